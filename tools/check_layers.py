@@ -17,7 +17,10 @@ folder without a face header shows nothing. The check fails on
 - a pair of folders lying on a loop, one including the other (`loop` entries),
 unless the allow-list names it, and on allow-list entries that no longer occur, so the list
 only shrinks (`--update` rewrites it, and the drawing). It also fails when the drawing in
-docs/architecture.md (between the two markers) is not what `--draw` writes.
+docs/architecture.md (between the two markers) is not what `--draw` writes, and when a folder's
+README.md does not open with its face: its first section, `## Face`, lists exactly the headers
+its face header gathers, a line "- `header`: what it holds" each (the face header itself may
+stand there too, for what it declares).
 
 The folder order: loops are cut where the fewest includes run back up, then each folder stands
 one floor above the highest folder it includes. Printed lowest first.
@@ -302,6 +305,40 @@ def cut_order(comp, weights):
     return order
 
 
+FACE_SECTION_RE = re.compile(r"^## (.*)$", re.M)
+FACE_LINE_RE = re.compile(r"^- `([^`]+)`", re.M)
+
+
+def readme_problems(root, faces):
+    """What is wrong with the face list of each folder's README.md that has a face header."""
+    out = []
+    for folder in sorted(faces):
+        face_header = next(h for h in sorted(faces[folder]) if is_face_header("src/" + h))
+        readme = "src/game/%s/README.md" % folder
+        if not os.path.isfile(os.path.join(root, readme)):
+            out.append("%s is missing: it opens with the folder's face" % readme)
+            continue
+        text = read(root, readme)
+        heads = list(FACE_SECTION_RE.finditer(text))
+        if not heads or heads[0].group(1).strip() != "Face":
+            out.append("%s does not open with its face: its first section is `## Face`, listing "
+                       "the headers %s gathers" % (readme, os.path.basename(face_header)))
+            continue
+        end = heads[1].start() if len(heads) > 1 else len(text)
+        prefix = "game/%s/" % folder
+        listed = [prefix + h for h in FACE_LINE_RE.findall(text[heads[0].end():end])]
+        gathered = set(faces[folder]) - {face_header}
+        for h in sorted(set(listed) - gathered - {face_header}):
+            out.append("%s lists %s, which %s does not gather" % (
+                readme, h[len(prefix):], os.path.basename(face_header)))
+        for h in sorted(gathered - set(listed)):
+            out.append("%s leaves out %s, which %s gathers" % (
+                readme, h[len(prefix):], os.path.basename(face_header)))
+        for h in sorted({h for h in listed if listed.count(h) > 1}):
+            out.append("%s lists %s twice" % (readme, h[len(prefix):]))
+    return out
+
+
 def summary(ly):
     pairs = len(ly.weights)
     widgets = sum(1 for _, h in ly.face if WIDGET_RE.search(h))
@@ -445,6 +482,9 @@ def main(argv=None):
     for face, h in ly.missing:
         print("%s names %s, which does not exist: drop it from the face or name its new place"
               % (face, h))
+        failed = True
+    for problem in readme_problems(a.root, ly.faces):
+        print(problem)
         failed = True
     found, allowed = ly.violations(), read_allow(allow_path)
     if a.update:

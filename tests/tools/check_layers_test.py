@@ -46,6 +46,13 @@ TREE = {
     "src/game/beta/beta_tool.h": "#pragma once\n",
     "src/game/role/role.h": '#pragma once\n#include "game/role/role_ctrl.h"\n',
     "src/game/lone/lone.cpp": '#include "common/node_utils.h"\n',  # no game folder
+    # Each face opens its folder's README.
+    "src/game/alpha/README.md": ("# Alpha\n\n## Face\n\n- `alpha_constants.h`: `AlphaConst`\n"
+                                 "- `alpha_ctrl.h`: `AlphaCtrl`\n- `alpha_events.h`: `AlphaEvent`\n"
+                                 "- `alpha_mgr.h`: `AlphaMgr`\n- `sub/sub_ctrl.h`: `SubCtrl`\n\n"
+                                 "## Notes\n\n- `alpha_tool.h`: the folder's own\n"),
+    "src/game/beta/README.md": "# Beta\n\n## Face\n\n- `beta.h`: `betaRule()`\n- `beta_ctrl.h`\n",
+    "src/game/role/README.md": "# Role\n\n## Face\n\n- `role_ctrl.h`: `RoleCtrl`\n",
 }
 
 
@@ -149,6 +156,41 @@ class FaceRule(Tree):
                 if fails:
                     self.assertIn("new: up %s -> %s" % (path, header), out)
                 self.write({path: None})
+
+
+class FaceLists(Tree):
+    def test_a_readme_opens_with_exactly_what_its_face_header_gathers(self):
+        alpha = TREE["src/game/alpha/README.md"]
+        cases = [
+            # (alpha's README, what the check says)
+            (alpha, None),
+            (alpha.replace("- `alpha_mgr.h`: `AlphaMgr`\n", ""),
+             "src/game/alpha/README.md leaves out alpha_mgr.h, which alpha.h gathers"),
+            (alpha.replace("- `alpha_mgr.h`", "- `alpha_data.h`: `AlphaData`\n- `alpha_mgr.h`"),
+             "src/game/alpha/README.md lists alpha_data.h, which alpha.h does not gather"),
+            (alpha.replace("`sub/sub_ctrl.h`", "`sub_ctrl.h`"),  # named from the folder
+             "src/game/alpha/README.md lists sub_ctrl.h, which alpha.h does not gather\n"
+             "src/game/alpha/README.md leaves out sub/sub_ctrl.h, which alpha.h gathers"),
+            (alpha.replace("## Notes", "- `alpha_ctrl.h`: again\n\n## Notes"),
+             "src/game/alpha/README.md lists alpha_ctrl.h twice"),
+            (alpha.replace("## Face", "## Notes first\n\n## Face"),
+             "src/game/alpha/README.md does not open with its face"),
+            (None, "src/game/alpha/README.md is missing"),
+        ]
+        for readme, says in cases:
+            with self.subTest(says=says):
+                rc, out = self.check({"src/game/alpha/README.md": readme})
+                self.assertEqual(rc, 1 if says else 0, out)
+                if says:
+                    lines = out.strip().splitlines()
+                    self.assertEqual(len(lines), len(says.splitlines()), out)
+                    for line, said in zip(lines, says.splitlines()):
+                        self.assertTrue(line.startswith(said), out)
+                self.write({"src/game/alpha/README.md": alpha})
+
+    def test_a_folder_without_a_face_header_needs_no_face_list(self):
+        self.assertEqual(self.check({"src/game/beta/beta.h": None,
+                                     "src/game/beta/README.md": "# Beta\n"}), (0, ""))
 
 
 class Loops(Tree):

@@ -24,8 +24,8 @@
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
 #include "game/answer/answer_constants.h"
-#include "game/answer/answer_deal.h"
 #include "game/answer_btn.h"
+#include "game/answer_deal.h"
 #include "services/game_net.h"
 
 namespace game {

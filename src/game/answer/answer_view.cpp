@@ -19,10 +19,10 @@
 #include "game/answer/answer_constants.h"
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
-#include "game/answer/answer_deal.h"
 #include "game/answer/quiz_awards.h"
 #include "game/answer/quiz_countdown.h"
 #include "game/answer_btn.h"
+#include "game/answer_deal.h"
 #include "game/answer_view_consts.h"
 #include "game/dungeon/ui/team_lobby.h"
 

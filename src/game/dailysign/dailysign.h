@@ -6,3 +6,4 @@
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_data.h"
 #include "game/dailysign/daily_sign_events.h"
+#include "game/dailysign/res_download_ngr.h"

@@ -6,4 +6,5 @@
 #include "game/endless/endless_const.h"
 #include "game/endless/endless_ctrl.h"
 #include "game/endless/endless_model.h"
+#include "game/endless/view/endless_acc_rank_unit.h"
 #include "game/endless/view/endless_view_common.h"

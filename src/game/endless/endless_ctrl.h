@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,13 @@ class EndlessCtrl : public base::Controller<EndlessCtrl> {
     void openMainPanel(bool open);
     void openAccPanel(bool open, const std::optional<EndlessResult>& result = {});
     void openPreviewPanel(bool open);
+    // The escort dungeon's rank-reward preview: this window on DungeonEscortRank's bands with
+    // their titles. Made into `panel` when it is empty, then opened; the escort keeps it, and
+    // `onClose` (the close button, a touch outside) is its close.
+    static void openEscortPreview(std::shared_ptr<EndlessPreviewPanel>& panel,
+                                  std::function<void()> onClose);
+    // Closes a preview made that way, when it is open.
+    static void closePreview(const std::shared_ptr<EndlessPreviewPanel>& panel);
     void openSendPanel(bool open);
     // The hire market when no tab is named.
     void openPartnerPanel(bool open, const std::string& tabName = "",

@@ -78,6 +78,15 @@ void EndlessCtrl::openPreviewPanel(bool open) {
     if (previewUi && previewUi->isOpen()) previewUi->close();
     previewUi.reset();
 }
+void EndlessCtrl::openEscortPreview(std::shared_ptr<EndlessPreviewPanel>& panel,
+                                    std::function<void()> onClose) {
+    if (!panel) panel = EndlessPreviewPanel::New(std::move(onClose));
+    panel->open();
+    panel->showEscort();
+}
+void EndlessCtrl::closePreview(const std::shared_ptr<EndlessPreviewPanel>& panel) {
+    if (panel && panel->isOpen()) panel->close();
+}
 void EndlessCtrl::openDujiePanel(bool open, const std::optional<EndlessOffer>& offer) {
     if (!open) {
         if (dujieUi && dujieUi->isOpen()) dujieUi->close();

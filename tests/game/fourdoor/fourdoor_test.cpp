@@ -14,6 +14,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "game/answer_btn.h"
+#include "game/answer_deal.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/fourdoor/door_answer_panel.h"
 #include "game/dungeon/fourdoor/door_answer_view.h"

@@ -22,7 +22,7 @@
 #include "game/dungeon/escort/view/escort_acc_panel.h"
 #include "game/dungeon/escort/view/escort_main_panel.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
-#include "game/endless/view/endless_preview_panel.h"
+#include "game/endless/endless_ctrl.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "services/game_net.h"
@@ -277,12 +277,10 @@ void EscortCtrl::openMainUI(bool show) {
 
 void EscortCtrl::openPreviewPanel(bool show) {
     if (show) {
-        if (!previewUi) previewUi = EndlessPreviewPanel::New([this] { openPreviewPanel(false); });
-        previewUi->open();
-        previewUi->showEscort();
+        EndlessCtrl::openEscortPreview(previewUi, [this] { openPreviewPanel(false); });
         return;
     }
-    if (previewUi && previewUi->isOpen()) previewUi->close();
+    EndlessCtrl::closePreview(previewUi);
     previewUi.reset();
 }
 

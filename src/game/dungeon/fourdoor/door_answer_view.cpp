@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/answer_btn.h"
+#include "game/answer_deal.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_view_consts.h"

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "game/answer_btn.h"
+#include "game/answer_deal.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/mission/mission_ctrl.h"
 #include "services/global_event.h"
@@ -52,18 +53,6 @@ std::optional<std::string> answerDigit(const Value& record) {
     const Value answer = record["answer"];
     if (answer.isNil()) return std::nullopt;
     return answer.isText() ? answer.toText() : std::to_string(answer.toInt(0));
-}
-
-std::array<std::string, 4> dealAnswerLetters(std::mt19937& rng) {
-    std::vector<std::string> left(kLetters.begin(), kLetters.end());
-    std::array<std::string, 4> out;
-    for (auto& slot : out) {
-        std::uniform_int_distribution<size_t> pick(0, left.size() - 1);
-        const size_t i = pick(rng);
-        slot = left[i];
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    return out;
 }
 
 DoorQuestionPanel::DoorQuestionPanel(DungeonCtrl& c) : ctrl(c), rng(std::random_device{}()) {

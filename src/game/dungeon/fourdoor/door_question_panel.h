@@ -22,9 +22,6 @@ namespace game {
 class AnswerBtn;
 class DungeonCtrl;
 
-// The letters a to d in the order dealt to the four buttons: each button draws one of the
-// letters left, uniformly.
-std::array<std::string, 4> dealAnswerLetters(std::mt19937& rng);
 // The question record's right option as written ("1" to "4" expected); nullopt without one.
 std::optional<std::string> answerDigit(const engine::Value& record);
 // The digit "1" to "4" as the letter a to d; nullopt for anything else.

@@ -1,11 +1,22 @@
-#include "game/answer/answer_deal.h"
+#include "game/answer_deal.h"
 
 #include <string>
 
 #include "game/answer_btn.h"
-#include "game/dungeon/fourdoor/door_question_panel.h"
 
 namespace game {
+
+std::array<std::string, 4> dealAnswerLetters(std::mt19937& rng) {
+    std::vector<std::string> left{"a", "b", "c", "d"};
+    std::array<std::string, 4> out;
+    for (auto& slot : out) {
+        std::uniform_int_distribution<size_t> pick(0, left.size() - 1);
+        const size_t i = pick(rng);
+        slot = left[i];
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return out;
+}
 
 void showDealtAnswers(const std::vector<std::shared_ptr<AnswerBtn>>& buttons,
                       const engine::Value& record, std::mt19937& rng) {
