@@ -58,20 +58,9 @@ void ActionCtrl::configRank() {
         getActionRankPanel()->openTabByName(numberAt(a, 0), numberAt(a, 1));
         return Value();
     });
-    FeatureLinks::fill("ActionRankPanel.close", [this](const base::Args&) {
-        if (action_rank_panel && action_rank_panel->isOpen()) action_rank_panel->close();
-        return Value();
-    });
     FeatureLinks::fill("ActionReputationAlert.open", [this](const base::Args&) {
         // A prompt already open is not built again.
         if (!getReputationAlert()->isOpen()) getReputationAlert()->open();
-        return Value();
-    });
-    FeatureLinks::fill("ActionReputationAlert.isOpen", [this](const base::Args&) {
-        return Value(reputation_alert && reputation_alert->isOpen());
-    });
-    FeatureLinks::fill("ActionReputationAlert.close", [this](const base::Args&) {
-        if (reputation_alert && reputation_alert->isOpen()) reputation_alert->close();
         return Value();
     });
     // The ranking windows: the first opening makes the window with its bid, which it keeps.
