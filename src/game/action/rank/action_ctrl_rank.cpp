@@ -58,11 +58,6 @@ void ActionCtrl::configRank() {
         getActionRankPanel()->openTabByName(numberAt(a, 0), numberAt(a, 1));
         return Value();
     });
-    FeatureLinks::fill("ActionReputationAlert.open", [this](const base::Args&) {
-        // A prompt already open is not built again.
-        if (!getReputationAlert()->isOpen()) getReputationAlert()->open();
-        return Value();
-    });
     // The ranking windows: the first opening makes the window with its bid, which it keeps.
     const auto window = [](const char* name, auto& slot, auto make) {
         FeatureLinks::fill(std::string(name) + ".open", [&slot, make](const base::Args& a) {
