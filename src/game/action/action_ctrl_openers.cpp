@@ -28,6 +28,7 @@
 #include "game/action/luckbox/luck_box_panel.h"
 #include "game/action/rank/action_rank_panel.h"
 #include "game/action/rank_action/rank_action_consume.h"
+#include "game/action/rank_action/rank_action_recharge.h"
 #include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/secret/action_letter_panel.h"
 #include "game/action/secret/action_secret_panel.h"
@@ -342,16 +343,20 @@ void ActionCtrl::openGodSendPanel(bool show) {
 void ActionCtrl::openRankActionRecharge(bool show, int64_t bid) {
     if (show) {
         if (!rechargeRankBid_) rechargeRankBid_ = bid;
-        win("RankActionRecharge.open", {Value(*rechargeRankBid_)});
-    } else if (rechargeRankBid_ && win("RankActionRecharge.isOpen").truthy()) {
-        win("RankActionRecharge.close");
+        if (!rank_action_recharge)
+            rank_action_recharge = std::make_shared<RankActionRecharge>(this, *rechargeRankBid_);
+        rank_action_recharge->open();
+    } else if (rechargeRankBid_) {
+        closeIfOpen(rank_action_recharge);
     }
 }
 
 void ActionCtrl::openRankActionConsume(bool show, int64_t bid) {
     if (show) {
         if (!consumeRankBid_) consumeRankBid_ = bid;
-        win("RankActionConsume.open", {Value(*consumeRankBid_)});
+        if (!rank_action_consume)
+            rank_action_consume = std::make_shared<RankActionConsume>(this, *consumeRankBid_);
+        rank_action_consume->open();
     } else if (consumeRankBid_) {
         closeIfOpen(rank_action_consume);
     }

@@ -172,16 +172,19 @@ TEST_F(OpenersTest, TheRankingWindowTakesTheFirstCallsGroupAndToday) {
     EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
 }
 
+// The window asks for its event's record (16603) as it opens.
 TEST_F(OpenersTest, ARankingWindowKeepsTheBidItWasMadeFor) {
-    record({"RankActionRecharge.open", "RankActionRecharge.isOpen", "RankActionRecharge.close"});
     ctrl().openRankActionRecharge(false, 7043);
-    EXPECT_TRUE(takeCalls().empty()) << "never made: nothing to close";
+    EXPECT_EQ(takeOpened(), 0) << "never made: nothing to close";
     base::FeatureLinks::call("ActionCtrl.openRankActionRecharge", {Value(true), Value(97043)});
-    ctrl().openRankActionRecharge(true, 7043);
+    EXPECT_EQ(takeOpened(), 1);
+    play(R"([{"expect": 16603, "fields": {"bid": 97043}}])");
     ctrl().openRankActionRecharge(false, 7043);
-    EXPECT_EQ(takeCalls(),
-              (Strings{"RankActionRecharge.open(97043)", "RankActionRecharge.open(97043)",
-                       "RankActionRecharge.isOpen()", "RankActionRecharge.close()"}));
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    ctrl().openRankActionRecharge(true, 7043);
+    EXPECT_EQ(takeOpened(), 1);
+    play(R"([{"expect": 16603, "fields": {"bid": 97043}}])");
+    EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{97043, 97043}));
 }
 
 TEST_F(OpenersTest, AClosedChristmasWindowIsMadeAnew) {

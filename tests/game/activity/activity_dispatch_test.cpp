@@ -134,8 +134,6 @@ TEST_F(ActivityDispatchTest, TheHalloweenAndSkyTreasureIconsGoToTheEventControll
 }
 
 TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {
-    recordLink("RankActionRecharge.open");
-    recordLink("RankActionConsume.open");
     openHolidays({95026, 1018});
     ctrl().funHandler("33");
     ctrl().funHandler("34");
@@ -153,8 +151,8 @@ TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {
     EXPECT_EQ(groupsAsked(), std::vector<int64_t>{3});
     ctrl().funHandler("czphb");
     ctrl().funHandler("xfphb");
-    EXPECT_EQ(calls, (std::vector<std::string>{"RankActionRecharge.open 7043",
-                                               "RankActionConsume.open 97044"}));
+    // The ranking windows ask for their own event's record as they open.
+    EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{91020, 7043, 97044}));
 }
 
 TEST_F(ActivityDispatchTest, GuardsAndToastsOfTheEntries) {

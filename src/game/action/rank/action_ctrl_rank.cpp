@@ -58,24 +58,6 @@ void ActionCtrl::configRank() {
         getActionRankPanel()->openTabByName(numberAt(a, 0), numberAt(a, 1));
         return Value();
     });
-    // The ranking windows: the first opening makes the window with its bid, which it keeps.
-    const auto window = [](const char* name, auto& slot, auto make) {
-        FeatureLinks::fill(std::string(name) + ".open", [&slot, make](const base::Args& a) {
-            if (!slot) slot = make(numberAt(a, 0).value_or(0));
-            slot->open();
-            return Value();
-        });
-        FeatureLinks::fill(std::string(name) + ".isOpen",
-                           [&slot](const base::Args&) { return Value(slot && slot->isOpen()); });
-        FeatureLinks::fill(std::string(name) + ".close", [&slot](const base::Args&) {
-            if (slot && slot->isOpen()) slot->close();
-            return Value();
-        });
-    };
-    window("RankActionRecharge", rank_action_recharge,
-           [this](int64_t bid) { return std::make_shared<RankActionRecharge>(this, bid); });
-    window("RankActionConsume", rank_action_consume,
-           [this](int64_t bid) { return std::make_shared<RankActionConsume>(this, bid); });
 }
 
 }  // namespace game
