@@ -32,6 +32,7 @@
 #include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/secret/action_letter_panel.h"
 #include "game/action/secret/action_secret_panel.h"
+#include "game/action/shop/action_exchange_shop.h"
 #include "game/action/skytreasure/action_sky_treasure_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_reward.h"
 #include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
@@ -117,7 +118,8 @@ void ActionCtrl::openActionExShop(int64_t bid) {
         made_.insert("ActionExchangeShop");
         const HolidayDetailPtr record = data->getSingleHolidayByBid(bid);
         // It runs on the answer to its own request: the record was asked.
-        win("ActionExchangeShop.openPanelByData", {record ? record->record : Value(), Value(true)});
+        shopWindows().getActionExShopPanel().openPanelByData(record ? record->record : Value(),
+                                                             true);
     });
 }
 

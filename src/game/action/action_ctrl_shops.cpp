@@ -114,10 +114,6 @@ void ActionCtrl::configShopWindows() {
     const auto fill = [](const char* name, std::function<Value(const base::Args&)> fn) {
         FeatureLinks::fill(name, std::move(fn));
     };
-    fill("ActionExchangeShop.openPanelByData", [this](const base::Args& a) {
-        shopWindows().getActionExShopPanel().openPanelByData(at(a, 0), at(a, 1).truthy());
-        return Value();
-    });
     const auto hunt = [this]() -> ActionSkyTreasurePanel* {
         if (!shop_windows_ || !shop_windows_->skyTreasurePanel) return nullptr;
         return shop_windows_->skyTreasurePanel->isOpen() ? shop_windows_->skyTreasurePanel.get()

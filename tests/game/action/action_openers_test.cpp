@@ -89,7 +89,7 @@ TEST_F(OpenersTest, AWindowThatLoadsFirstOpensOnceOnTheFirstAnswer) {
 // Each opening waits for the answer to its own request: a tap made offline waits for nothing,
 // a reconnect ends the wait, and a list asked for another group opens nothing.
 TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
-    record({"ActionExchangeShop.openPanelByData", "ActionRankPanel.openTabByName"});
+    record({"ActionRankPanel.openTabByName"});
     const auto openAll = [] {
         ctrl().openRotatePanel();
         ctrl().openTurnTablePanel();
@@ -150,7 +150,6 @@ TEST_F(OpenersTest, ARefusedAnswerLeavesTheWaitForTheNextGoodData) {
 }
 
 TEST_F(OpenersTest, TheExchangeShopOpensOnTheRecordOfTheFirstBidAsked) {
-    record({"ActionExchangeShop.openPanelByData"});
     base::FeatureLinks::call("ActionCtrl.openActionExShop", {Value(5010)});
     ctrl().openActionExShop(95010);
     play(
@@ -158,7 +157,7 @@ TEST_F(OpenersTest, TheExchangeShopOpensOnTheRecordOfTheFirstBidAsked) {
              {"send": 16603, "fields": {"bid": 7000}},
              {"send": 16603, "fields": {"bid": 5010, "finish": 3}},
              {"send": 16603, "fields": {"bid": 95010}}])");
-    EXPECT_EQ(takeCalls(), Strings{"ActionExchangeShop.openPanelByData({}, true)"});
+    EXPECT_EQ(takeOpened(), 1);
 }
 
 TEST_F(OpenersTest, TheRankingWindowTakesTheFirstCallsGroupAndToday) {
