@@ -472,10 +472,9 @@ struct DailyWindow : Window<daily_testing::DailyTest> {
           "Huoli": {"1": {"id": 1, "name": "师门", "limit_lev": 1, "max_num": 10, "ord": 1,
                           "huoli": [[1, 100, 5]], "total_huoli": [[1, 100, 50]]}},
           "HuoliClearVal2": {"30": 200}, "ActivityPrivilege": {}})");
-        for (const char* link : {"TrophyArenaCtrl.openView", "XianMoCtrl.cs11400",
-                                 "AutomateCtrl.sender10930", "SkillCtrl.openPanel"})
+        for (const char* link :
+             {"TrophyArenaCtrl.openView", "XianMoCtrl.cs11400", "SkillCtrl.openPanel"})
             recordLink(link);
-        recordLink("AutomateData.getCanDoubleNum", Value(12));
         DailyTest::login(60);
         net.setServerTime(static_cast<double>(
             services::TimeZone::getInstance().fromCalendar(2026, 12, 22, 10, 0, 0)));

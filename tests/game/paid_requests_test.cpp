@@ -704,8 +704,11 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         rows.set(35, Value::array({Value::array({Value(20500), Value(3)})}));
         base::Config::set("StorageData", rows);
         role("volume_open", Value(30));
-        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                                 [shopPrice](const std::vector<Value>&) { return shopPrice; });
+        // The mall's ingot price of the cost item, or no mall row for it.
+        if (shopPrice.isNil())
+            replaceTable("MallGoods", Value::table());
+        else
+            sellForIngots(20500, shopPrice.toInt());
     }
     std::shared_ptr<game::BackPackOpenGrid> slots;
     // The partner bag's slots: every count of open slots costs three of 20500.

@@ -10,6 +10,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
+#include "game/action/kaifu/action_reputation_alert.h"
 #include "game/action/view/action_first_charge_panel.h"
 #include "game/action/view/action_panel.h"
 #include "game/answer_tools.h"
@@ -235,7 +236,8 @@ void ActionCtrl::onSceneStart() {
 }
 
 void ActionCtrl::openReputationAlert() {
-    FeatureLinks::call("ActionReputationAlert.open");
+    // A prompt already open is not built again.
+    if (const auto alert = getReputationAlert(); !alert->isOpen()) alert->open();
 }
 
 std::optional<bool> ActionCtrl::flag(const std::string& name) const {

@@ -1,6 +1,5 @@
 // The draw windows of the timed events: each is made once on first use and kept for the run;
-// the openers and the other features reach them through their links.
-#include "base/feature_links.h"
+// the openers open and close them.
 #include "game/action/action_ctrl.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
@@ -11,28 +10,6 @@
 #include "game/action/rotate/action_rotate_panel.h"
 
 namespace game {
-
-using base::FeatureLinks;
-using engine::Value;
-
-namespace {
-
-// Fills "<owner>.open", ".close" and ".isOpen" for a window got through `get`.
-template <class Get>
-void fillWindow(const std::string& owner, Get get) {
-    FeatureLinks::fill(owner + ".open", [get](const base::Args&) {
-        if (auto w = get(); !w->isOpen()) w->open();
-        return Value();
-    });
-    FeatureLinks::fill(owner + ".close", [get](const base::Args&) {
-        if (auto w = get(); w->isOpen()) w->close();
-        return Value();
-    });
-    FeatureLinks::fill(owner + ".isOpen",
-                       [get](const base::Args&) { return Value(get()->isOpen()); });
-}
-
-}  // namespace
 
 std::shared_ptr<ActionRotatePanel> ActionCtrl::getRotatePanel() {
     if (!rotatePanel_) rotatePanel_ = std::make_shared<ActionRotatePanel>(this);
@@ -78,17 +55,6 @@ void ActionCtrl::fillDrawLinks() {
     luckBoxPanel_.reset();
     lotteryPanel_.reset();
     turnTablePanel_.reset();
-    fillWindow("ActionRotatePanel", [this] { return getRotatePanel(); });
-    fillWindow("CatRotatePanel", [this] { return getCatRotatePanel(); });
-    fillWindow("ActionBreakEggsPanel", [this] { return getBreakEggsPanel(); });
-    fillWindow("ActionGoldenTowerPanel", [this] { return getFirecrackerPanel(); });
-    fillWindow("LuckBoxPanel", [this] { return getLuckBoxPanel(); });
-    fillWindow("ActionTurnTablePanel", [this] { return getTurnTablePanel(); });
-    fillWindow("ActionLotteryPanel", [this] { return getLotteryPanel(); });
-    FeatureLinks::fill("ActionLotteryPanel.openTagByName", [this](const base::Args& a) {
-        getLotteryPanel()->openTagByName(a.empty() ? Value() : a[0]);
-        return Value();
-    });
 }
 
 }  // namespace game

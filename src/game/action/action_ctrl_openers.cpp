@@ -15,11 +15,31 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
+#include "game/action/action_shop_windows.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/discount/action_discount_panel.h"
 #include "game/action/doublemoney/action_double_money_panel.h"
 #include "game/action/godsend/action_god_send_panel.h"
+#include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/kaifu/action_reputation_alert.h"
+#include "game/action/lottery/action_lottery_panel.h"
+#include "game/action/luckbox/action_turn_table_panel.h"
+#include "game/action/luckbox/luck_box_panel.h"
+#include "game/action/rank/action_rank_panel.h"
+#include "game/action/rank_action/rank_action_consume.h"
+#include "game/action/rank_action/rank_action_recharge.h"
+#include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/secret/action_letter_panel.h"
 #include "game/action/secret/action_secret_panel.h"
+#include "game/action/shop/action_exchange_shop.h"
+#include "game/action/skytreasure/action_sky_treasure_panel.h"
+#include "game/action/skytreasure/action_sky_treasure_reward.h"
+#include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
+#include "game/action/skytreasure/action_sky_treasure_story_panel.h"
+#include "game/action/travelshop/travel_shop_main_panel.h"
+#include "game/action/treasure/action_treasure_buy_panel.h"
+#include "game/action/treasure/action_treasure_panel.h"
 #include "game/action/view/action_first_charge_panel.h"
 #include "game/action/wall/action_paper_panel.h"
 #include "game/action/wall/action_wall_effect_panel.h"
@@ -42,8 +62,22 @@ std::optional<int64_t> number(const base::Args& a, size_t i) {
     return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt()) : std::nullopt;
 }
 using action_parts::at;
+using action_parts::textOf;
 bool truthyAt(const base::Args& a, size_t i) {
     return i < a.size() && a[i].truthy();
+}
+
+template <class W>
+void openOnce(const std::shared_ptr<W>& w) {
+    if (!w->isOpen()) w->open();
+}
+template <class W>
+void closeIfOpen(const std::shared_ptr<W>& w) {
+    if (w && w->isOpen()) w->close();
+}
+template <class W>
+bool isOpen(const std::shared_ptr<W>& w) {
+    return w && w->isOpen();
 }
 
 }  // namespace
@@ -73,7 +107,7 @@ void ActionCtrl::openActionRankPanel(int64_t group, std::optional<int64_t> panel
 }
 
 void ActionCtrl::closeActionRankPanel() {
-    if (made_.contains("ActionRankPanel")) win("ActionRankPanel.close");
+    closeIfOpen(action_rank_panel);
 }
 
 void ActionCtrl::openActionExShop(int64_t bid) {
@@ -84,39 +118,36 @@ void ActionCtrl::openActionExShop(int64_t bid) {
         made_.insert("ActionExchangeShop");
         const HolidayDetailPtr record = data->getSingleHolidayByBid(bid);
         // It runs on the answer to its own request: the record was asked.
-        win("ActionExchangeShop.openPanelByData", {record ? record->record : Value(), Value(true)});
+        shopWindows().getActionExShopPanel().openPanelByData(record ? record->record : Value(),
+                                                             true);
     });
 }
 
 void ActionCtrl::closeActionExShop() {
-    if (made_.contains("ActionExchangeShop")) win("ActionExchangeShop.close");
+    if (shop_windows_) closeIfOpen(shop_windows_->exchange_shop);
 }
 
 void ActionCtrl::closeReputationAlert() {
-    if (win("ActionReputationAlert.isOpen").truthy()) win("ActionReputationAlert.close");
+    closeIfOpen(reputation_alert);
 }
 
 // ---- plain windows
 
 void ActionCtrl::openLuckBoxPanel() {
-    made_.insert("LuckBoxPanel");
-    win("LuckBoxPanel.open");
+    openOnce(getLuckBoxPanel());
 }
 void ActionCtrl::closeLuckBoxPanel() {
-    if (made_.contains("LuckBoxPanel")) win("LuckBoxPanel.close");
+    closeIfOpen(luckBoxPanel_);
 }
 
 void ActionCtrl::openTurnTablePanel() {
     const bool waiting = turntable_data_evt.waiting();
     const auto ticket = sender16621();
     if (!ticket || waiting) return;
-    turntable_data_evt.add(*ticket, [this] {
-        made_.insert("ActionTurnTablePanel");
-        win("ActionTurnTablePanel.open");
-    });
+    turntable_data_evt.add(*ticket, [this] { openOnce(getTurnTablePanel()); });
 }
 void ActionCtrl::closeTurnTablePanel() {
-    if (made_.contains("ActionTurnTablePanel")) win("ActionTurnTablePanel.close");
+    closeIfOpen(turnTablePanel_);
 }
 
 void ActionCtrl::openActionWallPanel() {
@@ -172,17 +203,18 @@ void ActionCtrl::openSecretMission(const Value& missionVo) {
 
 void ActionCtrl::openTreasurePanel(const Value& tab, const Value& itemBid) {
     made_.insert("ActionTreasurePanel");
-    win("ActionTreasurePanel.openTabByName",
-        {tab.isNil() ? Value(ActionConstants::TreasureType::Record) : tab, itemBid});
+    shopWindows().getTreasurePanel().openTabByName(
+        tab.isNil() ? std::string(ActionConstants::TreasureType::Record) : textOf(tab), itemBid);
 }
 void ActionCtrl::closeTreasurePanel() {
-    if (made_.contains("ActionTreasurePanel")) win("ActionTreasurePanel.close");
+    if (shop_windows_ && shop_windows_->treasure_panel) shop_windows_->treasure_panel->close();
 }
 
 void ActionCtrl::openTreasureBuyPanel(const Value& tab, const Value& subTab,
                                       const Value& treasureVo) {
     made_.insert("ActionTreasureBuyPanel");
-    win("ActionTreasureBuyPanel.openTabByName", {tab, subTab, treasureVo});
+    shopWindows().getTreasureBuyPanel().openTabByName(textOf(tab), textOf(subTab),
+                                                      treasureVo.toObject<ActionTreasureVo>());
 }
 void ActionCtrl::closeTreasureBuyPanel() {
     if (made_.contains("ActionTreasureBuyPanel")) win("ActionTreasureBuyPanel.close");
@@ -190,11 +222,11 @@ void ActionCtrl::closeTreasureBuyPanel() {
 
 void ActionCtrl::openLotteryPanel(bool show, const Value& tag) {
     if (show) {
-        made_.insert("ActionLotteryPanel");
-        win("ActionLotteryPanel.open");
-        win("ActionLotteryPanel.openTagByName", {tag});
-    } else if (made_.contains("ActionLotteryPanel") && win("ActionLotteryPanel.isOpen").truthy()) {
-        win("ActionLotteryPanel.close");
+        const auto w = getLotteryPanel();
+        openOnce(w);
+        w->openTagByName(tag);
+    } else {
+        closeIfOpen(lotteryPanel_);
     }
 }
 
@@ -202,13 +234,10 @@ void ActionCtrl::openRotatePanel() {
     const bool waiting = getRotateEvt.waiting();
     const auto ticket = sender11717();
     if (!ticket || waiting) return;
-    getRotateEvt.add(*ticket, [this] {
-        made_.insert("ActionRotatePanel");
-        win("ActionRotatePanel.open");
-    });
+    getRotateEvt.add(*ticket, [this] { openOnce(getRotatePanel()); });
 }
 void ActionCtrl::closeRotatePanel() {
-    if (made_.contains("ActionRotatePanel")) win("ActionRotatePanel.close");
+    closeIfOpen(rotatePanel_);
 }
 
 void ActionCtrl::openDiscountPanel() {
@@ -232,11 +261,9 @@ void ActionCtrl::openFirecrackerPanel(bool show) {
                 engine::logError("GoldenTowerStatic has no role_lev: the golden tower stays shut");
             return;
         }
-        made_.insert("ActionGoldenTowerPanel");
-        win("ActionGoldenTowerPanel.open");
-    } else if (made_.contains("ActionGoldenTowerPanel") &&
-               win("ActionGoldenTowerPanel.isOpen").truthy()) {
-        win("ActionGoldenTowerPanel.close");
+        openOnce(getFirecrackerPanel());
+    } else {
+        closeIfOpen(fireCrackerUi);
     }
 }
 
@@ -250,26 +277,27 @@ void ActionCtrl::openSkyTreasurePanel() {
         return;
     }
     made_.insert("ActionSkyTreasurePanel");
-    win("ActionSkyTreasurePanel.open");
+    auto& w = shopWindows().getSkyTreasurePanel();
+    if (!w.isOpen()) w.open();
 }
 void ActionCtrl::closeSkyTreasurePanel() {
-    if (made_.contains("ActionSkyTreasurePanel")) win("ActionSkyTreasurePanel.close");
+    if (shop_windows_ && isOpen(shop_windows_->skyTreasurePanel))
+        shop_windows_->skyTreasurePanel->requestClose();
 }
 
 void ActionCtrl::openSkyRewardPanel() {
-    made_.insert("ActionSkyTreasureReward");
-    win("ActionSkyTreasureReward.open");
+    auto& w = shopWindows().getSkyRewardPanel();
+    if (!w.isOpen()) w.open();
 }
 void ActionCtrl::closeSkyRewardPanel() {
-    if (made_.contains("ActionSkyTreasureReward")) win("ActionSkyTreasureReward.close");
+    if (shop_windows_) closeIfOpen(shop_windows_->skyRewardPanel);
 }
 
 void ActionCtrl::openSecretShopPanel(const Value& shopId, const Value& closingTime) {
-    made_.insert("ActionSkyTreasureSecretShop");
-    win("ActionSkyTreasureSecretShop.openPanelByData", {shopId, closingTime});
+    shopWindows().getSecretShopPanel().openPanelByData(shopId.toInt(), closingTime.toInt());
 }
 void ActionCtrl::closeSecretShopPanel() {
-    if (made_.contains("ActionSkyTreasureSecretShop")) win("ActionSkyTreasureSecretShop.close");
+    if (shop_windows_) closeIfOpen(shop_windows_->secretShopPanel);
 }
 
 void ActionCtrl::openSkyTreasureStoryPanel(const Value& eventRow, const Value& rewards) {
@@ -277,28 +305,25 @@ void ActionCtrl::openSkyTreasureStoryPanel(const Value& eventRow, const Value& r
     win("ActionSkyTreasureStoryPanel.openPanelByInfo", {eventRow, rewards});
 }
 void ActionCtrl::closeSkyTreasureStoryPanel() {
-    if (made_.contains("ActionSkyTreasureStoryPanel")) win("ActionSkyTreasureStoryPanel.close");
+    if (shop_windows_) closeIfOpen(shop_windows_->storyPanel);
 }
 
 void ActionCtrl::openCatRotatePanel() {
     if (!common::isPlatformLimitConditionOpen()) return;
-    made_.insert("CatRotatePanel");
-    win("CatRotatePanel.open");
+    openOnce(getCatRotatePanel());
 }
 void ActionCtrl::closeCatRotatePanel() {
-    if (made_.contains("CatRotatePanel")) win("CatRotatePanel.close");
+    closeIfOpen(catRotatePanel_);
 }
 
 // ---- windows with a show flag
 
 void ActionCtrl::openBreakEggsPanel(bool show) {
     if (show) {
-        made_.insert("ActionBreakEggsPanel");
-        win("ActionBreakEggsPanel.open");
+        openOnce(getBreakEggsPanel());
         sender16685();
-    } else if (made_.contains("ActionBreakEggsPanel") &&
-               win("ActionBreakEggsPanel.isOpen").truthy()) {
-        win("ActionBreakEggsPanel.close");
+    } else {
+        closeIfOpen(breakEggsPanel_);
     }
 }
 
@@ -320,18 +345,22 @@ void ActionCtrl::openGodSendPanel(bool show) {
 void ActionCtrl::openRankActionRecharge(bool show, int64_t bid) {
     if (show) {
         if (!rechargeRankBid_) rechargeRankBid_ = bid;
-        win("RankActionRecharge.open", {Value(*rechargeRankBid_)});
-    } else if (rechargeRankBid_ && win("RankActionRecharge.isOpen").truthy()) {
-        win("RankActionRecharge.close");
+        if (!rank_action_recharge)
+            rank_action_recharge = std::make_shared<RankActionRecharge>(this, *rechargeRankBid_);
+        rank_action_recharge->open();
+    } else if (rechargeRankBid_) {
+        closeIfOpen(rank_action_recharge);
     }
 }
 
 void ActionCtrl::openRankActionConsume(bool show, int64_t bid) {
     if (show) {
         if (!consumeRankBid_) consumeRankBid_ = bid;
-        win("RankActionConsume.open", {Value(*consumeRankBid_)});
-    } else if (consumeRankBid_ && win("RankActionConsume.isOpen").truthy()) {
-        win("RankActionConsume.close");
+        if (!rank_action_consume)
+            rank_action_consume = std::make_shared<RankActionConsume>(this, *consumeRankBid_);
+        rank_action_consume->open();
+    } else if (consumeRankBid_) {
+        closeIfOpen(rank_action_consume);
     }
 }
 
@@ -347,11 +376,11 @@ void ActionCtrl::closeFirstChargePanel() {
 }
 
 void ActionCtrl::openTravelShop() {
-    made_.insert("TravelShopMainPanel");
-    win("TravelShopMainPanel.open");
+    auto& w = shopWindows().getTravelShop();
+    if (!w.isOpen()) w.open();
 }
 void ActionCtrl::closeTravelShop() {
-    if (made_.contains("TravelShopMainPanel")) win("TravelShopMainPanel.close");
+    if (shop_windows_) closeIfOpen(shop_windows_->travelShopPanel);
 }
 
 void ActionCtrl::openChrisManPanel(bool show, const Value& tag) {

@@ -28,6 +28,12 @@ inline void iconRedPoint(const std::string& name, bool on = true) {
     ActivityCtrl::getInstance().setItemRedPoint(name, on);
 }
 
+// A text argument as text, a number as its digits, anything else as "".
+inline std::string textOf(const engine::Value& v) {
+    if (v.isText()) return v.toText();
+    if (v.isNumber()) return std::to_string(v.toInt());
+    return {};
+}
 inline engine::Value at(const base::Args& a, size_t i) {
     return i < a.size() ? a[i] : engine::Value();
 }

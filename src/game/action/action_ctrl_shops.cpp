@@ -25,12 +25,7 @@ using engine::Value;
 namespace {
 
 using action_parts::at;
-
-std::string textOf(const Value& v) {
-    if (v.isText()) return v.toText();
-    if (v.isNumber()) return std::to_string(v.toInt());
-    return {};
-}
+using action_parts::textOf;
 
 }  // namespace
 
@@ -105,23 +100,10 @@ void ActionCtrl::configShopWindows() {
     (void)hooked;
     shop_windows_.reset();
 
-    FeatureLinks::fill("ActionTreasurePanel.openTabByName", [this](const base::Args& a) {
-        shopWindows().getTreasurePanel().openTabByName(textOf(at(a, 0)), at(a, 1));
-        return Value();
-    });
-    FeatureLinks::fill("ActionTreasurePanel.close", [this](const base::Args&) {
-        if (shop_windows_ && shop_windows_->treasure_panel) shop_windows_->treasure_panel->close();
-        return Value();
-    });
     FeatureLinks::fill("ActionTreasurePanel.getTabName", [this](const base::Args&) {
         if (!shop_windows_ || !shop_windows_->treasure_panel) return Value();
         const std::string name = shop_windows_->treasure_panel->getTabName();
         return name.empty() ? Value() : Value(name);
-    });
-    FeatureLinks::fill("ActionTreasureBuyPanel.openTabByName", [this](const base::Args& a) {
-        shopWindows().getTreasureBuyPanel().openTabByName(textOf(at(a, 0)), textOf(at(a, 1)),
-                                                          at(a, 2).toObject<ActionTreasureVo>());
-        return Value();
     });
     FeatureLinks::fill("ActionTreasureBuyPanel.close", [this](const base::Args&) {
         if (shop_windows_ && shop_windows_->treasure_buy_panel &&
@@ -132,29 +114,11 @@ void ActionCtrl::configShopWindows() {
     const auto fill = [](const char* name, std::function<Value(const base::Args&)> fn) {
         FeatureLinks::fill(name, std::move(fn));
     };
-    fill("ActionExchangeShop.openPanelByData", [this](const base::Args& a) {
-        shopWindows().getActionExShopPanel().openPanelByData(at(a, 0), at(a, 1).truthy());
-        return Value();
-    });
-    fill("ActionExchangeShop.close", [this](const base::Args&) {
-        if (shop_windows_ && shop_windows_->exchange_shop && shop_windows_->exchange_shop->isOpen())
-            shop_windows_->exchange_shop->close();
-        return Value();
-    });
-    fill("ActionSkyTreasurePanel.open", [this](const base::Args&) {
-        auto& w = shopWindows().getSkyTreasurePanel();
-        if (!w.isOpen()) w.open();
-        return Value();
-    });
     const auto hunt = [this]() -> ActionSkyTreasurePanel* {
         if (!shop_windows_ || !shop_windows_->skyTreasurePanel) return nullptr;
         return shop_windows_->skyTreasurePanel->isOpen() ? shop_windows_->skyTreasurePanel.get()
                                                          : nullptr;
     };
-    fill("ActionSkyTreasurePanel.close", [hunt](const base::Args&) {
-        if (auto* w = hunt()) w->requestClose();
-        return Value();
-    });
     fill("ActionSkyTreasurePanel.isOpen",
          [hunt](const base::Args&) { return Value(hunt() != nullptr); });
     fill("ActionSkyTreasurePanel.updateInfoBySuccEvt", [hunt](const base::Args&) {
@@ -169,45 +133,8 @@ void ActionCtrl::configShopWindows() {
         if (auto* w = hunt()) w->moveIconToPosition(textOf(at(a, 0)));
         return Value();
     });
-    fill("ActionSkyTreasureReward.open", [this](const base::Args&) {
-        auto& w = shopWindows().getSkyRewardPanel();
-        if (!w.isOpen()) w.open();
-        return Value();
-    });
-    fill("ActionSkyTreasureReward.close", [this](const base::Args&) {
-        if (shop_windows_ && shop_windows_->skyRewardPanel &&
-            shop_windows_->skyRewardPanel->isOpen())
-            shop_windows_->skyRewardPanel->close();
-        return Value();
-    });
-    fill("ActionSkyTreasureSecretShop.openPanelByData", [this](const base::Args& a) {
-        shopWindows().getSecretShopPanel().openPanelByData(at(a, 0).toInt(), at(a, 1).toInt());
-        return Value();
-    });
-    fill("ActionSkyTreasureSecretShop.close", [this](const base::Args&) {
-        if (shop_windows_ && shop_windows_->secretShopPanel &&
-            shop_windows_->secretShopPanel->isOpen())
-            shop_windows_->secretShopPanel->close();
-        return Value();
-    });
     fill("ActionSkyTreasureStoryPanel.openPanelByInfo", [this](const base::Args& a) {
         shopWindows().getSkyTreasureStoryPanel().openPanelByInfo(at(a, 0), at(a, 1));
-        return Value();
-    });
-    fill("ActionSkyTreasureStoryPanel.close", [this](const base::Args&) {
-        if (shop_windows_ && shop_windows_->storyPanel && shop_windows_->storyPanel->isOpen())
-            shop_windows_->storyPanel->close();
-        return Value();
-    });
-    fill("TravelShopMainPanel.open", [this](const base::Args&) {
-        auto& w = shopWindows().getTravelShop();
-        if (!w.isOpen()) w.open();
-        return Value();
-    });
-    fill("TravelShopMainPanel.close", [this](const base::Args&) {
-        if (shop_windows_ && shop_windows_->travelShopPanel &&
-            shop_windows_->travelShopPanel->isOpen())
-            shop_windows_->travelShopPanel->close();
         return Value();
     });
     FeatureLinks::fill("ActionTreasureRuleTips.updateRuleData", [](const base::Args& a) {

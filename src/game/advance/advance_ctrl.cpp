@@ -7,7 +7,9 @@
 #include "game/advance/view/advance_main_panel.h"
 #include "game/advance/view/advance_view.h"
 #include "game/advance/view/advance_way_panel.h"
+#include "game/alchemy/alchemy.h"
 #include "game/arena/trophy_arena_ctrl.h"
+#include "game/automate/automate.h"
 #include "game/backpack/source_calculate.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_events.h"
@@ -119,7 +121,7 @@ void AdvanceCtrl::openTarget(int64_t id) {
                 common::message("您还没有加入帮会");
             break;
         case 5:
-            link("AutomateCtrl.openAutomatePanel");
+            AutomateCtrl::getInstance().openAutomatePanel();
             break;
         case 6:
             forge(EQUIP_OPEN_TYPE::STRENGTHEN);
@@ -128,7 +130,7 @@ void AdvanceCtrl::openTarget(int64_t id) {
             link("SkillCtrl.openPanel", {Value(2)});
             break;
         case 8:
-            link("AlchemyCrtl.openAlchemyAction");
+            AlchemyCrtl::getInstance().openAlchemyAction();
             break;
         case 9:
             link("MarketCtrl.openView", {Value("NORMAL"), Value("YINBI")});

@@ -70,7 +70,6 @@ void AutomateCtrl::fillLinks() {
         });
     };
     action("AutomateCtrl.sender10296", [this] { sender10296(); });
-    action("AutomateCtrl.sender10930", [this] { sender10930(); });
     action("AutomateCtrl.openAutomatePanel", [this] { openAutomatePanel(); });
     AutomateTips::fillLinks();
     const auto count = [](const std::optional<int64_t>& n) { return n ? Value(*n) : Value(); };
@@ -78,9 +77,6 @@ void AutomateCtrl::fillLinks() {
         return count(data.getCurDoubleNum());
     });
     FeatureLinks::fill("AutomateCtrl.getCanDoubleNum", [this, count](const std::vector<Value>&) {
-        return count(data.getCanDoubleNum());
-    });
-    FeatureLinks::fill("AutomateData.getCanDoubleNum", [this, count](const std::vector<Value>&) {
         return count(data.getCanDoubleNum());
     });
     // The item sources' hunting way: hunting starts on arrival at the map it walks to.

@@ -13,6 +13,7 @@
 #include "game/answer_tools.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/tips/gift_choose_view.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
@@ -515,8 +516,7 @@ void BackPackCtrl::hander_10578(const Value& msg) {
     if (!data) return;
     const GoodsVoPtr gift = data->getBackPackItemById(msg["gift_id"].toInt());
     if (!gift) return;
-    FeatureLinks::call("GiftChooseView.show",
-                       {msg["gift_id"], Value(gift->bid), msg["item_list"], GoodsVo::wrap(gift)});
+    GiftChooseView::show(msg["gift_id"].toInt(), gift->bid, msg["item_list"], GoodsVo::wrap(gift));
     fire(BackPackEvent::GET_GIFT_ITEMS_EVT, {Value(gift->bid)});
 }
 

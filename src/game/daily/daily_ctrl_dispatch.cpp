@@ -6,7 +6,10 @@
 #include "common/game_data.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "game/alchemy/alchemy.h"
+#include "game/automate/automate.h"
 #include "game/battle/battle.h"
+#include "game/boss/boss.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/guild/guild_ctrl.h"
@@ -87,7 +90,7 @@ bool fieldDemonSealing() {
     const Value band = DailyCtrl::getInstance().getData().getYeWaiFengmoInfo();
     const Value& map = band["map_bid"];
     if (!map.isNumber()) {
-        link("AutomateCtrl.openAutomatePanel");
+        AutomateCtrl::getInstance().openAutomatePanel();
     } else if (map.toInt() != SceneModel::getInstance().getSceneId()) {
         link("SceneController.gotoScene", {map});
     }
@@ -148,7 +151,10 @@ const std::unordered_map<int64_t, Jump>& jumps() {
     static const std::unordered_map<int64_t, Jump> table = [] {
         std::unordered_map<int64_t, Jump> t;
         t[101] = always("XianMoCtrl.cs11400");
-        t[103] = always("BossCtrl.openView");
+        t[103] = [] {
+            BossCtrl::getInstance().openView();
+            return true;
+        };
         t[104] = always("DailySignCtrl.openViewByName", {Value("rotatetable")});
         t[105] = always("AnswerCtrl.openMainPanel");
         t[106] = fieldDemonSealing;
@@ -178,7 +184,10 @@ const std::unordered_map<int64_t, Jump>& jumps() {
         t[203] = always("MissionCtrl.gotoXunBao");
         t[204] = always("XuanCtrl.openView");
         t[205] = always("MissionCtrl.gotoKillYao");
-        t[206] = always("AlchemyCrtl.openAlchemyAction");
+        t[206] = [] {
+            AlchemyCrtl::getInstance().openAlchemyAction();
+            return true;
+        };
         t[207] = always("TrophyArenaCtrl.openView");
         t[208] = always("MissionCtrl.gotoHongChen");
         t[209] = routeTo(10048);
@@ -189,7 +198,10 @@ const std::unordered_map<int64_t, Jump>& jumps() {
         t[215] = southGate;
         t[216] = always("ConVoyCtrl.findToNpc");
         t[217] = always("LgfCtrl.openView");
-        t[220] = always("AutomateCtrl.openAutomatePanel");
+        t[220] = [] {
+            AutomateCtrl::getInstance().openAutomatePanel();
+            return true;
+        };
         t[221] = t[223] = walkTo(50000);
         t[222] = walkTo(10104);
         t[224] = walkTo(10041);

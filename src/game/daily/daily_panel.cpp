@@ -23,6 +23,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
+#include "game/automate/automate.h"
 #include "game/daily/daily_const.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_events.h"
@@ -199,8 +200,9 @@ void DailyPanel::layoutBase() {
     double_item = AutomateNumItem::create();
     double_item->setItemLabel("双倍点数", "领取");
     // Not known yet (nil): no number.
-    double_item->setNumLabel(base::FeatureLinks::call("AutomateData.getCanDoubleNum").toText());
-    double_item->addCallBack([] { base::FeatureLinks::call("AutomateCtrl.sender10930"); });
+    const auto canDouble = AutomateCtrl::getInstance().getData().getCanDoubleNum();
+    double_item->setNumLabel(canDouble ? std::to_string(*canDouble) : std::string());
+    double_item->addCallBack([] { AutomateCtrl::getInstance().sender10930(); });
     double_item->setPosition(kDoubleX, kTopRowY + AutomateNumItem::kHeight / 2);
     double_item->getRoot()->setName("double");
     content->addChild(double_item->getRoot());

@@ -7,6 +7,7 @@
 #include "common/global_constants.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -254,11 +255,12 @@ TEST_F(ActionTest, TheRankingEventOfTodayFollowsTheOpeningDay) {
 
 // The review prompt: from the first scene start, at levels 15 and 35 exactly.
 TEST_F(ActionTest, TheReviewPromptComesAtLevelsFifteenAndThirtyFive) {
-    int prompts = 0;
-    base::FeatureLinks::fill("ActionReputationAlert.open", [&prompts](const base::Args&) {
-        ++prompts;
-        return Value();
-    });
+    const auto shown = [] { return action_testing::showsNode("reputation_alert"); };
+    // The player turns the prompt down.
+    const auto refuse = [] {
+        action_testing::tapNode(action_testing::named(
+            engine::Director::getInstance().getRunningScene(), "refuse_choice_hit"));
+    };
     Value role = Value::table();
     role.set("rid", Value(7));
     role.set("srv_id", Value("s1"));
@@ -268,16 +270,22 @@ TEST_F(ActionTest, TheReviewPromptComesAtLevelsFifteenAndThirtyFive) {
     ASSERT_NE(vo, nullptr);
     game::ActionCtrl::IS_SHOW_FIVE_START = true;
     vo->setRoleAttribute("lev", Value(15));
-    EXPECT_EQ(prompts, 0) << "not before the first scene start";
+    EXPECT_FALSE(shown()) << "not before the first scene start";
     auto& bus = services::GlobalEvent::getInstance();
     bus.Fire(game::SceneEvent::SCENE_START);
     bus.Fire(game::SceneEvent::SCENE_START);
-    for (const int64_t lev : {16, 15, 34, 36, 35})
+    std::vector<int64_t> prompted;
+    for (const int64_t lev : {16, 15, 34, 36, 35}) {
         vo->setRoleAttribute("lev", Value(lev));
-    EXPECT_EQ(prompts, 2) << "15 and 35, once each";
+        if (!shown()) continue;
+        prompted.push_back(lev);
+        refuse();
+        EXPECT_FALSE(shown()) << "turned down at " << lev;
+    }
+    EXPECT_EQ(prompted, (std::vector<int64_t>{15, 35})) << "15 and 35, once each";
     game::ActionCtrl::IS_SHOW_FIVE_START = false;
     vo->setRoleAttribute("lev", Value(15));
-    EXPECT_EQ(prompts, 2) << "the switch is off";
+    EXPECT_FALSE(shown()) << "the switch is off";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/text/label.h"
@@ -21,6 +22,14 @@ inline engine::NodePtr findNode(const engine::NodePtr& root,
     for (const auto& c : root->getChildren())
         if (auto found = findNode(c, match)) return found;
     return nullptr;
+}
+
+// Whether the running scene shows a node named `name`.
+inline bool showsNode(const std::string& name) {
+    return findNode(engine::Director::getInstance().getRunningScene(),
+                    [&name](const engine::NodePtr& n) {
+                        return n->getName() == name && n->isVisibleInTree();
+                    }) != nullptr;
 }
 
 inline engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {

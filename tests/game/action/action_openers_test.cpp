@@ -1,24 +1,42 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/base_view.h"
 #include "base/feature_links.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
 
 namespace {
 
 using action_testing::ActionTest;
+using action_testing::showsNode;
 using engine::Value;
 using Strings = std::vector<std::string>;
 namespace K = game::ActionConstants;
 
 class OpenersTest : public ActionTest {
   protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        popups_ = services::GlobalEvent::getInstance().Bind(base::BaseView::BASEVIEW_POPUP,
+                                                            [this](const services::EventArgs& a) {
+                                                                if (!a.empty() && a[0].truthy())
+                                                                    ++opened;
+                                                            });
+    }
+    void TearDown() override {
+        services::GlobalEvent::getInstance().UnBind(popups_);
+        ActionTest::TearDown();
+    }
+    // The windows opened since the last look.
+    int takeOpened() { return std::exchange(opened, 0); }
     // The windows' links record their calls as "Name(arg, ...)".
     void record(std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -41,27 +59,37 @@ class OpenersTest : public ActionTest {
         return out;
     }
     Strings calls;
+    int opened = 0;
+
+  private:
+    services::GlobalEvent::Handle popups_ = 0;
 };
 
 TEST_F(OpenersTest, AWindowThatLoadsFirstOpensOnceOnTheFirstAnswer) {
-    record({"ActionRotatePanel.open"});
     ctrl().openRotatePanel();
     ctrl().openRotatePanel();
     play(R"([{"expect": 11717}, {"expect": 11717}])");
-    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(takeOpened(), 0);
+    EXPECT_FALSE(showsNode("wheel"));
     play(R"([{"send": 11717, "fields": {"free_time": 1}}, {"send": 11717, "fields": {}}])");
-    EXPECT_EQ(takeCalls(), Strings{"ActionRotatePanel.open()"});
+    EXPECT_EQ(takeOpened(), 1);
+    EXPECT_TRUE(showsNode("wheel"));
     // A later opening waits again.
+    ctrl().closeRotatePanel();
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_FALSE(showsNode("wheel"));
     ctrl().openRotatePanel();
-    play(R"([{"expect": 11717}, {"send": 11717, "fields": {}}])");
-    EXPECT_EQ(takeCalls(), Strings{"ActionRotatePanel.open()"});
+    play(R"([{"expect": 11717}])");
+    EXPECT_FALSE(showsNode("wheel"));
+    play(R"([{"send": 11717, "fields": {}}])");
+    EXPECT_EQ(takeOpened(), 1);
+    EXPECT_TRUE(showsNode("wheel"));
 }
 
 // Each opening waits for the answer to its own request: a tap made offline waits for nothing,
 // a reconnect ends the wait, and a list asked for another group opens nothing.
 TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
-    record({"ActionRotatePanel.open", "ActionTurnTablePanel.open",
-            "ActionExchangeShop.openPanelByData", "ActionRankPanel.openTabByName"});
+    record({"ActionRankPanel.openTabByName"});
     const auto openAll = [] {
         ctrl().openRotatePanel();
         ctrl().openTurnTablePanel();
@@ -87,6 +115,7 @@ TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
         reconnect(relogin);
         answersOfOthers();
         EXPECT_TRUE(takeCalls().empty()) << "taps made offline";
+        EXPECT_EQ(takeOpened(), 0) << "taps made offline";
 
         openAll();
         play(R"([{"expect": 11717}, {"expect": 16621}, {"expect": 16603}, {"expect": 16601},
@@ -94,6 +123,7 @@ TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
         reconnect(relogin);
         answersOfOthers();
         EXPECT_TRUE(takeCalls().empty()) << "waits of the lost connection";
+        EXPECT_EQ(takeOpened(), 0) << "waits of the lost connection";
         EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
     }
 
@@ -110,16 +140,16 @@ TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
 
 // A refused card-flip answer leaves its request waiting for the next good data.
 TEST_F(OpenersTest, ARefusedAnswerLeavesTheWaitForTheNextGoodData) {
-    record({"ActionTurnTablePanel.open"});
     ctrl().openTurnTablePanel();
     play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 0, "msg": "未开启"}}])");
-    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(takeOpened(), 0);
+    EXPECT_FALSE(showsNode("turntable_view"));
     play(R"([{"send": 16621, "fields": {"code": 1}}, {"send": 16621, "fields": {"code": 1}}])");
-    EXPECT_EQ(takeCalls(), Strings{"ActionTurnTablePanel.open()"});
+    EXPECT_EQ(takeOpened(), 1);
+    EXPECT_TRUE(showsNode("turntable_view"));
 }
 
 TEST_F(OpenersTest, TheExchangeShopOpensOnTheRecordOfTheFirstBidAsked) {
-    record({"ActionExchangeShop.openPanelByData"});
     base::FeatureLinks::call("ActionCtrl.openActionExShop", {Value(5010)});
     ctrl().openActionExShop(95010);
     play(
@@ -127,7 +157,7 @@ TEST_F(OpenersTest, TheExchangeShopOpensOnTheRecordOfTheFirstBidAsked) {
              {"send": 16603, "fields": {"bid": 7000}},
              {"send": 16603, "fields": {"bid": 5010, "finish": 3}},
              {"send": 16603, "fields": {"bid": 95010}}])");
-    EXPECT_EQ(takeCalls(), Strings{"ActionExchangeShop.openPanelByData({}, true)"});
+    EXPECT_EQ(takeOpened(), 1);
 }
 
 TEST_F(OpenersTest, TheRankingWindowTakesTheFirstCallsGroupAndToday) {
@@ -141,16 +171,19 @@ TEST_F(OpenersTest, TheRankingWindowTakesTheFirstCallsGroupAndToday) {
     EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
 }
 
+// The window asks for its event's record (16603) as it opens.
 TEST_F(OpenersTest, ARankingWindowKeepsTheBidItWasMadeFor) {
-    record({"RankActionRecharge.open", "RankActionRecharge.isOpen", "RankActionRecharge.close"});
     ctrl().openRankActionRecharge(false, 7043);
-    EXPECT_TRUE(takeCalls().empty()) << "never made: nothing to close";
+    EXPECT_EQ(takeOpened(), 0) << "never made: nothing to close";
     base::FeatureLinks::call("ActionCtrl.openRankActionRecharge", {Value(true), Value(97043)});
-    ctrl().openRankActionRecharge(true, 7043);
+    EXPECT_EQ(takeOpened(), 1);
+    play(R"([{"expect": 16603, "fields": {"bid": 97043}}])");
     ctrl().openRankActionRecharge(false, 7043);
-    EXPECT_EQ(takeCalls(),
-              (Strings{"RankActionRecharge.open(97043)", "RankActionRecharge.open(97043)",
-                       "RankActionRecharge.isOpen()", "RankActionRecharge.close()"}));
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    ctrl().openRankActionRecharge(true, 7043);
+    EXPECT_EQ(takeOpened(), 1);
+    play(R"([{"expect": 16603, "fields": {"bid": 97043}}])");
+    EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{97043, 97043}));
 }
 
 TEST_F(OpenersTest, AClosedChristmasWindowIsMadeAnew) {
@@ -168,7 +201,6 @@ TEST_F(OpenersTest, AClosedChristmasWindowIsMadeAnew) {
 }
 
 TEST_F(OpenersTest, TheGoldenTowerAndTheDiceHuntWaitForTheirLevels) {
-    record({"ActionGoldenTowerPanel.open", "ActionSkyTreasurePanel.open"});
     Value tower = Value::table();
     tower.set("role_lev", Value(30));
     replaceTable("GoldenTowerStatic", tower);
@@ -180,7 +212,8 @@ TEST_F(OpenersTest, TheGoldenTowerAndTheDiceHuntWaitForTheirLevels) {
     EXPECT_EQ(lastToast(), "30级开启");
     ctrl().openSkyTreasurePanel();
     EXPECT_NE(lastToast().find("级</div>开启，请努力升级！"), std::string::npos) << lastToast();
-    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(takeOpened(), 0);
+    EXPECT_FALSE(showsNode("sky_treasure_panel"));
 }
 
 TEST_F(OpenersTest, CallersNameTheGroupOfTheEventWindow) {

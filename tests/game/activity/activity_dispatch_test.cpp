@@ -10,6 +10,7 @@
 #include "engine/platform/call_record.h"
 #include "engine/platform/device_services.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_nodes.h"
 #include "game/activity/activity_fixture.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
@@ -52,10 +53,6 @@ TEST_F(ActivityDispatchTest, EveryNameOfTheTableHasItsEntry) {
 
 TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-        {"yiyuanduobao", {"ActionTreasurePanel.openTabByName FirstPage nil"}},
-        {"action_lottery", {"ActionLotteryPanel.open", "ActionLotteryPanel.openTagByName nil"}},
-        {"travel_shop", {"TravelShopMainPanel.open"}},
-        {"skytreasure", {"ActionSkyTreasurePanel.open"}},
         {"ph", {"AchieveCtrl.openView 1 1"}},
         {"answer", {"AnswerCtrl.openMainPanel"}},
         {"dati", {"AnswerCtrl.openMainPanel"}},
@@ -83,6 +80,22 @@ TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
         EXPECT_EQ(touch(name, expected), expected) << name;
     EXPECT_TRUE(touch("30", {}).empty()) << "no entry: nothing";
     EXPECT_TRUE(touch("sign", {}).empty());
+}
+
+// The timed-event entries open their windows on the screen.
+TEST_F(ActivityDispatchTest, TheEventEntriesOpenTheirWindows) {
+    // The crowd treasure opens on its first page (the order view), the lottery on its first tag.
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"yiyuanduobao", "treasure_view"},
+        {"action_lottery", "page1"},
+        {"travel_shop", "travel_shop_view"},
+        {"skytreasure", "sky_treasure_panel"},
+    };
+    for (const auto& [name, node] : cases) {
+        EXPECT_FALSE(action_testing::showsNode(node)) << name;
+        ctrl().funHandler(name);
+        EXPECT_TRUE(action_testing::showsNode(node)) << name;
+    }
 }
 
 // The event entries ask the timed-event controller for their group's window (16601), the
@@ -121,8 +134,6 @@ TEST_F(ActivityDispatchTest, TheHalloweenAndSkyTreasureIconsGoToTheEventControll
 }
 
 TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {
-    recordLink("RankActionRecharge.open");
-    recordLink("RankActionConsume.open");
     openHolidays({95026, 1018});
     ctrl().funHandler("33");
     ctrl().funHandler("34");
@@ -140,8 +151,8 @@ TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {
     EXPECT_EQ(groupsAsked(), std::vector<int64_t>{3});
     ctrl().funHandler("czphb");
     ctrl().funHandler("xfphb");
-    EXPECT_EQ(calls, (std::vector<std::string>{"RankActionRecharge.open 7043",
-                                               "RankActionConsume.open 97044"}));
+    // The ranking windows ask for their own event's record as they open.
+    EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{91020, 7043, 97044}));
 }
 
 TEST_F(ActivityDispatchTest, GuardsAndToastsOfTheEntries) {

@@ -16,6 +16,8 @@
 #include "game/advance/view/advance_way_panel.h"
 #include "game/arena/arena_panel.h"
 #include "game/arena/trophy_arena_ctrl.h"
+#include "game/automate/automate_ctrl.h"
+#include "game/automate/view/automate_panel.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
 #include "services/global_event.h"
@@ -51,9 +53,7 @@ TEST_F(AdvanceTest, EveryGuideTargetCallsItsFeature) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
         {2, "MissionCtrl.gotoKillYao"},
         {3, "MissionCtrl.gotoHongChen"},
-        {5, "AutomateCtrl.openAutomatePanel"},
         {7, "SkillCtrl.openPanel 2"},
-        {8, "AlchemyCrtl.openAlchemyAction"},
         {9, "MarketCtrl.openView NORMAL YINBI"},
         {10, "SkillCtrl.openPanel 2"},
         {11, "RoleCtrl.openRoleHeroPanel ride"},
@@ -95,8 +95,8 @@ TEST_F(AdvanceTest, EveryGuideTargetCallsItsFeature) {
     EXPECT_TRUE(calls.empty());
 }
 
-// The targets that reach features of this client directly: the window they open, or the
-// forge's tab.
+// The targets that reach features of this client directly: the window they open, the request
+// they send, or the forge's tab.
 TEST_F(AdvanceTest, GuideTargetsOpenTheBuiltFeatures) {
     Value sources = Value::table();
     sources.set(5, record({{"source", Value("market")}}));
@@ -107,6 +107,7 @@ TEST_F(AdvanceTest, GuideTargetsOpenTheBuiltFeatures) {
     const auto opened = [](auto* view) { return view && view->isOpen(); };
     const std::vector<std::tuple<int64_t, std::string, std::function<bool()>>> cases = {
         {1, "", [&] { return opened(game::TrophyArenaCtrl::getInstance().getView().get()); }},
+        {5, "", [&] { return opened(game::AutomateCtrl::getInstance().getAutomatePanel().get()); }},
         {6, "EquipForgePanel.openTabByName intensify nil", {}},
         {23, "", [&] { return opened(game::DailyCtrl::getInstance().getView()); }},
         {24, "EquipForgePanel.openTabByName xilian nil", {}},
@@ -123,6 +124,10 @@ TEST_F(AdvanceTest, GuideTargetsOpenTheBuiltFeatures) {
             EXPECT_EQ(calls, (std::vector<std::string>{call})) << id;
         }
     }
+    // The alchemy target asks the server for the own alchemy state.
+    peer.clearReceived();
+    AdvanceCtrl::getInstance().openTarget(8);
+    play(R"([{"expect": 14801}])");
 }
 
 TEST_F(AdvanceTest, PowerGrades) {

@@ -40,7 +40,7 @@ class DialogGridTest : public use_testing::UseTest {
         free.set("val", 30);
         consts.set("rune_bag_vol_def", free);
         base::Config::set("StorageConstant", consts);
-        recordLinks({"ShopModel.getGoodsPriceByBid"}, Value(10));
+        sellForIngots(kCostItem, 10);
         recordLinks({"SoulStarCtrl.getSoulPackGrid"}, Value(40));
         services::GlobalEvent::getInstance().Bind(
             common::kChongzhiOpenView, [this](const services::EventArgs& a) {

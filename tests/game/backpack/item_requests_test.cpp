@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/base_view.h"
 #include "base/feature_links.h"
 #include "common/goods_vo.h"
 #include "game/backpack/back_pack_const.h"
@@ -272,15 +273,19 @@ TEST_F(ItemRequestsTest, FreeCellsNeverGoBelowZeroAndChoiceGiftsNeedTheGift) {
              {"send": 10501, "fields": {"code": 1, "num_up_arr": [{"item_id": 6, "new_qty": 1}]}}])");
     EXPECT_EQ(ctrl().getRemainCellNum(), 0);
 
-    std::vector<int64_t> shown;
-    base::FeatureLinks::fill("GiftChooseView.show", [&](const base::Args& a) {
-        shown.push_back(a.at(1).toInt());
-        return Value();
+    // The choice dialog opens for the gift held only.
+    int dialogs = 0;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto popups = bus.Bind(base::BaseView::BASEVIEW_POPUP, [&](const services::EventArgs& a) {
+        if (!a.empty() && a[0].truthy()) ++dialogs;
     });
     play(
-        R"([{"send": 10578, "fields": {"gift_id": 9, "item_list": [{"id": 1, "bid": 2, "cnt": 3}]}},
-             {"send": 10578, "fields": {"gift_id": 5, "item_list": [{"id": 1, "bid": 2, "cnt": 3}]}}])");
-    EXPECT_EQ(shown, (std::vector<int64_t>{501}));
+        R"([{"send": 10578, "fields": {"gift_id": 9, "item_list": [{"id": 1, "bid": 2, "cnt": 3}]}}])");
+    EXPECT_EQ(dialogs, 0);
+    play(
+        R"([{"send": 10578, "fields": {"gift_id": 5, "item_list": [{"id": 1, "bid": 2, "cnt": 3}]}}])");
+    bus.UnBind(popups);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(trace(), (std::vector<std::string>{"GET_GIFT_ITEMS_EVT 501"}));
 }
 

@@ -4,7 +4,11 @@
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
+#include "game/automate/automate_ctrl.h"
+#include "game/automate/view/automate_panel.h"
 #include "game/battle/battle.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_view.h"
 #include "game/daily/daily_fixture.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/scene/scene_model.h"
@@ -20,11 +24,9 @@ using Calls = std::vector<std::string>;
 const std::map<std::string, Value>& dispatchLinks() {
     static const std::map<std::string, Value> links = {
         {"XianMoCtrl.cs11400", {}},
-        {"BossCtrl.openView", {}},
         {"DailySignCtrl.openViewByName", {}},
         {"AnswerCtrl.openMainPanel", {}},
         {"SceneController.gotoScene", {}},
-        {"AutomateCtrl.openAutomatePanel", {}},
         {"MissionCtrl.gotoMenPai", {}},
         {"RaceCtrl.openMainPanel", {}},
         {"GangWarsCtrl.openGangWarsPanel", {}},
@@ -42,7 +44,6 @@ const std::map<std::string, Value>& dispatchLinks() {
         {"MissionCtrl.gotoXunBao", {}},
         {"XuanCtrl.openView", {}},
         {"MissionCtrl.gotoKillYao", {}},
-        {"AlchemyCrtl.openAlchemyAction", {}},
         {"TrophyArenaCtrl.openView", {}},
         {"MissionCtrl.gotoHongChen", {}},
         {"MissionCtrl.gotoBaotu", {}},
@@ -81,6 +82,10 @@ class DailyDispatchTest : public DailyTest {
         login();
     }
     void answer(const std::string& link, Value v) { recordLink(link, std::move(v)); }
+    static bool huntingWindowOpen() {
+        const auto& w = game::AutomateCtrl::getInstance().getAutomatePanel();
+        return w && w->isOpen();
+    }
     // The calls of one jump, the guild constants' look-ups left out.
     Calls jump(int64_t id, std::optional<bool>* closes = nullptr) {
         calls.clear();
@@ -106,7 +111,7 @@ struct Row {
 TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
     const std::vector<Row> table = {
         {101, {"XianMoCtrl.cs11400"}, true},
-        {103, {"BossCtrl.openView"}, true},
+        {103, {}, true},  // the boss window (below)
         {104, {"DailySignCtrl.openViewByName rotatetable"}, true},
         {105, {"AnswerCtrl.openMainPanel"}, true},
         {106, {"SceneController.gotoScene 10101"}, true},
@@ -131,7 +136,7 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         {203, {"MissionCtrl.gotoXunBao"}, true},
         {204, {"XuanCtrl.openView"}, true},
         {205, {"MissionCtrl.gotoKillYao"}, true},
-        {206, {"AlchemyCrtl.openAlchemyAction"}, true},
+        {206, {}, true},  // the alchemy state asked (below)
         {207, {"TrophyArenaCtrl.openView"}, true},
         {208, {"MissionCtrl.gotoHongChen"}, true},
         {209, {}, true},  // no placement for NPC 10048: only the close
@@ -143,7 +148,7 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         {217, {"LgfCtrl.openView"}, true},
         {218, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
         {219, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
-        {220, {"AutomateCtrl.openAutomatePanel"}, true},
+        {220, {}, true},  // the hunting window (below)
         {221, {"MissionUtil.moveToNpc 50000"}, true},
         {222, {"MissionUtil.moveToNpc 10104"}, true},
         {223, {"MissionUtil.moveToNpc 50000"}, true},
@@ -223,7 +228,25 @@ TEST_F(DailyDispatchTest, FieldDemonSealingByTheRecommendedBand) {
     EXPECT_TRUE(jump(106, &closes).empty());
     EXPECT_EQ(closes, std::optional<bool>(true));
     testing_support::ConfigTest::replaceTable("GuajiInfo", Value::table());
-    EXPECT_EQ(jump(106), (Calls{"AutomateCtrl.openAutomatePanel"}));
+    EXPECT_FALSE(huntingWindowOpen());
+    EXPECT_TRUE(jump(106).empty());
+    EXPECT_TRUE(huntingWindowOpen()) << "no band: the hunting window";
+}
+
+TEST_F(DailyDispatchTest, TheBossHuntingAndAlchemyIdsOpenTheirFeatures) {
+    const auto bossOpen = [] {
+        const auto& w = game::BossCtrl::getInstance().getView();
+        return w && w->isOpen();
+    };
+    EXPECT_FALSE(bossOpen());
+    jump(103);
+    EXPECT_TRUE(bossOpen());
+    EXPECT_FALSE(huntingWindowOpen());
+    jump(220);
+    EXPECT_TRUE(huntingWindowOpen());
+    peer.clearReceived();
+    jump(206);
+    play(R"([{"expect": 14801}])");
 }
 
 TEST_F(DailyDispatchTest, SouthGateHandsTheTargetToTheScene) {

@@ -66,11 +66,10 @@ class DailyWindowTest : public DailyTest {
         DailyTest::SetUp();
         recordLink("TrophyArenaCtrl.openView");
         recordLink("XianMoCtrl.cs11400");
-        recordLink("AutomateCtrl.sender10930");
         recordLink("SkillCtrl.openPanel");
-        recordLink("AutomateData.getCanDoubleNum", Value(12));
         beforeLogin();
         login(30);
+        play(R"([{"send": 10932, "fields": {"double_sum": 12}}])");
         // Tuesday 10:00.
         net.setServerTime(static_cast<double>(at(22, 10, 0)));
     }
@@ -448,9 +447,9 @@ TEST_F(DailyWindowTest, DoublePointsRowAndButtons) {
     EXPECT_EQ(row->numText(), "12");
     services::GlobalEvent::getInstance().Fire("AutomateEvent.CHANGE_CAN_DOUBLE_NUM", {Value(7)});
     EXPECT_EQ(row->numText(), "7");
-    calls.clear();
+    peer.clearReceived();
     tap(row->getButton()->getButton());
-    EXPECT_EQ(callsOf("AutomateCtrl.sender10930").size(), 1u);
+    play(R"([{"expect": 10930}])");
     // "生产技能" closes the window and opens the skill window on its third page.
     const auto skill =
         panel().getPanelContainer()->getChildByName("daily_content")->getChildByName("skill");

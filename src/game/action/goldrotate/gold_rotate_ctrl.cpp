@@ -11,10 +11,6 @@ using engine::Value;
 
 void GoldRotateCtrl::config() {
     isReward.clear();
-    base::FeatureLinks::fill("GoldRotateCtrl.sender16655", [](const base::Args&) {
-        GoldRotateCtrl::getInstance().sender16655();
-        return Value();
-    });
 }
 
 void GoldRotateCtrl::registerProtocals() {

@@ -58,40 +58,6 @@ void ActionCtrl::configRank() {
         getActionRankPanel()->openTabByName(numberAt(a, 0), numberAt(a, 1));
         return Value();
     });
-    FeatureLinks::fill("ActionRankPanel.close", [this](const base::Args&) {
-        if (action_rank_panel && action_rank_panel->isOpen()) action_rank_panel->close();
-        return Value();
-    });
-    FeatureLinks::fill("ActionReputationAlert.open", [this](const base::Args&) {
-        // A prompt already open is not built again.
-        if (!getReputationAlert()->isOpen()) getReputationAlert()->open();
-        return Value();
-    });
-    FeatureLinks::fill("ActionReputationAlert.isOpen", [this](const base::Args&) {
-        return Value(reputation_alert && reputation_alert->isOpen());
-    });
-    FeatureLinks::fill("ActionReputationAlert.close", [this](const base::Args&) {
-        if (reputation_alert && reputation_alert->isOpen()) reputation_alert->close();
-        return Value();
-    });
-    // The ranking windows: the first opening makes the window with its bid, which it keeps.
-    const auto window = [](const char* name, auto& slot, auto make) {
-        FeatureLinks::fill(std::string(name) + ".open", [&slot, make](const base::Args& a) {
-            if (!slot) slot = make(numberAt(a, 0).value_or(0));
-            slot->open();
-            return Value();
-        });
-        FeatureLinks::fill(std::string(name) + ".isOpen",
-                           [&slot](const base::Args&) { return Value(slot && slot->isOpen()); });
-        FeatureLinks::fill(std::string(name) + ".close", [&slot](const base::Args&) {
-            if (slot && slot->isOpen()) slot->close();
-            return Value();
-        });
-    };
-    window("RankActionRecharge", rank_action_recharge,
-           [this](int64_t bid) { return std::make_shared<RankActionRecharge>(this, bid); });
-    window("RankActionConsume", rank_action_consume,
-           [this](int64_t bid) { return std::make_shared<RankActionConsume>(this, bid); });
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -15,6 +14,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/goldrotate/gold_rotate_ctrl.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -241,7 +241,7 @@ void ActionPanel::changeTabBarIndex(int index) {
     } else if (type == K::HalloweenType) {
         ctrl->sender16644();
     } else if (type == K::GoldRotateType) {
-        base::FeatureLinks::call("GoldRotateCtrl.sender16655");
+        GoldRotateCtrl::getInstance().sender16655();
     } else if (type == K::AnniversaryType) {
         ctrl->getData().setAnniversaryRedPoint(false);
         tabBar->setCircleByName(Value(bid), false);

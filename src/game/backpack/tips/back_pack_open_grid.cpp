@@ -22,6 +22,7 @@
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/dialog_parts.h"
 #include "game/hero/hero_equip_ctrl.h"
+#include "game/shop/shop.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -150,8 +151,7 @@ void BackPackOpenGrid::updateGoodsNum() {
     }
     num_label->setTextColor(config::ConfigColor::labelColor(165));
     confirm_btn->setBtnLabel("");
-    const int64_t price =
-        base::FeatureLinks::call("ShopModel.getGoodsPriceByBid", {Value(cost->bid)}).toInt(0);
+    const int64_t price = ShopModel::getGoodsPriceByBid(cost->bid).value_or(0);
     if (price <= 0) {
         // No ingot price to show: the shortfall cannot be bought here.
         engine::logError("bag slots: no shop price for item %lld",
