@@ -309,7 +309,7 @@ TEST_F(WindowRefTest, ASharedPartnerShowsAtMostWhatAPartnerWears) {
                  R"(, "bid": 10001, "quantity": 1})";
     play(R"([{"send": 11221, "fields": {"cache_id": 55, "partner_list": [{"bid": 1001}],
                "eqm_list": [)" +
-         items + "]}}])");
+         items + "]}}]");
     EXPECT_GT(shown, 0u);
     EXPECT_LE(shown, 32u);
 }
