@@ -208,7 +208,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
              const auto& kept = game::GangDungModel::getInstance().getMonList();
              return kept ? kept->size() : 0;
          },
-         200},
+         game::GangDungModel::kMaxMonsters},
         {"chief ranking page",
          18865,
          R"("career": 0, "ord": 1, "num": 10, "rank": 1, "total_score": 1, "score": 1,)"

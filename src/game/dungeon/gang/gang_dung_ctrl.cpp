@@ -36,8 +36,6 @@ using Args = std::vector<Value>;
 namespace {
 
 constexpr int kJoinSeconds = 60;
-// The small map draws a marker per monster; a wave brings a few dozen.
-constexpr size_t kMaxMonsters = 200;
 constexpr const char* kSoonText = "帮会守卫战将在15分钟后正式开启！";
 constexpr const char* kStartText = "帮会守卫战开始啦！快前往守护基地！";
 
@@ -258,7 +256,8 @@ void GangDungCtrl::on21104(const Value& msg) {
         return;
     }
     std::vector<GangMonster> mons;
-    for (const Value& e : takeList(21104, msg["mon_list"], "mon_list", kMaxMonsters)) {
+    for (const Value& e :
+         takeList(21104, msg["mon_list"], "mon_list", GangDungModel::kMaxMonsters)) {
         if (!e.isTable()) continue;
         mons.push_back({e["mon_id"].toInt(0), e["mon_bid"].toInt(0), e["pos_x"].toInt(0),
                         e["pos_y"].toInt(0), e["type"].toInt(0)});
