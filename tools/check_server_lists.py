@@ -24,8 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feature_links import matching, strip_comments  # noqa: E402
 
 # (file below the root, list field) -> why the walk may stay. Walks that keep, draw or fire
-# nothing per entry cost one pass and stay; the others wait for their feature to take the list
-# with its cap ("not taken yet", with what grows per entry).
+# nothing per entry cost one pass and stay.
 ALLOWED = {
     ("src/game/action/action_ctrl_merchant.cpp", "extra_list"):
         "read once for one flag; nothing kept or drawn per entry",
@@ -33,21 +32,10 @@ ALLOWED = {
         "counted once; the side bar draws its four doors",
     ("src/game/dungeon/sworn/sworn_side_ui.cpp", "MonList"):
         "summed once; nothing kept or drawn per entry",
-    ("src/game/action/action_ctrl_wheels.cpp", "reward_list"): "not taken yet: a row per entry",
-    ("src/game/activity/activity_ctrl.cpp", "act_list"):
-        "not taken yet: an activity state per entry",
-    ("src/game/chat/ref/ref_ctrl.cpp", "eqm_list"): "not taken yet: a goods record per entry",
-    ("src/game/daily/daily_ctrl.cpp", "act_list"): "not taken yet: an icon check per entry",
-    ("src/game/dailygoal/goal_ctrl.cpp", "list"): "not taken yet: a goal state per entry",
-    ("src/game/dailysign/daily_sign_ctrl_gifts.cpp", "list"):
-        "not taken yet: a recovery record and an event per entry",
     ("src/game/dungeon/dungeon_ctrl_vip.cpp", "gain"):
         "sweepRewardList reads the settlement after its handler took gain at kMaxSettlementRows",
     ("src/game/dungeon/dungeon_ctrl_vip.cpp", "items"):
         "sweepRewardList reads the settlement after its handler took items at kMaxSettlementRows",
-    ("src/game/dungeon/gang/gang_dung_ctrl.cpp", "mon_list"):
-        "not taken yet: a monster record per entry",
-    ("src/game/dungeon/gang/gang_dung_ctrl.cpp", "list"): "not taken yet: a report per entry",
 }
 
 PARAM_RE = re.compile(r"\(\s*const\s+(?:engine::)?Value\s*&\s*(\w+)\s*[,)]")

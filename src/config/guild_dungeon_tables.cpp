@@ -78,6 +78,10 @@ std::vector<Value> guildDungeonSkillsRightToLeft() {
     return rows;
 }
 
+size_t guildDungeonWeekTargetCount() {
+    return base::Config::get("GuildDungeonWeek").count();
+}
+
 std::vector<ShownTarget> guildDungeonShownTargets(const std::vector<WeeklyTargetReport>& reports) {
     const Value week = base::Config::get("GuildDungeonWeek");
     std::map<std::string, std::vector<ShownTarget>> byKind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct ShownTarget {
     engine::Value row;  // the GuildDungeonWeek row
     WeeklyTargetReport report;
 };
+// The rows of GuildDungeonWeek: the most targets a week reports.
+size_t guildDungeonWeekTargetCount();
 // One target per kind ("mon", "box" ...): unknown ids dropped, each kind by rising id, its first
 // target whose count exceeds the reported progress, else its last. Kinds by their lowest id.
 std::vector<ShownTarget> guildDungeonShownTargets(const std::vector<WeeklyTargetReport>& reports);

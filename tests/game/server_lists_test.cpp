@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "config/golden_tower_tables.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_data.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_events.h"
 #include "game/activity/activity_fixture.h"
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_model.h"
@@ -23,11 +27,16 @@
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
 #include "game/chongzhi/chongzhi_model.h"
+#include "game/dailygoal/goal_ctrl.h"
+#include "game/dailysign/daily_sign_ctrl.h"
+#include "game/dailysign/daily_sign_events.h"
+#include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/endless/endless_ctrl.h"
 #include "services/game_net.h"
+#include "services/global_event.h"
 
 namespace {
 
@@ -86,6 +95,33 @@ class ServerListsTest : public activity_testing::ActivityTest {
     }
 };
 
+// Counts the firings of one event (whose first argument passes `which`) while it lives.
+class Firings {
+  public:
+    explicit Firings(const char* event,
+                     std::function<bool(const services::EventArgs&)> which = nullptr) {
+        handle_ = services::GlobalEvent::getInstance().Bind(
+            event, [this, which = std::move(which)](const services::EventArgs& a) {
+                if (!which || which(a)) ++count_;
+            });
+    }
+    ~Firings() { services::GlobalEvent::getInstance().UnBind(handle_); }
+    Firings(const Firings&) = delete;
+    Firings& operator=(const Firings&) = delete;
+    size_t count() const { return count_; }
+    void clear() { count_ = 0; }
+
+  private:
+    services::GlobalEvent::Handle handle_ = 0;
+    size_t count_ = 0;
+};
+
+std::string recoveryEntry(int i) {
+    return R"({"id": )" + std::to_string(i) +
+           R"(, "order": 1, "tot_time": 1, "status": 0, "reward_list": [], "coin_type1": 1,)"
+           R"( "coin1": 1})";
+}
+
 std::string chiefRow(int i) {
     return R"({"rank": )" + std::to_string(i % 65536) + R"(, "rid": )" + std::to_string(i) +
            R"(, "srv_id": "s1", "name": "n", "career": 1, "sex": 0, "total_score": 1,)"
@@ -106,7 +142,73 @@ std::string rankedTeamRow(int i) {
 }
 
 TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) {
+    size_t towerRewards = 0;
+    base::FeatureLinks::fill("JBPAwardResult.openView", [&](const base::Args& a) {
+        towerRewards = static_cast<size_t>(a.at(0).size());
+        return Value();
+    });
+    size_t largestDraw = 0;
+    for (const config::GoldenTowerButton& b : config::goldenTowerButtons())
+        largestDraw = std::max(largestDraw, static_cast<size_t>(b.count));
+    Firings banditIcons(game::ActivityContants::ACTIVITIES_ICON, [](const services::EventArgs& a) {
+        return !a.empty() && a[0]["name"].toText() == "qiangdao";
+    });
+    Firings recovered(game::DailySignEvent::ASSETS_FINDBACK_SUCC);
+    size_t goalsUpdated = 0;
+    Firings goalUpdates(game::GoalCtrl::Events::TaskUpdate, [&](const services::EventArgs& a) {
+        goalsUpdated = a.empty() ? 0 : a[0].count();
+        return true;
+    });
     const Case cases[] = {
+        {"golden tower claim",
+         16667,
+         R"("code": 1, "msg": "", )",
+         "reward_list",
+         [](int i) {
+             return R"({"item_bid": )" + std::to_string(10000 + i % 50) + R"(, "num": 1})";
+         },
+         3,
+         {},
+         [&] { return towerRewards; },
+         largestDraw},
+        {"goal task push",
+         17116,
+         "",
+         "list",
+         [](int i) { return R"({"type": 1, "day": 1, "task_id": )" + std::to_string(i) + "}"; },
+         4,
+         {},
+         [&] { return goalsUpdated; },
+         256},
+        {"recovery list",
+         19600,
+         R"("type": 1, )",
+         "list",
+         recoveryEntry,
+         8,
+         {},
+         [] {
+             return static_cast<size_t>(
+                 game::DailySignCtrl::getInstance().getData().getAssetsData(1).size());
+         },
+         512},
+        {"recovery push", 19602, R"("type": 1, )", "list", recoveryEntry, 8,
+         [&] { recovered.clear(); }, [&] { return recovered.count(); }, 512},
+        {"guild defence monsters",
+         21104,
+         "",
+         "mon_list",
+         [](int i) {
+             return R"({"mon_id": )" + std::to_string(i) +
+                    R"(, "mon_bid": 1, "pos_x": 1, "pos_y": 1, "type": 0})";
+         },
+         6,
+         {},
+         [] {
+             const auto& kept = game::GangDungModel::getInstance().getMonList();
+             return kept ? kept->size() : 0;
+         },
+         game::GangDungModel::kMaxMonsters},
         {"chief ranking page",
          18865,
          R"("career": 0, "ord": 1, "num": 10, "rank": 1, "total_score": 1, "score": 1,)"
@@ -372,6 +474,23 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          {},
          {},
          0},
+        // Last: the hub keeps states only once a role has logged in.
+        {"activity states", 10924, "", "act_list",
+         [](int i) {
+             return R"({"id": )" + std::to_string(i) + R"(, "status": 1, "int_args": []})";
+         },
+         4, [this] { login(); },
+         [] {
+             size_t open = 0;
+             for (int64_t id = 1; id <= 65535; ++id)
+                 if (game::ActivityCtrl::getInstance().getActiData(id)) ++open;
+             return open;
+         },
+         game::ActivityContants::kMaxActivityStates},
+        {"bandit icon states", 10924, "", "act_list",
+         [](int) { return std::string(R"({"id": 102, "status": 1, "int_args": []})"); }, 4,
+         [&] { banditIcons.clear(); }, [&] { return banditIcons.count(); },
+         game::ActivityContants::kMaxActivityStates},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,15 +1,19 @@
 // The draws of the timed events: the streamer lottery, the lucky wheel, the lucky cat, the
 // golden eggs and the golden tower. The server decides every draw; these pass its answers on
 // and keep the wheel's and the tower's records.
+#include <algorithm>
+
 #include "base/feature_links.h"
 #include "common/game_data.h"
 #include "common/toasts.h"
+#include "config/golden_tower_tables.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/action_wheel_events.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -19,6 +23,20 @@ using action_parts::toast;
 
 using base::FeatureLinks;
 using engine::Value;
+
+namespace {
+
+// A claim pays the draw just played, one reward a step: at most the largest draw the buttons
+// offer. Without the count table, the tower's own largest draw.
+size_t towerRewardCap() {
+    constexpr int64_t kLargestDraw = 50;
+    int64_t most = 0;
+    for (const config::GoldenTowerButton& b : config::goldenTowerButtons())
+        most = std::max(most, b.count);
+    return static_cast<size_t>(most > 0 ? most : kLargestDraw);
+}
+
+}  // namespace
 
 void ActionCtrl::configWheels() {
     hander11718_info = Value();
@@ -223,11 +241,11 @@ void ActionCtrl::hander16666(const Value& msg) {
 void ActionCtrl::hander16667(const Value& msg) {
     toast(msg);
     if (FeatureLinks::call("JBPAwardResult.IS_SHOW").truthy() || msg["code"].toInt() <= 0) return;
-    const Value& rewards = msg["reward_list"];
+    const TakenList rewards = takeList(16667, msg["reward_list"], "reward_list", towerRewardCap());
     const Value role = common::GameData::getInstance().getRoleVo();
     const Value name = role["name"].isText() ? role["name"] : Value("");
     Value list = Value::table();
-    for (const Value& r : rewards.elements()) {
+    for (const Value& r : rewards) {
         Value entry = Value::table();
         entry.set("name", name);
         entry.set("bid", r["item_bid"]);

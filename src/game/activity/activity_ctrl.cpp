@@ -14,6 +14,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -326,15 +327,16 @@ void ActivityCtrl::sender10924() {
 }
 
 void ActivityCtrl::Activityhander10924(const Value& msg) {
-    const Value list = msg["act_list"];
-    if (!list.isTable()) {
+    if (!msg["act_list"].isTable()) {
         engine::logError("activity states: act_list missing, message dropped");
         return;
     }
+    const TakenList list =
+        takeList(10924, msg["act_list"], "act_list", ActivityContants::kMaxActivityStates);
     // Read first: an element the rules change nothing of must not stop the rest.
     std::vector<ActivityState> states;
-    for (int64_t i = 1; i <= list.size(); ++i)
-        if (auto state = readState(10924, list[i])) states.push_back(std::move(*state));
+    for (const Value& e : list)
+        if (auto state = readState(10924, e)) states.push_back(std::move(*state));
     for (const ActivityState& state : states)
         Activityhander10925(state);
 }

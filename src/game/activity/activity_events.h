@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The events of the activity hub. Any feature puts an icon on the bar or takes it off by firing
 // ACTIVITIES_ICON with (icon record, show flag).
 namespace game::ActivityContants {
@@ -16,5 +18,9 @@ inline constexpr const char* RIGHTUP_ICON_CHANGE = "ActivityContants.RIGHTUP_ICO
 inline constexpr const char* ACTIVITIES_INIT = "ActivityContants.ACTIVITIES_INIT";
 // No argument, or the activity id: an activity state some features follow changed.
 inline constexpr const char* ACTIVITY_UPDATE = "ActivityContants.ACTIVITY_UPDATE";
+
+// The most states one activity list (10922, 10924) is read for: the icon rules know ids 3 to
+// 126 and normal play reports about a hundred activities, so a longer list is broken.
+inline constexpr size_t kMaxActivityStates = 256;
 
 }  // namespace game::ActivityContants

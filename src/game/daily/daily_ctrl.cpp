@@ -13,6 +13,7 @@
 #include "game/message_fields.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "game/server_list.h"
 #include "services/render_mgr.h"
 
 namespace game {
@@ -162,7 +163,8 @@ void DailyCtrl::banditIcon(const Value& record) {
 }
 
 void DailyCtrl::on10924(const Value& msg) {
-    for (const Value& r : msg["act_list"].elements())
+    for (const Value& r :
+         takeList(10924, msg["act_list"], "act_list", ActivityContants::kMaxActivityStates))
         banditIcon(r);
 }
 

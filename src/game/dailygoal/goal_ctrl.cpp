@@ -8,6 +8,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -16,6 +17,10 @@ using base::FeatureLinks;
 using engine::Value;
 
 namespace {
+
+// The most goal tasks one push names: the goal days hold a dozen or so tasks each, so a longer
+// list is broken.
+constexpr size_t kMaxPushedTasks = 256;
 
 void fire(const char* event, std::vector<Value> args = {}) {
     services::GlobalEvent::getInstance().Fire(event, args);
@@ -171,14 +176,13 @@ void GoalCtrl::handle17115(const Value& msg) {
 }
 
 void GoalCtrl::handle17116(const Value& msg) {
-    const Value list = msg["list"];
-    if (!list.isTable()) {
+    if (!msg["list"].isTable()) {
         engine::logError("goal push 17116 without a list, dropped");
         return;
     }
     Value ids = Value::table();
     bool any = false;
-    for (const Value& e : list.elements()) {
+    for (const Value& e : takeList(17116, msg["list"], "list", kMaxPushedTasks)) {
         if (!e["task_id"].isInt()) continue;
         getModel().setGoalData(e["task_id"].toInt(), 2);
         ids.set(e["task_id"].toInt(), Value(1));

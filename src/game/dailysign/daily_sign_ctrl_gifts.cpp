@@ -26,6 +26,7 @@
 #include "game/dailysign/res_download_ngr.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 #include "services/render_mgr.h"
 
 namespace game {
@@ -40,7 +41,9 @@ constexpr const char* kLoadResKey = "load_res";
 constexpr int64_t kResIconLevel = 40;  // the download icon shows above this level
 constexpr int64_t kShortcutLevel = 10;
 constexpr int64_t kResGiftId = 30997;
-constexpr int64_t kMaxRecoveryEntries = 512;
+// The most recovery entries of one kind a message is read for: one a daily activity, so a
+// longer list is broken.
+constexpr size_t kMaxRecoveryEntries = 512;
 
 using daily_sign_helpers::linkTrue;
 
@@ -228,15 +231,14 @@ void DailySignCtrl::sender19604(int64_t type) {
 }
 
 void DailySignCtrl::hander19600(const Value& msg) {
-    const Value list = msg["list"];
-    if (!msg["type"].isInt() || !list.isTable() || list.size() > kMaxRecoveryEntries) {
+    if (!msg["type"].isInt() || !msg["list"].isTable()) {
         engine::logError("resource recovery 19600 unreadable, dropped");
         return;
     }
     const int64_t type = msg["type"].toInt();
     const Value table = base::Config::get("RewardBack");
     std::vector<Value> entries;
-    for (const Value& e : list.elements()) {
+    for (const Value& e : takeList(19600, msg["list"], "list", kMaxRecoveryEntries)) {
         if (!e.isTable() || !e["id"].isInt()) {
             engine::logError("resource recovery 19600: an entry without id, left out");
             continue;
@@ -262,14 +264,13 @@ void DailySignCtrl::hander19601(const Value& msg) {
 }
 
 void DailySignCtrl::hander19602(const Value& msg) {
-    const Value list = msg["list"];
-    if (!msg["type"].isInt() || !list.isTable()) {
+    if (!msg["type"].isInt() || !msg["list"].isTable()) {
         engine::logError("resource recovery 19602 unreadable, dropped");
         return;
     }
     const int64_t type = msg["type"].toInt();
     auto& bus = services::GlobalEvent::getInstance();
-    for (const Value& e : list.elements()) {
+    for (const Value& e : takeList(19602, msg["list"], "list", kMaxRecoveryEntries)) {
         if (!e.isTable() || !e["id"].isInt()) continue;
         const Value stored = data.getAssetsInfoById(type, e["id"].toInt());
         if (stored.isTable())

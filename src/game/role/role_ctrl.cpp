@@ -42,6 +42,7 @@ void RoleCtrl::config() {
     role_.reset();
     lastLev_ = Value();
     lastVip_ = Value();
+    lastSex_ = Value();
     fillLinks();
 }
 
@@ -106,17 +107,25 @@ RoleVo& RoleCtrl::ensureRole() {
     if (!role_) {
         role_ = std::make_unique<RoleVo>();
         common::GameData::getInstance().setRoleVo(role_->record());
-        // Level and VIP level changes also reach the event bus, from whichever message.
+        // Level, VIP level and sex changes also reach the event bus, from whichever message;
+        // a changed sex is the server's word that a sex change went through.
         role_->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const std::vector<Value>& a) {
             const std::string key = arg(a, 0).toText();
-            Value* last = key == "lev" ? &lastLev_ : key == "vip_lev" ? &lastVip_ : nullptr;
+            Value* last = key == "lev"       ? &lastLev_
+                          : key == "vip_lev" ? &lastVip_
+                          : key == "sex"     ? &lastSex_
+                                             : nullptr;
             if (!last) return;
             const Value now = arg(a, 1);
             const bool changed = !last->isNil() && *last != now;
             *last = now;
             if (!changed) return;
-            services::GlobalEvent::getInstance().Fire(
-                key == "lev" ? RoleRpgEvents::ROLE_LEVEL_CHANGE : VipConst::LEVEL_CHANGE, {now});
+            auto& bus = services::GlobalEvent::getInstance();
+            if (key == "sex")
+                bus.Fire(RoleRpgEvents::ROLE_SEX_SUCCESS);
+            else
+                bus.Fire(key == "lev" ? RoleRpgEvents::ROLE_LEVEL_CHANGE : VipConst::LEVEL_CHANGE,
+                         {now});
         });
     }
     return *role_;

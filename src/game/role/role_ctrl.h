@@ -52,6 +52,7 @@ class RoleCtrl : public base::Controller<RoleCtrl> {
     std::unique_ptr<RoleVo> role_;
     engine::Value lastLev_;
     engine::Value lastVip_;
+    engine::Value lastSex_;
 };
 
 }  // namespace game

@@ -273,7 +273,7 @@ TEST_F(GoodsTipsTest, BareRecordClosesOnAnySaleOfItsItem) {
     EXPECT_FALSE(tips->isOpen());
 }
 
-TEST_F(GoodsTipsTest, GiftOpenedOrSexChangedCloses) {
+TEST_F(GoodsTipsTest, GiftOpenedCloses) {
     auto& bus = services::GlobalEvent::getInstance();
     auto a = GoodsTips::New();
     a->setDataByBid(30100);
@@ -282,7 +282,24 @@ TEST_F(GoodsTipsTest, GiftOpenedOrSexChangedCloses) {
     bus.Fire(game::BackPackEvent::GET_GIFT_ITEMS_EVT, {Value(30100)});
     EXPECT_FALSE(a->isOpen());
     EXPECT_TRUE(b->isOpen());
-    bus.Fire(game::RoleRpgEvents::ROLE_SEX_SUCCESS, {});
+}
+
+// The server's new role record with the other sex is a sex change gone through: every open
+// tips closes. The same sex sent again, or other fields, leave them open.
+TEST_F(GoodsTipsTest, TheRoleChangingSexClosesEveryTips) {
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1", "name": "甲", "lev": 30,
+                                        "sex": 0}}])");
+    auto a = GoodsTips::New();
+    a->setDataByBid(10001);
+    auto b = GoodsTips::New();
+    b->setDataByBid(20001);
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1", "name": "甲", "lev": 31,
+                                        "sex": 0}}])");
+    EXPECT_TRUE(a->isOpen());
+    EXPECT_TRUE(b->isOpen());
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1", "name": "甲", "lev": 31,
+                                        "sex": 1}}])");
+    EXPECT_FALSE(a->isOpen());
     EXPECT_FALSE(b->isOpen());
 }
 

@@ -285,4 +285,33 @@ TEST_F(WindowRefTest, AReconnectDropsWaitingSharesAndFetches) {
     EXPECT_EQ(tips(), before + 1);
 }
 
+// A shared partner opens with what a partner can wear, however long the server's item list.
+TEST_F(WindowRefTest, ASharedPartnerShowsAtMostWhatAPartnerWears) {
+    openChat(0);
+    size_t shown = 0;
+    base::FeatureLinks::fill("HeroEquipCtrl.openShowPanel", [&](const std::vector<Value>& a) {
+        shown = static_cast<size_t>(a.at(0)["eqv_list"].size() + a.at(0)["eqm_list"].size());
+        return Value();
+    });
+    line(Channel::World,
+         "<div fontcolor=#00ff00 click=" + std::to_string(game::ChatConst::Link::Partner) +
+             "|55|1001>[伙伴]</div>",
+         2);
+    frames(1);
+    game::CoseList* general = panel().list(Channel::Multi);
+    ASSERT_NE(general, nullptr);
+    ASSERT_FALSE(general->bubbles().empty());
+    tapOn(general->bubbles().rbegin()->second->bubble());
+    ASSERT_EQ(sent(11221).size(), 1u);
+    std::string items;
+    for (int i = 1; i <= 3000; ++i)
+        items += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+                 R"(, "bid": 10001, "quantity": 1})";
+    play(R"([{"send": 11221, "fields": {"cache_id": 55, "partner_list": [{"bid": 1001}],
+               "eqm_list": [)" +
+         items + "]}}]");
+    EXPECT_GT(shown, 0u);
+    EXPECT_LE(shown, 32u);
+}
+
 }  // namespace

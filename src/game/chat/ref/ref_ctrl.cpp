@@ -25,6 +25,7 @@
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_view_consts.h"
 #include "game/hero/hero_equip_ctrl.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -51,6 +52,9 @@ std::string missionTitle(int64_t type) {
     }
 }
 constexpr const char* kMissionLinkColor = "#00ff00";
+// What a shared partner wears: its equipment and its fate stones (six slots), each a goods
+// record; no partner wears more.
+constexpr size_t kMaxPartnerItems = 32;
 using ref_view::kMissionColor;
 
 std::string qualityColour(int64_t quality) {
@@ -220,12 +224,11 @@ void RefCtrl::registerProtocals() {
         }
         Value stones = Value::table();
         Value others = Value::table();
-        const Value& equipment = msg["eqm_list"];
-        for (int64_t i = 1; i <= equipment.size(); ++i) {
+        for (const Value& item : takeList(11221, msg["eqm_list"], "eqm_list", kMaxPartnerItems)) {
             const common::GoodsVoPtr vo = common::GoodsVo::New();
-            vo->initAttrData(equipment[i]);
+            vo->initAttrData(item);
             const Value wrapped = common::GoodsVo::wrap(vo);
-            if (common::CommonGoodsType::isFateStoneGoods(equipment[i]["bid"].toInt(0))) {
+            if (common::CommonGoodsType::isFateStoneGoods(item["bid"].toInt(0))) {
                 stones.append(wrapped);
             } else {
                 others.append(wrapped);

@@ -24,6 +24,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -250,14 +251,13 @@ void GangDungCtrl::on21103(const Value& msg) {
 }
 
 void GangDungCtrl::on21104(const Value& msg) {
-    const Value list = msg["mon_list"];
-    if (!list.isTable()) {
+    if (!msg["mon_list"].isTable()) {
         engine::logError("GangDungCtrl: 21104 without a monster list");
         return;
     }
     std::vector<GangMonster> mons;
-    for (int64_t i = 1; i <= list.size(); ++i) {
-        const Value& e = list[i];
+    for (const Value& e :
+         takeList(21104, msg["mon_list"], "mon_list", GangDungModel::kMaxMonsters)) {
         if (!e.isTable()) continue;
         mons.push_back({e["mon_id"].toInt(0), e["mon_bid"].toInt(0), e["pos_x"].toInt(0),
                         e["pos_y"].toInt(0), e["type"].toInt(0)});
@@ -305,14 +305,11 @@ void GangDungCtrl::on21106(const Value& msg) {
 }
 
 void GangDungCtrl::on21107(const Value& msg) {
-    const Value list = msg["list"];
     std::vector<config::WeeklyTargetReport> reports;
-    if (list.isTable()) {
-        for (int64_t i = 1; i <= list.size(); ++i) {
-            const Value& e = list[i];
-            if (e["id"].isInt())
-                reports.push_back({e["id"].toInt(), e["num"].toInt(0), e["state"].toInt(0)});
-        }
+    for (const Value& e :
+         takeList(21107, msg["list"], "list", config::guildDungeonWeekTargetCount())) {
+        if (e["id"].isInt())
+            reports.push_back({e["id"].toInt(), e["num"].toInt(0), e["state"].toInt(0)});
     }
     getModel().setWeekTargetList(config::guildDungeonShownTargets(reports));
     fire(GangDungEvents::Missions, {msg});

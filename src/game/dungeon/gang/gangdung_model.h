@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -72,6 +73,9 @@ class GangDungModel {
     // Back to the initial values (a director reset).
     void config();
 
+    // The monsters of one 21104 kept at the most: the small map draws a marker each, and a wave
+    // brings a few dozen.
+    static constexpr size_t kMaxMonsters = 200;
     const std::optional<std::vector<GangMonster>>& getMonList() const { return monList; }
     void setMonList(std::vector<GangMonster> list) { monList = std::move(list); }
     // The side record; null before the first 21105 of a run.

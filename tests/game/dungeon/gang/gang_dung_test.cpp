@@ -394,8 +394,9 @@ TEST_F(GangDungTest, AHugeMonsterListMarksABoundedNumber) {
         list += std::string(i ? "," : "") + R"({"mon_id": )" + std::to_string(i) +
                 R"(, "mon_bid": 1, "pos_x": 1, "pos_y": 1, "type": 0})";
     play(R"([{"send": 21104, "fields": {"mon_list": [)" + list + "]}}]");
-    EXPECT_EQ(model.getMonList()->size(), 250u) << "the model keeps what came";
-    EXPECT_EQ(gang.mapUi->monPoolSize(), 200u);
+    EXPECT_EQ(model.getMonList()->size(), game::GangDungModel::kMaxMonsters)
+        << "the model keeps the first it marks";
+    EXPECT_EQ(gang.mapUi->monPoolSize(), game::GangDungModel::kMaxMonsters);
 }
 
 TEST_F(GangDungTest, TheBannerCountdownsFollowTheServerClockAndStop) {

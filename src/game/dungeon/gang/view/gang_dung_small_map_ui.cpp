@@ -29,7 +29,7 @@ namespace {
 constexpr double kDotDrop = 20;
 constexpr int64_t kDotEvery = 4;
 // A monster list from the server marks at most this many: the pool never grows past it.
-constexpr size_t kMaxMarkers = 200;
+constexpr size_t kMaxMarkers = GangDungModel::kMaxMonsters;
 
 // Tile counts of pixel lengths through the map view's tile rule; nothing without it.
 std::optional<double> toTiles(const char* link, double pixels) {
