@@ -142,8 +142,11 @@ void GoodsItem::build(const engine::NodePtr& parent) {
         createSprite(GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path(), kCentre,
                      kCentre, root_wnd, engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL);
     selected_bg->setVisible(false);
-    num_label = createLabel(16, config::ConfigColor::labelColor(302),
-                            config::ConfigColor::labelColor(6), 67, 3, "", nullptr, 1, {1, 0});
+    // The count starts in the colour a positive count takes: its first fill asks no palette.
+    num_color_index_ = 302;
+    num_color_ = config::ConfigColor::labelColor(num_color_index_);
+    num_label = createLabel(16, num_color_, config::ConfigColor::labelColor(6), 67, 3, "", nullptr,
+                            1, {1, 0});
     root_wnd->addChild(num_label, kNumZ);
     if (parent) setParent(parent);
     keepAliveWith(root_wnd, shared_from_this());
@@ -406,10 +409,14 @@ void GoodsItem::removeTFCardMask() {
 }
 
 std::shared_ptr<engine::TextAtlas> GoodsItem::makeAtlas(double scale, engine::Vec2 anchor) {
-    const engine::Size glyph = getNumberSize("num7");
-    auto atlas = engine::TextAtlas::create(
-        "", GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path(),
-        static_cast<int>(glyph.width), static_cast<int>(glyph.height), ".");
+    // The glyphs' size is a constant of the font; the image is looked up once for every cell
+    // until the file look-ups start afresh.
+    static const engine::Size glyph = getNumberSize("num7");
+    const std::string image = engine::FileUtils::getInstance().derivedPath("number/num7", [] {
+        return GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path();
+    });
+    auto atlas = engine::TextAtlas::create("", image, static_cast<int>(glyph.width),
+                                           static_cast<int>(glyph.height), ".");
     atlas->setScale(scale);
     atlas->setAnchorPoint(anchor);
     root_wnd->addChild(atlas, kNumZ - 1);

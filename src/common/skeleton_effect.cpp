@@ -10,8 +10,9 @@
 namespace common {
 
 bool isDefaultSkeleton(const std::string& name) {
+    // The stand-in's files never change: copied once, not at every effect a cell starts.
+    static const PathTool::SpineFiles fallback = PathTool::defaultSpine();
     const auto own = PathTool::getSpineByName(name);
-    const auto fallback = PathTool::defaultSpine();
     return own.json == fallback.json && own.atlas == fallback.atlas;
 }
 

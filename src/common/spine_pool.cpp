@@ -44,7 +44,11 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 SpineFiles spineFilesOf(const std::string& link, const std::vector<Value>& args) {
     const Value files = FeatureLinks::call(link, args);
     if (!files.isTable()) return {};
-    return SpineFiles{files[1].toText(), files[2].toText(), files[3].toText()};
+    const auto text = [&files](int64_t i) {
+        const Value& v = files[i];
+        return v.isText() ? v.textRef() : v.toText();
+    };
+    return SpineFiles{text(1), text(2), text(3)};
 }
 
 // ---------------------------------------------------------------- the pool
@@ -122,14 +126,19 @@ void SpinePool::unmark(const engine::Node* node) {
 }
 
 SkeletonAnimationPtr SpinePool::create(const std::string& jsonIn, const std::string& atlasIn) {
-    std::string json = jsonIn;
-    std::string atlas = atlasIn;
+    // The files asked for are used as they stand; only the stand-in's are copied in.
+    SpineFiles def;
+    const std::string* jsonAt = &jsonIn;
+    const std::string* atlasAt = &atlasIn;
     auto& files = engine::FileUtils::getInstance();
-    if (json.empty() || atlas.empty() || !files.isFileExist(json) || !files.isFileExist(atlas)) {
-        const SpineFiles def = spineFilesOf("PathTool.defaultSpine", {});
-        json = def.json;
-        atlas = def.atlas;
+    if (jsonIn.empty() || atlasIn.empty() || !files.isFileExist(jsonIn) ||
+        !files.isFileExist(atlasIn)) {
+        def = spineFilesOf("PathTool.defaultSpine", {});
+        jsonAt = &def.json;
+        atlasAt = &def.atlas;
     }
+    const std::string& json = *jsonAt;
+    const std::string& atlas = *atlasAt;
 
     SkeletonAnimationPtr node;
     if (poolOn()) {
