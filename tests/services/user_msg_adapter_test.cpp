@@ -188,9 +188,12 @@ TEST(UserMsgAdapterTest, WriteRunWritesAndFailsExactlyAsWriteFMT) {
         {"CCC", {0, 1, 5}, {1, Value()}},     // nil and past the record: zero
         {"CI", {0, 1}, {256, 1}},             // does not fit: fails, nothing kept
         {"HI", {0, 1}, {1, -1}},
-        {"II", {0, 1}, {1, 3.0}},          // a whole number: the checked way
-        {"IC", {0, 1}, {"12", 1.5}},       // text that reads as a number; 1.5
-        {"HsC", {0, 1, 2}, {4, "ok", 9}},  // a text letter in the run
+        {"CHI", {0, 1, 2}, {255, 65535, 4294967295LL}},  // unsigned letters at their tops
+        {"CHI", {0, 1, 2}, {0, 0, 4294967296LL}},        // one past: fails
+        {"HC", {0, 1}, {1, i64min}},                     // far below: fails
+        {"II", {0, 1}, {1, 3.0}},                        // a whole number: the checked way
+        {"IC", {0, 1}, {"12", 1.5}},                     // text that reads as a number; 1.5
+        {"HsC", {0, 1, 2}, {4, "ok", 9}},                // a text letter in the run
         {"sIb", {0, 1, 2}, {"名字", 5, Value::bytes(std::string("x\0y", 3))}},
         {"bs", {0, 1}, {"t", Value::bytes("b")}},      // text for b, bytes for s
         {"Hs", {0, 1}, {1, Value()}},                  // an absent text: empty
