@@ -12,6 +12,7 @@
 #include "engine/core/error_boundary.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/size_class_lists.h"
 
 namespace engine {
 
@@ -60,54 +61,28 @@ class NodeRegistry {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPoolNodes = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPoolNodes = false;
-#else
-constexpr bool kPoolNodes = true;
-#endif
-#else
-constexpr bool kPoolNodes = true;
-#endif
-
-// Blocks of node sizes in free lists by size, each block from the heap on first need and kept
-// for the next node of its size. One thread, so plain lists; never destroyed, so nodes freed
-// during exit still find it.
+// Blocks of node sizes, each from the heap on first need and kept for the next node of its
+// size; never destroyed, so nodes freed during exit still find it.
 class NodeBlocks {
   public:
-    static constexpr size_t kGrain = 64;
-    static constexpr size_t kClasses = 32;  // blocks up to 2 KiB
-
     void* take(size_t bytes) {
-        const size_t c = classOf(bytes);
-        if (!kPoolNodes || c >= kClasses) return ::operator new(bytes);
-        if (Free* f = heads_[c]) {
-            heads_[c] = f->next;
-            f->~Free();
-            return f;
-        }
-        return ::operator new(c* kGrain);
+        const size_t c = Lists::classOf(bytes);
+        if (!detail::kPoolBlocks || c >= Lists::kClasses) return ::operator new(bytes);
+        if (void* p = lists_.pop(c)) return p;
+        return ::operator new(c* Lists::kGrain);
     }
     void give(void* block, size_t bytes) noexcept {
-        const size_t c = classOf(bytes);
-        if (!kPoolNodes || c >= kClasses) {
+        const size_t c = Lists::classOf(bytes);
+        if (!detail::kPoolBlocks || c >= Lists::kClasses) {
             ::operator delete(block);
             return;
         }
-        heads_[c] = ::new (block) Free{heads_[c]};
+        lists_.push(block, c);
     }
 
   private:
-    struct Free {
-        Free* next;
-    };
-    static size_t classOf(size_t bytes) {
-        return (std::max<size_t>(bytes, 1) + kGrain - 1) / kGrain;
-    }
-
-    Free* heads_[kClasses] = {};
+    using Lists = detail::SizeClassLists<64, 32>;  // blocks up to 2 KiB
+    Lists lists_;
 };
 
 constinit NodeBlocks g_nodeBlocks;

@@ -17,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/shape.h"
+#include "engine/core/size_class_lists.h"
 
 namespace engine {
 
@@ -52,18 +53,6 @@ const Value& nilValue() {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooling = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooling = false;
-#else
-constexpr bool kPooling = true;
-#endif
-#else
-constexpr bool kPooling = true;
-#endif
-
 // Decoding a message makes thousands of small tables of a handful of sizes, and the previous
 // message has just freed as many. Blocks up to 1 KiB are carved from one region, reserved on
 // first use, and a freed one waits in a free list by size for the next of its size; once the
@@ -71,29 +60,23 @@ constexpr bool kPooling = true;
 // pool is never destroyed, so values freed during exit still find it.
 class BlockPool {
   public:
-    static constexpr size_t kGrain = 16;
-    static constexpr size_t kClasses = 64;  // blocks up to 1 KiB
     static constexpr size_t kRegionBytes = size_t{4} << 20;
 
     void* take(size_t bytes) {
-        if constexpr (!kPooling) return ::operator new(bytes);
-        const size_t c = classOf(bytes);
-        if (c >= kClasses) return ::operator new(bytes);
-        if (Free* f = heads_[c]) {
-            heads_[c] = f->next;
-            // The next block of this size is wanted soon; its link is the first thing read.
-            if (f->next) __builtin_prefetch(f->next, 1);
+        if constexpr (!detail::kPoolBlocks) return ::operator new(bytes);
+        const size_t c = Lists::classOf(bytes);
+        if (c >= Lists::kClasses) return ::operator new(bytes);
+        if (void* p = lists_.pop(c)) {
             --free_;
             ++reused_;
-            f->~Free();
-            return f;
+            return p;
         }
-        if (void* p = carve(c * kGrain)) return p;
+        if (void* p = carve(c * Lists::kGrain)) return p;
         return ::operator new(bytes);
     }
 
     void give(void* p, size_t bytes) noexcept {
-        if constexpr (!kPooling) {
+        if constexpr (!detail::kPoolBlocks) {
             ::operator delete(p);
             return;
         }
@@ -101,21 +84,14 @@ class BlockPool {
             ::operator delete(p);
             return;
         }
-        const size_t c = classOf(bytes);
-        heads_[c] = ::new (p) Free{heads_[c]};
+        lists_.push(p, Lists::classOf(bytes));
         ++free_;
     }
 
     ValuePoolStats stats() const { return ValuePoolStats{used_, free_, reused_}; }
 
   private:
-    struct Free {
-        Free* next;
-    };
-
-    static size_t classOf(size_t bytes) {
-        return (std::max<size_t>(bytes, 1) + kGrain - 1) / kGrain;
-    }
+    using Lists = detail::SizeClassLists<16, 64>;  // blocks up to 1 KiB
 
     bool inRegion(const void* p) const {
         const auto* b = static_cast<const char*>(p);
@@ -131,7 +107,7 @@ class BlockPool {
         return p;
     }
 
-    Free* heads_[kClasses] = {};
+    Lists lists_;
     char* region_ = nullptr;
     size_t used_ = 0;  // carved so far
     size_t free_ = 0;  // blocks waiting in the lists
@@ -147,7 +123,7 @@ ValuePoolStats valuePoolStats() {
 }
 
 bool valuePoolEnabled() {
-    return kPooling;
+    return detail::kPoolBlocks;
 }
 
 // ---- arenas: the blocks, the registry of live arenas, the state of one
@@ -247,7 +223,7 @@ class ArenaRegistry {
         return b;
     }
     bool keepSpare(ArenaBlock* b) {
-        if (!kPooling || spareCount_ >= kArenaSpareBlocks) return false;
+        if (!detail::kPoolBlocks || spareCount_ >= kArenaSpareBlocks) return false;
         b->next = spare_;
         spare_ = b;
         ++spareCount_;
