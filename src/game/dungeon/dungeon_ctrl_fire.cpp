@@ -17,7 +17,10 @@
 #include "game/dungeon/dungeon_ctrl_toast.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/gaolaozhuang/glz_main_ui.h"
 #include "game/dungeon/ui/fb_info_ui.h"
+#include "game/dungeon/ui/fb_ying_ui.h"
+#include "game/dungeon/yingchoujian/ycj_main_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 
@@ -66,6 +69,22 @@ void DungeonCtrl::registerFireProtocals() {
     bind(13031, "handle13031", [this](const Value& m) { handle13031(m); });
     bind(13061, "handle13061", [this](const Value& m) { handle13061(m); });
 }
+
+namespace {
+
+// Makes the lobby of type `W` on first open and opens it; closing drops it.
+template <class W>
+void toggleView(DungeonCtrl& ctrl, Value& held, bool open) {
+    if (open) {
+        if (held.isNil()) held = Value::object<W>(W::New(ctrl));
+        if (const auto view = held.toObject<W>(); view && !view->isOpen()) view->open();
+        return;
+    }
+    if (const auto view = held.toObject<W>(); view && view->isOpen()) view->close();
+    held = Value();
+}
+
+}  // namespace
 
 void DungeonCtrl::toggleLobby(Value& held, const std::string& cls, bool open) {
     if (open) {
@@ -348,12 +367,12 @@ void DungeonCtrl::openFireFb(bool open, std::optional<int64_t> bid, bool noSync)
 }
 
 void DungeonCtrl::openGLZFb(bool open, std::optional<int64_t> bid) {
-    toggleLobby(glz_ui, "GLZMainUI", open);
-    if (open) FeatureLinks::call("GLZMainUI.openDung", {bid ? Value(*bid) : Value()});
+    toggleView<GLZMainUI>(*this, glz_ui, open);
+    if (const auto view = glz_ui.toObject<GLZMainUI>(); open && view) view->openDung(bid);
 }
 
 void DungeonCtrl::openYCJFb(bool open) {
-    toggleLobby(ycj_ui, "YCJMainUI", open);
+    toggleView<YCJMainUI>(*this, ycj_ui, open);
 }
 
 void DungeonCtrl::openFireBuffUI(bool open, const Value& offer) {
@@ -368,15 +387,13 @@ void DungeonCtrl::openFireHardUI(bool open, const Value& offer) {
 
 void DungeonCtrl::openYingUI(bool open) {
     if (open) {
-        if (ying_ui.isNil()) {
-            ying_ui = FeatureLinks::call("FBYingUI.new");
-            if (ying_ui.isNil()) ying_ui = Value(true);
-        }
+        if (ying_ui.isNil()) ying_ui = Value::object<engine::Node>(FBYingUI::create(*this));
         return;
     }
     if (ying_ui.isNil()) return;
-    FeatureLinks::call("FBYingUI.close", {ying_ui});
-    if (auto node = ying_ui.toObject<engine::Node>()) node->removeFromParent();
+    const auto node = ying_ui.toObject<engine::Node>();
+    if (const auto bar = std::dynamic_pointer_cast<FBYingUI>(node)) bar->close();
+    if (node) node->removeFromParent();
     ying_ui = Value();
 }
 
