@@ -21,6 +21,8 @@
 #include "game/dungeon/ui/fb_info_ui.h"
 #include "game/dungeon/ui/fb_ying_ui.h"
 #include "game/dungeon/yingchoujian/ycj_main_ui.h"
+#include "game/dungeon/zhenhuo/fire_buff_ui.h"
+#include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 
@@ -376,13 +378,13 @@ void DungeonCtrl::openYCJFb(bool open) {
 }
 
 void DungeonCtrl::openFireBuffUI(bool open, const Value& offer) {
-    toggleLobby(fire_buff_ui, "FireBuffUI", open);
-    if (open) FeatureLinks::call("FireBuffUI.showData", {offer});
+    toggleView<FireBuffUI>(*this, fire_buff_ui, open);
+    if (const auto view = fire_buff_ui.toObject<FireBuffUI>(); open && view) view->showData(offer);
 }
 
 void DungeonCtrl::openFireHardUI(bool open, const Value& offer) {
-    toggleLobby(fire_hard_ui, "FireHardUI", open);
-    if (open) FeatureLinks::call("FireHardUI.showData", {offer});
+    toggleView<FireHardUI>(*this, fire_hard_ui, open);
+    if (const auto view = fire_hard_ui.toObject<FireHardUI>(); open && view) view->showData(offer);
 }
 
 void DungeonCtrl::openYingUI(bool open) {
