@@ -21,6 +21,7 @@
 #include "game/dungeon/ui/fb_info_ui.h"
 #include "game/dungeon/ui/fb_ying_ui.h"
 #include "game/dungeon/yingchoujian/ycj_main_ui.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/dungeon/zhenhuo/fire_buff_ui.h"
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/game_request.h"
@@ -192,11 +193,11 @@ std::pair<std::string, Value> DungeonCtrl::getFireAccData() const {
 
 void DungeonCtrl::openFireAccUI(bool open) {
     if (open) {
-        toggleLobby(fire_acc_ui, "FireAccUI", true);
-        FeatureLinks::call("FireAccUI.show");
+        toggleView<FireAccUI>(*this, fire_acc_ui, true);
+        if (const auto view = fire_acc_ui.toObject<FireAccUI>()) view->show();
         return;
     }
-    toggleLobby(fire_acc_ui, "FireAccUI", false);
+    toggleView<FireAccUI>(*this, fire_acc_ui, false);
     fire_acc_data = Value();
     fire_acc_wait = false;
 }

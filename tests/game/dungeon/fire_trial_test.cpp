@@ -6,6 +6,7 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/dungeon/zhenhuo/fire_buff_ui.h"
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/game_events.h"
@@ -131,16 +132,18 @@ TEST_F(FireTrialTest, TheInfoBarShowsOnlyInTheBattlesOfARun) {
 TEST_F(FireTrialTest, AResultDuringTheFinishDisplayOpensOnceWhenItCloses) {
     battle.show_finish_ui = true;
     play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 5, "max_wave": 9}}])");
-    EXPECT_TRUE(callsOf("FireAccUI.open").empty());
+    EXPECT_FALSE(standing<game::FireAccUI>(ctrl.fire_acc_ui));
     EXPECT_EQ(ctrl.getFireAccData().first, "fire");
     battle.show_finish_ui = false;
     services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
-    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u);
-    EXPECT_EQ(callsOf("FireAccUI.show").size(), 1u);
+    const auto result = standing<game::FireAccUI>(ctrl.fire_acc_ui);
+    ASSERT_TRUE(result) << "the result stands on screen";
     EXPECT_EQ(ctrl.getFireAccData().second["max_wave"].toInt(), 9);
     services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
-    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u) << "the next finish display opens nothing";
+    EXPECT_EQ(standing<game::FireAccUI>(ctrl.fire_acc_ui), result)
+        << "the next finish display opens nothing";
     ctrl.openFireAccUI(false);
+    EXPECT_FALSE(result->isOpen());
     EXPECT_EQ(ctrl.getFireAccData().first, "");
     EXPECT_TRUE(ctrl.getFireAccData().second.isNil());
 }
