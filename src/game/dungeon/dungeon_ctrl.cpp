@@ -20,6 +20,7 @@
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/ui/success_panel.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -496,7 +497,7 @@ void DungeonCtrl::replayDeferred() {
 bool DungeonCtrl::resultScreenUp() const {
     const auto open = [](const auto& view) { return view && view->isOpen(); };
     if (open(win_ui) || open(failure_panel) || open(success_panel) || open(star_panel)) return true;
-    if (!fire_acc_ui.isNil() && FeatureLinks::call("FireAccUI.isOpen").truthy()) return true;
+    if (open(fire_acc_ui.toObject<FireAccUI>())) return true;
     const auto escort = escortAccUi.toObject<engine::Node>();
     return escort && escort->getParent();
 }

@@ -418,7 +418,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // Opens or closes an outside lobby kept in `held` ("<Class>.New" once, then open/close).
     void toggleLobby(engine::Value& held, const std::string& cls, bool open);
     // Makes an outside side bar ("<Class>.new"), placed against the right edge below the top bar.
-    engine::Value makeSideBar(const std::string& cls);
+    engine::Value makeSideBar(engine::Value held);
     void dropSideBar(engine::Value& held, const std::string& cls);
 
     std::unique_ptr<DungeonData> data;

@@ -47,8 +47,7 @@ void DungeonCtrl::registerDoorProtocals() {
     bind(13073, "handle13073", [this](const Value& m) { handle13073(m); });
 }
 
-Value DungeonCtrl::makeSideBar(const std::string& cls) {
-    Value held = FeatureLinks::call(cls + ".new");
+Value DungeonCtrl::makeSideBar(Value held) {
     if (auto node = held.toObject<engine::Node>()) {
         const auto& c = common::GlobalConstants::getInstance();
         node->setScale(c.SCALE_RATE);
@@ -233,7 +232,7 @@ void DungeonCtrl::openDoorSideUi(bool open) {
         dropSideBar(door_side_ui, "DoorSideUI");
         return;
     }
-    if (door_side_ui.isNil()) door_side_ui = makeSideBar("DoorSideUI");
+    if (door_side_ui.isNil()) door_side_ui = makeSideBar(FeatureLinks::call("DoorSideUI.new"));
 }
 
 void DungeonCtrl::setDoorSideVisible(bool visible) {

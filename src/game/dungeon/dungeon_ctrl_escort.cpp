@@ -12,6 +12,8 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_ctrl_toast.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/escort/view/escort_acc_panel.h"
+#include "game/dungeon/sworn/sworn_side_ui.h"
 #include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -115,7 +117,8 @@ void DungeonCtrl::handle13088(const Value& msg) {
     openSwornSideUI(true);
     if (swornUi.isNil()) return;
     if (f.has("dung_bid")) setDungBid(f.integer("dung_bid"));
-    FeatureLinks::call("SwornSideUI.onDataUpdate", {swornUi, msg});
+    if (const auto bar = std::dynamic_pointer_cast<SwornSideUI>(swornUi.toObject<engine::Node>()))
+        bar->onDataUpdate(msg);
 }
 
 void DungeonCtrl::openSwornSideUI(bool open) {
@@ -123,7 +126,7 @@ void DungeonCtrl::openSwornSideUI(bool open) {
         dropSideBar(swornUi, "SwornSideUI");
         return;
     }
-    if (swornUi.isNil()) swornUi = makeSideBar("SwornSideUI");
+    if (swornUi.isNil()) swornUi = makeSideBar(Value::object<engine::Node>(SwornSideUI::create()));
 }
 
 // ---- escort result
@@ -151,19 +154,18 @@ void DungeonCtrl::openEscortAccUI(bool open, const Value& record) {
         return;
     }
     if (escortAccUi.isNil()) {
-        escortAccUi = FeatureLinks::call("EscortAccPanel.new");
-        if (auto node = escortAccUi.toObject<engine::Node>()) {
-            const auto& c = common::GlobalConstants::getInstance();
-            node->setScale(c.SCALE_RATE);
-            node->setAnchorPoint({0.5, 0.5});
-            node->setPosition({c.SCREEN_SIZE.width / 2, c.SCREEN_SIZE.height / 2});
-            services::ViewManager::getInstance().addToLayerByTag(node,
-                                                                 services::ViewMgrTag::TOP_TAG);
-        }
-        if (escortAccUi.isNil()) escortAccUi = Value(true);
+        const auto panel = EscortAccPanel::create();
+        const auto& c = common::GlobalConstants::getInstance();
+        panel->setScale(c.SCALE_RATE);
+        panel->setAnchorPoint({0.5, 0.5});
+        panel->setPosition({c.SCREEN_SIZE.width / 2, c.SCREEN_SIZE.height / 2});
+        services::ViewManager::getInstance().addToLayerByTag(panel, services::ViewMgrTag::TOP_TAG);
+        escortAccUi = Value::object(std::static_pointer_cast<engine::Node>(panel));
         common::CommonBackground::setSomeLayerVisible(false);
     }
-    FeatureLinks::call("EscortAccPanel.onDataUpdate", {escortAccUi, record});
+    if (const auto panel =
+            std::dynamic_pointer_cast<EscortAccPanel>(escortAccUi.toObject<engine::Node>()))
+        panel->onDataUpdate(record);
 }
 
 // ---- peak war and the random battle watch

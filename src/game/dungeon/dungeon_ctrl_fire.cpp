@@ -17,7 +17,13 @@
 #include "game/dungeon/dungeon_ctrl_toast.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/gaolaozhuang/glz_main_ui.h"
 #include "game/dungeon/ui/fb_info_ui.h"
+#include "game/dungeon/ui/fb_ying_ui.h"
+#include "game/dungeon/yingchoujian/ycj_main_ui.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
+#include "game/dungeon/zhenhuo/fire_buff_ui.h"
+#include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 
@@ -66,6 +72,22 @@ void DungeonCtrl::registerFireProtocals() {
     bind(13031, "handle13031", [this](const Value& m) { handle13031(m); });
     bind(13061, "handle13061", [this](const Value& m) { handle13061(m); });
 }
+
+namespace {
+
+// Makes the lobby of type `W` on first open and opens it; closing drops it.
+template <class W>
+void toggleView(DungeonCtrl& ctrl, Value& held, bool open) {
+    if (open) {
+        if (held.isNil()) held = Value::object<W>(W::New(ctrl));
+        if (const auto view = held.toObject<W>(); view && !view->isOpen()) view->open();
+        return;
+    }
+    if (const auto view = held.toObject<W>(); view && view->isOpen()) view->close();
+    held = Value();
+}
+
+}  // namespace
 
 void DungeonCtrl::toggleLobby(Value& held, const std::string& cls, bool open) {
     if (open) {
@@ -171,11 +193,11 @@ std::pair<std::string, Value> DungeonCtrl::getFireAccData() const {
 
 void DungeonCtrl::openFireAccUI(bool open) {
     if (open) {
-        toggleLobby(fire_acc_ui, "FireAccUI", true);
-        FeatureLinks::call("FireAccUI.show");
+        toggleView<FireAccUI>(*this, fire_acc_ui, true);
+        if (const auto view = fire_acc_ui.toObject<FireAccUI>()) view->show();
         return;
     }
-    toggleLobby(fire_acc_ui, "FireAccUI", false);
+    toggleView<FireAccUI>(*this, fire_acc_ui, false);
     fire_acc_data = Value();
     fire_acc_wait = false;
 }
@@ -348,35 +370,33 @@ void DungeonCtrl::openFireFb(bool open, std::optional<int64_t> bid, bool noSync)
 }
 
 void DungeonCtrl::openGLZFb(bool open, std::optional<int64_t> bid) {
-    toggleLobby(glz_ui, "GLZMainUI", open);
-    if (open) FeatureLinks::call("GLZMainUI.openDung", {bid ? Value(*bid) : Value()});
+    toggleView<GLZMainUI>(*this, glz_ui, open);
+    if (const auto view = glz_ui.toObject<GLZMainUI>(); open && view) view->openDung(bid);
 }
 
 void DungeonCtrl::openYCJFb(bool open) {
-    toggleLobby(ycj_ui, "YCJMainUI", open);
+    toggleView<YCJMainUI>(*this, ycj_ui, open);
 }
 
 void DungeonCtrl::openFireBuffUI(bool open, const Value& offer) {
-    toggleLobby(fire_buff_ui, "FireBuffUI", open);
-    if (open) FeatureLinks::call("FireBuffUI.showData", {offer});
+    toggleView<FireBuffUI>(*this, fire_buff_ui, open);
+    if (const auto view = fire_buff_ui.toObject<FireBuffUI>(); open && view) view->showData(offer);
 }
 
 void DungeonCtrl::openFireHardUI(bool open, const Value& offer) {
-    toggleLobby(fire_hard_ui, "FireHardUI", open);
-    if (open) FeatureLinks::call("FireHardUI.showData", {offer});
+    toggleView<FireHardUI>(*this, fire_hard_ui, open);
+    if (const auto view = fire_hard_ui.toObject<FireHardUI>(); open && view) view->showData(offer);
 }
 
 void DungeonCtrl::openYingUI(bool open) {
     if (open) {
-        if (ying_ui.isNil()) {
-            ying_ui = FeatureLinks::call("FBYingUI.new");
-            if (ying_ui.isNil()) ying_ui = Value(true);
-        }
+        if (ying_ui.isNil()) ying_ui = Value::object<engine::Node>(FBYingUI::create(*this));
         return;
     }
     if (ying_ui.isNil()) return;
-    FeatureLinks::call("FBYingUI.close", {ying_ui});
-    if (auto node = ying_ui.toObject<engine::Node>()) node->removeFromParent();
+    const auto node = ying_ui.toObject<engine::Node>();
+    if (const auto bar = std::dynamic_pointer_cast<FBYingUI>(node)) bar->close();
+    if (node) node->removeFromParent();
     ying_ui = Value();
 }
 

@@ -91,8 +91,8 @@ void DungeonTest::SetUp() {
 
     for (const char* link :
          {"DungWinUI.open", "DungWinUI.close", "FailurePanel.open", "FailurePanel.close",
-          "SuccessPanel.open", "SuccessPanel.close", "SuccessPanel.setAccData", "FireAccUI.open",
-          "FBPickUI.open", "FBPickUI.close", "StrengthAlert.showAlert", "GangDungCtrl.exitDung",
+          "SuccessPanel.open", "SuccessPanel.close", "SuccessPanel.setAccData", "FBPickUI.open",
+          "FBPickUI.close", "StrengthAlert.showAlert", "GangDungCtrl.exitDung",
           "MissionCtrl.autoRunMainMission", "MissionCtrl.showOpacityText"})
         recordLink(link);
     recordLink("DungWinUI.isOpen", Value(true));

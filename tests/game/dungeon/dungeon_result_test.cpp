@@ -14,6 +14,7 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/game_events.h"
 
 namespace {
@@ -122,7 +123,9 @@ TEST_F(DungeonResultTest, SettlementsCarryTheKindOfTheirDungeon) {
     play(
         R"([{"send": 13027, "fields": {"bid": 40001, "arg": 6, "items": [{"item_bid": 1, "num": 1}]}}])");
     EXPECT_EQ(winScreens(), 3u);
-    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u);
+    const auto fireResult = ctrl.fire_acc_ui.toObject<game::FireAccUI>();
+    ASSERT_TRUE(fireResult);
+    EXPECT_TRUE(fireResult->isOpen());
     EXPECT_EQ(ctrl.fire_acc_data["score"].toInt(-1), 0);
     EXPECT_EQ(ctrl.fire_acc_data["max_wave"].toInt(), 6);
 

@@ -6,6 +6,9 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
+#include "game/dungeon/zhenhuo/fire_buff_ui.h"
+#include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
@@ -22,16 +25,17 @@ class FireTrialTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        for (const char* link :
-             {"FireMainUI.showData", "FireBuffUI.open", "FireBuffUI.close", "FireBuffUI.showData",
-              "FireHardUI.close", "FireHardUI.showData", "FireAccUI.show", "FireAccUI.close"})
+        for (const char* link : {"FireMainUI.showData", "FireAccUI.show", "FireAccUI.close"})
             recordLink(link);
-        for (const char* link : {
-                 "FireMainUI.isOpen",
-                 "FireBuffUI.isOpen",
-                 "FireHardUI.isOpen",
-             })
-            recordLink(link, Value(true));
+        recordLink("FireMainUI.isOpen", Value(true));
+    }
+    // The offer window the controller holds, when it stands open on screen.
+    template <class W>
+    std::shared_ptr<W> standing(const Value& held) const {
+        const auto view = held.toObject<W>();
+        return view && view->isOpen() && view->getRootWnd() && view->getRootWnd()->getParent()
+                   ? view
+                   : nullptr;
     }
 };
 
@@ -80,8 +84,7 @@ TEST_F(FireTrialTest, BuffAndDifficultyAnswersPatchTheRun) {
     // Without a run record: the buff screen closes and nothing else changes.
     play(R"([{"send": 13054, "fields": {"star": 0, "EffectList": [{"EffectId": 3}]}},
              {"send": 13055, "fields": {"tips": 1, "msg": "ok", "star": 3}}])");
-    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 1u);
-    EXPECT_TRUE(ctrl.fire_buff_ui.isNil());
+    EXPECT_TRUE(ctrl.fire_buff_ui.isNil()) << "the offer closed on the answer";
     EXPECT_TRUE(ctrl.zhen_huo_data.isNil());
     EXPECT_TRUE(traced(game::EventId::DUNGEON_ZHENHUO_DATA).empty());
 
@@ -89,10 +92,12 @@ TEST_F(FireTrialTest, BuffAndDifficultyAnswersPatchTheRun) {
     EXPECT_TRUE(ctrl.show_zhenhuo_ui);
     EXPECT_EQ(ctrl.getFireStar(), 9);
     play(R"([{"send": 13054, "fields": {"star": 9, "EffectList": [{"EffectId": 3}]}}])");
-    EXPECT_EQ(callsOf("FireBuffUI.showData").size(), 2u);
+    const auto offer = standing<game::FireBuffUI>(ctrl.fire_buff_ui);
+    ASSERT_TRUE(offer) << "the offer stands on screen";
     play(R"([{"send": 13055, "fields": {"tips": 1, "msg": "ok", "star": 4,
                "effect_type_per": [{"effect_type": 2, "effect_type_per": 8}]}}])");
-    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 2u);
+    EXPECT_FALSE(offer->isOpen());
+    EXPECT_TRUE(ctrl.fire_buff_ui.isNil());
     EXPECT_EQ(ctrl.getFireStar(), 4);
     EXPECT_EQ(ctrl.zhen_huo_data["effect_type_per"][1]["effect_type"].toInt(), 2);
     // A refused answer only shows its text.
@@ -101,11 +106,14 @@ TEST_F(FireTrialTest, BuffAndDifficultyAnswersPatchTheRun) {
 
     play(R"([{"send": 13059, "fields": {"bid": 50001, "round": 6, "star": 4,
                "hard_boss": [{"hard": 1, "boss_bid": 7}]}}])");
+    const auto hard = standing<game::FireHardUI>(ctrl.fire_hard_ui);
+    ASSERT_TRUE(hard) << "the difficulty offer stands on screen";
     ctrl.sender13060(50001, 6, 2);
     play(R"([{"expect": 13060, "fields": {"bid": 50001, "round": 6, "hard": 2}},
              {"send": 13060, "fields": {"tips": 1, "msg": "ok", "round": 7}}])");
     EXPECT_EQ(ctrl.zhen_huo_data["round"].toInt(), 7);
-    EXPECT_EQ(callsOf("FireHardUI.close").size(), 1u);
+    EXPECT_FALSE(hard->isOpen());
+    EXPECT_TRUE(ctrl.fire_hard_ui.isNil());
     EXPECT_EQ(traced(game::EventId::DUNGEON_ZHENHUO_DATA).size(), 3u);
 }
 
@@ -124,16 +132,18 @@ TEST_F(FireTrialTest, TheInfoBarShowsOnlyInTheBattlesOfARun) {
 TEST_F(FireTrialTest, AResultDuringTheFinishDisplayOpensOnceWhenItCloses) {
     battle.show_finish_ui = true;
     play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 5, "max_wave": 9}}])");
-    EXPECT_TRUE(callsOf("FireAccUI.open").empty());
+    EXPECT_FALSE(standing<game::FireAccUI>(ctrl.fire_acc_ui));
     EXPECT_EQ(ctrl.getFireAccData().first, "fire");
     battle.show_finish_ui = false;
     services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
-    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u);
-    EXPECT_EQ(callsOf("FireAccUI.show").size(), 1u);
+    const auto result = standing<game::FireAccUI>(ctrl.fire_acc_ui);
+    ASSERT_TRUE(result) << "the result stands on screen";
     EXPECT_EQ(ctrl.getFireAccData().second["max_wave"].toInt(), 9);
     services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
-    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u) << "the next finish display opens nothing";
+    EXPECT_EQ(standing<game::FireAccUI>(ctrl.fire_acc_ui), result)
+        << "the next finish display opens nothing";
     ctrl.openFireAccUI(false);
+    EXPECT_FALSE(result->isOpen());
     EXPECT_EQ(ctrl.getFireAccData().first, "");
     EXPECT_TRUE(ctrl.getFireAccData().second.isNil());
 }

@@ -4,11 +4,15 @@
 #include "base/base_view.h"
 #include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/escort/view/escort_acc_panel.h"
+#include "game/dungeon/sworn/sworn_side_ui.h"
 #include "game/dungeon/ui/fb_boss_head_ui.h"
 #include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace {
 
@@ -19,10 +23,16 @@ class HooksModesTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        for (const char* link : {"SwornSideUI.new", "SwornSideUI.onDataUpdate",
-                                 "EscortAccPanel.new", "EscortAccPanel.onDataUpdate",
-                                 "PeakWarCtrl.on18805", "PeakWarCtrl.analysePeakResult"})
+        for (const char* link : {"PeakWarCtrl.on18805", "PeakWarCtrl.analysePeakResult"})
             recordLink(link);
+    }
+    // The windows of one kind standing in a layer of the screen.
+    static std::vector<engine::NodePtr> shown(services::ViewMgrTag tag, std::string_view kind) {
+        std::vector<engine::NodePtr> found;
+        for (const auto& child :
+             services::ViewManager::getInstance().getLayerByTag(tag)->getChildren())
+            if (child->kind() == kind) found.push_back(child);
+        return found;
     }
     void finishDisplayCloses() {
         battle.show_finish_ui = false;
@@ -58,15 +68,22 @@ TEST_F(HooksModesTest, BossBarMarksKillsOnlyAfterItsList) {
 TEST_F(HooksModesTest, SwornFloorsOnlyInsideADungeon) {
     enterMap(1001);
     ctrl.setDungBid(30002);
-    const char* floor = R"([{"send": 13088, "fields": {"dung_bid": 20100, "floor": 2}}])";
-    play(floor);
-    EXPECT_TRUE(callsOf("SwornSideUI.new").empty());
+    const auto floor = [](int kills) {
+        return R"([{"send": 13088, "fields": {"dung_bid": 20100, "floor": 2, "MonList":
+            [{"mon_bid": 1, "mon_kill_num": )" +
+               std::to_string(kills) + R"(, "mon_max_num": 3}]}}])";
+    };
+    play(floor(1));
+    EXPECT_TRUE(shown(services::ViewMgrTag::UI_TAG, "SwornSideUI").empty());
     EXPECT_EQ(ctrl.dung_bid, 30002);
     enterMap(5001);
-    play(floor);
-    play(floor);
-    EXPECT_EQ(callsOf("SwornSideUI.new").size(), 1u);
-    EXPECT_EQ(callsOf("SwornSideUI.onDataUpdate").size(), 2u);
+    play(floor(1));
+    play(floor(2));
+    const auto bars = shown(services::ViewMgrTag::UI_TAG, "SwornSideUI");
+    ASSERT_EQ(bars.size(), 1u);
+    const auto bar = std::dynamic_pointer_cast<game::SwornSideUI>(bars[0]);
+    EXPECT_EQ(bar->description(), "请抓紧时间，分头击杀魔猴，引出猕猴王");
+    EXPECT_NE(bar->target().find("2/3"), std::string::npos) << "the later floor record shows";
     EXPECT_EQ(ctrl.dung_bid, 20100);
     ctrl.sender19501();
     play(R"([{"expect": 19501}])");
@@ -77,21 +94,39 @@ TEST_F(HooksModesTest, EscortAndPeakWarResultsWaitInOrderForTheFinishDisplay) {
     play(R"([{"send": 19804, "fields": {"floor": 1, "score": 10}},
              {"send": 19804, "fields": {"floor": 2, "score": 20}}])");
     play(kPeak);
-    EXPECT_TRUE(callsOf("EscortAccPanel.onDataUpdate").empty());
+    EXPECT_TRUE(shown(services::ViewMgrTag::TOP_TAG, "EscortAccPanel").empty());
     EXPECT_EQ(callsOf("PeakWarCtrl.on18805").size(), 1u) << "the peak war always sees it first";
     EXPECT_TRUE(callsOf("PeakWarCtrl.analysePeakResult").empty());
     finishDisplayCloses();
-    EXPECT_EQ(callsOf("EscortAccPanel.new").size(), 1u) << "one overlay, handed both records";
-    EXPECT_EQ(callsOf("EscortAccPanel.onDataUpdate").size(), 2u);
+
+    // Each result stands alone over the screen, in the order the server sent them; the
+    // overlay hides the main screen's layers while it stands, and its exit shows the next.
+    auto& consts = common::GlobalConstants::getInstance();
+    const auto overlayScore = [this] {
+        const auto overlays = shown(services::ViewMgrTag::TOP_TAG, "EscortAccPanel");
+        if (overlays.size() != 1) return "overlays: " + std::to_string(overlays.size());
+        const auto score = std::dynamic_pointer_cast<engine::TextAtlas>(
+            overlays[0]->findDescendantByName("score"));
+        return score ? score->getString() : std::string("no score");
+    };
+    const auto exitOverlay = [this] {
+        const auto overlay = std::dynamic_pointer_cast<game::EscortAccPanel>(
+            shown(services::ViewMgrTag::TOP_TAG, "EscortAccPanel").at(0));
+        tap(overlay->exitButton()->getButton());
+        run(0.1);
+    };
+    EXPECT_EQ(overlayScore(), "10");
+    EXPECT_EQ(consts.backviewnum__, 1);
+    EXPECT_TRUE(callsOf("PeakWarCtrl.analysePeakResult").empty());
+    exitOverlay();
+    EXPECT_EQ(overlayScore(), "20");
+    EXPECT_EQ(consts.backviewnum__, 1);
+    EXPECT_TRUE(callsOf("PeakWarCtrl.analysePeakResult").empty());
+    exitOverlay();
+    EXPECT_EQ(overlayScore(), "overlays: 0");
+    EXPECT_EQ(consts.backviewnum__, 0);
     EXPECT_EQ(callsOf("PeakWarCtrl.on18805").size(), 2u);
     EXPECT_EQ(callsOf("PeakWarCtrl.analysePeakResult").size(), 1u);
-
-    // The overlay hid the main screen's layers while it stood; closing shows them again.
-    auto& consts = common::GlobalConstants::getInstance();
-    EXPECT_EQ(consts.backviewnum__, 1);
-    ctrl.openEscortAccUI(false);
-    ctrl.openEscortAccUI(false);
-    EXPECT_EQ(consts.backviewnum__, 0);
 
     // One fighter: the peak war alone hears of it.
     play(R"([{"send": 18805, "fields": {"code": 1, "msg": "", "battle_role": [{"name": "a"}]}}])");

@@ -19,7 +19,6 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/escort/escort_const.h"
-#include "game/dungeon/escort/view/escort_acc_panel.h"
 #include "game/dungeon/escort/view/escort_main_panel.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
 #include "game/endless/endless_ctrl.h"
@@ -120,15 +119,6 @@ void EscortCtrl::fillLinks() {
     // The scene service names no hub scene of its own; the hub's exit icon asks it.
     FeatureLinks::fill("SceneModel.isInOutOfSky", [this](const std::vector<Value>&) {
         return Value(getModel().isInOutOfSky());
-    });
-    FeatureLinks::fill("EscortAccPanel.new", [](const std::vector<Value>&) {
-        return Value::object(std::static_pointer_cast<engine::Node>(EscortAccPanel::create()));
-    });
-    FeatureLinks::fill("EscortAccPanel.onDataUpdate", [](const std::vector<Value>& a) {
-        const auto node = arg(a, 0).toObject<engine::Node>();
-        if (const auto panel = std::dynamic_pointer_cast<EscortAccPanel>(node))
-            panel->onDataUpdate(arg(a, 1));
-        return Value();
     });
 }
 

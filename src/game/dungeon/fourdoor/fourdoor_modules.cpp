@@ -4,7 +4,6 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
-#include "game/dungeon/sworn/sworn_side_ui.h"
 
 namespace game {
 
@@ -20,10 +19,6 @@ std::shared_ptr<DoorQuestionPanel> questions() {
 std::shared_ptr<DoorSideUI> doorBar() {
     return std::dynamic_pointer_cast<DoorSideUI>(
         DungeonCtrl::self().door_side_ui.toObject<engine::Node>());
-}
-std::shared_ptr<SwornSideUI> swornBar(const std::vector<Value>& a) {
-    return a.empty() ? nullptr
-                     : std::dynamic_pointer_cast<SwornSideUI>(a[0].toObject<engine::Node>());
 }
 const Value& arg(const std::vector<Value>& a, size_t i) {
     static const Value kNil;
@@ -83,13 +78,7 @@ void fillFourDoorLinks() {
             b->showBossUI(arg(a, 0).toInt(0), arg(a, 1).truthy(), arg(a, 2).toText(""));
         return Value();
     });
-    fill("SwornSideUI.new",
-         [](const auto&) { return Value::object<engine::Node>(SwornSideUI::create()); });
     fill("SwornSideUI.remove", [](const auto&) { return Value(); });
-    fill("SwornSideUI.onDataUpdate", [](const std::vector<Value>& a) {
-        if (const auto b = swornBar(a)) b->onDataUpdate(arg(a, 1));
-        return Value();
-    });
 }
 
 std::vector<base::ModuleEntry> fourdoorModules() {

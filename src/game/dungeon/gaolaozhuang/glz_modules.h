@@ -6,8 +6,7 @@
 
 namespace game {
 
-// The Gao village lobby the dungeon controller opens through its links.
+// The Gao village lobby's boot entries (the dungeon controller opens the lobby directly).
 std::vector<base::ModuleEntry> glzModules();
-void fillGlzLinks();
 
 }  // namespace game

@@ -148,17 +148,10 @@ void fillOverlayLinks() {
         ctrl().boss_ui.reset();
         return Value();
     });
-    // The eagle-gorge bar: made with the controller; the handle is the bar as a node.
-    FeatureLinks::fill("FBYingUI.new", [](const Args&) {
-        return Value::object<engine::Node>(FBYingUI::create(ctrl()));
-    });
+    // The eagle-gorge bar's handle is the bar as a node.
     const auto ying = [](const Args& a) {
         return std::dynamic_pointer_cast<FBYingUI>(arg(a, 0).toObject<engine::Node>());
     };
-    FeatureLinks::fill("FBYingUI.close", [ying](const Args& a) {
-        if (const auto bar = ying(a)) bar->close();
-        return Value();
-    });
     FeatureLinks::fill("FBYingUI.updateTime", [ying](const Args& a) {
         if (const auto bar = ying(a)) bar->updateTime();
         return Value();

@@ -6,9 +6,6 @@
 
 #include "base/feature_links.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/zhenhuo/fire_acc_ui.h"
-#include "game/dungeon/zhenhuo/fire_buff_ui.h"
-#include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/dungeon/zhenhuo/fire_main_ui.h"
 
 namespace game {
@@ -56,28 +53,6 @@ std::optional<int64_t> optionalBid(const Value& v) {
     return v.toInt();
 }
 
-void fillFireRunLinks() {
-    fillWindowLinks("FireHardUI", &DungeonCtrl::fire_hard_ui,
-                    static_cast<const FireHardUI*>(nullptr));
-    FeatureLinks::fill("FireHardUI.showData", [](const Args& a) {
-        if (const auto view = held<FireHardUI>(&DungeonCtrl::fire_hard_ui))
-            view->showData(arg(a, 0));
-        return Value();
-    });
-    fillWindowLinks("FireBuffUI", &DungeonCtrl::fire_buff_ui,
-                    static_cast<const FireBuffUI*>(nullptr));
-    FeatureLinks::fill("FireBuffUI.showData", [](const Args& a) {
-        if (const auto view = held<FireBuffUI>(&DungeonCtrl::fire_buff_ui))
-            view->showData(arg(a, 0));
-        return Value();
-    });
-    fillWindowLinks("FireAccUI", &DungeonCtrl::fire_acc_ui, static_cast<const FireAccUI*>(nullptr));
-    FeatureLinks::fill("FireAccUI.show", [](const Args&) {
-        if (const auto view = held<FireAccUI>(&DungeonCtrl::fire_acc_ui)) view->show();
-        return Value();
-    });
-}
-
 }  // namespace
 
 void fillZhenhuoLinks() {
@@ -91,7 +66,6 @@ void fillZhenhuoLinks() {
         if (const auto view = held<FireMainUI>(&DungeonCtrl::fire_ui)) view->showData();
         return Value();
     });
-    fillFireRunLinks();
 }
 
 std::vector<base::ModuleEntry> zhenhuoModules() {

@@ -11,7 +11,6 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/gaolaozhuang/glz_main_ui.h"
-#include "game/dungeon/gaolaozhuang/glz_modules.h"
 #include "game/dungeon/ui/dung_button.h"
 #include "game/dungeon/ui_fixture.h"
 #include "support/config_fixture.h"
@@ -26,7 +25,6 @@ class GlzLobbyTest : public dungeon_testing::DungeonUiTest {
   protected:
     void SetUp() override {
         DungeonUiTest::SetUp();
-        game::fillGlzLinks();
         Value dungeons = Value::table();
         base::Config::get("Dungeon").forEach(
             [&](const engine::Key& k, const Value& row) { dungeons.set(k, row); });
