@@ -188,12 +188,11 @@ void ActionFenMoFloorUi::onTeamUpdate() {
     if (!members.isTable() || members.size() == 0) return;
     std::vector<double> heights;
     for (int64_t i = 1; i <= members.size(); ++i) {
-        const engine::NodePtr row =
-            FeatureLinks::call("TeamSideBarItem.new").toObject<engine::Node>();
+        const engine::NodePtr row = TeamCtrl::newSideBarRow();
         if (!engine::isLive(row)) break;
         row->setAnchorPoint({0, 1});
         list->addChild(row);
-        FeatureLinks::call("TeamSideBarItem.setData", {Value::object(row), members[i]});
+        TeamCtrl::setSideBarRow(row, members[i]);
         rows.push_back(row);
         heights.push_back(row->getContentSize().height);
     }

@@ -58,9 +58,17 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
                                NamePromptConfirm onConfirm);
     // The tips of the item `bid` with its ways to obtain opened, when it has tips.
     static void openGoodsSource(int64_t bid);
+    // The tips of the item `bid` (role equipment: the equipment tips); the window when it opened.
+    static engine::Value openTipsByBid(int64_t bid);
+    // Shows `durable` on the equipment tips just opened (the item tips show none).
+    static void updateEquipTipsDurable(const engine::Value& durable);
+    // Opens the ways to obtain beside tips already shown (`tips` as TipsHelp::tips() holds it).
+    static void openHeldGoodsSource(const engine::Value& tips);
     // The tips of a held item with their action buttons, for a use that targets `roleVo`.
     static void openGoodsTips(const engine::Value& vo, bool isTabBar, bool isRole,
                               const engine::Value& roleVo);
+    // Offers `offer` ({bid, id, ...}) in the quick-use popup.
+    static void showShortcutAlert(const engine::Value& offer);
     // Hides the quick-use popup when it shows.
     static void hideShortcutAlert();
 

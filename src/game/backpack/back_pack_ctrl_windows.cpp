@@ -1,5 +1,6 @@
 #include "game/backpack/back_pack_ctrl.h"
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
@@ -57,9 +58,34 @@ void BackPackCtrl::openGoodsSource(int64_t bid) {
     if (tips->isOpen()) tips->openGoodsSource();
 }
 
+engine::Value BackPackCtrl::openTipsByBid(int64_t bid) {
+    if (common::CommonGoodsType::isRoleEquip(bid)) {
+        return base::FeatureLinks::call("RoleEquipTips.openByBid", {engine::Value(bid)});
+    }
+    const auto tips = GoodsTips::New();
+    tips->setDataByBid(bid);
+    return tips->isOpen() ? engine::Value::object(tips) : engine::Value();
+}
+
+void BackPackCtrl::openHeldGoodsSource(const engine::Value& tips) {
+    if (const auto held = tips.toObject<GoodsTips>()) {
+        held->openGoodsSource();
+        return;
+    }
+    base::FeatureLinks::call("RoleEquipTips.openGoodsSource", {tips});
+}
+
+void BackPackCtrl::updateEquipTipsDurable(const engine::Value& durable) {
+    base::FeatureLinks::call("RoleEquipTips.updateDurable", {durable});
+}
+
 void BackPackCtrl::openGoodsTips(const engine::Value& vo, bool isTabBar, bool isRole,
                                  const engine::Value& roleVo) {
     GoodsTips::New()->setDataVo(vo, isTabBar, isRole, roleVo);
+}
+
+void BackPackCtrl::showShortcutAlert(const engine::Value& offer) {
+    ShortcutAlert::getInstance().show(offer);
 }
 
 void BackPackCtrl::hideShortcutAlert() {

@@ -186,7 +186,7 @@ void DailySignCtrl::updateLevGiftData() {
                 offer.set("bid", row["bid"]);
                 offer.set("id", Value(0));
                 offer.set("is_lev", Value(true));
-                FeatureLinks::call("ShortcutAlert.show", {offer});
+                BackPackCtrl::showShortcutAlert(offer);
             } else if (const ActivityItemPtr item =
                            ActivityCtrl::getInstance().getActivityItem("reward")) {
                 item->showParticle();

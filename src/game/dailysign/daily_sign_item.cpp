@@ -23,6 +23,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailysign/daily_sign_ctrl.h"
@@ -214,8 +215,7 @@ void DailySignItem::touchHandler() {
                 common::TipsHelp::showGoodsTips(bid);
                 if (config::ItemTable::get(bid).isTable() &&
                     common::CommonGoodsType::isRoleEquip(bid))
-                    FeatureLinks::call("GoodsTips.updateDurable",
-                                       {config::ItemTable::get(bid)["durable"]});
+                    BackPackCtrl::updateEquipTipsDurable(config::ItemTable::get(bid)["durable"]);
             }
     }
 }

@@ -317,13 +317,12 @@ void DemonTowerSideUI::updateTeam() {
     const Value members = TeamCtrl::getInstance().getAllMemberData();
     double y = member_list->getContentSize().height;
     for (int64_t i = 1; i <= members.size(); ++i) {
-        const engine::NodePtr row =
-            FeatureLinks::call("TeamSideBarItem.new").toObject<engine::Node>();
+        const engine::NodePtr row = TeamCtrl::newSideBarRow();
         if (!engine::isLive(row)) break;
         row->setAnchorPoint({0, 1});
         row->setPosition(0, y);
         member_list->addChild(row);
-        FeatureLinks::call("TeamSideBarItem.setData", {Value::object(row), members[i]});
+        TeamCtrl::setSideBarRow(row, members[i]);
         y -= row->getContentSize().height + kRowGap;
     }
 }

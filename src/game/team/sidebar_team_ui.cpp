@@ -64,6 +64,29 @@ void SidebarTeamUI::refresh() {
     }
 }
 
+std::shared_ptr<engine::Node> TeamCtrl::newSideBarRow() {
+    // Callers hold rows as nodes.
+    return TeamSideBarItem::create();
+}
+
+void TeamCtrl::setSideBarRow(const std::shared_ptr<engine::Node>& row,
+                             const engine::Value& member) {
+    const auto item = std::dynamic_pointer_cast<TeamSideBarItem>(row);
+    if (!item) {
+        engine::logError("TeamSideBarItem.setData: no row");
+        return;
+    }
+    item->setData(member);
+}
+
+void TeamCtrl::clickSideBarRow(const std::shared_ptr<engine::Node>& row) {
+    const auto item = std::dynamic_pointer_cast<TeamSideBarItem>(row);
+    if (item && item->clickEventFn) {
+        const auto fn = item->clickEventFn;  // copied: it may drop the row
+        fn(item->data);
+    }
+}
+
 void fillTeamWidgetLinks() {
     // Callers that hold no row object reach the last list made.
     static std::weak_ptr<SidebarTeamUI> last;
@@ -74,29 +97,15 @@ void fillTeamWidgetLinks() {
         return last.lock();
     };
     FeatureLinks::fill("TeamSideBarItem.new", [](const std::vector<Value>&) {
-        // Callers hold rows as nodes.
-        return Value::object(engine::NodePtr(TeamSideBarItem::create()));
+        return Value::object(TeamCtrl::newSideBarRow());
     });
     FeatureLinks::fill("TeamSideBarItem.setData", [](const std::vector<Value>& a) {
-        const auto row =
-            a.empty() ? nullptr
-                      : std::dynamic_pointer_cast<TeamSideBarItem>(a[0].toObject<engine::Node>());
-        if (!row) {
-            engine::logError("TeamSideBarItem.setData: no row");
-            return Value();
-        }
-        row->setData(a.size() > 1 ? a[1] : Value());
+        TeamCtrl::setSideBarRow(a.empty() ? nullptr : a[0].toObject<engine::Node>(),
+                                a.size() > 1 ? a[1] : Value());
         return Value();
     });
-    // Runs the row's action on its record, when it has one.
     FeatureLinks::fill("TeamSideBarItem.clickEventFn", [](const std::vector<Value>& a) {
-        const auto row =
-            a.empty() ? nullptr
-                      : std::dynamic_pointer_cast<TeamSideBarItem>(a[0].toObject<engine::Node>());
-        if (row && row->clickEventFn) {
-            const auto fn = row->clickEventFn;  // copied: it may drop the row
-            fn(row->data);
-        }
+        TeamCtrl::clickSideBarRow(a.empty() ? nullptr : a[0].toObject<engine::Node>());
         return Value();
     });
     FeatureLinks::fill("SidebarTeamUI.new", [](const std::vector<Value>&) {

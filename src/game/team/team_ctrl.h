@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/pending_requests.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -28,6 +33,13 @@ class TeamCtrl : public base::Controller<TeamCtrl> {
     bool isTempLeave(int64_t rid, const std::string& srvId) const;
     // A member's member_name; "" for a role not in the team.
     std::string getMemberName(int64_t rid, const std::string& srvId) const;
+
+    // A member row of the side bars' team lists, held as a node: `setSideBarRow` shows a member
+    // record on it, `clickSideBarRow` runs the row's action when it has one.
+    static std::shared_ptr<engine::Node> newSideBarRow();
+    static void setSideBarRow(const std::shared_ptr<engine::Node>& row,
+                              const engine::Value& member);
+    static void clickSideBarRow(const std::shared_ptr<engine::Node>& row);
 
     // The purposes last asked for with send_13224: a list of {purpose, arg}.
     engine::Value p_list;

@@ -104,7 +104,9 @@ TEST_F(FenMoTest, TabsKeepTheFloorTitleAndTheTeamTabOpensTheTeamOnARetap) {
     teamLedBy(7);
     report(2, 12200, 0, 5);
     EXPECT_EQ(bar()->getCurIndex(), 1);
-    EXPECT_EQ(filled, (std::vector<int64_t>{7, 8})) << "the list fills from the team data";
+    ASSERT_EQ(bar()->teamRows().size(), 2u) << "the list fills from the team data";
+    EXPECT_TRUE(node(bar()->teamRows()[0], "leader")->isVisible()) << "member 7 leads";
+    EXPECT_FALSE(node(bar()->teamRows()[1], "leader")->isVisible());
     tapTab(2);
     EXPECT_EQ(bar()->getCurIndex(), 2);
     EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty()) << "a first tap only switches";
@@ -130,8 +132,7 @@ TEST_F(FenMoTest, AnEmptyTeamShowsTheBackgroundAndATapReachesTheOwnRowOnly) {
     EXPECT_FALSE(node(bar(), "bg")->isVisible());
     ASSERT_EQ(bar()->teamRows().size(), 2u);
     tapNamed(bar(), "member_list");
-    EXPECT_EQ(clicked, (std::vector<int64_t>{static_cast<int64_t>(rows.size()) - 2}))
-        << "the own role's row (member 7, the first)";
+    EXPECT_EQ(clicked, (std::vector<int64_t>{7})) << "the own role's row (member 7, the first)";
 }
 
 TEST_F(FenMoTest, TheArrowSlidesOnceWhileASlideRuns) {

@@ -4,6 +4,7 @@
 #include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
+#include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
 
@@ -37,14 +38,13 @@ void HolidayTest::SetUp() {
         rows.push_back(item);
         return Value::object<engine::Node>(item);
     });
-    FeatureLinks::fill("TeamSideBarItem.setData", [this](const std::vector<Value>& a) {
-        filled.push_back(a[1]["member_id"].toInt());
-        return Value();
-    });
+    FeatureLinks::fill("TeamSideBarItem.setData",
+                       [](const std::vector<Value>&) { return Value(); });
+    // No built list sets a row action yet: the row a tap reaches is read off the call.
     FeatureLinks::fill("TeamSideBarItem.clickEventFn", [this](const std::vector<Value>& a) {
-        const auto row = a[0].toObject<engine::Node>();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] == row) clicked.push_back(static_cast<int64_t>(i));
+        if (const auto row =
+                std::dynamic_pointer_cast<game::TeamSideBarItem>(a[0].toObject<engine::Node>()))
+            clicked.push_back(row->getData()["member_id"].toInt());
         return Value();
     });
     for (const char* link : {"TeamCtrl.openTeamView", "TeamCtrl.openView", "RankCtrl.openMainView",

@@ -23,8 +23,7 @@ class HolidayTest : public dungeon_testing::DungeonUiTest {
     void wait(double seconds);
 
     std::vector<engine::LayoutPtr> rows;
-    std::vector<int64_t> filled;   // member ids handed to setData
-    std::vector<int64_t> clicked;  // rows whose click function ran, by member id
+    std::vector<int64_t> clicked;  // member ids of the team rows whose action a tap ran
 };
 
 }  // namespace holiday_testing

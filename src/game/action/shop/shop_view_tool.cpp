@@ -1,6 +1,5 @@
 #include "game/action/shop/shop_view_tool.h"
 
-#include "base/feature_links.h"
 #include "common/asset_checks.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
@@ -26,7 +25,7 @@ using TouchType = engine::Widget::TouchEventType;
 void showTipsWithSources(int64_t bid) {
     common::TipsHelp::showGoodsTips(bid);
     const engine::Value tips = common::TipsHelp::tips();
-    if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+    if (!tips.isNil()) BackPackCtrl::openHeldGoodsSource(tips);
 }
 
 void getMoreOf(int64_t assetCode) {

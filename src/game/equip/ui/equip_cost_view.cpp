@@ -161,7 +161,7 @@ void EquipCostView::build() {
         goods_items[k] = common::GoodsItem::New(material_panel);
         goods_items[k]->getRootWnd()->setName("goods_item_" + std::to_string(k));
         goods_items[k]->addCallBack([](const Value& vo, common::GoodsItem&) {
-            base::FeatureLinks::call("GoodsTips.openByBid", {Value(common::itemBidOf(vo))});
+            BackPackCtrl::openTipsByBid(common::itemBidOf(vo));
         });
         captions[k] =
             equip_view::label(18, 302, "", 0, 0, material_panel, "caption_" + std::to_string(k));
@@ -438,7 +438,7 @@ void EquipCostView::equipRefineUpdate() {
         stone_item->setPosition(kRowWidth / 2 - 60, kRowY);
         stone_item->enableOutline(kEnough, 1);
         stone_item->addCallBack([](const Value& vo, common::GoodsItem&) {
-            base::FeatureLinks::call("GoodsTips.openByBid", {Value(common::itemBidOf(vo))});
+            BackPackCtrl::openTipsByBid(common::itemBidOf(vo));
         });
         stone_num = equip_view::label(18, kEnough, "", kRowWidth / 2 - 20, kRowY - 10,
                                       material_panel, "stone_num");
@@ -648,7 +648,7 @@ void EquipCostView::onMakeBtnTouch() {
     } else if (code == C::ITEMS_LESS && type == EQUIP_OPEN_TYPE::STRENGTHEN &&
                roleLev() < kQuoteFreeLev) {
         common::TipsHelp::showGoodsTips(kGuideStone);
-        base::FeatureLinks::call("GoodsTips.openGoodsSource", {common::TipsHelp::tips()});
+        BackPackCtrl::openHeldGoodsSource(common::TipsHelp::tips());
         itemsLessToast();
     } else {
         makeBuy();

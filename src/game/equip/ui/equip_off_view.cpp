@@ -81,7 +81,7 @@ void EquipOffView::build() {
     equip_cell->setAnchorPoint(0.5, 0.5);
     equip_cell->setPosition(130, top - 150);
     equip_cell->addCallBack([](const Value& vo, common::GoodsItem&) {
-        base::FeatureLinks::call("GoodsTips.openByBid", {Value(common::itemBidOf(vo))});
+        BackPackCtrl::openTipsByBid(common::itemBidOf(vo));
     });
     equip_name = equip_view::label(22, 302, "", 130, top - 40, root_wnd, "equip_name");
     equip_name->setAnchorPoint(0.5, 0.5);

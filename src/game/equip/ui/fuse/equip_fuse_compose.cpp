@@ -350,7 +350,7 @@ void EquipFuseCompose::onButton(int64_t allState) {
             common::message2(common::StringFormat(kShortText, {Value(colour), row["name"]}));
             common::TipsHelp::showGoodsTips(material);
             const Value tips = common::TipsHelp::tips();
-            if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+            if (!tips.isNil()) BackPackCtrl::openHeldGoodsSource(tips);
             return;
         }
     }
