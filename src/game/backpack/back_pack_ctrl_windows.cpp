@@ -2,6 +2,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/widgets/button.h"
