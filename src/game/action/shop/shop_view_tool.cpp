@@ -68,33 +68,6 @@ int64_t holding(int64_t code) {
     return BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(code);
 }
 
-engine::LayoutPtr dimRoot(const std::string& name) {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
-    root->setSwallowTouches(true);
-    root->setName(name);
-    common::showLayoutRect(root, 128);
-    return root;
-}
-
-engine::LayoutPtr centrePanel(const engine::NodePtr& root, double width, double height,
-                              const std::string& name) {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto panel = engine::Layout::create();
-    panel->setName(name);
-    panel->setContentSize(width, height);
-    panel->setAnchorPoint(0.5, 0.5);
-    panel->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
-    panel->setTouchEnabled(true);
-    panel->setSwallowTouches(true);
-    panel->setBackGroundImageScale9Enabled(true);
-    panel->setBackGroundImage(common::PathTool::getBgRes("bg_frame"));
-    if (engine::isLive(root)) root->addChild(panel);
-    return panel;
-}
-
 void onEnded(common::CustomButton& btn, std::function<void()> fn) {
     btn.addTouchEventListener([fn = std::move(fn)](engine::Button*, TouchType t) {
         if (t == TouchType::ENDED) fn();

@@ -27,10 +27,6 @@ GoodsName goodsName(int64_t bid, int64_t assetPalette = 301);
 bool isAssetCode(int64_t code);
 // The player's holding of `code`: the role record's asset field, else the main bag's count.
 int64_t holding(int64_t code);
-// The screen-wide touchable layer dimmed at 128, and a centred panel on it.
-engine::LayoutPtr dimRoot(const std::string& name);
-engine::LayoutPtr centrePanel(const engine::NodePtr& root, double width, double height,
-                              const std::string& name);
 // The item's tips with its list of sources opened on them.
 void showTipsWithSources(int64_t bid);
 // Where a currency bar's add button leads: ingots close the other windows and open recharge,

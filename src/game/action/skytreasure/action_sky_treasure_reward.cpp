@@ -7,6 +7,7 @@
 #include "common/common_background.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -161,14 +162,14 @@ ActionSkyTreasureReward::~ActionSkyTreasureReward() {
 }
 
 void ActionSkyTreasureReward::createRootWnd() {
-    auto root = shop_view::dimRoot("sky_reward_panel");
+    auto root = dungeon_ui::createDimRoot("sky_reward_panel");
     root_wnd = root;
     const std::weak_ptr<ActionSkyTreasureReward> weak = weak_from_this();
     const auto closer = [weak] {
         if (const auto self = weak.lock()) self->close();
     };
     shop_view::onEnded(*root, closer);
-    auto panel = shop_view::centrePanel(root, WIDTH, HEIGHT, "panel");
+    auto panel = dungeon_ui::createCentrePanel(root, WIDTH, HEIGHT, "panel");
     common::createSprite(common::PathTool::getSkyTreasureRes("skytreasure_title_lhjl"), WIDTH / 2,
                          HEIGHT - 20, panel);
     auto close_btn = common::CustomButton::New(panel, common::PathTool::getBtnRes("btn_close"));

@@ -1,6 +1,7 @@
 #include "game/action/skytreasure/action_sky_treasure_select_dice_view.h"
 
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -19,14 +20,14 @@ void ActionSkyTreasureSelectDiceView::openPanelByCallBack(Callback callback) {
 
 void ActionSkyTreasureSelectDiceView::createRootWnd() {
     select.reset();
-    auto root = shop_view::dimRoot("select_dice_view");
+    auto root = dungeon_ui::createDimRoot("select_dice_view");
     root_wnd = root;
     const std::weak_ptr<ActionSkyTreasureSelectDiceView> weak = weak_from_this();
     const auto closer = [weak] {
         if (const auto self = weak.lock()) self->closePicker();
     };
     shop_view::onEnded(*root, closer);
-    auto panel = shop_view::centrePanel(root, WIDTH, HEIGHT, "panel");
+    auto panel = dungeon_ui::createCentrePanel(root, WIDTH, HEIGHT, "panel");
     common::createSprite(common::PathTool::getActionRes("action_luckydice"), WIDTH / 2, HEIGHT - 15,
                          panel);
     auto close_btn = common::CustomButton::New(panel, common::PathTool::getBtnRes("btn_close"));

@@ -6,6 +6,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/custom_combox.h"
+#include "common/dungeon_ui_common.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -56,10 +57,10 @@ ActionTreasureBuyAlert::~ActionTreasureBuyAlert() {
 }
 
 void ActionTreasureBuyAlert::createRootWnd() {
-    auto root = shop_view::dimRoot("treasure_buy_alert");
+    auto root = dungeon_ui::createDimRoot("treasure_buy_alert");
     root_wnd = root;
     common::keepAliveWith(root, shared_from_this());
-    auto panel = shop_view::centrePanel(root, WIDTH, HEIGHT, "panel");
+    auto panel = dungeon_ui::createCentrePanel(root, WIDTH, HEIGHT, "panel");
     const std::weak_ptr<ActionTreasureBuyAlert> weak = weak_from_this();
     const auto closer = [weak] {
         if (const auto self = weak.lock()) self->close();

@@ -2,6 +2,7 @@
 
 #include "common/common_background.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -30,14 +31,14 @@ ActionTreasureBuyPanel::~ActionTreasureBuyPanel() {
 }
 
 void ActionTreasureBuyPanel::createRootWnd() {
-    auto root = shop_view::dimRoot("treasure_buy_panel");
+    auto root = dungeon_ui::createDimRoot("treasure_buy_panel");
     root_wnd = root;
     const std::weak_ptr<ActionTreasureBuyPanel> weak = weak_from_this();
     const auto closer = [weak] {
         if (const auto self = weak.lock()) self->close();
     };
     shop_view::onEnded(*root, closer);
-    auto panel = shop_view::centrePanel(root, WIDTH, HEIGHT, "panel");
+    auto panel = dungeon_ui::createCentrePanel(root, WIDTH, HEIGHT, "panel");
     container = panel;
     auto close_btn = common::CustomButton::New(panel, common::PathTool::getBtnRes("btn_close"));
     close_btn->getRoot()->setName("close_btn");
