@@ -67,17 +67,29 @@ run_each() {
             echo "[$label] $what: $name passed in $((SECONDS - start)) s"
         else
             status=$?
-            if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-                echo "[$label] $what: $name stopped after $KESTRAVA_RUN_TIMEOUT s"
-            fi
-            grep -B3 -A12 ": Failure$" "$log" | head -400
-            echo "..."
-            tail -n 40 "$log"
-            grep "^\[ RUN" "$log" | tail -n 1 | sed "s/^/last test started: /"
-            echo "[$label] $what: $name FAILED: GTEST_TOTAL_SHARDS=$parts" \
-                "GTEST_SHARD_INDEX=$part $exe $* (whole output in $log)"
+            {
+                if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+                    echo "[$label] $what: $name stopped after $KESTRAVA_RUN_TIMEOUT s" \
+                        "or killed (status $status)"
+                fi
+                grep -B3 -A12 ": Failure$" "$log" | head -400
+                echo "..."
+                tail -n 40 "$log"
+                grep "^\[ RUN" "$log" | tail -n 1 | sed "s/^/last test started: /"
+                echo "[$label] $what: $name FAILED (status $status): GTEST_TOTAL_SHARDS=$parts" \
+                    "GTEST_SHARD_INDEX=$part $exe $* (whole output in $log)"
+            } | tee "$log.failed"
             exit 1
-        fi' _ {} "$logs" "$what" "$label" "$@"
+        fi' _ {} "$logs" "$what" "$label" "$@" || {
+        local status=$?
+        # 123: a run failed; any other status: xargs itself stopped (a run exited with 255 or was
+        # killed by a signal), so the runs after it never started.
+        if [ "$status" -ne 123 ]; then
+            echo "[$label] $what: xargs stopped with status $status; later runs did not start" |
+                tee "$logs/$what/xargs.failed"
+        fi
+        return 1
+    }
 }
 
 # Each executable of the arguments as "<part> <parts> <executable>" lines, in `parts` parts.
@@ -98,7 +110,7 @@ opt_tests() {
     local build="$root/build/opt"
     local logs="$build/test-logs"
     local status=0
-    rm -rf "$logs"
+    rm -rf "$logs" "$build/Testing/Temporary/LastTestsFailed.log"
     ctest -j "$half" --output-on-failure --timeout 300 2>&1 | sed -u "s/^/[opt] /" || status=1
     executables 1 "$build"/tests/test_* |
         run_each opt "$logs" shuffled --gtest_shuffle --gtest_random_seed="$seed" || status=1
@@ -132,6 +144,18 @@ for i in "${!pids[@]}"; do
     wait "${pids[$i]}" || failed+=("${configs[$i]}")
 done
 if [ ${#failed[@]} -gt 0 ]; then
+    # What failed, again at the end, so that the last lines of a long run name it.
+    for c in "${failed[@]}"; do
+        if [ -f "$root/build/$c/Testing/Temporary/LastTestsFailed.log" ]; then
+            sed "s/^/[$c] ctest failed: /" "$root/build/$c/Testing/Temporary/LastTestsFailed.log"
+        fi
+        for f in "$root/build/$c"/test-logs/*/*.failed; do
+            if [ -f "$f" ]; then
+                echo "== [$c] $(basename "$f" .failed)"
+                head -c 12000 "$f"
+            fi
+        done
+    done
     echo "test: tests failed in ${failed[*]}" >&2
     exit 1
 fi

@@ -115,6 +115,8 @@ TEST_F(BootSafetyTest, AnInstallKilledHalfwayIsCompletedBeforeTheStageReadsAFile
 bool killWhenTheJournalGoes(const fs::path& staging, const std::function<void()>& body) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
+    // A failed fork must never reach kill(): -1 there means every process.
+    if (child < 0) return false;
     if (child == 0) {
         body();
         ::_exit(0);
@@ -231,6 +233,7 @@ TEST_F(BootSafetyTest, TerminateAndInterruptStopTheClientTheNormalWay) {
         ASSERT_EQ(::pipe(ready), 0);
         std::fflush(nullptr);
         const pid_t child = ::fork();
+        ASSERT_GE(child, 0) << "fork";
         if (child == 0) {
             ::close(ready[0]);
             engine::StopSignals::install();
@@ -317,6 +320,7 @@ TEST_F(BootSafetyTest, AnInstallWhoseRecordCannotBeWrittenIsRecordedByTheNextSta
     ASSERT_EQ(::pipe(go), 0);
     std::fflush(nullptr);
     const pid_t child = ::fork();
+    ASSERT_GE(child, 0) << "fork";
     if (child == 0) {
         ::close(go[1]);
         char c = 0;

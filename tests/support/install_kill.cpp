@@ -19,6 +19,12 @@ bool killDuringInstall(const engine::PatchDownloader::Package& package,
     if (::pipe(ready) != 0) return false;
     std::fflush(nullptr);
     const pid_t child = ::fork();
+    // A failed fork must never reach kill(): -1 there means every process.
+    if (child < 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return false;
+    }
     if (child == 0) {
         ::close(ready[0]);
         PatchDownloader d;
