@@ -10,6 +10,7 @@
 #include "services/user_msg_adapter.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/refusing_port.h"
 #include "test_peer/test_peer.h"
 
 using engine::Value;
@@ -256,13 +257,10 @@ TEST_F(GameNetTest, HandlersMayChangeBindingsAndDisconnectDuringDelivery) {
 }
 
 TEST_F(GameNetTest, ConnectingToAClosedPortFailsCleanly) {
-    uint16_t closedPort = 0;
-    {
-        test_peer::TestPeer gone;
-        closedPort = gone.port();
-    }
+    const testing_support::RefusingPort closed;
+    ASSERT_NE(closed.port(), 0);
     testing_support::LogCapture log;
-    net.setServerAddress("localhost", closedPort);
+    net.setServerAddress("localhost", closed.port());
     ASSERT_TRUE(net.AsyncConnectLoginServer(3000));
     ASSERT_TRUE(pump([this] { return net.state() == State::Disconnected; }));
     EXPECT_EQ(states, (std::vector<State>{State::Connecting, State::Disconnected}));

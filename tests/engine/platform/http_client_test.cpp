@@ -16,6 +16,7 @@
 #include "support/engine_fixture.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
+#include "support/refusing_port.h"
 
 namespace fs = std::filesystem;
 using engine::HttpClient;
@@ -124,12 +125,9 @@ TEST_F(HttpClientTest, CutConnectionIsANetworkFailure) {
 
 TEST_F(HttpClientTest, RefusedAddressesAndSchemes) {
     testing_support::LogCapture log;
-    // A port nobody listens on: the server's own, once it is gone.
-    std::string closedUrl;
-    {
-        testing_support::HttpTestServer gone;
-        closedUrl = gone.url("/x");
-    }
+    const testing_support::RefusingPort closed;
+    ASSERT_NE(closed.port(), 0);
+    const std::string closedUrl = "http://127.0.0.1:" + std::to_string(closed.port()) + "/x";
     testing_support::HttpTestServer::Route redirect;
     redirect.status = 302;
     redirect.headers = {"Location: file:///etc/hostname"};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -160,7 +161,8 @@ TEST_F(FontMetricsTest, ResolverMapsNamesToFiles) {
 }
 
 TEST_F(FontMetricsTest, UnloadableResolvedFontFallsBackToTheDefaultWithOneError) {
-    const auto junk = std::filesystem::temp_directory_path() / "font_metrics_test_junk.ttf";
+    const auto junk = std::filesystem::temp_directory_path() /
+                      ("font_metrics_junk_" + std::to_string(::getpid()) + ".ttf");
     std::ofstream(junk) << "this is not a font";
     fm.setFontResolver([&junk](const std::string& name) {
         if (name == "junk") return junk.string();
