@@ -1,6 +1,7 @@
 #include "common/file_aids.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -45,16 +46,18 @@ TEST_F(FileAidsTest, WholeFilesRoundTripAsRawBytesInTheWritableDirectory) {
 }
 
 TEST_F(FileAidsTest, NamesFromOutsideNeverLeaveTheirFolder) {
-    std::ofstream(writableDir().parent_path() / "kestrava_outside.txt") << "secret";
-    for (const char* name :
-         {"../kestrava_outside.txt", "voice/../../kestrava_outside.txt", "/etc/passwd", ""}) {
+    // Beside the writable folder, named for this process: tests of another run may stand there.
+    const std::string outside = "kestrava_outside_" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(writableDir().parent_path() / outside) << "secret";
+    for (const std::string& name :
+         {"../" + outside, "voice/../../" + outside, std::string("/etc/passwd"), std::string()}) {
         SCOPED_TRACE(name);
         testing_support::LogCapture log;
         EXPECT_EQ(common::file2String(name), "");
         EXPECT_FALSE(common::string2File("x", name));
         EXPECT_EQ(log.errors().size(), 2u);
     }
-    std::filesystem::remove(writableDir().parent_path() / "kestrava_outside.txt");
+    std::filesystem::remove(writableDir().parent_path() / outside);
 
     // A voice name is a plain name: no folder, no climbing.
     EXPECT_TRUE(common::string2VoiceFile("hello", "r_42.amr"));

@@ -1,6 +1,7 @@
 #include "common/function_test.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -50,7 +51,9 @@ TEST_F(FunctionTestFiles, FileListStaysInsideTheWritableAndAssetFolders) {
     const auto dir = writableDir() / "res" / "ui";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "a.png") << "x";
-    const auto outside = writableDir().parent_path() / "outside_res";
+    // Beside the writable folder, named for this process: tests of another run may stand there.
+    const std::string outsideName = "outside_res_" + std::to_string(::getpid());
+    const auto outside = writableDir().parent_path() / outsideName;
     std::filesystem::create_directories(outside / "res");
     std::ofstream(outside / "res" / "b.png") << "x";
     std::error_code ec;
@@ -60,9 +63,8 @@ TEST_F(FunctionTestFiles, FileListStaysInsideTheWritableAndAssetFolders) {
               std::vector<std::string>{"ui\\a.png"});
     EXPECT_EQ(FunctionTest::getFileListByPath(writableDir().string(), ".png"),
               std::vector<std::string>{"ui\\a.png"});
-    for (const std::string& bad :
-         {std::string("..\\outside_res"), std::string("res/../../outside_res"), outside.string(),
-          std::string("/etc"), std::string("link")}) {
+    for (const std::string& bad : {"..\\" + outsideName, "res/../../" + outsideName,
+                                   outside.string(), std::string("/etc"), std::string("link")}) {
         EXPECT_FALSE(FunctionTest::confinedFolder(bad)) << bad;
         EXPECT_TRUE(FunctionTest::getFileListByPath(bad, ".png").empty()) << bad;
     }
