@@ -38,18 +38,6 @@ class TeamTowerRunTest : public tower_testing::TowerTest {
     void SetUp() override {
         TowerTest::SetUp();
         game::fillDungeonUiLinks();
-        base::FeatureLinks::fill("DungWinUI.open", [this](const auto&) {
-            if (!ctrl.win_ui) ctrl.win_ui = std::make_shared<game::DungWinUI>(ctrl);
-            ctrl.win_ui->open();
-            return Value();
-        });
-        base::FeatureLinks::fill("DungWinUI.isOpen", [this](const auto&) {
-            return Value(ctrl.win_ui && ctrl.win_ui->isOpen());
-        });
-        base::FeatureLinks::fill("DungWinUI.close", [this](const auto&) {
-            if (ctrl.win_ui) ctrl.win_ui->close();
-            return Value();
-        });
     }
 };
 

@@ -74,13 +74,18 @@ TEST_F(DungeonSceneJudgeTest, ANewcomerDungeonStartsThePatrolASecondLater) {
 
 TEST_F(DungeonSceneJudgeTest, LeavingADungeonClosesItsScreensAndCancelsThePatrol) {
     enterDungeon(30001);
+    play(
+        R"([{"send": 13016, "fields": {"bid": 30001, "flag": 0, "min_round": 1, "max_round": 2}}])");
+    step(2.1);
+    play(R"([{"send": 13027, "fields": {"bid": 30001, "arg": 1}}])");
+    ASSERT_TRUE(onScreen("failure_panel"));
+    ASSERT_TRUE(onScreen("DungWinUI"));
     game::AutoFight::getInstance().start();
-    const size_t closes = callsOf("FailurePanel.close").size();
     enterMap(1001);
     EXPECT_FALSE(game::AutoFight::getInstance().isAuto()) << "the leave button's removal cancels";
     EXPECT_EQ(traced(game::AutoFight::Event::Status).back(), "nil");
-    EXPECT_EQ(callsOf("FailurePanel.close").size(), closes + 1);
-    EXPECT_FALSE(callsOf("DungWinUI.close").empty());
+    EXPECT_FALSE(onScreen("failure_panel"));
+    EXPECT_FALSE(onScreen("DungWinUI"));
     EXPECT_TRUE(mgr().getDungCfg().isNil());
     EXPECT_EQ(mgr().getDungBid(), 30001) << "the bid is kept";
 

@@ -59,17 +59,6 @@ class DungeonRunTest : public dungeon_testing::VipTest {
         VipTest::SetUp();
         // The dungeon screens as the game opens them, in place of the recorders.
         game::fillDungeonUiLinks();
-        base::FeatureLinks::fill("DungWinUI.open", [this](const auto&) {
-            if (!ctrl.win_ui) ctrl.win_ui = std::make_shared<game::DungWinUI>(ctrl);
-            ctrl.win_ui->open();
-            return Value();
-        });
-        base::FeatureLinks::fill("DungWinUI.isOpen",
-                                 [this](const auto&) { return Value(winOpen()); });
-        base::FeatureLinks::fill("DungWinUI.close", [this](const auto&) {
-            if (ctrl.win_ui) ctrl.win_ui->close();
-            return Value();
-        });
 
         Value dungeons = base::Config::get("Dungeon");
         dungeons.set(

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Fills the links through which the dungeon controller reaches its screens ("FailurePanel.*",
-// "SuccessPanel.*", "FBPickUI.*", "FbTeamUI.*", "FbBossUI.*"). Run by the dungeon's boot entry.
+// Fills the links through which other features reach the dungeon's screens
+// ("AccountStarPanel.*", "FbBossUI.*", "FBYingUI.*"). Run by the dungeon's boot entry.
 void fillDungeonUiLinks();
 
 }  // namespace game
