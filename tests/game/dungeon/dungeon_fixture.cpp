@@ -92,8 +92,8 @@ void DungeonTest::SetUp() {
     testing_support::ConfigTest::replaceTable("Map", maps);
     base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
 
-    for (const char* link : {"StrengthAlert.showAlert", "GangDungCtrl.exitDung",
-                             "MissionCtrl.autoRunMainMission", "MissionCtrl.showOpacityText"})
+    for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission",
+                             "MissionCtrl.showOpacityText"})
         recordLink(link);
     scene.install();
 }

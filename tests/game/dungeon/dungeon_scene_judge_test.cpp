@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "engine/core/director.h"
+#include "engine/core/screen_dump.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/dungeon_mgr.h"
@@ -126,7 +128,10 @@ TEST_F(DungeonSceneJudgeTest, TheButtonsActByScene) {
     // In the guild defence dungeon the leave button asks the guild defence's own question.
     game::SceneModel::getInstance().setGangDungeonScene(5001);
     tap(mgr().exitIcon().get());
-    EXPECT_EQ(callsOf("GangDungCtrl.exitDung").size(), 1u);
+    const std::string screen =
+        engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
+    EXPECT_NE(screen.find("是否要退出帮会守卫战？"), std::string::npos);
+    EXPECT_EQ(screen.find("是否要退出队伍？"), std::string::npos) << "not the plain question";
 }
 
 }  // namespace
