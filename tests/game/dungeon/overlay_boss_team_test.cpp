@@ -24,11 +24,14 @@ using dungeon_testing::DungeonUiTest;
 using engine::Value;
 using testing_support::record;
 
-Value bosses(const std::vector<std::pair<int64_t, int64_t>>& list) {
-    Value out = Value::table();
+// The bosses of a dungeon (13040): {mon_bid, status}, 1 for one already killed.
+std::string bosses(const std::vector<std::pair<int64_t, int64_t>>& list, int64_t dungeon) {
+    std::string out;
     for (const auto& [bid, status] : list)
-        out.append(record({{"mon_bid", Value(bid)}, {"status", Value(status)}}));
-    return out;
+        out += std::string(out.empty() ? "" : ", ") + R"({"mon_bid": )" + std::to_string(bid) +
+               R"(, "status": )" + std::to_string(status) + "}";
+    return R"([{"send": 13040, "fields": {"Bid": )" + std::to_string(dungeon) +
+           R"(, "MonList": [)" + out + "]}}]";
 }
 
 class BossRowTest : public DungeonUiTest {
@@ -44,12 +47,18 @@ class BossRowTest : public DungeonUiTest {
         base::Config::get("Dungeon").set(
             70001,
             record({{"dung_id", Value(70001)}, {"type", Value(10)}, {"type_team", Value(1)}}));
-        FeatureLinks::call("FbBossUI.new");
-        row = ctrl.boss_ui;
-        row->setPosition(900, 600);
-        uiLayer()->addChild(row);
     }
-    std::shared_ptr<game::FbBossUI> row;
+    // The server names the dungeon's bosses: the row on the UI layer.
+    std::shared_ptr<game::FbBossUI> show(const std::vector<std::pair<int64_t, int64_t>>& list,
+                                         int64_t dungeon = 30001) {
+        play(bosses(list, dungeon));
+        const auto row = ctrl.boss_ui;
+        EXPECT_TRUE(row && row->getParent() == uiLayer().get());
+        return row;
+    }
+    void killed(int64_t bid) {
+        play(R"([{"send": 13041, "fields": {"mon_bid": )" + std::to_string(bid) + "}}]");
+    }
 };
 
 TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
@@ -62,12 +71,14 @@ TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
         {{{501, 0}, {502, 0}, {503, 0}}, {501, 502, 503}, {50, 100, 100}},
         {{{501, 0}, {502, 0}}, {999, 502}, {0, 100}},  // an unknown boss still recomputes
     };
+    std::shared_ptr<game::FbBossUI> row;
     for (const Case& c : cases) {
-        FeatureLinks::call("FbBossUI.setBossList", {bosses(c.list), Value(30001)});
+        row = show(c.list);
+        ASSERT_TRUE(row);
         EXPECT_EQ(row->getPercent(), 0);
         std::vector<double> got;
         for (int64_t bid : c.kills) {
-            FeatureLinks::call("FbBossUI.setBossStatus", {Value(bid), Value(1)});
+            killed(bid);
             got.push_back(row->getPercent());
         }
         EXPECT_EQ(got, c.percents) << c.list.size();
@@ -76,7 +87,8 @@ TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
 }
 
 TEST_F(BossRowTest, HeadsShowTheMonsterKilledStampsAndNoBadgeInAVipDungeon) {
-    row->setBossList(bosses({{501, 0}, {502, 1}}), 30001);
+    const auto row = show({{501, 0}, {502, 1}});
+    ASSERT_TRUE(row);
     const auto first = row->getHead(501);
     const auto second = row->getHead(502);
     EXPECT_EQ(textOf(first, "name"), "妖王501");
@@ -87,7 +99,7 @@ TEST_F(BossRowTest, HeadsShowTheMonsterKilledStampsAndNoBadgeInAVipDungeon) {
     EXPECT_EQ(row->getPercent(), 0) << "the bar waits for the next kill";
     EXPECT_TRUE(node(first, "lev_badge")->isVisible());
 
-    row->setBossList(bosses({{503, 0}}), 70001);
+    show({{503, 0}}, 70001);
     EXPECT_FALSE(row->getHead(501)) << "a new list replaces the row";
     EXPECT_FALSE(node(row->getHead(503), "lev_badge")->isVisible());
 }
@@ -96,7 +108,8 @@ TEST_F(BossRowTest, ATapOnALivingBossInTheSceneWalksToIt) {
     scene.monsters = {
         record({{"id", Value(1)}, {"bid", Value(501)}, {"x", Value(300)}, {"y", Value(200)}}),
         record({{"id", Value(2)}, {"bid", Value(502)}, {"x", Value(600)}, {"y", Value(200)}})};
-    row->setBossList(bosses({{501, 0}, {502, 1}, {503, 0}}), 30001);
+    const auto row = show({{501, 0}, {502, 1}, {503, 0}});
+    ASSERT_TRUE(row);
     tapNamed(row->getHead(502), "head_bg");
     tapNamed(row->getHead(503), "head_bg");
     EXPECT_TRUE(scene.walks.empty()) << "killed or absent: no walk";
@@ -106,6 +119,8 @@ TEST_F(BossRowTest, ATapOnALivingBossInTheSceneWalksToIt) {
 }
 
 TEST_F(BossRowTest, TheRowHidesInBattlesAndGoesOnLeavingTheDungeonMaps) {
+    const auto row = show({{501, 0}});
+    ASSERT_TRUE(row);
     play(battle_testing::kFightData);
     run(0.2);
     EXPECT_FALSE(row->isVisible());

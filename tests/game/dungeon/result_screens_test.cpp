@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/tips_help.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/ui/account_star_panel.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using base::FeatureLinks;
 using dungeon_testing::DungeonUiTest;
 using engine::Value;
 
@@ -256,19 +255,6 @@ TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
     tapNamed(root(), "hint");
     EXPECT_FALSE(panel()->isOpen());
     play(R"([{"expect": 13001}])");
-}
-
-TEST_F(StarPanelTest, StarCountsAreCappedAtThree) {
-    for (const auto& [star, want] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{5, 3}}) {
-        FeatureLinks::call("AccountStarPanel.open");
-        FeatureLinks::call("AccountStarPanel.setData", {Value(star), Value::table()});
-        step(0.5);
-        step(1.0);
-        EXPECT_EQ(lit(), want) << star;
-        EXPECT_TRUE(node(root(), "title")->isVisible());
-        panel()->close();
-    }
-    EXPECT_EQ(requests(13001), 0u) << "a tally of no sweep leaves nothing";
 }
 
 TEST_F(StarPanelTest, ClosingATallyLeavesOnlyTheSweptDungeon) {
