@@ -19,6 +19,7 @@
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
+#include "game/dungeon/ui/fb_pick_ui.h"
 #include "game/dungeon/ui/success_panel.h"
 #include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/game_events.h"
@@ -98,7 +99,7 @@ void DungeonCtrl::config() {
     reliveTopUp_.clear();
     relive_alert.reset();
     relive_gold_evt = 0;
-    team_side_ui = Value();
+    team_side_ui.reset();
     // The screens die with the director reset that runs this set-up again: none is kept.
     failure_panel.reset();
     success_panel.reset();
@@ -247,7 +248,7 @@ void DungeonCtrl::removeEnterFlagEvt() {
 }
 
 void DungeonCtrl::enterDung(int64_t bid) {
-    if (FeatureLinks::call("FBPickUI.isOpen").truthy()) FeatureLinks::call("FBPickUI.close");
+    if (pick_panel && pick_panel->isOpen()) pick_panel->close();
     setDungBid(bid);
     sendRequest(13000, {{"dung_bid", Value(bid)}});
 }
@@ -320,7 +321,8 @@ std::shared_ptr<common::CommonAlert> DungeonCtrl::judgeExitDung(
 }
 
 void DungeonCtrl::openPickPanel() {
-    if (!FeatureLinks::call("FBPickUI.isOpen").truthy()) FeatureLinks::call("FBPickUI.open");
+    if (!pick_panel) pick_panel = FBPickUI::New(*this);
+    if (!pick_panel->isOpen()) pick_panel->open();
 }
 
 std::string DungeonCtrl::getDungDesc(int64_t bid) {
@@ -374,9 +376,7 @@ void DungeonCtrl::handle13027(const Value& msg) {
             return;
         }
         showSuccessPanel(true);
-        const bool hasNext = FeatureLinks::call("DungeonCtrl.hasNextScene").truthy();
-        FeatureLinks::call("SuccessPanel.setAccData",
-                           {Value(bid), field(f, "gain"), field(f, "items"), Value(hasNext)});
+        success_panel->setAccData(bid, field(f, "gain"), field(f, "items"), hasNextScene());
         return;
     }
     if (config::dungeonType(bid) == DungeonConst::DungType::YCJ) {
@@ -423,23 +423,25 @@ void DungeonCtrl::openAccPanel() {
     if (acc_data.isTable() && acc_flag != DungeonConst::WIN) {
         openFailurePanel(true);
     } else {
-        FeatureLinks::call("DungWinUI.open");
+        if (!win_ui) win_ui = std::make_shared<DungWinUI>(*this);
+        win_ui->open();
         services::GlobalEvent::getInstance().Fire(EventId::DUNGEON_WIN_EVENT);
     }
     show_acc_ui = false;
 }
 
 void DungeonCtrl::closeAccountPanel() {
-    if (FeatureLinks::call("DungWinUI.isOpen").truthy()) FeatureLinks::call("DungWinUI.close");
-    FeatureLinks::call("FailurePanel.close");
+    if (win_ui && win_ui->isOpen()) win_ui->close();
+    openFailurePanel(false);
 }
 
 void DungeonCtrl::openFailurePanel(bool open) {
     if (open) {
         loadFiles();
-        FeatureLinks::call("FailurePanel.open");
-    } else {
-        FeatureLinks::call("FailurePanel.close");
+        if (!failure_panel) failure_panel = FailurePanel::New(*this);
+        failure_panel->open();
+    } else if (failure_panel) {
+        failure_panel->close();
     }
 }
 
@@ -459,10 +461,12 @@ void DungeonCtrl::defineResultHandler(const std::string& name, Handler fn) {
 }
 
 void DungeonCtrl::showSuccessPanel(bool open) {
-    if (open)
-        FeatureLinks::call("SuccessPanel.open");
-    else if (FeatureLinks::call("SuccessPanel.isOpen").truthy())
-        FeatureLinks::call("SuccessPanel.close");
+    if (open) {
+        if (!success_panel) success_panel = SuccessPanel::New();
+        if (!success_panel->isOpen()) success_panel->open();
+    } else if (success_panel && success_panel->isOpen()) {
+        success_panel->close();
+    }
 }
 
 void DungeonCtrl::showFireAccData(const Value& record) {

@@ -38,6 +38,7 @@ namespace game {
 class FailurePanel;
 class SuccessPanel;
 class FBPickUI;
+class FbTeamUI;
 class FbBossUI;
 class AccountStarPanel;
 
@@ -449,7 +450,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     OneShotWaits<std::string> reliveTopUp_{"relive top-up", 0};
     std::shared_ptr<common::CommonAlert> relive_alert;
     uint64_t relive_gold_evt = 0;
-    engine::Value team_side_ui;
+    // The team side bar of a team dungeon's scene, or null.
+    std::shared_ptr<FbTeamUI> team_side_ui;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // Team matching and the hooks run when a dungeon scene or a battle begins or ends.
 #include <algorithm>
+#include <utility>
 
 #include "base/base_view.h"
 #include "base/feature_links.h"
@@ -14,9 +15,10 @@
 #include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
-#include "game/endless/endless_ctrl.h"
 #include "game/dungeon/escort/escort_ctrl.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
+#include "game/dungeon/ui/fb_team_ui.h"
+#include "game/endless/endless_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_event.h"
@@ -100,9 +102,10 @@ void DungeonCtrl::operateToMember(int64_t operation, int64_t value) const {
 }
 
 void DungeonCtrl::closeTeamSideUI() {
-    if (team_side_ui.isNil()) return;
-    link("FbTeamUI.DeleteMe", {team_side_ui});
-    team_side_ui = Value();
+    const auto bar = std::exchange(team_side_ui, nullptr);
+    if (!bar) return;
+    bar->DeleteMe();
+    if (engine::isLive(bar)) bar->removeFromParent();
 }
 
 void DungeonCtrl::enterFbScene(bool inDungeon) {
@@ -111,7 +114,7 @@ void DungeonCtrl::enterFbScene(bool inDungeon) {
         openYCJFb(false);
         openFireFb(false);
         openDoorMainPanel(false);
-        link("DungeonCtrl.openVipDungeon", {Value(false)});
+        openVipDungeon(false);
         if (FeatureLinks::call("FlyUpCtrl.isMainPanelOpen").truthy())
             link("FlyUpCtrl.closeMainPanel");
         link("TowerCtrl.closeView");
@@ -121,11 +124,13 @@ void DungeonCtrl::enterFbScene(bool inDungeon) {
         const Value cfg = DungeonMgr::getInstance().getDungCfg();
         const int64_t type = cfg["type"].toInt(0);
         const engine::NodePtr root = DungeonMgr::mainRoot();
-        if (root && cfg.isTable() && cfg["type_team"].toInt(0) == 2 && team_side_ui.isNil()) {
+        if (engine::isLive(root) && cfg.isTable() && cfg["type_team"].toInt(0) == 2 &&
+            !team_side_ui) {
             // Gao village: a team tab only; eagle gorge: a dungeon tab before the team tab.
             const auto open = [&root](int64_t kind, bool teamOnly) {
-                return FeatureLinks::call("FbTeamUI.open",
-                                          {Value(kind), Value(teamOnly), Value::object(root)});
+                auto bar = FbTeamUI::create(kind, teamOnly);
+                bar->open(root);
+                return bar;
             };
             if (type == DungeonConst::DungType::GLZ)
                 team_side_ui = open(1, true);

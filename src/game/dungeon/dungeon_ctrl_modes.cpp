@@ -1,7 +1,6 @@
 // The state of the victory screen and of the dungeon modes, reset with the controller, and the
 // links through which the core and other features reach them.
 #include "base/feature_links.h"
-#include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_ctrl.h"
 
 namespace game {
@@ -48,17 +47,6 @@ void DungeonCtrl::configModes() {
 
 void DungeonCtrl::fillModeLinks() {
     const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
-    fill("DungWinUI.open", [this](const auto&) {
-        if (!win_ui) win_ui = std::make_shared<DungWinUI>(*this);
-        win_ui->open();
-        return Value();
-    });
-    fill("DungWinUI.isOpen", [this](const auto&) { return Value(win_ui && win_ui->isOpen()); });
-    fill("DungWinUI.close", [this](const auto&) {
-        if (win_ui) win_ui->close();
-        return Value();
-    });
-    fill("DungeonCtrl.hasNextScene", [this](const auto&) { return Value(hasNextScene()); });
     fill("DungeonCtrl.openFireFb", [this](const std::vector<Value>& a) {
         openFireFb(flag(a, 0), number(a, 1), flag(a, 2));
         return Value();

@@ -20,6 +20,7 @@
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/game_events.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
@@ -213,7 +214,8 @@ void DungeonMgr::showExitIcon(bool show) {
 
 void DungeonMgr::onExitTouched() {
     SceneModel& scene = SceneModel::getInstance();
-    // One button for every special scene: the first scene test that holds decides.
+    // One button for every special scene: the first scene test that holds decides. The guild
+    // defence dungeon (no test named) asks its own question.
     const std::vector<std::pair<const char*, const char*>> tests = {
         {"SceneModel.isOnWeddingParty", "WeddingCtrl.request18306"},
         {"SceneModel.getIsOnRacedWars", "RaceCtrl.gotoReadyScene"},
@@ -224,7 +226,7 @@ void DungeonMgr::onExitTouched() {
         {"ActionAnswerCtrl.isOnCrossScene", "ActionAnswerCtrl.exitActionScene"},
         {"SceneModel.isInPeach", "PeachCtrl.exitScene"},
         {"GodWarCtrl.isGodWarFuBenScene", "GodWarCtrl.exitReadyScene"},
-        {"", "GangDungCtrl.exitDung"},
+        {"", ""},
         {"GoldRaceCtrl.isGoldRaceFuBenScene", "GoldRaceCtrl.exitReadyScene"},
         {"KillingGameCtrl.isKillingGameReadyScene", "KillingGameCtrl.exitReadyScene"},
         {"KillingGameCtrl.isKillingGameScene", "KillingGameCtrl.exitFightScene"},
@@ -232,7 +234,9 @@ void DungeonMgr::onExitTouched() {
     for (const auto& [test, action] : tests) {
         const bool holds = *test ? ask(test) : scene.isInGangDungeon();
         if (!holds) continue;
-        if (std::string_view(action) == "RaceCtrl.gotoReadyScene")
+        if (!*action)
+            GangDungCtrl::getInstance().exitDung();
+        else if (std::string_view(action) == "RaceCtrl.gotoReadyScene")
             call(action, {Value(0)});
         else
             call(action);

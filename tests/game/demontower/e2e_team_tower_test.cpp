@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "game/demontower/demon_tower_level.h"
 #include "game/demontower/demon_tower_side_ui.h"
@@ -15,7 +14,6 @@
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
-#include "game/dungeon/ui/dungeon_ui_links.h"
 
 namespace {
 
@@ -33,25 +31,7 @@ constexpr const char* kWinningRound = R"([
          "magic_list": [{"magic_bid": 10101, "change_hp": -500}]}]}]}}
 ])";
 
-class TeamTowerRunTest : public tower_testing::TowerTest {
-  protected:
-    void SetUp() override {
-        TowerTest::SetUp();
-        game::fillDungeonUiLinks();
-        base::FeatureLinks::fill("DungWinUI.open", [this](const auto&) {
-            if (!ctrl.win_ui) ctrl.win_ui = std::make_shared<game::DungWinUI>(ctrl);
-            ctrl.win_ui->open();
-            return Value();
-        });
-        base::FeatureLinks::fill("DungWinUI.isOpen", [this](const auto&) {
-            return Value(ctrl.win_ui && ctrl.win_ui->isOpen());
-        });
-        base::FeatureLinks::fill("DungWinUI.close", [this](const auto&) {
-            if (ctrl.win_ui) ctrl.win_ui->close();
-            return Value();
-        });
-    }
-};
+using TeamTowerRunTest = tower_testing::TowerTest;
 
 TEST_F(TeamTowerRunTest, ALeaderClearsAFloorWithTheTeamFollowingTheWindow) {
     setRole("lev", Value(60));

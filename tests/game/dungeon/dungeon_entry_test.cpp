@@ -63,22 +63,31 @@ TEST_F(DungeonEntryTest, TheEntryJudgeChecksLevelThenStamina) {
 
 TEST_F(DungeonEntryTest, EnteringSendsTheRequestAndTheAnswerClosesTheResultScreens) {
     trace(game::EventId::DUNGEON_ENTER_DUNG);
-    base::FeatureLinks::fill("FBPickUI.isOpen", [](const auto&) { return Value(true); });
+    ctrl.openPickPanel();
+    ASSERT_TRUE(onScreen("fb_pick"));
     ctrl.enterDung(30002);
-    EXPECT_EQ(callsOf("FBPickUI.close").size(), 1u);
+    EXPECT_FALSE(onScreen("fb_pick")) << "the picker closes on entering";
     EXPECT_EQ(ctrl.dung_bid, 30002);
     EXPECT_EQ(game::DungeonMgr::getInstance().getDungCfg()["type_team"].toInt(), 2);
     play(R"([{"expect": 13000, "fields": {"dung_bid": 30002}},
+             {"send": 13027, "fields": {"bid": 30002, "arg": 1}},
              {"send": 13000, "fields": {"tips": 0, "msg": "次数不足"}}])");
     EXPECT_TRUE(traced(game::EventId::DUNGEON_ENTER_DUNG).empty());
     EXPECT_EQ(lastToast(), "次数不足");
-    EXPECT_TRUE(callsOf("DungWinUI.close").empty());
+    EXPECT_TRUE(onScreen("DungWinUI")) << "a refused entry leaves the last victory up";
 
     play(R"([{"send": 13000, "fields": {"tips": 1, "msg": "进入成功"}}])");
     EXPECT_EQ(traced(game::EventId::DUNGEON_ENTER_DUNG).size(), 1u);
-    EXPECT_EQ(callsOf("DungWinUI.close").size(), 1u);
-    EXPECT_EQ(callsOf("FailurePanel.close").size(), 1u);
+    EXPECT_FALSE(onScreen("DungWinUI"));
     EXPECT_EQ(lastToast(), "进入成功");
+
+    // A loss screen closes the same way.
+    play(
+        R"([{"send": 13016, "fields": {"bid": 30002, "flag": 0, "min_round": 1, "max_round": 2}}])");
+    step(2.1);
+    ASSERT_TRUE(onScreen("failure_panel"));
+    play(R"([{"send": 13000, "fields": {"tips": 1, "msg": ""}}])");
+    EXPECT_FALSE(onScreen("failure_panel"));
 }
 
 TEST_F(DungeonEntryTest, AStaminaWaitEntersOnceHalfASecondAfterTheStaminaChanges) {

@@ -4,8 +4,11 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/core/screen_dump.h"
+#include "engine/text/label.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
@@ -89,14 +92,9 @@ void DungeonTest::SetUp() {
     testing_support::ConfigTest::replaceTable("Map", maps);
     base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
 
-    for (const char* link :
-         {"DungWinUI.open", "DungWinUI.close", "FailurePanel.open", "FailurePanel.close",
-          "SuccessPanel.open", "SuccessPanel.close", "SuccessPanel.setAccData", "FBPickUI.open",
-          "FBPickUI.close", "StrengthAlert.showAlert", "GangDungCtrl.exitDung",
-          "MissionCtrl.autoRunMainMission", "MissionCtrl.showOpacityText"})
+    for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission",
+                             "MissionCtrl.showOpacityText"})
         recordLink(link);
-    recordLink("DungWinUI.isOpen", Value(true));
-    recordLink("SuccessPanel.isOpen", Value(true));
     scene.install();
 }
 
@@ -162,6 +160,22 @@ void DungeonTest::setRole(const char* key, Value value) {
     game::RoleVo* role = game::RoleCtrl::getInstance().getRoleVo();
     ASSERT_TRUE(role);
     role->setRoleAttribute(key, std::move(value));
+}
+
+engine::NodePtr DungeonTest::onScreen(const std::string& name) {
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    const engine::NodePtr node = scene ? scene->findDescendantByName(name) : nullptr;
+    return node && node->isVisibleInTree() ? node : nullptr;
+}
+
+std::string DungeonTest::screenText(const std::string& name) {
+    const engine::NodePtr node = onScreen(name);
+    return node ? engine::dumpScreenTree(*node) : "";
+}
+
+std::string DungeonTest::labelOn(const std::string& name) {
+    const auto label = std::dynamic_pointer_cast<engine::Label>(onScreen(name));
+    return label ? label->getString() : "<none>";
 }
 
 }  // namespace dungeon_testing

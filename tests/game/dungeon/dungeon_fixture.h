@@ -31,8 +31,8 @@ struct TestScene {
 // A logged-in client (role 7, level 30) with the battle of the battle tests, dungeon rows:
 //   30001 plain (level 20, stamina 5), 30002 team (type_team 2), 10001 newcomer (type 1),
 //   20001 Gao village (GLZ, team), 40001 eagle gorge (YCJ), 80003 and 80004, 65000, 20700
-// maps 5001 (a dungeon map) and 1001 (a field map), relive prices [10, 20, 30], and the
-// screens of the dungeon recorded: every call of their links as "<link> <args>".
+// maps 5001 (a dungeon map) and 1001 (a field map), relive prices [10, 20, 30]. The dungeon's
+// screens open for real; the links of features not built are recorded as "<link> <args>".
 class DungeonTest : public battle_testing::BattleScriptTest {
   protected:
     void SetUp() override;
@@ -52,6 +52,14 @@ class DungeonTest : public battle_testing::BattleScriptTest {
     static void tap(const engine::Node* node);
     // Sets an attribute of the own role record (firing its events).
     static void setRole(const char* key, engine::Value value);
+    // The visible node of that name in the running scene, or null. The dungeon's screens are
+    // "DungWinUI" (victory), "failure_panel", "success_panel" (floor cleared), "fb_pick"
+    // (difficulty picker) and "fb_team_ui" (the team dungeons' side bar).
+    static engine::NodePtr onScreen(const std::string& name);
+    // What the named node on screen shows (its screen tree); "" when it is not on screen.
+    static std::string screenText(const std::string& name);
+    // The text of the named label on screen, "<none>" without one.
+    static std::string labelOn(const std::string& name);
 
     TestScene scene;
     std::vector<std::string> calls;

@@ -60,25 +60,27 @@ TEST_F(DungeonHooksTest, CreatingATeamThenLooksForMembersOnce) {
 }
 
 TEST_F(DungeonHooksTest, ATeamDungeonSceneGetsItsSidePanelUntilItIsLeft) {
-    std::vector<std::string> panels;
-    base::FeatureLinks::fill("FbTeamUI.open", [&panels](const std::vector<Value>& a) {
-        panels.push_back(text(a[0]) + " " + text(a[1]));
-        return Value("panel");
-    });
-    int released = 0;
-    base::FeatureLinks::fill("FbTeamUI.DeleteMe", [&released](const std::vector<Value>&) {
-        ++released;
-        return Value();
-    });
+    // The side bars standing beside the one on screen.
+    const auto bars = [] {
+        const engine::NodePtr bar = onScreen("fb_team_ui");
+        if (!bar) return 0;
+        int n = 0;
+        for (const auto& child : bar->getParent()->getChildren())
+            n += child->getName() == "fb_team_ui";
+        return n;
+    };
     ctrl.setDungBid(20001);
     enterMap(5001);
     enterMap(5001);
-    EXPECT_EQ(panels, std::vector<std::string>{"1 true"}) << "made once";
+    EXPECT_EQ(bars(), 1) << "made once";
+    EXPECT_TRUE(onScreen("tab_team"));
+    EXPECT_FALSE(onScreen("tab_fb")) << "Gao village: the team tab only";
     enterMap(1001);
-    EXPECT_EQ(released, 1);
+    EXPECT_EQ(bars(), 0);
     ctrl.setDungBid(40001);
     enterMap(5001);
-    EXPECT_EQ(panels.back(), "2 false");
+    EXPECT_EQ(bars(), 1);
+    EXPECT_TRUE(onScreen("tab_fb")) << "the eagle gorge: its own tab first";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/custom_button.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
+#include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
@@ -33,7 +34,14 @@ class DungeonResultTest : public DungeonTest {
         play(R"([{"send": 20020, "fields": {"result": 1}}])");
         ASSERT_TRUE(battle.show_finish_ui);
     }
-    size_t winScreens() const { return callsOf("DungWinUI.open").size(); }
+    static bool winShown() { return onScreen("DungWinUI") != nullptr; }
+    static bool lossShown() { return onScreen("failure_panel") != nullptr; }
+    // The player closes the victory screen by its close button.
+    void closeWin() {
+        ASSERT_TRUE(winShown());
+        tap(ctrl.win_ui->getCloseButton()->getRoot());
+        ASSERT_FALSE(winShown());
+    }
 };
 
 constexpr const char* kStarWin = R"([{"send": 13003, "fields": {"bid": 30001, "star": 3,
@@ -44,41 +52,50 @@ TEST_F(DungeonResultTest, AVictoryDuringTheFinishDisplayShowsOnceWhenItCloses) {
     trace(game::EventId::DUNGEON_WIN_EVENT);
     fightUntilTheResult();
     play(kStarWin);
-    EXPECT_EQ(winScreens(), 0u) << "never on top of the finish display";
+    EXPECT_FALSE(winShown()) << "never on top of the finish display";
     EXPECT_TRUE(ctrl.show_acc_ui);
     EXPECT_EQ(ctrl.acc_flag, DungeonConst::WIN);
     EXPECT_EQ(ctrl.acc_data["FLAG"].toText(), "STAR_FB");
     EXPECT_EQ(ctrl.acc_data["star"].toInt(), 3);
     run(1.2);
     EXPECT_FALSE(battle.show_finish_ui);
-    EXPECT_EQ(winScreens(), 1u);
+    EXPECT_TRUE(winShown());
     EXPECT_EQ(traced(game::EventId::DUNGEON_WIN_EVENT).size(), 1u);
     EXPECT_FALSE(ctrl.show_acc_ui);
+    step(0.5);  // the cards are dealt, then the result is written
+    EXPECT_NE(screenText("DungWinUI").find("最大回合5"), std::string::npos);
+    closeWin();
 
     // The next finish display replays nothing.
     fightUntilTheResult();
     run(1.2);
-    EXPECT_EQ(winScreens(), 1u);
+    EXPECT_FALSE(winShown());
     // Outside a battle a result shows at once.
     play(kStarWin);
-    EXPECT_EQ(winScreens(), 2u);
+    EXPECT_TRUE(winShown());
+    EXPECT_EQ(traced(game::EventId::DUNGEON_WIN_EVENT).size(), 2u);
 }
 
 TEST_F(DungeonResultTest, TwoDeferredSettlementsAreBothShownInTheirOrder) {
-    std::vector<int64_t> shown;  // the first gain of each success screen
-    base::FeatureLinks::fill("SuccessPanel.setAccData", [&shown](const std::vector<Value>& a) {
-        shown.push_back(a.size() > 1 ? a[1][1]["count"].toInt() : -1);
-        return Value();
-    });
+    // The reward count the floor screen shows, "" without the screen.
+    const auto shownReward = [] {
+        const std::string text = screenText("rewards");
+        for (const char* count : {" 555", " 777"})
+            if (text.find(count) != std::string::npos) return std::string(count);
+        return std::string(onScreen("success_panel") ? "?" : "");
+    };
     fightUntilTheResult();
-    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [{"type": 2, "count": 5}]}},
-             {"send": 13027, "fields": {"bid": 20700, "arg": 2, "gain": [{"type": 2, "count": 7}]}}])");
-    EXPECT_TRUE(shown.empty());
+    play(
+        R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [{"type": 2, "count": 555}]}},
+             {"send": 13027, "fields": {"bid": 20700, "arg": 2, "gain": [{"type": 2, "count": 777}]}}])");
+    EXPECT_EQ(shownReward(), "");
     EXPECT_EQ(ctrl.accFunc.size(), 2u);
     run(1.2);
-    EXPECT_EQ(shown, (std::vector<int64_t>{5, 7})) << "the first one is not lost";
+    EXPECT_EQ(shownReward(), " 555") << "the first one is not lost";
     EXPECT_TRUE(ctrl.accFunc.empty());
-    EXPECT_EQ(callsOf("SuccessPanel.open").size(), 2u);
+    tap(onScreen("exit_btn").get());  // the leave button closes the screen
+    step(0.05);
+    EXPECT_EQ(shownReward(), " 777") << "then the second one";
 }
 
 TEST_F(DungeonResultTest, ALossWaitsTwoSecondsThenForTheFinishDisplay) {
@@ -89,21 +106,25 @@ TEST_F(DungeonResultTest, ALossWaitsTwoSecondsThenForTheFinishDisplay) {
     EXPECT_EQ(ctrl.acc_flag, DungeonConst::TIMEOUT);
     EXPECT_EQ(ctrl.acc_data["max_round"].toInt(), 9);
     step(2.1);
-    EXPECT_TRUE(callsOf("FailurePanel.open").empty());
+    EXPECT_FALSE(lossShown());
     EXPECT_TRUE(ctrl.show_acc_ui);
     battle.show_finish_ui = false;
     services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
-    EXPECT_EQ(callsOf("FailurePanel.open").size(), 1u);
+    ASSERT_TRUE(lossShown());
+    EXPECT_EQ(labelOn("max_round"), "9");
+    enterMap(5001);  // the next map closes it
+    ASSERT_FALSE(lossShown());
 
     // The display closed within the two seconds: shown at once when they pass.
     play(
         R"([{"send": 13016, "fields": {"bid": 30001, "flag": 0, "min_round": 1, "max_round": 2}}])");
     EXPECT_EQ(ctrl.acc_flag, DungeonConst::LOSE);
     step(1.9);
-    EXPECT_EQ(callsOf("FailurePanel.open").size(), 1u);
+    EXPECT_FALSE(lossShown());
     step(0.2);
-    EXPECT_EQ(callsOf("FailurePanel.open").size(), 2u);
-    EXPECT_EQ(winScreens(), 0u);
+    EXPECT_TRUE(lossShown());
+    EXPECT_EQ(labelOn("max_round"), "2");
+    EXPECT_FALSE(winShown());
 }
 
 TEST_F(DungeonResultTest, SettlementsCarryTheKindOfTheirDungeon) {
@@ -116,13 +137,13 @@ TEST_F(DungeonResultTest, SettlementsCarryTheKindOfTheirDungeon) {
         play(R"([{"send": 13027, "fields": {"bid": )" + std::to_string(c.bid) + R"(, "arg": 4}}])");
         EXPECT_EQ(ctrl.acc_data["FLAG"].toText(), c.kind) << c.bid;
         EXPECT_EQ(ctrl.dung_bid, c.bid);
+        closeWin();
     }
-    EXPECT_EQ(winScreens(), 3u);
 
     // The eagle gorge goes to the fire-trial result, never to the victory screen.
     play(
         R"([{"send": 13027, "fields": {"bid": 40001, "arg": 6, "items": [{"item_bid": 1, "num": 1}]}}])");
-    EXPECT_EQ(winScreens(), 3u);
+    EXPECT_FALSE(winShown());
     const auto fireResult = ctrl.fire_acc_ui.toObject<game::FireAccUI>();
     ASSERT_TRUE(fireResult);
     EXPECT_TRUE(fireResult->isOpen());
@@ -283,8 +304,8 @@ TEST_F(DungeonResultTest, BrokenResultFramesChangeNothing) {
              {"send": 13027, "hex": "000000"}, {"send": 13018, "hex": "01"},
              {"send": 13025, "hex": ""}, {"send": 10221, "hex": "0005"}])");
     step(3);
-    EXPECT_EQ(winScreens(), 1u);
-    EXPECT_TRUE(callsOf("FailurePanel.open").empty());
+    EXPECT_TRUE(winShown()) << "the good result's screen";
+    EXPECT_FALSE(lossShown());
     EXPECT_TRUE(ctrl.acc_data == before);
     EXPECT_TRUE(ctrl.card_list.empty());
     EXPECT_FALSE(ctrl.reliveAlert());

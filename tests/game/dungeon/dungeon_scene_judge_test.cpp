@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "engine/core/director.h"
+#include "engine/core/screen_dump.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/dungeon_mgr.h"
@@ -74,13 +76,18 @@ TEST_F(DungeonSceneJudgeTest, ANewcomerDungeonStartsThePatrolASecondLater) {
 
 TEST_F(DungeonSceneJudgeTest, LeavingADungeonClosesItsScreensAndCancelsThePatrol) {
     enterDungeon(30001);
+    play(
+        R"([{"send": 13016, "fields": {"bid": 30001, "flag": 0, "min_round": 1, "max_round": 2}}])");
+    step(2.1);
+    play(R"([{"send": 13027, "fields": {"bid": 30001, "arg": 1}}])");
+    ASSERT_TRUE(onScreen("failure_panel"));
+    ASSERT_TRUE(onScreen("DungWinUI"));
     game::AutoFight::getInstance().start();
-    const size_t closes = callsOf("FailurePanel.close").size();
     enterMap(1001);
     EXPECT_FALSE(game::AutoFight::getInstance().isAuto()) << "the leave button's removal cancels";
     EXPECT_EQ(traced(game::AutoFight::Event::Status).back(), "nil");
-    EXPECT_EQ(callsOf("FailurePanel.close").size(), closes + 1);
-    EXPECT_FALSE(callsOf("DungWinUI.close").empty());
+    EXPECT_FALSE(onScreen("failure_panel"));
+    EXPECT_FALSE(onScreen("DungWinUI"));
     EXPECT_TRUE(mgr().getDungCfg().isNil());
     EXPECT_EQ(mgr().getDungBid(), 30001) << "the bid is kept";
 
@@ -121,7 +128,10 @@ TEST_F(DungeonSceneJudgeTest, TheButtonsActByScene) {
     // In the guild defence dungeon the leave button asks the guild defence's own question.
     game::SceneModel::getInstance().setGangDungeonScene(5001);
     tap(mgr().exitIcon().get());
-    EXPECT_EQ(callsOf("GangDungCtrl.exitDung").size(), 1u);
+    const std::string screen =
+        engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
+    EXPECT_NE(screen.find("是否要退出帮会守卫战？"), std::string::npos);
+    EXPECT_EQ(screen.find("是否要退出队伍？"), std::string::npos) << "not the plain question";
 }
 
 }  // namespace

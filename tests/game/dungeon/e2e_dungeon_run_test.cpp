@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "engine/core/screen_dump.h"
@@ -21,7 +21,6 @@
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/ui/account_star_panel.h"
-#include "game/dungeon/ui/dungeon_ui_links.h"
 #include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/dungeon/vip/vip_fb_unit.h"
@@ -57,20 +56,6 @@ class DungeonRunTest : public dungeon_testing::VipTest {
   protected:
     void SetUp() override {
         VipTest::SetUp();
-        // The dungeon screens as the game opens them, in place of the recorders.
-        game::fillDungeonUiLinks();
-        base::FeatureLinks::fill("DungWinUI.open", [this](const auto&) {
-            if (!ctrl.win_ui) ctrl.win_ui = std::make_shared<game::DungWinUI>(ctrl);
-            ctrl.win_ui->open();
-            return Value();
-        });
-        base::FeatureLinks::fill("DungWinUI.isOpen",
-                                 [this](const auto&) { return Value(winOpen()); });
-        base::FeatureLinks::fill("DungWinUI.close", [this](const auto&) {
-            if (ctrl.win_ui) ctrl.win_ui->close();
-            return Value();
-        });
-
         Value dungeons = base::Config::get("Dungeon");
         dungeons.set(
             kBid, record({{"dung_id", Value(kBid)},

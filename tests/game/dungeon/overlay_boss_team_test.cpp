@@ -1,6 +1,8 @@
 // The boss row with its progress bar and the team side bar of the team dungeons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,14 @@ using dungeon_testing::DungeonUiTest;
 using engine::Value;
 using testing_support::record;
 
-Value bosses(const std::vector<std::pair<int64_t, int64_t>>& list) {
-    Value out = Value::table();
+// The bosses of a dungeon (13040): {mon_bid, status}, 1 for one already killed.
+std::string bosses(const std::vector<std::pair<int64_t, int64_t>>& list, int64_t dungeon) {
+    std::string out;
     for (const auto& [bid, status] : list)
-        out.append(record({{"mon_bid", Value(bid)}, {"status", Value(status)}}));
-    return out;
+        out += std::string(out.empty() ? "" : ", ") + R"({"mon_bid": )" + std::to_string(bid) +
+               R"(, "status": )" + std::to_string(status) + "}";
+    return R"([{"send": 13040, "fields": {"Bid": )" + std::to_string(dungeon) +
+           R"(, "MonList": [)" + out + "]}}]";
 }
 
 class BossRowTest : public DungeonUiTest {
@@ -42,12 +47,18 @@ class BossRowTest : public DungeonUiTest {
         base::Config::get("Dungeon").set(
             70001,
             record({{"dung_id", Value(70001)}, {"type", Value(10)}, {"type_team", Value(1)}}));
-        FeatureLinks::call("FbBossUI.new");
-        row = ctrl.boss_ui;
-        row->setPosition(900, 600);
-        uiLayer()->addChild(row);
     }
-    std::shared_ptr<game::FbBossUI> row;
+    // The server names the dungeon's bosses: the row on the UI layer.
+    std::shared_ptr<game::FbBossUI> show(const std::vector<std::pair<int64_t, int64_t>>& list,
+                                         int64_t dungeon = 30001) {
+        play(bosses(list, dungeon));
+        const auto row = ctrl.boss_ui;
+        EXPECT_TRUE(row && row->getParent() == uiLayer().get());
+        return row;
+    }
+    void killed(int64_t bid) {
+        play(R"([{"send": 13041, "fields": {"mon_bid": )" + std::to_string(bid) + "}}]");
+    }
 };
 
 TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
@@ -60,12 +71,14 @@ TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
         {{{501, 0}, {502, 0}, {503, 0}}, {501, 502, 503}, {50, 100, 100}},
         {{{501, 0}, {502, 0}}, {999, 502}, {0, 100}},  // an unknown boss still recomputes
     };
+    std::shared_ptr<game::FbBossUI> row;
     for (const Case& c : cases) {
-        FeatureLinks::call("FbBossUI.setBossList", {bosses(c.list), Value(30001)});
+        row = show(c.list);
+        ASSERT_TRUE(row);
         EXPECT_EQ(row->getPercent(), 0);
         std::vector<double> got;
         for (int64_t bid : c.kills) {
-            FeatureLinks::call("FbBossUI.setBossStatus", {Value(bid), Value(1)});
+            killed(bid);
             got.push_back(row->getPercent());
         }
         EXPECT_EQ(got, c.percents) << c.list.size();
@@ -74,7 +87,8 @@ TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
 }
 
 TEST_F(BossRowTest, HeadsShowTheMonsterKilledStampsAndNoBadgeInAVipDungeon) {
-    row->setBossList(bosses({{501, 0}, {502, 1}}), 30001);
+    const auto row = show({{501, 0}, {502, 1}});
+    ASSERT_TRUE(row);
     const auto first = row->getHead(501);
     const auto second = row->getHead(502);
     EXPECT_EQ(textOf(first, "name"), "妖王501");
@@ -85,7 +99,7 @@ TEST_F(BossRowTest, HeadsShowTheMonsterKilledStampsAndNoBadgeInAVipDungeon) {
     EXPECT_EQ(row->getPercent(), 0) << "the bar waits for the next kill";
     EXPECT_TRUE(node(first, "lev_badge")->isVisible());
 
-    row->setBossList(bosses({{503, 0}}), 70001);
+    show({{503, 0}}, 70001);
     EXPECT_FALSE(row->getHead(501)) << "a new list replaces the row";
     EXPECT_FALSE(node(row->getHead(503), "lev_badge")->isVisible());
 }
@@ -94,7 +108,8 @@ TEST_F(BossRowTest, ATapOnALivingBossInTheSceneWalksToIt) {
     scene.monsters = {
         record({{"id", Value(1)}, {"bid", Value(501)}, {"x", Value(300)}, {"y", Value(200)}}),
         record({{"id", Value(2)}, {"bid", Value(502)}, {"x", Value(600)}, {"y", Value(200)}})};
-    row->setBossList(bosses({{501, 0}, {502, 1}, {503, 0}}), 30001);
+    const auto row = show({{501, 0}, {502, 1}, {503, 0}});
+    ASSERT_TRUE(row);
     tapNamed(row->getHead(502), "head_bg");
     tapNamed(row->getHead(503), "head_bg");
     EXPECT_TRUE(scene.walks.empty()) << "killed or absent: no walk";
@@ -104,6 +119,8 @@ TEST_F(BossRowTest, ATapOnALivingBossInTheSceneWalksToIt) {
 }
 
 TEST_F(BossRowTest, TheRowHidesInBattlesAndGoesOnLeavingTheDungeonMaps) {
+    const auto row = show({{501, 0}});
+    ASSERT_TRUE(row);
     play(battle_testing::kFightData);
     run(0.2);
     EXPECT_FALSE(row->isVisible());
@@ -121,85 +138,104 @@ class TeamBarTest : public DungeonUiTest {
   protected:
     void SetUp() override {
         DungeonUiTest::SetUp();
-        FeatureLinks::fill("YcjSideUI.new", [this](const auto&) {
-            page = engine::Layout::create();
-            page->setName("ycj_page");
-            return Value::object<engine::Node>(page);
-        });
-        FeatureLinks::fill("TeamSideBarItem.new", [this](const auto&) {
-            auto item = engine::Layout::create();
-            item->setContentSize(280, 60);
-            rows.push_back(item);
-            return Value::object<engine::Node>(item);
-        });
-        FeatureLinks::fill("TeamSideBarItem.setData", [this](const std::vector<Value>& a) {
-            filled.push_back(a[1]["member_id"].toInt());
-            return Value();
-        });
         FeatureLinks::fill("TeamCtrl.openTeamView", [this](const auto&) {
             ++teamWindows;
             return Value();
         });
     }
-    std::shared_ptr<game::FbTeamUI> make(int64_t type, bool pure) {
-        auto bar = game::FbTeamUI::create(type, pure);
-        bar->open(uiLayer());
-        return bar;
+    // Enters the team dungeon `bid` (20001 Gao village, 40001 eagle gorge): its side bar.
+    std::shared_ptr<game::FbTeamUI> enter(int64_t bid) {
+        ctrl.setDungBid(bid);
+        enterMap(5001);
+        return std::dynamic_pointer_cast<game::FbTeamUI>(onScreen("fb_team_ui"));
     }
-    engine::LayoutPtr page;
-    std::vector<engine::LayoutPtr> rows;
-    std::vector<int64_t> filled;
+    // The eagle gorge's own page on the bar.
+    static engine::NodePtr page(const std::shared_ptr<game::FbTeamUI>& bar) {
+        for (const auto& child : bar->getChildren())
+            if (std::string(child->kind()) == "YcjSideUI") return child;
+        return nullptr;
+    }
+    // The member rows shown, top first.
+    static std::vector<engine::NodePtr> rows(const std::shared_ptr<game::FbTeamUI>& bar) {
+        std::vector<engine::NodePtr> out;
+        const std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+            if (n->getChildByName("lev") && n->isVisibleInTree()) out.push_back(n);
+            for (const auto& child : n->getChildren())
+                walk(child);
+        };
+        walk(node(bar, "member_list"));
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return a->convertToWorldSpace({0, 0}).y > b->convertToWorldSpace({0, 0}).y;
+        });
+        return out;
+    }
+    static std::vector<std::string> levels(const std::shared_ptr<game::FbTeamUI>& bar) {
+        std::vector<std::string> out;
+        for (const auto& row : rows(bar))
+            out.push_back(textOf(row, "lev"));
+        return out;
+    }
+    // The own role (7, level 31) leads role 8 (level 32).
+    void teamOfTwo() {
+        play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
+                   "leader_srv_id": "s1_3", "team_member_list": [
+               {"member_id": 7, "member_srv_id": "s1_3", "member_lev": 31},
+               {"member_id": 8, "member_srv_id": "s1_3", "member_lev": 32}]}}])");
+    }
     int teamWindows = 0;
 };
 
 TEST_F(TeamBarTest, GaoVillageHasTheTeamTabOnlyAndTheEagleGorgeOpensOnItsPage) {
-    const auto glz = make(1, true);
+    const auto glz = enter(20001);
+    ASSERT_TRUE(glz);
     EXPECT_FALSE(node(glz, "tab_fb"));
     EXPECT_TRUE(node(glz, "tab_team"));
     EXPECT_TRUE(node(glz, "member_list")->isVisible());
+    EXPECT_FALSE(page(glz));
     EXPECT_EQ(glz->getParent(), uiLayer().get());
-    glz->DeleteMe();
+    enterMap(1001);
 
-    const auto ycj = make(2, false);
+    const auto ycj = enter(40001);
+    ASSERT_TRUE(ycj);
     EXPECT_EQ(ycj->getCurIndex(), 1);
-    ASSERT_TRUE(page);
-    EXPECT_TRUE(page->isVisible());
+    ASSERT_TRUE(page(ycj));
+    EXPECT_TRUE(page(ycj)->isVisible());
     EXPECT_FALSE(node(ycj, "member_list")->isVisible());
     EXPECT_EQ(requests(13200), 2u) << "each opening asks for the team";
 }
 
-TEST_F(TeamBarTest, TheControllersLinksOpenTheBarOnTheMainViewAndDeleteIt) {
-    const Value handle =
-        FeatureLinks::call("FbTeamUI.open", {Value(1), Value(true), Value::object(uiLayer())});
-    const auto bar = handle.toObject<game::FbTeamUI>();
+TEST_F(TeamBarTest, LeavingTheDungeonTakesTheBarAwayAndItFollowsNoTeamUpdate) {
+    const auto bar = enter(20001);
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->getParent(), uiLayer().get());
     tapNamed(bar, "tab_team");
-    FeatureLinks::call("FbTeamUI.DeleteMe", {handle});
+    enterMap(1001);
     EXPECT_FALSE(bar->getParent());
+    EXPECT_FALSE(onScreen("fb_team_ui"));
     teamLedBy(7);
     EXPECT_EQ(teamWindows, 0) << "a deleted bar follows no team update";
-    EXPECT_TRUE(FeatureLinks::call("FbTeamUI.open", {Value(1), Value(true), Value()}).isNil())
-        << "no main view, no bar";
 }
 
 TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
-    const auto bar = make(2, false);
-    teamLedBy(7);
-    EXPECT_TRUE(filled.empty()) << "rows only on the team tab";
+    const auto bar = enter(40001);
+    ASSERT_TRUE(bar);
+    teamOfTwo();
+    EXPECT_TRUE(levels(bar).empty()) << "rows only on the team tab";
     EXPECT_TRUE(node(bar, "badge")->isVisible()) << "the formation badge shows with members";
 
     tapNamed(bar, "tab_team");
     EXPECT_EQ(bar->getCurIndex(), 2);
-    EXPECT_FALSE(page->isVisible());
-    teamLedBy(7);
-    EXPECT_EQ(filled, (std::vector<int64_t>{7, 8}));
-    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(page(bar)->isVisible());
+    teamOfTwo();
+    EXPECT_EQ(levels(bar), (std::vector<std::string>{"Lv.31", "Lv.32"}));
+    const auto shownRows = rows(bar);
+    ASSERT_EQ(shownRows.size(), 2u);
+    const double h = shownRows[0]->getContentSize().height;
     const auto list = node(bar, "member_list");
     const double listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
-    EXPECT_NEAR(rows[0]->convertToWorldSpace({0, 60}).y, listTop, 0.01)
+    EXPECT_NEAR(shownRows[0]->convertToWorldSpace({0, h}).y, listTop, 0.01)
         << "the first member shows whole at the list's top";
-    EXPECT_NEAR(rows[1]->convertToWorldSpace({0, 60}).y, listTop - 65 * bar->getScale(), 0.01);
+    EXPECT_NEAR(shownRows[1]->convertToWorldSpace({0, h}).y, listTop - (h + 5) * bar->getScale(),
+                0.01);
     EXPECT_EQ(teamWindows, 0) << "switching while in a team only lists";
 
     tapNamed(bar, "tab_team");
@@ -211,7 +247,8 @@ TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
 }
 
 TEST_F(TeamBarTest, TheArrowSlidesTheBarAsideAndBackIgnoringTapsMidSlide) {
-    const auto bar = make(1, true);
+    const auto bar = enter(20001);
+    ASSERT_TRUE(bar);
     const double home = bar->getPositionX();
     bar->moveView();
     bar->moveView();

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/tips_help.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/ui/success_panel.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/mainui/main_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "support/value_records.h"
 
 namespace {
 
-using base::FeatureLinks;
 using dungeon_testing::DungeonUiTest;
 using engine::Value;
 
@@ -88,17 +88,25 @@ class SuccessPanelTest : public DungeonUiTest {
   protected:
     void SetUp() override {
         DungeonUiTest::SetUp();
-        FeatureLinks::fill("DungeonCtrl.hasNextScene", [this](const auto&) { return Value(next); });
         // The floors open with the world level: 2 at level 40, 4 at level 80.
         Value levels = Value::table();
         levels.set(40, 2);
         levels.set(80, 4);
         replaceTable("SMJZWorldLevCeng", levels);
+        // The player stands on the first floor (map 5001) with all four floors open.
+        enterMap(5001);
+        onFloor(1);
+        worldLevel(90);
     }
-    // The world level at which the next floor opens at `floor` (nothing for none).
-    static void nextFloorAt(const Value& floor) {
+    static void onFloor(int64_t floor) {
+        Value floors = Value::table();
+        floors.set(5001, testing_support::record({{"floor", Value(floor)}}));
+        replaceTable("SMJZMapElem", floors);
+    }
+    // The world level (0: not known yet).
+    static void worldLevel(int64_t lev) {
         game::MainCtrl::getInstance().world_data =
-            floor.isNil() ? Value() : testing_support::record({{"world_lev", Value(50)}});
+            lev == 0 ? Value() : testing_support::record({{"world_lev", Value(lev)}});
     }
     void clear(const std::string& gain) {
         play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gain +
@@ -110,30 +118,29 @@ class SuccessPanelTest : public DungeonUiTest {
         const auto n = node(root(), name);
         return n && n->isVisibleInTree();
     }
-
-    bool next = true;
 };
 
 TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
     struct Case {
         const char* gains;
+        int64_t floor;
+        int64_t worldLev;  // 0: not known, one floor open
         bool next;
-        Value nextFloor;
         int cells;
         const char* noReward;
         const char* hint;
     } cases[] = {
-        {R"({"type": 2, "count": 50}, {"type": 4, "count": 9})", true, {}, 2, "", ""},
-        {"", true, {}, 0, "该层今日已通关，不再获得奖励！", ""},
-        {R"({"type": 2, "count": 50})", false, Value(80), 1, "", "世界等级达到80级后开启下一层！"},
-        {R"({"type": 2, "count": 50})", false, {}, 1, "", ""},
+        {R"({"type": 2, "count": 50}, {"type": 4, "count": 9})", 1, 90, true, 2, "", ""},
+        {"", 1, 90, true, 0, "该层今日已通关，不再获得奖励！", ""},
+        {R"({"type": 2, "count": 50})", 2, 50, false, 1, "", "世界等级达到80级后开启下一层！"},
+        {R"({"type": 2, "count": 50})", 1, 0, false, 1, "", ""},
+        {R"({"type": 2, "count": 50})", 4, 90, false, 1, "", ""},
         // The last open floor cleared again today says both.
-        {"", false, Value(80), 0, "该层今日已通关，不再获得奖励！",
-         "世界等级达到80级后开启下一层！"},
+        {"", 2, 50, false, 0, "该层今日已通关，不再获得奖励！", "世界等级达到80级后开启下一层！"},
     };
     for (const Case& c : cases) {
-        next = c.next;
-        nextFloorAt(c.nextFloor);
+        onFloor(c.floor);
+        worldLevel(c.worldLev);
         clear(c.gains);
         ASSERT_TRUE(panel() && panel()->isOpen()) << c.gains;
         const auto rewards = node(root(), "rewards");
@@ -175,17 +182,13 @@ TEST_F(SuccessPanelTest, AVipDungeonLeavesAtOnceAndReturnsToItsWindow) {
     base::Config::get("Dungeon").set(
         70001, testing_support::record(
                    {{"dung_id", Value(70001)}, {"type", Value(10)}, {"type_team", Value(1)}}));
-    std::vector<std::string> windows;
-    FeatureLinks::fill("DungeonCtrl.openVipDungeon", [&windows](const std::vector<Value>& a) {
-        windows.push_back(a.empty() ? "" : text(a[0]));
-        return Value();
-    });
     clear("");
     panel()->setAccData(70001, Value(), Value(), false);
+    EXPECT_FALSE(ctrl.vipFb && ctrl.vipFb->isOpen());
     tapNamed(root(), "exit_btn");
     EXPECT_FALSE(panel()->isOpen());
-    EXPECT_EQ(windows, std::vector<std::string>{"true"});
-    play(R"([{"expect": 13001}])");
+    EXPECT_TRUE(ctrl.vipFb && ctrl.vipFb->isOpen()) << "back on the single dungeons' window";
+    play(R"([{"expect": 13001}, {"expect": 13080}])");
 }
 
 TEST_F(SuccessPanelTest, ATeamMemberIsToldOnlyTheLeaderActsAndTheScreenStillCloses) {
@@ -252,19 +255,6 @@ TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
     tapNamed(root(), "hint");
     EXPECT_FALSE(panel()->isOpen());
     play(R"([{"expect": 13001}])");
-}
-
-TEST_F(StarPanelTest, StarCountsAreCappedAtThree) {
-    for (const auto& [star, want] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{5, 3}}) {
-        FeatureLinks::call("AccountStarPanel.open");
-        FeatureLinks::call("AccountStarPanel.setData", {Value(star), Value::table()});
-        step(0.5);
-        step(1.0);
-        EXPECT_EQ(lit(), want) << star;
-        EXPECT_TRUE(node(root(), "title")->isVisible());
-        panel()->close();
-    }
-    EXPECT_EQ(requests(13001), 0u) << "a tally of no sweep leaves nothing";
 }
 
 TEST_F(StarPanelTest, ClosingATallyLeavesOnlyTheSweptDungeon) {

@@ -2,15 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dungeon/ui/dungeon_ui_links.h"
 #include "services/view_manager.h"
 
 namespace dungeon_testing {
-
-void DungeonUiTest::SetUp() {
-    DungeonTest::SetUp();
-    game::fillDungeonUiLinks();
-}
 
 std::string DungeonUiTest::textOf(const engine::NodePtr& root, const std::string& name) {
     const auto label = node<base::SizedLabel>(root, name);

@@ -9,12 +9,9 @@
 
 namespace dungeon_testing {
 
-// The dungeon client with the dungeon screens' own links in place of the recorders, and
-// look-ups on the screen tree.
+// The dungeon client with look-ups on the screen tree.
 class DungeonUiTest : public DungeonTest {
   protected:
-    void SetUp() override;
-
     // The named node below `root` (depth first), as T; null when absent or of another kind.
     template <class T = engine::Node>
     static std::shared_ptr<T> node(const engine::NodePtr& root, const std::string& name) {

@@ -49,11 +49,6 @@ class WinScreenTest : public DungeonTest {
         Value names = Value::table();
         names.set(1, "元宝");
         base::Config::set("CodeToAssetsName", names);
-        ctrl.win_ui = std::make_shared<game::DungWinUI>(ctrl);
-        base::FeatureLinks::fill("DungWinUI.open", [this](const auto&) {
-            ctrl.win_ui->open();
-            return Value();
-        });
         common::CommonAlert::SaveLocalTime().clear();
     }
     game::DungWinUI& ui() { return *ctrl.win_ui; }

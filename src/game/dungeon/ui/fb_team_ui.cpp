@@ -15,6 +15,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/dungeon/yingchoujian/ycj_side_ui.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 
@@ -128,12 +129,9 @@ void FbTeamUI::init() {
     scroll->setName("member_list");
 
     if (_type == 2) {
-        const Value page = FeatureLinks::call("YcjSideUI.new");
-        _view = page.toObject<engine::Node>();
-        if (engine::isLive(_view)) {
-            _view->setPosition(0, -kPageDrop);
-            addChild(_view, 1);
-        }
+        _view = YcjSideUI::create();
+        _view->setPosition(0, -kPageDrop);
+        addChild(_view, 1);
     }
     showContent(true);
 }
@@ -223,15 +221,13 @@ void FbTeamUI::updateTeam() {
     std::vector<engine::NodePtr> shown;
     for (int64_t i = 1; i <= n; ++i) {
         if (static_cast<int64_t>(_team_list.size()) < i) {
-            const engine::NodePtr row =
-                FeatureLinks::call("TeamSideBarItem.new").toObject<engine::Node>();
-            if (!engine::isLive(row)) break;
+            const engine::NodePtr row = TeamCtrl::newSideBarRow();
             row->setAnchorPoint(0, 1);
             scroll->addChild(row);
             _team_list.push_back(row);
         }
         const engine::NodePtr& row = _team_list[i - 1];
-        FeatureLinks::call("TeamSideBarItem.setData", {Value::object(row), members[i]});
+        TeamCtrl::setSideBarRow(row, members[i]);
         row->setVisible(true);
         shown.push_back(row);
         y += row->getContentSize().height + (i > 1 ? kRowGap : 0);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/dungeon_ui_common.h"
@@ -127,7 +126,7 @@ void SuccessPanel::closeCallback() {
     parts->exit_btn.reset();
     parts->next_btn.reset();
     // A VIP single dungeon returns to its window.
-    if (isVipFB) base::FeatureLinks::call("DungeonCtrl.openVipDungeon", {Value(true)});
+    if (isVipFB) DungeonCtrl::getInstance().openVipDungeon(true);
 }
 
 bool SuccessPanel::isDoor() const {
