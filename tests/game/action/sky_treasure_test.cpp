@@ -3,22 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
+#include "common/arena_display_reward.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_sky_treasure_events.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "support/config_fixture.h"
 
 namespace {
 
 using action_testing::ActionTest;
-using base::FeatureLinks;
 using engine::Value;
 using Strings = std::vector<std::string>;
 namespace A = game::ActionConstants;
 
-// The hunt window open, the reward popup answered by the test, and the hunt's events, traced.
+// The hunt window open, and the hunt's events traced.
 class SkyTreasureTest : public ActionTest {
   protected:
     void SetUp() override {
@@ -50,12 +52,6 @@ class SkyTreasureTest : public ActionTest {
         story.set("npc_name", Value("老者"));
         stories.set(3, story);
         replaceTable("BRSEvent", stories);
-        FeatureLinks::fill("TrophyArenaCtrl.openDisplayReward", [this](const base::Args& a) {
-            const bool titled = a.at(0).toText().find("天宫寻宝奖励") != std::string::npos;
-            trace.push_back(std::string("popup ") + (titled ? "天宫寻宝奖励 " : "untitled ") +
-                            std::to_string(a.at(1).size()));
-            return Value();
-        });
         Value role = Value::table();
         role.set("rid", Value(7));
         role.set("srv_id", Value("s1"));
@@ -75,6 +71,21 @@ class SkyTreasureTest : public ActionTest {
                   "shop_list": [{"shop_id": 1, "shop_sec": 0}, {"shop_id": 2, "shop_sec": 0},
                                 {"shop_id": 1, "shop_sec": 0}]}}])");
         take();
+    }
+    // The reward popup on screen as "popup <title> <rewards>", then closed by a touch outside;
+    // "" when none shows.
+    std::string takePopup() {
+        const auto popup = game::TrophyArenaCtrl::getInstance().getDisplayRewardPanel();
+        if (!popup->isOpen()) return "";
+        play(R"([{"wait": 0.3}, {"wait": 0.3}])");  // the rewards pop in one by one
+        const std::string title = popup->title_label->getString();
+        const std::string line =
+            std::string("popup ") +
+            (title.find("天宫寻宝奖励") != std::string::npos ? "天宫寻宝奖励 " : "untitled ") +
+            std::to_string(popup->itemList.size());
+        engine::EventDispatcher::getInstance().tap({5, 5});
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        return line;
     }
     // The text of the hunt window's label `name`, "<none>" when not shown.
     static std::string shownText(const std::string& name) {
@@ -124,7 +135,7 @@ TEST_F(SkyTreasureTest, SingleThrowWithALapShowsTheToastOnceAfterTheMove) {
     EXPECT_EQ(shownText("score_label"), "5") << "the window waits for the piece to stop";
     EXPECT_EQ(recordsShown().size(), 1u);
     ctrl().afterSkyTreasureActionFunc();
-    EXPECT_EQ(take(), (Strings{"popup 天宫寻宝奖励 1"}));
+    EXPECT_EQ(take(), Strings{});
     EXPECT_EQ(shownText("score_label"), "8");
     EXPECT_EQ(shownText("round_label"), "3");
     const Strings shown = recordsShown();
@@ -132,6 +143,7 @@ TEST_F(SkyTreasureTest, SingleThrowWithALapShowsTheToastOnceAfterTheMove) {
     EXPECT_NE(shown[0].find('A'), std::string::npos);
     EXPECT_NE(shown[2].find('C'), std::string::npos);
     EXPECT_TRUE(action_testing::showsNode("fly_icon")) << "the shop's icon flies to its button";
+    EXPECT_EQ(takePopup(), "popup 天宫寻宝奖励 1");
     EXPECT_NE(lastToast().find("轮回次数"), std::string::npos);
     EXPECT_NE(lastToast().find("+1"), std::string::npos);
     const Value& records = data().getSkyTreasureInfo()["record_list"];
@@ -164,6 +176,7 @@ TEST_F(SkyTreasureTest, StoryOnlyForASingleThrowAndInPlaceOfThePopup) {
         if (action_testing::showsNode("sky_story_panel"))
             seen.push_back("story " + shownText("npc_name"));
         if (action_testing::showsNode("fly_icon")) seen.push_back("fly");
+        if (const std::string popup = takePopup(); !popup.empty()) seen.push_back(popup);
         EXPECT_EQ(seen, c.want) << c.times;
         EXPECT_EQ(shownText("round_label"), std::to_string(c.times + 2)) << c.times;
     }
