@@ -282,7 +282,7 @@ void ActionCtrl::setGoldenTower(bool open) {
 void ActionCtrl::checkItemNotifer() {
     const bool on = flags_.is_halloween || flags_.is_yearrotate || flags_.isChrisGift ||
                     flags_.isWishWallOpen || flags_.isGoldenTower || flags_.isTravelShopOpen;
-    FeatureLinks::call("ActionCtrl.registerNotifers", {Value(on)});
+    registerNotifers(on);
 }
 
 void ActionCtrl::requireAllActionState() {

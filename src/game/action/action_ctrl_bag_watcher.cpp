@@ -2,7 +2,6 @@
 // backpack's additions and removals light or clear that event's icon dot or group-0 count.
 #include <map>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/goods_vo.h"
 #include "config/global_wish_tables.h"
@@ -25,7 +24,6 @@ namespace game {
 using action_parts::iconExists;
 using action_parts::iconRedPoint;
 
-using base::FeatureLinks;
 using engine::Value;
 
 namespace {
@@ -61,10 +59,6 @@ int64_t heldId(int64_t bid) {
 void ActionCtrl::configBagWatcher() {
     add_pack_event = delete_pack_event = 0;
     halloweenItemBid.reset();
-    FeatureLinks::fill("ActionCtrl.registerNotifers", [this](const base::Args& a) {
-        registerNotifers(!a.empty() && a[0].truthy());
-        return Value();
-    });
     RegisterProtocal(16688, "hander16688");
     defineHandler("hander16688", [this](const Value& msg) { hander16688(msg); });
 }

@@ -92,17 +92,15 @@ void ActionCtrl::openActionRankPanel(int64_t group, std::optional<int64_t> panel
     if (!ticket || waiting) return;
     rankPanelEvt.add(*ticket, [this, group, panelType, bid] {
         data->setCurActionId(group);
-        made_.insert("ActionRankPanel");
         if (panelType || bid) {
-            win("ActionRankPanel.openTabByName",
-                {panelType ? Value(*panelType) : Value(), bid ? Value(*bid) : Value()});
+            getActionRankPanel()->openTabByName(panelType, bid);
             return;
         }
         // Without world data there is no opening-server day: the first tab shows.
         const auto today = MainCtrl::getInstance().world_data.isTable()
                                ? actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays())
                                : std::nullopt;
-        win("ActionRankPanel.openTabByName", {Value(), today ? Value(*today) : Value()});
+        getActionRankPanel()->openTabByName(std::nullopt, today);
     });
 }
 
@@ -212,12 +210,11 @@ void ActionCtrl::closeTreasurePanel() {
 
 void ActionCtrl::openTreasureBuyPanel(const Value& tab, const Value& subTab,
                                       const Value& treasureVo) {
-    made_.insert("ActionTreasureBuyPanel");
     shopWindows().getTreasureBuyPanel().openTabByName(textOf(tab), textOf(subTab),
                                                       treasureVo.toObject<ActionTreasureVo>());
 }
 void ActionCtrl::closeTreasureBuyPanel() {
-    if (made_.contains("ActionTreasureBuyPanel")) win("ActionTreasureBuyPanel.close");
+    if (shop_windows_) closeIfOpen(shop_windows_->treasure_buy_panel);
 }
 
 void ActionCtrl::openLotteryPanel(bool show, const Value& tag) {
@@ -276,7 +273,6 @@ void ActionCtrl::openSkyTreasurePanel() {
                                  {Value(common::tranformC3bTostr(310)), Value(need.toInt(0))}));
         return;
     }
-    made_.insert("ActionSkyTreasurePanel");
     auto& w = shopWindows().getSkyTreasurePanel();
     if (!w.isOpen()) w.open();
 }
@@ -301,8 +297,7 @@ void ActionCtrl::closeSecretShopPanel() {
 }
 
 void ActionCtrl::openSkyTreasureStoryPanel(const Value& eventRow, const Value& rewards) {
-    made_.insert("ActionSkyTreasureStoryPanel");
-    win("ActionSkyTreasureStoryPanel.openPanelByInfo", {eventRow, rewards});
+    shopWindows().getSkyTreasureStoryPanel().openPanelByInfo(eventRow, rewards);
 }
 void ActionCtrl::closeSkyTreasureStoryPanel() {
     if (shop_windows_) closeIfOpen(shop_windows_->storyPanel);

@@ -25,7 +25,6 @@ using engine::Value;
 namespace {
 
 using action_parts::at;
-using action_parts::textOf;
 
 }  // namespace
 
@@ -100,43 +99,6 @@ void ActionCtrl::configShopWindows() {
     (void)hooked;
     shop_windows_.reset();
 
-    FeatureLinks::fill("ActionTreasurePanel.getTabName", [this](const base::Args&) {
-        if (!shop_windows_ || !shop_windows_->treasure_panel) return Value();
-        const std::string name = shop_windows_->treasure_panel->getTabName();
-        return name.empty() ? Value() : Value(name);
-    });
-    FeatureLinks::fill("ActionTreasureBuyPanel.close", [this](const base::Args&) {
-        if (shop_windows_ && shop_windows_->treasure_buy_panel &&
-            shop_windows_->treasure_buy_panel->isOpen())
-            shop_windows_->treasure_buy_panel->close();
-        return Value();
-    });
-    const auto fill = [](const char* name, std::function<Value(const base::Args&)> fn) {
-        FeatureLinks::fill(name, std::move(fn));
-    };
-    const auto hunt = [this]() -> ActionSkyTreasurePanel* {
-        if (!shop_windows_ || !shop_windows_->skyTreasurePanel) return nullptr;
-        return shop_windows_->skyTreasurePanel->isOpen() ? shop_windows_->skyTreasurePanel.get()
-                                                         : nullptr;
-    };
-    fill("ActionSkyTreasurePanel.isOpen",
-         [hunt](const base::Args&) { return Value(hunt() != nullptr); });
-    fill("ActionSkyTreasurePanel.updateInfoBySuccEvt", [hunt](const base::Args&) {
-        if (auto* w = hunt()) w->updateInfoBySuccEvt();
-        return Value();
-    });
-    fill("ActionSkyTreasurePanel.updateRecordList", [hunt](const base::Args&) {
-        if (auto* w = hunt()) w->updateRecordList();
-        return Value();
-    });
-    fill("ActionSkyTreasurePanel.moveIconToPosition", [hunt](const base::Args& a) {
-        if (auto* w = hunt()) w->moveIconToPosition(textOf(at(a, 0)));
-        return Value();
-    });
-    fill("ActionSkyTreasureStoryPanel.openPanelByInfo", [this](const base::Args& a) {
-        shopWindows().getSkyTreasureStoryPanel().openPanelByInfo(at(a, 0), at(a, 1));
-        return Value();
-    });
     FeatureLinks::fill("ActionTreasureRuleTips.updateRuleData", [](const base::Args& a) {
         auto tips = ActionTreasureRuleTips::New(at(a, 0).toNumber(10));
         tips->open();

@@ -1,13 +1,14 @@
 // The dice treasure hunt: its requests, its record, the play guard of a throw and what shows
 // once the piece has stopped.
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
+#include "game/action/action_shop_windows.h"
 #include "game/action/action_sky_treasure_events.h"
+#include "game/action/skytreasure/action_sky_treasure_panel.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
@@ -19,12 +20,10 @@ namespace game {
 using action_parts::fire;
 using action_parts::toast;
 
-using base::FeatureLinks;
 using engine::Value;
 
 namespace {
 
-constexpr const char* kHuntWindow = "ActionSkyTreasurePanel";
 constexpr double kPlayGuardSeconds = 10;
 // The reward popup's source kind titled "天宫寻宝奖励".
 constexpr int64_t kHuntRewardSource = 14;
@@ -57,8 +56,8 @@ void ActionCtrl::configSkyTreasure() {
 }
 
 bool ActionCtrl::skyTreasureWindowOpen() const {
-    return made_.contains(kHuntWindow) &&
-           FeatureLinks::call(std::string(kHuntWindow) + ".isOpen").truthy();
+    return shop_windows_ && shop_windows_->skyTreasurePanel &&
+           shop_windows_->skyTreasurePanel->isOpen();
 }
 
 // ---- requests
@@ -197,7 +196,7 @@ void ActionCtrl::hander16677(const Value& msg) {
             }
         }
     }
-    if (skyTreasureWindowOpen()) FeatureLinks::call("ActionSkyTreasurePanel.updateInfoBySuccEvt");
+    if (skyTreasureWindowOpen()) shop_windows_->skyTreasurePanel->updateInfoBySuccEvt();
 }
 
 void ActionCtrl::hander16678(const Value& msg) {
@@ -211,8 +210,7 @@ void ActionCtrl::hander16678(const Value& msg) {
 }
 
 void ActionCtrl::afterSkyTreasureActionFunc() {
-    const bool open = skyTreasureWindowOpen();
-    if (open) FeatureLinks::call("ActionSkyTreasurePanel.updateInfoBySuccEvt");
+    if (skyTreasureWindowOpen()) shop_windows_->skyTreasurePanel->updateInfoBySuccEvt();
     const Value& kept = info_hander16672;
     if (!kept.isTable()) return;
     const Value& records = kept["record_list"];
@@ -228,7 +226,7 @@ void ActionCtrl::afterSkyTreasureActionFunc() {
                         merged.append(r);
             info.set("record_list", merged);
         }
-        if (open) FeatureLinks::call("ActionSkyTreasurePanel.updateRecordList");
+        if (skyTreasureWindowOpen()) shop_windows_->skyTreasurePanel->updateRecordList();
     }
     const int64_t laps = kept["isNextTurn"].toInt();
     if (laps > 0) {
@@ -237,10 +235,10 @@ void ActionCtrl::afterSkyTreasureActionFunc() {
         kept.set("isNextTurn", Value());
     }
     const bool single = kept["times"].toInt() == diceOnce();
-    if (single && open) {
+    if (single && skyTreasureWindowOpen()) {
         const Value code = base::Config::get("BREvent")[kept["event_id"].toInt()]["code"];
         if (code.isText() && (code.toText() == "lucky_dice" || code.toText() == "shop"))
-            FeatureLinks::call("ActionSkyTreasurePanel.moveIconToPosition", {code});
+            shop_windows_->skyTreasurePanel->moveIconToPosition(code.toText());
     }
     const int64_t story = kept["special_event_id"].toInt();
     if (single && story > 0) {

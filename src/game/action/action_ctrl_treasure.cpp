@@ -1,15 +1,18 @@
 // The crowd treasure draw: its pages, winners, buys and the player's own orders, with the
 // follow-up requests an answer calls for by the draw window's current tab.
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
+#include "game/action/action_shop_windows.h"
 #include "game/action/action_treasure_events.h"
+#include "game/action/treasure/action_treasure_panel.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
@@ -58,10 +61,10 @@ void ActionCtrl::configTreasure() {
 
 std::optional<std::string> ActionCtrl::getTreasureTabName() const {
     if (!made_.contains("ActionTreasurePanel")) return std::nullopt;
-    const Value name = base::FeatureLinks::call("ActionTreasurePanel.getTabName");
-    if (name.isNumber()) return std::to_string(name.toInt());
-    if (name.isText()) return name.toText();
-    return std::nullopt;
+    if (!shop_windows_ || !shop_windows_->treasure_panel) return std::nullopt;
+    std::string name = shop_windows_->treasure_panel->getTabName();
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 // ---- requests

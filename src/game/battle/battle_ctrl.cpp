@@ -14,6 +14,7 @@
 #include "common/toasts.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "game/battle/battle_fail.h"
 #include "game/battle/battle_helpers.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -51,6 +52,14 @@ bool fastPlay() {
 void BattleCtrl::config() {
     last_fight = 0;
     unTimerId.reset();
+    // A director reset takes the screen's nodes, while the services it unbinds from live.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("BattleCtrl.failScreen",
+                                                     [] { self().fail_view.reset(); });
+        return true;
+    }();
+    (void)hooked;
+    fail_view.reset();
     FeatureLinks::fill("BattleCtrl.isCanFightTeamTalk", [this](const std::vector<Value>& args) {
         if (!args.empty()) isCanFightTeamTalk(args[0]);
         return Value();
@@ -228,7 +237,9 @@ void BattleCtrl::scFightEnd(const Value& msg) {
 }
 
 void BattleCtrl::openBattleFail(const Value& iconList) {
-    FeatureLinks::call("BattleFail.open", {iconList});
+    if (!fail_view) fail_view = BattleFail::New();
+    fail_view->open();
+    fail_view->setFuncIcon(iconList);
 }
 
 void BattleCtrl::loadFinish() {

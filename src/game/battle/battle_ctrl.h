@@ -16,12 +16,14 @@ class SpineRenderer;
 
 namespace game {
 
+class BattleFail;
+
 // The battle feature's controller: binds the battle messages of module 200 and hands them to
 // the battle player, and sends the client's battle requests. Features that start a fight call
 // its senders; the outcome reaches them through the exit-fight event.
 //
 // The handlers hand the fight data, rounds, results and skill bar messages to the battle player
-// `Battle`; the failure advice screen is reached through the link "BattleFail.open".
+// `Battle`; the controller keeps the failure advice screen.
 class BattleCtrl : public base::Controller<BattleCtrl> {
   public:
     // ---- requests
@@ -86,6 +88,9 @@ class BattleCtrl : public base::Controller<BattleCtrl> {
     void watchReplayReply(const engine::Value& msg);
     void scFightEnd(const engine::Value& msg);
     void enterFramePacing();
+
+    // The failure advice screen, made at its first opening and kept for the run.
+    std::shared_ptr<BattleFail> fail_view;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/battle/battle.h"
 #include "game/battle/battle_buff_tips.h"
 #include "game/battle/battle_ctrl.h"
-#include "game/battle/battle_fail.h"
 
 namespace game {
 
@@ -17,15 +16,8 @@ namespace {
 using base::FeatureLinks;
 using engine::Value;
 
-// The failure screen and the buff tips, reached by the battle controller and the tips manager.
+// The buff tips, reached by the tips manager.
 void fillScreenLinks() {
-    auto fail = std::make_shared<std::shared_ptr<BattleFail>>();
-    FeatureLinks::fill("BattleFail.open", [fail](const std::vector<Value>& a) {
-        if (!*fail) *fail = BattleFail::New();
-        (*fail)->open();
-        (*fail)->setFuncIcon(a.empty() ? Value() : a[0]);
-        return Value();
-    });
     FeatureLinks::fill("BattleBuffTips.showTipsByVo", [](const std::vector<Value>& a) {
         const Value delay = a.empty() ? Value() : a[0];
         auto box = BattleBuffTips::New(delay.isNumber() && delay.toNumber() > 0

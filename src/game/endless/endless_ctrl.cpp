@@ -330,7 +330,7 @@ void EndlessCtrl::openPartnerPanel(bool open, const std::string& tabName, const 
         return;
     }
     const std::string tab = tabName.empty() ? HERO_EQUIP_OPEN_TYPE::MESSAGE : tabName;
-    FeatureLinks::call("EndlessPartnerView.openTabByName", {Value(tab), subTabName, partnerBid});
+    EndlessFormCtrl::getInstance().openPartnerView(tab, subTabName, partnerBid);
 }
 
 }  // namespace game

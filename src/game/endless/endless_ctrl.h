@@ -32,8 +32,7 @@ struct EndlessOffer {
 // EndlessModel, the events of EndLessConst and every screen of the trial. The dungeon core calls
 // enterDungeon on dungeon-scene changes and battleInOrExit on fight changes (its links).
 //
-// The partner window and the dispatch panel belong to the trial's formation (EndlessFormCtrl),
-// which also fills the link "EndlessPartnerView.openTabByName" (tab, sub tab, partner bid).
+// The partner window and the dispatch panel belong to the trial's formation (EndlessFormCtrl).
 class EndlessCtrl : public base::Controller<EndlessCtrl> {
   public:
     EndlessModel& getModel() const { return EndlessModel::getInstance(); }

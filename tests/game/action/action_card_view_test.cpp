@@ -178,6 +178,26 @@ TEST_F(CardPageTest, AVipRangeGatesTheCard) {
     }
 }
 
+// Below the card's VIP range the question leads to the VIP rights of the lowest level that may
+// take it, in place of the event window.
+TEST_F(CardPageTest, AVipGatedCardLeadsToTheVipRightsOfItsLevel) {
+    vo->setRoleAttribute("vip_lev", Value(1));
+    auto* page = open<game::ActionNewBuyView>(
+        7, "[" + cardGoal(1, R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5},
+                                 {"key": 4, "val": 3}, {"key": 5, "val": 5}])") +
+               "]");
+    ASSERT_NE(page, nullptr);
+    tapNode(named(page->item_list.at(1)->getRoot(), "card_btn"));
+    const auto go = showing("前往");
+    ASSERT_NE(go, nullptr);
+    tapNode(go);
+    play(R"([{"expect": 16701, "fields": {"vip_lev": 1}}, {"expect": 13906, "fields": {"label": 4}},
+             {"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_NE(showing("V3特权"), nullptr) << "the rights of the card's lowest level";
+    EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
+    EXPECT_EQ(sentField(16604, "aim").size(), 0u) << "nothing claimed";
+}
+
 TEST_F(CardPageTest, AFreeCardClaimsAtOnceAndAGoldCardAsksUnlessSilencedToday) {
     auto* page = open<game::ActionNewBuyView>(
         7, "[" + cardGoal(1, priced(0)) + "," + cardGoal(2, priced(30)) + "]");

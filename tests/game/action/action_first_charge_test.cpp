@@ -15,6 +15,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_first_charge_panel.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
 
 namespace {
 
@@ -132,11 +134,6 @@ TEST_F(FirstChargeTest, TheIngotsStillToRechargeFollowKey51) {
 }
 
 TEST_F(FirstChargeTest, TheButtonClaimsOrLeadsToRechargeAndTheBackStackReturns) {
-    Strings calls;
-    base::FeatureLinks::fill("ChongzhiCtrl.openChongzhiPanel", [&calls](const base::Args& a) {
-        calls.push_back(a.at(1).toText());
-        return Value();
-    });
     open("[" + chargeGoal(7, 1) + "," + chargeGoal(8, 0) + "]");
     win()->cells[0]->autoClickCallBack();
     const auto press = [] {
@@ -149,8 +146,10 @@ TEST_F(FirstChargeTest, TheButtonClaimsOrLeadsToRechargeAndTheBackStackReturns) 
     play(R"([{"expect": 16604, "fields": {"bid": 1020, "aim": 7, "arg": 0}}])");
     win()->cells[1]->autoClickCallBack();
     press();
-    EXPECT_EQ(calls, Strings{"YUANBAO"});
-    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    // The recharge window opens on its ingot products, which it asks for.
+    play(R"([{"expect": 13901}, {"wait": 0.05}, {"wait": 0.05}])");
+    const auto recharge = game::ChongzhiCtrl::getInstance().getChongzhiPanel();
+    EXPECT_TRUE(recharge->isOpen());
     EXPECT_FALSE(win()->isOpen());
     ASSERT_FALSE(common::CommonBackground::view_tag_list().empty());
     EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "first_charge");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/feature_links.h"
@@ -56,17 +57,24 @@ TEST_F(ActionTest, OpenStatesFollowTheFirstRecordAndFlagsTheirRule) {
     EXPECT_EQ(ctrl().flag("no_such_flag"), std::nullopt);
 }
 
+// While an item-driven event runs, a new item in the backpack recounts the events' holdings.
 TEST_F(ActionTest, TheBagWatcherFollowsTheEventFlags) {
-    std::vector<bool> calls;
-    FeatureLinks::fill("ActionCtrl.registerNotifers", [&calls](const base::Args& a) {
-        calls.push_back(a.at(0).truthy());
-        return Value();
-    });
+    int64_t nextId = 900;
+    const auto bagChangeRecounts = [this, &nextId] {
+        take();
+        play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": )" +
+             std::to_string(++nextId) + R"(, "bid": 1, "quantity": 1}]}}])");
+        const auto lines = take();
+        return std::find(lines.begin(), lines.end(), "GET_ACTION_REWARD_LIST 0") != lines.end();
+    };
     play(states(R"({"bid": 5048, "code": 0})"));
+    EXPECT_FALSE(bagChangeRecounts());
     ctrl().setWishWallOpen(true);
+    EXPECT_TRUE(bagChangeRecounts());
     ctrl().setWishWallOpen(false);
+    EXPECT_FALSE(bagChangeRecounts());
     play(states(R"({"bid": 5081, "code": 1})"));
-    EXPECT_EQ(calls, (std::vector<bool>{false, true, false, true}));
+    EXPECT_TRUE(bagChangeRecounts());
 }
 
 TEST_F(ActionTest, AWorldLevelChangeAsksEveryOpenState) {

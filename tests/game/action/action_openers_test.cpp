@@ -6,10 +6,12 @@
 
 #include "base/base_view.h"
 #include "base/feature_links.h"
+#include "common/tab_select_bar.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
+#include "game/action/rank/action_rank_panel.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
 
@@ -37,7 +39,7 @@ class OpenersTest : public ActionTest {
     }
     // The windows opened since the last look.
     int takeOpened() { return std::exchange(opened, 0); }
-    // The windows' links record their calls as "Name(arg, ...)".
+    // The links of windows not built record their calls as "Name(arg, ...)".
     void record(std::initializer_list<const char*> names) {
         for (const char* name : names)
             base::FeatureLinks::fill(name, [this, name](const base::Args& a) {
@@ -50,13 +52,18 @@ class OpenersTest : public ActionTest {
                 return Value(true);
             });
     }
-    static void fire(const char* event, std::vector<Value> args = {}) {
-        services::GlobalEvent::getInstance().Fire(event, args);
-    }
     Strings takeCalls() {
         Strings out;
         out.swap(calls);
         return out;
+    }
+    // Whether the ranking window shows, and the tab it selected.
+    static bool rankShown() { return showsNode("rank_tabs"); }
+    static int rankTab() {
+        return ctrl().getActionRankPanel()->tabBar->getSelectIndex().value_or(0);
+    }
+    static void fire(const char* event, std::vector<Value> args = {}) {
+        services::GlobalEvent::getInstance().Fire(event, args);
     }
     Strings calls;
     int opened = 0;
@@ -89,7 +96,6 @@ TEST_F(OpenersTest, AWindowThatLoadsFirstOpensOnceOnTheFirstAnswer) {
 // Each opening waits for the answer to its own request: a tap made offline waits for nothing,
 // a reconnect ends the wait, and a list asked for another group opens nothing.
 TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
-    record({"ActionRankPanel.openTabByName"});
     const auto openAll = [] {
         ctrl().openRotatePanel();
         ctrl().openTurnTablePanel();
@@ -114,7 +120,7 @@ TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
         openAll();
         reconnect(relogin);
         answersOfOthers();
-        EXPECT_TRUE(takeCalls().empty()) << "taps made offline";
+        EXPECT_FALSE(rankShown()) << "taps made offline";
         EXPECT_EQ(takeOpened(), 0) << "taps made offline";
 
         openAll();
@@ -122,7 +128,7 @@ TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
                  {"expect": 16601}])");
         reconnect(relogin);
         answersOfOthers();
-        EXPECT_TRUE(takeCalls().empty()) << "waits of the lost connection";
+        EXPECT_FALSE(rankShown()) << "waits of the lost connection";
         EXPECT_EQ(takeOpened(), 0) << "waits of the lost connection";
         EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
     }
@@ -132,9 +138,9 @@ TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
     ctrl().openActionRankPanel(game::ActionIDConstants::KaiFu);
     play(R"([{"expect": 16601, "fields": {"type": 1}}, {"expect": 16601, "fields": {"type": 2}},
              {"send": 16601, "fields": {"holiday_list": [{"bid": 1}]}}])");
-    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_FALSE(rankShown());
     play(R"([{"send": 16601, "fields": {"holiday_list": [{"bid": 7043}]}}])");
-    EXPECT_EQ(takeCalls(), Strings{"ActionRankPanel.openTabByName(, )"});
+    EXPECT_TRUE(rankShown());
     EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
 }
 
@@ -160,14 +166,19 @@ TEST_F(OpenersTest, TheExchangeShopOpensOnTheRecordOfTheFirstBidAsked) {
     EXPECT_EQ(takeOpened(), 1);
 }
 
+// On the second opening day the window shows the day's ranking (6002), not the bid of a later
+// call that found the window waiting.
 TEST_F(OpenersTest, TheRankingWindowTakesTheFirstCallsGroupAndToday) {
-    record({"ActionRankPanel.openTabByName"});
     ctrl().openActionRankPanel(game::ActionIDConstants::KaiFu);
     ctrl().openActionRankPanel(game::ActionIDConstants::HeFu, 99, 6101);
     play(R"([{"send": 10921, "fields": {"world_lev": 50, "open_day": 2}},
              {"expect": 16601, "fields": {"type": 2}}, {"expect": 16601, "fields": {"type": 3}},
-             {"send": 16601, "fields": {"holiday_list": []}}])");
-    EXPECT_EQ(takeCalls(), Strings{"ActionRankPanel.openTabByName(, 6002)"});
+             {"send": 16601, "fields": {"holiday_list": [
+               {"bid": 6001, "panel_type": 99, "remain_sec": 100},
+               {"bid": 6002, "panel_type": 99, "remain_sec": 100},
+               {"bid": 6101, "panel_type": 99, "remain_sec": 100}]}}])");
+    ASSERT_TRUE(rankShown());
+    EXPECT_EQ(rankTab(), 2);
     EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
 }
 

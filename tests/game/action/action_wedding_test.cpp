@@ -31,8 +31,10 @@ class WeddingPageTest : public ActionTest {
              "role_num": 20},
             {"type": 2, "rang_item": 103, "reward_item": [[101, 5]], "cost": ["gold", 999],
              "role_num": 50}])"));
-        base::FeatureLinks::fill("SourceConstants.findToTargetNpc", [this](const base::Args& a) {
-            walks.push_back(a.at(0).toInt());
+        replaceTable("MapNpc", battle_testing::json(R"({"30001": [1001, 20, 30]})"));
+        // The scene that walks is not built: its link records the NPC each walk heads for.
+        base::FeatureLinks::fill("SceneModel.gotoTarget", [this](const base::Args& a) {
+            walks.push_back(a.at(0)["npcId"].toInt());
             return Value();
         });
     }

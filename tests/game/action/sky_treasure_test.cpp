@@ -3,21 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
+#include "common/arena_display_reward.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/action_sky_treasure_events.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "support/config_fixture.h"
 
 namespace {
 
 using action_testing::ActionTest;
-using base::FeatureLinks;
 using engine::Value;
 using Strings = std::vector<std::string>;
 namespace A = game::ActionConstants;
 
-// The hunt window (open), the story window and the reward popup answered by the test, and the
-// hunt's events, traced.
+// The hunt window open, and the hunt's events traced.
 class SkyTreasureTest : public ActionTest {
   protected:
     void SetUp() override {
@@ -49,31 +52,6 @@ class SkyTreasureTest : public ActionTest {
         story.set("npc_name", Value("老者"));
         stories.set(3, story);
         replaceTable("BRSEvent", stories);
-        for (const char* m : {"updateInfoBySuccEvt", "updateRecordList"}) {
-            FeatureLinks::fill(std::string("ActionSkyTreasurePanel.") + m,
-                               [this, m](const base::Args&) {
-                                   trace.push_back(m);
-                                   return Value();
-                               });
-        }
-        FeatureLinks::fill("ActionSkyTreasurePanel.isOpen",
-                           [](const base::Args&) { return Value(true); });
-        FeatureLinks::fill("ActionSkyTreasurePanel.moveIconToPosition",
-                           [this](const base::Args& a) {
-                               trace.push_back("move " + a.at(0).toText());
-                               return Value();
-                           });
-        FeatureLinks::fill("ActionSkyTreasureStoryPanel.openPanelByInfo",
-                           [this](const base::Args& a) {
-                               trace.push_back("story " + a.at(0)["npc_name"].toText());
-                               return Value();
-                           });
-        FeatureLinks::fill("TrophyArenaCtrl.openDisplayReward", [this](const base::Args& a) {
-            const bool titled = a.at(0).toText().find("天宫寻宝奖励") != std::string::npos;
-            trace.push_back(std::string("popup ") + (titled ? "天宫寻宝奖励 " : "untitled ") +
-                            std::to_string(a.at(1).size()));
-            return Value();
-        });
         Value role = Value::table();
         role.set("rid", Value(7));
         role.set("srv_id", Value("s1"));
@@ -93,6 +71,36 @@ class SkyTreasureTest : public ActionTest {
                   "shop_list": [{"shop_id": 1, "shop_sec": 0}, {"shop_id": 2, "shop_sec": 0},
                                 {"shop_id": 1, "shop_sec": 0}]}}])");
         take();
+    }
+    // The reward popup on screen as "popup <title> <rewards>", then closed by a touch outside;
+    // "" when none shows.
+    std::string takePopup() {
+        const auto popup = game::TrophyArenaCtrl::getInstance().getDisplayRewardPanel();
+        if (!popup->isOpen()) return "";
+        play(R"([{"wait": 0.3}, {"wait": 0.3}])");  // the rewards pop in one by one
+        const std::string title = popup->title_label->getString();
+        const std::string line =
+            std::string("popup ") +
+            (title.find("天宫寻宝奖励") != std::string::npos ? "天宫寻宝奖励 " : "untitled ") +
+            std::to_string(popup->itemList.size());
+        engine::EventDispatcher::getInstance().tap({5, 5});
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        return line;
+    }
+    // The text of the hunt window's label `name`, "<none>" when not shown.
+    static std::string shownText(const std::string& name) {
+        return action_testing::showsNode(name)
+                   ? action_testing::text(action_testing::named(scene(), name))
+                   : "<none>";
+    }
+    static engine::NodePtr scene() { return engine::Director::getInstance().getRunningScene(); }
+    // The hunt records shown, in order.
+    static Strings recordsShown() {
+        Strings out;
+        for (int i = 1; action_testing::showsNode("record_" + std::to_string(i)); ++i)
+            out.push_back(action_testing::text(
+                action_testing::named(scene(), "record_" + std::to_string(i))));
+        return out;
     }
     std::vector<services::GlobalEvent::Handle> handles;
 };
@@ -124,9 +132,18 @@ TEST_F(SkyTreasureTest, SingleThrowWithALapShowsTheToastOnceAfterTheMove) {
     // Records wait for the piece to stop.
     EXPECT_EQ(info["record_list"].size(), 1);
     EXPECT_EQ(ctrl().getInfoHander16672()["isNextTurn"].toInt(), 1);
+    EXPECT_EQ(shownText("score_label"), "5") << "the window waits for the piece to stop";
+    EXPECT_EQ(recordsShown().size(), 1u);
     ctrl().afterSkyTreasureActionFunc();
-    EXPECT_EQ(take(), (Strings{"updateInfoBySuccEvt", "updateRecordList", "move shop",
-                               "popup 天宫寻宝奖励 1"}));
+    EXPECT_EQ(take(), Strings{});
+    EXPECT_EQ(shownText("score_label"), "8");
+    EXPECT_EQ(shownText("round_label"), "3");
+    const Strings shown = recordsShown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[0].find('A'), std::string::npos);
+    EXPECT_NE(shown[2].find('C'), std::string::npos);
+    EXPECT_TRUE(action_testing::showsNode("fly_icon")) << "the shop's icon flies to its button";
+    EXPECT_EQ(takePopup(), "popup 天宫寻宝奖励 1");
     EXPECT_NE(lastToast().find("轮回次数"), std::string::npos);
     EXPECT_NE(lastToast().find("+1"), std::string::npos);
     const Value& records = data().getSkyTreasureInfo()["record_list"];
@@ -143,18 +160,25 @@ TEST_F(SkyTreasureTest, StoryOnlyForASingleThrowAndInPlaceOfThePopup) {
         int times;
         Strings want;
     };
+    // Ten dice first, so that the single throw's story and flying icon are its own.
     const Case cases[] = {
-        {1, {"updateInfoBySuccEvt", "move shop", "story 老者"}},
-        {10, {"updateInfoBySuccEvt", "popup 天宫寻宝奖励 2"}},
+        {10, {"popup 天宫寻宝奖励 2"}},
+        {1, {"story 老者", "fly"}},
     };
     for (const Case& c : cases) {
-        play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "turn": 2, "event_id": 7,
-                  "special_event_id": 3, "times": )" +
+        play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "turn": )" +
+             std::to_string(c.times + 2) + R"(, "event_id": 7, "special_event_id": 3, "times": )" +
              std::to_string(c.times) +
              R"(, "reward": [{"item_bid": 11, "cnt": 1}, {"item_bid": 12, "cnt": 2}]}}])");
         take();
         ctrl().afterSkyTreasureActionFunc();
-        EXPECT_EQ(take(), c.want) << c.times;
+        Strings seen = take();
+        if (action_testing::showsNode("sky_story_panel"))
+            seen.push_back("story " + shownText("npc_name"));
+        if (action_testing::showsNode("fly_icon")) seen.push_back("fly");
+        if (const std::string popup = takePopup(); !popup.empty()) seen.push_back(popup);
+        EXPECT_EQ(seen, c.want) << c.times;
+        EXPECT_EQ(shownText("round_label"), std::to_string(c.times + 2)) << c.times;
     }
 }
 
@@ -172,8 +196,10 @@ TEST_F(SkyTreasureTest, ShopsLapRewardsAndClosedShops) {
              {"send": 16676, "fields": {"shop_id": 1, "item_list": [{"id": 2, "buy": 0}]}},
              {"send": 16677, "fields": {"code": 1, "msg": "", "shop_id": 1, "id": 2, "buy": 1,
                "score": 3, "is_del": 1}}])");
-    EXPECT_EQ(take(), (Strings{"GET_LUNHUI_REWARD_EVT 4", "BUY_SKYTREASURE_SHOP_SUCC 1 2",
-                               "updateInfoBySuccEvt"}));
+    EXPECT_EQ(take(), (Strings{"GET_LUNHUI_REWARD_EVT 4", "BUY_SKYTREASURE_SHOP_SUCC 1 2"}));
+    EXPECT_EQ(shownText("score_label"), "3");
+    EXPECT_TRUE(action_testing::showsNode("shop_btn_2"));
+    EXPECT_FALSE(action_testing::showsNode("shop_btn_3")) << "the window shows the shops left";
     EXPECT_EQ(data().getTurnRewardList()[1]["status"].toInt(), 2);
     EXPECT_EQ(data().getTreasureSecretShopById(1)["item_list"][1]["buy"].toInt(), 1);
     const Value& info = data().getSkyTreasureInfo();

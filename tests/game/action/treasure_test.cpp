@@ -3,21 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/action_treasure_events.h"
 
 namespace {
 
 using action_testing::ActionTest;
-using base::FeatureLinks;
+using action_testing::showsNode;
 using engine::Value;
 using Strings = std::vector<std::string>;
 namespace A = game::ActionConstants;
 
-// The draw window's tab is `tab` (none: the window was never made); its events and the buy
-// window's closing are traced.
+// The buy window open, and the draw's events traced.
 class TreasureTest : public ActionTest {
   protected:
     void SetUp() override {
@@ -34,22 +33,20 @@ class TreasureTest : public ActionTest {
                 trace.push_back(line);
             }));
         }
-        FeatureLinks::fill("ActionTreasurePanel.getTabName",
-                           [this](const base::Args&) { return Value(tab); });
-        FeatureLinks::fill("ActionTreasureBuyPanel.close", [this](const base::Args&) {
-            trace.push_back("close buy");
-            return Value();
-        });
-        ctrl().openTreasureBuyPanel(Value(), Value(), Value());
+        openBuy();
     }
     void TearDown() override {
         for (const auto h : handles)
             services::GlobalEvent::getInstance().UnBind(h);
         ActionTest::TearDown();
     }
-    void showTab(const std::string& name) {
-        tab = name;
-        ctrl().openTreasurePanel(Value(name));
+    // The draw window showing the tab `name`.
+    static void showTab(const std::string& name) { ctrl().openTreasurePanel(Value(name)); }
+    static void openBuy() { ctrl().openTreasureBuyPanel(Value(), Value(), Value()); }
+    // Whether the buy window still shows once its closing ran.
+    bool buyShown() {
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        return showsNode("treasure_buy_panel");
     }
     // "version_order" of a page's records, in order.
     static std::string keys(int64_t page) {
@@ -60,7 +57,6 @@ class TreasureTest : public ActionTest {
     }
     std::vector<int64_t> pagesAsked() const { return sentField(16630, "page"); }
 
-    std::string tab;
     std::vector<services::GlobalEvent::Handle> handles;
 };
 
@@ -98,10 +94,12 @@ TEST_F(TreasureTest, SingleIssueFollowUpsGoByTheCurrentTab) {
     play(R"([{"send": 16630, "fields": {"page": 0, "list": [
                {"type": 2, "order_bid": 3, "version": 8, "tag": 1, "rest": 0, "total": 9}]}}])");
     take();
+    ASSERT_TRUE(buyShown());
     // No window: nothing is asked, the buy window closes.
     play(R"([{"send": 16634, "fields": {"code": 0, "type": 3, "order_bid": 5, "version": 1,
                "tag": 0, "rest": 0, "total": 9}}])");
-    EXPECT_EQ(take(), (Strings{"UPDATE_SINGLE_TREASURE 0 3 5 1", "close buy"}));
+    EXPECT_EQ(take(), (Strings{"UPDATE_SINGLE_TREASURE 0 3 5 1"}));
+    EXPECT_FALSE(buyShown());
     // Absent from its grade list: appended there, not to the home list.
     EXPECT_EQ(keys(3), "1_5");
     EXPECT_EQ(keys(0), "8_3");
@@ -113,18 +111,18 @@ TEST_F(TreasureTest, SingleIssueFollowUpsGoByTheCurrentTab) {
     };
     const Case cases[] = {
         // The order's grade page shown: asked again.
-        {"3",
-         R"("code": 0, "type": 3, "order_bid": 5, "version": 1, "tag": 0, "rest": 0,
+        {"10",
+         R"("code": 0, "type": 10, "order_bid": 5, "version": 1, "tag": 0, "rest": 0,
                  "total": 9)",
-         {3},
+         {10},
          {}},
         // Sold out with tag 0 from the home tab: nothing asked.
-        {"0",
+        {A::TreasureType::FirstPage,
          R"("code": 1, "type": 2, "order_bid": 3, "version": 8, "tag": 0, "rest": 9,
                  "total": 9)",
          {},
          {}},
-        {"0",
+        {A::TreasureType::FirstPage,
          R"("code": 1, "type": 2, "order_bid": 3, "version": 8, "tag": 1, "rest": 9,
                  "total": 9)",
          {0},
@@ -133,7 +131,8 @@ TEST_F(TreasureTest, SingleIssueFollowUpsGoByTheCurrentTab) {
     };
     for (const Case& c : cases) {
         showTab(c.tab);
-        drain();  // the window's own questions on showing the tab
+        openBuy();
+        drain();  // the windows' own questions on showing
         const auto pagesBefore = pagesAsked().size();
         const auto mineBefore = sentField(16636, "order_bid").size();
         play(std::string(R"([{"send": 16634, "fields": {)") + c.answer + "}}, {\"wait\": 0.05}]");
@@ -141,25 +140,33 @@ TEST_F(TreasureTest, SingleIssueFollowUpsGoByTheCurrentTab) {
         const auto mine = sentField(16636, "order_bid");
         EXPECT_EQ(std::vector<int64_t>(pages.begin() + pagesBefore, pages.end()), c.pages) << c.tab;
         EXPECT_EQ(std::vector<int64_t>(mine.begin() + mineBefore, mine.end()), c.mine) << c.tab;
-        EXPECT_EQ(take().back(), "close buy") << c.tab;
+        EXPECT_FALSE(buyShown()) << c.tab;
     }
     // A running issue neither asks nor closes.
+    openBuy();
+    take();
     play(R"([{"send": 16634, "fields": {"code": 1, "type": 2, "order_bid": 3, "version": 8,
                "rest": 1, "total": 9}}])");
     EXPECT_EQ(take(), Strings{"UPDATE_SINGLE_TREASURE 1 2 3 8"});
+    EXPECT_TRUE(buyShown());
     EXPECT_EQ(data().getTreasureVoByKey(0, 3, 8)->num("rest"), 1);
 }
 
 TEST_F(TreasureTest, BuysAndOwnOrders) {
     showTab(A::TreasureType::Record);
+    openBuy();
+    drain();
+    // A refused buy closes the buy window; a good one that leaves shares keeps it.
     play(R"([{"send": 16632, "fields": {"code": 0, "msg": "份额不足", "type": 2, "order_bid": 3,
-               "version": 8}},
-             {"send": 16632, "fields": {"code": 1, "msg": "", "type": 2, "order_bid": 3,
+               "version": 8}}])");
+    EXPECT_EQ(lastToast(), "份额不足");
+    EXPECT_FALSE(buyShown());
+    openBuy();
+    play(R"([{"send": 16632, "fields": {"code": 1, "msg": "", "type": 2, "order_bid": 3,
                "version": 8, "sell_out": 0}},
              {"expect": 16636, "fields": {"order_bid": 3, "version": 8}}])");
-    EXPECT_EQ(lastToast(), "份额不足");
-    EXPECT_EQ(take(), (Strings{"GET_TREASURE_SUCCESS 0 2 3 8", "close buy",
-                               "GET_TREASURE_SUCCESS 1 2 3 8"}));
+    EXPECT_TRUE(buyShown());
+    EXPECT_EQ(take(), (Strings{"GET_TREASURE_SUCCESS 0 2 3 8", "GET_TREASURE_SUCCESS 1 2 3 8"}));
     play(R"([{"send": 16635, "fields": {"order_list": [
                {"order_bid": 1, "version": 5, "order_status": 1},
                {"order_bid": 2, "version": 9, "order_status": 0},

@@ -5,7 +5,9 @@
 
 #include "common/common_background.h"
 #include "common/game_data.h"
+#include "config/global_wish_tables.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
 #include "game/activity/activity_fixture.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
@@ -23,13 +25,12 @@ class ActivityRulesTest : public ActivityTest {
     void SetUp() override {
         ActivityTest::SetUp();
         for (const char* link :
-             {"ActionCtrl.registerNotifers", "ActionData.setPartnerComingType",
-              "InvestCtrl.sender16500", "ChongzhiModel.setWeaponState",
-              "ChongzhiModel.setWeaponTime", "RankModel.setFlowerLeftTime",
-              "GuildWarsModel.setDuringWars", "GuildSwimModel.setActiData",
-              "GuildSwimCtrl.checkOpen", "AnswerCtrl.handleLuckAnswerData",
-              "RaceModel.setActivityOpen", "RaceCtrl.GetOwnMsg", "FengceCtrl.registerEvts",
-              "ConvoyData.setDoubleTimeStamp", "GoalModel.isOpenQitian"})
+             {"ActionData.setPartnerComingType", "InvestCtrl.sender16500",
+              "ChongzhiModel.setWeaponState", "ChongzhiModel.setWeaponTime",
+              "RankModel.setFlowerLeftTime", "GuildWarsModel.setDuringWars",
+              "GuildSwimModel.setActiData", "GuildSwimCtrl.checkOpen",
+              "AnswerCtrl.handleLuckAnswerData", "RaceModel.setActivityOpen", "RaceCtrl.GetOwnMsg",
+              "FengceCtrl.registerEvts", "ConvoyData.setDoubleTimeStamp", "GoalModel.isOpenQitian"})
             recordLink(link);
         testing_support::ConfigTest::replaceTable("MysteryShopConst",
                                                   record({{"open_lev", Value(30)}}));
@@ -93,7 +94,7 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         {17, "wedding", {}},
         {19, "hefu", {}, {"16605", "16602 3"}},
         {27, "luckbox", {}},
-        {29, "zhufuqiang", {"ActionCtrl.registerNotifers true"}},
+        {29, "zhufuqiang", {}},
         {32, "xingyunfanpai", {}},
         {33, "33", {}},
         {46, "46", {}},
@@ -154,14 +155,31 @@ TEST_F(ActivityRulesTest, FieldsOfTheShownIcons) {
     EXPECT_EQ(events.getData().getCurExChangeBid2(), 4322);
 }
 
+// The wish wall's icon lights while the wish item is held; closed, the bag is no longer watched.
 TEST_F(ActivityRulesTest, TheWishWallStateGoesToTheEventController) {
     const auto& events = game::ActionCtrl::getInstance();
+    int recounts = 0;
+    const auto handle = services::GlobalEvent::getInstance().Bind(
+        game::ActionConstants::GET_ACTION_REWARD_LIST,
+        [&recounts](const services::EventArgs&) { ++recounts; });
+    const auto gain = [this](int64_t id, int64_t bid) {
+        play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": )" +
+             std::to_string(id) + R"(, "bid": )" + std::to_string(bid) + R"(, "quantity": 1}]}}])");
+    };
+    gain(501, config::wishItemBid());
     push(29, 1);
     EXPECT_TRUE(events.flags().isWishWallOpen);
+    ASSERT_NE(item("zhufuqiang"), nullptr);
+    EXPECT_TRUE(item("zhufuqiang")->isShowTishi()) << "the wish item is held";
+    recounts = 0;
+    gain(502, 1);
+    EXPECT_EQ(recounts, 1) << "watched while open";
     push(29, 0);
     EXPECT_FALSE(events.flags().isWishWallOpen);
-    EXPECT_EQ(calls, (std::vector<std::string>{"ActionCtrl.registerNotifers true",
-                                               "ActionCtrl.registerNotifers false"}));
+    recounts = 0;
+    gain(503, 1);
+    EXPECT_EQ(recounts, 0) << "no longer watched";
+    services::GlobalEvent::getInstance().UnBind(handle);
 }
 
 TEST_F(ActivityRulesTest, TheQuizShowsOnlyOnItsSecondStatus) {

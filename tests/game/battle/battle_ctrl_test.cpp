@@ -5,44 +5,42 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
+#include "engine/core/node.h"
 #include "game/battle/battle.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace {
 
-using base::FeatureLinks;
 using engine::Value;
 using game::BattleCtrl;
 
-struct Call {
-    std::string op;
-    std::vector<Value> args;
-};
+// The node named `name` on the running screen, or null.
+engine::NodePtr shown(const engine::NodePtr& node, const std::string& name) {
+    if (!engine::isLive(node)) return nullptr;
+    if (node->getName() == name) return node;
+    for (const auto& child : node->getChildren())
+        if (auto found = shown(child, name)) return found;
+    return nullptr;
+}
+engine::NodePtr shown(const std::string& name) {
+    return shown(engine::Director::getInstance().getRunningScene(), name);
+}
 
 class BattleCtrlTest : public game_testing::GameServicesTest {
   protected:
-    void SetUp() override {
-        GameServicesTest::SetUp();
-        FeatureLinks::fill("BattleFail.open", [this](const std::vector<Value>& a) {
-            calls.push_back({"BattleFail.open", a});
-            return Value();
-        });
+    // The game's main scene, whose layers the battle's screens stand on.
+    engine::ScenePtr makeScene() override {
+        return services::ViewManager::getInstance().getMainScene();
     }
     void TearDown() override {
         common::CommonAlert::clearLast();
         GameServicesTest::TearDown();
-    }
-    std::vector<std::string> ops() const {
-        std::vector<std::string> out;
-        for (const Call& c : calls)
-            out.push_back(c.op);
-        return out;
     }
     size_t sent(uint16_t number) {
         drain();
@@ -51,7 +49,6 @@ class BattleCtrlTest : public game_testing::GameServicesTest {
             n += f.number == number;
         return n;
     }
-    std::vector<Call> calls;
     BattleCtrl& ctrl = BattleCtrl::getInstance();
 };
 
@@ -84,9 +81,17 @@ TEST_F(BattleCtrlTest, BattleMessagesReachTheBattlePlayerInArrivalOrder) {
     play(R"([{"send": 20017, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_TRUE(battle.finish_data["result"].isNil())
         << "leaving a watch reports no result, so no win";
+    Value icons = Value::table();
+    Value row = Value::table();
+    row.set("icon_id", Value(9));
+    row.set("desc", Value("技能升级"));
+    icons.set(9, row);
+    replaceTable("Icon", icons);
     play(R"([{"send": 20022, "fields": {"icon_list": [{"icon_id": 4}, {"icon_id": 9}]}}])");
-    ASSERT_EQ(ops(), std::vector<std::string>{"BattleFail.open"});
-    EXPECT_EQ(calls[0].args[0][2]["icon_id"].toInt(), 9);
+    ASSERT_TRUE(shown("battle_fail")) << "the failure advice screen";
+    EXPECT_FALSE(shown("icon1")) << "no row for icon 4";
+    ASSERT_TRUE(shown("caption2"));
+    EXPECT_NE(shown("caption2")->describe().find("技能升级"), std::string::npos);
 }
 
 TEST_F(BattleCtrlTest, FightDataPacesFramesForTheBattleAndTheResultForTheWorld) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/common_background.h"
@@ -9,6 +8,9 @@
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_fixture.h"
+#include "game/endless/partner/endless_form_ctrl.h"
+#include "game/endless/partner/endless_hire_panel.h"
+#include "game/endless/partner/endless_partner_view.h"
 #include "game/endless/view/endless_main_panel.h"
 #include "game/endless/view/endless_partner_rank.h"
 #include "support/config_fixture.h"
@@ -22,10 +24,6 @@ using testing_support::record;
 
 class EndlessMainPanelTest : public EndlessTest {
   protected:
-    void SetUp() override {
-        EndlessTest::SetUp();
-        recordLink("EndlessPartnerView.openTabByName");
-    }
     game::EndlessPartnerInfo& info() { return *endless().mainPanel()->content()->infoPage(); }
     engine::NodePtr infoNode() { return endless().mainPanel()->content()->infoPage(); }
     bool open() const {
@@ -134,8 +132,10 @@ TEST_F(EndlessMainPanelTest, TheHireDotFollowsTheCommissionAndTheButtonGoesToThe
     EXPECT_TRUE(findIn(infoNode(), "hire_dot"));
 
     info().onHireTouched();
-    EXPECT_EQ(callsOf("EndlessPartnerView.openTabByName"),
-              std::vector<std::string>{"EndlessPartnerView.openTabByName message nil nil"});
+    const auto& partners = game::EndlessFormCtrl::getInstance().partnerView();
+    ASSERT_TRUE(partners && partners->isOpen()) << "the partner window takes over";
+    ASSERT_TRUE(partners->getHirePanel());
+    EXPECT_TRUE(partners->getHirePanel()->getRoot()->isVisible()) << "on its hire tab";
     EXPECT_FALSE(open());
     EXPECT_FALSE(endless().mainPanel()) << "the controller forgets the closed panel";
 }

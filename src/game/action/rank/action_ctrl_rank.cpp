@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "base/feature_links.h"
 #include "engine/core/director.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/kaifu/action_reputation_alert.h"
@@ -12,17 +11,6 @@
 #include "game/action/rank_action/rank_action_recharge.h"
 
 namespace game {
-
-using base::FeatureLinks;
-using engine::Value;
-
-namespace {
-
-std::optional<int64_t> numberAt(const base::Args& a, size_t i) {
-    return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt()) : std::nullopt;
-}
-
-}  // namespace
 
 std::shared_ptr<ActionRankPanel> ActionCtrl::getActionRankPanel() {
     if (!action_rank_panel) action_rank_panel = std::make_shared<ActionRankPanel>(this);
@@ -54,10 +42,6 @@ void ActionCtrl::configRank() {
     }();
     (void)hooked;
     dropRankWindows();
-    FeatureLinks::fill("ActionRankPanel.openTabByName", [this](const base::Args& a) {
-        getActionRankPanel()->openTabByName(numberAt(a, 0), numberAt(a, 1));
-        return Value();
-    });
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
@@ -24,6 +23,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/backpack/source_constants.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -169,7 +169,7 @@ void ActionWeddingItem::onButton() {
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), npc);
     if (ec != std::errc() || end != t.data() + t.size()) return;
     services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
-    base::FeatureLinks::call("SourceConstants.findToTargetNpc", {Value(npc)});
+    SourceConstants::findToTargetNpc(Value(npc));
 }
 
 void ActionWeddingItem::setVisible(bool flag) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/award_item.h"
@@ -24,6 +23,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 
 namespace game {
 
@@ -337,8 +337,7 @@ void ActionFirstChargePanel::onButton() {
     if (!curAimInfo || !holiday_bid) return;
     if (curAimInfo->status == ActionGoalStatus::NOT_MET) {
         services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
-        base::FeatureLinks::call("ChongzhiCtrl.openChongzhiPanel",
-                                 {Value("chongzhi"), Value("YUANBAO")});
+        ChongzhiCtrl::getInstance().openChongzhiPanel(Value("chongzhi"), Value("YUANBAO"));
     } else if (curAimInfo->status == ActionGoalStatus::CLAIMABLE) {
         ctrl->sender16604(*holiday_bid, curAimInfo->aim);
     }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/asset_checks.h"
@@ -226,8 +225,8 @@ bool ActionNewBuyItem::askVip(const char* templ) {
                     Value(common::tranformC3bTostr(310)), Value(itemName()), Value(itemColour())}),
         "取消",
         [level](common::CommonAlert&) {
-            base::FeatureLinks::call("ChongzhiCtrl.openChongzhiPanel",
-                                     {Value("chongzhi"), Value("VIP"), Value(level)});
+            ChongzhiCtrl::getInstance().openChongzhiPanel(Value("chongzhi"), Value("VIP"),
+                                                          Value(level));
             ActionCtrl::getInstance().closePanel();
         },
         "前往", {}, common::CommonAlert::type::rich);

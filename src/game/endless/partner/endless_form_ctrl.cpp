@@ -89,7 +89,6 @@ void EndlessFormCtrl::config() {
     }();
     (void)hooked;
     dropScreens();
-    fillLinks();
 }
 
 // A director reset took the windows' nodes: each is made again on its next use.
@@ -111,14 +110,10 @@ void EndlessFormCtrl::closePartnerView() {
     if (partnerUi && partnerUi->isOpen()) partnerUi->close();
 }
 
-void EndlessFormCtrl::fillLinks() {
-    base::FeatureLinks::fill(
-        "EndlessPartnerView.openTabByName", [this](const std::vector<Value>& a) {
-            const auto arg = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
-            if (!partnerUi) partnerUi = EndlessPartnerView::New();
-            partnerUi->openTabByName(arg(0).toText(), arg(1), arg(2));
-            return Value();
-        });
+void EndlessFormCtrl::openPartnerView(const std::string& tab, const Value& subTab,
+                                      const Value& partnerBid) {
+    if (!partnerUi) partnerUi = EndlessPartnerView::New();
+    partnerUi->openTabByName(tab, subTab, partnerBid);
 }
 
 void EndlessFormCtrl::registerEvents() {

@@ -76,6 +76,9 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     const std::shared_ptr<EndlessSendPanel>& sendPanel() const { return sendUi; }
     void openSendPanel();
     void closeSendPanel();
+    // Opens the partner window on a tab (made at its first opening).
+    void openPartnerView(const std::string& tab, const engine::Value& subTab,
+                         const engine::Value& partnerBid);
     // Closes the partner window when it is open.
     void closePartnerView();
     // The partner-book question while it is shown.
@@ -99,7 +102,6 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     bool changePos(uint32_t number, const engine::Value& msg);
     void cheerHeroInfo(uint32_t number, const engine::Value& msg, const char* idField);
     void offerPartnerBook();
-    void fillLinks();
     void dropScreens();
 
     std::unique_ptr<EndlessFormData> data;
