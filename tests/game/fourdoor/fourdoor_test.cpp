@@ -21,7 +21,6 @@
 #include "game/dungeon/fourdoor/door_main_view.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
-#include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/mainui/main_ctrl.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
@@ -37,7 +36,6 @@ class FourDoorTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        game::fillFourDoorLinks();
         for (const char* link :
              {"TeamCtrl.openView", "TeamCtrl.openTeamView", "TeamSideBarItem.setData"})
             recordLink(link);

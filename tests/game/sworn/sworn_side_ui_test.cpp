@@ -9,7 +9,6 @@
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
-#include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/dungeon/sworn/sworn_side_ui.h"
 #include "game/game_events.h"
 #include "services/game_net.h"
@@ -28,7 +27,6 @@ class SwornSideTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        game::fillFourDoorLinks();
         for (const char* link :
              {"SidebarTeamUI.new", "SidebarTeamUI.checkTeamInfo", "SidebarTeamUI.DeleteMe"})
             recordLink(link);
