@@ -185,6 +185,16 @@ TEST_F(SwornSideTest, TheCountdownRunsToTheEndTime) {
     // An end already past: zero at once.
     side->showActTime(now - 5);
     EXPECT_EQ(side->timeText(), "剩余时间: 00:00:00");
+
+    // Leaving the dungeon takes the bar away with its countdown.
+    const int64_t later = static_cast<int64_t>(services::GameNet::getInstance().getTime());
+    play(R"([{"send": 13088, "fields": {"dung_bid": 20100, "floor": 2, "time_out": )" +
+         std::to_string(later + 10) + R"(, "ElemList": [], "MonList": [], "BossList": []}}])");
+    const std::string shown = side->timeText();
+    enterMap(1001);
+    EXPECT_FALSE(side->getParent());
+    run(2.1);
+    EXPECT_EQ(side->timeText(), shown);
 }
 
 }  // namespace
