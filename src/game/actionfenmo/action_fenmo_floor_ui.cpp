@@ -217,7 +217,7 @@ void ActionFenMoFloorUi::onListTapped() {
         if (m["member_id"].toInt(-1) != role["rid"].toInt(-2) ||
             m["member_srv_id"].toText() != role["srv_id"].toText())
             continue;
-        FeatureLinks::call("TeamSideBarItem.clickEventFn", {Value::object(rows[i])});
+        TeamCtrl::clickSideBarRow(rows[i]);
     }
 }
 

@@ -416,11 +416,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void handle19804(const engine::Value& msg);
     void handle18805(const engine::Value& msg);
     void handle17313(const engine::Value& msg);
-    // Opens or closes an outside lobby kept in `held` ("<Class>.New" once, then open/close).
-    void toggleLobby(engine::Value& held, const std::string& cls, bool open);
-    // Makes an outside side bar ("<Class>.new"), placed against the right edge below the top bar.
+    // Places a new side bar against the right edge below the top bar.
     engine::Value makeSideBar(engine::Value held);
-    void dropSideBar(engine::Value& held, const std::string& cls);
+    void dropSideBar(engine::Value& held);
 
     std::unique_ptr<DungeonData> data;
     CountTable times_cache;

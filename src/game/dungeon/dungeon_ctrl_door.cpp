@@ -10,6 +10,8 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/fourdoor/door_main_view.h"
+#include "game/dungeon/fourdoor/door_question_panel.h"
+#include "game/dungeon/fourdoor/door_side_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/mission/mission_ctrl.h"
@@ -26,6 +28,10 @@ namespace {
 constexpr double kAnswerCloseDelay = 0.2;
 // Side bars stand against the right edge, below the top bar.
 constexpr double kTopBarHeight = 100;
+
+std::shared_ptr<DoorSideUI> doorBar(const Value& held) {
+    return std::dynamic_pointer_cast<DoorSideUI>(held.toObject<engine::Node>());
+}
 
 }  // namespace
 
@@ -55,12 +61,12 @@ Value DungeonCtrl::makeSideBar(Value held) {
         node->setPosition({c.SCREEN_RIGHT_X, c.SCREEN_SIZE.height - kTopBarHeight * c.SCALE_RATE});
         services::ViewManager::getInstance().addToLayerByTag(node, services::ViewMgrTag::UI_TAG);
     }
-    return held.isNil() ? Value(true) : held;
+    return held;
 }
 
-void DungeonCtrl::dropSideBar(Value& held, const std::string& cls) {
+void DungeonCtrl::dropSideBar(Value& held) {
     if (held.isNil()) return;
-    FeatureLinks::call(cls + ".remove", {held});
+    // Leaving the screen ends the bar's bindings, team list and timers.
     if (auto node = held.toObject<engine::Node>()) node->removeFromParent();
     held = Value();
 }
@@ -84,19 +90,18 @@ void DungeonCtrl::openQuestionPanel(const Value& row, int64_t questionId, int64_
 
 void DungeonCtrl::openAnswerPanel(bool open) {
     if (open) {
-        if (door_question_ui.isNil()) {
-            door_question_ui = FeatureLinks::call("DoorQuestionPanel.New");
-            if (door_question_ui.isNil()) door_question_ui = Value(true);
-        }
-        if (!FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
-            FeatureLinks::call("DoorQuestionPanel.open");
-        FeatureLinks::call("DoorQuestionPanel.onUpdate");
+        if (door_question_ui.isNil())
+            door_question_ui = Value::object<DoorQuestionPanel>(DoorQuestionPanel::New(*this));
+        const auto panel = door_question_ui.toObject<DoorQuestionPanel>();
+        if (!panel) return;
+        if (!panel->isOpen()) panel->open();
+        panel->onUpdate();
         return;
     }
     // The mission walk belongs to closing an open panel: every dungeon leave also comes here.
-    if (door_question_ui.isNil() || !FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
-        return;
-    FeatureLinks::call("DoorQuestionPanel.close");
+    const auto panel = door_question_ui.toObject<DoorQuestionPanel>();
+    if (!panel || !panel->isOpen()) return;
+    panel->close();
     if (FeatureLinks::call("MissionModel.hasMission", {Value(DungeonConst::kDoorMission)})
             .truthy()) {
         FeatureLinks::call("MissionUtil.missionGoto", {Value(DungeonConst::kDoorMission)});
@@ -119,9 +124,9 @@ void DungeonCtrl::handle13067(const Value& msg) {
     const MessageFields f(13067, msg);
     if (!f.known()) return;
     if (const Value* text = f.find("msg"); text && text->isText()) common::message(text->toText());
-    if (door_question_ui.isNil()) return;
-    const Value node = FeatureLinks::call("DoorQuestionPanel.getActionNode");
-    if (auto actionNode = node.toObject<engine::Node>())
+    const auto panel = door_question_ui.toObject<DoorQuestionPanel>();
+    if (!panel) return;
+    if (const engine::NodePtr actionNode = panel->getActionNode())
         common::delayRun(actionNode, kAnswerCloseDelay, [this] { openAnswerPanel(false); });
     else
         openAnswerPanel(false);
@@ -138,11 +143,10 @@ void DungeonCtrl::handle13068(const Value& msg) {
     const Value mons = msg["mons"];
     if (mons.isTable() && mons.size() > 0) {
         showBossJoinText("xuanwu");
-        FeatureLinks::call(
-            "DoorSideUI.showBossUI",
-            {mons[1]["boss_bid"], Value(mons[1]["num"].toInt(0) == 1), Value("玄武门")});
-    } else {
-        FeatureLinks::call("DoorSideUI.showAnswerView", {msg});
+        if (const auto bar = doorBar(door_side_ui))
+            bar->showBossUI(mons[1]["boss_bid"].toInt(0), mons[1]["num"].toInt(0) == 1, "玄武门");
+    } else if (const auto bar = doorBar(door_side_ui)) {
+        bar->showAnswerView(msg);
     }
 }
 
@@ -157,7 +161,7 @@ void DungeonCtrl::handle13069(const Value& msg) {
     setDungBid(f.integer("dung_bid"));
     data->setDoorPoemData(msg);
     openDoorSideUi(true);
-    FeatureLinks::call("DoorSideUI.showPoemView", {msg});
+    if (const auto bar = doorBar(door_side_ui)) bar->showPoemView(msg);
 }
 
 void DungeonCtrl::handle13071(const Value& msg) {
@@ -165,7 +169,7 @@ void DungeonCtrl::handle13071(const Value& msg) {
     if (!f.known() || !f.has("dung_bid")) return;
     setDungBid(f.integer("dung_bid"));
     openDoorSideUi(true);
-    FeatureLinks::call("DoorSideUI.showBoxView", {msg});
+    if (const auto bar = doorBar(door_side_ui)) bar->showBoxView(msg);
 }
 
 void DungeonCtrl::handle13072(const Value& msg) {
@@ -174,11 +178,10 @@ void DungeonCtrl::handle13072(const Value& msg) {
     openDoorSideUi(true);
     if (f.integer("boss_bid", 0) > 0) {
         showBossJoinText("qinglong");
-        FeatureLinks::call(
-            "DoorSideUI.showBossUI",
-            {Value(f.integer("boss_bid")), Value(f.integer("num", 0) == 1), Value("青龙阵")});
-    } else {
-        FeatureLinks::call("DoorSideUI.showMonView", {msg});
+        if (const auto bar = doorBar(door_side_ui))
+            bar->showBossUI(f.integer("boss_bid"), f.integer("num", 0) == 1, "青龙阵");
+    } else if (const auto bar = doorBar(door_side_ui)) {
+        bar->showMonView(msg);
     }
 }
 
@@ -229,10 +232,11 @@ void DungeonCtrl::openDoorMainPanel(bool open) {
 
 void DungeonCtrl::openDoorSideUi(bool open) {
     if (!open) {
-        dropSideBar(door_side_ui, "DoorSideUI");
+        dropSideBar(door_side_ui);
         return;
     }
-    if (door_side_ui.isNil()) door_side_ui = makeSideBar(FeatureLinks::call("DoorSideUI.new"));
+    if (door_side_ui.isNil())
+        door_side_ui = makeSideBar(Value::object<engine::Node>(DoorSideUI::create(*this)));
 }
 
 void DungeonCtrl::setDoorSideVisible(bool visible) {

@@ -123,7 +123,7 @@ void DungeonCtrl::handle13088(const Value& msg) {
 
 void DungeonCtrl::openSwornSideUI(bool open) {
     if (!open) {
-        dropSideBar(swornUi, "SwornSideUI");
+        dropSideBar(swornUi);
         return;
     }
     if (swornUi.isNil()) swornUi = makeSideBar(Value::object<engine::Node>(SwornSideUI::create()));

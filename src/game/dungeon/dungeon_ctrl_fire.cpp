@@ -1,10 +1,9 @@
 // The fire trial, the eagle gorge and the Gao village: run state, buff and difficulty offers,
-// records, wave timers, results and the lobbies (outside screens reached through links).
+// records, wave timers, results and the lobbies.
 #include <algorithm>
 #include <set>
 
 #include "base/event_bus.h"
-#include "base/feature_links.h"
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "common/toasts.h"
@@ -24,12 +23,12 @@
 #include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/dungeon/zhenhuo/fire_buff_ui.h"
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
+#include "game/dungeon/zhenhuo/fire_main_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 
 namespace game {
 
-using base::FeatureLinks;
 using engine::Value;
 
 namespace {
@@ -88,20 +87,6 @@ void toggleView(DungeonCtrl& ctrl, Value& held, bool open) {
 }
 
 }  // namespace
-
-void DungeonCtrl::toggleLobby(Value& held, const std::string& cls, bool open) {
-    if (open) {
-        if (held.isNil()) {
-            held = FeatureLinks::call(cls + ".New");
-            if (held.isNil()) held = Value(true);
-        }
-        if (!FeatureLinks::call(cls + ".isOpen").truthy()) FeatureLinks::call(cls + ".open");
-        return;
-    }
-    if (held.isNil()) return;
-    if (FeatureLinks::call(cls + ".isOpen").truthy()) FeatureLinks::call(cls + ".close");
-    held = Value();
-}
 
 // ---- fire trial run
 
@@ -220,7 +205,8 @@ void DungeonCtrl::handle13058(const Value& msg) {
     const auto asked = _fire_tmp_bids.take();
     if (!asked) return;
     _fire_record[asked->what] = msg;
-    if (FeatureLinks::call("FireMainUI.isOpen").truthy()) FeatureLinks::call("FireMainUI.showData");
+    if (const auto lobby = fire_ui.toObject<FireMainUI>(); lobby && lobby->isOpen())
+        lobby->showData();
 }
 
 void DungeonCtrl::cleanupFireData() {
@@ -364,8 +350,8 @@ std::optional<int64_t> DungeonCtrl::getGLZEnterTimes() const {
 // ---- lobbies
 
 void DungeonCtrl::openFireFb(bool open, std::optional<int64_t> bid, bool noSync) {
-    toggleLobby(fire_ui, "FireMainUI", open);
-    if (open) FeatureLinks::call("FireMainUI.openDung", {bid ? Value(*bid) : Value()});
+    toggleView<FireMainUI>(*this, fire_ui, open);
+    if (const auto lobby = fire_ui.toObject<FireMainUI>(); open && lobby) lobby->openDung(bid);
     if (!noSync) operateToMember(open ? 1 : 2, 2);
 }
 

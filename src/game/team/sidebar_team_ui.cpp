@@ -13,6 +13,7 @@ using engine::Value;
 
 std::shared_ptr<SidebarTeamUI> SidebarTeamUI::create() {
     auto ui = std::make_shared<SidebarTeamUI>();
+    ui->setName("sidebar_team");
     ui->setContentSize(engine::Size{TeamSideBarItem::kWidth, 0});
     const std::weak_ptr<SidebarTeamUI> weak = ui;
     ui->team_evt = services::GlobalEvent::getInstance().Bind(SideBarEvents::UPDATE_TEAM,
@@ -88,37 +89,12 @@ void TeamCtrl::clickSideBarRow(const std::shared_ptr<engine::Node>& row) {
 }
 
 void fillTeamWidgetLinks() {
-    // Callers that hold no row object reach the last list made.
-    static std::weak_ptr<SidebarTeamUI> last;
-    const auto target = [](const std::vector<Value>& a) {
-        if (!a.empty())
-            if (auto ui = std::dynamic_pointer_cast<SidebarTeamUI>(a[0].toObject<engine::Node>()))
-                return ui;
-        return last.lock();
-    };
     FeatureLinks::fill("TeamSideBarItem.new", [](const std::vector<Value>&) {
         return Value::object(TeamCtrl::newSideBarRow());
     });
     FeatureLinks::fill("TeamSideBarItem.setData", [](const std::vector<Value>& a) {
         TeamCtrl::setSideBarRow(a.empty() ? nullptr : a[0].toObject<engine::Node>(),
                                 a.size() > 1 ? a[1] : Value());
-        return Value();
-    });
-    FeatureLinks::fill("TeamSideBarItem.clickEventFn", [](const std::vector<Value>& a) {
-        TeamCtrl::clickSideBarRow(a.empty() ? nullptr : a[0].toObject<engine::Node>());
-        return Value();
-    });
-    FeatureLinks::fill("SidebarTeamUI.new", [](const std::vector<Value>&) {
-        auto ui = SidebarTeamUI::create();
-        last = ui;
-        return Value::object(engine::NodePtr(ui));
-    });
-    FeatureLinks::fill("SidebarTeamUI.checkTeamInfo", [target](const std::vector<Value>& a) {
-        if (const auto ui = target(a)) ui->checkTeamInfo();
-        return Value();
-    });
-    FeatureLinks::fill("SidebarTeamUI.DeleteMe", [target](const std::vector<Value>& a) {
-        if (const auto ui = target(a)) ui->DeleteMe();
         return Value();
     });
 }

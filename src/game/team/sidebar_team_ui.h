@@ -11,7 +11,8 @@ namespace game {
 class TeamSideBarItem;
 
 // The side bars' team list: a row per member of the own team, redrawn on UPDATE_TEAM until
-// DeleteMe.
+// DeleteMe or until it leaves the screen. A side bar makes one, adds it to its team tab and
+// asks it to check its team.
 class SidebarTeamUI : public engine::Widget {
   public:
     static constexpr double kRowGap = 4;
@@ -32,7 +33,7 @@ class SidebarTeamUI : public engine::Widget {
     services::GlobalEvent::Handle team_evt = 0;
 };
 
-// Fills the TeamSideBarItem.* and SidebarTeamUI.* links.
+// Fills the TeamSideBarItem.new and TeamSideBarItem.setData links.
 void fillTeamWidgetLinks();
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 // The face of this folder: this header and the headers of the team folder it includes are what
 // the other game folders may include (README.md; tools/check_layers.py).
+#include "game/team/sidebar_team_ui.h"
 #include "game/team/team_ctrl.h"
 #include "game/team/team_events.h"
 

@@ -35,8 +35,6 @@ TeamSideBarItem::~TeamSideBarItem() = default;
 
 void TeamSideBarItem::build() {
     setContentSize(engine::Size{kWidth, kHeight});
-    setTouchEnabled(true);
-    setSwallowTouches(false);
     head = common::PlayerHead::create();
     head->setScale(kHeadScale);
     head->setAnchorPoint({0.5, 0.5});
@@ -51,14 +49,6 @@ void TeamSideBarItem::build() {
                                   kHeight - 16, shared_from_this());
     leader->setName("leader");
     leader->setVisible(false);
-    addTouchEventListener([](Widget* sender, TouchEventType type) {
-        if (type != TouchEventType::ENDED) return;
-        auto* self = static_cast<TeamSideBarItem*>(sender);
-        if (self->clickEventFn) {
-            const auto fn = self->clickEventFn;  // copied: it may drop the row
-            fn(self->data);
-        }
-    });
 }
 
 void TeamSideBarItem::setData(const engine::Value& member) {

@@ -15,8 +15,9 @@ class PlayerHead;
 
 namespace game {
 
-// One member row of the side bars' team list: head, name, level and the leader mark. A touch
-// runs clickEventFn when one is set.
+// One member row of the side bars' team list: head, name, level and the leader mark. The row
+// takes no touch of its own: the list that holds it runs clickEventFn, when one is set, through
+// TeamCtrl::clickSideBarRow (a tap on the four-door or seal-demon list, for the own role's row).
 class TeamSideBarItem : public engine::Widget {
   public:
     static constexpr double kWidth = 250;

@@ -8,6 +8,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/image_view.h"
 #include "game/actionfenmo/action_fengmo_mon_ui.h"
 #include "game/actionfenmo/action_fenmo_ctrl.h"
@@ -17,6 +18,7 @@
 #include "game/actionfenmo/holiday_fixture.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/ui/fb_auto_node.h"
+#include "game/team/team_side_bar_item.h"
 
 namespace {
 
@@ -131,8 +133,27 @@ TEST_F(FenMoTest, AnEmptyTeamShowsTheBackgroundAndATapReachesTheOwnRowOnly) {
     teamLedBy(8);
     EXPECT_FALSE(node(bar(), "bg")->isVisible());
     ASSERT_EQ(bar()->teamRows().size(), 2u);
-    tapNamed(bar(), "member_list");
-    EXPECT_EQ(clicked, (std::vector<int64_t>{7})) << "the own role's row (member 7, the first)";
+    // Whatever a row offers as its action, a tap on the list runs the own role's alone, once,
+    // wherever on the list it lands.
+    std::vector<int64_t> ran;
+    for (const auto& node : bar()->teamRows()) {
+        const auto row = std::dynamic_pointer_cast<game::TeamSideBarItem>(node);
+        ASSERT_TRUE(row);
+        row->clickEventFn = [&ran](const Value& member) {
+            ran.push_back(member["member_id"].toInt());
+        };
+    }
+    const auto list = node(bar(), "member_list");
+    const std::vector<std::pair<const char*, engine::Vec2>> taps = {
+        {"below the rows", list->convertToWorldSpace({20, 10})},
+        {"on the own row", bar()->teamRows()[0]->convertToWorldSpace({40, 30})},
+        {"on the team-mate's row", bar()->teamRows()[1]->convertToWorldSpace({40, 30})},
+    };
+    for (const auto& [where, point] : taps) {
+        ran.clear();
+        engine::EventDispatcher::getInstance().tap(point);
+        EXPECT_EQ(ran, (std::vector<int64_t>{7})) << where;
+    }
 }
 
 TEST_F(FenMoTest, TheArrowSlidesOnceWhileASlideRuns) {

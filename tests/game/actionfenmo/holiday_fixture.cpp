@@ -1,16 +1,13 @@
 #include "game/actionfenmo/holiday_fixture.h"
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
-#include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
 
 namespace holiday_testing {
 
-using base::FeatureLinks;
 using engine::Value;
 
 void HolidayTest::SetUp() {
@@ -31,22 +28,6 @@ void HolidayTest::SetUp() {
                                                  {"name", Value("中秋寻宝")},
                                                  {"desc", Value("寻找宝箱")}}));
     testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
-    FeatureLinks::fill("TeamSideBarItem.new", [this](const auto&) {
-        auto item = engine::Layout::create();
-        item->setContentSize(245, 60);
-        item->setName("member_row");
-        rows.push_back(item);
-        return Value::object<engine::Node>(item);
-    });
-    FeatureLinks::fill("TeamSideBarItem.setData",
-                       [](const std::vector<Value>&) { return Value(); });
-    // No built list sets a row action yet: the row a tap reaches is read off the call.
-    FeatureLinks::fill("TeamSideBarItem.clickEventFn", [this](const std::vector<Value>& a) {
-        if (const auto row =
-                std::dynamic_pointer_cast<game::TeamSideBarItem>(a[0].toObject<engine::Node>()))
-            clicked.push_back(row->getData()["member_id"].toInt());
-        return Value();
-    });
     for (const char* link : {"TeamCtrl.openTeamView", "TeamCtrl.openView", "RankCtrl.openMainView",
                              "WeddingCtrl.showDetail"})
         recordLink(link);

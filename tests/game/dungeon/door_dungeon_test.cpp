@@ -2,13 +2,17 @@
 // verse state and the floors the world level opens.
 #include <gtest/gtest.h>
 
-#include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/fourdoor/door_question_panel.h"
+#include "game/dungeon/fourdoor/door_side_ui.h"
 #include "game/game_events.h"
 #include "game/mainui/main_ctrl.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
 
@@ -22,12 +26,6 @@ class DoorDungeonTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        for (const char* link :
-             {"DoorSideUI.new", "DoorSideUI.showAnswerView", "DoorSideUI.showPoemView",
-              "DoorSideUI.showBossUI", "DoorSideUI.showMonView", "DoorQuestionPanel.open",
-              "DoorQuestionPanel.onUpdate", "DoorQuestionPanel.close"})
-            recordLink(link);
-        recordLink("DoorQuestionPanel.isOpen", Value(true));
         Value levels = Value::table();
         levels.set(40, 1);
         levels.set(50, 2);
@@ -36,6 +34,32 @@ class DoorDungeonTest : public DungeonTest {
     }
     static void worldLevel(int64_t lev) {
         game::MainCtrl::getInstance().world_data = record({{"world_lev", Value(lev)}});
+    }
+    // The four-door side bars on the UI layer.
+    static std::vector<std::shared_ptr<game::DoorSideUI>> bars() {
+        std::vector<std::shared_ptr<game::DoorSideUI>> out;
+        const auto layer =
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+        for (const auto& child : layer->getChildren())
+            if (auto bar = std::dynamic_pointer_cast<game::DoorSideUI>(child)) out.push_back(bar);
+        return out;
+    }
+    static std::string textOf(const engine::NodePtr& root, const std::string& name) {
+        const auto l =
+            std::dynamic_pointer_cast<base::SizedLabel>(root->findDescendantByName(name));
+        return l ? l->getString() : "<none>";
+    }
+    // The question panel, while it stands open on the screen.
+    std::shared_ptr<game::DoorQuestionPanel> openPanel() const {
+        const auto panel = ctrl.door_question_ui.toObject<game::DoorQuestionPanel>();
+        return panel && panel->isOpen() && panel->getRootWnd() && panel->getRootWnd()->getParent()
+                   ? panel
+                   : nullptr;
+    }
+    static void guardRow() {
+        Value mons = Value::table();
+        mons.set(77, record({{"name", Value("玄武卫")}, {"res_id", Value("H30123")}}));
+        testing_support::ConfigTest::replaceTable("Mon", mons);
     }
 };
 
@@ -46,8 +70,10 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
     EXPECT_EQ(ctrl.getData().getDoorCount(), (std::pair<int64_t, int64_t>{1, 4}));
     EXPECT_TRUE(ctrl.getData().getDoorisAnswered(1));
     EXPECT_FALSE(ctrl.getData().getDoorisAnswered(2));
-    EXPECT_EQ(callsOf("DoorSideUI.new").size(), 1u);
-    EXPECT_EQ(callsOf("DoorSideUI.showAnswerView").size(), 1u);
+    ASSERT_EQ(bars().size(), 1u);
+    const auto bar = bars()[0];
+    EXPECT_EQ(bar->shownView(), "answer");
+    EXPECT_EQ(textOf(bar, "answer_count"), "1/4");
     EXPECT_EQ(ctrl.dung_bid, 20700);
     // NPC 4 is not in the scene; of the others the one furthest left.
     scene.npcs = {record({{"bid", Value(2)}, {"x", Value(800)}}),
@@ -55,24 +81,26 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
     EXPECT_EQ(ctrl.getData().getDoorNpc(), 3);
 
     // The guard boss comes: the boss view instead, with its arrival text each time.
+    guardRow();
     const char* boss = R"([{"send": 13068, "fields": {"dung_bid": 20700, "npc_status": [],
         "mons": [{"boss_bid": 77, "num": 0}]}}])";
     play(boss);
     play(boss);
-    EXPECT_EQ(callsOf("DoorSideUI.showBossUI"),
-              (std::vector<std::string>{"DoorSideUI.showBossUI 77 false 玄武门",
-                                        "DoorSideUI.showBossUI 77 false 玄武门"}));
+    EXPECT_EQ(bar->shownView(), "boss");
+    EXPECT_EQ(textOf(bar, "tab1_title"), "玄武门");
+    EXPECT_EQ(textOf(bar, "boss_name"), "玄武卫");
+    EXPECT_EQ(bar->pressName(), "find") << "not killed yet";
     EXPECT_EQ(callsOf("MissionCtrl.showOpacityText").size(), 2u);
-    EXPECT_EQ(callsOf("DoorSideUI.new").size(), 1u) << "one side bar";
+    EXPECT_EQ(bars(), (std::vector<std::shared_ptr<game::DoorSideUI>>{bar})) << "one side bar";
     EXPECT_EQ(ctrl.getData().getDoorCount(), (std::pair<int64_t, int64_t>{0, 0}));
 }
 
 TEST_F(DoorDungeonTest, TheSideBarHidesInBattlesAndLeavesWhenClosed) {
-    const engine::NodePtr bar = engine::Node::create();
-    base::FeatureLinks::fill("DoorSideUI.new",
-                             [bar](const auto&) { return Value::object<engine::Node>(bar); });
     play(R"([{"send": 13071, "fields": {"dung_bid": 20700, "box_num": 3, "open_box_num": 1}}])");
-    ASSERT_EQ(ctrl.door_side_ui.toObject<engine::Node>(), bar);
+    ASSERT_EQ(bars().size(), 1u);
+    const auto bar = bars()[0];
+    EXPECT_EQ(bar->shownView(), "box");
+    EXPECT_EQ(textOf(bar, "box_count"), "1/4");
     EXPECT_EQ(ctrl.dung_bid, 20700);
     ctrl.onBattleIn(true);
     EXPECT_FALSE(bar->isVisible());
@@ -80,6 +108,8 @@ TEST_F(DoorDungeonTest, TheSideBarHidesInBattlesAndLeavesWhenClosed) {
     EXPECT_TRUE(bar->isVisible());
     ctrl.openDoorSideUi(false);
     EXPECT_TRUE(ctrl.door_side_ui.isNil());
+    EXPECT_TRUE(bars().empty());
+    EXPECT_FALSE(bar->getParent());
 }
 
 TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
@@ -88,18 +118,21 @@ TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
     testing_support::ConfigTest::replaceTable("SMJZQuestion", questions);
     ctrl.send13066("a");  // nothing asked yet
     play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 99}}])");
-    EXPECT_TRUE(callsOf("DoorQuestionPanel.onUpdate").empty()) << "an unknown question";
+    EXPECT_FALSE(openPanel()) << "an unknown question";
     play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 12}}])");
-    EXPECT_EQ(callsOf("DoorQuestionPanel.onUpdate").size(), 1u);
+    ASSERT_TRUE(openPanel());
+    EXPECT_NE(engine::dumpScreenTree(*openPanel()->getRootWnd()).find("问"), std::string::npos);
     EXPECT_EQ(ctrl.getData().getQuestionFrom(), "smz");
     ctrl.send13066("e");
     ctrl.send13066("c");
     play(R"([{"expect": 13066, "fields": {"npc_bid": 5, "question_id": 12, "answer_id": 3}}])");
     EXPECT_EQ(sent(13066), 1u);
 
-    // The verdict shows and closes the panel (at once without the panel's action node).
+    // The verdict shows and closes the panel a moment later.
     play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}])");
-    EXPECT_EQ(callsOf("DoorQuestionPanel.close").size(), 1u);
+    EXPECT_TRUE(openPanel());
+    play(R"([{"wait": 0.3}])");
+    EXPECT_FALSE(openPanel());
 }
 
 // Leaving any dungeon closes the question panel too: with no open panel, no mission step runs.
@@ -110,16 +143,17 @@ TEST_F(DoorDungeonTest, AShutQuestionPanelTakesNoMissionStep) {
     recordLink("MissionModel.hasMission", Value(true));
     recordLink("MissionUtil.missionGoto");
     play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 12}}])");
-    recordLink("DoorQuestionPanel.isOpen", Value(false));  // the player shut it
-    play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}])");
-    EXPECT_TRUE(callsOf("DoorQuestionPanel.close").empty());
-    EXPECT_TRUE(callsOf("MissionUtil.missionGoto").empty());
-
-    recordLink("DoorQuestionPanel.isOpen", Value(true));
-    play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}])");
-    EXPECT_EQ(callsOf("DoorQuestionPanel.close").size(), 1u);
+    ASSERT_TRUE(openPanel());
+    play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}, {"wait": 0.3}])");
+    EXPECT_FALSE(openPanel());
     EXPECT_EQ(callsOf("MissionUtil.missionGoto"),
               (std::vector<std::string>{"MissionUtil.missionGoto 70203"}));
+
+    // The panel is shut now: another verdict, or leaving, walks nowhere.
+    play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}, {"wait": 0.3}])");
+    ctrl.openAnswerPanel(false);
+    EXPECT_FALSE(openPanel());
+    EXPECT_EQ(callsOf("MissionUtil.missionGoto").size(), 1u);
 }
 
 TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
@@ -151,10 +185,12 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
                "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 0}]}},
              {"send": 13069, "fields": {"dung_bid": 20700, "cur_round": 2, "vese_id": 0,
                "verse_status": []}}])");
-    EXPECT_TRUE(callsOf("DoorSideUI.showPoemView").empty());
+    EXPECT_TRUE(bars().empty()) << "nothing shown during the finish display";
     battle.show_finish_ui = false;
     services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
-    EXPECT_EQ(callsOf("DoorSideUI.showPoemView").size(), 2u);
+    ASSERT_EQ(bars().size(), 1u);
+    EXPECT_EQ(bars()[0]->shownView(), "poem");
+    EXPECT_EQ(textOf(bars()[0], "poem_line2"), "击杀错误,重新接取") << "the break after the win";
     EXPECT_EQ(d.getDoorPoemData()->lostId, 2);
 }
 

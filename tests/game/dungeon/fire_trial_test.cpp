@@ -2,7 +2,6 @@
 // paired with their requests, results kept for the finish display, open list and lobby data.
 #include <gtest/gtest.h>
 
-#include "base/feature_links.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
@@ -23,12 +22,6 @@ namespace DungeonConst = game::DungeonConst;
 
 class FireTrialTest : public DungeonTest {
   protected:
-    void SetUp() override {
-        DungeonTest::SetUp();
-        for (const char* link : {"FireMainUI.showData", "FireAccUI.show", "FireAccUI.close"})
-            recordLink(link);
-        recordLink("FireMainUI.isOpen", Value(true));
-    }
     // The offer window the controller holds, when it stands open on screen.
     template <class W>
     std::shared_ptr<W> standing(const Value& held) const {
@@ -52,7 +45,6 @@ TEST_F(FireTrialTest, RecordAnswersGoToTheDungeonsAskedInOrder) {
     EXPECT_EQ(ctrl.getFireRecord(50001)["max_wave"].toInt(), 7);
     EXPECT_EQ(ctrl.getFireRecord(50002)["max_wave"].toInt(), 12);
     EXPECT_EQ(ctrl.getFireAwardList().size(), 0) << "the latest award list";
-    EXPECT_EQ(callsOf("FireMainUI.showData").size(), 2u);
 
     // An answer nobody asked for only changes the award list.
     play(R"([{"send": 13058, "fields": {"max_wave": 1, "AwardBidList": [{"Bid": 9}]}}])");

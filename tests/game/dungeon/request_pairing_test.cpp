@@ -18,11 +18,6 @@ using dungeon_testing::VipTest;
 
 class RequestPairingTest : public VipTest {
   protected:
-    void SetUp() override {
-        VipTest::SetUp();
-        for (const char* link : {"FireMainUI.showData", "FireMainUI.isOpen"})
-            recordLink(link);
-    }
     // The `bid` of every request of that number the peer received since the last call.
     std::vector<int64_t> requests(uint16_t number) {
         drain();

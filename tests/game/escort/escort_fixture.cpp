@@ -25,10 +25,8 @@ void EscortTest::SetUp() {
     Value titles = Value::table();
     titles.set(15100, record({{"id", Value(15100)}, {"res", Value("tianxuan")}}));
     testing_support::ConfigTest::replaceTable("Title", titles);
-    for (const char* link :
-         {"StoryView.showBubble", "WeddingCtrl.showDetail", "TeamCtrl.openView",
-          "TeamCtrl.openTeamView", "SidebarTeamUI.new", "SidebarTeamUI.checkTeamInfo",
-          "SidebarTeamUI.DeleteMe", "SceneModel.getMonById"})
+    for (const char* link : {"StoryView.showBubble", "WeddingCtrl.showDetail", "TeamCtrl.openView",
+                             "TeamCtrl.openTeamView", "SceneModel.getMonById"})
         recordLink(link);
     base::FeatureLinks::fill("SceneModel.getMonster", [this](const std::vector<Value>& a) {
         if (a.empty()) return Value();

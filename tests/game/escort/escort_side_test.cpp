@@ -6,6 +6,8 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
 #include "game/escort/escort_fixture.h"
+#include "game/team/sidebar_team_ui.h"
+#include "game/team/team_side_bar_item.h"
 #include "support/value_records.h"
 
 namespace escort_testing {
@@ -168,17 +170,26 @@ TEST_F(EscortSideTest, TheArrowSlidesOncePerMoveAndTheTeamTabOpensTheTeamOnASeco
     advance(0.3);
     EXPECT_DOUBLE_EQ(moving->getPositionX(), 0);
 
+    const size_t asked = sent(13200);
     bar()->changeIndexHander(2);
-    EXPECT_EQ(callsOf("SidebarTeamUI.new").size(), 1u);
-    EXPECT_EQ(callsOf("SidebarTeamUI.checkTeamInfo").size(), 1u);
+    const auto list = std::dynamic_pointer_cast<game::SidebarTeamUI>(
+        findIn(findIn(bar(), "team"), "sidebar_team"));
+    ASSERT_TRUE(list) << "the team tab shows the team list";
+    EXPECT_EQ(sent(13200), asked + 1) << "which asks for the team";
+    teamLedBy(7);
+    EXPECT_EQ(list->rows().size(), 2u);
     EXPECT_FALSE(findIn(bar(), "panel")->isVisible());
     EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
     bar()->changeIndexHander(2);
     EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
     bar()->changeIndexHander(1);
     EXPECT_TRUE(findIn(bar(), "panel")->isVisible());
+    bar()->changeIndexHander(2);
+    EXPECT_EQ(sent(13200), asked + 1) << "one list for the bar";
     enterMap(1001);
-    EXPECT_EQ(callsOf("SidebarTeamUI.DeleteMe").size(), 1u) << "the team list goes with the bar";
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
+        "leader_srv_id": "s1_3", "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3"}]}}])");
+    EXPECT_TRUE(list->rows()[1]->isVisible()) << "the team list goes with the bar";
 }
 
 TEST_F(EscortSideTest, TheMonkIsDrawnLargerAndUntouchableWhileHisNodesLive) {

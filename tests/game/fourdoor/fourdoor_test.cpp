@@ -21,7 +21,6 @@
 #include "game/dungeon/fourdoor/door_main_view.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
-#include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/mainui/main_ctrl.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
@@ -37,9 +36,7 @@ class FourDoorTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        game::fillFourDoorLinks();
-        for (const char* link :
-             {"TeamCtrl.openView", "TeamCtrl.openTeamView", "TeamSideBarItem.setData"})
+        for (const char* link : {"TeamCtrl.openView", "TeamCtrl.openTeamView"})
             recordLink(link);
         Value q = Value::table();
         q.set(11, record({{"content", Value("天有几个太阳？")},
@@ -346,12 +343,21 @@ TEST_F(FourDoorTest, TheBarSlidesOnceAtATimeAndTheTeamTabOpensTheTeam) {
     };
     collect(list);
     ASSERT_EQ(rows.size(), 2u);
-    int ran = 0;
-    rows[0]->clickEventFn = [&ran](const Value&) { ++ran; };
-    rows[1]->clickEventFn = [&ran](const Value&) { ran += 10; };
-    // Below the rows, on the list itself.
-    engine::EventDispatcher::getInstance().tap(list->convertToWorldSpace({20, 10}));
-    EXPECT_EQ(ran, 1) << "the own role's row alone";
+    std::vector<int64_t> ran;
+    for (const auto& row : rows)
+        row->clickEventFn = [&ran](const Value& member) {
+            ran.push_back(member["member_id"].toInt());
+        };
+    const std::vector<std::pair<const char*, engine::Vec2>> taps = {
+        {"below the rows, on the list itself", list->convertToWorldSpace({20, 10})},
+        {"on the own row", rows[0]->convertToWorldSpace({40, 30})},
+        {"on the team-mate's row", rows[1]->convertToWorldSpace({40, 30})},
+    };
+    for (const auto& [where, point] : taps) {
+        ran.clear();
+        engine::EventDispatcher::getInstance().tap(point);
+        EXPECT_EQ(ran, (std::vector<int64_t>{7})) << "the own role's row alone, once: " << where;
+    }
     // Hidden in fights.
     ctrl.onBattleIn(true);
     EXPECT_FALSE(side->isVisible());

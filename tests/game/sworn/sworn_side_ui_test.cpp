@@ -2,16 +2,16 @@
 // exit made once, the patrol's leader rule and the countdown.
 #include <gtest/gtest.h>
 
-#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
-#include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/dungeon/sworn/sworn_side_ui.h"
 #include "game/game_events.h"
+#include "game/team/sidebar_team_ui.h"
+#include "game/team/team_side_bar_item.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -28,10 +28,6 @@ class SwornSideTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        game::fillFourDoorLinks();
-        for (const char* link :
-             {"SidebarTeamUI.new", "SidebarTeamUI.checkTeamInfo", "SidebarTeamUI.DeleteMe"})
-            recordLink(link);
         Value mons = Value::table();
         mons.set(101, record({{"name", Value("禺狨王")}}));
         mons.set(201, record({{"name", Value("魔猴")}}));
@@ -108,7 +104,9 @@ TEST_F(SwornSideTest, EachFloorShowsItsTargetAndButtons) {
         EXPECT_EQ(side->nextShown(), c.next) << c.what;
         EXPECT_FALSE(side->hasExitBtn()) << c.what;
     }
-    EXPECT_EQ(callsOf("SidebarTeamUI.new").size(), 1u) << "one bar for the stay";
+    ASSERT_TRUE(bar());
+    EXPECT_EQ(countNamed(*bar(), "sidebar_team"), 1u) << "one bar for the stay";
+    EXPECT_EQ(sent(13200), 1u) << "its team list asked for the team once";
 }
 
 TEST_F(SwornSideTest, TheLastFloorDoneMakesOneExitButton) {
@@ -125,9 +123,17 @@ TEST_F(SwornSideTest, TheLastFloorDoneMakesOneExitButton) {
     EXPECT_NE(engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene())
                   .find("是否要退出副本？"),
               std::string::npos);
+    const auto list = std::dynamic_pointer_cast<game::SidebarTeamUI>(
+        side->getTeamNode()->findDescendantByName("sidebar_team"));
+    ASSERT_TRUE(list);
+    teamLedBy(7);
+    ASSERT_EQ(list->rows().size(), 2u);
     enterMap(1001);
     EXPECT_FALSE(bar());
-    EXPECT_EQ(callsOf("SidebarTeamUI.DeleteMe").size(), 1u);
+    EXPECT_FALSE(side->getParent());
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
+        "leader_srv_id": "s1_3", "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3"}]}}])");
+    EXPECT_TRUE(list->rows()[1]->isVisible()) << "the team list went with the bar";
 }
 
 TEST_F(SwornSideTest, PatrolIsTheLeadersAndRestartsOnANewMap) {
@@ -179,6 +185,16 @@ TEST_F(SwornSideTest, TheCountdownRunsToTheEndTime) {
     // An end already past: zero at once.
     side->showActTime(now - 5);
     EXPECT_EQ(side->timeText(), "剩余时间: 00:00:00");
+
+    // Leaving the dungeon takes the bar away with its countdown.
+    const int64_t later = static_cast<int64_t>(services::GameNet::getInstance().getTime());
+    play(R"([{"send": 13088, "fields": {"dung_bid": 20100, "floor": 2, "time_out": )" +
+         std::to_string(later + 10) + R"(, "ElemList": [], "MonList": [], "BossList": []}}])");
+    const std::string shown = side->timeText();
+    enterMap(1001);
+    EXPECT_FALSE(side->getParent());
+    run(2.1);
+    EXPECT_EQ(side->timeText(), shown);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "base/feature_links.h"
 #include "game/deviltrain/deviltrain_fixture.h"
-#include "game/team/sidebar_team_ui.h"
+#include "game/team/team.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/value_records.h"
 
@@ -14,13 +13,11 @@ namespace {
 using engine::Value;
 using SidebarTeamTest = DevilTrainTest;
 
-TEST_F(SidebarTeamTest, TheListFollowsTheTeamAndTheRowsReachTheirLinks) {
+TEST_F(SidebarTeamTest, TheListFollowsTheTeamUntilDeletedAndRowsShowTheirMember) {
     enter(110, false);
-    const Value made = base::FeatureLinks::call("SidebarTeamUI.new");
-    const auto ui = std::dynamic_pointer_cast<game::SidebarTeamUI>(made.toObject<engine::Node>());
-    ASSERT_NE(ui, nullptr);
+    const auto ui = game::SidebarTeamUI::create();
     EXPECT_TRUE(ui->rows().empty());
-    base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo");
+    ui->checkTeamInfo();
     drain();
     EXPECT_EQ(sentCount(13200), 1u);
 
@@ -33,17 +30,16 @@ TEST_F(SidebarTeamTest, TheListFollowsTheTeamAndTheRowsReachTheirLinks) {
     EXPECT_TRUE(ui->rows()[0]->isVisible());
     EXPECT_FALSE(ui->rows()[2]->isVisible()) << "rows beyond the team hide";
 
-    base::FeatureLinks::call("SidebarTeamUI.DeleteMe");
+    ui->DeleteMe();
     team(3, true);
     EXPECT_FALSE(ui->rows()[2]->isVisible()) << "no redraw after DeleteMe";
 
-    const Value row = base::FeatureLinks::call("TeamSideBarItem.new");
-    ASSERT_NE(row.toObject<engine::Node>(), nullptr);
-    base::FeatureLinks::call("TeamSideBarItem.setData",
-                             {row, testing_support::record({{"member_name", Value("甲")},
-                                                            {"member_srv_id", Value("../x")},
-                                                            {"member_lev", Value(88)}})});
-    EXPECT_EQ(text(find(row.toObject<engine::Node>(), "lev")), "Lv.88");
+    const engine::NodePtr row = game::TeamCtrl::newSideBarRow();
+    ASSERT_NE(row, nullptr);
+    game::TeamCtrl::setSideBarRow(row, testing_support::record({{"member_name", Value("甲")},
+                                                                {"member_srv_id", Value("../x")},
+                                                                {"member_lev", Value(88)}}));
+    EXPECT_EQ(text(find(row, "lev")), "Lv.88");
 }
 
 }  // namespace

@@ -354,10 +354,9 @@ void DoorSideUI::onTeamUpdate() {
     const int64_t n = members.isTable() ? members.size() : 0;
     double height = 0;
     for (int64_t i = 1; i <= n; ++i) {
-        const engine::NodePtr row =
-            FeatureLinks::call("TeamSideBarItem.new").toObject<engine::Node>();
+        const engine::NodePtr row = TeamCtrl::newSideBarRow();
         if (!row) break;
-        FeatureLinks::call("TeamSideBarItem.setData", {Value::object(row), members[i]});
+        TeamCtrl::setSideBarRow(row, members[i]);
         row->setAnchorPoint(0, 1);
         member_list->addChild(row);
         member_rows.push_back(row);
@@ -379,7 +378,7 @@ void DoorSideUI::onMemberTapped() {
         const Value m = members[static_cast<int64_t>(i + 1)];
         if (m["member_id"].toInt(-1) == role["rid"].toInt(-2) &&
             m["member_srv_id"].toText("") == role["srv_id"].toText("?")) {
-            FeatureLinks::call("TeamSideBarItem.clickEventFn", {Value::object(member_rows[i])});
+            TeamCtrl::clickSideBarRow(member_rows[i]);
             return;
         }
     }

@@ -6,9 +6,8 @@
 
 namespace game {
 
-// The four-door and sworn screens: the links through which the dungeon controller makes,
-// feeds and removes them.
+// The four-door and sworn screens. The dungeon controller makes, feeds and removes them itself,
+// so the boot has nothing to set up for them.
 std::vector<base::ModuleEntry> fourdoorModules();
-void fillFourDoorLinks();
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
@@ -19,7 +18,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/game_events.h"
-#include "game/team/team_ctrl.h"
+#include "game/team/team.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -121,18 +120,17 @@ void SwornSideUI::ctor() {
             b.UnBind(h);
         bindings.clear();
         stopTimer();
-        if (team_made) base::FeatureLinks::call("SidebarTeamUI.DeleteMe", {team_list});
-        team_list = Value();
+        if (team_list) team_list->DeleteMe();
+        team_list.reset();
     };
     // The team list is made with the bar and checks its team at once.
-    team_made = true;
-    team_list = base::FeatureLinks::call("SidebarTeamUI.new");
-    if (const auto list = team_list.toObject<engine::Node>()) getTeamNode()->addChild(list);
-    base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo", {team_list});
+    team_list = SidebarTeamUI::create();
+    getTeamNode()->addChild(team_list);
+    team_list->checkTeamInfo();
 }
 
 void SwornSideUI::onTeamShown() {
-    base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo", {team_list});
+    if (team_list) team_list->checkTeamInfo();
 }
 
 const std::string& SwornSideUI::caption() const {

@@ -19,6 +19,8 @@ class RichLabel;
 
 namespace game {
 
+class SidebarTeamUI;
+
 // The sworn dungeon's side bar: the floor, its target with kill counts, the description, the
 // time left, the patrol and next-floor buttons and, once the last floor is done, the exit.
 class SwornSideUI : public FbSideFrame {
@@ -62,8 +64,7 @@ class SwornSideUI : public FbSideFrame {
     std::shared_ptr<base::SizedLabel> title, caption_label, time_label;
     std::shared_ptr<common::RichLabel> target_label, desc_label;
     std::shared_ptr<common::CustomButton> auto_btn, next_btn, exit_btn;
-    bool team_made = false;
-    engine::Value team_list;  // the team list's handle
+    std::shared_ptr<SidebarTeamUI> team_list;
     bool timer_on = false;
     int64_t end_time = 0;
     std::vector<services::GlobalEvent::Handle> bindings;

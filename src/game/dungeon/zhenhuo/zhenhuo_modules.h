@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The fire-trial screens the dungeon controller opens through its links.
+// The fire-trial screens. The dungeon controller opens and feeds them itself, so the boot has
+// nothing to set up for them.
 std::vector<base::ModuleEntry> zhenhuoModules();
-void fillZhenhuoLinks();
 
 }  // namespace game

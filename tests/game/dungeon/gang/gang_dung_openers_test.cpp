@@ -12,6 +12,8 @@
 #include "game/dungeon/gang/view/gang_dung_banner_ui.h"
 #include "game/dungeon/gang/view/gang_dung_side_ui.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/team/sidebar_team_ui.h"
+#include "game/team/team_side_bar_item.h"
 #include "support/value_records.h"
 
 namespace {
@@ -149,6 +151,34 @@ TEST_F(GangOpenersTest, TheSideBarAsksTheRankingOnlyDuringTheRunAndShowsItSorted
     gang.sideUi->onRankTimer();
     EXPECT_EQ(sent(21112), first + 1) << "not while the team tab is selected";
     EXPECT_EQ(textOf(gang.bannerUi, "base_value"), "5/0") << "hp_max 0 draws, no division";
+}
+
+// The team tab shows the own team's list: asked for when the tab first opens, its rows filled
+// from the answer, and gone with the bar.
+TEST_F(GangOpenersTest, TheTeamTabShowsTheOwnTeamAndStopsFollowingItWithTheBar) {
+    enterMap(kOpenerScene);
+    const auto side = gang.sideUi;
+    ASSERT_TRUE(side);
+    const size_t asked = sent(13200);
+    side->onTabTouched(2);
+    const auto team = node(side, "team");
+    ASSERT_TRUE(team && team->isVisible());
+    const auto list = node<game::SidebarTeamUI>(team, "sidebar_team");
+    ASSERT_TRUE(list) << "the team tab holds the team list";
+    EXPECT_EQ(sent(13200), asked + 1);
+    teamLedBy(7);
+    ASSERT_EQ(list->rows().size(), 2u);
+    EXPECT_TRUE(list->rows()[1]->isVisible());
+    side->onTabTouched(1);
+    side->onTabTouched(2);
+    EXPECT_EQ(sent(13200), asked + 1) << "made and asked once";
+    EXPECT_EQ(node<game::SidebarTeamUI>(team, "sidebar_team"), list);
+
+    enterMap(1001);
+    EXPECT_FALSE(side->getParent());
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
+        "leader_srv_id": "s1_3", "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3"}]}}])");
+    EXPECT_TRUE(list->rows()[1]->isVisible()) << "no redraw after the bar went";
 }
 
 }  // namespace

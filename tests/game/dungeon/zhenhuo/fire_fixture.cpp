@@ -5,7 +5,6 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "game/dungeon/ui/dung_button.h"
-#include "game/dungeon/zhenhuo/zhenhuo_modules.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
 
@@ -16,7 +15,6 @@ using testing_support::record;
 
 void FireTest::SetUp() {
     DungeonUiTest::SetUp();
-    game::fillZhenhuoLinks();
     Value dungeons = Value::table();
     base::Config::get("Dungeon").forEach(
         [&](const engine::Key& k, const Value& row) { dungeons.set(k, row); });

@@ -10,7 +10,7 @@
 
 namespace fire_testing {
 
-// The dungeon client with the fire-trial screens' links, and fire dungeons (role level 30):
+// The dungeon client with the fire-trial screens, and fire dungeons (role level 30):
 //   50009 listed without a row, 50001 (level 20), 50002 (level 30, team only, hard 3),
 //   50003 (level 38), 50004 (level 45, out of reach); the fire group is 59000.
 class FireTest : public dungeon_testing::DungeonUiTest {

@@ -25,6 +25,7 @@
 #include "game/dungeon/escort/view/escort_view_consts.h"
 #include "game/endless/view/endless_view_common.h"
 #include "game/scene/scene_model.h"
+#include "game/team/team.h"
 #include "services/view_manager.h"
 
 namespace game {
@@ -87,8 +88,8 @@ void EscortSideUI::dispose() {
     addCheckMonTimer(false);
     showMonLocation(false);
     registerNotifers(false);
-    if (teamUi.truthy()) base::FeatureLinks::call("SidebarTeamUI.DeleteMe", {teamUi});
-    teamUi = Value();
+    if (teamUi) teamUi->DeleteMe();
+    teamUi.reset();
 }
 
 void EscortSideUI::build() {
@@ -256,12 +257,11 @@ void EscortSideUI::changeIndexHander(int index) {
     common::updateImage(tab2, PathTool::getCommonRes(index == 2 ? "btn3_select" : "btn3_unselect"));
     panel->setVisible(index == 1);
     teamNode->setVisible(index == 2);
-    if (index == 2 && !teamUi.truthy()) {
+    if (index == 2 && !teamUi) {
         // The team list is the side-bar team widget, made once for this side bar.
-        teamUi = base::FeatureLinks::call("SidebarTeamUI.new");
-        if (const auto node = teamUi.toObject<engine::Node>()) teamNode->addChild(node);
-        if (!teamUi.truthy()) teamUi = Value(true);
-        base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo", {teamUi});
+        teamUi = SidebarTeamUI::create();
+        teamNode->addChild(teamUi);
+        teamUi->checkTeamInfo();
     }
 }
 

@@ -26,6 +26,8 @@ class RichLabel;
 
 namespace game {
 
+class SidebarTeamUI;
+
 // The escort dungeon's side bar: floor name, the monk's health, the boss chief, the score and
 // floating health texts, a team tab, and the route bar at the top of the screen showing how far
 // the monk has walked towards each boss position.
@@ -85,7 +87,7 @@ class EscortSideUI : public FbUINode {
     engine::NodePtr moving;
     engine::NodePtr panel;
     engine::NodePtr teamNode;
-    engine::Value teamUi;
+    std::shared_ptr<SidebarTeamUI> teamUi;
     std::shared_ptr<engine::ImageView> tab1;
     std::shared_ptr<engine::ImageView> tab2;
     std::shared_ptr<engine::ImageView> arrow;

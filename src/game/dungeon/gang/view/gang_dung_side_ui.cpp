@@ -17,6 +17,7 @@
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_side_ui_unit.h"
+#include "game/team/team.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -62,7 +63,8 @@ void GangDungSideUI::ctor() {
             b.UnBind(h);
         bindings_.clear();
         unscheduleAllCallbacks();
-        if (teamMade_) base::FeatureLinks::call("SidebarTeamUI.DeleteMe");
+        if (teamList_) teamList_->DeleteMe();
+        teamList_.reset();
     };
     // Shown in fights: it folds instead.
     setVisible(true);
@@ -197,10 +199,10 @@ void GangDungSideUI::onTabTouched(int index) {
     panel_->setVisible(index == 1);
     team_->setVisible(index == 2);
     // The own team's list is the team feature's node, made once for this side bar.
-    if (index == 2 && !teamMade_) {
-        teamMade_ = true;
-        base::FeatureLinks::call("SidebarTeamUI.new");
-        base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo");
+    if (index == 2 && !teamList_) {
+        teamList_ = SidebarTeamUI::create();
+        team_->addChild(teamList_);
+        teamList_->checkTeamInfo();
     }
 }
 

@@ -19,6 +19,8 @@ class ScrollVerticalView;
 
 namespace game {
 
+class SidebarTeamUI;
+
 // The guild defence's side bar, 275 x 326: the rules and the difficulty button outside the
 // run, the guild's live point ranking during it, and a tab with the own team. It stays on
 // screen in fights and folds instead.
@@ -60,7 +62,7 @@ class GangDungSideUI : public FbUINode {
     std::shared_ptr<common::CustomButton> selectBtn_;
     std::shared_ptr<common::ScrollVerticalView> list_;
     common::SideFold fold_{kSlide};
-    bool teamMade_ = false;
+    std::shared_ptr<SidebarTeamUI> teamList_;  // made at the first opening of the team tab
     double fightOffset_ = 0;
     std::vector<services::GlobalEvent::Handle> bindings_;
 };
