@@ -39,37 +39,32 @@
 #include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/dungeon/escort/escort_modules.h"
-#include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
 #include "game/dungeon/gaolaozhuang/glz_modules.h"
 #include "game/dungeon/goldencicada/goldencicada_modules.h"
-#include "game/dungeon/yingchoujian/ycj_modules.h"
-#include "game/dungeon/zhenhuo/zhenhuo_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
 #include "game/fatestone/fatestone_modules.h"
-#include "game/team/team_widget_modules.h"
 
 namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules,     chatModules,         battleModules,         backpackModules,
-          equipModules,       equipforgeModules,   dungeonModules,        actionModules,
-          activityModules,    arenaNewModules,     cashModules,           arenaModules,
-          auctionModules,     chongzhiModules,     dailyModules,          dailysignModules,
-          dailygoalModules,   daydoingModules,     buildModules,          deviltrainModules,
-          chairModules,       endlessModules,      endlessPartnerModules, gangDungModules,
-          artifactModules,    demontowerModules,   dropModules,           beastModules,
-          escortModules,      animaequipModules,   fourdoorModules,       actionfenmoModules,
-          actionfubenModules, teamWidgetModules,   goldencicadaModules,   zhenhuoModules,
-          ycjModules,         glzModules,          fatestoneModules,      eventPagesModules,
-          answerModules,      actionanswerModules, alchemyModules,        rankModules,
-          crossserverModules, chiefModules,        advanceModules,        automateModules,
-          convoyModules,      bossModules,         drawsModules}) {
+         {achieveModules,      chatModules,         battleModules,         backpackModules,
+          equipModules,        equipforgeModules,   dungeonModules,        actionModules,
+          activityModules,     arenaNewModules,     cashModules,           arenaModules,
+          auctionModules,      chongzhiModules,     dailyModules,          dailysignModules,
+          dailygoalModules,    daydoingModules,     buildModules,          deviltrainModules,
+          chairModules,        endlessModules,      endlessPartnerModules, gangDungModules,
+          artifactModules,     demontowerModules,   dropModules,           beastModules,
+          escortModules,       animaequipModules,   actionfenmoModules,    actionfubenModules,
+          goldencicadaModules, glzModules,          fatestoneModules,      eventPagesModules,
+          answerModules,       actionanswerModules, alchemyModules,        rankModules,
+          crossserverModules,  chiefModules,        advanceModules,        automateModules,
+          convoyModules,       bossModules,         drawsModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

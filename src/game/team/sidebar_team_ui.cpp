@@ -1,6 +1,5 @@
 #include "game/team/sidebar_team_ui.h"
 
-#include "base/feature_links.h"
 #include "engine/core/log.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
@@ -8,7 +7,6 @@
 
 namespace game {
 
-using base::FeatureLinks;
 using engine::Value;
 
 std::shared_ptr<SidebarTeamUI> SidebarTeamUI::create() {
@@ -86,17 +84,6 @@ void TeamCtrl::clickSideBarRow(const std::shared_ptr<engine::Node>& row) {
         const auto fn = item->clickEventFn;  // copied: it may drop the row
         fn(item->data);
     }
-}
-
-void fillTeamWidgetLinks() {
-    FeatureLinks::fill("TeamSideBarItem.new", [](const std::vector<Value>&) {
-        return Value::object(TeamCtrl::newSideBarRow());
-    });
-    FeatureLinks::fill("TeamSideBarItem.setData", [](const std::vector<Value>& a) {
-        TeamCtrl::setSideBarRow(a.empty() ? nullptr : a[0].toObject<engine::Node>(),
-                                a.size() > 1 ? a[1] : Value());
-        return Value();
-    });
 }
 
 }  // namespace game

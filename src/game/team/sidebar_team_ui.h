@@ -33,7 +33,4 @@ class SidebarTeamUI : public engine::Widget {
     services::GlobalEvent::Handle team_evt = 0;
 };
 
-// Fills the TeamSideBarItem.new and TeamSideBarItem.setData links.
-void fillTeamWidgetLinks();
-
 }  // namespace game

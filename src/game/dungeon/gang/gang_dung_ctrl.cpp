@@ -144,10 +144,6 @@ void GangDungCtrl::fillLinks() {
     });
     FeatureLinks::fill("GangDungCtrl.joinActivity",
                        [this](const Args&) { return Value(joinActivity()); });
-    FeatureLinks::fill("GangDungCtrl.exitDung", [this](const Args&) {
-        exitDung();
-        return Value();
-    });
 }
 
 void GangDungCtrl::registerProtocals() {

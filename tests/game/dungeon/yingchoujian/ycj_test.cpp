@@ -12,7 +12,6 @@
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/ui_fixture.h"
 #include "game/dungeon/yingchoujian/ycj_main_ui.h"
-#include "game/dungeon/yingchoujian/ycj_modules.h"
 #include "game/dungeon/yingchoujian/ycj_side_ui.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
@@ -27,7 +26,6 @@ class YcjTest : public dungeon_testing::DungeonUiTest {
   protected:
     void SetUp() override {
         DungeonUiTest::SetUp();
-        game::fillYcjLinks();
         Value dungeons = Value::table();
         base::Config::get("Dungeon").forEach(
             [&](const engine::Key& k, const Value& row) { dungeons.set(k, row); });

@@ -1,9 +1,0 @@
-#include "game/dungeon/fourdoor/fourdoor_modules.h"
-
-namespace game {
-
-std::vector<base::ModuleEntry> fourdoorModules() {
-    return {};
-}
-
-}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/dungeon/zhenhuo/zhenhuo_modules.h"
-
-namespace game {
-
-std::vector<base::ModuleEntry> zhenhuoModules() {
-    return {};
-}
-
-}  // namespace game
