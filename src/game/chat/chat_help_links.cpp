@@ -17,6 +17,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
+#include "game/auction/auction.h"
 #include "game/backpack/source_constants.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
@@ -201,7 +202,7 @@ const std::vector<Row>& hrefRows() {
              if (!common::GameData::getInstance().isEnoughLevel(25, "您当前等级不足25级")) return;
              call("RichManCtrl.openView", {Value(true)});
          }},
-        {Link::auction, [](const Touch&) { call("AuctionCtrl.openAuctionPanel"); }},
+        {Link::auction, [](const Touch&) { AuctionCtrl::getInstance().openAuctionPanel(); }},
         {Link::GuildMine,
          [](const Touch& t) {
              if (!levelGate(t, tableLevel("MineGuildStatic", Value("level_limit")),

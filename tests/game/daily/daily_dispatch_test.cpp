@@ -11,6 +11,8 @@
 #include "game/boss/boss_view.h"
 #include "game/daily/daily_fixture.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "game/scene/scene_model.h"
 #include "support/value_records.h"
 
@@ -51,7 +53,7 @@ const std::map<std::string, Value>& dispatchLinks() {
         {"GardenCtrl.openMainPanel", {}},
         {"XianzunCtrl.openView", {}},
         {"SceneModel.gotoTarget", {}},
-        {"ConVoyCtrl.findToNpc", {}},
+        {"MarketCtrl.openView", {}},
         {"LgfCtrl.openView", {}},
         {"MissionUtil.moveToNpc", {}},
         {"MissionCtrl.gotoKillDemon", {}},
@@ -75,9 +77,7 @@ class DailyDispatchTest : public DailyTest {
         answer("MountCtrl.isActivityOpen", Value(true));
         answer("PeakWarCtrl.isActivityOpen", Value(true));
         answer("WulinCtrl.isActivityOpen", Value(true));
-        answer("AuctionCtrl.openAuctionPanel", Value(true));
         answer("GuildSwimCtrl.enterGuildSwim", Value(true));
-        answer("GangDungCtrl.joinActivity", Value(true));
         answer("GuildCaveCtrl.openMainPanel", Value());
         login();
     }
@@ -123,11 +123,9 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         {112, {"MountCtrl.isActivityOpen", "MountCtrl.enterWaitScene"}, true},
         {113, {"PeakWarCtrl.isActivityOpen", "PeakWarCtrl.openMainPanel true"}, true},
         {116, {"WulinCtrl.isActivityOpen", "WulinCtrl.openMainPanel true"}, true},
-        {117, {"AuctionCtrl.openAuctionPanel"}, true},
         {118, {"GuildSwimCtrl.enterGuildSwim"}, true},
         {119, {"MissionUtil.gotoSkyScene 10201"}, true},
         {120, {"GodWarCtrl.openPanelByName Message WarPlan"}, true},
-        {121, {"GangDungCtrl.joinActivity"}, true},
         {122, {"GuildCaveCtrl.openMainPanel"}, true},
         {123, {"GoldRaceCtrl.openGoldViewByState"}, true},
         {124, {"DevilTrainCtrl.openPanelByNameII"}, true},
@@ -144,7 +142,6 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         {211, {"GuildCtrl.openGuildUnionPanel MISSION"}, true},
         {212, {"GardenCtrl.openMainPanel"}, false},
         {213, {"XianzunCtrl.openView"}, false},
-        {216, {"ConVoyCtrl.findToNpc"}, true},
         {217, {"LgfCtrl.openView"}, true},
         {218, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
         {219, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
@@ -168,8 +165,9 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         EXPECT_EQ(jump(r.id, &closes), r.calls) << r.id;
         EXPECT_EQ(closes, std::optional<bool>(r.closes)) << r.id;
     }
-    // The south gate has its own case; with it every id with a row is in the table.
-    EXPECT_EQ(table.size() + 1, game::DailyCtrl::dispatchCount());
+    // The south gate, the auction, the guard war and the escort have their own cases; with them
+    // every id with a row is in the table.
+    EXPECT_EQ(table.size() + 4, game::DailyCtrl::dispatchCount());
 }
 
 TEST_F(DailyDispatchTest, IdsWithoutARowDoNothing) {
@@ -187,9 +185,7 @@ TEST_F(DailyDispatchTest, RefusalsKeepTheWindowOpen) {
     answer("MountCtrl.isActivityOpen", Value(false));
     answer("PeakWarCtrl.isActivityOpen", Value(false));
     answer("WulinCtrl.isActivityOpen", Value(false));
-    answer("AuctionCtrl.openAuctionPanel", Value(false));
     answer("GuildSwimCtrl.enterGuildSwim", Value());
-    answer("GangDungCtrl.joinActivity", Value(false));
     answer("GuildCaveCtrl.openMainPanel", Value(1));
     for (const int64_t id : {112, 113, 116}) {
         std::optional<bool> closes;
@@ -198,7 +194,7 @@ TEST_F(DailyDispatchTest, RefusalsKeepTheWindowOpen) {
         EXPECT_EQ(closes, std::optional<bool>(false)) << id;
         EXPECT_EQ(lastToast(), "活动尚未开启") << id;
     }
-    for (const int64_t id : {117, 118, 121, 122}) {
+    for (const int64_t id : {118, 122}) {
         std::optional<bool> closes;
         jump(id, &closes);
         EXPECT_EQ(closes, std::optional<bool>(false)) << id;
@@ -270,6 +266,34 @@ TEST_F(DailyDispatchTest, SouthGateHandsTheTargetToTheScene) {
     testing_support::ConfigTest::replaceTable("MapNpc", Value::table());
     EXPECT_TRUE(jump(215, &closes).empty());
     EXPECT_EQ(closes, std::optional<bool>(false));
+}
+
+// The auction and the guard war refuse with their own toasts and keep the daily window; what
+// they open, and the walk to the escort's NPC, close it.
+TEST_F(DailyDispatchTest, TheAuctionGuardWarAndEscortIdsReachTheirFeatures) {
+    std::optional<bool> closes;
+    EXPECT_TRUE(jump(117, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(false));
+    EXPECT_EQ(lastToast(), "您还没有加入帮会");
+    EXPECT_TRUE(jump(121, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(false));
+    EXPECT_EQ(lastToast(), "等级达到50才能参加");
+
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gid", Value(8));
+    EXPECT_EQ(jump(117, &closes), (Calls{"MarketCtrl.openView AUCTION"}));
+    EXPECT_EQ(closes, std::optional<bool>(true));
+
+    // The escort mission is taken at NPC 10087.
+    testing_support::ConfigTest::replaceTable(
+        "ConvoyConfig", testing_support::record({{"mission_bid", Value(5000)}}));
+    Value missions = Value::table();
+    missions.set(5000, testing_support::record({{"accept_npc_id", Value(10087)}}));
+    testing_support::ConfigTest::replaceTable("Mission", missions);
+    jump(216, &closes);
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    const Value& target = game::SceneModel::getInstance().findVoTarget;
+    EXPECT_EQ(target["npcId"].toInt(), 10087);
+    EXPECT_EQ(target["sceneId"].toInt(), 1002);
 }
 
 TEST_F(DailyDispatchTest, VipDungeonsOpenDirectly) {
