@@ -7,12 +7,14 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/alchemy/alchemy.h"
+#include "game/arena/arena.h"
 #include "game/auction/auction.h"
 #include "game/automate/automate.h"
 #include "game/battle/battle.h"
 #include "game/boss/boss.h"
 #include "game/convoy/convoy.h"
 #include "game/daily/daily_ctrl.h"
+#include "game/deviltrain/deviltrain.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/guild/guild_ctrl.h"
@@ -181,7 +183,10 @@ const std::unordered_map<int64_t, Jump>& jumps() {
         // The guild cave gives nothing when it opened its window.
         t[122] = [] { return link("GuildCaveCtrl.openMainPanel").isNil(); };
         t[123] = always("GoldRaceCtrl.openGoldViewByState");
-        t[124] = always("DevilTrainCtrl.openPanelByNameII");
+        t[124] = [] {
+            DevilTrainCtrl::getInstance().openPanelByNameII();
+            return true;
+        };
         t[201] = t[218] = t[219] = routeTo(10041);
         t[202] = [] { return true; };
         t[203] = always("MissionCtrl.gotoXunBao");
@@ -191,7 +196,10 @@ const std::unordered_map<int64_t, Jump>& jumps() {
             AlchemyCrtl::getInstance().openAlchemyAction();
             return true;
         };
-        t[207] = always("TrophyArenaCtrl.openView");
+        t[207] = [] {
+            TrophyArenaCtrl::getInstance().openView();
+            return true;
+        };
         t[208] = always("MissionCtrl.gotoHongChen");
         t[209] = routeTo(10048);
         t[210] = always("MissionCtrl.gotoBaotu");

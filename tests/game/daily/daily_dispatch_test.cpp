@@ -4,6 +4,9 @@
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
+#include "config/devil_train_tables.h"
+#include "game/arena/arena_panel.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/automate/automate_ctrl.h"
 #include "game/automate/view/automate_panel.h"
 #include "game/battle/battle.h"
@@ -41,12 +44,10 @@ const std::map<std::string, Value>& dispatchLinks() {
         {"MissionUtil.gotoSkyScene", {}},
         {"GodWarCtrl.openPanelByName", {}},
         {"GoldRaceCtrl.openGoldViewByState", {}},
-        {"DevilTrainCtrl.openPanelByNameII", {}},
         {"MissionUtil.gotoTarget", {}},
         {"MissionCtrl.gotoXunBao", {}},
         {"XuanCtrl.openView", {}},
         {"MissionCtrl.gotoKillYao", {}},
-        {"TrophyArenaCtrl.openView", {}},
         {"MissionCtrl.gotoHongChen", {}},
         {"MissionCtrl.gotoBaotu", {}},
         {"GuildCtrl.openGuildUnionPanel", {}},
@@ -128,14 +129,12 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         {120, {"GodWarCtrl.openPanelByName Message WarPlan"}, true},
         {122, {"GuildCaveCtrl.openMainPanel"}, true},
         {123, {"GoldRaceCtrl.openGoldViewByState"}, true},
-        {124, {"DevilTrainCtrl.openPanelByNameII"}, true},
         {201, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
         {202, {}, true},
         {203, {"MissionCtrl.gotoXunBao"}, true},
         {204, {"XuanCtrl.openView"}, true},
         {205, {"MissionCtrl.gotoKillYao"}, true},
         {206, {}, true},  // the alchemy state asked (below)
-        {207, {"TrophyArenaCtrl.openView"}, true},
         {208, {"MissionCtrl.gotoHongChen"}, true},
         {209, {}, true},  // no placement for NPC 10048: only the close
         {210, {"MissionCtrl.gotoBaotu"}, true},
@@ -165,9 +164,9 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         EXPECT_EQ(jump(r.id, &closes), r.calls) << r.id;
         EXPECT_EQ(closes, std::optional<bool>(r.closes)) << r.id;
     }
-    // The south gate, the auction, the guard war and the escort have their own cases; with them
-    // every id with a row is in the table.
-    EXPECT_EQ(table.size() + 4, game::DailyCtrl::dispatchCount());
+    // The south gate, the auction, the guard war, the escort, the devil train and the arena have
+    // their own cases; with them every id with a row is in the table.
+    EXPECT_EQ(table.size() + 6, game::DailyCtrl::dispatchCount());
 }
 
 TEST_F(DailyDispatchTest, IdsWithoutARowDoNothing) {
@@ -269,9 +268,22 @@ TEST_F(DailyDispatchTest, SouthGateHandsTheTargetToTheScene) {
 }
 
 // The auction and the guard war refuse with their own toasts and keep the daily window; what
-// they open, and the walk to the escort's NPC, close it.
-TEST_F(DailyDispatchTest, TheAuctionGuardWarAndEscortIdsReachTheirFeatures) {
+// they open, and the walk to the escort's NPC, close it, as the devil train and the arena do.
+TEST_F(DailyDispatchTest, TheIdsOfTheBuiltFeaturesReachThem) {
     std::optional<bool> closes;
+    // The devil train turns a role below its level away with its own toast.
+    EXPECT_TRUE(jump(124, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    EXPECT_EQ(lastToast(), config::devilTrainLevelRefusal());
+    // The arena window opens and asks for its state.
+    peer.clearReceived();
+    EXPECT_TRUE(jump(207, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    const auto& arena = game::TrophyArenaCtrl::getInstance().getView();
+    ASSERT_TRUE(arena && arena->isOpen());
+    play(R"([{"expect": 11300}])");
+    game::TrophyArenaCtrl::getInstance().closeView();
+
     EXPECT_TRUE(jump(117, &closes).empty());
     EXPECT_EQ(closes, std::optional<bool>(false));
     EXPECT_EQ(lastToast(), "您还没有加入帮会");
