@@ -137,7 +137,6 @@ TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
 // The count dialog of a batch gift shows the chosen candidates; frames later a touch on one
 // still shows its tips.
 TEST_F(DialogGiftTest, TheCountDialogsCellsShowTheirTipsFramesLater) {
-    recordLinks({"GoodsTips.openByBid"});
     auto view = open(1, 3, 300, {3});
     Value chosen = Value::table();
     Value entry = Value::table();
@@ -157,7 +156,10 @@ TEST_F(DialogGiftTest, TheCountDialogsCellsShowTheirTipsFramesLater) {
     }
     ASSERT_EQ(cells.size(), 1u);
     tap(*cells[0]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"GoodsTips.openByBid(31002)"}));
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen());
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 31002);
+    tips->close();
 }
 
 TEST_F(DialogGiftTest, ABatchGiftHeldSeveralTimesGetsACountBar) {
