@@ -73,9 +73,6 @@ void AlchemyCrtl::fillLinks() {
     using Args = std::vector<Value>;
     FeatureLinks::fill("AlchemyCrtl.openAlchemyAction",
                        [this](const Args&) { return Value(openAlchemyAction()); });
-    FeatureLinks::fill("AlchemyCrtl.openOtherRoleAlchemy", [this](const Args& a) {
-        return openOtherRoleAlchemy(a.empty() ? Value() : a[0], a.size() > 1 ? a[1] : Value());
-    });
 }
 
 void AlchemyCrtl::registerEvents() {

@@ -44,9 +44,6 @@ void AuctionCtrl::config() {
     recordPanel_.reset();
     AuctionModel::resetInstance();
     AuctionModel::getInstance();
-    base::FeatureLinks::fill("AuctionCtrl.openAuctionPanel", [this](const std::vector<Value>&) {
-        return Value(openAuctionPanel());
-    });
 }
 
 void AuctionCtrl::registerProtocals() {

@@ -28,6 +28,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
+#include "game/backpack/ui/shortcut_alert.h"
 #include "game/game_request.h"
 #include "game/server_list.h"
 #include "services/game_net.h"
@@ -441,7 +442,7 @@ void BackPackCtrl::autoUseLimitGiftGoods() {
         Value offer = Value::table();
         offer.set("id", Value(vo->id));
         offer.set("bid", Value(vo->bid));
-        FeatureLinks::call("ShortcutAlert.show", {offer});
+        ShortcutAlert::getInstance().show(offer);
         return;
     }
 }

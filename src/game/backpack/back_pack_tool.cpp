@@ -6,6 +6,7 @@
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
+#include "game/backpack/tips/goods_tips.h"
 
 namespace game {
 
@@ -73,11 +74,14 @@ int64_t BackPackTool::getGoodsPower(const common::GoodsVo* vo) {
 }
 
 void BackPackTool::ShowTips(int64_t bid, bool showSource) {
-    const bool equip = common::CommonGoodsType::isRoleEquip(bid);
-    const char* owner = equip ? "RoleEquipTips" : "GoodsTips";
-    const Value tips = base::FeatureLinks::call(std::string(owner) + ".openByBid", {Value(bid)});
-    if (showSource && !tips.isNil())
-        base::FeatureLinks::call(std::string(owner) + ".openGoodsSource", {tips});
+    if (common::CommonGoodsType::isRoleEquip(bid)) {
+        const Value tips = base::FeatureLinks::call("RoleEquipTips.openByBid", {Value(bid)});
+        if (showSource && !tips.isNil())
+            base::FeatureLinks::call("RoleEquipTips.openGoodsSource", {tips});
+        return;
+    }
+    const GoodsTipsPtr tips = GoodsTips::openByBid(bid);
+    if (showSource && tips) tips->openGoodsSource();
 }
 
 }  // namespace game

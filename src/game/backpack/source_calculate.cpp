@@ -21,6 +21,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_constants.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/equip_open_type.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/role/role_ctrl.h"
@@ -214,8 +215,8 @@ void shanshui(const Way& w) {
     if (!held.empty()) {
         roleWindow("backpack");
         const auto& vo = held.front();
-        link("GoodsTips.openWithButtons", {common::GoodsVo::wrap(vo), Value(true), Value(true),
-                                           RoleCtrl::getInstance().getSelfRoleVo()});
+        GoodsTips::openWithButtons(common::GoodsVo::wrap(vo), true, true,
+                                   RoleCtrl::getInstance().getSelfRoleVo());
         return;
     }
     walkTo(w.arg(1));

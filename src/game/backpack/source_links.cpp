@@ -46,10 +46,6 @@ void fillRouterLinks() {
 void fillShortcutLinks() {
     using base::FeatureLinks;
     auto popup = [] { return &ShortcutAlert::getInstance(); };
-    FeatureLinks::fill("ShortcutAlert.show", [popup](const Args& a) {
-        popup()->show(arg(a, 0));
-        return Value();
-    });
     FeatureLinks::fill("ShortcutAlert.showMis", [popup](const Args& a) {
         popup()->showMis(arg(a, 0));
         return Value();

@@ -26,6 +26,7 @@
 #include "engine/core/utf8.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/speech_to_text.h"
+#include "game/battle/battle.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
@@ -483,7 +484,7 @@ void ChatCtrl::handle12761__(const Value& message, const std::string& msg, int64
 
     // A blocked sender's line shows no bubble here either; only a typed line makes one.
     if (channel == Channel::Team && !blocked && record.len == ContFlag::Normal)
-        FeatureLinks::call("BattleCtrl.isCanFightTeamTalk", {record.toValue()});
+        BattleCtrl::getInstance().isCanFightTeamTalk(record.toValue());
 
     if (record.len == ContFlag::Voice && RoleCtrl::getInstance().getRoleVo() != nullptr &&
         record.hasSender()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -17,14 +18,18 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
+#include "game/alchemy/alchemy.h"
+#include "game/auction/auction.h"
 #include "game/backpack/source_constants.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/convoy/convoy.h"
 #include "game/equip/equip_const.h"
 #include "game/equipforge/equipforge_calculate.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/game_request.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/scene/scene_model.h"
@@ -201,7 +206,7 @@ const std::vector<Row>& hrefRows() {
              if (!common::GameData::getInstance().isEnoughLevel(25, "您当前等级不足25级")) return;
              call("RichManCtrl.openView", {Value(true)});
          }},
-        {Link::auction, [](const Touch&) { call("AuctionCtrl.openAuctionPanel"); }},
+        {Link::auction, [](const Touch&) { AuctionCtrl::getInstance().openAuctionPanel(); }},
         {Link::GuildMine,
          [](const Touch& t) {
              if (!levelGate(t, tableLevel("MineGuildStatic", Value("level_limit")),
@@ -436,7 +441,8 @@ const std::vector<Row>& clickRows() {
              inGuildOr(
                  t.gid(),
                  [&t] {
-                     call("AlchemyCrtl.openOtherRoleAlchemy", {Value(t.text(3)), t.numValue(2)});
+                     AlchemyCrtl::getInstance().openOtherRoleAlchemy(Value(t.text(3)),
+                                                                     t.numValue(2));
                  },
                  nullptr);
          }},
@@ -461,7 +467,7 @@ const std::vector<Row>& clickRows() {
              const auto x = t.num(2), y = t.num(3);
              if (x && y) call("MissionUtil.gotoGuildNpc", {Value(*x), Value(*y)});
          }},
-        {Link::Convoy, [](const Touch&) { call("ConVoyCtrl.findToNpc"); }},
+        {Link::Convoy, [](const Touch&) { ConVoyCtrl::getInstance().findToNpc(); }},
         {Link::goback_guild,
          [](const Touch& t) { inGuildOr(t.hasGuild(), enterGuildScene, "您还没有帮派"); }},
         {Link::convoy_team,
@@ -499,8 +505,8 @@ const std::vector<Row>& clickRows() {
         {Link::qianghua,
          [](const Touch&) {
              if (EquipForgeCalculate::isOpenTabByLev(EQUIP_OPEN_TYPE::STRENGTHEN))
-                 return (void)call("EquipForgeCtrl.openPanelByName",
-                                   {Value(EQUIP_OPEN_TYPE::STRENGTHEN)});
+                 return EquipForgeCtrl::getInstance().openPanelByName(
+                     std::string(EQUIP_OPEN_TYPE::STRENGTHEN));
              toast(gateText("<div fontcolor=%s>%s级</div>功能开启，请努力升级",
                             tableLevel("EqmMiscConstant", Value(EQUIP_OPEN_TYPE::STRENGTHEN))));
          }},

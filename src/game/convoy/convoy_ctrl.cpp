@@ -102,7 +102,6 @@ void ConVoyCtrl::fillLinks() {
             return Value();
         });
     };
-    action("ConVoyCtrl.findToNpc", [this] { findToNpc(); });
     action("ConVoyCtrl.openMainPanel", [this] { openMainPanel(); });
     FeatureLinks::fill("ConVoyCtrl.isConvoyState",
                        [this](const std::vector<Value>&) { return Value(isConvoyState()); });

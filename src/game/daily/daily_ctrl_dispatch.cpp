@@ -7,11 +7,16 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/alchemy/alchemy.h"
+#include "game/arena/arena.h"
+#include "game/auction/auction.h"
 #include "game/automate/automate.h"
 #include "game/battle/battle.h"
 #include "game/boss/boss.h"
+#include "game/convoy/convoy.h"
 #include "game/daily/daily_ctrl.h"
+#include "game/deviltrain/deviltrain.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -170,15 +175,18 @@ const std::unordered_map<int64_t, Jump>& jumps() {
         t[113] =
             whileOpen("PeakWarCtrl.isActivityOpen", "PeakWarCtrl.openMainPanel", {Value(true)});
         t[116] = whileOpen("WulinCtrl.isActivityOpen", "WulinCtrl.openMainPanel", {Value(true)});
-        t[117] = onTrue("AuctionCtrl.openAuctionPanel");
+        t[117] = [] { return AuctionCtrl::getInstance().openAuctionPanel(); };
         t[118] = onTrue("GuildSwimCtrl.enterGuildSwim");
         t[119] = always("MissionUtil.gotoSkyScene", {Value(10201)});
         t[120] = always("GodWarCtrl.openPanelByName", {Value("Message"), Value("WarPlan")});
-        t[121] = onTrue("GangDungCtrl.joinActivity");
+        t[121] = [] { return GangDungCtrl::getInstance().joinActivity(); };
         // The guild cave gives nothing when it opened its window.
         t[122] = [] { return link("GuildCaveCtrl.openMainPanel").isNil(); };
         t[123] = always("GoldRaceCtrl.openGoldViewByState");
-        t[124] = always("DevilTrainCtrl.openPanelByNameII");
+        t[124] = [] {
+            DevilTrainCtrl::getInstance().openPanelByNameII();
+            return true;
+        };
         t[201] = t[218] = t[219] = routeTo(10041);
         t[202] = [] { return true; };
         t[203] = always("MissionCtrl.gotoXunBao");
@@ -188,7 +196,10 @@ const std::unordered_map<int64_t, Jump>& jumps() {
             AlchemyCrtl::getInstance().openAlchemyAction();
             return true;
         };
-        t[207] = always("TrophyArenaCtrl.openView");
+        t[207] = [] {
+            TrophyArenaCtrl::getInstance().openView();
+            return true;
+        };
         t[208] = always("MissionCtrl.gotoHongChen");
         t[209] = routeTo(10048);
         t[210] = always("MissionCtrl.gotoBaotu");
@@ -196,7 +207,10 @@ const std::unordered_map<int64_t, Jump>& jumps() {
         t[212] = stays("GardenCtrl.openMainPanel");
         t[213] = stays("XianzunCtrl.openView");
         t[215] = southGate;
-        t[216] = always("ConVoyCtrl.findToNpc");
+        t[216] = [] {
+            ConVoyCtrl::getInstance().findToNpc();
+            return true;
+        };
         t[217] = always("LgfCtrl.openView");
         t[220] = [] {
             AutomateCtrl::getInstance().openAutomatePanel();

@@ -161,7 +161,8 @@ void DailySignCtrl::onFirstSceneStart() {
     FeatureLinks::call("ChairCtrl.getHaloInfo");
     sender19600(1);
     request14100();
-    if (linkTrue("ResDownloadNgr.isRequireRes") || linkTrue("ResDownloadNgr.isRequireResNew")) {
+    if (const auto& ngr = ResDownloadNgr::getInstance();
+        ngr.isRequireRes() || ngr.isRequireResNew()) {
         sender10344();
         checkResIcon();
     }

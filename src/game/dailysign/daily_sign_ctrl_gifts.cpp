@@ -50,7 +50,8 @@ using daily_sign_helpers::linkTrue;
 using daily_sign_helpers::roleLev;
 
 bool resSwitchOn() {
-    return linkTrue("ResDownloadNgr.isRequireRes") || linkTrue("ResDownloadNgr.isRequireResNew");
+    const auto& ngr = ResDownloadNgr::getInstance();
+    return ngr.isRequireRes() || ngr.isRequireResNew();
 }
 
 // A whole number of decimal digits; none for anything else (a corrupt stored value).
@@ -337,16 +338,13 @@ void DailySignCtrl::on10345(const Value& msg) {
 }
 
 int64_t DailySignCtrl::getLeftNum() const {
-    if (linkTrue("ResDownloadNgr.isRequireResNew"))
-        return std::max<int64_t>(0, ResDownloadNgr::getInstance().getLeftNum());
-    return std::max<int64_t>(0, FeatureLinks::call("ResDownloadNgr.zipListCount").toInt(0));
+    // The older edition's list of packages is this manager's.
+    return std::max<int64_t>(0, ResDownloadNgr::getInstance().getLeftNum());
 }
 
 int64_t DailySignCtrl::getSumNum() const {
-    if (linkTrue("ResDownloadNgr.isRequireResNew"))
-        return std::max<int64_t>(0, ResDownloadNgr::getInstance().getSumNum());
-    const Value sum = FeatureLinks::call("ResDownloadNgr.sumDownloadNum");
-    return sum.isInt() ? std::max<int64_t>(0, sum.toInt()) : 1;
+    // The older edition's total is this manager's: at least 1.
+    return ResDownloadNgr::getInstance().getSumNum();
 }
 
 std::string DailySignCtrl::getStrFormat(const std::string& state) const {

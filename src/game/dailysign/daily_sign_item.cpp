@@ -24,6 +24,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/chongzhi/chongzhi.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailysign/daily_sign_ctrl.h"
@@ -237,7 +238,7 @@ void DailySignItem::goRecharge() {
     } else if (goals.getShisitianStatus() == true) {
         GoalCtrl::getInstance().openGoalPanel(true, Value(2), Value(14));
     } else {
-        FeatureLinks::call("ChongzhiCtrl.openChongzhiPanel");
+        ChongzhiCtrl::getInstance().openChongzhiPanel();
     }
 }
 

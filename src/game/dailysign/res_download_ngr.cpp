@@ -24,15 +24,6 @@ ResDownloadNgr::~ResDownloadNgr() = default;
 void ResDownloadNgr::fillLinks() {
     using base::FeatureLinks;
     using Args = std::vector<Value>;
-    FeatureLinks::fill("ResDownloadNgr.isRequireRes",
-                       [](const Args&) { return Value(getInstance().isRequireRes()); });
-    FeatureLinks::fill("ResDownloadNgr.isRequireResNew",
-                       [](const Args&) { return Value(getInstance().isRequireResNew()); });
-    // The older manager's list and total are this manager's.
-    FeatureLinks::fill("ResDownloadNgr.zipListCount",
-                       [](const Args&) { return Value(getInstance().getLeftNum()); });
-    FeatureLinks::fill("ResDownloadNgr.sumDownloadNum",
-                       [](const Args&) { return Value(getInstance().getSumNum()); });
     FeatureLinks::fill("ResDownloadNgr.testAll",
                        [](const Args&) { return Value(getInstance().testAll()); });
 }

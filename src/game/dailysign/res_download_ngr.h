@@ -24,7 +24,7 @@ class ResDownloadNgr {
     ResDownloadNgr(const ResDownloadNgr&) = delete;
     ResDownloadNgr& operator=(const ResDownloadNgr&) = delete;
     ~ResDownloadNgr();
-    // The links the welfare controller calls.
+    // The developer tools' link to the download test.
     static void fillLinks();
 
     // Edition switches, set before start: the older manager (IS_REQUIRE_RES) or this one

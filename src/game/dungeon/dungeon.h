@@ -9,6 +9,7 @@
 #include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/dungeon/ui/fb_auto_node.h"

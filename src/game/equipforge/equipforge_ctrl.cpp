@@ -64,6 +64,7 @@ void EquipForgeCtrl::config() {
     data = std::make_unique<EquipForgeData>(this);
     costMatrialData = Value();
     levUpChoice.reset();
+    window.reset();
     fillFeatureLinks();
 }
 
@@ -378,17 +379,17 @@ void EquipForgeCtrl::openPanelByName(std::optional<std::string> tab,
         common::message(engine::formatText(kOpenLevelToast, Value(open.level).toText().c_str()));
         return;
     }
-    FeatureLinks::call(
-        "EquipForgePanel.openTabByName",
-        {Value(tab.value_or(EQUIP_OPEN_TYPE::UPDATE_LEV)), itemId ? Value(*itemId) : Value()});
+    const std::string key = tab && !tab->empty() ? *tab : EQUIP_OPEN_TYPE::UPDATE_LEV;
+    getEquipForgePanel()->openTabByName(key, itemId ? Value(*itemId) : Value());
 }
 
 void EquipForgeCtrl::closeEquipForge() {
-    FeatureLinks::call("EquipForgePanel.close");
+    if (window && window->isOpen()) window->close();
 }
 
-std::shared_ptr<EquipForgePanel> EquipForgeCtrl::getEquipForgePanel() const {
-    return FeatureLinks::call("EquipForgePanel.getEquipForgePanel").toObject<EquipForgePanel>();
+std::shared_ptr<EquipForgePanel> EquipForgeCtrl::getEquipForgePanel() {
+    if (!window) window = std::make_shared<EquipForgePanel>(this);
+    return window;
 }
 
 }  // namespace game

@@ -64,9 +64,8 @@ class EquipForgeCtrl : public base::Controller<EquipForgeCtrl> {
     void openPanelByName(std::optional<std::string> tab = std::nullopt,
                          std::optional<int64_t> itemId = std::nullopt);
     void closeEquipForge();
-    // The forge window, made on first use (its window module keeps the one instance); nullptr
-    // only in a client without the window module.
-    std::shared_ptr<EquipForgePanel> getEquipForgePanel() const;
+    // The one forge window, made on first use; a new boot makes a new one.
+    std::shared_ptr<EquipForgePanel> getEquipForgePanel();
     // The chosen extra materials: tab kind -> item id -> cell name -> {bid, num}.
     void setCostMatrialData(const engine::Value& data) { costMatrialData = data; }
     const engine::Value& getCostMatrialData() const { return costMatrialData; }
@@ -86,6 +85,7 @@ class EquipForgeCtrl : public base::Controller<EquipForgeCtrl> {
     std::unique_ptr<EquipForgeData> data;
     engine::Value costMatrialData;
     std::optional<int64_t> levUpChoice;
+    std::shared_ptr<EquipForgePanel> window;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "engine/core/value.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_ctrl.h"
-#include "game/equipforge/view/equipforge_panel.h"
 
 namespace game {
 
@@ -14,14 +13,9 @@ std::vector<base::ModuleEntry> equipforgeModules() {
                  KESTRAVA_REGISTER_CONTROLLER(EquipForgeCtrl);
                  return engine::Value();
              }},
-            {"game/equipforge/equipforge_calculate",
-             [] {
+            {"game/equipforge/equipforge_calculate", [] {
                  EquipForgeCalculate::fillLinks();
                  EquipForgeCalculate::setEquipHooks();
-                 return engine::Value();
-             }},
-            {"game/equipforge/view/equipforge_panel", [] {
-                 EquipForgePanel::fillLinks();
                  return engine::Value();
              }}};
 }

@@ -20,6 +20,10 @@
 #include "game/automate/view/automate_panel.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/forge_open_tab.h"
+#include "game/equipforge/view/equipforge_panel.h"
+#include "game/equipforge/view/equipforge_view.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -101,18 +105,26 @@ TEST_F(AdvanceTest, GuideTargetsOpenTheBuiltFeatures) {
     Value sources = Value::table();
     sources.set(5, record({{"source", Value("market")}}));
     replaceTable("SourceData", sources);
-    login(30);
-    recordLink("EquipForgePanel.openTabByName");
+    login(50);  // every forge tab of the targets is open
     recordLink("MarketCtrl.openView");
     const auto opened = [](auto* view) { return view && view->isOpen(); };
+    // The forge window open on that tab.
+    const auto forgeOn = [](const char* tab) -> std::function<bool()> {
+        return [tab] { return forge_testing::openForgeTab() == tab; };
+    };
     const std::vector<std::tuple<int64_t, std::string, std::function<bool()>>> cases = {
         {1, "", [&] { return opened(game::TrophyArenaCtrl::getInstance().getView().get()); }},
         {5, "", [&] { return opened(game::AutomateCtrl::getInstance().getAutomatePanel().get()); }},
-        {6, "EquipForgePanel.openTabByName intensify nil", {}},
+        {6, "", forgeOn("intensify")},
         {23, "", [&] { return opened(game::DailyCtrl::getInstance().getView()); }},
-        {24, "EquipForgePanel.openTabByName xilian nil", {}},
-        {25, "EquipForgePanel.openTabByName tipin nil", {}},
-        {26, "EquipForgePanel.openTabByName xiangqian nil", {}},
+        // Washing is the level-up tab's recast sub-tab.
+        {24, "",
+         [&] {
+             const auto* page = game::EquipForgeCtrl::getInstance().getEquipForgePanel()->getPage();
+             return forgeOn("lev_up")() && page && page->type == "xilian";
+         }},
+        {25, "", forgeOn("tipin")},
+        {26, "", forgeOn("xiangqian")},
         {27, "MarketCtrl.openView NORMAL YINBI nil nil", {}}};
     for (const auto& [id, call, isOpen] : cases) {
         calls.clear();

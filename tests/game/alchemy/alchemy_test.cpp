@@ -3,8 +3,11 @@
 // openers' refusals.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/feature_links.h"
 #include "common/custom_button.h"
+#include "common/game_data.h"
 #include "engine/platform/file_utils.h"
 #include "game/alchemy/alchemy_const.h"
 #include "game/alchemy/alchemy_crtl.h"
@@ -15,6 +18,8 @@
 #include "game/alchemy/alchemy_right_view.h"
 #include "game/alchemy/alchemy_view.h"
 #include "game/answer/quiz_fixture.h"
+#include "game/chat/chat_const.h"
+#include "game/chat/chat_help.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -222,8 +227,13 @@ TEST_F(AlchemyTest, AnotherRolesFurnaceTakesHelpOnlyAndLeavesTheOwnAsItWas) {
     calls.clear();
     ctrl().closeMainPanel();
     step(0.1);
-    EXPECT_TRUE(FeatureLinks::call("AlchemyCrtl.openOtherRoleAlchemy", {Value("s2_1"), Value("88")})
-                    .truthy());
+    // The alchemy link of another guild member's chat line (rid 88 of s2_1), touched by a role in
+    // a guild.
+    Value role = common::GameData::getInstance().getRoleVo().shallowCopy();
+    role.set("gid", Value(8));
+    common::GameData::getInstance().setRoleVo(role);
+    game::ChatHelp::OnChatTouched(
+        "click", Value(std::to_string(game::ChatConst::Link::Alchemy) + "|88|s2_1"), nullptr);
     play(R"([{"expect": 14802, "fields": {"rid": 88, "srv_id": "s2_1"}},
              {"send": 14802, "fields": {"rid": 88, "srv_id": "s2_1", "left_time": 100,
                                         "lian_list": [)" +

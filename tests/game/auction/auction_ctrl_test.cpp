@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/feature_links.h"
 #include "game/auction/auction_fixture.h"
+#include "game/chat/chat_const.h"
+#include "game/chat/chat_help.h"
 #include "support/log_capture.h"
 
 namespace auction_testing {
@@ -161,8 +164,9 @@ TEST_F(AuctionCtrlTest, TheAuctionEntryRefusesARoleWithoutAGuild) {
         return Value();
     });
     login(0);
-    // The chat's auction link goes through the filled link.
-    EXPECT_FALSE(base::FeatureLinks::call("AuctionCtrl.openAuctionPanel").truthy());
+    // The auction link of a chat line.
+    game::ChatHelp::OnChatTouched("href", Value(std::to_string(game::ChatConst::Link::auction)),
+                                  nullptr);
     EXPECT_EQ(lastToast(), "您还没有加入帮会");
     EXPECT_TRUE(opened.empty());
     play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 40,

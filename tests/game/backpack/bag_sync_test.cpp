@@ -3,14 +3,19 @@
 #include <memory>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/crash_reporter.h"
+#include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/bag_store_fixture.h"
+#include "game/backpack/ui/shortcut_alert.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
+#include "support/config_fixture.h"
 
 namespace {
 
@@ -179,13 +184,26 @@ TEST_F(BagTidyTest, BrokenTidiesReloadAtMostOnceAMinuteWhateverTheBag) {
 }
 
 TEST_F(BagSyncTest, TheLimitedTimeGiftIsOfferedAfterTheFirstMainBagAndAtEachLevel) {
-    itemRow(800,
-            {{"type", Value(6)}, {"cli_ext", record({{"limit_use_sec", list({Value(3600)})}})}});
-    std::vector<int64_t> offers;
-    base::FeatureLinks::fill("ShortcutAlert.show", [&](const base::Args& a) {
-        offers.push_back(a.at(0)["id"].toInt());
-        return Value();
-    });
+    itemRow(800, {{"name", Value("限时礼包")},
+                  {"type", Value(6)},
+                  {"fast_use", Value("1")},
+                  {"cli_ext", record({{"limit_use_sec", list({Value(3600)})}})}});
+    Value gifts = Value::table();
+    gifts.set(800, record({{"end_time", Value::table()}}));
+    testing_support::ConfigTest::replaceTable("ItemGift", gifts);
+    auto& popup = game::ShortcutAlert::getInstance();
+    // The quick-use popup on screen, and the bag record it offers.
+    const auto offered = [&popup]() -> int64_t {
+        const bool shown = popup.holder && popup.holder->isVisible() && popup.holder->getParent() &&
+                           popup.name_label->getString() == "限时礼包";
+        return shown ? popup.vo["id"].toInt(0) : 0;
+    };
+    const auto dismiss = [&popup] {
+        const engine::Size size = popup.close_btn->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            popup.close_btn->convertToWorldSpace({size.width / 2, size.height / 2}));
+        ASSERT_FALSE(popup.isOpen());
+    };
     makeRole({});
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(17));
     const char* mainBag = R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
@@ -193,16 +211,18 @@ TEST_F(BagSyncTest, TheLimitedTimeGiftIsOfferedAfterTheFirstMainBagAndAtEachLeve
         {"id": 3, "bid": 800, "ctime": 1699999000}]}}])";
     play(kSceneEntry);
     play(mainBag);
-    EXPECT_TRUE(offers.empty());  // level 17
+    EXPECT_EQ(offered(), 0);  // level 17
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(18));
-    EXPECT_EQ(offers, (std::vector<int64_t>{1}));  // one qualifying gift, the first by position
+    EXPECT_EQ(offered(), 1);  // one qualifying gift, the first by position
+    EXPECT_TRUE(popup.showBidList.empty()) << "at most one record per check";
+    dismiss();
     // Neither a later main-bag reply nor a relink's runs the check again.
     play(mainBag);
     relogin();
     play(mainBag);
-    EXPECT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offered(), 0);
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(19));
-    EXPECT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offered(), 1);
 }
 
 TEST_F(BagSyncTest, TheBagButtonShowsWhenAFashionCanRiseAStar) {

@@ -12,6 +12,8 @@
 #include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -34,7 +36,7 @@ class BagViewTest : public backpack_testing::SourceTest {
         addItem(501, {{"name", Value("药")}, {"type", Value(7)}});
         addItem(601, {{"name", Value("剑")}, {"type", Value(100)}});
         role(30);
-        recordLinks({"BackPackGoodsTips.open", "RoleEquipTips.openByVo"});
+        recordLinks({"RoleEquipTips.openByVo"});
     }
     void TearDown() override {
         BackPackCtrl::getInstance().clearMainView();
@@ -61,6 +63,14 @@ class BagViewTest : public backpack_testing::SourceTest {
         }
         std::sort(out.begin(), out.end());
         return out;
+    }
+    // The first node of that name below the root, depth first.
+    static const engine::Node* named(const engine::Node& root, const std::string& name) {
+        for (const auto& child : root.getChildren()) {
+            if (child->getName() == name) return child.get();
+            if (const engine::Node* deeper = named(*child, name)) return deeper;
+        }
+        return nullptr;
     }
     static std::string label(const BackPackBagView& v) { return v.num_label->getString(); }
     static engine::Vec2 at(const BackPackBagView& v, size_t i) {
@@ -142,11 +152,17 @@ TEST_F(BagViewTest, OtherTabsFillFromTheTopLeftAndTouchesOpenTheRightTips) {
 
     view->setPosition(100, 50);
     view->scroll_view->jumpToTop();
+    // An item opens the older tips on its record; a touch outside them closes them.
     tapNode(view->item_id_tab[1]->getRootWnd());
+    const engine::Node* tips = named(*scene, "back_pack_goods_tips");
+    ASSERT_TRUE(tips) << engine::dumpScreenTree(*scene);
+    EXPECT_NE(engine::dumpScreenTree(*tips).find("药"), std::string::npos);
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    EXPECT_FALSE(named(*scene, "back_pack_goods_tips"));
+    EXPECT_TRUE(calls.empty());
     tapNode(view->item_id_tab[7]->getRootWnd());
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].rfind("BackPackGoodsTips.open(", 0), 0u) << calls[0];
-    EXPECT_EQ(calls[1].rfind("RoleEquipTips.openByVo(", 0), 0u) << calls[1];
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("RoleEquipTips.openByVo(", 0), 0u) << calls[0];
 }
 
 TEST_F(BagViewTest, TheWindowFillsOnOpeningAndLetsGoOnClosing) {

@@ -8,12 +8,16 @@
 #include "common/award_item.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/goods_vo.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/gift_choose_view.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/use_fixture.h"
 #include "services/global_event.h"
+#include "support/config_fixture.h"
 
 namespace {
 
@@ -95,7 +99,17 @@ TEST_F(DialogGiftTest, TheServersCandidatesOpenTheDialogAndARefusalKeepsIt) {
 }
 
 TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
-    recordLinks({"GoodsTips.openByBid", "GoodsTips.hideSourceButton"});
+    // The first candidate has a way to obtain.
+    Value row = item(31001);
+    row.set("source", Value::array({Value(1)}));
+    base::Config::get("ItemData").set(31001, row);
+    Value ways = Value::table();
+    Value shop = Value::table();
+    shop.set("name", "商店");
+    shop.set("source", "npc_shop");
+    shop.set("args", Value::table());
+    ways.set(1, shop);
+    testing_support::ConfigTest::replaceTable("SourceData", ways);
     auto view = open(1, 2, 1);
     auto& touch = engine::EventDispatcher::getInstance();
     const auto& root = *view->item_list[0]->getRoot();
@@ -105,7 +119,14 @@ TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
     step(1.1);
     touch.touchEnded(1, at);
     EXPECT_TRUE(view->select_list.empty());
-    EXPECT_EQ(calls.front(), "GoodsTips.openByBid(31001)");
+    // The held candidate's tips, without the ways to obtain.
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen());
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 31001);
+    ASSERT_TRUE(tips->source_btn);
+    EXPECT_FALSE(tips->source_btn->isVisible());
+    EXPECT_EQ(tips->source_container->getContentSize().height, 0);
+    tips->close();
 
     touch.touchBegan(1, at);
     step(0.5);
@@ -116,7 +137,6 @@ TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
 // The count dialog of a batch gift shows the chosen candidates; frames later a touch on one
 // still shows its tips.
 TEST_F(DialogGiftTest, TheCountDialogsCellsShowTheirTipsFramesLater) {
-    recordLinks({"GoodsTips.openByBid"});
     auto view = open(1, 3, 300, {3});
     Value chosen = Value::table();
     Value entry = Value::table();
@@ -136,7 +156,10 @@ TEST_F(DialogGiftTest, TheCountDialogsCellsShowTheirTipsFramesLater) {
     }
     ASSERT_EQ(cells.size(), 1u);
     tap(*cells[0]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"GoodsTips.openByBid(31002)"}));
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen());
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 31002);
+    tips->close();
 }
 
 TEST_F(DialogGiftTest, ABatchGiftHeldSeveralTimesGetsACountBar) {

@@ -50,7 +50,7 @@ class ShortcutAlertTest : public backpack_testing::SourceTest {
             record({{"end_time", Value::array({Value::array({Value(2001), Value(1), Value(1)}),
                                                Value::array({Value(0), Value(0), Value(0)})})}}));
         replaceTable("ItemGift", gifts);
-        recordLinks({"TreasureCtrl.openCompass", "GoodsBaseTips.useGoodsFunc"});
+        recordLinks({"TreasureCtrl.openCompass"});
         answerLink("DailySignCtrl.getGiftLevelByBid", Value(30));
         role(40);
     }
@@ -156,11 +156,15 @@ TEST_F(ShortcutAlertTest, TouchesClaimUseOrOpenByKind) {
     EXPECT_EQ(calls[0].rfind("TreasureCtrl.openCompass(", 0), 0u) << calls[0];
     EXPECT_FALSE(popup().isOpen());
 
-    calls.clear();
+    // A plain usable item goes the tips' use path: one piece of the bag's record is used.
+    addItem(2001, {{"name", Value("药")},
+                   {"type", Value(7)},
+                   {"fast_use", Value("1")},
+                   {"use_type", Value::array({Value(1)})}});
     popup().show(offer(2001, 31));
     tapNode(popup().panel);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].rfind("GoodsBaseTips.useGoodsFunc(", 0), 0u) << calls[0];
+    play(R"([{"expect": 10505, "fields": {"item_id": 31, "use_num": 1}}])");
+    EXPECT_FALSE(popup().isOpen());
 }
 
 TEST_F(ShortcutAlertTest, AMissionUseWithOffersWaitingKeepsTheOldDisplay) {

@@ -12,6 +12,7 @@
 #include "engine/core/screen_dump.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/source_calculate.h"
 #include "game/backpack/tips/back_pack_goods_tips.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips_fixture.h"
@@ -348,26 +349,21 @@ TEST_F(GoodsTipsTest, DispatcherLinksOpenTheTips) {
     EXPECT_EQ(heightOf(find(*tips->main_container, "source_container")), 0);
 }
 
-// The links through which the bag's router, older grid and quick-use popup reach the tips.
-TEST_F(GoodsTipsTest, BagLinksOpenTheTipsAndUseAnItem) {
-    const Value vo = owned(801, 20001, 2);
-    const Value role = Value::table();
-    auto tips =
-        base::FeatureLinks::call("GoodsTips.openWithButtons", {vo, Value(true), Value(true), role})
-            .toObject<GoodsTips>();
-    ASSERT_TRUE(tips && tips->isOpen());
-    EXPECT_FALSE(tips->btn_list.empty()) << "opened with its action buttons";
-    tips->close();
-
-    auto older = base::FeatureLinks::call("BackPackGoodsTips.open", {vo})
-                     .toObject<game::BackPackGoodsTips>();
-    ASSERT_TRUE(older);
-    EXPECT_NE(findDeep(*scene, "back_pack_goods_tips"), nullptr);
-    older->close();
-
-    // No client effect: the default use path sends the use request for one piece.
-    base::FeatureLinks::call("GoodsBaseTips.useGoodsFunc", {vo, Value(true), role});
-    play(R"([{"expect": 10505, "fields": {"item_id": 801, "use_num": 1}}])");
+// The router's way for the landscape scroll shows the held scroll with its action buttons.
+TEST_F(GoodsTipsTest, TheLandscapeWayShowsTheHeldScrollWithItsButtons) {
+    installItems({{.bid = 25301, .name = "山水图", .type = 1, .quality = 3}});
+    Value way = Value::table();
+    way.set("name", "山水");
+    way.set("source", "shanshui");
+    way.set("args", values({Value(9001)}));
+    Value ways = Value::table();
+    ways.set(1, way);
+    installSources(ways);
+    owned(801, 25301, 2);
+    game::SourceCalculate::clickLinkToFunc(Value(1), {}, Value(25301));
+    const engine::NodePtr msg = msgLayer();
+    ASSERT_NE(withText(*msg, "山水图"), nullptr) << engine::dumpScreenTree(*msg);
+    EXPECT_NE(withText(*msg, "使用"), nullptr) << "opened with its action buttons";
 }
 
 TEST_F(GoodsTipsTest, AssetTipsNameTheCurrency) {

@@ -12,6 +12,8 @@
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/use_fixture.h"
 #include "game/battle/battle.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/forge_open_tab.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -44,7 +46,7 @@ class UseDispatchTest : public use_testing::UseTest {
         recordLinks({"RoleCtrl.openRoleHeroPanel", "RoleCtrl.closeHeroPanel", "SkillCtrl.openPanel",
                      "HeroEquipCtrl.openMainPanel", "ConVoyCtrl.openMainPanel",
                      "MissionCtrl.gotoKillDemon", "WingModel.setSelectSurface",
-                     "WingCtrl.send11604", "WingCtrl.send11605", "EquipForgePanel.openTabByName",
+                     "WingCtrl.send11604", "WingCtrl.send11605",
                      "EquipForgeCalculate.getEquipVoByType", "FormCtrl.openUpGradePanel"});
         Value consts = Value::table();
         consts.set("open_lev", constant(30));
@@ -155,8 +157,10 @@ TEST_F(UseDispatchTest, LevelGatesToastAndTheMinggeGateReadsTheTarget) {
     role(55);
     o = use("dazao|shengxing|3");
     EXPECT_EQ(o.calls,
-              (Calls{"EquipForgeCalculate.getEquipVoByType(3)",
-                     "EquipForgePanel.openTabByName(shengxing,)", "RoleCtrl.closeHeroPanel()"}));
+              (Calls{"EquipForgeCalculate.getEquipVoByType(3)", "RoleCtrl.closeHeroPanel()"}));
+    // The forge window on its star-up tab.
+    EXPECT_EQ(forge_testing::openForgeTab(), "shengxing");
+    game::EquipForgeCtrl::getInstance().closeEquipForge();
 }
 
 TEST_F(UseDispatchTest, PartnerItemsOpenThePartnerScreenOrAskForAPartner) {

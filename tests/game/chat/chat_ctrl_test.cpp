@@ -22,8 +22,8 @@ using engine::Value;
 using game::ChatCtrl;
 namespace Channel = game::ChatConst::Channel;
 
-const char* const kLinks[] = {"BattleCtrl.isCanFightTeamTalk", "RedpacketCtrl.isSelectOpen",
-                              "RedpacketMod.getRobLev", "RedpacketCtrl.send20900"};
+const char* const kLinks[] = {"RedpacketCtrl.isSelectOpen", "RedpacketMod.getRobLev",
+                              "RedpacketCtrl.send20900"};
 
 class ChatCtrlTest : public game_testing::GameServicesTest {
   protected:
@@ -32,11 +32,6 @@ class ChatCtrlTest : public game_testing::GameServicesTest {
         auto& bus = services::GlobalEvent::getInstance();
         bus.Bind(game::EventId::CHAT_UDMSG_WORLD, [this](const services::EventArgs&) { ++world; });
         bus.Bind(game::EventId::CHAT_NEWMSG_FLAG, [this](const services::EventArgs&) { ++flags; });
-        base::FeatureLinks::fill("BattleCtrl.isCanFightTeamTalk",
-                                 [this](const std::vector<Value>&) {
-                                     ++teamTalks;
-                                     return Value();
-                                 });
     }
     void TearDown() override {
         for (const char* name : kLinks)
@@ -79,7 +74,6 @@ class ChatCtrlTest : public game_testing::GameServicesTest {
 
     int world = 0;
     int flags = 0;
-    int teamTalks = 0;
     // The voice lines queued for automatic play.
     static std::vector<std::string> voices() {
         std::vector<std::string> out;
@@ -141,7 +135,6 @@ TEST_F(ChatCtrlTest, LinesFanOutByChannelBitIntoBoundedHistories) {
     ctrl().handle12761(prompt);
     EXPECT_EQ(texts(Channel::Team).back(), "加入队伍");
     EXPECT_NE(texts(Channel::Whole).back(), "加入队伍");
-    EXPECT_EQ(teamTalks, 1) << "team lines reach the battle's speech bubbles";
 
     ctrl().clearChatLog(Channel::Team);
     EXPECT_TRUE(texts(Channel::Team).empty());

@@ -11,6 +11,8 @@
 #include "game/chat/chat_help.h"
 #include "game/chat/new/chat_msg.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/forge_open_tab.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -95,6 +97,20 @@ TEST_F(ChatLinksTest, ClickLinksActOnCheckedFields) {
     ChatHelp::OnChatTouched("click", Value(), nullptr);
     EXPECT_EQ(toasts().size(), before);
     EXPECT_EQ(sent(13206).size(), 1u);
+}
+
+// The escort link walks to the escort's NPC from its level on; the strengthen link opens the
+// forge on that tab once the tab is open.
+TEST_F(ChatLinksTest, TheEscortAndStrengthenLinksReachTheirFeatures) {
+    role(20);
+    touch("click", payload(Link::Convoy));
+    EXPECT_NE(lastToast().find("30级开启护送"), std::string::npos) << lastToast();
+    touch("click", payload(Link::qianghua));
+    EXPECT_EQ(forge_testing::openForgeTab(), "");
+    role(30);
+    touch("click", payload(Link::qianghua));
+    EXPECT_EQ(forge_testing::openForgeTab(), "intensify");
+    game::EquipForgeCtrl::getInstance().closeEquipForge();
 }
 
 TEST_F(ChatLinksTest, HrefLinks) {

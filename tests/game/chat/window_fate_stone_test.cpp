@@ -39,8 +39,6 @@ class WindowFateStoneTest : public chat_testing::WindowTest {
             row.set(6, Value(3));
             items.set(bid, row);
         }
-        base::FeatureLinks::fill("BackPackCtrl.getBagItemList",
-                                 [this](const std::vector<Value>&) { return listOf({bag}); });
         base::FeatureLinks::fill("FateStoneCtrl.getRoleFateStoneList",
                                  [this](const std::vector<Value>&) { return listOf(worn); });
         base::FeatureLinks::fill("FateStoneCtrl.getBagListByCode",
@@ -71,12 +69,12 @@ class WindowFateStoneTest : public chat_testing::WindowTest {
         auto* view = game::ChatWindows::getInstance().refView();
         return view ? dynamic_cast<RefFateStoneUi*>(view->selectView()) : nullptr;
     }
-    common::GoodsVoPtr bag;
     std::vector<common::GoodsVoPtr> worn;
 };
 
 TEST_F(WindowFateStoneTest, WornStonesCountTwiceAndBagStonesOnce) {
-    bag = stone(1, 39000, 0);
+    // One stone in the fate-stone bag, as the server fills it.
+    play(R"([{"send": 10502, "fields": {"bag_code": 12, "items": [{"id": 1, "bid": 39000}]}}])");
     worn = {stone(2, 39001, 0)};
     auto* p = page();
     ASSERT_NE(p, nullptr);

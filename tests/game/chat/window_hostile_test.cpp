@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/audio_mgr.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
@@ -30,8 +29,6 @@ class HostileChatTest : public chat_testing::WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        base::FeatureLinks::fill("CrossModel.isChatOpen",
-                                 [](const std::vector<Value>&) { return Value(false); });
         role(40);
         sceneStart();
     }

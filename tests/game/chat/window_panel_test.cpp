@@ -21,8 +21,11 @@
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/new/cose_list.h"
 #include "game/chat/window_fixture.h"
+#include "game/cross/cross.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -41,10 +44,17 @@ std::vector<std::shared_ptr<engine::Widget>> tabsOf(const engine::NodePtr& root)
 
 class WindowPanelTest : public chat_testing::WindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        base::FeatureLinks::fill("CrossModel.isChatOpen",
-                                 [this](const std::vector<Value>&) { return Value(crossOpen); });
+    // The cross-server chat opens at progress step 1; the server reports step 1 reached.
+    void openCrossChat() {
+        Value sys = Value::table();
+        sys.set(game::CrossServerTarget::Chat,
+                testing_support::record({{"id", Value(game::CrossServerTarget::Chat)},
+                                         {"need_step", Value(1)},
+                                         {"is_open", Value(1)}}));
+        testing_support::ConfigTest::replaceTable("ControlSys", sys);
+        play(R"([{"send": 18400, "fields": {"is_open": 1, "merge_index": 0, "step": 1,
+                                            "val": 10, "tar_val": 9000}}])");
+        ASSERT_TRUE(game::CrossModel::getInstance().isChatOpen());
     }
     static ChatCtrl& ctrl() { return ChatCtrl::getInstance(); }
     static ChatPanel& panel() { return game::ChatWindows::getInstance().getChatPanel(); }
@@ -67,7 +77,6 @@ class WindowPanelTest : public chat_testing::WindowTest {
         ime.pressReturn();
     }
     static std::string screen() { return WindowTest::screen(panel().root()); }
-    bool crossOpen = false;
 };
 
 TEST_F(WindowPanelTest, TabRowsFollowTheCrossServerStateAndTheScene) {
@@ -78,7 +87,7 @@ TEST_F(WindowPanelTest, TabRowsFollowTheCrossServerStateAndTheScene) {
     EXPECT_EQ(panel().selectIndex(), 4) << "World opens the general tab";
     EXPECT_EQ(panel().channel(), Channel::Multi);
 
-    crossOpen = true;
+    openCrossChat();
     panel().switchCrossChannel();
     EXPECT_EQ(labels(),
               (std::vector<std::string>{"好友", "帮会", "队伍", "综合", "跨服", "事件", "邮件"}));
@@ -208,7 +217,7 @@ TEST_F(WindowPanelTest, EditingEventsReachOnlyTheirOwnInput) {
 TEST_F(WindowPanelTest, ClosingReleasesIdleListsOnTheClock) {
     role(40);
     sceneStart();
-    crossOpen = true;
+    openCrossChat();
     line(Channel::World, "w");
     line(Channel::Cross, "c");
     openOn(Channel::Cross);

@@ -4,6 +4,9 @@
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
+#include "config/devil_train_tables.h"
+#include "game/arena/arena_panel.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/automate/automate_ctrl.h"
 #include "game/automate/view/automate_panel.h"
 #include "game/battle/battle.h"
@@ -11,6 +14,8 @@
 #include "game/boss/boss_view.h"
 #include "game/daily/daily_fixture.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "game/scene/scene_model.h"
 #include "support/value_records.h"
 
@@ -39,19 +44,17 @@ const std::map<std::string, Value>& dispatchLinks() {
         {"MissionUtil.gotoSkyScene", {}},
         {"GodWarCtrl.openPanelByName", {}},
         {"GoldRaceCtrl.openGoldViewByState", {}},
-        {"DevilTrainCtrl.openPanelByNameII", {}},
         {"MissionUtil.gotoTarget", {}},
         {"MissionCtrl.gotoXunBao", {}},
         {"XuanCtrl.openView", {}},
         {"MissionCtrl.gotoKillYao", {}},
-        {"TrophyArenaCtrl.openView", {}},
         {"MissionCtrl.gotoHongChen", {}},
         {"MissionCtrl.gotoBaotu", {}},
         {"GuildCtrl.openGuildUnionPanel", {}},
         {"GardenCtrl.openMainPanel", {}},
         {"XianzunCtrl.openView", {}},
         {"SceneModel.gotoTarget", {}},
-        {"ConVoyCtrl.findToNpc", {}},
+        {"MarketCtrl.openView", {}},
         {"LgfCtrl.openView", {}},
         {"MissionUtil.moveToNpc", {}},
         {"MissionCtrl.gotoKillDemon", {}},
@@ -75,9 +78,7 @@ class DailyDispatchTest : public DailyTest {
         answer("MountCtrl.isActivityOpen", Value(true));
         answer("PeakWarCtrl.isActivityOpen", Value(true));
         answer("WulinCtrl.isActivityOpen", Value(true));
-        answer("AuctionCtrl.openAuctionPanel", Value(true));
         answer("GuildSwimCtrl.enterGuildSwim", Value(true));
-        answer("GangDungCtrl.joinActivity", Value(true));
         answer("GuildCaveCtrl.openMainPanel", Value());
         login();
     }
@@ -123,28 +124,23 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         {112, {"MountCtrl.isActivityOpen", "MountCtrl.enterWaitScene"}, true},
         {113, {"PeakWarCtrl.isActivityOpen", "PeakWarCtrl.openMainPanel true"}, true},
         {116, {"WulinCtrl.isActivityOpen", "WulinCtrl.openMainPanel true"}, true},
-        {117, {"AuctionCtrl.openAuctionPanel"}, true},
         {118, {"GuildSwimCtrl.enterGuildSwim"}, true},
         {119, {"MissionUtil.gotoSkyScene 10201"}, true},
         {120, {"GodWarCtrl.openPanelByName Message WarPlan"}, true},
-        {121, {"GangDungCtrl.joinActivity"}, true},
         {122, {"GuildCaveCtrl.openMainPanel"}, true},
         {123, {"GoldRaceCtrl.openGoldViewByState"}, true},
-        {124, {"DevilTrainCtrl.openPanelByNameII"}, true},
         {201, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
         {202, {}, true},
         {203, {"MissionCtrl.gotoXunBao"}, true},
         {204, {"XuanCtrl.openView"}, true},
         {205, {"MissionCtrl.gotoKillYao"}, true},
         {206, {}, true},  // the alchemy state asked (below)
-        {207, {"TrophyArenaCtrl.openView"}, true},
         {208, {"MissionCtrl.gotoHongChen"}, true},
         {209, {}, true},  // no placement for NPC 10048: only the close
         {210, {"MissionCtrl.gotoBaotu"}, true},
         {211, {"GuildCtrl.openGuildUnionPanel MISSION"}, true},
         {212, {"GardenCtrl.openMainPanel"}, false},
         {213, {"XianzunCtrl.openView"}, false},
-        {216, {"ConVoyCtrl.findToNpc"}, true},
         {217, {"LgfCtrl.openView"}, true},
         {218, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
         {219, {"MissionUtil.gotoTarget NPC 1001 30 40 nil 10041"}, true},
@@ -168,8 +164,9 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         EXPECT_EQ(jump(r.id, &closes), r.calls) << r.id;
         EXPECT_EQ(closes, std::optional<bool>(r.closes)) << r.id;
     }
-    // The south gate has its own case; with it every id with a row is in the table.
-    EXPECT_EQ(table.size() + 1, game::DailyCtrl::dispatchCount());
+    // The south gate, the auction, the guard war, the escort, the devil train and the arena have
+    // their own cases; with them every id with a row is in the table.
+    EXPECT_EQ(table.size() + 6, game::DailyCtrl::dispatchCount());
 }
 
 TEST_F(DailyDispatchTest, IdsWithoutARowDoNothing) {
@@ -187,9 +184,7 @@ TEST_F(DailyDispatchTest, RefusalsKeepTheWindowOpen) {
     answer("MountCtrl.isActivityOpen", Value(false));
     answer("PeakWarCtrl.isActivityOpen", Value(false));
     answer("WulinCtrl.isActivityOpen", Value(false));
-    answer("AuctionCtrl.openAuctionPanel", Value(false));
     answer("GuildSwimCtrl.enterGuildSwim", Value());
-    answer("GangDungCtrl.joinActivity", Value(false));
     answer("GuildCaveCtrl.openMainPanel", Value(1));
     for (const int64_t id : {112, 113, 116}) {
         std::optional<bool> closes;
@@ -198,7 +193,7 @@ TEST_F(DailyDispatchTest, RefusalsKeepTheWindowOpen) {
         EXPECT_EQ(closes, std::optional<bool>(false)) << id;
         EXPECT_EQ(lastToast(), "活动尚未开启") << id;
     }
-    for (const int64_t id : {117, 118, 121, 122}) {
+    for (const int64_t id : {118, 122}) {
         std::optional<bool> closes;
         jump(id, &closes);
         EXPECT_EQ(closes, std::optional<bool>(false)) << id;
@@ -270,6 +265,47 @@ TEST_F(DailyDispatchTest, SouthGateHandsTheTargetToTheScene) {
     testing_support::ConfigTest::replaceTable("MapNpc", Value::table());
     EXPECT_TRUE(jump(215, &closes).empty());
     EXPECT_EQ(closes, std::optional<bool>(false));
+}
+
+// The auction and the guard war refuse with their own toasts and keep the daily window; what
+// they open, and the walk to the escort's NPC, close it, as the devil train and the arena do.
+TEST_F(DailyDispatchTest, TheIdsOfTheBuiltFeaturesReachThem) {
+    std::optional<bool> closes;
+    // The devil train turns a role below its level away with its own toast.
+    EXPECT_TRUE(jump(124, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    EXPECT_EQ(lastToast(), config::devilTrainLevelRefusal());
+    // The arena window opens and asks for its state.
+    peer.clearReceived();
+    EXPECT_TRUE(jump(207, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    const auto& arena = game::TrophyArenaCtrl::getInstance().getView();
+    ASSERT_TRUE(arena && arena->isOpen());
+    play(R"([{"expect": 11300}])");
+    game::TrophyArenaCtrl::getInstance().closeView();
+
+    EXPECT_TRUE(jump(117, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(false));
+    EXPECT_EQ(lastToast(), "您还没有加入帮会");
+    EXPECT_TRUE(jump(121, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(false));
+    EXPECT_EQ(lastToast(), "等级达到50才能参加");
+
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gid", Value(8));
+    EXPECT_EQ(jump(117, &closes), (Calls{"MarketCtrl.openView AUCTION"}));
+    EXPECT_EQ(closes, std::optional<bool>(true));
+
+    // The escort mission is taken at NPC 10087.
+    testing_support::ConfigTest::replaceTable(
+        "ConvoyConfig", testing_support::record({{"mission_bid", Value(5000)}}));
+    Value missions = Value::table();
+    missions.set(5000, testing_support::record({{"accept_npc_id", Value(10087)}}));
+    testing_support::ConfigTest::replaceTable("Mission", missions);
+    jump(216, &closes);
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    const Value& target = game::SceneModel::getInstance().findVoTarget;
+    EXPECT_EQ(target["npcId"].toInt(), 10087);
+    EXPECT_EQ(target["sceneId"].toInt(), 1002);
 }
 
 TEST_F(DailyDispatchTest, VipDungeonsOpenDirectly) {

@@ -64,7 +64,6 @@ class DailyWindowTest : public DailyTest {
   protected:
     void SetUp() override {
         DailyTest::SetUp();
-        recordLink("TrophyArenaCtrl.openView");
         recordLink("XianMoCtrl.cs11400");
         recordLink("SkillCtrl.openPanel");
         beforeLogin();

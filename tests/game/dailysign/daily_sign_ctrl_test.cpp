@@ -12,6 +12,7 @@
 #include "game/action/discount/action_discount_panel.h"
 #include "game/dailysign/daily_sign_events.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "game/dailysign/welfare_fixture.h"
 #include "support/log_capture.h"
 #include "support/value_records.h"
@@ -25,11 +26,17 @@ namespace Ev = game::DailySignEvent;
 
 class DailySignCtrlTest : public WelfareTest {
   protected:
+    // An edition of the older download switch, with nothing to fetch yet.
     void SetUp() override {
         WelfareTest::SetUp();
-        recordLink("ResDownloadNgr.isRequireRes", Value(true));
-        recordLink("ResDownloadNgr.isRequireResNew", Value(false));
+        ngr().reset();
+        ngr().setRequireRes(true);
     }
+    void TearDown() override {
+        ngr().reset();
+        WelfareTest::TearDown();
+    }
+    static game::ResDownloadNgr& ngr() { return game::ResDownloadNgr::getInstance(); }
     std::vector<uint32_t> loginRequests() {
         std::vector<uint32_t> out;
         for (const auto& f : peer.received())
@@ -262,15 +269,19 @@ TEST_F(DailySignCtrlTest, StoredDownloadStateIsReadByItsRule) {
     EXPECT_TRUE(log.contains("stored download"));
 }
 
-TEST_F(DailySignCtrlTest, DownloadTotalZeroDividesNothing) {
+// The counts are the download manager's: its packages left of its total, which never reads 0.
+TEST_F(DailySignCtrlTest, DownloadCountsAreTheManagersAndTheTotalIsNeverZero) {
     loginWelfare();
-    recordLink("ResDownloadNgr.sumDownloadNum", Value(0));
-    recordLink("ResDownloadNgr.zipListCount", Value(0));
-    EXPECT_EQ(sign().getStrFormat("1"), "1_0_0");
+    EXPECT_EQ(sign().getStrFormat("1"), "1_1_1");
     sign().onResLoaded();
     EXPECT_TRUE(sign().isResComplt());
-    EXPECT_EQ(common::SaveLocalData::getInstance().readStringForKey("load_res"), "1_0_0");
-    EXPECT_EQ(sign().getCacheValue(), (std::pair<int64_t, int64_t>{0, 1}));
+    EXPECT_EQ(common::SaveLocalData::getInstance().readStringForKey("load_res"), "1_1_1");
+    EXPECT_EQ(sign().getCacheValue(), (std::pair<int64_t, int64_t>{1, 1}));
+
+    // Two packages still to fetch of five (three fetched by an earlier run).
+    ngr().setPackages({4, 5}, "http://127.0.0.1:1/res/{n}.zip", 5);
+    EXPECT_EQ(sign().getLeftNum(), 2);
+    EXPECT_EQ(sign().getStrFormat("0"), "0_3_5");
 }
 
 TEST_F(DailySignCtrlTest, ResourceIconIsAddedWhileItsConditionsHoldAndNeverToggled) {

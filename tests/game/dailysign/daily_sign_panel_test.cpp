@@ -10,6 +10,8 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "game/action/action_events.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailygoal/view/goal_main_panel.h"
@@ -244,8 +246,7 @@ class RechargeOfferTest : public welfare_testing::WelfareTest {};
 
 TEST_F(RechargeOfferTest, RechargeGoesToThePlanTheGoalsOrTheShop) {
     loginWelfare(30);
-    for (const char* l : {"InvestCtrl.openInvestPanel", "ChongzhiCtrl.openChongzhiPanel"})
-        recordLink(l);
+    recordLink("InvestCtrl.openInvestPanel");
     struct Case {
         Value investDay;
         std::optional<bool> qitian, shisitian;
@@ -255,7 +256,7 @@ TEST_F(RechargeOfferTest, RechargeGoesToThePlanTheGoalsOrTheShop) {
         {Value(0), true, true, "InvestCtrl.openInvestPanel true"},
         {Value(3), true, true, "GoalMainPanel.openTagByName 1 7 nil"},
         {Value(3), false, true, "GoalMainPanel.openTagByName 2 14 nil"},
-        {Value(), std::nullopt, std::nullopt, "ChongzhiCtrl.openChongzhiPanel"},
+        {Value(), std::nullopt, std::nullopt, "the recharge window"},
     };
     auto& goals = game::GoalModel::getInstance();
     for (const Case& c : cases) {
@@ -269,6 +270,12 @@ TEST_F(RechargeOfferTest, RechargeGoesToThePlanTheGoalsOrTheShop) {
         if (auto* goal = game::GoalCtrl::getInstance().getPanel(); goal && goal->isOpen()) {
             calls.push_back("GoalMainPanel.openTagByName " + goal->wishes());
             goal->close();
+            frame();
+        }
+        if (const auto shop = game::ChongzhiCtrl::getInstance().getChongzhiPanel();
+            shop->isOpen()) {
+            calls.push_back("the recharge window");
+            game::ChongzhiCtrl::getInstance().closeChongzhiPanel();
             frame();
         }
         ASSERT_FALSE(calls.empty());

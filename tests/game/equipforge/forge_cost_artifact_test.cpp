@@ -76,7 +76,7 @@ TEST_F(ForgeCostArtifactTest, InheritanceOfATieTakesTheSecondAsTheSourceInEachOn
     placed = list({Value::object(artifact(30, 3, 5)), Value::object(source)});
     // The material is short, so the make step opens its tips and sends nothing.
     make();
-    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(25001)");
+    EXPECT_EQ(newestTips(), "物品25001");
     fillBag(Bag_Code::PARTNER_ARTIFACT, {stack(601, kMaterial, 2)});
     showArtifact(artifact(30, 3, 5), Hero::ARTIFACT_EXTENDS);
     make();

@@ -32,14 +32,31 @@ void ForgeCostTest::SetUp() {
     makeRole({{"lev", Value(60)}, {"career", Value(1)}, {"sex", Value(1)}});
     assets(1000000, 1000000, 0);
     standardItems();
-    for (const char* link : {"GoodsTips.openByBid", "RoleEquipTips.openByBid", "ShopCtrl.openView",
-                             "GuiderCtrl.analyseStrengthBtnRoll"})
+    for (const char* link :
+         {"RoleEquipTips.openByBid", "ShopCtrl.openView", "GuiderCtrl.analyseStrengthBtnRoll"})
         answerLink(link);
     host = engine::Node::create();
     host->setContentSize({680, 230});
     services::ViewManager::getInstance()
         .getLayerByTag(services::ViewMgrTag::UI_TAG)
         ->addChild(host);
+}
+
+std::string ForgeCostTest::newestTips() {
+    const std::function<const engine::Node*(const engine::Node&)> nameOf =
+        [&nameOf](const engine::Node& root) -> const engine::Node* {
+        for (const engine::NodePtr& child : root.getChildren()) {
+            if (child->getName() == "name") return child.get();
+            if (const engine::Node* found = nameOf(*child)) return found;
+        }
+        return nullptr;
+    };
+    const engine::NodePtr msg = services::ViewManager::getInstance().getLayerByName("msg");
+    std::string newest;
+    for (const engine::NodePtr& child : msg->getChildren())
+        if (child->getName() == "goods_tips")
+            if (const engine::Node* name = nameOf(*child)) newest = name->describe();
+    return newest;
 }
 
 void ForgeCostTest::TearDown() {

@@ -56,6 +56,8 @@ class ForgeCostTest : public bag_testing::BagTest {
     void answerLink(const std::string& name, engine::Value answer = {});
     std::vector<std::string> calls;
     std::string lastCall() const { return calls.empty() ? "" : calls.back(); }
+    // The item name the newest item tips window on screen shows, "" with none open.
+    static std::string newestTips();
 
     // The answers of the quotes, as the server sends them.
     void answerGold(int64_t gold);

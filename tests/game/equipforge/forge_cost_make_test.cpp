@@ -155,7 +155,7 @@ TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
     EXPECT_TRUE(sent(17700).empty());
     EXPECT_EQ(sent(10532).size(), 2u);
     EXPECT_EQ(sent(10560).size(), 2u);
-    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(36001)");
+    EXPECT_EQ(newestTips(), "物品36001");
 
     // Both answers of the last request: coin covers the stone, so it goes out at once.
     answerGold(0);
@@ -332,7 +332,7 @@ TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
     answerPrices({{35050, 2, 100}});
     EXPECT_EQ(price(2), "") << "star-up shows no prices";
     make();
-    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(35050)");
+    EXPECT_EQ(newestTips(), "物品35050");
     EXPECT_TRUE(sent(10571).empty());
 
     fillBag(Bag_Code::BACKPACK, {stack(501, 35050, 1)});
@@ -358,7 +358,7 @@ TEST_F(ForgeCostMakeTest, LianshenAsksPricesButNoGoldAndSendsOnceTheStonesAreThe
     EXPECT_EQ(sent(10560).size(), 1u);
     EXPECT_TRUE(sent(10532).empty());
     make();
-    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(35042)");
+    EXPECT_EQ(newestTips(), "物品35042");
     EXPECT_TRUE(sent(10541).empty());
 
     fillBag(Bag_Code::BACKPACK, {stack(501, 35042, 3)});

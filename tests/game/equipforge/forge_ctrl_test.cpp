@@ -7,6 +7,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/forge_fixture.h"
+#include "game/equipforge/forge_open_tab.h"
 #include "game/equipforge/view/equipforge_panel.h"
 #include "support/log_capture.h"
 
@@ -284,15 +285,8 @@ TEST_F(ForgeCtrlTest, ArtifactAnswersAndTheCoinShortQuote) {
 }
 
 TEST_F(ForgeCtrlTest, ForgeOpensOnlyFromItsLevelOnTheLevelUpTabByDefault) {
-    std::vector<std::string> opened;
-    base::FeatureLinks::fill("EquipForgePanel.openTabByName",
-                             [&opened](const std::vector<Value>& a) {
-                                 opened.push_back(a.at(0).toText() + " " + a.at(1).toText());
-                                 return Value();
-                             });
     role(2);
     forge().openPanelByName();
-    EXPECT_TRUE(opened.empty());
     // Asked for, the window is made, not opened.
     const auto panel = forge().getEquipForgePanel();
     ASSERT_TRUE(panel);
@@ -301,8 +295,15 @@ TEST_F(ForgeCtrlTest, ForgeOpensOnlyFromItsLevelOnTheLevelUpTabByDefault) {
     EXPECT_EQ(toasts, (std::vector<std::string>{"2.5级功能开启，请努力升级"}));
     role(3);
     forge().openPanelByName();
+    EXPECT_TRUE(panel->isOpen());
+    // From level 30 the level-up and strengthen tabs are there to be shown.
+    role(30);
+    forge().openPanelByName();
+    EXPECT_EQ(forge_testing::openForgeTab(), "lev_up");
     base::FeatureLinks::call("EquipForgeCtrl.openPanelByName", {Value("STRENGTHEN"), Value(5)});
-    EXPECT_EQ(opened, (std::vector<std::string>{"lev_up ", "intensify 5"}));
+    EXPECT_EQ(forge_testing::openForgeTab(), "intensify");
+    EXPECT_EQ(forge().getEquipForgePanel(), panel);
+    forge().closeEquipForge();
     const Value kept = json(R"({"intensify": {"5": {"goods_item_3": {"bid": 36020, "num": 2}}}})");
     base::FeatureLinks::call("EquipForgeCtrl.setCostMatrialData", {kept});
     EXPECT_EQ(forge().getCostMatrialData()["intensify"][5]["goods_item_3"]["num"].toInt(), 2);

@@ -8,7 +8,10 @@
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "engine/widgets/image_view.h"
+#include "game/equip_open_type.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/equipforge_events.h"
+#include "game/equipforge/forge_open_tab.h"
 #include "game/equipforge/forge_top_fixture.h"
 #include "game/equipforge/view/star/equip_forge_star_attr.h"
 #include "game/equipforge/view/star/equip_forge_star_top.h"
@@ -91,15 +94,17 @@ TEST_F(ForgeTopStarTest, FirstStarPreviewAndEighteenGroovesInFourRows) {
 }
 
 TEST_F(ForgeTopStarTest, EndStatesHideTheNextColumn) {
-    recordLinks({"EquipCtrl.openPanelByName"});
     show(42);
     EXPECT_EQ(grooves(), (std::pair<std::vector<int>, int>{{5, 5}, 10}));
     EXPECT_FALSE(top->next_equip->isVisible());
     EXPECT_TRUE(top->state_image->isVisible());
     EXPECT_EQ(imageName(*top->state_image), "equip_dddjhsj");
     ASSERT_TRUE(top->btn->isVisible());
+    // The button opens the forge on its level-up tab with this item selected.
     tapNode(top->btn->getRoot());
-    EXPECT_EQ(calls, std::vector<std::string>{"EquipCtrl.openPanelByName(lev_up, 42)"});
+    EXPECT_EQ(forge_testing::openForgeTab(), game::EQUIP_OPEN_TYPE::UPDATE_LEV);
+    EXPECT_EQ(forge_testing::openForgeItem(), 42);
+    game::EquipForgeCtrl::getInstance().closeEquipForge();
     show(43);
     EXPECT_EQ(imageName(*top->state_image), "equip_ymj");
     EXPECT_FALSE(top->btn->isVisible());

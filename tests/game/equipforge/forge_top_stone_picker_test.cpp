@@ -7,7 +7,10 @@
 #include "base/label_sizing.h"
 #include "common/common_num_bar.h"
 #include "common/global_message_mgr.h"
+#include "common/goods_vo.h"
+#include "common/tips_help.h"
 #include "engine/widgets/button.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/equipforge/forge_top_fixture.h"
 #include "game/equipforge/view/strength/equip_forge_select_stone.h"
 #include "game/equipforge/view/strength/equip_forge_stone_item.h"
@@ -79,12 +82,16 @@ TEST_F(ForgeTopStonePickerTest, CandidatesAreOwnedOfferedStonesAndTheLevelsLucky
 }
 
 TEST_F(ForgeTopStonePickerTest, NothingOwnedOpensTheGenericStoneTipsInstead) {
-    answerLink("GoodsTips.openByBid", Value("tips"), true);
-    recordLinks({"GoodsTips.openGoodsSource"});
+    table("SourceData", R"({"1": {"name": "商店", "source": "npc_shop", "args": []}})");
+    itemRow(36020, R"({"source": [1]})");
     open("");
     EXPECT_EQ(picker, nullptr);
-    EXPECT_EQ(calls, (std::vector<std::string>{"GoodsTips.openByBid(36020)",
-                                               "GoodsTips.openGoodsSource(tips)"}));
+    // The generic stone's tips, with its ways to obtain unfolded.
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen());
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 36020);
+    EXPECT_TRUE(tips->is_open);
+    tips->close();
 }
 
 TEST_F(ForgeTopStonePickerTest, RowsStandHighestIdFirstWithTheirRates) {

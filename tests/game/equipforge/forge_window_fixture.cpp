@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "common/tab_select_bar.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_panel.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
@@ -35,13 +36,12 @@ common::GoodsVoPtr ForgeWindowTest::wearAt(int64_t bid, int64_t slot, int64_t in
 
 std::shared_ptr<game::EquipForgePanel> ForgeWindowTest::open(const std::string& tab,
                                                              const Value& id) {
-    base::FeatureLinks::call("EquipForgePanel.openTabByName", {Value(tab), id});
+    game::EquipForgeCtrl::getInstance().getEquipForgePanel()->openTabByName(tab, id);
     return window();
 }
 
 std::shared_ptr<game::EquipForgePanel> ForgeWindowTest::window() {
-    return base::FeatureLinks::call("EquipForgePanel.getEquipForgePanel")
-        .toObject<game::EquipForgePanel>();
+    return game::EquipForgeCtrl::getInstance().getEquipForgePanel();
 }
 
 game::EquipForgeView* ForgeWindowTest::page() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
@@ -26,6 +25,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/dialog_parts.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/tips/goods_use_view.h"
 #include "game/backpack/tips/tips_view_consts.h"
@@ -216,17 +216,17 @@ void GiftChooseView::bindCellTouch(size_t index) {
         if (t == TouchType::BEGAN) {
             self->dalayClickState = false;
             sender->stopAllActions();
-            sender->runAction(
-                engine::Sequence::create({engine::DelayTime::create(kLongPressSeconds),
-                                          engine::CallFunc::create([weak, bid] {
-                                              const auto view = weak.lock();
-                                              if (!view || !view->isOpen()) return;
-                                              common::TipsHelp::showGoodsTips(bid);
-                                              // The long-press tips show no ways to obtain.
-                                              base::FeatureLinks::call("GoodsTips.hideSourceButton",
-                                                                       {common::TipsHelp::tips()});
-                                              view->dalayClickState = true;
-                                          })}));
+            sender->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(kLongPressSeconds),
+                 engine::CallFunc::create([weak, bid] {
+                     const auto view = weak.lock();
+                     if (!view || !view->isOpen()) return;
+                     common::TipsHelp::showGoodsTips(bid);
+                     // The long-press tips show no ways to obtain.
+                     if (const auto tips = common::TipsHelp::tips().toObject<GoodsTips>())
+                         tips->hideSourceButton();
+                     view->dalayClickState = true;
+                 })}));
         } else if (t == TouchType::ENDED) {
             sender->stopAllActions();
             if (!self->dalayClickState) self->clickCallBack(id, bid, count);

@@ -16,9 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/backpack/tips/back_pack_goods_tips.h"
 #include "game/backpack/tips/goods_tips_rules.h"
-#include "game/backpack/tips/goods_use.h"
 #include "game/game_events.h"
 #include "services/view_manager.h"
 
@@ -33,7 +31,7 @@ Value argAt(const std::vector<Value>& args, size_t i) {
 }
 
 Value opened(const GoodsTipsPtr& tips) {
-    return tips->isOpen() ? Value::object(tips) : Value();
+    return tips && tips->isOpen() ? Value::object(tips) : Value();
 }
 
 }  // namespace
@@ -45,9 +43,7 @@ void GoodsTips::fillLinks() {
         if (common::CommonGoodsType::isRoleEquip(bid)) {
             return FeatureLinks::call("RoleEquipTips.openByBid", args);
         }
-        auto tips = New();
-        tips->setDataByBid(bid);
-        return opened(tips);
+        return opened(openByBid(bid));
     });
     FeatureLinks::fill("GoodsTips.openByVo", [](const std::vector<Value>& args) {
         const Value vo = argAt(args, 0);
@@ -73,15 +69,6 @@ void GoodsTips::fillLinks() {
         tips->openGoodsSource();
         return Value::object(tips);
     });
-    // The gift choice's long-press tips show no ways to obtain.
-    FeatureLinks::fill("GoodsTips.hideSourceButton", [](const std::vector<Value>& args) {
-        auto tips = argAt(args, 0).toObject<GoodsTips>();
-        if (!tips) return Value();
-        if (tips->source_btn) tips->source_btn->setVisible(false);
-        if (tips->source_container) tips->source_container->setContentSize({WIDTH, 0});
-        tips->adjustPosition();
-        return Value();
-    });
     // A currency has no tips window of its own: its name, with the count when given, in the
     // common text box at the touch (the screen centre without one).
     FeatureLinks::fill("AssetsTips.open", [](const std::vector<Value>& args) {
@@ -94,28 +81,6 @@ void GoodsTips::fillLinks() {
         const std::string text = count.isNil() ? name : name + " x" + count.toText();
         return Value::object(common::CommonTipsManager::getInstance().showCommonTipsII(text, at));
     });
-    // The tips with their action buttons, for a use that targets `roleVo` (the router's
-    // "show the item held" ways).
-    FeatureLinks::fill("GoodsTips.openWithButtons", [](const std::vector<Value>& args) {
-        auto tips = New();
-        tips->setDataVo(argAt(args, 0), argAt(args, 1).truthy(), argAt(args, 2).truthy(),
-                        argAt(args, 3));
-        return opened(tips);
-    });
-    // The older tips of the older bag grid.
-    FeatureLinks::fill("BackPackGoodsTips.open", [](const std::vector<Value>& args) {
-        auto tips = BackPackGoodsTips::New(argAt(args, 0));
-        tips->open();
-        return Value::object(tips);
-    });
-    // A use that no tips window started (the quick-use popup): nothing to close afterwards.
-    FeatureLinks::fill("GoodsBaseTips.useGoodsFunc", [](const std::vector<Value>& args) {
-        GoodsUseHost host;
-        host.is_role = argAt(args, 1).truthy();
-        host.roleVo = argAt(args, 2);
-        GoodsUse::useGoodsFunc(argAt(args, 0), host.is_role, host.roleVo, host);
-        return Value();
-    });
     // The item tips show no durability; equipment tips do.
     FeatureLinks::fill("GoodsTips.updateDurable", [](const std::vector<Value>& args) {
         if (argAt(args, 0).toObject<GoodsTips>()) return Value();
@@ -127,6 +92,25 @@ std::shared_ptr<GoodsTips> GoodsTips::New() {
     auto tips = std::make_shared<GoodsTips>();
     tips->initMainContainer();
     return tips;
+}
+
+std::shared_ptr<GoodsTips> GoodsTips::openByBid(int64_t bid) {
+    auto tips = New();
+    tips->setDataByBid(bid);
+    return tips->isOpen() ? tips : nullptr;
+}
+
+std::shared_ptr<GoodsTips> GoodsTips::openWithButtons(const Value& vo, bool is_tabBar, bool is_role,
+                                                      const Value& roleVo) {
+    auto tips = New();
+    tips->setDataVo(vo, is_tabBar, is_role, roleVo);
+    return tips->isOpen() ? tips : nullptr;
+}
+
+void GoodsTips::hideSourceButton() {
+    if (source_btn) source_btn->setVisible(false);
+    if (source_container) source_container->setContentSize({WIDTH, 0});
+    adjustPosition();
 }
 
 GoodsTips::GoodsTips() = default;

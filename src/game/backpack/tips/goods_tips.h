@@ -30,6 +30,14 @@ class GoodsTips : public GoodsBaseTips {
                    std::optional<bool> is_pack_num = {});
     // The item row as the record, without buttons; the count from the bags.
     void setDataByBid(int64_t bid, std::optional<int64_t> get_num = {});
+    // A new window on the item row (without buttons), or nullptr when it did not open.
+    static std::shared_ptr<GoodsTips> openByBid(int64_t bid);
+    // A new window on the record with its action buttons, for a use that targets `roleVo`;
+    // nullptr when it did not open.
+    static std::shared_ptr<GoodsTips> openWithButtons(const engine::Value& vo, bool is_tabBar,
+                                                      bool is_role, const engine::Value& roleVo);
+    // Hides the ways to obtain (the gift choice's long-press tips show none).
+    void hideSourceButton();
     const engine::LayoutPtr& getRootWnd() const { return root_wnd; }
     void open();
     void close() override;

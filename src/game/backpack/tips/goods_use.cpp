@@ -29,6 +29,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/backpack/back_pack_tool.h"
 #include "game/backpack/tips/dialog_parts.h"
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/backpack/tips/goods_use_view.h"
@@ -455,9 +456,7 @@ void addPartnerKinds(KindTable& t) {
             link("HeroEquipCtrl.openArtifactPanel", {Value("UPDATELEV")});
         } else {
             openPartnerScreen({Value("MESSAGE"), Value("zizhi")});
-            const Value tips =
-                link("GoodsTips.openByBid", {tableConst("PartnerShenqiConst", "item_bid")});
-            if (!tips.isNil()) link("GoodsTips.openGoodsSource", {tips});
+            BackPackTool::ShowTips(tableConst("PartnerShenqiConst", "item_bid").toInt(0), true);
             common::message("请先获得伙伴神器方可升阶哟~");
         }
         return End::Close;

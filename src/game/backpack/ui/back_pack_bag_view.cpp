@@ -16,6 +16,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/tips/back_pack_goods_tips.h"
 
 namespace game {
 
@@ -250,7 +251,7 @@ std::shared_ptr<common::GoodsItem> BackPackBagView::createItem(const GoodsVoPtr&
         if (type >= kRoleEquipFirst && type <= kRoleEquipLast)
             base::FeatureLinks::call("RoleEquipTips.openByVo", {vo, Value(true)});
         else
-            base::FeatureLinks::call("BackPackGoodsTips.open", {vo});
+            BackPackGoodsTips::New(vo)->open();
     });
     return item;
 }

@@ -25,6 +25,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/tips/goods_use.h"
 #include "services/game_net.h"
 #include "services/global_time_ticket.h"
 #include "services/render_mgr.h"
@@ -486,9 +487,12 @@ void ShortcutAlert::useGoodsHandler() {
         } else if (ctrl.hasData()) {
             const std::optional<int64_t> id = ctrl.getData().getBackPackBidToId(bid);
             const auto item = id ? ctrl.getData().getBackPackItemById(*id) : nullptr;
-            if (item)
-                link("GoodsBaseTips.useGoodsFunc",
-                     {common::GoodsVo::wrap(item), Value(true), roleVo()});
+            if (item) {
+                // No tips window started this use: nothing to close afterwards.
+                GoodsUseHost host;
+                host.roleVo = roleVo();
+                GoodsUse::useGoodsFunc(common::GoodsVo::wrap(item), true, host.roleVo, host);
+            }
         }
         return close();
     }

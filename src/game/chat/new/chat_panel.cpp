@@ -26,6 +26,7 @@
 #include "game/chat/chat_mgr.h"
 #include "game/chat/new/chat_input.h"
 #include "game/chat/new/cose_list.h"
+#include "game/cross/cross.h"
 #include "game/friend/friend_ctrl.h"
 #include "game/game_events.h"
 #include "game/scene/scene_model.h"
@@ -294,7 +295,7 @@ std::vector<ChatPanel::Tab> ChatPanel::tabRow() {
     const int64_t scene = SceneModel::getInstance().getSceneId();
     if (scene == kSceneA || scene == kSceneB) {
         row.push_back({"场景", Channel::Scene});
-    } else if (FeatureLinks::call("CrossModel.isChatOpen").truthy()) {
+    } else if (CrossModel::getInstance().isChatOpen()) {
         row.push_back({"跨服", Channel::Cross});
     }
     row.push_back({"事件", Channel::Event});

@@ -18,6 +18,7 @@
 #include "config/config_color.h"
 #include "config/destiny_tables.h"
 #include "config/item_table.h"
+#include "game/backpack/backpack.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_goods_ui.h"
 
@@ -135,8 +136,9 @@ void RefFateStoneUi::addStone(const Value& item, int64_t code, bool worn) {
 
 void RefFateStoneUi::gather() {
     groupBakcPackNumList[kWorn] = 0;
-    for (const Value& s : store("BackPackCtrl.getBagItemList", {Value(FATESTONE_PACK)}))
-        addStone(s, FATESTONE_PACK, false);
+    if (auto& bag = BackPackCtrl::getInstance(); bag.hasData())
+        for (const auto& [id, stone] : bag.getData().getBagItemList(FATESTONE_PACK))
+            if (stone) addStone(common::GoodsVo::wrap(stone), FATESTONE_PACK, false);
     for (const Value& s : store("FateStoneCtrl.getRoleFateStoneList"))
         addStone(s, FATESTONE_ROLEPACK, true);
     for (const Value& s : store("FateStoneCtrl.getBagListByCode", {Value(FATESTONE_HEROPACK)}))

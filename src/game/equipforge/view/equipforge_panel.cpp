@@ -62,30 +62,9 @@ EquipForgePanel::EquipForgePanel(EquipForgeCtrl* ctrl)
     isAutoSize = true;
 }
 
-// The bindings hold the window weakly: a window dropped with the links (a reset) leaves
+// The bindings hold the window weakly: a window its controller dropped at a new boot leaves
 // nothing to call it.
 EquipForgePanel::~EquipForgePanel() = default;
-
-void EquipForgePanel::fillLinks() {
-    const auto window = std::make_shared<std::shared_ptr<EquipForgePanel>>();
-    // The one window, made on first use.
-    const auto made = [window] {
-        if (!*window) *window = std::make_shared<EquipForgePanel>(&EquipForgeCtrl::getInstance());
-        return *window;
-    };
-    base::FeatureLinks::fill("EquipForgePanel.openTabByName", [made](const auto& a) {
-        const std::string tab = a.empty() ? std::string() : a[0].toText();
-        made()->openTabByName(tab.empty() ? EQUIP_OPEN_TYPE::UPDATE_LEV : tab,
-                              a.size() > 1 ? a[1] : Value());
-        return Value();
-    });
-    base::FeatureLinks::fill("EquipForgePanel.close", [window](const auto&) {
-        if (*window && (*window)->isOpen()) (*window)->close();
-        return Value();
-    });
-    base::FeatureLinks::fill("EquipForgePanel.getEquipForgePanel",
-                             [made](const auto&) { return Value::object(made()); });
-}
 
 // ---- building
 

@@ -27,11 +27,6 @@ class EquipForgePanel : public common::CommonBackground,
     explicit EquipForgePanel(EquipForgeCtrl* ctrl = nullptr);
     ~EquipForgePanel() override;
 
-    // The window's entries for the controller: "EquipForgePanel.openTabByName" (tab key, item
-    // id), "EquipForgePanel.close" and "EquipForgePanel.getEquipForgePanel" (the window). The
-    // entries hold the one window, made on the first use of either that gives it.
-    static void fillLinks();
-
     // Opens the window when needed and shows the tab of that key, with that item selected
     // when an id is given. The recast key opens the level-up tab on its recast sub-tab.
     void openTabByName(const std::string& key, const engine::Value& equip_id = {});

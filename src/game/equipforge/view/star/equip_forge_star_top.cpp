@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/custom_button.h"
@@ -16,8 +15,10 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/equip_open_type.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/equipforge_events.h"
 #include "game/equipforge/view/star/equip_forge_star_attr.h"
 
@@ -26,7 +27,6 @@ namespace game {
 namespace {
 
 using common::GoodsVo;
-using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
@@ -87,8 +87,8 @@ void EquipForgeStarTop::build() {
     btn->setVisible(false);
     btn->addTouchEventListener(common::bindAlive(this, [this](engine::Button*, TouchType type) {
         if (type != TouchType::ENDED || !equip_vo) return;
-        base::FeatureLinks::call("EquipCtrl.openPanelByName",
-                                 {Value("lev_up"), Value(equip_vo->id)});
+        EquipForgeCtrl::getInstance().openPanelByName(std::string(EQUIP_OPEN_TYPE::UPDATE_LEV),
+                                                      equip_vo->id);
     }));
 }
 
