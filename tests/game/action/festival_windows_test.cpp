@@ -17,6 +17,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/story_bubble.h"
+#include "common/time_tool.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -391,6 +392,65 @@ TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
     window->onButton();
     EXPECT_TRUE(window->isOpen()) << "a missed ranking only tells so";
     window->close();
+}
+
+// The feast, wall and rebate windows end their event the same way: the time left with days, then
+// "活动已结束" in the caption's place with the caption emptied, and the count stops.
+TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallAndRebateWindows) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* script;
+        std::function<
+            std::pair<std::shared_ptr<base::SizedLabel>, std::shared_ptr<base::SizedLabel>>()>
+            labels;
+    };
+    const std::vector<Case> cases = {
+        {"feast", [] { ctrl().openGodSendPanel(true); },
+         R"([{"expect": 16603, "fields": {"bid": 5076}},
+             {"send": 16603, "fields": {"bid": 5076, "remain_sec": 2, "client_reward": "规则",
+               "aim_list": [], "rank_list": []}}])",
+         [] {
+             const auto w = ctrl().getGodSendPanel();
+             return std::pair{w->time_label, w->time_desc_label};
+         }},
+        {"wall", [] { ctrl().openActionWallPanel(); },
+         R"([{"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 0, "time_str": "2", "rule_str": "规则",
+               "aim_list": [], "record_list": []}}])",
+         [] {
+             const auto w = ctrl().getActionWallPanel();
+             return std::pair{w->time_label, w->time_desc_label};
+         }},
+        {"rebate", [] { ctrl().openDoubleMoneyPanel(true); },
+         R"([{"expect": 16603, "fields": {"bid": 1017}},
+             {"send": 16603, "fields": {"bid": 1017, "remain_sec": 2, "client_reward": "规则",
+               "aim_list": []}}])",
+         [] {
+             const auto w = ctrl().getDoubleMoneyPanel();
+             return std::pair{w->time_label, w->time_desc_label};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        play(c.script);
+        const auto [time, caption] = c.labels();
+        ASSERT_TRUE(engine::isLive(time) && engine::isLive(caption));
+        const double timeX = time->getPositionX();
+        EXPECT_EQ(time->getString(), common::TimeTool::GetTimeFormatDayII(2));
+        EXPECT_EQ(caption->getString(), "活动剩余时间：");
+        play(R"([{"wait": 1.0}])");
+        EXPECT_EQ(time->getString(), common::TimeTool::GetTimeFormatDayII(1));
+        EXPECT_DOUBLE_EQ(time->getPositionX(), timeX);
+        play(R"([{"wait": 1.0}])");
+        EXPECT_EQ(time->getString(), "活动已结束");
+        EXPECT_EQ(caption->getString(), "");
+        EXPECT_DOUBLE_EQ(time->getPositionX(), caption->getPositionX());
+        time->setString("x");
+        play(R"([{"wait": 1.0}, {"wait": 1.0}])");
+        EXPECT_EQ(time->getString(), "x") << "the count stopped";
+    }
 }
 
 // ---- the Halloween page

@@ -222,17 +222,7 @@ void ActionWallPanel::updateWallView() {
 }
 
 void ActionWallPanel::setLessTime(int64_t seconds) {
-    const double captionX = time_desc_label->getPositionX();
-    festival::countdown(time_label, seconds, common::bindAlive(this, [this, captionX](int64_t s) {
-                            if (!engine::isLive(time_label)) return;
-                            if (s > 0) {
-                                time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
-                                return;
-                            }
-                            time_label->setString("活动已结束");
-                            time_desc_label->setString("");
-                            time_label->setPositionX(captionX);
-                        }));
+    festival::eventEndCountdown(time_label, time_desc_label, seconds);
 }
 
 void ActionWallPanel::updateWishWall(bool) {
