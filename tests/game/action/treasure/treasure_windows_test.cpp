@@ -5,7 +5,9 @@
 
 #include "base/label_sizing.h"
 #include "common/common_num_bar.h"
+#include "common/common_tips_manager.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/action_treasure_events.h"
@@ -85,6 +87,35 @@ class TreasureWindowsTest : public ActionTest {
     }
     game::ActionTreasureVoPtr order() { return data().getTreasureVoByKey(10, 12, 3); }
 };
+
+TEST_F(TreasureWindowsTest, TheRuleTipsStayOnATouchOnTheBoxAndCloseOnOneOutsideOrInTenSeconds) {
+    auto& tips = common::CommonTipsManager::getInstance();
+    const Value rule = Value::table();
+    rule.set("tot_time", Value(123456));
+    rule.set("rand_num", Value(7));
+    rule.set("total", Value(100));
+    rule.set("type", Value(10));
+    auto box = std::dynamic_pointer_cast<game::ActionTreasureRuleTips>(
+        tips.showActionTreasureRuleTips(rule, {400, 400}));
+    ASSERT_TRUE(box);
+    const engine::Size size = box->getContentSize();
+    ASSERT_GT(size.height, 0);
+    engine::EventDispatcher::getInstance().tap(
+        box->root_wnd->convertToWorldSpace({size.width / 2, size.height / 2}));
+    step(0);
+    EXPECT_NE(box->bg_root->getParent(), nullptr) << "a touch on the box keeps it";
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    step(0);
+    EXPECT_EQ(box->bg_root->getParent(), nullptr);
+
+    box = std::dynamic_pointer_cast<game::ActionTreasureRuleTips>(
+        tips.showActionTreasureRuleTips(rule, {400, 400}));
+    ASSERT_TRUE(box);
+    step(9.9);
+    EXPECT_NE(box->bg_root->getParent(), nullptr);
+    step(0.2);
+    EXPECT_EQ(box->bg_root->getParent(), nullptr);
+}
 
 TEST_F(TreasureWindowsTest, TheBuyPageStepsByGradeAndQuickAddsFromNothing) {
     zonePage(5, 100);
