@@ -25,6 +25,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
@@ -36,7 +37,6 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kGold = 1;
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -114,15 +114,7 @@ void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Ef
         if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
             name_label->setTextColor(*c);
     }
-    if (effects) {
-        goods_item->removeItemEffect();
-        if (const auto e = effects->find(item.bid); e != effects->end()) {
-            if (e->second.effect_1 > 0) goods_item->addItemEffect("E60542", true);
-            if (e->second.effect_2 > 0)
-                goods_item->addItemTag(common::PathTool::getActionRes(
-                    std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
-        }
-    }
+    if (effects) kit::applyMarks(*goods_item, item.bid, *effects);
     limit_label->setString("(限购" + std::to_string(limit) + "次)");
     old_price->setString(std::to_string(list));
     new_price->setString(std::to_string(now));

@@ -21,6 +21,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/goods_flight.h"
@@ -31,8 +32,6 @@ namespace game {
 using engine::Value;
 
 namespace {
-
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -97,14 +96,7 @@ void ActionExchangeItem::showItem(const std::shared_ptr<common::AwardItem>& cell
         if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
             name->setTextColor(*c);
     }
-    if (!effects) return;
-    cell->removeItemEffect();
-    if (const auto e = effects->find(item.bid); e != effects->end()) {
-        if (e->second.effect_1 > 0) cell->addItemEffect("E60542", true);
-        if (e->second.effect_2 > 0)
-            cell->addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
-                                                            std::to_string(e->second.effect_2)));
-    }
+    if (effects) kit::applyMarks(*cell, item.bid, *effects);
 }
 
 void ActionExchangeItem::setDataVo(const HolidayAim& goal,

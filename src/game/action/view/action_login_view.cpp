@@ -24,6 +24,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/goods_flight.h"
 
 namespace game {
@@ -33,7 +34,6 @@ using engine::Value;
 namespace {
 
 constexpr double kLoginViewListH = 360, kRowStep = 177, kColumnStep = 176;
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -94,14 +94,7 @@ void ActionLoginItem::updateHolidayVo(const HolidayAim& goal,
             if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
                 name_label->setTextColor(*c);
         }
-        goods_item->removeItemEffect();
-        goods_item->addItemTag("");
-        if (const auto e = item_effects.find(item.bid); e != item_effects.end()) {
-            if (e->second.effect_1 > 0) goods_item->addItemEffect("E60542", true);
-            if (e->second.effect_2 > 0)
-                goods_item->addItemTag(common::PathTool::getActionRes(
-                    std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
-        }
+        kit::applyMarks(*goods_item, item.bid, item_effects);
     }
     updateBtnState(goal.status);
 }

@@ -30,6 +30,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
@@ -162,14 +163,7 @@ void ActionNewBuyItem::showItem(const ActionRewardItem::Effects* effects) {
         if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
             name_label->setTextColor(*c);
     }
-    if (!effects) return;
-    goods_item->removeItemEffect();
-    if (const auto e = effects->find(item.bid); e != effects->end()) {
-        if (e->second.effect_1 > 0) goods_item->addItemEffect("E60542", true);
-        if (e->second.effect_2 > 0)
-            goods_item->addItemTag(common::PathTool::getActionRes(
-                std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
-    }
+    if (effects) kit::applyMarks(*goods_item, item.bid, *effects);
 }
 
 void ActionNewBuyItem::applyVipGate() {
