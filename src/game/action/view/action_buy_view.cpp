@@ -14,8 +14,6 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
-#include "config/config_color.h"
-#include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -108,13 +106,7 @@ void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Ef
     new_price_val = now;
     limit_val = limit;
     const HolidayAim::Item& item = goal.item_list.front();
-    goods_item->setData(item.bid, item.num);
-    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-        name_label->setString(row["name"].toText());
-        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-            name_label->setTextColor(*c);
-    }
-    if (effects) kit::applyMarks(*goods_item, item.bid, *effects);
+    kit::showGoalItem(*goods_item, *name_label, item, effects);
     limit_label->setString("(限购" + std::to_string(limit) + "次)");
     old_price->setString(std::to_string(list));
     new_price->setString(std::to_string(now));

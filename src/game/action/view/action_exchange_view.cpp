@@ -11,8 +11,6 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
-#include "config/config_color.h"
-#include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -86,19 +84,6 @@ ActionExchangeItem::~ActionExchangeItem() {
     if (engine::isLive(root)) root->removeFromParent();
 }
 
-void ActionExchangeItem::showItem(const std::shared_ptr<common::AwardItem>& cell,
-                                  const std::shared_ptr<base::SizedLabel>& name,
-                                  const HolidayAim::Item& item,
-                                  const ActionRewardItem::Effects* effects) {
-    cell->setData(item.bid, item.num);
-    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-        name->setString(row["name"].toText());
-        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-            name->setTextColor(*c);
-    }
-    if (effects) kit::applyMarks(*cell, item.bid, *effects);
-}
-
 void ActionExchangeItem::setDataVo(const HolidayAim& goal,
                                    const ActionRewardItem::Effects* effects) {
     holiday_vo = goal;
@@ -106,8 +91,8 @@ void ActionExchangeItem::setDataVo(const HolidayAim& goal,
     int64_t allowed = 1;
     if (!goal.int_args.empty() && goal.int_args.front().key == 1)
         allowed = goal.int_args.front().val;
-    showItem(cost_item, cost_name, goal.item_list[0], effects);
-    showItem(gain_item, gain_name, goal.item_list[1], effects);
+    kit::showGoalItem(*cost_item, *cost_name, goal.item_list[0], effects);
+    kit::showGoalItem(*gain_item, *gain_name, goal.item_list[1], effects);
     num_bar->setNum(1);
     num_bar->setMaxSuffix(allowed);
     limit_label->setString(allowed > kUnlimited ? "不限制"

@@ -13,8 +13,6 @@
 #include "common/safe_call.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
-#include "config/config_color.h"
-#include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -88,13 +86,7 @@ void ActionLoginItem::updateHolidayVo(const HolidayAim& goal,
     if (!goal.item_list.empty()) {
         const HolidayAim::Item& item = goal.item_list.front();
         cur_goods_bid = item.bid;
-        goods_item->setData(item.bid, item.num);
-        if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-            name_label->setString(row["name"].toText());
-            if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-                name_label->setTextColor(*c);
-        }
-        kit::applyMarks(*goods_item, item.bid, item_effects);
+        kit::showGoalItem(*goods_item, *name_label, item, &item_effects);
     }
     updateBtnState(goal.status);
 }

@@ -157,13 +157,7 @@ bool ActionNewBuyItem::readGoal(const HolidayAim& goal, double scale, double& li
 
 void ActionNewBuyItem::showItem(const ActionRewardItem::Effects* effects) {
     const HolidayAim::Item& item = holiday_vo->item_list.front();
-    goods_item->setData(item.bid, item.num);
-    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-        name_label->setString(row["name"].toText());
-        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-            name_label->setTextColor(*c);
-    }
-    if (effects) kit::applyMarks(*goods_item, item.bid, *effects);
+    kit::showGoalItem(*goods_item, *name_label, item, effects);
 }
 
 void ActionNewBuyItem::applyVipGate() {
