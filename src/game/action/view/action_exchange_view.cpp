@@ -22,7 +22,6 @@
 #include "game/action/view/kit/page_kit.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
-#include "game/goods_flight.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -132,10 +131,7 @@ engine::Vec2 ActionExchangeItem::getPosition() const {
 }
 
 void ActionExchangeItem::flyToBackPack() {
-    if (!gain_item || !gain_item->icon || !engine::isLive(gain_item->getRoot())) return;
-    if (gain_item->bid <= 0) return;
-    const engine::Vec2 at = gain_item->icon->convertToWorldSpaceAR({0, 0});
-    fireShowGoods(gain_item->bid, at);
+    kit::flyCell(gain_item);
 }
 
 void ActionExchangeView::registerPanelTypes() {

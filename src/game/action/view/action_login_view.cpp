@@ -23,7 +23,6 @@
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/action/view/kit/page_kit.h"
-#include "game/goods_flight.h"
 
 namespace game {
 
@@ -136,10 +135,7 @@ std::optional<int64_t> ActionLoginItem::getAim() const {
 }
 
 void ActionLoginItem::flyToBackPack() {
-    if (!goods_item || !goods_item->icon || !engine::isLive(goods_item->getRoot())) return;
-    if (goods_item->bid <= 0) return;
-    const engine::Vec2 at = goods_item->icon->convertToWorldSpaceAR({0, 0});
-    fireShowGoods(goods_item->bid, at);
+    kit::flyCell(goods_item);
 }
 
 void ActionLoginItem::setVisible(bool flag) {

@@ -270,10 +270,7 @@ engine::Vec2 ActionNewBuyItem::getPosition() const {
     return root ? root->getPosition() : engine::Vec2{};
 }
 void ActionNewBuyItem::flyToBackPack() {
-    if (!goods_item || !goods_item->icon || !engine::isLive(goods_item->getRoot())) return;
-    if (goods_item->bid <= 0) return;
-    const engine::Vec2 at = goods_item->icon->convertToWorldSpaceAR({0, 0});
-    fireShowGoods(goods_item->bid, at);
+    kit::flyCell(goods_item);
 }
 
 // ---- the paid card

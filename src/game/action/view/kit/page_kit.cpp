@@ -71,6 +71,11 @@ void showGoalItem(common::AwardItem& cell, base::SizedLabel& name, const Holiday
     if (effects) applyMarks(cell, item.bid, *effects);
 }
 
+void flyCell(const std::shared_ptr<common::AwardItem>& cell) {
+    if (!cell || !cell->icon || !engine::isLive(cell->getRoot()) || cell->bid <= 0) return;
+    fireShowGoods(cell->bid, cell->icon->convertToWorldSpaceAR({0, 0}));
+}
+
 // ---- resource names
 
 std::string actionImage(std::string_view prefix, std::string_view name, std::string_view suffix) {

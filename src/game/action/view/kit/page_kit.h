@@ -52,6 +52,8 @@ void applyMarks(common::AwardItem& cell, int64_t bid, const Effects& effects);
 // (left as it was for an item without a row), and its marks when `effects` is given.
 void showGoalItem(common::AwardItem& cell, base::SizedLabel& name, const HolidayAim::Item& item,
                   const Effects* effects);
+// SHOW_GOODS for a live cell holding an item, from its icon.
+void flyCell(const std::shared_ptr<common::AwardItem>& cell);
 
 // ---- resource names from the server
 
