@@ -45,10 +45,11 @@ void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(
 }
 
 void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
-                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds) {
+                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
+                       bool takeCaptionPlace) {
     if (!engine::isLive(time) || !caption) return;
     const std::weak_ptr<base::SizedLabel> weakTime = time, weakCaption = caption;
-    countdown(time, seconds, [weakTime, weakCaption](int64_t s) {
+    countdown(time, seconds, [weakTime, weakCaption, takeCaptionPlace](int64_t s) {
         const auto label = weakTime.lock();
         if (!engine::isLive(label)) return;
         if (s > 0) {
@@ -58,7 +59,7 @@ void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
         label->setString("活动已结束");
         if (const auto cap = weakCaption.lock()) {
             cap->setString("");
-            label->setPositionX(cap->getPositionX());
+            if (takeCaptionPlace) label->setPositionX(cap->getPositionX());
         }
     });
 }

@@ -39,10 +39,12 @@ void countdownTo(const engine::NodePtr& node, int64_t endTime, std::function<voi
                  std::function<void()> ended);
 void stopCountdown(const engine::NodePtr& node);
 // The end of an event counted down on `time` from `seconds`: while above 0 it shows the time left
-// with days; at 0 or below it reads "活动已结束", the caption before it empties and the time
-// takes the caption's place. The count runs on `time` and ends with it.
+// with days; at 0 or below it reads "活动已结束", the caption before it empties and, where
+// `takeCaptionPlace`, the time moves to the caption's place. The count runs on `time` and ends
+// with it.
 void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
-                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds);
+                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
+                       bool takeCaptionPlace = true);
 
 // The `val` of the entry at `index` (from 1) of an `int_args` list, none when absent.
 std::optional<int64_t> argAt(const engine::Value& intArgs, int64_t index);
