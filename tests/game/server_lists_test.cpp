@@ -337,6 +337,28 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
              return kept ? kept->size() : 0;
          },
          game::ChongzhiModel::kMaxRechargeTiers},
+        {"lucky box records", 16612, "", "his_list",
+         [](int i) {
+             return R"({"srv_id": "", "name": "n", "type": 1, "item_id": 1, "num": )" +
+                    std::to_string(i) + "}";
+         },
+         6, [] { game::ActionCtrl::getInstance().openLuckBoxPanel(); },
+         [] {
+             return static_cast<size_t>(
+                 game::ActionCtrl::getInstance().getData().getLuckBoxRecord().size());
+         },
+         game::ActionCtrl::kDrawRecordCap},
+        {"card flip records", 16624, "", "his_list",
+         [](int i) {
+             return R"({"srv_id": "", "name": "n", "item_id": 1, "num": )" + std::to_string(i) +
+                    "}";
+         },
+         5, [] { game::ActionCtrl::getInstance().openTurnTablePanel(); },
+         [] {
+             return static_cast<size_t>(
+                 game::ActionCtrl::getInstance().getData().getTurnTableRecord().size());
+         },
+         game::ActionCtrl::kDrawRecordCap},
         {"wish wall goals",
          16614,
          R"("total_score": 1, "title2": "", "top_banner": "", "rule_str": "", "time_str": "",)"

@@ -133,7 +133,8 @@ void ActionCtrl::hander16611(const Value& msg) {
 }
 
 void ActionCtrl::hander16612(const Value& msg) {
-    data->setLuckBoxRecord(msg["his_list"].isTable() ? msg["his_list"] : Value::table());
+    // The newest records; pushes keep the list at the same length.
+    data->setLuckBoxRecord(takeList(16612, msg["his_list"], "his_list", kDrawRecordCap));
     fire(ActionConstants::LUCKBOX_RECORD_EVT);
 }
 
@@ -252,7 +253,7 @@ void ActionCtrl::hander16622(const Value& msg) {
 }
 
 void ActionCtrl::hander16624(const Value& msg) {
-    data->setTurnTableRecord(msg["his_list"].isTable() ? msg["his_list"] : Value::table());
+    data->setTurnTableRecord(takeList(16624, msg["his_list"], "his_list", kDrawRecordCap));
     fire(ActionConstants::TURNTABLE_RECORD_EVT);
 }
 

@@ -11,6 +11,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_util.h"
+#include "common/time_tool.h"
 #include "config/config_color.h"
 #include "engine/core/actions.h"
 #include "engine/core/actions_instant.h"
@@ -40,6 +41,26 @@ void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(
     // 0 already, one there from the start is drawn once.
     common::runCountdown(node, kCountdownTag, seconds, show, [show, seconds] {
         if (seconds <= 0) show(seconds);
+    });
+}
+
+void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
+                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
+                       bool takeCaptionPlace) {
+    if (!engine::isLive(time) || !caption) return;
+    const std::weak_ptr<base::SizedLabel> weakTime = time, weakCaption = caption;
+    countdown(time, seconds, [weakTime, weakCaption, takeCaptionPlace](int64_t s) {
+        const auto label = weakTime.lock();
+        if (!engine::isLive(label)) return;
+        if (s > 0) {
+            label->setString(common::TimeTool::GetTimeFormatDayII(s));
+            return;
+        }
+        label->setString("活动已结束");
+        if (const auto cap = weakCaption.lock()) {
+            cap->setString("");
+            if (takeCaptionPlace) label->setPositionX(cap->getPositionX());
+        }
     });
 }
 
@@ -124,6 +145,31 @@ OwnFrame buildMirroredFrame(const std::string& halfArt, engine::Size fallbackHal
                             plateSize.height / 2, title, plate, 2, {0.5, 0.5});
     label->setName("window_title");
     return f;
+}
+
+DimmedPanel buildDimmedPanel(const std::string& name, engine::Size size, const std::string& art,
+                             std::function<void()> close) {
+    const auto& g = common::GlobalConstants::getInstance();
+    DimmedPanel d;
+    d.layer = engine::Layout::create();
+    d.layer->setName(name);
+    d.layer->setContentSize(
+        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
+    d.layer->setTouchEnabled(true);
+    common::showLayoutRect(d.layer, 128);
+    common::handleTouchEnded(d.layer, [close](engine::Widget*) { close(); });
+    d.panel = common::createLayout(d.layer, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, size, 0.5,
+                                   0.5, true);
+    d.panel->setName("panel");
+    common::createImage(d.panel, art, size.width / 2, size.height / 2);
+    const auto closeBtn = common::createButton(d.panel, "", size.width - 15, size.height - 15, {},
+                                               common::PathTool::getCommonRes("close1"));
+    closeBtn->getRoot()->setName("close_btn");
+    closeBtn->addTouchEventListener(
+        [close = std::move(close)](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) close();
+        });
+    return d;
 }
 
 void addPartnerHead(common::CommonAlert& alert, const engine::Value& partnerBase) {

@@ -18,6 +18,9 @@ class CustomButton;
 namespace engine {
 class ImageView;
 }
+namespace base {
+class SizedLabel;
+}
 
 // Small helpers the festival, gift and mission windows share.
 namespace game::festival {
@@ -35,6 +38,13 @@ void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(
 void countdownTo(const engine::NodePtr& node, int64_t endTime, std::function<void(int64_t)> show,
                  std::function<void()> ended);
 void stopCountdown(const engine::NodePtr& node);
+// The end of an event counted down on `time` from `seconds`: while above 0 it shows the time left
+// with days; at 0 or below it reads "活动已结束", the caption before it empties and, where
+// `takeCaptionPlace`, the time moves to the caption's place. The count runs on `time` and ends
+// with it.
+void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
+                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
+                       bool takeCaptionPlace = true);
 
 // The `val` of the entry at `index` (from 1) of an `int_args` list, none when absent.
 std::optional<int64_t> argAt(const engine::Value& intArgs, int64_t index);
@@ -65,6 +75,15 @@ void bindOwnFrame(const OwnFrame& frame, std::function<bool()> mayClose,
 OwnFrame buildMirroredFrame(const std::string& halfArt, engine::Size fallbackHalf,
                             const std::string& title);
 inline constexpr double kFrameInset = 10, kFrameTitleBand = 60;
+
+// A window of its own over a dimmed full-screen layer `name`: a touch ending on the layer and the
+// close button "close_btn" at the panel's top right call `close`; the centred panel "panel"
+// carries the art `art` and keeps the touches that fall on it.
+struct DimmedPanel {
+    engine::LayoutPtr layer, panel;
+};
+DimmedPanel buildDimmedPanel(const std::string& name, engine::Size size, const std::string& art,
+                             std::function<void()> close);
 
 // Enlarges a shown confirm to carry a partner head cell above its text: the background grows
 // by kHeadRoom and the title bar and close button move up. The cell is named "partner_head".

@@ -30,55 +30,19 @@ constexpr int64_t kBaseColour = 213;
 constexpr double kGap = 8;
 constexpr double kTop = 25;
 
-void hideAllTips() {
-    base::FeatureLinks::call("CommonTipsManager.hideTips");
-}
-
 }  // namespace
 
 std::shared_ptr<DailySignTips> DailySignTips::New(double d) {
-    auto tips = std::make_shared<DailySignTips>(d);
-    tips->build();
-    return tips;
+    return std::make_shared<DailySignTips>(d);
 }
 
-DailySignTips::DailySignTips(double d) : delay(d > 0 ? d : kDefaultDelay) {}
-
-DailySignTips::~DailySignTips() {
-    engine::releaseHeld(bg_root);
-}
-
-void DailySignTips::build() {
-    const auto& k = common::GlobalConstants::getInstance();
-    bg_root = engine::Layout::create();
-    bg_root->retain();  // held here while off screen
-    bg_root->setName("daily_sign_tips");
-    bg_root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    bg_root->setTouchEnabled(true);
-    bg_root->setSwallowTouches(true);
-    common::handleTouchEnded(bg_root, [](engine::Widget*) { hideAllTips(); });
-    root_wnd = engine::Widget::create();
-    root_wnd->setName("box");
-    root_wnd->setAnchorPoint(0, 1);
-    bg_root->addChild(root_wnd);
-    background = common::createScale9Sprite(common::PathTool::getBgRes("bg_26"));
-    background->setAnchorPoint(0, 0);
-    root_wnd->addChild(background);
-}
-
-void DailySignTips::open() {
-    if (!engine::isLive(bg_root)) return;
-    if (bg_root->getParent() == nullptr)
-        services::ViewManager::getInstance().addToLayerByTag(bg_root,
-                                                             services::ViewMgrTag::MSG_TAG);
-    bg_root->stopAllActions();
-    common::delayRun(bg_root, delay, [] { hideAllTips(); });
-}
+DailySignTips::DailySignTips(double d)
+    : FloatingTips({.name = "daily_sign_tips", .background = "bg_26", .takesTouch = true},
+                   d > 0 ? d : kDefaultDelay) {}
 
 void DailySignTips::showTips(const Value& bid, const Value&, int64_t n) {
     if (!root_wnd || !background) return;
-    root_wnd->removeAllChildren();
-    root_wnd->addChild(background);
+    clearBox();
     const std::string count = std::to_string(n);
     const Value assetKey = base::Config::get("CodeToAssets")[bid];
     if (assetKey.isText()) {
@@ -94,8 +58,7 @@ void DailySignTips::showTips(const Value& bid, const Value&, int64_t n) {
         const double w = std::max(40 + text->getSize().width, bgSize.width);
         const double h = std::max(40 + text->getSize().height, bgSize.height);
         text->setPosition(20, h - 20);
-        background->setContentSize({w, h});
-        root_wnd->setContentSize({w, h});
+        sizeBox({w, h});
         return;
     }
     const Value row = config::ItemTable::get(bid.toInt(0));
@@ -143,26 +106,7 @@ void DailySignTips::showTips(const Value& bid, const Value&, int64_t n) {
     const double h = -y + kGap;
     holder->setPosition(0, h);
     root_wnd->addChild(holder);
-    background->setContentSize({kItemWidth, h});
-    root_wnd->setContentSize({kItemWidth, h});
-}
-
-void DailySignTips::close() {
-    if (!engine::isLive(bg_root)) return;
-    bg_root->stopAllActions();
-    bg_root->removeFromParent();
-}
-
-void DailySignTips::setPosition(double x, double y) {
-    if (root_wnd) root_wnd->setPosition(x, y);
-}
-
-void DailySignTips::addToParent(const engine::NodePtr& parent, int z) {
-    if (root_wnd) common::moveToParent(root_wnd, parent, z);
-}
-
-engine::Size DailySignTips::getContentSize() const {
-    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
+    sizeBox({kItemWidth, h});
 }
 
 void DailySignTips::fillLinks() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
@@ -12,6 +13,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
@@ -21,6 +23,7 @@
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -65,10 +68,10 @@ class BuyPageTest : public ActionTest {
     }
     // A record of the holiday, answering a new request when `ask` is set, else pushed (or
     // answering one already sent).
-    void record(const std::string& aims, bool ask) {
+    void record(const std::string& aims, bool ask, const std::string& effects = "[]") {
         if (ask) ctrl().sender16603(5200);
         play(R"([{"send": 16603, "fields": {"bid": 5200, "remain_sec": 60, "aim_list": )" + aims +
-             "}}]");
+             R"(, "item_effect_list": )" + effects + "}}]");
     }
     static game::ActionBuyView* page() {
         return dynamic_cast<game::ActionBuyView*>(ctrl().getMainPanel()->currentPage());
@@ -164,6 +167,19 @@ TEST_F(BuyPageTest, APushRefreshesTheBuiltCellsOnly) {
     EXPECT_EQ(page()->item_list.at(1)->new_price_val, 11);
     EXPECT_EQ(page()->item_list.count(7), 0u) << "its page is not built";
     EXPECT_EQ(shown(), 6);
+}
+
+// A cell that a new full build fills again shows only the marks of its new goal.
+TEST_F(BuyPageTest, ARebuiltCellKeepsNoMarkOfItsLastItem) {
+    testing_support::writePng(writableDir() / "resource" / "action" / "txt_cn_tag_3.png");
+    open(goals(1));
+    record(goals(1), true, R"([{"bid": 10001, "effect_1": 1, "effect_2": 3}])");
+    const auto& cell = *page()->item_list.at(1);
+    ASSERT_TRUE(cell.goods_item->tag);
+    EXPECT_TRUE(cell.goods_item->tag->isVisible());
+    record(goals(1), true);
+    EXPECT_EQ(&*page()->item_list.at(1), &cell) << "the same cell, filled again";
+    EXPECT_FALSE(cell.goods_item->tag->isVisible());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/story_bubble.h"
+#include "common/time_tool.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -58,6 +59,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
+#include "services/game_net.h"
 #include "services/view_manager.h"
 #include "support/skeleton_files.h"
 
@@ -391,6 +393,92 @@ TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
     window->onButton();
     EXPECT_TRUE(window->isOpen()) << "a missed ranking only tells so";
     window->close();
+}
+
+// The feast, wall and rebate windows end their event the same way: the time left with days, then
+// "活动已结束" in the caption's place with the caption emptied, and the count stops.
+TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWindows) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<std::string()> script;
+        std::function<
+            std::pair<std::shared_ptr<base::SizedLabel>, std::shared_ptr<base::SizedLabel>>()>
+            labels;
+        bool takesCaptionPlace;
+        const char* caption;
+    };
+    showIcons({"partner_coming"});
+    // The partner window counts to a server time: two seconds from when its case runs.
+    const auto inTwoSeconds = [] {
+        return std::to_string(static_cast<int64_t>(services::GameNet::getInstance().getTime()) + 2);
+    };
+    const std::vector<Case> cases = {
+        {"feast", [] { ctrl().openGodSendPanel(true); },
+         [] {
+             return R"([{"expect": 16603, "fields": {"bid": 5076}},
+             {"send": 16603, "fields": {"bid": 5076, "remain_sec": 2, "client_reward": "规则",
+               "aim_list": [], "rank_list": []}}])";
+         },
+         [] {
+             const auto w = ctrl().getGodSendPanel();
+             return std::pair{w->time_label, w->time_desc_label};
+         },
+         true, "活动剩余时间："},
+        {"wall", [] { ctrl().openActionWallPanel(); },
+         [] {
+             return R"([{"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 0, "time_str": "2", "rule_str": "规则",
+               "aim_list": [], "record_list": []}}])";
+         },
+         [] {
+             const auto w = ctrl().getActionWallPanel();
+             return std::pair{w->time_label, w->time_desc_label};
+         },
+         true, "活动剩余时间："},
+        {"rebate", [] { ctrl().openDoubleMoneyPanel(true); },
+         [] {
+             return R"([{"expect": 16603, "fields": {"bid": 1017}},
+             {"send": 16603, "fields": {"bid": 1017, "remain_sec": 2, "client_reward": "规则",
+               "aim_list": []}}])";
+         },
+         [] {
+             const auto w = ctrl().getDoubleMoneyPanel();
+             return std::pair{w->time_label, w->time_desc_label};
+         },
+         true, "活动剩余时间："},
+        {"partner", [] { ctrl().openPartnerComingPanel(1); },
+         [inTwoSeconds] {
+             return R"([{"expect": 22000}, {"send": 22000, "fields": {"end_time": )" +
+                    inTwoSeconds() + R"(, "is_buy": 0, "mission_list1": []}}])";
+         },
+         [] {
+             const auto w = ctrl().partnerComingWindow();
+             return std::pair{w->time_label, w->time_desc_label};
+         },
+         false, "活动倒计时："},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        play(c.script());
+        const auto [time, caption] = c.labels();
+        ASSERT_TRUE(engine::isLive(time) && engine::isLive(caption));
+        const double timeX = time->getPositionX();
+        EXPECT_EQ(time->getString(), common::TimeTool::GetTimeFormatDayII(2));
+        EXPECT_EQ(caption->getString(), c.caption);
+        play(R"([{"wait": 1.0}])");
+        EXPECT_EQ(time->getString(), common::TimeTool::GetTimeFormatDayII(1));
+        EXPECT_DOUBLE_EQ(time->getPositionX(), timeX);
+        play(R"([{"wait": 1.0}])");
+        EXPECT_EQ(time->getString(), "活动已结束");
+        EXPECT_EQ(caption->getString(), "");
+        EXPECT_DOUBLE_EQ(time->getPositionX(),
+                         c.takesCaptionPlace ? caption->getPositionX() : timeX);
+        time->setString("x");
+        play(R"([{"wait": 1.0}, {"wait": 1.0}])");
+        EXPECT_EQ(time->getString(), "x") << "the count stopped";
+    }
 }
 
 // ---- the Halloween page

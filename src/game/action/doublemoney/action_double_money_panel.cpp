@@ -167,19 +167,7 @@ void ActionDoubleMoneyPanel::renderContent(const std::vector<HolidayAim>& aims) 
 }
 
 void ActionDoubleMoneyPanel::setLessTime(int64_t seconds) {
-    festival::countdown(time_label, seconds,
-                        common::bindAlive(this, [this](int64_t s) { setTimeFormatString(s); }));
-}
-
-void ActionDoubleMoneyPanel::setTimeFormatString(int64_t seconds) {
-    if (!engine::isLive(time_label)) return;
-    if (seconds > 0) {
-        time_label->setString(common::TimeTool::GetTimeFormatDayII(seconds));
-        return;
-    }
-    time_label->setString("活动已结束");
-    time_desc_label->setString("");
-    time_label->setPositionX(time_desc_label->getPositionX());
+    festival::eventEndCountdown(time_label, time_desc_label, seconds);
 }
 
 void ActionDoubleMoneyPanel::closeCallBack() {

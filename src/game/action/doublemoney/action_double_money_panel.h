@@ -34,7 +34,6 @@ class ActionDoubleMoneyPanel : public common::CommonBackground,
     void setDataVo(const HolidayDetailPtr& record);
     void renderContent(const std::vector<HolidayAim>& aims);
     void setLessTime(int64_t seconds);
-    void setTimeFormatString(int64_t seconds);
     // The holiday the window asks: 1017 or its twin, by the opening-day schedule.
     int64_t holidayBid() const;
 

@@ -198,17 +198,7 @@ void ActionGodSendPanel::setButton(const char* image, int64_t state, bool grey) 
 }
 
 void ActionGodSendPanel::setLessTime(int64_t seconds) {
-    const double captionX = time_desc_label->getPositionX();
-    festival::countdown(time_label, seconds, common::bindAlive(this, [this, captionX](int64_t s) {
-                            if (!engine::isLive(time_label)) return;
-                            if (s > 0) {
-                                time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
-                                return;
-                            }
-                            time_label->setString("活动已结束");
-                            time_desc_label->setString("");
-                            time_label->setPositionX(captionX);
-                        }));
+    festival::eventEndCountdown(time_label, time_desc_label, seconds);
 }
 
 void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {

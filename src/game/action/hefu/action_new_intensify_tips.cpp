@@ -26,47 +26,16 @@ namespace {
 constexpr double kNewIntensifyTipsRowStep = 28, kColumn = 100, kRowSize = 18, kHeaderSize = 20;
 constexpr const char* kDescription = "强化积分根据消耗的材料转换为对应积分";
 
-void hideAllTips() {
-    base::FeatureLinks::call("CommonTipsManager.hideTips");
-}
-
 }  // namespace
 
 std::shared_ptr<ActionNewIntensifyTips> ActionNewIntensifyTips::New(double d) {
     auto tips = std::make_shared<ActionNewIntensifyTips>(d);
-    tips->build();
+    tips->fill();
     return tips;
 }
 
-ActionNewIntensifyTips::ActionNewIntensifyTips(double d) : delay(d > 0 ? d : kDefaultDelay) {}
-
-ActionNewIntensifyTips::~ActionNewIntensifyTips() {
-    engine::releaseHeld(bg_root);
-}
-
-void ActionNewIntensifyTips::build() {
-    const common::GlobalConstants& k = common::GlobalConstants::getInstance();
-    bg_root = engine::Layout::create();
-    bg_root->retain();  // held here while off screen
-    bg_root->setName("intensify_tips");
-    bg_root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    bg_root->setAnchorPoint(0, 0);
-    bg_root->setTouchEnabled(true);
-    bg_root->setSwallowTouches(false);
-    bg_root->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::BEGAN) hideAllTips();
-    });
-    root_wnd = engine::Widget::create();
-    root_wnd->setName("box");
-    root_wnd->setTouchEnabled(true);
-    root_wnd->setAnchorPoint(0, 1);
-    root_wnd->setScale(k.SCALE_RATE);
-    bg_root->addChild(root_wnd);
-    background = common::createScale9Sprite(common::PathTool::getBgRes("bg_29"));
-    background->setAnchorPoint(0, 0);
-    root_wnd->addChild(background);
-    fill();
-}
+ActionNewIntensifyTips::ActionNewIntensifyTips(double d)
+    : FloatingTips({.name = "intensify_tips", .scaled = true}, d > 0 ? d : kDefaultDelay) {}
 
 void ActionNewIntensifyTips::fill() {
     // Laid out from the bottom up; every label hangs from y (its top edge).
@@ -101,31 +70,7 @@ void ActionNewIntensifyTips::fill() {
     desc->setPosition({title_space, y});
     root_wnd->addChild(desc);
     y += 15;
-    root_wnd->setContentSize(WIDTH, y);
-    background->setContentSize({WIDTH, y});
-}
-
-void ActionNewIntensifyTips::open() {
-    if (!engine::isLive(bg_root)) return;
-    if (bg_root->getParent() == nullptr)
-        services::ViewManager::getInstance().addToLayerByTag(bg_root,
-                                                             services::ViewMgrTag::MSG_TAG);
-    bg_root->stopAllActions();
-    common::delayRun(bg_root, delay, [] { hideAllTips(); });
-}
-
-void ActionNewIntensifyTips::close() {
-    if (!engine::isLive(bg_root)) return;
-    bg_root->stopAllActions();
-    bg_root->removeFromParent();
-}
-
-void ActionNewIntensifyTips::setPosition(double x, double y) {
-    if (root_wnd) root_wnd->setPosition(x, y);
-}
-
-engine::Size ActionNewIntensifyTips::getContentSize() const {
-    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
+    sizeBox({WIDTH, y});
 }
 
 void ActionNewIntensifyTips::fillLinks() {

@@ -163,19 +163,12 @@ void ActionNewRankView::build() {
 }
 
 void ActionNewRankView::initView() {
-    const engine::Size size = parent_wnd ? parent_wnd->getContentSize() : engine::Size{};
-    const engine::Size page{size.width > 0 ? size.width : kWidth,
-                            size.height > 0 ? size.height : kHeight};
-    root_wnd = common::createLayout(parent_wnd, 0, 0, page);
-    root_wnd->setName("new_rank_page");
-    common::createImage(root_wnd, common::PathTool::getBgRes("bg_19"), page.width / 2,
-                        page.height / 2);
-    top_container =
-        common::createLayout(root_wnd, 0, page.height - kTopH, engine::Size{page.width, kTopH});
-    top_container->setName("top_container");
+    const rank::PageFrame frame =
+        rank::buildPageFrame(parent_wnd, "new_rank_page", kTopH, kBottomH);
+    root_wnd = frame.root;
+    top_container = frame.top;
+    bottom_container = frame.bottom;
     createTopContainer();
-    bottom_container = common::createLayout(root_wnd, 0, 0, engine::Size{page.width, kBottomH});
-    bottom_container->setName("bottom_container");
     overrideView();
 }
 

@@ -292,32 +292,7 @@ void ActionTurnTableView::updateAwardList(bool) {
     const int64_t n = std::min<int64_t>(
         config::luckyBoxRecordLines() > 0 ? config::luckyBoxRecordLines() : 10, total);
     emptyLabel->setVisible(total == 0);
-    while (static_cast<int64_t>(lines.size()) < n) {
-        auto l = common::createRichLabel(20, 302, {0, 0}, {20, 0}, 0, 0, 250);
-        l->setName("record_line");
-        list->getInnerContainer()->addChild(l);
-        lines.push_back(l);
-    }
-    double total_h = 0;
-    for (int64_t i = 1; i <= n; ++i) {
-        const Value& r = records[i];
-        const auto& l = lines[static_cast<size_t>(i - 1)];
-        l->setString(
-            draws::winRecordLine(r["name"].toText(""), r["item_id"].toInt(0), r["num"].toInt(0)));
-        l->setVisible(true);
-        total_h += std::max(30.0, l->getSize().height);
-    }
-    for (size_t i = static_cast<size_t>(n); i < lines.size(); ++i)
-        lines[i]->setVisible(false);
-    const double inner = std::max(total_h, 275.0);
-    list->setInnerContainerSize(engine::Size{290, inner});
-    double y = inner - total_h;
-    for (int64_t i = n; i >= 1; --i) {
-        const auto& l = lines[static_cast<size_t>(i - 1)];
-        l->setPosition({20, y});
-        y += std::max(30.0, l->getSize().height);
-    }
-    list->scrollToTop(0.1, false);
+    draws::showWinLines(*list, lines, records, n);
 }
 
 void ActionTurnTableView::DeleteMe() {

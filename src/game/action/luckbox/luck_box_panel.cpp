@@ -100,34 +100,8 @@ void LuckBoxView::updateAwardList() {
     if (!root) return;
     const Value& records = ctrl->getData().getLuckBoxRecord();
     const int64_t n = records.isTable() ? records.size() : 0;
-    for (const auto& l : lines)
-        l->setVisible(false);
     emptyLabel->setVisible(n == 0);
-    while (static_cast<int64_t>(lines.size()) < n) {
-        auto l = common::createRichLabel(20, 302, {0, 0}, {20, 0}, 0, 0, kListW - 40);
-        l->setName("record_line");
-        list->getInnerContainer()->addChild(l);
-        lines.push_back(l);
-    }
-    double total = 0;
-    for (int64_t i = 1; i <= n; ++i) {
-        const Value& r = records[i];
-        const auto& l = lines[static_cast<size_t>(i - 1)];
-        l->setString(
-            draws::winRecordLine(r["name"].toText(""), r["item_id"].toInt(0), r["num"].toInt(0)));
-        l->setVisible(true);
-        total += std::max(30.0, l->getSize().height);
-    }
-    const double inner = std::max(total, kListH);
-    list->setInnerContainerSize(engine::Size{kListW, inner});
-    // The oldest lowest, the newest on top.
-    double y = inner - total;
-    for (int64_t i = n; i >= 1; --i) {
-        const auto& l = lines[static_cast<size_t>(i - 1)];
-        l->setPosition({20, y});
-        y += std::max(30.0, l->getSize().height);
-    }
-    list->scrollToTop(0.1, false);
+    draws::showWinLines(*list, lines, records, n);
 }
 
 void LuckBoxView::DeleteMe() {

@@ -20,7 +20,6 @@
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/story_bubble.h"
-#include "common/time_tool.h"
 #include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -430,15 +429,8 @@ void PartnerComingPanel::onForum() {
 
 void PartnerComingPanel::setLessTime(int64_t endTime) {
     const int64_t left = endTime - static_cast<int64_t>(services::GameNet::getInstance().getTime());
-    festival::countdown(time_label, left, common::bindAlive(this, [this](int64_t s) {
-                            if (!engine::isLive(time_label)) return;
-                            if (s > 0) {
-                                time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
-                                return;
-                            }
-                            time_label->setString("活动已结束");
-                            time_desc_label->setString("");
-                        }));
+    // The time keeps its place after the caption.
+    festival::eventEndCountdown(time_label, time_desc_label, left, false);
 }
 
 void PartnerComingPanel::updateProgress(const Value& msg) {

@@ -16,6 +16,7 @@
 #include "game/action/action_events.h"
 #include "game/action/rank/action_rank_right_view.h"
 #include "game/action/rank/rank_tools.h"
+#include "game/action/view/kit/event_tabs.h"
 #include "game/mainui/main_ctrl.h"
 
 namespace game {
@@ -24,10 +25,6 @@ using engine::Value;
 
 namespace {
 
-constexpr double kContentW = 1048, kContentH = 576;
-constexpr double kTabW = 170, kTabH = 550, kTabSpace = 5, kTabTitleSize = 18;
-constexpr double kDefaultTabHeight = 92;
-constexpr double kPageW = 887, kPageH = 559;
 constexpr double kFrameW = 1086, kFrameH = 660;
 constexpr int64_t kLastDay = 86400;
 
@@ -49,22 +46,11 @@ ActionRankPanel::~ActionRankPanel() {
 
 void ActionRankPanel::loadCallBack() {
     releasePages();
-    const auto container = getPanelContainer();
-    const engine::Size size = container->getContentSize();
-    auto content =
-        common::createLayout(container, (size.width - kContentW) / 2, (size.height - kContentH) / 2,
-                             engine::Size{kContentW, kContentH});
-    content->setName("rank_content");
-    right_panel = common::createLayout(content, kTabW + (kContentW - kTabW - kPageW) / 2,
-                                       (kContentH - kPageH) / 2, engine::Size{kPageW, kPageH});
-    right_panel->setName("right_panel");
-    tab_scroll = common::createScrollView(kTabW, kTabH, 0, (kContentH - kTabH) / 2, content);
-    tab_scroll->setName("tab_scroll");
-    tab_scroll->setBounceEnabled(false);
-    tabBar =
-        common::TabSelectBar::New(tab_scroll, common::TabSelectBarDirection::vertical, kTabSpace);
-    tabBar->getRoot()->setName("rank_tabs");
-    tabBar->setTitleSize(kTabTitleSize);
+    const kit::EventTabFrame frame =
+        kit::buildEventTabFrame(getPanelContainer(), "rank_content", "right_panel", "rank_tabs");
+    right_panel = frame.pageArea;
+    tab_scroll = frame.tabScroll;
+    tabBar = frame.tabBar;
     building_ = true;
     openTabByData();
     building_ = false;
@@ -115,27 +101,10 @@ void ActionRankPanel::openTabByData() {
         if (!ActionConstants::isSplitActionType(s.panel_type) ||
             s.panel_type != ActionSplitRankType)
             continue;
-        common::TabEntry e;
-        e.name = Value(s.bid);
-        e.select_path = common::PathTool::getBtnRes("btn10_select");
-        e.unselect_path = common::PathTool::getBtnRes("btn10_unselect");
-        e.icon_path = common::PathTool::imagePath("common", "tishi", false);
-        const std::string title = rank::plainName(s.title);
-        e.txt_icon = title.empty() ? std::string()
-                                   : common::PathTool::getActionRes("txt_cn_txticon_" + title);
-        entries.push_back(std::move(e));
+        entries.push_back(kit::eventTabEntry(s, rank::plainName(s.title)));
         if (s.remain_sec > 0 && s.remain_sec <= kLastDay) lastDay.push_back(s.bid);
     }
-    tabBar->per_select_index.reset();
-    tabBar->setTabArray(std::move(entries));
-    const auto& tabs = tabBar->getBtnTabel();
-    const double first = tabs.empty() ? 0 : tabs.front()->getContentSize().height;
-    const double tabHeight = first > 0 ? first : kDefaultTabHeight;
-    const double inner =
-        std::max(kTabH, (tabHeight + kTabSpace) * static_cast<double>(tabs.size()) + kTabSpace);
-    tab_scroll->setInnerContainerSize(engine::Size{kTabW, inner});
-    tabBar->setAnchorPoint(0, 1);
-    tabBar->setPosition(10, inner - 5);
+    kit::setEventTabs(*tabBar, *tab_scroll, std::move(entries));
     for (const int64_t bid : lastDay) {
         const auto tab = tabBar->getBtnByName(Value(bid));
         if (!tab) continue;

@@ -44,6 +44,25 @@ void flyCells(const std::vector<std::shared_ptr<common::AwardItem>>& cells) {
     }
 }
 
+PageFrame buildPageFrame(const engine::NodePtr& parent, const std::string& name, double topHeight,
+                         double bottomHeight) {
+    constexpr engine::Size kPage{887, 559};
+    const engine::Size size = parent ? parent->getContentSize() : engine::Size{};
+    const engine::Size page{size.width > 0 ? size.width : kPage.width,
+                            size.height > 0 ? size.height : kPage.height};
+    PageFrame f;
+    f.root = common::createLayout(parent, 0, 0, page);
+    f.root->setName(name);
+    common::createImage(f.root, common::PathTool::getBgRes("bg_19"), page.width / 2,
+                        page.height / 2);
+    f.top = common::createLayout(f.root, 0, page.height - topHeight,
+                                 engine::Size{page.width, topHeight});
+    f.top->setName("top_container");
+    f.bottom = common::createLayout(f.root, 0, 0, engine::Size{page.width, bottomHeight});
+    f.bottom->setName("bottom_container");
+    return f;
+}
+
 void startCountdown(const engine::NodePtr& label, int64_t seconds,
                     std::function<bool(int64_t)> show) {
     const std::weak_ptr<engine::Node> weak = label;

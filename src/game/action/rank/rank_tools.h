@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/view/kit/page_kit.h"
@@ -27,6 +28,15 @@ void mergeEffects(Effects& into, const HolidayDetailPtr& record);
 
 // Fires the fly-to-bag event for each shown cell holding an item (cells laid out by hand).
 void flyCells(const std::vector<std::shared_ptr<common::AwardItem>>& cells);
+
+// A ranking page on `parent` (its size, or the page's own size while it has none): the root
+// `name` over the common page art, the top part "top_container" `topHeight` high along its top
+// and the lower part "bottom_container" `bottomHeight` high along its bottom.
+struct PageFrame {
+    engine::LayoutPtr root, top, bottom;
+};
+PageFrame buildPageFrame(const engine::NodePtr& parent, const std::string& name, double topHeight,
+                         double bottomHeight);
 
 // The kit's countdown on the label: `show` draws a value (at once, then each second, 0 and
 // below as 0) and returns false to stop the ticking from a later second on.

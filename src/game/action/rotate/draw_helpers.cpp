@@ -1,5 +1,6 @@
 #include "game/action/rotate/draw_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -9,7 +10,9 @@
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/game_data.h"
+#include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
@@ -18,6 +21,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/paid_requests.h"
@@ -127,6 +131,37 @@ std::string winRecordLine(const std::string& name, int64_t bid, int64_t cnt) {
     return "<div><div fontcolor=" + common::tranformC3bTostr(309) + ">" +
            common::escapeRichText(name) + "</div> 获得 <div fontcolor=" + prizeColor(bid) + ">" +
            common::escapeRichText(prizeName(bid)) + "*" + std::to_string(cnt) + "</div></div>";
+}
+
+void showWinLines(engine::ScrollView& list, std::vector<std::shared_ptr<common::RichLabel>>& lines,
+                  const engine::Value& records, int64_t n) {
+    const engine::Size view = list.getContentSize();
+    while (static_cast<int64_t>(lines.size()) < n) {
+        auto l = common::createRichLabel(20, 302, {0, 0}, {20, 0}, 0, 0, view.width - 40);
+        l->setName("record_line");
+        list.getInnerContainer()->addChild(l);
+        lines.push_back(l);
+    }
+    double total = 0;
+    for (int64_t i = 1; i <= n; ++i) {
+        const engine::Value& r = records[i];
+        const auto& l = lines[static_cast<size_t>(i - 1)];
+        l->setString(winRecordLine(r["name"].toText(""), r["item_id"].toInt(0), r["num"].toInt(0)));
+        l->setVisible(true);
+        total += std::max(30.0, l->getSize().height);
+    }
+    for (size_t i = static_cast<size_t>(std::max<int64_t>(n, 0)); i < lines.size(); ++i)
+        lines[i]->setVisible(false);
+    const double inner = std::max(total, view.height);
+    list.setInnerContainerSize(engine::Size{view.width, inner});
+    // The oldest lowest, the newest on top.
+    double y = inner - total;
+    for (int64_t i = n; i >= 1; --i) {
+        const auto& l = lines[static_cast<size_t>(i - 1)];
+        l->setPosition({20, y});
+        y += std::max(30.0, l->getSize().height);
+    }
+    list.scrollToTop(0.1, false);
 }
 
 std::string remainText(int64_t seconds, int64_t colour) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
@@ -11,6 +12,10 @@
 
 namespace common {
 class CustomButton;
+class RichLabel;
+}  // namespace common
+namespace engine {
+class ScrollView;
 }
 
 namespace game::draws {
@@ -44,6 +49,12 @@ double mod360(double degrees);
 // A win line of the draw windows, the winner's name escaped:
 // "<div><div fontcolor=..>name</div> 获得 <div fontcolor=..>prize*cnt</div></div>".
 std::string winRecordLine(const std::string& name, int64_t bid, int64_t cnt);
+// The win lines of a record list: the win line of each of the first n records (name, item_id,
+// num), in labels reused by position (size 20, wrapped at the list's width less 40) and the rest
+// hidden, stacked from the bottom up with the first on top, each as high as the larger of its
+// height and 30; the list scrolls to its top.
+void showWinLines(engine::ScrollView& list, std::vector<std::shared_ptr<common::RichLabel>>& lines,
+                  const engine::Value& records, int64_t n);
 // An item's (or currency's) shown name and colour text (palette 309 for a currency).
 std::string prizeName(int64_t bid);
 std::string prizeColor(int64_t bid);

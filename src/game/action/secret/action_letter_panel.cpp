@@ -11,7 +11,6 @@
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
-#include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -52,29 +51,14 @@ ActionLetterPanel::~ActionLetterPanel() {
 }
 
 void ActionLetterPanel::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
-    layer->setName("action_letter_panel");
-    layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     const std::weak_ptr<ActionLetterPanel> weak = weak_from_this();
-    common::handleTouchEnded(layer, [weak](engine::Widget*) {
-        if (const auto self = weak.lock()) self->close();
-    });
-    root_wnd = layer;
-    auto panel = common::createLayout(layer, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0,
-                                      engine::Size{WIDTH, HEIGHT}, 0.5, 0.5, true);
-    panel->setName("panel");
+    const festival::DimmedPanel frame = festival::buildDimmedPanel(
+        "action_letter_panel", {WIDTH, HEIGHT}, common::PathTool::getCommonRes("bg_73"), [weak] {
+            if (const auto self = weak.lock()) self->close();
+        });
+    root_wnd = frame.layer;
+    const engine::LayoutPtr panel = frame.panel;
     open_actionUi = panel;
-    common::createImage(panel, common::PathTool::getCommonRes("bg_73"), WIDTH / 2, HEIGHT / 2);
-    const auto closeBtn = common::createButton(panel, "", WIDTH - 15, HEIGHT - 15, {},
-                                               common::PathTool::getCommonRes("close1"));
-    closeBtn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock()) self->close();
-    });
     titleLabel =
         common::createLabel(26, palette(304), {}, WIDTH / 2, HEIGHT - 35, "", panel, 2, {0.5, 0.5});
     titleLabel->setName("title");

@@ -28,10 +28,8 @@ std::shared_ptr<ActionExShopPage> ActionExShopPage::New(const engine::NodePtr& p
 }
 
 ActionExShopPage::ActionExShopPage(const engine::NodePtr& parent, const engine::Size& size, Kind k)
-    : RoleBaseTab(parent, true, size, rows, cols), kind(k) {
+    : PagedGridTab(parent, true, size, rows, cols, {cell_width, cell_height}), kind(k) {
     root_wnd->setName("ex_shop_page");
-    __page_bg->setVisible(false);
-    createPageView();
 }
 
 ActionExShopPage::~ActionExShopPage() {
@@ -157,52 +155,6 @@ void ActionExShopPage::updateHolidayAim(int64_t aim, const Value& offer) {
 
 void ActionExShopPage::flyToBackPack(int64_t aim) {
     if (const ActionExShopItemPtr cell = cellOf(aim)) cell->flyToBackPack();
-}
-
-engine::Vec2 ActionExShopPage::getPosByIndex(int slot) const {
-    const engine::Size size = page_view ? page_view->getContentSize() : engine::Size{};
-    const double g = (size.width - cell_width * cols) / (cols + 1);
-    const double v = (size.height - cell_height * rows) / (rows + 1);
-    const int column = (slot - 1) % cols;
-    const int row = (slot + cols - 1) / cols - 1;
-    return {g + column * (g + cell_width), size.height - v / 2 - 10 - row * (cell_height + v)};
-}
-
-int ActionExShopPage::builtPages() const {
-    return engine::isLive(page_view) ? static_cast<int>(page_view->getPages().size()) : 0;
-}
-
-void ActionExShopPage::checkPageVisible() {
-    if (!engine::isLive(page_view)) return;
-    const auto& pages = page_view->getPages();
-    for (size_t i = 0; i < pages.size(); ++i)
-        pages[i]->setVisible(std::abs(static_cast<int>(i) + 1 - cur_page) <= 1);
-}
-
-void ActionExShopPage::pageViewTurning() {
-    if (!engine::isLive(page_view)) return;
-    const int page = page_view->getCurrentPageIndex() + 1;
-    if (page != cur_page) {
-        cur_page = page;
-        checkBtnStatus();
-        if (cur_page < pages_num && cur_page == builtPages()) createPage(cur_page);
-    }
-    checkPageVisible();
-}
-
-void ActionExShopPage::turnTo(int page) {
-    if (!engine::isLive(page_view)) return;
-    cur_page = std::clamp(page, 1, pages_num);
-    checkBtnStatus();
-    if (cur_page < pages_num && cur_page == builtPages()) createPage(cur_page);
-    if (cur_page - 1 < builtPages()) page_view->scrollToPage(cur_page - 1);
-    checkPageVisible();
-}
-
-void ActionExShopPage::checkBtnStatus() {
-    if (!left_btn || !right_btn) return;
-    left_btn->setEnabled(cur_page > 1);
-    right_btn->setEnabled(cur_page < pages_num);
 }
 
 void ActionExShopPage::DeleteMe() {

@@ -4,16 +4,16 @@
 #include <map>
 #include <memory>
 
-#include "common/role_base_tab.h"
+#include "common/paged_grid_tab.h"
 #include "engine/core/value.h"
 #include "game/action/shop/action_ex_shop_item.h"
 
 namespace game {
 
-// The paged offer grid of the event shops: 2 x 4 cells a page; the shown page and the next are
-// built, a further page when the player turns onto the last built one; only the shown page and
-// its neighbours are visible. The cell kind and whether cells outlive a rebuild are the shop's.
-class ActionExShopPage : public RoleBaseTab, public std::enable_shared_from_this<ActionExShopPage> {
+// The paged offer grid of the event shops: 2 x 4 cells a page. The cell kind and whether cells
+// outlive a rebuild are the shop's.
+class ActionExShopPage : public PagedGridTab,
+                         public std::enable_shared_from_this<ActionExShopPage> {
   public:
     static constexpr int cols = 2;
     static constexpr int rows = 4;
@@ -35,15 +35,9 @@ class ActionExShopPage : public RoleBaseTab, public std::enable_shared_from_this
     void updateHolidayAim(int64_t aim, const engine::Value& offer);
     void addCallBack(Callback fn) { click_call_back = std::move(fn); }
     void flyToBackPack(int64_t aim);
-    void createPage(int index);
+    void createPage(int index) override;
     void removePageByIndex(int index);
-    engine::Vec2 getPosByIndex(int slot) const;
-    void checkPageVisible();
-    void pageViewTurning();
-    void turnTo(int page);
-    void checkBtnStatus() override;
     void DeleteMe() override;
-    int builtPages() const;
     ActionExShopItem* selectedItem() const { return pre_select_item.get(); }
     ActionExShopItemPtr cellOf(int64_t aim) const;
 
@@ -52,8 +46,6 @@ class ActionExShopPage : public RoleBaseTab, public std::enable_shared_from_this
     ActionExShopItemPtr pre_select_item;
     engine::Value aim_list;
     ShopEffects item_effects;
-    int pages_num = 1;
-    int cur_page = 1;
     int max_num = 0;
     Callback click_call_back;
 

@@ -357,38 +357,12 @@ void ActionSkyTreasureView::updateAwardList() {
     record_server = info["record_list"];
     const int64_t n = record_server.size();
     record_label->setVisible(n == 0);
-    txt_pages_num = n == 0 ? 0 : static_cast<int>((n - 1) / txt_one_page_num + 1);
-    for (auto& [i, l] : txt_list)
-        l->setVisible(false);
-    txt_cur_page = 0;
-    createTxtOnePageItem();
+    const Value records = record_server;
+    txt_lines.show(record_scroll, n, [records](int64_t i) { return recordText(records[i]); });
 }
 
 void ActionSkyTreasureView::createTxtOnePageItem() {
-    if (txt_cur_page >= txt_pages_num) return;
-    ++txt_cur_page;
-    const int shown = static_cast<int>(
-        std::min<int64_t>(record_server.size(), int64_t{txt_cur_page} * txt_one_page_num));
-    for (int i = (txt_cur_page - 1) * txt_one_page_num + 1; i <= shown; ++i) {
-        auto& label = txt_list[i];
-        if (!label) {
-            label = common::createRichLabel(18, 302, {0, 1}, {10, 0}, 0, 0, 316);
-            label->setName("record_" + std::to_string(i));
-            record_scroll->addChild(label);
-        }
-        label->setString(recordText(record_server[i]));
-        label->setVisible(true);
-    }
-    double total = 0;
-    for (int i = 1; i <= shown; ++i)
-        total += std::max(txt_list[i]->getContentSize().height, 30.0) + 6;
-    const double height = std::max(total + 6, kRecordHeight);
-    record_scroll->setInnerContainerSize({kRecordWidth, height});
-    double y = height - 6;
-    for (int i = 1; i <= shown; ++i) {
-        txt_list[i]->setPosition(10, y);
-        y -= std::max(txt_list[i]->getContentSize().height, 30.0) + 6;
-    }
+    txt_lines.next();
 }
 
 void ActionSkyTreasureView::setLessTime(int64_t seconds) {
@@ -599,7 +573,6 @@ void ActionSkyTreasureView::DeleteMe() {
     if (gridMap) gridMap->DeleteMe();
     gridMap.reset();
     goldValue.reset();
-    txt_list.clear();
     if (engine::isLive(root)) root->removeFromParent();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/action/view/kit/paged_lines.h"
 #include "game/paid_requests.h"
 
 namespace base {
@@ -78,9 +79,8 @@ class ActionSkyTreasureView : public std::enable_shared_from_this<ActionSkyTreas
     int64_t playTouziTimes = 0;
     int64_t playTouziPoint = 0;
     engine::Value record_server;
-    std::map<int, std::shared_ptr<common::RichLabel>> txt_list;
-    int txt_cur_page = 0;
-    int txt_pages_num = 0;
+    // The events, txt_one_page_num at a time.
+    kit::PagedLines txt_lines{{txt_one_page_num, 10, {0, 1}, 316, 6, 6, "record_"}};
     std::shared_ptr<ActionSkyTreasureMap> gridMap;
     engine::LayoutPtr root, bottomPanel;
     engine::ScrollViewPtr record_scroll;

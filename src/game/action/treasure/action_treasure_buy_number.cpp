@@ -91,20 +91,17 @@ void ActionTreasureBuyNumber::updateAwardList(const Value& answer) {
             "你本期总共参与了<div fontcolor={1}>{0}人次</div>",
             {Value(answer["buy_cnt"].toInt()), Value(common::tranformC3bTostr(310))}));
     if (answer["status"].toInt() == 1) record_server.push_back("......");
-    const int64_t n = static_cast<int64_t>(record_server.size());
-    txt_pages_num = n == 0 ? 0 : static_cast<int>((n - 1) / txt_one_page_num + 1);
+    txt_pages.reset(static_cast<int64_t>(record_server.size()));
     for (auto& [i, l] : txt_list)
         l->setVisible(false);
-    txt_cur_page = 0;
     createTxtOnePageItem();
 }
 
 void ActionTreasureBuyNumber::createTxtOnePageItem() {
-    if (txt_cur_page >= txt_pages_num || !engine::isLive(scroll)) return;
-    ++txt_cur_page;
-    const int shown =
-        std::min<int>(static_cast<int>(record_server.size()), txt_cur_page * txt_one_page_num);
-    for (int i = (txt_cur_page - 1) * txt_one_page_num + 1; i <= shown; ++i) {
+    if (!engine::isLive(scroll) || !txt_pages.next()) return;
+    const int shown = static_cast<int>(txt_pages.built(static_cast<int64_t>(record_server.size())));
+    for (int i = (static_cast<int>(txt_pages.cur_page) - 1) * txt_one_page_num + 1; i <= shown;
+         ++i) {
         auto& label = txt_list[i];
         if (!label) {
             label = common::createLabel2(20, 302, {}, 0, 0, std::string(), nullptr);

@@ -6,6 +6,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/treasure/action_treasure_buy_page.h"
+#include "game/action/view/kit/page_kit.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -41,8 +42,7 @@ class ActionTreasureBuyNumber : public ActionTreasureBuyPage,
     engine::Value number_data;
     std::vector<std::string> record_server;
     std::map<int, std::shared_ptr<base::SizedLabel>> txt_list;
-    int txt_cur_page = 0;
-    int txt_pages_num = 0;
+    kit::Pager txt_pages{txt_one_page_num};
     engine::ScrollViewPtr scroll;
 
   private:

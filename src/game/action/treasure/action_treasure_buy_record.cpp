@@ -82,45 +82,17 @@ void ActionTreasureBuyRecord::updateAwardList(const Value& answer) {
     const int64_t n = record_server.size();
     empty_label->setVisible(n == 0);
     foot_label->setVisible(n > 0);
-    txt_pages_num = n == 0 ? 0 : static_cast<int>((n - 1) / txt_one_page_num + 1);
-    for (auto& [i, l] : txt_list)
-        l->setVisible(false);
-    txt_cur_page = 0;
-    createTxtOnePageItem();
+    const Value lines = record_server;
+    txt_lines.show(scroll, n, [lines](int64_t i) { return lineText(lines[i]); });
 }
 
 void ActionTreasureBuyRecord::createTxtOnePageItem() {
-    if (txt_cur_page >= txt_pages_num || !engine::isLive(scroll)) return;
-    ++txt_cur_page;
-    const int shown = static_cast<int>(
-        std::min<int64_t>(record_server.size(), int64_t{txt_cur_page} * txt_one_page_num));
-    for (int i = (txt_cur_page - 1) * txt_one_page_num + 1; i <= shown; ++i) {
-        auto& label = txt_list[i];
-        if (!label) {
-            label = common::createRichLabel(18, 302, {0.5, 1}, {kTreasureBuyRecordW / 2, 0}, 0, 0,
-                                            2000);
-            label->setName("record_" + std::to_string(i));
-            scroll->addChild(label);
-        }
-        label->setString(lineText(record_server[i]));
-        label->setVisible(true);
-    }
-    double total = 5;
-    for (int i = 1; i <= shown; ++i)
-        total += std::max(txt_list[i]->getContentSize().height, 30.0) + 5;
-    const double height = std::max(total, kListHeight);
-    scroll->setInnerContainerSize({kTreasureBuyRecordW, height});
-    double y = height - 5;
-    for (int i = 1; i <= shown; ++i) {
-        txt_list[i]->setPosition(kTreasureBuyRecordW / 2, y);
-        y -= std::max(txt_list[i]->getContentSize().height, 30.0) + 5;
-    }
+    txt_lines.next();
 }
 
 void ActionTreasureBuyRecord::DeleteMe() {
     if (record_evt) services::GlobalEvent::getInstance().UnBind(record_evt);
     record_evt = 0;
-    txt_list.clear();
     if (engine::isLive(root)) root->removeFromParent();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/treasure/action_treasure_buy_page.h"
+#include "game/action/view/kit/paged_lines.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -41,9 +42,7 @@ class ActionTreasureBuyRecord : public ActionTreasureBuyPage,
     ActionCtrl* ctrl = nullptr;
     ActionTreasureVoPtr treasureVo;
     engine::Value record_server;
-    std::map<int, std::shared_ptr<common::RichLabel>> txt_list;
-    int txt_cur_page = 0;
-    int txt_pages_num = 0;
+    kit::PagedLines txt_lines{{txt_one_page_num, WIDTH / 2, {0.5, 1}, 2000, 5, 5, "record_"}};
     engine::ScrollViewPtr scroll;
 
   private:

@@ -26,36 +26,14 @@ namespace {
 
 constexpr double kTreasureRuleTipsGap = 15;
 
-void hideAll() {
-    base::FeatureLinks::call("CommonTipsManager.hideTips");
-}
-
 }  // namespace
 
 std::shared_ptr<ActionTreasureRuleTips> ActionTreasureRuleTips::New(double delay) {
     return std::make_shared<ActionTreasureRuleTips>(delay);
 }
 
-ActionTreasureRuleTips::ActionTreasureRuleTips(double d) : delay(d > 0 ? d : 10) {
-    const auto& k = common::GlobalConstants::getInstance();
-    screen_bg = engine::Layout::create();
-    screen_bg->setName("treasure_rule_tips");
-    screen_bg->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    screen_bg->setTouchEnabled(true);
-    screen_bg->setSwallowTouches(false);
-    screen_bg->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::BEGAN) hideAll();
-    });
-    auto box = engine::Widget::create();
-    box->setAnchorPoint(0, 1);
-    box->setScale(k.SCALE_RATE);
-    screen_bg->addChild(box);
-    root_wnd = box;
-    auto bg = common::createScale9Sprite(common::PathTool::getBgRes("bg_29"));
-    bg->setAnchorPoint(0, 0);
-    box->addChild(bg);
-    background = bg;
-}
+ActionTreasureRuleTips::ActionTreasureRuleTips(double d)
+    : FloatingTips({.name = "treasure_rule_tips", .scaled = true}, d > 0 ? d : 10) {}
 
 ActionTreasureRuleTips::~ActionTreasureRuleTips() {
     close();
@@ -71,8 +49,7 @@ std::string ActionTreasureRuleTips::divisorText(int64_t total, int64_t grade) {
 
 void ActionTreasureRuleTips::updateRuleData(const Value& data) {
     if (!root_wnd || !data.isTable()) return;
-    root_wnd->removeAllChildren();
-    root_wnd->addChild(background);
+    clearBox();
     const double left = title_space, mid = WIDTH / 2, right = WIDTH - 70;
     double y = kTreasureRuleTipsGap;
     const auto label = [&](const std::string& text, double x, double size, int64_t colour) {
@@ -113,32 +90,7 @@ void ActionTreasureRuleTips::updateRuleData(const Value& data) {
     y += 24 + kTreasureRuleTipsGap;
     label("如何计算？", left, 20, 310);
     y += 24 + kTreasureRuleTipsGap;
-    root_wnd->setContentSize(WIDTH, y);
-    if (auto* bg = dynamic_cast<engine::Scale9Sprite*>(background.get()))
-        bg->setContentSize(WIDTH, y);
-}
-
-void ActionTreasureRuleTips::open() {
-    if (!screen_bg) return;
-    if (!screen_bg->getParent())
-        services::ViewManager::getInstance().addToLayerByTag(screen_bg,
-                                                             services::ViewMgrTag::MSG_TAG);
-    screen_bg->stopAllActions();
-    common::delayRun(screen_bg, delay, [] { hideAll(); });
-}
-
-void ActionTreasureRuleTips::close() {
-    if (!engine::isLive(screen_bg)) return;
-    screen_bg->stopAllActions();
-    screen_bg->removeFromParent();
-}
-
-void ActionTreasureRuleTips::setPosition(double x, double y) {
-    if (root_wnd) root_wnd->setPosition(x, y);
-}
-
-engine::Size ActionTreasureRuleTips::getContentSize() const {
-    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
+    sizeBox({WIDTH, y});
 }
 
 void ActionTreasureRuleTips::showActionTreasureRuleTips(const Value& data, engine::Vec2 point,

@@ -246,38 +246,12 @@ void ActionTreasureView::updateAwardList() {
     record_server = record["list"].isTable() ? record["list"] : Value::table();
     const int64_t n = record_server.size();
     no_record_label->setVisible(n == 0);
-    for (auto& [i, l] : txt_list)
-        l->setVisible(false);
-    txt_cur_page = 0;
-    txt_pages_num = n == 0 ? 0 : static_cast<int>((n - 1) / txt_one_page_num + 1);
-    createTxtOnePageItem();
+    const Value winners = record_server;
+    txt_lines.show(award_scroll, n, [winners](int64_t i) { return winnerText(winners[i]); });
 }
 
 void ActionTreasureView::createTxtOnePageItem() {
-    if (txt_cur_page >= txt_pages_num) return;
-    ++txt_cur_page;
-    const int shown = static_cast<int>(
-        std::min<int64_t>(record_server.size(), int64_t{txt_cur_page} * txt_one_page_num));
-    for (int i = (txt_cur_page - 1) * txt_one_page_num + 1; i <= shown; ++i) {
-        auto& label = txt_list[i];
-        if (!label) {
-            label = common::createRichLabel(18, 302, {0, 1}, {10, 0}, 0, 0, 248);
-            label->setName("winner_" + std::to_string(i));
-            award_scroll->addChild(label);
-        }
-        label->setString(winnerText(record_server[i]));
-        label->setVisible(true);
-    }
-    double total = 0;
-    for (int i = 1; i <= shown; ++i)
-        total += std::max(txt_list[i]->getContentSize().height, 30.0) + 15;
-    const double height = std::max(total, kAwardHeight);
-    award_scroll->setInnerContainerSize({kRightWidth, height});
-    double y = height;
-    for (int i = 1; i <= shown; ++i) {
-        txt_list[i]->setPosition(10, y);
-        y -= std::max(txt_list[i]->getContentSize().height, 30.0) + 15;
-    }
+    txt_lines.next();
 }
 
 void ActionTreasureView::setVisible(bool flag) {
@@ -288,7 +262,6 @@ void ActionTreasureView::DeleteMe() {
     for (const auto h : std::exchange(events, {}))
         services::GlobalEvent::getInstance().UnBind(h);
     item_list.clear();
-    txt_list.clear();
     if (engine::isLive(root)) root->removeFromParent();
 }
 

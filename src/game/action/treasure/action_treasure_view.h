@@ -9,6 +9,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/treasure/action_treasure_item.h"
+#include "game/action/view/kit/paged_lines.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -64,9 +65,8 @@ class ActionTreasureView : public std::enable_shared_from_this<ActionTreasureVie
     int cur_page = 0;
     int pages_num = 0;
     engine::Value record_server;
-    std::map<int, std::shared_ptr<common::RichLabel>> txt_list;
-    int txt_cur_page = 0;
-    int txt_pages_num = 0;
+    // The winners, txt_one_page_num at a time.
+    kit::PagedLines txt_lines{{txt_one_page_num, 10, {0, 1}, 248, 15, 0, "winner_"}};
     engine::ScrollViewPtr scroll, award_scroll;
     engine::LayoutPtr root;
 

@@ -14,8 +14,6 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
-#include "config/config_color.h"
-#include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -25,7 +23,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
-#include "game/goods_flight.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 
@@ -36,7 +34,6 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kGold = 1;
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -108,21 +105,7 @@ void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Ef
     new_price_val = now;
     limit_val = limit;
     const HolidayAim::Item& item = goal.item_list.front();
-    goods_item->setData(item.bid, item.num);
-    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-        name_label->setString(row["name"].toText());
-        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-            name_label->setTextColor(*c);
-    }
-    if (effects) {
-        goods_item->removeItemEffect();
-        if (const auto e = effects->find(item.bid); e != effects->end()) {
-            if (e->second.effect_1 > 0) goods_item->addItemEffect("E60542", true);
-            if (e->second.effect_2 > 0)
-                goods_item->addItemTag(common::PathTool::getActionRes(
-                    std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
-        }
-    }
+    kit::showGoalItem(*goods_item, *name_label, item, effects);
     limit_label->setString("(限购" + std::to_string(limit) + "次)");
     old_price->setString(std::to_string(list));
     new_price->setString(std::to_string(now));
@@ -167,10 +150,7 @@ engine::Vec2 ActionBuyItem::getPosition() const {
 }
 
 void ActionBuyItem::flyToBackPack() {
-    if (!goods_item || !goods_item->icon || !engine::isLive(goods_item->getRoot())) return;
-    if (goods_item->bid <= 0) return;
-    const engine::Vec2 at = goods_item->icon->convertToWorldSpaceAR({0, 0});
-    fireShowGoods(goods_item->bid, at);
+    kit::flyCell(goods_item);
 }
 
 // ---- the page

@@ -11,8 +11,6 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
-#include "config/config_color.h"
-#include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -21,9 +19,9 @@
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
-#include "game/goods_flight.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -31,8 +29,6 @@ namespace game {
 using engine::Value;
 
 namespace {
-
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -87,26 +83,6 @@ ActionExchangeItem::~ActionExchangeItem() {
     if (engine::isLive(root)) root->removeFromParent();
 }
 
-void ActionExchangeItem::showItem(const std::shared_ptr<common::AwardItem>& cell,
-                                  const std::shared_ptr<base::SizedLabel>& name,
-                                  const HolidayAim::Item& item,
-                                  const ActionRewardItem::Effects* effects) {
-    cell->setData(item.bid, item.num);
-    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-        name->setString(row["name"].toText());
-        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-            name->setTextColor(*c);
-    }
-    if (!effects) return;
-    cell->removeItemEffect();
-    if (const auto e = effects->find(item.bid); e != effects->end()) {
-        if (e->second.effect_1 > 0) cell->addItemEffect("E60542", true);
-        if (e->second.effect_2 > 0)
-            cell->addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
-                                                            std::to_string(e->second.effect_2)));
-    }
-}
-
 void ActionExchangeItem::setDataVo(const HolidayAim& goal,
                                    const ActionRewardItem::Effects* effects) {
     holiday_vo = goal;
@@ -114,8 +90,8 @@ void ActionExchangeItem::setDataVo(const HolidayAim& goal,
     int64_t allowed = 1;
     if (!goal.int_args.empty() && goal.int_args.front().key == 1)
         allowed = goal.int_args.front().val;
-    showItem(cost_item, cost_name, goal.item_list[0], effects);
-    showItem(gain_item, gain_name, goal.item_list[1], effects);
+    kit::showGoalItem(*cost_item, *cost_name, goal.item_list[0], effects);
+    kit::showGoalItem(*gain_item, *gain_name, goal.item_list[1], effects);
     num_bar->setNum(1);
     num_bar->setMaxSuffix(allowed);
     limit_label->setString(allowed > kUnlimited ? "不限制"
@@ -155,10 +131,7 @@ engine::Vec2 ActionExchangeItem::getPosition() const {
 }
 
 void ActionExchangeItem::flyToBackPack() {
-    if (!gain_item || !gain_item->icon || !engine::isLive(gain_item->getRoot())) return;
-    if (gain_item->bid <= 0) return;
-    const engine::Vec2 at = gain_item->icon->convertToWorldSpaceAR({0, 0});
-    fireShowGoods(gain_item->bid, at);
+    kit::flyCell(gain_item);
 }
 
 void ActionExchangeView::registerPanelTypes() {

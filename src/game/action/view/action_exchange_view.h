@@ -50,9 +50,6 @@ class ActionExchangeItem : public std::enable_shared_from_this<ActionExchangeIte
 
   private:
     void onExchange();
-    void showItem(const std::shared_ptr<common::AwardItem>& cell,
-                  const std::shared_ptr<base::SizedLabel>& name, const HolidayAim::Item& item,
-                  const ActionRewardItem::Effects* effects);
 
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<base::SizedLabel> cost_name;

@@ -13,8 +13,6 @@
 #include "common/safe_call.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
-#include "config/config_color.h"
-#include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -24,7 +22,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
-#include "game/goods_flight.h"
+#include "game/action/view/kit/page_kit.h"
 
 namespace game {
 
@@ -33,7 +31,6 @@ using engine::Value;
 namespace {
 
 constexpr double kLoginViewListH = 360, kRowStep = 177, kColumnStep = 176;
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -88,20 +85,7 @@ void ActionLoginItem::updateHolidayVo(const HolidayAim& goal,
     if (!goal.item_list.empty()) {
         const HolidayAim::Item& item = goal.item_list.front();
         cur_goods_bid = item.bid;
-        goods_item->setData(item.bid, item.num);
-        if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-            name_label->setString(row["name"].toText());
-            if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-                name_label->setTextColor(*c);
-        }
-        goods_item->removeItemEffect();
-        goods_item->addItemTag("");
-        if (const auto e = item_effects.find(item.bid); e != item_effects.end()) {
-            if (e->second.effect_1 > 0) goods_item->addItemEffect("E60542", true);
-            if (e->second.effect_2 > 0)
-                goods_item->addItemTag(common::PathTool::getActionRes(
-                    std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
-        }
+        kit::showGoalItem(*goods_item, *name_label, item, &item_effects);
     }
     updateBtnState(goal.status);
 }
@@ -151,10 +135,7 @@ std::optional<int64_t> ActionLoginItem::getAim() const {
 }
 
 void ActionLoginItem::flyToBackPack() {
-    if (!goods_item || !goods_item->icon || !engine::isLive(goods_item->getRoot())) return;
-    if (goods_item->bid <= 0) return;
-    const engine::Vec2 at = goods_item->icon->convertToWorldSpaceAR({0, 0});
-    fireShowGoods(goods_item->bid, at);
+    kit::flyCell(goods_item);
 }
 
 void ActionLoginItem::setVisible(bool flag) {

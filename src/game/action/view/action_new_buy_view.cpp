@@ -29,6 +29,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
@@ -155,20 +156,7 @@ bool ActionNewBuyItem::readGoal(const HolidayAim& goal, double scale, double& li
 
 void ActionNewBuyItem::showItem(const ActionRewardItem::Effects* effects) {
     const HolidayAim::Item& item = holiday_vo->item_list.front();
-    goods_item->setData(item.bid, item.num);
-    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
-        name_label->setString(row["name"].toText());
-        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
-            name_label->setTextColor(*c);
-    }
-    if (!effects) return;
-    goods_item->removeItemEffect();
-    if (const auto e = effects->find(item.bid); e != effects->end()) {
-        if (e->second.effect_1 > 0) goods_item->addItemEffect("E60542", true);
-        if (e->second.effect_2 > 0)
-            goods_item->addItemTag(common::PathTool::getActionRes(
-                std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
-    }
+    kit::showGoalItem(*goods_item, *name_label, item, effects);
 }
 
 void ActionNewBuyItem::applyVipGate() {
@@ -281,10 +269,7 @@ engine::Vec2 ActionNewBuyItem::getPosition() const {
     return root ? root->getPosition() : engine::Vec2{};
 }
 void ActionNewBuyItem::flyToBackPack() {
-    if (!goods_item || !goods_item->icon || !engine::isLive(goods_item->getRoot())) return;
-    if (goods_item->bid <= 0) return;
-    const engine::Vec2 at = goods_item->icon->convertToWorldSpaceAR({0, 0});
-    fireShowGoods(goods_item->bid, at);
+    kit::flyCell(goods_item);
 }
 
 // ---- the paid card

@@ -16,6 +16,7 @@
 #include "game/action/action_events.h"
 #include "game/action/goldrotate/gold_rotate_ctrl.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/event_tabs.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
@@ -25,12 +26,6 @@ using engine::Value;
 
 namespace {
 
-constexpr double kContentW = 1048, kContentH = 576;
-constexpr double kTabW = 170, kTabH = 550;
-constexpr double kPanelPageW = 887, kPanelPageH = 559;
-constexpr double kTabSpace = 5;
-constexpr double kTabTitleSize = 18;
-constexpr double kDefaultTabHeight = 92;
 constexpr double kPanelFrameW = 1086, kPanelFrameH = 660;
 
 const char* groupTitle(int64_t group) {
@@ -71,23 +66,11 @@ void ActionPanel::loadCallBack() {
     releasePages();
     specially_types.clear();
     specially_type_bid.clear();
-    const auto container = getPanelContainer();
-    const engine::Size size = container->getContentSize();
-    auto content =
-        common::createLayout(container, (size.width - kContentW) / 2, (size.height - kContentH) / 2,
-                             engine::Size{kContentW, kContentH});
-    content->setName("action_content");
-    page_area =
-        common::createLayout(content, kTabW + (kContentW - kTabW - kPanelPageW) / 2,
-                             (kContentH - kPanelPageH) / 2, engine::Size{kPanelPageW, kPanelPageH});
-    page_area->setName("page_area");
-    tab_scroll = common::createScrollView(kTabW, kTabH, 0, (kContentH - kTabH) / 2, content);
-    tab_scroll->setName("tab_scroll");
-    tab_scroll->setBounceEnabled(false);
-    tabBar =
-        common::TabSelectBar::New(tab_scroll, common::TabSelectBarDirection::vertical, kTabSpace);
-    tabBar->getRoot()->setName("action_tabs");
-    tabBar->setTitleSize(kTabTitleSize);
+    const kit::EventTabFrame frame =
+        kit::buildEventTabFrame(getPanelContainer(), "action_content", "page_area", "action_tabs");
+    page_area = frame.pageArea;
+    tab_scroll = frame.tabScroll;
+    tabBar = frame.tabBar;
     building_ = true;
     openTabByData();
     building_ = false;
@@ -139,32 +122,17 @@ void ActionPanel::openTabByData() {
         } else if (s.panel_type == ActionConstants::EvaluationType) {
             if (NO_EVALUATION || (EVALUATION_LEV && lev < *EVALUATION_LEV)) continue;
         }
-        common::TabEntry e;
-        e.name = Value(s.bid);
-        e.select_path = common::PathTool::getBtnRes("btn10_select");
-        e.unselect_path = common::PathTool::getBtnRes("btn10_unselect");
-        e.icon_path = common::PathTool::imagePath("common", "tishi", false);
+        common::TabEntry e = kit::eventTabEntry(s, s.title);
         const std::string icon = "ico_" + (s.ico.empty() ? std::to_string(s.bid) : s.ico);
         e.select_icon = common::PathTool::getActionRes(icon);
         e.unselect_icon = e.select_icon;
-        e.txt_icon = common::PathTool::getActionRes("txt_cn_txticon_" + s.title);
         e.select_color = e.unselect_color = text;
         e.select_outline = e.unselect_outline = outline;
         entries.push_back(std::move(e));
     }
-    tabBar->per_select_index.reset();
-    tabBar->setTabArray(std::move(entries));
+    kit::setEventTabs(*tabBar, *tab_scroll, std::move(entries));
     tabBar->setTxtIconOffset(-10, -30);
     tabBar->enableOutline(outline, 1);
-    const auto& tabs = tabBar->getBtnTabel();
-    // A tab without a measurable image counts as the default height.
-    const double first = tabs.empty() ? 0 : tabs.front()->getContentSize().height;
-    const double tabHeight = first > 0 ? first : kDefaultTabHeight;
-    const double inner =
-        std::max(kTabH, (tabHeight + kTabSpace) * static_cast<double>(tabs.size()) + kTabSpace);
-    tab_scroll->setInnerContainerSize(engine::Size{kTabW, inner});
-    tabBar->setAnchorPoint(0, 1);
-    tabBar->setPosition(10, inner - 5);
 }
 
 // ---- selecting

@@ -24,6 +24,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
@@ -36,7 +37,6 @@ namespace {
 constexpr double kRewardX = 163, kRewardW = 710, kCellStep = 84;
 constexpr double kRechargeViewListH = 335, kRechargeViewRowStep = 92, kRechargeViewHeaderH = 34;
 constexpr int64_t kDaily = 10, kVip = 6;
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -119,14 +119,7 @@ void ActionRechargeItem::updateGoodsItem(const std::vector<HolidayAim::Item>& re
         c->setVisible(true);
         c->setPosition((kRewardW - n * kCellStep) / 2 + kCellStep * static_cast<double>(i), 6);
         c->setData(rewards[i].bid, rewards[i].num);
-        c->removeItemEffect();
-        c->addItemTag("");
-        if (const auto e = item_effects.find(rewards[i].bid); e != item_effects.end()) {
-            if (e->second.effect_1 > 0) c->addItemEffect("E60542", true);
-            if (e->second.effect_2 > 0)
-                c->addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
-                                                             std::to_string(e->second.effect_2)));
-        }
+        kit::applyMarks(*c, rewards[i].bid, item_effects);
     }
     for (size_t i = rewards.size(); i < items_list.size(); ++i)
         items_list[i]->setVisible(false);

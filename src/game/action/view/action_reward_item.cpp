@@ -21,6 +21,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/goods_flight.h"
 #include "services/global_event.h"
 
@@ -40,7 +41,6 @@ constexpr double kClaimGuard = 0.2;
 // The sprint events show how many players reached the goal.
 constexpr int64_t kSprintFirst = 95060;  // ActionConstants.Bids.hd_95060_ride_sprint
 constexpr int64_t kSprintLast = 95066;   // ActionConstants.Bids.hd_95066_trophy_arena_sprint
-using action_view::kLang;
 
 using action_view::palette;
 
@@ -158,14 +158,7 @@ void ActionRewardItem::updateGoodsItem(const std::vector<HolidayAim::Item>& item
                               kRewardItemCellStep * static_cast<double>(i),
                           6 + addHeight);
         cell->setData(items[i].bid, items[i].num);
-        cell->removeItemEffect();
-        cell->addItemTag("");
-        if (const auto e = item_effects.find(items[i].bid); e != item_effects.end()) {
-            if (e->second.effect_1 > 0) cell->addItemEffect("E60542", true);
-            if (e->second.effect_2 > 0)
-                cell->addItemTag(common::PathTool::getActionRes(
-                    std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
-        }
+        kit::applyMarks(*cell, items[i].bid, item_effects);
     }
     for (size_t i = items.size(); i < items_list.size(); ++i)
         items_list[i]->setVisible(false);

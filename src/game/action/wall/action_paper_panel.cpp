@@ -6,7 +6,6 @@
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
-#include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -20,6 +19,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_festival_tools.h"
 #include "game/action/action_luckbox_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -50,31 +50,15 @@ std::string ActionPaperPanel::mirrorText(const std::string& typed) const {
 }
 
 void ActionPaperPanel::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
-    layer->setName("action_paper_panel");
-    layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     const std::weak_ptr<ActionPaperPanel> weak = weak_from_this();
-    common::handleTouchEnded(layer, [weak](engine::Widget*) {
-        if (const auto self = weak.lock()) self->close();
-    });
-    root_wnd = layer;
-    auto panel = common::createLayout(layer, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0,
-                                      engine::Size{WIDTH, HEIGHT}, 0.5, 0.5, true);
-    panel->setName("panel");
+    const festival::DimmedPanel frame =
+        festival::buildDimmedPanel("action_paper_panel", {WIDTH, HEIGHT},
+                                   common::PathTool::getActionRes("action_paper_bg2"), [weak] {
+                                       if (const auto self = weak.lock()) self->close();
+                                   });
+    root_wnd = frame.layer;
+    const engine::LayoutPtr panel = frame.panel;
     open_actionUi = panel;
-    common::createImage(panel, common::PathTool::getActionRes("action_paper_bg2"), WIDTH / 2,
-                        HEIGHT / 2);
-    const auto closeBtn = common::createButton(panel, "", WIDTH - 15, HEIGHT - 15, {},
-                                               common::PathTool::getCommonRes("close1"));
-    closeBtn->getRoot()->setName("close_btn");
-    closeBtn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock()) self->close();
-    });
     common::createLabel(26, palette(304), {}, WIDTH / 2, HEIGHT - 40, "祝福语", panel, 2,
                         {0.5, 0.5});
     common::createLabel(20, palette(305), {}, 30, HEIGHT - 80, "请写上您的祝福：", panel, 2,

@@ -1,7 +1,6 @@
 #include "game/action/wall/action_wall_panel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <random>
 #include <string>
@@ -36,18 +35,11 @@ using engine::Value;
 namespace {
 
 using action_view::palette;
+using action_view::secondsOf;
 
 std::mt19937& rngWallPanel() {
     static std::mt19937 r{std::random_device{}()};
     return r;
-}
-
-int64_t secondsOf(const Value& v) {
-    if (v.isNumber()) return v.toInt();
-    const std::string t = v.toText();
-    int64_t n = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-    return ec == std::errc() && end == t.data() + t.size() ? n : 0;
 }
 
 }  // namespace
@@ -222,17 +214,7 @@ void ActionWallPanel::updateWallView() {
 }
 
 void ActionWallPanel::setLessTime(int64_t seconds) {
-    const double captionX = time_desc_label->getPositionX();
-    festival::countdown(time_label, seconds, common::bindAlive(this, [this, captionX](int64_t s) {
-                            if (!engine::isLive(time_label)) return;
-                            if (s > 0) {
-                                time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
-                                return;
-                            }
-                            time_label->setString("活动已结束");
-                            time_desc_label->setString("");
-                            time_label->setPositionX(captionX);
-                        }));
+    festival::eventEndCountdown(time_label, time_desc_label, seconds);
 }
 
 void ActionWallPanel::updateWishWall(bool) {

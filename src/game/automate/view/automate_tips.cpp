@@ -24,21 +24,13 @@ namespace {
 
 constexpr int64_t kShownHeads = 5;
 
-void hideAllTips() {
-    base::FeatureLinks::call("CommonTipsManager.hideTips");
-}
-
 }  // namespace
 
 std::shared_ptr<AutomateTips> AutomateTips::New(double delay) {
-    auto tips = std::make_shared<AutomateTips>(delay > 0 ? delay : kDefaultDelay);
-    tips->build();
-    return tips;
+    return std::make_shared<AutomateTips>(delay > 0 ? delay : kDefaultDelay);
 }
 
-AutomateTips::AutomateTips(double d) : delay(d) {}
-
-AutomateTips::~AutomateTips() = default;
+AutomateTips::AutomateTips(double d) : FloatingTips({.name = "automate_tips"}, d) {}
 
 double AutomateTips::widthFor(int64_t n) {
     const int64_t shown = std::min(n, kShownHeads);
@@ -46,42 +38,12 @@ double AutomateTips::widthFor(int64_t n) {
     return std::max(w, 150.0);
 }
 
-void AutomateTips::build() {
-    const auto& k = common::GlobalConstants::getInstance();
-    bg_root = engine::Layout::create();
-    bg_root->setName("automate_tips");
-    bg_root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    bg_root->setTouchEnabled(true);
-    bg_root->setSwallowTouches(false);
-    bg_root->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::BEGAN) hideAllTips();
-    });
-    root_wnd = engine::Widget::create();
-    root_wnd->setName("box");
-    root_wnd->setAnchorPoint(0, 1);
-    root_wnd->setTouchEnabled(true);
-    bg_root->addChild(root_wnd);
-    background = common::createScale9Sprite(common::PathTool::getBgRes("bg_29"));
-    background->setAnchorPoint(0, 0);
-    root_wnd->addChild(background);
-}
-
-void AutomateTips::open() {
-    if (!engine::isLive(bg_root)) return;
-    if (bg_root->getParent() == nullptr)
-        services::ViewManager::getInstance().addToLayerByTag(bg_root,
-                                                             services::ViewMgrTag::MSG_TAG);
-    bg_root->stopAllActions();
-    common::delayRun(bg_root, delay, [] { hideAllTips(); });
-}
-
 void AutomateTips::showTips(const Value& row) {
     if (!root_wnd) return;
     const Value show = row["show"];
     const int64_t n = show.isTable() ? show.size() : 0;
     const double w = widthFor(n);
-    root_wnd->setContentSize({w, kHeight});
-    background->setContentSize({w, kHeight});
+    sizeBox({w, kHeight});
     auto title = common::createLabel(25, config::ConfigColor::labelColor(5), {}, w / 2, 150,
                                      row["disc"].toText(""), root_wnd, 2, {0.5, 0.5});
     title->setName("title");
@@ -104,24 +66,6 @@ void AutomateTips::showTips(const Value& row) {
         common::createLabel(18, config::ConfigColor::labelColor(5), {}, x + kHead / 2, 15,
                             partner["name"].toText(""), scroll->getInnerContainer(), 2, {0.5, 0.5});
     }
-}
-
-void AutomateTips::close() {
-    if (!engine::isLive(bg_root)) return;
-    bg_root->stopAllActions();
-    bg_root->removeFromParent();
-}
-
-void AutomateTips::setPosition(double x, double y) {
-    if (root_wnd) root_wnd->setPosition(x, y);
-}
-
-void AutomateTips::addToParent(const engine::NodePtr& parent, int z) {
-    if (root_wnd) common::moveToParent(root_wnd, parent, z);
-}
-
-engine::Size AutomateTips::getContentSize() const {
-    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
 }
 
 void AutomateTips::fillLinks() {

@@ -19,8 +19,6 @@ namespace {
 
 using TouchType = engine::Widget::TouchEventType;
 
-constexpr double kTopInset = 10;
-
 }  // namespace
 
 std::shared_ptr<CashShopPage> CashShopPage::New(const engine::NodePtr& parent, bool clip,
@@ -32,10 +30,8 @@ std::shared_ptr<CashShopPage> CashShopPage::New(const engine::NodePtr& parent, b
 }
 
 CashShopPage::CashShopPage(const engine::NodePtr& parent, bool clip, const engine::Size& size)
-    : RoleBaseTab(parent, clip, size, rows, cols) {
+    : PagedGridTab(parent, clip, size, rows, cols, {cell_width, cell_height}) {
     root_wnd->setName("cash_shop_page");
-    __page_bg->setVisible(false);
-    createPageView();
 }
 
 CashShopPage::~CashShopPage() {
@@ -149,58 +145,6 @@ void CashShopPage::updateGoodsState(int64_t goodsId, const ExchangeGoodsPtr& goo
             return;
         }
     }
-}
-
-void CashShopPage::checkPageVisible() {
-    if (!engine::isLive(page_view)) return;
-    const auto& pages = page_view->getPages();
-    for (size_t i = 0; i < pages.size(); ++i)
-        pages[i]->setVisible(std::abs(static_cast<int>(i) + 1 - cur_page) <= 1);
-}
-
-engine::Vec2 CashShopPage::getPosByIndex(int slot) const {
-    const engine::Size size = page_view ? page_view->getContentSize() : engine::Size{};
-    const double g = (size.width - cols * cell_width) / (cols + 1);
-    const double h = (size.height - rows * cell_height) / (rows + 1);
-    const int column = (slot - 1) % cols;
-    const int row = (slot + cols - 1) / cols - 1;
-    return {g + column * (g + cell_width),
-            size.height - h / 2 - kTopInset - row * (cell_height + h)};
-}
-
-int CashShopPage::builtPages() const {
-    return engine::isLive(page_view) ? static_cast<int>(page_view->getPages().size()) : 0;
-}
-
-void CashShopPage::buildNextIfNeeded() {
-    if (cur_page < pages_num && cur_page == builtPages()) createPage(cur_page);
-}
-
-void CashShopPage::pageViewTurning() {
-    if (!engine::isLive(page_view)) return;
-    const int page = page_view->getCurrentPageIndex() + 1;
-    if (page != cur_page) {
-        cur_page = page;
-        checkBtnStatus();
-        buildNextIfNeeded();
-    }
-    checkPageVisible();
-}
-
-void CashShopPage::turnTo(int page) {
-    if (!engine::isLive(page_view)) return;
-    cur_page = std::clamp(page, 1, pages_num);
-    checkBtnStatus();
-    // A page that is not built yet cannot be scrolled to; the next is built first.
-    buildNextIfNeeded();
-    if (cur_page - 1 < builtPages()) page_view->scrollToPage(cur_page - 1);
-    checkPageVisible();
-}
-
-void CashShopPage::checkBtnStatus() {
-    if (!left_btn || !right_btn) return;
-    left_btn->setEnabled(cur_page > 1);
-    right_btn->setEnabled(cur_page < pages_num);
 }
 
 void CashShopPage::DeleteMe() {

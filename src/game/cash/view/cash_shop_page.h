@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/role_base_tab.h"
-#include "common/role_base_tab_paging.h"
+#include "common/paged_grid_tab.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "game/cash/view/cash_shop_item.h"
@@ -16,10 +15,9 @@
 
 namespace game {
 
-// The paged goods grid of the cash-coupon shop: two columns by four rows a page, pages built
-// when they come near (the shown page and the next), only the shown page and its neighbours
-// visible. The root holds the grid; handlers hold it weakly.
-class CashShopPage : public RoleBaseTab, public std::enable_shared_from_this<CashShopPage> {
+// The paged goods grid of the cash-coupon shop: two columns by four rows a page. The root holds
+// the grid; handlers hold it weakly.
+class CashShopPage : public PagedGridTab, public std::enable_shared_from_this<CashShopPage> {
   public:
     using Callback = std::function<void(CashShopItem& cell, const ExchangeGoodsPtr& goods)>;
     static constexpr int cols = 2;
@@ -39,25 +37,18 @@ class CashShopPage : public RoleBaseTab, public std::enable_shared_from_this<Cas
     // goods of item `selectBid`, else (no item given) goods 1.
     void setDataVo(std::optional<int64_t> selectBid,
                    std::optional<int64_t> keepGoodsId = std::nullopt);
-    void createPage(int index);
+    void createPage(int index) override;
     // Refills the first cell showing that goods; the selection stays.
     void updateGoodsState(int64_t goodsId, const ExchangeGoodsPtr& goods);
     void addCallBack(Callback fn) { click_call_back = std::move(fn); }
-    void checkPageVisible();
-    engine::Vec2 getPosByIndex(int slot) const;
-    void pageViewTurning();
-    void checkBtnStatus() override;
     void DeleteMe() override;
 
     // The selected cell, or null.
     CashShopItem* selectedItem() const { return pre_select_item.get(); }
-    int builtPages() const;
 
     std::vector<ExchangeGoodsPtr> cash_array;
     std::map<int, CashShopItemPtr> item_list;  // by goods position, from 1
     CashShopItemPtr pre_select_item;
-    int pages_num = 1;
-    int cur_page = 1;
     int max_num = 0;
     Callback click_call_back;
 
@@ -67,12 +58,8 @@ class CashShopPage : public RoleBaseTab, public std::enable_shared_from_this<Cas
         enum class Kind { None, First, Bid, Goods } kind = Kind::None;
         int64_t value = 0;
     };
-    template <class Tab>
-    friend void bindTabPaging(const std::shared_ptr<Tab>& tab);
     void bindControls();
     void selectItem(CashShopItem& cell);
-    void turnTo(int page);
-    void buildNextIfNeeded();
 
     Pending select_item_bid;
 };

@@ -5,7 +5,10 @@
 
 #include "base/label_sizing.h"
 #include "common/common_num_bar.h"
+#include "common/common_tips_manager.h"
+#include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/action_treasure_events.h"
@@ -85,6 +88,35 @@ class TreasureWindowsTest : public ActionTest {
     }
     game::ActionTreasureVoPtr order() { return data().getTreasureVoByKey(10, 12, 3); }
 };
+
+TEST_F(TreasureWindowsTest, TheRuleTipsStayOnATouchOnTheBoxAndCloseOnOneOutsideOrInTenSeconds) {
+    auto& tips = common::CommonTipsManager::getInstance();
+    const Value rule = Value::table();
+    rule.set("tot_time", Value(123456));
+    rule.set("rand_num", Value(7));
+    rule.set("total", Value(100));
+    rule.set("type", Value(10));
+    auto box = std::dynamic_pointer_cast<game::ActionTreasureRuleTips>(
+        tips.showActionTreasureRuleTips(rule, {400, 400}));
+    ASSERT_TRUE(box);
+    const engine::Size size = box->getContentSize();
+    ASSERT_GT(size.height, 0);
+    engine::EventDispatcher::getInstance().tap(
+        box->root_wnd->convertToWorldSpace({size.width / 2, size.height / 2}));
+    step(0);
+    EXPECT_NE(box->bg_root->getParent(), nullptr) << "a touch on the box keeps it";
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    step(0);
+    EXPECT_EQ(box->bg_root->getParent(), nullptr);
+
+    box = std::dynamic_pointer_cast<game::ActionTreasureRuleTips>(
+        tips.showActionTreasureRuleTips(rule, {400, 400}));
+    ASSERT_TRUE(box);
+    step(9.9);
+    EXPECT_NE(box->bg_root->getParent(), nullptr);
+    step(0.2);
+    EXPECT_EQ(box->bg_root->getParent(), nullptr);
+}
 
 TEST_F(TreasureWindowsTest, TheBuyPageStepsByGradeAndQuickAddsFromNothing) {
     zonePage(5, 100);
@@ -175,14 +207,27 @@ TEST_F(TreasureWindowsTest, NumbersComeFiftyAtATimeAndBuyersNamesStayText) {
     EXPECT_EQ(page.txt_list.size(), 121u);
 
     ctrl().openTreasureBuyPanel(Value(TT::TreasureRecord), Value(), Value::object(order()));
+    std::string purchases = R"({"role_name": "<img src='x'/>", "srv_id": "", "buy_cnt": 10,
+                                "time": 0})";
+    for (int i = 2; i <= 13; ++i)
+        purchases += R"(, {"role_name": "乙", "srv_id": "", "buy_cnt": 1, "time": 0})";
     play(R"([{"expect": 16633, "fields": {"order_bid": 12, "version": 3}},
-             {"send": 16633, "fields": {"list": [{"role_name": "<img src='x'/>", "srv_id": "",
-               "buy_cnt": 10, "time": 0}]}}])");
+             {"send": 16633, "fields": {"list": [)" +
+         purchases + "]}}]");
     auto& buyers =
         dynamic_cast<game::ActionTreasureBuyRecord&>(*buyPanel().getPage(TT::TreasureRecord));
-    ASSERT_EQ(buyers.txt_list.size(), 1u);
+    const auto& lines = buyers.txt_lines.labels();
+    ASSERT_EQ(lines.size(), 12u) << "twelve lines a page";
     EXPECT_EQ(game::ActionTreasureBuyRecord::lineText(buyers.record_server[1]).find("<img"),
               std::string::npos);
+    EXPECT_GT(lines.at(1)->getPositionY(), lines.at(2)->getPositionY()) << "stacked downwards";
+    EXPECT_GE(buyers.scroll->getInnerContainerSize().height,
+              buyers.scroll->getContentSize().height);
+    buyers.createTxtOnePageItem();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_GT(lines.at(12)->getPositionY(), lines.at(13)->getPositionY());
+    buyers.createTxtOnePageItem();
+    EXPECT_EQ(lines.size(), 13u) << "no page past the list";
 }
 
 TEST_F(TreasureWindowsTest, OrderPagesComeInBatchesOfNineAndReuseTheirCells) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -57,6 +58,22 @@ void applyMarks(common::AwardItem& cell, int64_t bid, const Effects& effects) {
     if (e->second.effect_2 > 0)
         cell.addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
                                                        std::to_string(e->second.effect_2)));
+}
+
+void showGoalItem(common::AwardItem& cell, base::SizedLabel& name, const HolidayAim::Item& item,
+                  const Effects* effects) {
+    cell.setData(item.bid, item.num);
+    if (const engine::Value row = config::ItemTable::get(item.bid); row.isTable()) {
+        name.setString(row["name"].toText());
+        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
+            name.setTextColor(*c);
+    }
+    if (effects) applyMarks(cell, item.bid, *effects);
+}
+
+void flyCell(const std::shared_ptr<common::AwardItem>& cell) {
+    if (!cell || !cell->icon || !engine::isLive(cell->getRoot()) || cell->bid <= 0) return;
+    fireShowGoods(cell->bid, cell->icon->convertToWorldSpaceAR({0, 0}));
 }
 
 // ---- resource names

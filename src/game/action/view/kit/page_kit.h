@@ -18,6 +18,9 @@
 #include "game/action/holiday_vo.h"
 #include "game/action/view/kit/kit_text.h"
 
+namespace base {
+class SizedLabel;
+}
 namespace common {
 class AwardItem;
 class CustomButton;
@@ -45,6 +48,12 @@ void mergeEffects(Effects& into, const HolidayDetail& record);
 // Glow for effect_1 > 0, tag image "txt_<lang>_tag_<effect_2>" for effect_2 > 0; clears both
 // first, so a reused cell keeps nothing of its last item.
 void applyMarks(common::AwardItem& cell, int64_t bid, const Effects& effects);
+// A goal's item on its cell with the count, its design name in its quality colour on `name`
+// (left as it was for an item without a row), and its marks when `effects` is given.
+void showGoalItem(common::AwardItem& cell, base::SizedLabel& name, const HolidayAim::Item& item,
+                  const Effects* effects);
+// SHOW_GOODS for a live cell holding an item, from its icon.
+void flyCell(const std::shared_ptr<common::AwardItem>& cell);
 
 // ---- resource names from the server
 

@@ -24,63 +24,24 @@ constexpr double kTextWidth = XilianSkillTips::WIDTH - 2 * XilianSkillTips::spac
 constexpr const char* kBottomLine = "不同装备的技能效果不同，装备等级越高技能效果越强力！";
 constexpr const char* kTopLine = "进行升级或重铸时，有概率获得以下效果";
 
-void hideAllTips() {
-    base::FeatureLinks::call("CommonTipsManager.hideTips");
-}
-
 }  // namespace
 
 std::shared_ptr<XilianSkillTips> XilianSkillTips::New(double d) {
-    auto tips = std::make_shared<XilianSkillTips>(d);
-    tips->build();
-    return tips;
+    return std::make_shared<XilianSkillTips>(d);
 }
 
-XilianSkillTips::XilianSkillTips(double d) : delay(d > 0 ? d : kDefaultDelay) {}
-
-XilianSkillTips::~XilianSkillTips() {
-    engine::releaseHeld(bg_root);
-}
-
-void XilianSkillTips::build() {
-    const common::GlobalConstants& k = common::GlobalConstants::getInstance();
-    bg_root = engine::Layout::create();
-    bg_root->retain();  // held here while off screen
-    bg_root->setName("xilian_skill_tips");
-    bg_root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    bg_root->setAnchorPoint(0, 0);
-    bg_root->setTouchEnabled(true);
-    bg_root->setSwallowTouches(false);
-    bg_root->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::BEGAN) hideAllTips();
-    });
-
-    root_wnd = engine::Widget::create();
-    root_wnd->setName("box");
-    root_wnd->setTouchEnabled(true);
-    root_wnd->setAnchorPoint(0, 1);
-    root_wnd->setScale(k.SCALE_RATE);
-    bg_root->addChild(root_wnd);
-    background = common::createScale9Sprite(common::PathTool::getBgRes("bg_29"));
-    background->setAnchorPoint(0, 0);
-    root_wnd->addChild(background);
-}
+XilianSkillTips::XilianSkillTips(double d)
+    : FloatingTips({.name = "xilian_skill_tips", .scaled = true}, d > 0 ? d : kDefaultDelay) {}
 
 void XilianSkillTips::open(const Value& skillIds) {
     if (!engine::isLive(bg_root)) return;
-    if (bg_root->getParent() == nullptr) {
-        services::ViewManager::getInstance().addToLayerByTag(bg_root,
-                                                             services::ViewMgrTag::MSG_TAG);
-    }
-    bg_root->stopAllActions();
-    common::delayRun(bg_root, delay, [] { hideAllTips(); });
+    FloatingTips::open();
     updateTipsData(skillIds);
 }
 
 void XilianSkillTips::updateTipsData(const Value& skillIds) {
     if (!root_wnd || !background) return;
-    root_wnd->removeAllChildren();
-    root_wnd->addChild(background);
+    clearBox();
 
     // Laid out from the bottom up; read from the top the box shows the top line, the skills
     // in list order and the bottom line.
@@ -106,26 +67,7 @@ void XilianSkillTips::updateTipsData(const Value& skillIds) {
     y += 5;
     addLine(kTopLine, title_space, 0, "top_line");
     y += 10;
-    root_wnd->setContentSize(WIDTH, y);
-    background->setContentSize({WIDTH, y});
-}
-
-void XilianSkillTips::close() {
-    if (!engine::isLive(bg_root)) return;
-    bg_root->stopAllActions();
-    bg_root->removeFromParent();
-}
-
-void XilianSkillTips::setPosition(double x, double y) {
-    if (root_wnd) root_wnd->setPosition(x, y);
-}
-
-void XilianSkillTips::addToParent(const engine::NodePtr& parent, int z) {
-    if (root_wnd) common::moveToParent(root_wnd, parent, z);
-}
-
-engine::Size XilianSkillTips::getContentSize() const {
-    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
+    sizeBox({WIDTH, y});
 }
 
 void XilianSkillTips::fillLinks() {
