@@ -64,7 +64,9 @@ void sortByPos(BackPackData::ItemArray& list) {
 // The id of a wire item or of a wrapped record; nothing for anything else.
 std::optional<int64_t> idOf(const Value& item) {
     if (const GoodsVo* vo = GoodsVo::of(item)) return vo->id;
-    if (item.isTable() && item["id"].isNumber()) return item["id"].toInt();
+    if (!item.isTable()) return std::nullopt;
+    const Value& id = item["id"];
+    if (id.isNumber()) return id.toInt();
     return std::nullopt;
 }
 

@@ -184,9 +184,10 @@ bool BackPackBagView::place(const std::shared_ptr<common::CellItem>& cell,
         item = createItem(record);
         cell->addGoodsItem(item->getRootWnd());
     }
-    cell_id_tab[record->id] = cell;
-    item_id_tab[record->id] = item;
-    info_id_tab[record->id] = record;
+    // Items made one after another have rising ids, so a new entry mostly goes at the end.
+    cell_id_tab.insert_or_assign(cell_id_tab.end(), record->id, cell);
+    item_id_tab.insert_or_assign(item_id_tab.end(), record->id, item);
+    info_id_tab.insert_or_assign(info_id_tab.end(), record->id, record);
     return true;
 }
 
