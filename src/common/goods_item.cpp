@@ -137,16 +137,32 @@ void GoodsItem::build(const engine::NodePtr& parent) {
     root_wnd->setCascadeOpacityEnabled(true);
     root_wnd->setTouchEnabled(false);
 
-    const GoodsImageRef frame = qualityFrame(1);
+    // Every new cell shows the same frame and selection image: their paths are kept for all
+    // cells until the file look-ups start afresh, without a search by name.
+    struct Fixed {
+        uint64_t generation = 0;
+        bool set = false;
+        std::string frame;
+        std::string select;
+    };
+    static Fixed fixed;
+    static const GoodsImageRef frame = qualityFrame(1);
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!fixed.set || fixed.generation != files.lookupGeneration()) {
+        const uint64_t before = files.lookupGeneration();
+        fixed.frame = frame.path();
+        fixed.select = GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path();
+        fixed.generation = before;
+        fixed.set = files.lookupGeneration() == before;  // else worked out on the old files
+    }
     frame_shown_ = {true, frame.kind, frame.name};
-    quality_bg_icon = frame.path();
+    quality_bg_icon = fixed.frame;
     bg = createSprite(quality_bg_icon, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
                       engine::TextureResType::LOCAL, kBottomZ);
     item_icon = createSprite("", kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
                              engine::TextureResType::LOCAL, kBottomZ);
-    selected_bg =
-        createSprite(GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path(), kCentre,
-                     kCentre, root_wnd, engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL);
+    selected_bg = createSprite(fixed.select, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
+                               engine::TextureResType::LOCAL);
     selected_bg->setVisible(false);
     // The count starts in the colour a positive count takes: its first fill asks no palette.
     num_color_index_ = 302;

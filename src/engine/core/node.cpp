@@ -567,11 +567,13 @@ Action* Node::runAction(ActionPtr action) {
         return nullptr;
     }
     Action* raw = action.get();
+    timed_ = true;
     Director::getInstance().getActionManager().addAction(std::move(action), this, !running_);
     return raw;
 }
 
 void Node::stopAllActions() {
+    if (!timed_) return;
     Director::getInstance().getActionManager().removeAllActionsFromTarget(this);
 }
 
@@ -600,6 +602,7 @@ size_t Node::getNumberOfRunningActions() const {
 ScheduleId Node::schedule(Scheduler::Callback fn, double interval, unsigned times, double delay) {
     if (released_) return 0;
     if (!referenceReady_) initReference();
+    timed_ = true;
     return Director::getInstance().getScheduler().schedule(
         std::move(fn), this, interval, times, delay, Scheduler::kPriorityDefault, !running_);
 }
@@ -617,16 +620,19 @@ void Node::unschedule(ScheduleId id) {
 }
 
 void Node::unscheduleAllCallbacks() {
+    if (!timed_) return;
     Director::getInstance().getScheduler().unscheduleAllForTarget(this);
 }
 
 void Node::pause() {
+    if (!timed_) return;
     Director& director = Director::getInstance();
     director.getScheduler().pauseTarget(this);
     director.getActionManager().pauseTarget(this);
 }
 
 void Node::resume() {
+    if (!timed_) return;
     Director& director = Director::getInstance();
     director.getScheduler().resumeTarget(this);
     director.getActionManager().resumeTarget(this);
