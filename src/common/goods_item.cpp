@@ -21,6 +21,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/skeleton_effect.h"
 #include "common/string_format.h"
 #include "common/string_util.h"
 #include "common/tips_help.h"
@@ -46,8 +47,9 @@ struct GoodsImageRef {
 
     bool empty() const { return name.empty(); }
     // The path, worked out once for every cell until the file look-ups start afresh (a patch, a
-    // reset): the cells of a bag ask for the same few frames and icons.
-    std::string path() const {
+    // reset): the cells of a bag ask for the same few frames and icons. The text stays until the
+    // next call; callers copy it where they keep it.
+    const std::string& path() const {
         if (!resolve) return name;
         struct Hash {
             using is_transparent = void;
@@ -69,9 +71,13 @@ struct GoodsImageRef {
         if (const auto it = paths.find(std::string_view(name)); it != paths.end())
             return it->second;
         std::string found = resolve(name, false);
-        // Worked out on the old files when the look-ups started afresh meanwhile.
-        if (files.lookupGeneration() == generation) paths.emplace(name, found);
-        return found;
+        // Worked out on the old files when the look-ups started afresh meanwhile: not kept.
+        if (files.lookupGeneration() != generation) {
+            static std::string once;
+            once = std::move(found);
+            return once;
+        }
+        return paths.emplace(name, std::move(found)).first->second;
     }
 };
 
@@ -131,16 +137,32 @@ void GoodsItem::build(const engine::NodePtr& parent) {
     root_wnd->setCascadeOpacityEnabled(true);
     root_wnd->setTouchEnabled(false);
 
-    const GoodsImageRef frame = qualityFrame(1);
+    // Every new cell shows the same frame and selection image: their paths are kept for all
+    // cells until the file look-ups start afresh, without a search by name.
+    struct Fixed {
+        uint64_t generation = 0;
+        bool set = false;
+        std::string frame;
+        std::string select;
+    };
+    static Fixed fixed;
+    static const GoodsImageRef frame = qualityFrame(1);
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!fixed.set || fixed.generation != files.lookupGeneration()) {
+        const uint64_t before = files.lookupGeneration();
+        fixed.frame = frame.path();
+        fixed.select = GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path();
+        fixed.generation = before;
+        fixed.set = files.lookupGeneration() == before;  // else worked out on the old files
+    }
     frame_shown_ = {true, frame.kind, frame.name};
-    quality_bg_icon = frame.path();
+    quality_bg_icon = fixed.frame;
     bg = createSprite(quality_bg_icon, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
                       engine::TextureResType::LOCAL, kBottomZ);
     item_icon = createSprite("", kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
                              engine::TextureResType::LOCAL, kBottomZ);
-    selected_bg =
-        createSprite(GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path(), kCentre,
-                     kCentre, root_wnd, engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL);
+    selected_bg = createSprite(fixed.select, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
+                               engine::TextureResType::LOCAL);
     selected_bg->setVisible(false);
     // The count starts in the colour a positive count takes: its first fill asks no palette.
     num_color_index_ = 302;
@@ -164,7 +186,11 @@ void GoodsItem::loadFrame(const GoodsImageRef& image) {
     if (frame_shown_.set && frame_shown_.kind == image.kind && frame_shown_.name == image.name)
         return;
     frame_shown_ = {true, image.kind, image.name};
-    quality_bg_icon = image.empty() ? std::string() : image.path();
+    if (image.empty()) {
+        quality_bg_icon.clear();
+    } else {
+        quality_bg_icon = image.path();
+    }
     if (quality_bg_icon.empty()) {
         bg->setTexture(engine::TexturePtr{});  // no frame drawn
     } else {
@@ -176,7 +202,7 @@ void GoodsItem::loadIcon(const GoodsImageRef& image) {
     if (image.empty() ||
         (icon_shown_.set && icon_shown_.kind == image.kind && icon_shown_.name == image.name))
         return;
-    const std::string path = image.path();
+    const std::string& path = image.path();
     // A path from a resolver was found already; a plain one is looked up here.
     if (path.empty() || (!image.resolve && !PathTool::isFileExist(path))) return;
     loadSpriteTexture(item_icon, path, engine::TextureResType::LOCAL);
@@ -545,15 +571,14 @@ void GoodsItem::showCliExtEffect(const Value& spec) {
 void GoodsItem::addItemEffect(const std::string& name, bool loop, std::function<void()> onDone) {
     removeItemEffect();
     const std::weak_ptr<GoodsItem> weak = weak_from_this();
-    auto done = std::make_shared<std::function<void()>>([weak, onDone = std::move(onDone)] {
+    auto done = [weak, onDone = std::move(onDone)] {
         if (onDone) onDone();
         if (auto self = weak.lock()) self->item_effect.reset();
-    });
-    const Value node = base::FeatureLinks::call(
-        "AchieveCtrl.startAnimate",
-        {Value(name.empty() ? std::string(kDefaultEffect) : name), Value::object(done),
-         Value(kCentre), Value(kCentre), Value(!loop)});
-    auto effect = node.toObject<engine::Node>();
+    };
+    engine::NodePtr effect =
+        name.empty()
+            ? startAnimate(std::string(kDefaultEffect), std::move(done), kCentre, kCentre, !loop)
+            : startAnimate(name, std::move(done), kCentre, kCentre, !loop);
     if (!engine::isLive(effect)) return;
     item_effect = effect;
     if (!effect->getParent()) root_wnd->addChild(effect);

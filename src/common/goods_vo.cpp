@@ -1,7 +1,9 @@
 #include "common/goods_vo.h"
 
 #include <array>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "config/item_attr_tables.h"
 #include "config/item_table.h"
@@ -38,6 +40,27 @@ int fieldOf(std::string_view key) {
         if (kFieldNames[i] == key) return static_cast<int>(i);
     }
     return -1;
+}
+
+// The field of each slot of a record layout, worked out once for the layout the last record
+// had: the items of a bag message all share one.
+const std::vector<int>& fieldsOfLayout(const std::shared_ptr<const engine::Shape>& shape) {
+    struct Memo {
+        // Weak: a layout that went keeps its control block while named here, so no later
+        // layout can look the same.
+        std::weak_ptr<const engine::Shape> shape;
+        std::vector<int> fields;
+    };
+    static Memo memo;
+    static const std::vector<int> none;
+    if (!shape) return none;
+    if (memo.shape.owner_before(shape) || shape.owner_before(memo.shape) || memo.shape.expired()) {
+        memo.shape = shape;
+        memo.fields.clear();
+        for (size_t i = 0; i < shape->size(); ++i)
+            memo.fields.push_back(fieldOf(shape->name(i)));
+    }
+    return memo.fields;
 }
 
 constexpr std::pair<int64_t, std::string_view> kAttrExtNames[] = {
@@ -208,10 +231,12 @@ const Value& GoodsVo::list(int index) const {
 }
 
 int64_t* GoodsVo::scalar(int field) {
-    int64_t* const fields[kScalarCount] = {&id,    &bid,      &hero_bid, &bind,      &intensify_lev,
-                                           &pos,   &quantity, &ctime,    &expire_ts, &durable,
-                                           &object};
-    return field >= 0 && field < kScalarCount ? fields[field] : nullptr;
+    static constexpr int64_t GoodsVo::*kScalars[kScalarCount] = {
+        &GoodsVo::id,       &GoodsVo::bid,           &GoodsVo::hero_bid,
+        &GoodsVo::bind,     &GoodsVo::intensify_lev, &GoodsVo::pos,
+        &GoodsVo::quantity, &GoodsVo::ctime,         &GoodsVo::expire_ts,
+        &GoodsVo::durable,  &GoodsVo::object};
+    return field >= 0 && field < kScalarCount ? &(this->*kScalars[field]) : nullptr;
 }
 
 const int64_t* GoodsVo::scalar(int field) const {
@@ -281,14 +306,13 @@ void GoodsVo::initAttrData(const Value& element) {
     // named as the field of its position needs no search by name.
     const auto& shape = element.shape();
     const std::span<const Value> slots = element.slots();
+    const std::vector<int>& fields = fieldsOfLayout(shape);
     size_t filled = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
         if (slots[i].isNil()) continue;
         ++filled;
         const std::string& name = shape->name(i);
-        const int field =
-            i < kFieldNames.size() && kFieldNames[i] == name ? static_cast<int>(i) : fieldOf(name);
-        setByField(field, name, slots[i]);
+        setByField(i < fields.size() ? fields[i] : fieldOf(name), name, slots[i]);
     }
     if (filled == element.count()) return;
     element.forEach([&](const engine::Key& k, const Value& v) {

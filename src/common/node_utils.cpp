@@ -74,10 +74,13 @@ class OwnerKeeper final : public engine::Node {
 std::shared_ptr<OwnerKeeper> keeperOf(const engine::Node& root) {
     // By exact kind (nothing derives from the keeper), newest first: the keeper is most often
     // the last child a root got, and a cast per child cost more than the rest of the binding.
+    // The keeper's kind is known to this file only, so its one type record is compared by
+    // address: an equality of kinds compares their names letter by letter.
+    const std::type_info* const keeper = &typeid(OwnerKeeper);
     const auto& children = root.getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const engine::Node& child = **it;
-        if (typeid(child) == typeid(OwnerKeeper)) return std::static_pointer_cast<OwnerKeeper>(*it);
+        if (&typeid(child) == keeper) return std::static_pointer_cast<OwnerKeeper>(*it);
     }
     return nullptr;
 }

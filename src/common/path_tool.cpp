@@ -259,7 +259,7 @@ PathTool::SpineFiles PathTool::spineFilesOf(std::string_view name, std::string_v
     return spineFiles(std::string(name), action);
 }
 
-PathTool::SpineFiles PathTool::defaultSpine() {
+const PathTool::SpineFiles& PathTool::defaultSpine() {
     static const SpineFiles files = spineFiles(kDefaultSpine, "");
     return files;
 }

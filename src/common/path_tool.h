@@ -128,7 +128,7 @@ class PathTool : public base::Controller<PathTool> {
         std::string png;
         friend bool operator==(const SpineFiles&, const SpineFiles&) = default;
     };
-    static SpineFiles defaultSpine();
+    static const SpineFiles& defaultSpine();
     // The files a skeleton of its own would have, with no check and no substitution ({} for a
     // name that is not plain).
     static SpineFiles spineFilesOf(std::string_view name, std::string_view action = "");

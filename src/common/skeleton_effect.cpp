@@ -9,18 +9,26 @@
 
 namespace common {
 
+namespace {
+
+bool isStandIn(const PathTool::SpineFiles& files) {
+    const PathTool::SpineFiles& fallback = PathTool::defaultSpine();
+    return files.json == fallback.json && files.atlas == fallback.atlas;
+}
+
+}  // namespace
+
 bool isDefaultSkeleton(const std::string& name) {
-    // The stand-in's files never change: copied once, not at every effect a cell starts.
-    static const PathTool::SpineFiles fallback = PathTool::defaultSpine();
-    const auto own = PathTool::getSpineByName(name);
-    return own.json == fallback.json && own.atlas == fallback.atlas;
+    return isStandIn(PathTool::getSpineByName(name));
 }
 
 engine::SkeletonAnimationPtr startAnimate(const std::string& name, std::function<void()> onDone,
                                           std::optional<double> x, std::optional<double> y,
                                           bool once) {
-    auto node = createSpineByName(name);
-    if (isDefaultSkeleton(name)) {
+    // The files are asked for once: cells start their glows by the dozen.
+    const PathTool::SpineFiles files = PathTool::getSpineByName(name);
+    auto node = spSkeletonAnimationCreate(files.json, files.atlas);
+    if (isStandIn(files)) {
         if (onDone) onDone();
         return node;
     }

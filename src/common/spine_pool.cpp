@@ -8,6 +8,7 @@
 #include "common/global_constants.h"
 #include "common/module_helpers.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -126,16 +127,15 @@ void SpinePool::unmark(const engine::Node* node) {
 }
 
 SkeletonAnimationPtr SpinePool::create(const std::string& jsonIn, const std::string& atlasIn) {
-    // The files asked for are used as they stand; only the stand-in's are copied in.
-    SpineFiles def;
+    // The files asked for, or the stand-in's, are used where they stand.
     const std::string* jsonAt = &jsonIn;
     const std::string* atlasAt = &atlasIn;
     auto& files = engine::FileUtils::getInstance();
     if (jsonIn.empty() || atlasIn.empty() || !files.isFileExist(jsonIn) ||
         !files.isFileExist(atlasIn)) {
-        def = spineFilesOf("PathTool.defaultSpine", {});
-        jsonAt = &def.json;
-        atlasAt = &def.atlas;
+        const PathTool::SpineFiles& stand = PathTool::defaultSpine();
+        jsonAt = &stand.json;
+        atlasAt = &stand.atlas;
     }
     const std::string& json = *jsonAt;
     const std::string& atlas = *atlasAt;
@@ -317,7 +317,8 @@ SkeletonAnimationPtr spSkeletonAnimationCreate(const std::string& json, const st
 }
 
 SkeletonAnimationPtr createSpineByName(const std::string& name, const std::string& action) {
-    const SpineFiles files = spineFilesOf("PathTool.getSpineByName", {name, action});
+    // The path service is asked directly: effects by name are made by the dozen (item glows).
+    const PathTool::SpineFiles files = PathTool::getSpineByName(name, action);
     return spSkeletonAnimationCreate(files.json, files.atlas);
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
@@ -60,19 +63,28 @@ class GoodsItemTest : public testing_support::ConfigTest {
         vo->quantity = quantity;
         return GoodsVo::wrap(vo);
     }
-    // Effects as the achievement controller makes them: a node named by the effect.
-    void recordEffects() {
-        base::FeatureLinks::fill("AchieveCtrl.startAnimate", [this](const std::vector<Value>& a) {
-            effects.push_back(a.at(0).toText() + (a.at(4).toBool() ? "/once" : "/loop"));
-            auto node = engine::Node::create();
-            node->setName(a.at(0).toText());
-            return Value::object(node);
-        });
+    // A skeleton of its own for the effect `name`, with one animation of that name.
+    void provideSkeleton(const std::string& name) {
+        const auto dir = writableDir() / "spine" / name;
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / (name + ".json"))
+            << R"({"skeleton":{"width":10,"height":10},"bones":[{"name":"root"}],)"
+            << R"("animations":{")" << name << R"(":{"bones":{"root":{"rotate":[{"time":0},)"
+            << R"({"time":0.5,"angle":10}]}}}}})";
+        std::ofstream(dir / (name + ".atlas")) << name << ".png\nsize: 2,2\n";
+    }
+    // The effect the cell plays: its skeleton file, its animation and whether it loops.
+    static std::string effectOf(const GoodsItem& cell) {
+        const auto skeleton =
+            std::dynamic_pointer_cast<engine::SkeletonAnimation>(cell.item_effect);
+        if (!skeleton) return "none";
+        const auto track = skeleton->getCurrent(0);
+        return skeleton->getJsonPath() + " " + (track ? track->getAnimationName() : "-") +
+               (track && track->getLoop() ? "/loop" : "/once");
     }
 
     services::GlobalEvent::Handle toasts{};
     std::vector<std::string> shown;
-    std::vector<std::string> effects;
 };
 
 TEST_F(GoodsItemTest, ShowsFrameIconAndCountOfARecord) {
@@ -132,7 +144,7 @@ TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
 
 TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
     item_rows::install({item_rows::Row(20001).withType(101).withQuality(3).withRes("36090")});
-    recordEffects();
+    provideSkeleton("E60542");
     base::FeatureLinks::fill("EquipForgeCalculate.getStrengthEffectName",
                              [](const std::vector<Value>& a) {
                                  const GoodsVo* vo = GoodsVo::of(a.at(0));
@@ -146,9 +158,14 @@ TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
     cell->setData(GoodsVo::wrap(vo));
     ASSERT_TRUE(cell->strength_lev);
     EXPECT_EQ(cell->strength_lev->getString(), ".7");
-    EXPECT_EQ(effects, (std::vector<std::string>{"E60542/loop"}));
+    EXPECT_EQ(effectOf(*cell), "spine/E60542/E60542.json E60542/loop");
     ASSERT_TRUE(cell->item_effect);
     EXPECT_EQ(cell->item_effect->getParent(), cell->root_wnd.get());
+    EXPECT_EQ(cell->item_effect->getPosition(), engine::Vec2(37, 37));
+    // The same glow again stays the node it was.
+    const engine::NodePtr glow = cell->item_effect;
+    cell->setData(GoodsVo::wrap(vo));
+    EXPECT_EQ(cell->item_effect, glow);
     ASSERT_TRUE(cell->star_lev);
     EXPECT_EQ(cell->star_lev->getString(), "2");
 
@@ -158,7 +175,7 @@ TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
     EXPECT_EQ(cell->strength_lev->getString(), ".6");
     EXPECT_FALSE(cell->item_effect);
     EXPECT_FALSE(cell->star_icon->isVisible());
-    EXPECT_EQ(effects.size(), 1u);
+    EXPECT_EQ(glow->getParent(), nullptr);
     // The refill made no node but the decorations of first use.
     const size_t children = cell->root_wnd->getChildrenCount();
     cell->setData(GoodsVo::wrap(vo));

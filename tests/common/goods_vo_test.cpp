@@ -109,6 +109,23 @@ TEST_F(GoodsVoTest, ADecodedRecordFillsByItsSlotsAndItsFurtherKeys) {
     EXPECT_EQ(vo->quantity, 2);
     EXPECT_EQ(vo->bind, 1);
     EXPECT_EQ(vo->getGoodsAttr("note").toText(), "x");
+
+    // Records of other layouts in turn, one made after the one before it went, each by its own
+    // names.
+    const std::vector<std::vector<std::string>> layouts = {
+        {"quantity", "bid", "id"}, {"id", "bid", "quantity", "bind"}, {"bid", "id", "quantity"}};
+    for (const auto& names : layouts) {
+        const auto layout = engine::Shape::make(names);
+        Value record = Value::record(layout);
+        record.set("id", 11);
+        record.set("bid", 10002);
+        record.set("quantity", 7);
+        auto other = GoodsVo::New();
+        other->initAttrData(record);
+        EXPECT_EQ(other->id, 11) << names.front();
+        EXPECT_EQ(other->bid, 10002) << names.front();
+        EXPECT_EQ(other->quantity, 7) << names.front();
+    }
 }
 
 TEST_F(GoodsVoTest, BadKindsForTypedFieldsAreLoggedAndDropped) {

@@ -10,6 +10,7 @@
 #include "base/error.h"
 #include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "engine/drawing/texture.h"
 #include "engine/platform/file_utils.h"
 #include "services/game_net.h"
@@ -268,15 +269,17 @@ TEST_F(SpinePoolTest, WithThePoolOffCountsFollowTheScene) {
 }
 
 TEST_F(SpinePoolTest, MissingFilesGiveTheDefaultSkeleton) {
-    base::FeatureLinks::fill("PathTool.defaultSpine", [](const std::vector<Value>&) {
-        return Value::array({Value(kJson), Value(kAtlas), Value("spine/hero.png")});
-    });
+    // The stand-in's files, as a package ships them.
+    const common::PathTool::SpineFiles& stand = common::PathTool::defaultSpine();
+    std::filesystem::create_directories((writableDir() / stand.json).parent_path());
+    std::filesystem::copy_file(testing_support::dataDir() / kJson, writableDir() / stand.json);
+    std::filesystem::copy_file(testing_support::dataDir() / kAtlas, writableDir() / stand.atlas);
     for (const auto& [json, atlas] : std::vector<std::pair<std::string, std::string>>{
              {"", kAtlas}, {"spine/nothing.json", kAtlas}, {kJson, "spine/nothing.atlas"}}) {
         auto node = common::spSkeletonAnimationCreate(json, atlas);
-        EXPECT_TRUE(node->getJsonPath().ends_with(kJson)) << json << " " << atlas;
+        EXPECT_TRUE(node->getJsonPath().ends_with(stand.json)) << json << " " << atlas;
     }
-    EXPECT_EQ(pool().liveCount(kJson), 3);
+    EXPECT_EQ(pool().liveCount(stand.json), 3);
 }
 
 TEST_F(SpinePoolTest, AnEffectGivenASubstituteSkeletonTellsItsOwnerAtOnce) {

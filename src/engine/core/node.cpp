@@ -262,6 +262,11 @@ void Node::insertChild(const NodePtr& child, int z) {
     child->orderOfArrival_ = NodeRegistry::nextArrival();
     // Room for a few at once: most parents get several children in a row as they are built.
     if (children_.capacity() == 0) children_.reserve(8);
+    // Most children come in draw order: they go at the end.
+    if (children_.empty() || children_.back()->localZOrder_ <= z) {
+        children_.push_back(child);
+        return;
+    }
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const NodePtr& c) { return zz < c->localZOrder_; });
     children_.insert(pos, child);
@@ -467,6 +472,9 @@ void Node::setCascadeOpacityEnabled(bool on) {
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    // A full parent leaves a node showing its own opacity: nothing changes when it does already
+    // (a node added to a plain parent).
+    if (parentOpacity == 255 && displayedOpacity_ == opacity_) return;
     const uint8_t before = cascadeOpacity_ ? displayedOpacity_ : 255;
     displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     const uint8_t passOn = cascadeOpacity_ ? displayedOpacity_ : 255;
@@ -491,6 +499,8 @@ void Node::setCascadeColorEnabled(bool on) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parent) {
+    // As for the opacity: under white a node shows its own colour.
+    if (parent == colors::WHITE && displayedColor_ == color_) return;
     const Color3B before = cascadeColor_ ? displayedColor_ : colors::WHITE;
     displayedColor_ = {static_cast<uint8_t>(color_.r * parent.r / 255),
                        static_cast<uint8_t>(color_.g * parent.g / 255),
@@ -504,41 +514,45 @@ void Node::updateDisplayedColor(const Color3B& parent) {
 // ---------------------------------------------------------------- life cycle
 
 void Node::fireLifeHook(NodeEvent ev) {
-    if (lifeHook_) {
-        LifeHook hook = lifeHook_;  // the hook may replace or clear itself
-        guarded("node life hook", [&] { hook(*this, ev); });
-    }
+    LifeHook hook = lifeHook_;  // the hook may replace or clear itself
+    guarded("node life hook", [&] { hook(*this, ev); });
 }
 
 void Node::onEnter() {
     if (running_) return;
-    // A copy: an enter hook may add or remove siblings.
-    const ChildSnapshot kids(children_);
-    for (const auto& c : kids) {
-        if (c->parent_ == this) c->onEnter();
+    // Most nodes of a tree are leaves: nothing to copy or walk.
+    if (!children_.empty()) {
+        // A copy: an enter hook may add or remove siblings.
+        const ChildSnapshot kids(children_);
+        for (const auto& c : kids) {
+            if (c->parent_ == this) c->onEnter();
+        }
     }
     running_ = true;
     cleaned_ = false;
     resume();
-    fireLifeHook(NodeEvent::Enter);
+    if (lifeHook_) fireLifeHook(NodeEvent::Enter);
 }
 
 void Node::onExit() {
     if (!running_) return;
     pause();
     running_ = false;
-    const ChildSnapshot kids(children_);
-    for (const auto& c : kids) {
-        if (c->parent_ == this) c->onExit();
+    if (!children_.empty()) {
+        const ChildSnapshot kids(children_);
+        for (const auto& c : kids) {
+            if (c->parent_ == this) c->onExit();
+        }
     }
-    fireLifeHook(NodeEvent::Exit);
+    if (lifeHook_) fireLifeHook(NodeEvent::Exit);
 }
 
 void Node::cleanup() {
     cleaned_ = true;
     stopAllActions();
     unscheduleAllCallbacks();
-    fireLifeHook(NodeEvent::Cleanup);
+    if (lifeHook_) fireLifeHook(NodeEvent::Cleanup);
+    if (children_.empty()) return;
     const ChildSnapshot kids(children_);
     for (const auto& c : kids)
         c->cleanup();
@@ -553,11 +567,13 @@ Action* Node::runAction(ActionPtr action) {
         return nullptr;
     }
     Action* raw = action.get();
+    timed_ = true;
     Director::getInstance().getActionManager().addAction(std::move(action), this, !running_);
     return raw;
 }
 
 void Node::stopAllActions() {
+    if (!timed_) return;
     Director::getInstance().getActionManager().removeAllActionsFromTarget(this);
 }
 
@@ -586,6 +602,7 @@ size_t Node::getNumberOfRunningActions() const {
 ScheduleId Node::schedule(Scheduler::Callback fn, double interval, unsigned times, double delay) {
     if (released_) return 0;
     if (!referenceReady_) initReference();
+    timed_ = true;
     return Director::getInstance().getScheduler().schedule(
         std::move(fn), this, interval, times, delay, Scheduler::kPriorityDefault, !running_);
 }
@@ -603,17 +620,22 @@ void Node::unschedule(ScheduleId id) {
 }
 
 void Node::unscheduleAllCallbacks() {
+    if (!timed_) return;
     Director::getInstance().getScheduler().unscheduleAllForTarget(this);
 }
 
 void Node::pause() {
-    Director::getInstance().getScheduler().pauseTarget(this);
-    Director::getInstance().getActionManager().pauseTarget(this);
+    if (!timed_) return;
+    Director& director = Director::getInstance();
+    director.getScheduler().pauseTarget(this);
+    director.getActionManager().pauseTarget(this);
 }
 
 void Node::resume() {
-    Director::getInstance().getScheduler().resumeTarget(this);
-    Director::getInstance().getActionManager().resumeTarget(this);
+    if (!timed_) return;
+    Director& director = Director::getInstance();
+    director.getScheduler().resumeTarget(this);
+    director.getActionManager().resumeTarget(this);
 }
 
 }  // namespace engine

@@ -256,6 +256,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
     bool running_ = false;
     bool cleaned_ = false;  // cleaned up since it last entered: a release need not do it again
+    // Has scheduled a callback or run an action: only then have pausing, resuming and stopping
+    // anything to look up (most nodes of a screen never do).
+    bool timed_ = false;
     LifeHook lifeHook_;
 
     int refCount_ = 0;

@@ -50,31 +50,33 @@ std::shared_ptr<Sprite> Sprite::createWithSpriteFrameName(const std::string& nam
     return sprite;
 }
 
-void Sprite::clearImage(std::string resourceName) {
-    resetImage(std::move(resourceName));
+void Sprite::clearImage(const std::string& resourceName) {
+    resetImage(resourceName);
     onImageChanged();
 }
 
-void Sprite::resetImage(std::string resourceName) {
+void Sprite::resetImage(const std::string& resourceName) {
+    // Assigned in place (a sprite given a new image mostly keeps the room of the old name),
+    // and first: the name may be the old texture's own.
+    resourceName_ = resourceName;
     texture_.reset();
     frame_.reset();
     rect_ = {};
     rectRotated_ = false;
     offset_ = {};
-    resourceName_ = std::move(resourceName);
     setContentSize(Size{});
 }
 
-void Sprite::showTexture(const TexturePtr& texture, std::string resourceName) {
-    resetImage(std::move(resourceName));
+void Sprite::showTexture(const TexturePtr& texture, const std::string& resourceName) {
+    resetImage(resourceName);
     texture_ = texture;
     rect_ = Rect{Vec2{}, texture->getContentSize()};
     setContentSize(rect_.size);
     onImageChanged();
 }
 
-void Sprite::showFrame(const SpriteFramePtr& frame, std::string resourceName) {
-    resetImage(std::move(resourceName));
+void Sprite::showFrame(const SpriteFramePtr& frame, const std::string& resourceName) {
+    resetImage(resourceName);
     frame_ = frame;
     texture_ = frame->getTexture();
     rect_ = frame->getRect();

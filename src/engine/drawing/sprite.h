@@ -68,14 +68,14 @@ class Sprite : public Node {
 
   protected:
     // Empties the image and names what was asked for.
-    void clearImage(std::string resourceName);
+    void clearImage(const std::string& resourceName);
     // Called after every change of image (also to none); the content size is the image's then.
     virtual void onImageChanged() {}
 
   private:
-    void resetImage(std::string resourceName);
-    void showTexture(const TexturePtr& texture, std::string resourceName);
-    void showFrame(const SpriteFramePtr& frame, std::string resourceName);
+    void resetImage(const std::string& resourceName);
+    void showTexture(const TexturePtr& texture, const std::string& resourceName);
+    void showFrame(const SpriteFramePtr& frame, const std::string& resourceName);
 
     TexturePtr texture_;
     SpriteFramePtr frame_;

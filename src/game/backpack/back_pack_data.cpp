@@ -64,7 +64,9 @@ void sortByPos(BackPackData::ItemArray& list) {
 // The id of a wire item or of a wrapped record; nothing for anything else.
 std::optional<int64_t> idOf(const Value& item) {
     if (const GoodsVo* vo = GoodsVo::of(item)) return vo->id;
-    if (item.isTable() && item["id"].isNumber()) return item["id"].toInt();
+    if (!item.isTable()) return std::nullopt;
+    const Value& id = item["id"];
+    if (id.isNumber()) return id.toInt();
     return std::nullopt;
 }
 
@@ -97,10 +99,13 @@ BackPackData::GoodsVoPtr BackPackData::store(int64_t code, const Value& item) {
         held->initAttrData(item);
     }
     held->id = *id;
-    const auto old = bag.idToBid.find(*id);
-    if (old != bag.idToBid.end() && old->second != held->bid) bag.bidToIds[old->second].erase(*id);
-    bag.idToBid[*id] = held->bid;
-    bag.bidToIds[held->bid].insert(*id);
+    // A record sent again under its kind is filed there already.
+    const auto [old, first] = bag.idToBid.try_emplace(*id, held->bid);
+    if (first || old->second != held->bid) {
+        if (!first) bag.bidToIds[old->second].erase(*id);
+        old->second = held->bid;
+        bag.bidToIds[held->bid].insert(*id);
+    }
     addEquipToHeros(code, held);
     return held;
 }
@@ -117,13 +122,15 @@ void BackPackData::dropFromBag(Bag& bag, int64_t id) {
 void BackPackData::initItemList(const Value& data) {
     const int64_t code = data["bag_code"].toInt();
     bagOf(code);
+    // A reload asked for after a broken tidy is the server's whole bag: what it does not list
+    // is gone there. Only then are the listed ids gathered.
+    const bool prune = pendingPrune_.erase(code) > 0;
     std::set<int64_t> listed;
     for (const Value& item : data["items"].elements()) {
-        if (const GoodsVoPtr vo = store(code, item)) listed.insert(vo->id);
+        const GoodsVoPtr vo = store(code, item);
+        if (vo && prune) listed.insert(vo->id);
     }
-    // A reload asked for after a broken tidy is the server's whole bag: what it does not list
-    // is gone there.
-    if (pendingPrune_.erase(code) > 0) {
+    if (prune) {
         std::vector<int64_t> stale;
         for (const auto& [id, vo] : bagOf(code).items) {
             if (!listed.contains(id)) stale.push_back(id);

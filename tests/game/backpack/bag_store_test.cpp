@@ -55,6 +55,14 @@ TEST_F(BagStoreTest, LoadsMergeAdditionsRefreshInPlaceAndMarkNew) {
     EXPECT_EQ(data().getBackPackItemNumByBid(501), 9);
     EXPECT_EQ(trace(),
               (std::vector<std::string>{"GET_ALL_DATA 1", "GET_ALL_DATA 1", "ADD_GOODS 1 [1]"}));
+
+    // Sent again under its kind it is counted once; under another kind, under that one only.
+    load(Bag::BACKPACK, {wire(1, 501, 0, 4)});
+    EXPECT_EQ(data().getBackPackItemNumByBid(501), 4);
+    load(Bag::BACKPACK, {wire(1, 503, 0, 4)});
+    EXPECT_EQ(data().getBackPackItemNumByBid(501), 0);
+    EXPECT_EQ(data().getBackPackItemNumByBid(503), 4);
+    EXPECT_EQ(*data().getBackPackBidToId(503), 1);
 }
 
 TEST_F(BagStoreTest, CountChangesReportRisenAndFallenAndLeaveUnknownIdsUnindexed) {

@@ -185,9 +185,10 @@ bool BackPackBagView::place(const std::shared_ptr<common::CellItem>& cell,
         item = createItem(record);
         cell->addGoodsItem(item->getRootWnd());
     }
-    cell_id_tab[record->id] = cell;
-    item_id_tab[record->id] = item;
-    info_id_tab[record->id] = record;
+    // Items made one after another have rising ids, so a new entry mostly goes at the end.
+    cell_id_tab.insert_or_assign(cell_id_tab.end(), record->id, cell);
+    item_id_tab.insert_or_assign(item_id_tab.end(), record->id, item);
+    info_id_tab.insert_or_assign(info_id_tab.end(), record->id, record);
     return true;
 }
 
@@ -223,6 +224,8 @@ void BackPackBagView::updateBagInfo(const BackPackData::ItemArray& list) {
     for (int64_t i = 0; i < cells; ++i) {
         if (!filled[static_cast<size_t>(i)]) empty(cell_arr[static_cast<size_t>(i)]);
     }
+    // Room for every cell at once: a first fill grows the table from nothing.
+    held_.reserve(targets.size());
     for (const auto& [cell, record] : targets)
         place(cell, record);
     // The tables now name the records of this list only. A bag sent again holds mostly the
@@ -232,7 +235,10 @@ void BackPackBagView::updateBagInfo(const BackPackData::ItemArray& list) {
     for (const auto& target : targets)
         ids.push_back(target.second->id);
     std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    // Every listed id was just written: a table of no more entries holds nothing else.
     const auto keepListed = [&ids](auto& table) {
+        if (table.size() == ids.size()) return;
         std::erase_if(table, [&ids](const auto& entry) {
             return !std::binary_search(ids.begin(), ids.end(), entry.first);
         });

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/goods_vo.h"
@@ -62,9 +64,13 @@ class BackPackBagView : public std::enable_shared_from_this<BackPackBagView> {
     int64_t cur_item_num = 0;
     double cell_v_gap = 105;
     double cell_h_gap = 120;
-    std::map<int64_t, std::shared_ptr<common::CellItem>> cell_id_tab;
-    std::map<int64_t, std::shared_ptr<common::GoodsItem>> item_id_tab;
-    std::map<int64_t, common::GoodsVoPtr> info_id_tab;
+    // Entries by item id; their memory comes from the nodes' free lists, as the cells' does.
+    template <class T>
+    using IdTable = std::map<int64_t, T, std::less<int64_t>,
+                             engine::detail::NodeAllocator<std::pair<const int64_t, T>>>;
+    IdTable<std::shared_ptr<common::CellItem>> cell_id_tab;
+    IdTable<std::shared_ptr<common::GoodsItem>> item_id_tab;
+    IdTable<common::GoodsVoPtr> info_id_tab;
 
     // ---- nodes
     engine::LayoutPtr root_wnd;
@@ -83,7 +89,11 @@ class BackPackBagView : public std::enable_shared_from_this<BackPackBagView> {
     std::shared_ptr<common::CellItem> firstEmptyCell() const;
     std::vector<services::GlobalEvent::Handle> events_;
     // The item cell each grid cell shows now.
-    std::unordered_map<const common::CellItem*, std::shared_ptr<common::GoodsItem>> held_;
+    std::unordered_map<const common::CellItem*, std::shared_ptr<common::GoodsItem>,
+                       std::hash<const common::CellItem*>, std::equal_to<const common::CellItem*>,
+                       engine::detail::NodeAllocator<std::pair<const common::CellItem* const,
+                                                               std::shared_ptr<common::GoodsItem>>>>
+        held_;
 };
 
 using BackPackBagViewPtr = std::shared_ptr<BackPackBagView>;
