@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -18,6 +17,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/ui/equip_cost_view.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -259,14 +259,10 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
     make();
     EXPECT_TRUE(findText(services::ViewManager::getInstance().getMainScene(),
                          "洗练需40级以上装备，请先升级装备"));
-    std::vector<std::string> opened;
-    base::FeatureLinks::fill("EquipForgePanel.openTabByName",
-                             [&opened](const std::vector<Value>& a) {
-                                 opened.push_back(a.at(0).toText());
-                                 return Value();
-                             });
     tapNode(findText(services::ViewManager::getInstance().getMainScene(), "确定").get());
-    EXPECT_EQ(opened, std::vector<std::string>{Tab::STRENGTHEN});
+    EXPECT_EQ(forgeShown().rfind(std::string(Tab::STRENGTHEN) + " ", 0), 0u) << forgeShown();
+    game::EquipForgeCtrl::getInstance().closeEquipForge();
+    step(0.1);
     // Two touches within 0.3 s.
     tapNode(strip->make_btn->getRoot());
     tapNode(strip->make_btn->getRoot());

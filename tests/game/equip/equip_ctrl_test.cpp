@@ -7,6 +7,7 @@
 #include "game/equip/equip_fixture.h"
 #include "game/equip/ui/equip_panel.h"
 #include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
@@ -295,18 +296,16 @@ TEST_F(EquipCtrlTest, WashSuitLevelsAreCachedAndAnnouncedOnlyToTheirRequest) {
 }
 
 TEST_F(EquipCtrlTest, OpeningByTabGoesToTheForge) {
-    Strings calls;
-    base::FeatureLinks::fill("EquipForgePanel.openTabByName", [&calls](const base::Args& a) {
-        calls.push_back(a.at(0).toText() + " " + a.at(1).toText());
-        return Value();
-    });
     base::FeatureLinks::call("EquipCtrl.openPanelByName", {Value(Tab::INLAY), Value(11)});
+    EXPECT_EQ(forgeShown(), "xiangqian 11");
     equip().openPanelByName(Value(""));
-    EXPECT_EQ(calls, (Strings{"xiangqian 11", "lev_up "}));
+    EXPECT_EQ(forgeShown().rfind("lev_up ", 0), 0u) << forgeShown();
     // Below the forge's opening level the forge says so and opens nothing.
+    game::EquipForgeCtrl::getInstance().closeEquipForge();
+    step(0.1);
     role(2);
     equip().openPanelByName(Value(Tab::STRENGTHEN), Value(11));
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(forgeShown(), "");
     EXPECT_EQ(toasts.back(), "2.5级功能开启，请努力升级");
     equip().closeMainPanel();  // never made: nothing to close
 

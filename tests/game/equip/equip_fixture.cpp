@@ -7,6 +7,8 @@
 #include "engine/platform/call_record.h"
 #include "game/battle/screen_fixture.h"
 #include "game/equip/equip_events.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/view/equipforge_panel.h"
 #include "game/role/role_ctrl.h"
 
 namespace equip_testing {
@@ -128,6 +130,14 @@ std::vector<std::string> EquipTest::sounds() {
     }
     engine::CallRecord::clear();
     return out;
+}
+
+std::string EquipTest::forgeShown() {
+    step(1.0 / 60);
+    const auto window = game::EquipForgeCtrl::getInstance().getEquipForgePanel();
+    if (!window || !window->isOpen()) return "";
+    const Value id = window->getSelectedEquipId();
+    return window->getCurTabbarName().toText() + " " + (id.isNil() ? "" : id.toText());
 }
 
 }  // namespace equip_testing

@@ -35,6 +35,9 @@ class EquipTest : public bag_testing::BagTest {
     void clearTrace() { fired.clear(); }
     // Sound effect files played since the last call, by name.
     std::vector<std::string> sounds();
+    // The forge window after a frame: its tab and selected item ("xiangqian 11"), "" while
+    // it is closed.
+    std::string forgeShown();
 };
 
 }  // namespace equip_testing
