@@ -10,6 +10,8 @@
 #include "engine/core/screen_dump.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/device_services.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_panel.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_nodes.h"
 #include "game/action/skypresent/sky_present_ctrl.h"
@@ -17,10 +19,16 @@
 #include "game/activity/activity_fixture.h"
 #include "game/arena/arena_panel.h"
 #include "game/arena/trophy_arena_ctrl.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_view.h"
+#include "game/deviltrain/devil_train_ctrl.h"
+#include "game/deviltrain/view/devil_train_panel.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
@@ -78,10 +86,6 @@ TEST_F(ActivityDispatchTest, EveryNameOfTheTableHasItsEntry) {
 
 TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-        {"ph", {"AchieveCtrl.openView 1 1"}},
-        {"103", {"ChongzhiCtrl.openChongzhiPanel recharge"}},
-        {"richang_limit", {"DailyCtrl.openView 2"}},
-        {"deviltrain2", {"DevilTrainCtrl.openPanelByNameII 2"}},
         {"mall", {"ShopCtrl.openView WEEKDAY"}},
         {"xg", {"ShopCtrl.openView WEEKDAY"}},
         {"race", {"RaceCtrl.gotoReadyScene 1", "RaceCtrl.openMainPanel true"}},
@@ -115,6 +119,30 @@ TEST_F(ActivityDispatchTest, TheQuizGoalAndWelfareEntriesOpenTheirOwners) {
     }
     ctrl().funHandler("online_gift");
     EXPECT_EQ(welfareTab(), "online_gift");
+}
+
+// The honour, recharge, daily and devil-train entries open their windows.
+TEST_F(ActivityDispatchTest, TheHonourRechargeDailyAndTrainEntriesOpenTheirWindows) {
+    ctrl().funHandler("ph");
+    const game::AchievePanel* honour = game::AchieveCtrl::getInstance().getView();
+    EXPECT_TRUE(honour && honour->isOpen());
+    ctrl().funHandler("103");
+    const auto recharge = game::ChongzhiCtrl::getInstance().getChongzhiPanel();
+    EXPECT_TRUE(recharge->isOpen());
+    ASSERT_NE(recharge->shownPage(), nullptr);
+    EXPECT_EQ(recharge->shownPage(), recharge->getViewByName("recharge")) << "a page without a tab";
+    ctrl().funHandler("richang_limit");
+    const game::DailyPanel* daily = game::DailyCtrl::getInstance().getView();
+    ASSERT_TRUE(daily && daily->isOpen());
+    EXPECT_EQ(daily->currentTab(), 2) << "the timed activities";
+    // The devil train opens from its level on.
+    ctrl().funHandler("deviltrain2");
+    EXPECT_EQ(lastToast(), "需要105级才可参加~请努力升级哟~");
+    auto& train = game::DevilTrainCtrl::getInstance();
+    EXPECT_FALSE(train.hasMainPanel() && train.getMainPanel().isOpen());
+    levelUp(105);
+    ctrl().funHandler("deviltrain2");
+    EXPECT_TRUE(train.hasMainPanel() && train.getMainPanel().isOpen());
 }
 
 // The timed-event entries open their windows on the screen.
