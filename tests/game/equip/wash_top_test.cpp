@@ -134,9 +134,12 @@ TEST_F(WashTopTest, WashSuccessFlashesEveryLineOfTheBagRecord) {
     EXPECT_TRUE(flashes().empty()) << "an item no longer in its bag plays nothing";
     top->setVisible(false);  // hidden tops flash too
     washAnswer(kSwordId);
-    // Each plays once: no loop.
+    // Each plays once (no loop) and goes when it ends.
     EXPECT_EQ(flashes(), (std::vector<std::string>{"t0=E60509 @60,118", "t0=E60509 @60,94",
                                                    "t0=E60509 @60,70"}));
+    for (int i = 0; i < 40; ++i)
+        step(1.0 / 30);
+    EXPECT_TRUE(flashes().empty());
 }
 
 TEST_F(WashTopTest, PreviewListsTheSkillsUnlockedUpToTheItemLevel) {

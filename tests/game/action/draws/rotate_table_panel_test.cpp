@@ -37,8 +37,8 @@ class RotateTablePanelTest : public DrawsTest {
                 return Value();
             });
         }
-        // The controller's own answer is not what the frame reads. (No wheel controller is
-        // built; only the wheel itself answers isTurning, so the link is filled here.)
+        // The controller's own answer is not what the frame reads.
+        // No wheel controller is built (only the wheel answers isTurning): filled here.
         FeatureLinks::fill("RotateTableCtrl.isTurning",
                            [](const base::Args&) { return Value(true); });
         panel = game::RotateTablePanel::New(wheel);
