@@ -27,6 +27,7 @@
 #include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_view.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "game/deviltrain/devil_train_ctrl.h"
 #include "game/deviltrain/view/devil_train_panel.h"
 #include "services/view_manager.h"
@@ -117,6 +118,15 @@ TEST_F(ActivityDispatchTest, TheQuizGoalAndWelfareEntriesOpenTheirOwners) {
         ctrl().funHandler(name);
         EXPECT_EQ(goalWishes(), wishes) << name;
     }
+    // A build that downloads its resources shows the download tab (decided at the window's
+    // first opening).
+    auto& downloads = game::ResDownloadNgr::getInstance();
+    downloads.setRequireResNew(true);
+    ctrl().funHandler("resload");
+    EXPECT_EQ(welfareTab(), "load_assets");
+    game::DailySignCtrl::getInstance().closeView();
+    play(R"([{"wait": 0.1}])");
+    downloads.reset();
     ctrl().funHandler("online_gift");
     EXPECT_EQ(welfareTab(), "online_gift");
 }
