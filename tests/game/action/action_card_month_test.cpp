@@ -31,7 +31,7 @@ class MonthCardTest : public ActionTest {
     void sendCards(int64_t monthOut, int64_t imperial = 0) {
         play(R"([{"send": 13901, "fields": {"charge_list": [], "month_card_timeout": )" +
              std::to_string(monthOut) + R"(, "is_imperial_card": )" + std::to_string(imperial) +
-             "}}])");
+             "}}]");
     }
     size_t asked() const {
         size_t n = 0;
