@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
@@ -14,6 +13,7 @@
 #include "game/action/view/action_card_view.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
+#include "test_peer/test_peer.h"
 
 namespace {
 
@@ -24,12 +24,20 @@ class MonthCardTest : public ActionTest {
   protected:
     void SetUp() override {
         ActionTest::SetUp();
-        base::FeatureLinks::fill("ChongzhiModel.getMonthCardTimeOut",
-                                 [this](const base::Args&) { return Value(expiry); });
-        base::FeatureLinks::fill("ChongzhiCtrl.request13901", [this](const base::Args&) {
-            ++asked;
-            return Value();
-        });
+        // The recharge controller takes the card's answers only from a logged-in player.
+        play(R"([{"send": 10102, "fields": {"code": 1, "timestamp": 1700000000}}])");
+    }
+    // The recharge answer as the server sends it after the card was bought or ran out.
+    void sendCards(int64_t monthOut, int64_t imperial = 0) {
+        play(R"([{"send": 13901, "fields": {"charge_list": [], "month_card_timeout": )" +
+             std::to_string(monthOut) + R"(, "is_imperial_card": )" + std::to_string(imperial) +
+             "}}]");
+    }
+    size_t asked() const {
+        size_t n = 0;
+        for (const test_peer::Frame& f : peer.received())
+            n += f.number == 13901;
+        return n;
     }
     void TearDown() override {
         if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
@@ -45,25 +53,24 @@ class MonthCardTest : public ActionTest {
                  {"expect": 16603}, {"send": 16603, "fields": {"bid": 1078}}])");
         return ctrl().getMainPanel()->currentPage();
     }
-    int64_t expiry = 0;
-    int asked = 0;
 };
 
 TEST_F(MonthCardTest, TheMonthCardAsksTheProductsOnceAndCountsTheDaysLeft) {
     auto* page = dynamic_cast<game::ActionCardView*>(open(15));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(asked, 1);
-    services::GlobalEvent::getInstance().Fire(game::ActionCardView::MONTH_TIME_EVT);
+    play(R"([{"expect": 13901}])");
+    EXPECT_EQ(asked(), 1u);
+    sendCards(0);
     EXPECT_EQ(page->days_label->getString(), "剩余<div fontcolor=#00ff00>0</div>天");
     page->setDataVo(nullptr, true);
-    EXPECT_EQ(asked, 1) << "asked once a page";
+    drain();
+    EXPECT_EQ(asked(), 1u) << "asked once a page";
     const auto now = static_cast<int64_t>(net.getTime());
-    expiry = now + 36 * 3600;
-    page->setLeftDays();
+    sendCards(now + 36 * 3600);
     EXPECT_EQ(page->days_label->getString(), "剩余<div fontcolor=#00ff00>1</div>天");
     EXPECT_EQ(page->buy_btn->getLabel()->getString(), "已购买");
     // An expired card is not shown as bought; the days line stays.
-    expiry = now - 10;
+    sendCards(now - 10);
     ctrl().closePanel();
     play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     page = dynamic_cast<game::ActionCardView*>(open(15));
@@ -71,26 +78,19 @@ TEST_F(MonthCardTest, TheMonthCardAsksTheProductsOnceAndCountsTheDaysLeft) {
     EXPECT_EQ(page->days_label->getString(), "");
     EXPECT_TRUE(page->buy_btn->getLabel() == nullptr ||
                 page->buy_btn->getLabel()->getString() != "已购买");
+    EXPECT_EQ(asked(), 1u) << "a known expiry asks nothing";
 }
 
-TEST_F(MonthCardTest, TheTwoCardsShowTheModelsValuesOrMinusOne) {
-    Value forever = Value::table();
-    forever.set("imperial_permanent_card_price", Value(198));
-    forever.set("imperial_permanent_card_get_gold", Value(1980));
-    forever.set("imperial_permanent_card_gold", Value(100));
-    base::FeatureLinks::fill("ChongzhiModel.getForeverCard",
-                             [forever](const base::Args&) { return forever; });
-    base::FeatureLinks::fill("ChongzhiModel.getImperialCard",
-                             [](const base::Args&) { return Value(1); });
-    // A month-card record without values, as an edition without the rows gives it.
-    base::FeatureLinks::fill("ChongzhiModel.getYuekaInfo",
-                             [](const base::Args&) { return Value::table(); });
+TEST_F(MonthCardTest, TheTwoCardsShowTheShippedPricesAndTheServersState) {
+    // The server says the permanent card is bought; the month card is not.
+    sendCards(0, 1);
     auto* page = dynamic_cast<game::ActionCardViewCZ*>(open(16));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->item_list.size(), 2u);
-    EXPECT_EQ(page->item_list[0].btn->getLabel()->getString(), "充值-1元");
+    EXPECT_EQ(page->item_list[0].btn->getLabel()->getString(), "充值25元");
+    EXPECT_NE(page->item_list[0].line2->getString().find(">250</div>"), std::string::npos);
     EXPECT_EQ(page->item_list[1].btn->getLabel()->getString(), "已激活");
-    EXPECT_NE(page->item_list[1].line2->getString().find(">1980</div>"), std::string::npos);
+    EXPECT_NE(page->item_list[1].line2->getString().find(">1280</div>"), std::string::npos);
 }
 
 }  // namespace

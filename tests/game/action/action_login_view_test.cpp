@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -15,6 +17,7 @@
 #include "game/action/view/action_login_view.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace {
 
@@ -68,11 +71,32 @@ TEST_F(LoginPageTest, CardsStandFiveARow) {
 }
 
 TEST_F(LoginPageTest, ACardClaimsOnceASecondAndOtherwiseShowsItsTips) {
-    std::vector<int64_t> tips;
-    base::FeatureLinks::fill("GoodsTips.openByBid", [&tips](const base::Args& a) {
-        tips.push_back(a.at(0).toInt());
-        return Value();
-    });
+    for (const auto& [bid, name] : {std::pair{101, "玉佩"}, std::pair{102, "灵石"}}) {
+        Value row = Value::table();
+        row.set("bid", Value(bid));
+        row.set("name", Value(name));
+        row.set("quality", Value(2));
+        base::Config::get("ItemData").set(bid, row);
+    }
+    // The item tips on screen, by the names they show.
+    const auto tips = [] {
+        std::vector<std::string> out;
+        const auto scene = services::ViewManager::getInstance().getMainScene();
+        std::vector<engine::NodePtr> todo{scene};
+        while (!todo.empty()) {
+            const engine::NodePtr n = todo.back();
+            todo.pop_back();
+            if (n->getName() == "goods_tips") {
+                const std::string text = engine::dumpScreenTree(*n);
+                for (const char* name : {"玉佩", "灵石"})
+                    if (text.find(name) != std::string::npos) out.push_back(name);
+                continue;
+            }
+            for (const engine::NodePtr& c : n->getChildren())
+                todo.push_back(c);
+        }
+        return out;
+    };
     auto* page = open(loginGoals({1, 0, 2}, R"([{"bid": 101, "num": 1}, {"bid": 102, "num": 5}])"));
     const auto& claimable = *page->item_list[0];
     touch(claimable);
@@ -81,9 +105,11 @@ TEST_F(LoginPageTest, ACardClaimsOnceASecondAndOtherwiseShowsItsTips) {
     EXPECT_EQ(lastToast(), "正在领取中。。。");
     play(R"([{"expect": 16604, "fields": {"bid": 4005, "aim": 1, "arg": 0}}, {"wait": 0.6}])");
     EXPECT_EQ(sentField(16604, "aim").size(), 1u);
+    // Each card shows the tips of its first reward, one box at a time.
     touch(*page->item_list[1]);
+    EXPECT_EQ(tips(), std::vector<std::string>{"玉佩"});
     touch(*page->item_list[2]);
-    EXPECT_EQ(tips, (std::vector<int64_t>{101, 101})) << "only the first reward shows";
+    EXPECT_EQ(tips(), std::vector<std::string>{"玉佩"}) << "only the first reward shows";
     ASSERT_NE(page->item_list[2]->claimed_mark, nullptr);
     EXPECT_TRUE(page->item_list[2]->claimed_mark->isVisible());
 }

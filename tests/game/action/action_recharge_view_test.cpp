@@ -128,13 +128,16 @@ TEST_F(RechargePageTest, VipGoalsScrollTowardsTheLevelAndOfferTheVipPage) {
         int64_t level;
         double percent;
     };
-    Value vip = Value::table();
+    Value normal = Value::table();
     Value five = Value::table();
     five.set("gold", Value(3000));
-    vip.set(5, five);
-    base::FeatureLinks::fill("ChongzhiModel.getVipData", [vip](const base::Args&) { return vip; });
-    base::FeatureLinks::fill("VipModel.isCanGain",
-                             [](const base::Args& a) { return Value(a.at(0).toInt() == 4); });
+    normal.set(5, five);
+    Value vip = Value::table();
+    vip.set("normal", normal);
+    replaceTable("VipData", vip);
+    // The server's gift list: the gift of level 4 waits, that of level 3 was taken.
+    play(R"([{"send": 16701, "fields": {"get_info": [{"vip_lev": 3, "get_award": 1},
+                                                      {"vip_lev": 4, "get_award": 0}]}}])");
     for (const Case& c : {Case{5, 50}, Case{8, 100}, Case{2, 0}}) {
         SCOPED_TRACE(c.level);
         vo->setRoleAttribute("vip_lev", Value(c.level));
@@ -155,6 +158,11 @@ TEST_F(RechargePageTest, VipGoalsScrollTowardsTheLevelAndOfferTheVipPage) {
     ASSERT_NE(own.btn, nullptr);
     EXPECT_EQ(own.btn->getLabel()->getString(), "可领取");
     EXPECT_EQ(page->item_list[0]->btn, nullptr);
+    closeWindow();
+    vo->setRoleAttribute("vip_lev", Value(3));
+    page = open(6, goals(10));
+    ASSERT_NE(page->item_list[2]->btn, nullptr);
+    EXPECT_EQ(page->item_list[2]->btn->getLabel()->getString(), "已领取");
 }
 
 }  // namespace

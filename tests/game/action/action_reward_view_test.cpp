@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_reward_view.h"
+#include "game/chongzhi/recharge_switches.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
@@ -48,10 +50,13 @@ class RewardPageTest : public ActionTest {
         if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::GlobalConstants::getInstance().IS_IOS_PLATFORM = false;
+        game::RechargeSwitches::get().ENABLE_LARGE_CHARGE = savedLargeCharge;
         // The back stack lives for the run.
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }
+    // The switches live for the run: the country decision a test takes is put back.
+    const std::optional<bool> savedLargeCharge = game::RechargeSwitches::get().ENABLE_LARGE_CHARGE;
 
     // Opens the window on one holiday of the reward page and answers its record.
     game::ActionRewardView* open(int64_t bid, const std::string& goals,
@@ -127,8 +132,8 @@ TEST_F(RewardPageTest, SingleRechargeGoalsStopAtTheCapOfTheBuild) {
     ctrl().closePanel();
     play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     common::GlobalConstants::getInstance().IS_IOS_PLATFORM = true;
-    base::FeatureLinks::fill("ChongzhiCtrl.ENABLE_LARGE_CHARGE",
-                             [](const base::Args&) { return Value(false); });
+    // The country decision turned large recharges off.
+    game::RechargeSwitches::get().ENABLE_LARGE_CHARGE = false;
     open(1001, goals);
     EXPECT_EQ(rows(), (Strings{"6 目标6|", "98 目标98|"}));
 }

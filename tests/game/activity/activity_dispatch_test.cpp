@@ -7,11 +7,30 @@
 #include "common/game_data.h"
 #include "config/holiday_tables.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/device_services.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_panel.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_nodes.h"
+#include "game/action/skypresent/sky_present_ctrl.h"
+#include "game/action/skypresent/sky_present_panel.h"
 #include "game/activity/activity_fixture.h"
+#include "game/arena/arena_panel.h"
+#include "game/arena/trophy_arena_ctrl.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
+#include "game/dailygoal/goal_ctrl.h"
+#include "game/dailygoal/view/goal_main_panel.h"
+#include "game/dailysign/daily_sign_ctrl.h"
+#include "game/dailysign/daily_sign_view.h"
+#include "game/dailysign/res_download_ngr.h"
+#include "game/deviltrain/devil_train_ctrl.h"
+#include "game/deviltrain/view/devil_train_panel.h"
+#include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 #include "support/value_records.h"
@@ -45,6 +64,21 @@ class ActivityDispatchTest : public ActivityTest {
         return out;
     }
     size_t groupsSeen = 0;
+    // The goal window's opening wishes ("page day group"), "" while it is closed.
+    static std::string goalWishes() {
+        const game::GoalMainPanel* panel = game::GoalCtrl::getInstance().getPanel();
+        return panel && panel->isOpen() ? panel->wishes() : "";
+    }
+    // The welfare window's tab after a frame, "" while it is closed.
+    std::string welfareTab() {
+        play(R"([{"wait": 0.05}])");
+        const game::DailySignView* view = game::DailySignCtrl::getInstance().getView();
+        return view && view->isOpen() ? view->selectedTab().value_or("") : "";
+    }
+    static bool arenaOpen() {
+        const auto& view = game::TrophyArenaCtrl::getInstance().getView();
+        return view && view->isOpen();
+    }
 };
 
 TEST_F(ActivityDispatchTest, EveryNameOfTheTableHasItsEntry) {
@@ -53,16 +87,6 @@ TEST_F(ActivityDispatchTest, EveryNameOfTheTableHasItsEntry) {
 
 TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-        {"ph", {"AchieveCtrl.openView 1 1"}},
-        {"answer", {"AnswerCtrl.openMainPanel"}},
-        {"dati", {"AnswerCtrl.openMainPanel"}},
-        {"103", {"ChongzhiCtrl.openChongzhiPanel recharge"}},
-        {"richang_limit", {"DailyCtrl.openView 2"}},
-        {"online_gift", {"DailySignCtrl.openViewByName online_gift"}},
-        {"resload", {"DailySignCtrl.openViewByName load_assets"}},
-        {"qitianmubiao", {"GoalCtrl.openGoalPanel true 1 7"}},
-        {"shisitianmubiao", {"GoalCtrl.openGoalPanel true 2 14"}},
-        {"deviltrain2", {"DevilTrainCtrl.openPanelByNameII 2"}},
         {"mall", {"ShopCtrl.openView WEEKDAY"}},
         {"xg", {"ShopCtrl.openView WEEKDAY"}},
         {"race", {"RaceCtrl.gotoReadyScene 1", "RaceCtrl.openMainPanel true"}},
@@ -80,6 +104,55 @@ TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
         EXPECT_EQ(touch(name, expected), expected) << name;
     EXPECT_TRUE(touch("30", {}).empty()) << "no entry: nothing";
     EXPECT_TRUE(touch("sign", {}).empty());
+}
+
+// The quiz entries ask the quiz for its window, the goal entries open the goal window on their
+// page and day, the welfare entries the welfare window on their tab.
+TEST_F(ActivityDispatchTest, TheQuizGoalAndWelfareEntriesOpenTheirOwners) {
+    ctrl().funHandler("answer");
+    ctrl().funHandler("dati");
+    drain();
+    EXPECT_EQ(sentCount(16101), 2u);
+    for (const auto& [name, wishes] :
+         {std::pair{"qitianmubiao", "1 7 nil"}, std::pair{"shisitianmubiao", "2 14 nil"}}) {
+        ctrl().funHandler(name);
+        EXPECT_EQ(goalWishes(), wishes) << name;
+    }
+    // A build that downloads its resources shows the download tab (decided at the window's
+    // first opening).
+    auto& downloads = game::ResDownloadNgr::getInstance();
+    downloads.setRequireResNew(true);
+    ctrl().funHandler("resload");
+    EXPECT_EQ(welfareTab(), "load_assets");
+    game::DailySignCtrl::getInstance().closeView();
+    play(R"([{"wait": 0.1}])");
+    downloads.reset();
+    ctrl().funHandler("online_gift");
+    EXPECT_EQ(welfareTab(), "online_gift");
+}
+
+// The honour, recharge, daily and devil-train entries open their windows.
+TEST_F(ActivityDispatchTest, TheHonourRechargeDailyAndTrainEntriesOpenTheirWindows) {
+    ctrl().funHandler("ph");
+    const game::AchievePanel* honour = game::AchieveCtrl::getInstance().getView();
+    EXPECT_TRUE(honour && honour->isOpen());
+    ctrl().funHandler("103");
+    const auto recharge = game::ChongzhiCtrl::getInstance().getChongzhiPanel();
+    EXPECT_TRUE(recharge->isOpen());
+    ASSERT_NE(recharge->shownPage(), nullptr);
+    EXPECT_EQ(recharge->shownPage(), recharge->getViewByName("recharge")) << "a page without a tab";
+    ctrl().funHandler("richang_limit");
+    const game::DailyPanel* daily = game::DailyCtrl::getInstance().getView();
+    ASSERT_TRUE(daily && daily->isOpen());
+    EXPECT_EQ(daily->currentTab(), 2) << "the timed activities";
+    // The devil train opens from its level on.
+    ctrl().funHandler("deviltrain2");
+    EXPECT_EQ(lastToast(), "需要105级才可参加~请努力升级哟~");
+    auto& train = game::DevilTrainCtrl::getInstance();
+    EXPECT_FALSE(train.hasMainPanel() && train.getMainPanel().isOpen());
+    levelUp(105);
+    ctrl().funHandler("deviltrain2");
+    EXPECT_TRUE(train.hasMainPanel() && train.getMainPanel().isOpen());
 }
 
 // The timed-event entries open their windows on the screen.
@@ -156,41 +229,51 @@ TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {
 }
 
 TEST_F(ActivityDispatchTest, GuardsAndToastsOfTheEntries) {
-    recordLink("TrophyArenaCtrl.openView");
     levelUp(29);
+    const size_t asked = sentCount(11300);
     ctrl().funHandler("arena");
     EXPECT_EQ(lastToast(), "竞技场30级开放，赶紧努力升级啦！");
-    EXPECT_TRUE(callsOf("TrophyArenaCtrl").empty());
+    EXPECT_FALSE(arenaOpen());
     levelUp(30);
+    EXPECT_EQ(sentCount(11300), asked);
     ctrl().funHandler("arena");
-    EXPECT_EQ(callsOf("TrophyArenaCtrl").size(), 1u);
+    EXPECT_TRUE(arenaOpen());
+    drain();
+    EXPECT_EQ(sentCount(11300), asked + 1);
 
-    recordLink("DailySignCtrl.openViewByName");
+    // The friend-back feature is not built: its answer is given here. Its tabs open at 58.
+    levelUp(60);
     recordLink("FriendBackModel.isBackOpen", Value(false));
     ctrl().funHandler("zhaomu");
+    EXPECT_EQ(welfareTab(), "friendCall");
+    game::DailySignCtrl::getInstance().closeView();
     ctrl().funHandler("huigui");
     EXPECT_EQ(lastToast(), "回归资格已过期");
+    EXPECT_EQ(welfareTab(), "");
     recordLink("FriendBackModel.isBackOpen", Value(true));
     ctrl().funHandler("zhaomu");
     EXPECT_EQ(lastToast(), "招募资格已过期");
+    EXPECT_EQ(welfareTab(), "");
     ctrl().funHandler("huigui");
-    EXPECT_EQ(callsOf("DailySignCtrl"),
-              (std::vector<std::string>{"DailySignCtrl.openViewByName friendCall",
-                                        "DailySignCtrl.openViewByName friendBack"}));
+    EXPECT_EQ(welfareTab(), "friendBack");
+    game::DailySignCtrl::getInstance().closeView();
 
-    recordLink("GoalCtrl.openGoalPanel");
+    // The daily recharge is not built: its answers are given here.
     recordLink("RechargeDailyCtrl.openView");
     ctrl().funHandler("mrcz");
+    EXPECT_EQ(goalWishes(), "nil nil nil");
+    game::GoalCtrl::getInstance().getPanel()->close();
+    play(R"([{"wait": 0.05}])");
     recordLink("RechargeDailyModel.getCurDate", Value(15));
     ctrl().funHandler("mrcz");
-    EXPECT_EQ(callsOf("GoalCtrl"), std::vector<std::string>{"GoalCtrl.openGoalPanel true"});
+    EXPECT_EQ(goalWishes(), "");
     EXPECT_EQ(callsOf("RechargeDailyCtrl").size(), 1u);
 
-    recordLink("DailySignCtrl.updateLevFastBuyStatus", Value(45));
-    calls.clear();
+    // The level-10 gift's offer runs: the level-gift entry opens its tab.
+    play(R"([{"send": 10527, "fields": {"state_list": [{"lev": 10, "flag": 0, "time": )" +
+         std::to_string(static_cast<int64_t>(now()) + 3600) + "}]}}]");
     ctrl().funHandler("levLimitGift");
-    EXPECT_EQ(callsOf("DailySignCtrl.openViewByName"),
-              std::vector<std::string>{"DailySignCtrl.openViewByName lev_gift 45"});
+    EXPECT_EQ(welfareTab(), "lev_gift");
 }
 
 TEST_F(ActivityDispatchTest, TheGuildSceneIsEnteredOnlyByMembers) {
@@ -216,16 +299,14 @@ TEST_F(ActivityDispatchTest, RedDotsGoAfterTheirWindowsOpenAndTapsClearThemAfter
     EXPECT_FALSE(item("godwar")->isShowTishi());
     ctrl().funHandler("gradebreak");  // absent icon: nothing
 
-    // The opened feature sets the dot again: the tap still removes it after the entry.
-    base::FeatureLinks::fill("SkyPresentCtrl.openPanel", [this](const std::vector<Value>&) {
-        item("skypresent")->createParticle();
-        item("skypresent")->showParticle();
-        return Value();
-    });
-    show(ActivityTest::icon("skypresent"));
+    // The tap opens the window, which asks for its event, and removes the dot after it.
+    show(ActivityTest::icon("skypresent", {{"effect", Value(true)}}));
     play(R"([{"wait": 0.1}])");
+    ASSERT_TRUE(item("skypresent")->isShowTishi());
     engine::EventDispatcher::getInstance().tap(
         item("skypresent")->root_wnd->convertToWorldSpace({40, 60}));
+    EXPECT_TRUE(game::SkyPresentCtrl::getInstance().getPanel()->isOpen());
+    EXPECT_EQ(sentField(16603, "bid").size(), 1u);
     EXPECT_FALSE(item("skypresent")->isShowTishi());
     EXPECT_FALSE(item("skypresent")->isShowGlow());
 }
@@ -244,19 +325,20 @@ TEST_F(ActivityDispatchTest, TheNativeEntriesCallTheDeviceWhenItOffers) {
 
 TEST_F(ActivityDispatchTest, TheExitIconLeavesByTheScene) {
     recordLink("GuildFuBen.exit", Value(2));
-    recordLink("ChiefCtrl.exitXiuLuoScene");
     enterMap(3001);
     ctrl().funHandler("exit");
     play(R"([{"expect": 13536, "fields": {"type": 2}}])");
+    // In the contest's fighting scene the contest asks before it lets the player go.
     enterMap(12001);
     ctrl().funHandler("exit");
-    EXPECT_EQ(callsOf("ChiefCtrl"), std::vector<std::string>{"ChiefCtrl.exitXiuLuoScene"});
+    const std::string screen =
+        engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene());
+    EXPECT_NE(screen.find("您是否确定退出活动"), std::string::npos);
 }
 
 TEST_F(ActivityDispatchTest, ChatLinksReachTheDispatchThroughItsLink) {
-    recordLink("TrophyArenaCtrl.openView");
     base::FeatureLinks::call("ActivityCtrl.funHandler", {Value("arena")});
-    EXPECT_EQ(callsOf("TrophyArenaCtrl").size(), 1u);
+    EXPECT_TRUE(arenaOpen());
 }
 
 }  // namespace

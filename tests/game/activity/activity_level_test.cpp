@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/activity/activity_fixture.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
 #include "services/global_event.h"
 #include "services/time_zone.h"
 #include "support/config_fixture.h"
@@ -26,15 +28,18 @@ class ActivityLevelTest : public ActivityTest {
         testing_support::ConfigTest::replaceTable("DailyMissionStatic",
                                                   record({{"role_lev", Value(20)}}));
         recordLink("MoneyTreeCtrl.sender17800");
-        recordLink("EscortCtrl.checkActivityIcon");
-        recordLink("DailyCtrl.openView");
-        recordLink("DailyCtrl.openCalendarPanel");
     }
     void TearDown() override {
+        game::DailyCtrl::getInstance().closeView();
         services::TimeZone::getInstance().useLocalZone();
         ActivityTest::TearDown();
     }
     bool on(const char* name) { return item(name) != nullptr; }
+    // The daily window's tab, 0 while it is closed.
+    static int64_t dailyTab() {
+        const game::DailyPanel* view = game::DailyCtrl::getInstance().getView();
+        return view && view->isOpen() ? view->currentTab() : 0;
+    }
     // Clock times are read at UTC+8 (after the login, which sets the zone of its own).
     void announce(int64_t act, int64_t moment) {
         ASSERT_TRUE(services::TimeZone::getInstance().useFixedOffset(8 * 3600));
@@ -59,12 +64,16 @@ TEST_F(ActivityLevelTest, FixedIconsFollowTheLevel) {
     EXPECT_FALSE(on("market")) << "market stands from level 30";
     levelUp(30);
     EXPECT_TRUE(on("market"));
-    EXPECT_EQ(callsOf("EscortCtrl").size(), 4u) << "once at the start and at every change";
+    EXPECT_FALSE(on("outofsky"));
+    levelUp(80);
+    EXPECT_TRUE(on("outofsky")) << "the escort is asked for its icon at every change";
 }
 
 TEST_F(ActivityLevelTest, TheIdleHuntingIconCarriesItsDoublePoints) {
-    recordLink("AutomateCtrl.getCurDoubleNum", Value(3));
     login(30);
+    EXPECT_EQ(textOf("automate"), "");
+    play(R"([{"send": 10932, "fields": {"double": 3, "double_sum": 10}}])");
+    levelUp(31);
     EXPECT_EQ(textOf("automate"), "3点");
 }
 
@@ -133,7 +142,7 @@ TEST_F(ActivityLevelTest, TheAnnounceShowsTheRowMatchingToTheSecond) {
     EXPECT_TRUE(ctrl().announced().has_value()) << "the answer is still held";
     EXPECT_EQ(ctrl().announceDaily(), 105) << "the last matching row's daily activity";
     ctrl().openAnnounceTarget();
-    EXPECT_EQ(callsOf("DailyCtrl"), std::vector<std::string>{"DailyCtrl.openView 2 105"});
+    EXPECT_EQ(dailyTab(), 2) << "the timed activities";
 
     levelUp(40);
     announce(18, kMonday1235);

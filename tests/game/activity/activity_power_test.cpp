@@ -12,6 +12,9 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "game/activity/activity_fixture.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
+#include "game/dungeon/escort/escort_const.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -44,9 +47,7 @@ class ActivityPowerTest : public ActivityTest {
   protected:
     void SetUp() override {
         ActivityTest::SetUp();
-        recordLink("DailyCtrl.openView");
         recordLink("ShopCtrl.openView");
-        recordLink("EscortCtrl.exitScene");
         recordLink("GuildWarsCtrl.sender17501");
         services::GlobalEvent::getInstance().Bind(
             "MissionContants.CLOSE_OTHER_VIEW",
@@ -93,7 +94,12 @@ TEST_F(ActivityPowerTest, ConfirmClosesOtherViewsAndRunsTheNamedAction) {
     ASSERT_NE(ctrl().lastQuestion(), nullptr);
     calls.clear();
     tapAt(ctrl().lastQuestion()->ok_btn->getRoot());
-    EXPECT_EQ(calls, (std::vector<std::string>{"CLOSE_OTHER_VIEW", "DailyCtrl.openView"}));
+    // Opened after the others were closed, the daily window stays.
+    EXPECT_EQ(calls, std::vector<std::string>{"CLOSE_OTHER_VIEW"});
+    const game::DailyPanel* daily = game::DailyCtrl::getInstance().getView();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->isOpen());
+    game::DailyCtrl::getInstance().closeView();
 }
 
 TEST_F(ActivityPowerTest, AnUnknownActionRunsNothingAndTheCancelCountsDown) {
@@ -161,7 +167,7 @@ TEST_F(ActivityPowerTest, TheOutOfSkyExitAsksOnlyItsLeader) {
     login();
     ctrl().outOfSkyExit();
     EXPECT_EQ(screen().find("天外天"), std::string::npos) << "not in the out-of-sky scene";
-    recordLink("SceneModel.isInOutOfSky", Value(true));
+    enterMap(game::EscortConst::kSceneBid);
     play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 8,
          "leader_srv_id": "s1_3", "team_member_list": [
            {"member_id": 7, "member_srv_id": "s1_3"}, {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
@@ -172,12 +178,12 @@ TEST_F(ActivityPowerTest, TheOutOfSkyExitAsksOnlyItsLeader) {
 
 TEST_F(ActivityPowerTest, TheOutOfSkyExitOutsideATeamLeavesOnConfirm) {
     login();
-    recordLink("SceneModel.isInOutOfSky", Value(true));
+    enterMap(game::EscortConst::kSceneBid);
     ctrl().funHandler("userExit");
     EXPECT_NE(screen().find("是否要退出天外天场景"), std::string::npos);
     ASSERT_NE(ctrl().lastQuestion(), nullptr);
     tapAt(ctrl().lastQuestion()->ok_btn->getRoot());
-    EXPECT_EQ(callsOf("EscortCtrl"), std::vector<std::string>{"EscortCtrl.exitScene"});
+    play(R"([{"expect": 19801}])");
 }
 
 TEST_F(ActivityPowerTest, TheGuildWarExitAsksAndLeavesItsScene) {

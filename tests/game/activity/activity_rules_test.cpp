@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/activity/activity_fixture.h"
+#include "game/chongzhi/chongzhi_model.h"
+#include "game/dailygoal/goal_model.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
@@ -24,13 +27,10 @@ class ActivityRulesTest : public ActivityTest {
   protected:
     void SetUp() override {
         ActivityTest::SetUp();
-        for (const char* link :
-             {"ActionData.setPartnerComingType", "InvestCtrl.sender16500",
-              "ChongzhiModel.setWeaponState", "ChongzhiModel.setWeaponTime",
-              "RankModel.setFlowerLeftTime", "GuildWarsModel.setDuringWars",
-              "GuildSwimModel.setActiData", "GuildSwimCtrl.checkOpen",
-              "AnswerCtrl.handleLuckAnswerData", "RaceModel.setActivityOpen", "RaceCtrl.GetOwnMsg",
-              "FengceCtrl.registerEvts", "ConvoyData.setDoubleTimeStamp", "GoalModel.isOpenQitian"})
+        for (const char* link : {"InvestCtrl.sender16500", "RankModel.setFlowerLeftTime",
+                                 "GuildWarsModel.setDuringWars", "GuildSwimModel.setActiData",
+                                 "GuildSwimCtrl.checkOpen", "RaceModel.setActivityOpen",
+                                 "RaceCtrl.GetOwnMsg", "FengceCtrl.registerEvts"})
             recordLink(link);
         testing_support::ConfigTest::replaceTable("MysteryShopConst",
                                                   record({{"open_lev", Value(30)}}));
@@ -73,6 +73,20 @@ class ActivityRulesTest : public ActivityTest {
     std::vector<std::string> updates;
 };
 
+// What a rule handed to a built owner, read from the owner: "" for the other ids.
+std::string ownerState(int64_t id) {
+    if (id == 101) {
+        const game::ChongzhiModel& m = game::ChongzhiModel::getInstance();
+        return "weapon " + std::to_string(m.getWeaponState()) + " " +
+               std::to_string(m.getWeaponTime());
+    }
+    if (id == 126) {
+        const auto kind = game::ActionCtrl::getInstance().getData().getPartnerComingType();
+        return "partner " + (kind ? std::to_string(*kind) : std::string("none"));
+    }
+    return "";
+}
+
 TEST_F(ActivityRulesTest, EveryRuledIdHasItsRule) {
     EXPECT_EQ(game::ActivityCtrl::ruleCount(), 92u);
 }
@@ -85,6 +99,8 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         const char* name;
         std::vector<std::string> calls;
         std::vector<std::string> requests = {};
+        // The owner's state after the open record, "*" standing for the countdown's end.
+        std::string state = "";
     } cases[] = {
         {6, "6", {}, {"16605", "16602 1"}},
         {8, "rotatetable", {}},
@@ -104,7 +120,7 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         {63, "godsend", {}, {"16603 5076"}},
         {65, "gold_race2", {}},
         {69, "czphb", {}},
-        {101, "101", {"ChongzhiModel.setWeaponState 1", "ChongzhiModel.setWeaponTime *"}},
+        {101, "101", {}, {}, "weapon 1 *"},
         {103, "103", {}},
         {106, "invest_sec", {"InvestCtrl.sender16500"}},
         {109, "action_lottery", {}},
@@ -115,7 +131,7 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         {123, "first_charge", {}},
         {124, "travel_shop", {}, {"12857"}},
         {125, "fatestone_gift", {}},
-        {126, "partner_coming", {"ActionData.setPartnerComingType 1"}},
+        {126, "partner_coming", {}, {}, "partner 1"},
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -126,6 +142,10 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         for (auto& e : expected)
             if (e.back() == '*') e = e.substr(0, e.size() - 1) + std::to_string(end());
         EXPECT_EQ(calls, expected) << c.id;
+        std::string state = c.state;
+        if (!state.empty() && state.back() == '*')
+            state.replace(state.size() - 1, 1, std::to_string(end()));
+        EXPECT_EQ(ownerState(c.id), state) << c.id;
         EXPECT_EQ(requests(), c.requests) << c.id;
         push(c.id, 0);
         requests();
@@ -257,17 +277,18 @@ TEST_F(ActivityRulesTest, GatesHoldRecordsAndAClosedOneBelowItsGateReplacesTheOp
         push(id, 1, {end()});
         EXPECT_TRUE(held(id)) << id;
     }
+    EXPECT_FALSE(game::GoalModel::getInstance().getQitianStatus().has_value());
     levelUp(32);
     EXPECT_NE(item("qitianmubiao"), nullptr);
-    EXPECT_EQ(callsOf("GoalModel"), std::vector<std::string>{"GoalModel.isOpenQitian true"});
+    EXPECT_EQ(game::GoalModel::getInstance().getQitianStatus(), std::optional<bool>(true));
 }
 
 TEST_F(ActivityRulesTest, TheLuckyQuizTellsTheQuizEvenWhenItsIconStaysAsItIs) {
     testing_support::ConfigTest::replaceTable("AnswerSayStatic", record({{"role_lev", Value(10)}}));
     push(55, 2, {end()});
     EXPECT_EQ(item("lucky_answer"), nullptr);
-    EXPECT_EQ(callsOf("AnswerCtrl"),
-              std::vector<std::string>{"AnswerCtrl.handleLuckAnswerData false"});
+    // The quiz holds no lucky question yet: it asks for one.
+    play(R"([{"expect": 16114}])");
 }
 
 TEST_F(ActivityRulesTest, TheTravelShopClosedShowsItsCountdownWithoutDotOrRequest) {

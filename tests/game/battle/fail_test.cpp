@@ -26,9 +26,8 @@ class FailScreenTest : public battle_testing::BattleScreenTest {
                      "panel": "beibao", "label": 3},
             "2008": {"icon_id": 2008, "desc": "强化", "res": "resource/nav/smith",
                      "panel": "dazao", "label": ""}})"));
-        for (const char* link :
-             {"MarketCtrl.openView", "HeroEquipCtrl.openMainPanel", "EquipForgePanel.openTabByName",
-              "SkillCtrl.openPanel", "RoleCtrl.openRoleHeroPanel"}) {
+        for (const char* link : {"MarketCtrl.openView", "HeroEquipCtrl.openMainPanel",
+                                 "SkillCtrl.openPanel", "RoleCtrl.openRoleHeroPanel"}) {
             const std::string name = link;
             base::FeatureLinks::fill(name, [this, name](const std::vector<Value>& a) {
                 std::string line = name;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/feature_links.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -10,6 +14,7 @@
 #include "game/battle/bmp_font.h"
 #include "game/battle/screen_fixture.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -286,16 +291,19 @@ TEST_F(ScreenViewTest, TalentsHangOnTheRoundPlateOfTheCurrentBattle) {
     base::FeatureLinks::fill("BuffManager.getTianFuList", [](const std::vector<Value>&) {
         return json(R"([{"caeer": 2, "buff_bid": 10000}, {"caeer": 3, "buff_bid": 555}])");
     });
-    std::vector<std::string> effects;
-    base::FeatureLinks::fill("AchieveCtrl.startAnimate", [&](const std::vector<Value>& a) {
-        effects.push_back(a.at(0).toText());
-        return Value();
-    });
+    testing_support::writeSkeleton(writableDir(), "E62942", {{"E62942", 1, {}}});
     startFight();
     services::GlobalEvent::getInstance().Fire("BuffManager.GET_TIANFU_EVT");
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_TRUE(find("ring" + std::to_string(slot))) << slot;
-    EXPECT_EQ(effects, std::vector<std::string>{"E62942"}) << "a talent without a row stays empty";
+    std::vector<std::string> effects;
+    const engine::NodePtr holder = find("tianfu");
+    ASSERT_TRUE(holder);
+    for (const engine::NodePtr& child : holder->getChildren())
+        if (const auto* spine = dynamic_cast<const engine::SkeletonAnimation*>(child.get()))
+            effects.push_back(spine->describe());
+    ASSERT_EQ(effects.size(), 1u) << "a talent without a row stays empty";
+    EXPECT_NE(effects[0].find("t0=E62942(loop)"), std::string::npos) << effects[0];
     EXPECT_DOUBLE_EQ(find("ring2")->getPositionX() - find("ring1")->getPositionX(), 35);
 }
 

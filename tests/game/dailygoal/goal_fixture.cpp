@@ -121,13 +121,6 @@ void GoalTest::SetUp() {
         return Value(!a.empty() && geted.contains(a[0].toInt()));
     });
     recordLink("RechargeDailyCtrl.request17101");
-    // Effects play through the achievements' animation helper; here a plain node per effect.
-    FeatureLinks::fill("AchieveCtrl.startAnimate", [](const std::vector<Value>& a) {
-        auto node = engine::Node::create();
-        node->setName(a.empty() ? "" : a[0].toText());
-        if (a.size() > 3) node->setPosition(a[2].toNumber(), a[3].toNumber());
-        return Value::object(node);
-    });
     // The day rows are built from the tables above on first use.
     model().reset();
     login(30);

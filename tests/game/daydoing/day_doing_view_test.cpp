@@ -12,6 +12,8 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_item.h"
+#include "game/advance/advance_ctrl.h"
+#include "game/advance/view/advance_main_panel.h"
 #include "game/daydoing/day_doing_cell.h"
 #include "game/daydoing/day_doing_panel.h"
 #include "game/daydoing/day_doing_view.h"
@@ -226,12 +228,13 @@ TEST_F(DayDoingViewTest, TheChestOpensAtFiftyAndTheFindDotWaitsForThePress) {
 }
 
 TEST_F(DayDoingViewTest, TheBecomeStrongerButtonClosesAndDropsTheWindow) {
-    recordLink("AdvanceCtrl.openAdvancePanel");
     open();
     tap(node("strong_btn").get());
     EXPECT_FALSE(ctrl().hasMainPanel());
-    EXPECT_EQ(callsOf("AdvanceCtrl.openAdvancePanel"),
-              (std::vector<std::string>{"AdvanceCtrl.openAdvancePanel true"}));
+    const game::AdvanceMainPanel* advance = game::AdvanceCtrl::getInstance().mainUi();
+    ASSERT_NE(advance, nullptr);
+    EXPECT_TRUE(advance->isOpen()) << "the become-stronger window";
+    game::AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "base/feature_links.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
@@ -11,18 +11,16 @@
 #include "game/equip/attr_view_fixture.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
-#include "game/equip/equip_events.h"
 #include "game/equip/ui/xilian/equip_star_top.h"
 #include "game/equip/ui/xilian/xilian_skill_tips.h"
-#include "services/global_event.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
 using common::GoodsVo;
 using engine::Value;
 namespace Tab = game::EQUIP_OPEN_TYPE;
-namespace Ev = game::EquipEvents;
 namespace Bag = game::BackPackConst::Bag_Code;
 using Ext = GoodsVo::AttrExt;
 
@@ -106,25 +104,42 @@ TEST_F(WashTopTest, GradeLetterAndBaseAttributes) {
 }
 
 TEST_F(WashTopTest, WashSuccessFlashesEveryLineOfTheBagRecord) {
-    std::vector<std::string> flashes;
-    base::FeatureLinks::fill("AchieveCtrl.startAnimate", [&](const std::vector<Value>& a) {
-        flashes.push_back(a[0].toText() + "@" + a[2].toText() + "," + a[3].toText() +
-                          " once=" + (a[4].truthy() ? "true" : "false"));
-        return Value();
-    });
+    testing_support::writeSkeleton(writableDir(), "E60509", {{"E60509", 1, {}}});
+    // The flashes on the wash lines: "<skeleton> @x,y".
+    const auto flashes = [this] {
+        std::vector<std::string> out;
+        for (const engine::NodePtr& child : top->xilian_container->getChildren()) {
+            const auto* spine = dynamic_cast<const engine::SkeletonAnimation*>(child.get());
+            if (!spine) continue;
+            const std::string d = spine->describe();
+            out.push_back(d.substr(d.find(' ') + 1) + " @" +
+                          std::to_string(static_cast<int>(spine->getPositionX())) + "," +
+                          std::to_string(static_cast<int>(spine->getPositionY())));
+        }
+        return out;
+    };
     bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
         "attrs_ext": [{"attr_code": 5, "attr_val": 102}],
         "attrs_ext_list": [{"id": 1, "attr": [{"code": 109, "value": 1, "state": 1},
                                               {"code": 111, "value": 2, "state": 0}]}]}])");
     top->setDataVo(held(Bag::ROLE_EQUIP, kSwordId));
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(Ev::EQUIP_XILIAN_SUCCESS, {Value(Bag::ROLE_EQUIP), Value(99)});
-    EXPECT_TRUE(flashes.empty()) << "an item no longer in its bag plays nothing";
+    // The server's wash answer for an item, with the record's two lines and its skill.
+    const auto washAnswer = [this](int64_t id) {
+        play(R"([{"send": 10529, "fields": {"code": 1, "code_bag": )" +
+             std::to_string(Bag::ROLE_EQUIP) + R"(, "eqm_item_id": )" + std::to_string(id) +
+             R"(, "refine": 102, "attr": [{"code": 109, "value": 1, "state": 1},
+                                         {"code": 111, "value": 2, "state": 0}]}}])");
+    };
+    washAnswer(99);
+    EXPECT_TRUE(flashes().empty()) << "an item no longer in its bag plays nothing";
     top->setVisible(false);  // hidden tops flash too
-    bus.Fire(Ev::EQUIP_XILIAN_SUCCESS, {Value(Bag::ROLE_EQUIP), Value(kSwordId)});
-    EXPECT_EQ(flashes,
-              (std::vector<std::string>{"E60509@60,118 once=true", "E60509@60,94 once=true",
-                                        "E60509@60,70 once=true"}));
+    washAnswer(kSwordId);
+    // Each plays once (no loop) and goes when it ends.
+    EXPECT_EQ(flashes(), (std::vector<std::string>{"t0=E60509 @60,118", "t0=E60509 @60,94",
+                                                   "t0=E60509 @60,70"}));
+    for (int i = 0; i < 40; ++i)
+        step(1.0 / 30);
+    EXPECT_TRUE(flashes().empty());
 }
 
 TEST_F(WashTopTest, PreviewListsTheSkillsUnlockedUpToTheItemLevel) {

@@ -18,7 +18,6 @@ void CicadaTest::SetUp() {
     trace(game::GoldenCicadeEvents::MAININFO);
     trace(game::GoldenCicadeEvents::BATTLEVO);
     trace(game::GoldenCicadeEvents::OPENCARD);
-    recordLink("FateStoneCtrl.closeMainPanel");
     recordLink("RankCtrl.openMainView");
     // The prizes of resultStep: 30001 a quality-4 item, the shown ones of quality 2.
     for (int64_t bid = 30001; bid <= 30004; ++bid) {

@@ -15,6 +15,8 @@
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicade_buff_ui.h"
 #include "game/dungeon/goldencicada/golden_cicade_result_ui.h"
+#include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/goldencicada/cicada_fixture.h"
 #include "game/paid_requests.h"
 
@@ -31,6 +33,12 @@ class CicadaRunTest : public CicadaTest {
         play(battle_testing::kFightData);
         run(0.2);
         return cicada().fbUI();
+    }
+    // The fate stone window, opened before the fight as the player opens it.
+    static void openFateStone() { game::FateStoneCtrl::getInstance().openMainPanel(); }
+    static bool fateStoneOpen() {
+        auto& ctrl = game::FateStoneCtrl::getInstance();
+        return ctrl.hasMainPanel() && ctrl.getMainPanel().isOpen();
     }
     void offer(int64_t left) {
         play(R"([{"send": 19812, "fields": {"wave": 2, "end_time": )" +
@@ -64,10 +72,12 @@ class CicadaRunTest : public CicadaTest {
 TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
     teamLedBy(7);
     setRole("gold", Value(1000));
+    openFateStone();
+    ASSERT_TRUE(fateStoneOpen());
     const auto bar = fight();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->getParent(), battle.battle_view().get());
-    EXPECT_EQ(callsOf("FateStoneCtrl.closeMainPanel").size(), 1u);
+    EXPECT_FALSE(fateStoneOpen()) << "the fight closes the fate stone window";
     EXPECT_EQ(textOf(bar, "wave"), "1");
     EXPECT_DOUBLE_EQ(bar->gaugeAngle(), 260);
 
@@ -271,10 +281,12 @@ TEST_F(CicadaRunTest, DeadlinesLongPastEndTheScreensAtOnce) {
 
 TEST_F(CicadaRunTest, AFightOutsideTheMapBuildsNoBarAndClosesNothing) {
     enterMap(5001);
+    openFateStone();
     play(battle_testing::kFightData);
     run(0.2);
     EXPECT_FALSE(cicada().fbUI());
-    EXPECT_TRUE(callsOf("FateStoneCtrl.closeMainPanel").empty());
+    EXPECT_TRUE(fateStoneOpen());
+    game::FateStoneCtrl::getInstance().closeMainPanel();
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class RotateTablePanelTest : public DrawsTest {
             });
         }
         // The controller's own answer is not what the frame reads.
+        // No wheel controller is built (only the wheel answers isTurning): filled here.
         FeatureLinks::fill("RotateTableCtrl.isTurning",
                            [](const base::Args&) { return Value(true); });
         panel = game::RotateTablePanel::New(wheel);
