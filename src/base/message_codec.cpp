@@ -77,6 +77,23 @@ inline void readRunOf(Cursor& c, const ReadLayout::Number* n, const ReadLayout::
     c.p = p;
 }
 
+// The same run in each record of a list placed to fill, one after another on the wire.
+template <bool AnySigned>
+inline void readRunsOf(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
+                       const engine::ValueArena::Records& records) {
+    const uint8_t* p = c.p;
+    records.setIntsBelowEach(run.slotEnd, run.count, [&](size_t k) {
+        const ReadLayout::Number& number = n[k];
+        uint64_t x = 0;
+        std::memcpy(&x, p, 8);
+        if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+        p += number.width;
+        const int64_t v = AnySigned ? numberOf(x, number) : static_cast<int64_t>(x >> number.shift);
+        return std::pair<size_t, int64_t>(number.slot, v);
+    });
+    c.p = p;
+}
+
 inline void readRun(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
                     const Fill& record) {
     if (run.anySigned) {
@@ -101,11 +118,9 @@ bool readElements(Cursor& c, const ReadLayout& element, const Fill& parent, size
         if (n * run.bytes + 7 <= c.left() && c.charge(n * run.count)) {
             const ReadLayout::Number* numbers = element.numbers.data();
             if (run.anySigned) {
-                for (size_t i = 0; i < n; ++i)
-                    readRunOf<true>(c, numbers, run, records.at(i));
+                readRunsOf<true>(c, numbers, run, records);
             } else {
-                for (size_t i = 0; i < n; ++i)
-                    readRunOf<false>(c, numbers, run, records.at(i));
+                readRunsOf<false>(c, numbers, run, records);
             }
             return true;
         }

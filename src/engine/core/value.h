@@ -782,6 +782,25 @@ class ValueArena {
             return Fill(a_, reinterpret_cast<Table*>(t), reinterpret_cast<Value*>(t + head_),
                         slots_, nullptr);
         }
+        // at(k).setIntsBelow(end, count, fn) for every record k in turn, the calls of `fn`
+        // running on from one record to the next: the range and the arena's mode are looked at
+        // once for the list.
+        template <class F>
+        void setIntsBelowEach(size_t end, size_t count, F&& fn) const {
+            if (end > slots_ || a_->exact) {
+                for (size_t k = 0; k < n_; ++k)
+                    at(k).setIntsBelow(end, count, fn);
+                return;
+            }
+            for (size_t k = 0; k < n_; ++k) {
+                Value* const values =
+                    reinterpret_cast<Value*>(reinterpret_cast<char*>(list_[k].p_.ref) + head_);
+                for (size_t j = 0; j < count; ++j) {
+                    const auto [i, v] = fn(j);
+                    values[i].storeOver(v);  // a bulk arena's slots hold nothing counted
+                }
+            }
+        }
 
       private:
         friend class Fill;
