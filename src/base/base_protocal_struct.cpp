@@ -248,17 +248,20 @@ bool _TableEncode::encodeElements(const engine::Value& list, size_t from) const 
         if (plan && element.shapePtr() == shape) {
             // An element record of the list's own shape: its slots as they lie, no lookups.
             std::span<const engine::Value> slots = element.slots();
-            for (const Plan::Step& step : plan->steps) {
-                if (step.run) {
-                    if (!UserMsgAdapter::WriteRun(*step.run, slots)) return false;
+            const Plan::Step* const end = plan->steps.data() + plan->steps.size();
+            for (const Plan::Step* step = plan->steps.data(); step != end; ++step) {
+                if (step->run) {
+                    if (!UserMsgAdapter::WriteRun(*step->run, slots)) return false;
                     continue;
                 }
-                if (!writeRecord(step.slot < slots.size() ? slots[step.slot] : engine::nilValue(),
-                                 *step.name, owner_))
+                if (!writeRecord(step->slot < slots.size() ? slots[step->slot] : engine::nilValue(),
+                                 *step->name, owner_))
                     return false;
-                // A record's own code may have touched the element or the list: read them again.
+                // A record's own code may have touched the element or the list: read them again
+                // (the element's slots for a later step of it; the next element reads its own).
                 elements = list.elements();
-                slots = (i < elements.size() ? elements[i] : engine::nilValue()).slots();
+                if (step + 1 != end)
+                    slots = (i < elements.size() ? elements[i] : engine::nilValue()).slots();
             }
             continue;
         }
