@@ -114,7 +114,9 @@ bool readElements(Cursor& c, const ReadLayout& element, const Fill& parent, size
         const ReadLayout::Step& run = element.steps[0];
         if (n * run.bytes + 7 <= c.left() && c.charge(n * run.count)) {
             const ReadLayout::Number* numbers = element.numbers.data();
-            if (run.anySigned) {
+            if (records.size() != n) {
+                c.p += n * run.bytes;  // a list that could not be placed (logged): passed over
+            } else if (run.anySigned) {
                 readRunsOf<true>(c, numbers, run, records);
             } else {
                 readRunsOf<false>(c, numbers, run, records);
