@@ -240,22 +240,28 @@ bool _TableEncode::EncodeList(const engine::Value& list) const {
 bool _TableEncode::encodeElements(const engine::Value& list, size_t from) const {
     std::span<const engine::Value> elements = list.elements();
     const size_t n = elements.size();
+    // Held here: the writes into the frame could otherwise be taken to change them.
+    const Plan* const plan = plan_.get();
+    const engine::Shape* const shape = m_element_shape.get();
     for (size_t i = from; i < n; ++i) {
         const engine::Value& element = i < elements.size() ? elements[i] : engine::nilValue();
-        if (plan_ && element.shapePtr() == m_element_shape.get()) {
+        if (plan && element.shapePtr() == shape) {
             // An element record of the list's own shape: its slots as they lie, no lookups.
             std::span<const engine::Value> slots = element.slots();
-            for (const Plan::Step& step : plan_->steps) {
-                if (step.run) {
-                    if (!UserMsgAdapter::WriteRun(*step.run, slots)) return false;
+            const Plan::Step* const end = plan->steps.data() + plan->steps.size();
+            for (const Plan::Step* step = plan->steps.data(); step != end; ++step) {
+                if (step->run) {
+                    if (!UserMsgAdapter::WriteRun(*step->run, slots)) return false;
                     continue;
                 }
-                if (!writeRecord(step.slot < slots.size() ? slots[step.slot] : engine::nilValue(),
-                                 *step.name, owner_))
+                if (!writeRecord(step->slot < slots.size() ? slots[step->slot] : engine::nilValue(),
+                                 *step->name, owner_))
                     return false;
-                // A record's own code may have touched the element or the list: read them again.
+                // A record's own code may have touched the element or the list: read them again
+                // (the element's slots for a later step of it; the next element reads its own).
                 elements = list.elements();
-                slots = (i < elements.size() ? elements[i] : engine::nilValue()).slots();
+                if (step + 1 != end)
+                    slots = (i < elements.size() ? elements[i] : engine::nilValue()).slots();
             }
             continue;
         }

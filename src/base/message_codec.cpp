@@ -60,20 +60,34 @@ inline int64_t numberOf(uint64_t top, const ReadLayout::Number& n) {
 }
 
 // A run of fixed-width numbers with 7 bytes to spare past it: each is read as the top bytes of
-// an 8-byte load. A run of unsigned numbers only needs no look at the sign.
+// an 8-byte load. A run of unsigned numbers only needs no look at the sign. Gives the number's
+// slot and value, and moves `p` past it.
+template <bool AnySigned>
+inline std::pair<size_t, int64_t> takeNumber(const uint8_t*& p, const ReadLayout::Number& number) {
+    uint64_t x = 0;
+    std::memcpy(&x, p, 8);
+    if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+    p += number.width;
+    const int64_t v = AnySigned ? numberOf(x, number) : static_cast<int64_t>(x >> number.shift);
+    return {number.slot, v};
+}
+
 template <bool AnySigned>
 inline void readRunOf(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
                       const Fill& record) {
     const uint8_t* p = c.p;
-    record.setIntsBelow(run.slotEnd, run.count, [&](size_t k) {
-        const ReadLayout::Number& number = n[k];
-        uint64_t x = 0;
-        std::memcpy(&x, p, 8);
-        if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
-        p += number.width;
-        const int64_t v = AnySigned ? numberOf(x, number) : static_cast<int64_t>(x >> number.shift);
-        return std::pair<size_t, int64_t>(number.slot, v);
-    });
+    record.setIntsBelow(run.slotEnd, run.count,
+                        [&](size_t k) { return takeNumber<AnySigned>(p, n[k]); });
+    c.p = p;
+}
+
+// The same run in each record of a list placed to fill, one after another on the wire.
+template <bool AnySigned>
+inline void readRunsOf(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
+                       const engine::ValueArena::Records& records) {
+    const uint8_t* p = c.p;
+    records.setIntsBelowEach(run.slotEnd, run.count,
+                             [&](size_t k) { return takeNumber<AnySigned>(p, n[k]); });
     c.p = p;
 }
 
@@ -100,12 +114,12 @@ bool readElements(Cursor& c, const ReadLayout& element, const Fill& parent, size
         const ReadLayout::Step& run = element.steps[0];
         if (n * run.bytes + 7 <= c.left() && c.charge(n * run.count)) {
             const ReadLayout::Number* numbers = element.numbers.data();
-            if (run.anySigned) {
-                for (size_t i = 0; i < n; ++i)
-                    readRunOf<true>(c, numbers, run, records.at(i));
+            if (records.size() != n) {
+                c.p += n * run.bytes;  // a list that could not be placed (logged): passed over
+            } else if (run.anySigned) {
+                readRunsOf<true>(c, numbers, run, records);
             } else {
-                for (size_t i = 0; i < n; ++i)
-                    readRunOf<false>(c, numbers, run, records.at(i));
+                readRunsOf<false>(c, numbers, run, records);
             }
             return true;
         }

@@ -133,18 +133,24 @@ class UserMsgAdapter {
         const size_t count = elements.size();
         size_t n = 0;
         bool counted = false;
-        if (!run.ops_.empty() && shape && o.header && count <= 65535) {
+        // Records of `shape` all have its slots: whether they reach the run's end is looked at
+        // once for the list.
+        if (!run.ops_.empty() && shape && shape->size() >= run.slotEnd_ && o.header &&
+            count <= 65535) {
             // The count and the whole list in room taken once, with one look at the frame limit
-            // at its end.
+            // at its end. The run's ops are held here: the stores into the frame could otherwise
+            // be taken to change them.
+            const FieldRun::Op* const ops = run.ops_.data();
+            const FieldRun::Op* const opsEnd = ops + run.ops_.size();
             uint8_t* const begin = o.room(2 + count * run.integerBytes_ + 8);
             begin[0] = static_cast<uint8_t>(count >> 8);
             begin[1] = static_cast<uint8_t>(count);
             uint8_t* p = begin + 2;
             for (; n < count; ++n) {
                 const engine::Value& element = elements[n];
-                if (element.shapePtr() != shape) break;
-                const std::span<const engine::Value> slots = element.slots();
-                if (slots.size() < run.slotEnd_ || !putIntegers(run, slots.data(), p)) break;
+                if (element.shapePtr() != shape ||
+                    !putIntegers(ops, opsEnd, element.slots().data(), p))
+                    break;
             }
             const size_t used = o.used + static_cast<size_t>(p - begin);
             if (used - detail::kLengthField <= detail::kMaxFrameBody) {
@@ -183,18 +189,21 @@ class UserMsgAdapter {
     [[gnu::always_inline]] static bool putIntegerRun(detail::Outgoing& o, const FieldRun& run,
                                                      const engine::Value* values) {
         uint8_t* p = o.room(run.integerBytes_ + 8);
-        if (!putIntegers(run, values, p)) return false;
+        const FieldRun::Op* const ops = run.ops_.data();
+        if (!putIntegers(ops, ops + run.ops_.size(), values, p)) return false;
         if (o.used + run.integerBytes_ - detail::kLengthField > detail::kMaxFrameBody) return false;
         o.used += run.integerBytes_;
         return true;
     }
     // The run's integers stored from `p` on, which has room for them and 8 bytes more; `p` moves
     // past them only when every one fits.
-    [[gnu::always_inline]] static bool putIntegers(const FieldRun& run, const engine::Value* values,
-                                                   uint8_t*& p) {
+    [[gnu::always_inline]] static bool putIntegers(const FieldRun::Op* ops,
+                                                   const FieldRun::Op* opsEnd,
+                                                   const engine::Value* values, uint8_t*& p) {
         uint8_t* q = p;
         const char* base = reinterpret_cast<const char*>(values);
-        for (const FieldRun::Op& op : run.ops_) {
+        for (; ops != opsEnd; ++ops) {
+            const FieldRun::Op& op = *ops;
             const auto& v = *reinterpret_cast<const engine::Value*>(base + op.offset);
             int64_t n = 0;
             if (v.isInt()) [[likely]] {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,46 @@ TEST(UserMsgAdapterTest, CountsAndRunListsKeepTheFrameLimitAndNeedAHeader) {
     EXPECT_FALSE(UserMsgAdapter::WriteRunList(run, list, shape.get(), done));
     EXPECT_EQ(done, 0u);
     EXPECT_TRUE(log.contains("no message begun"));
+}
+
+// A run list writes what WriteUShort and WriteRun of each element write: for records that reach
+// the run's last slot, for records shorter than the run (nil past their end), and from the
+// first element of another kind on.
+TEST(UserMsgAdapterTest, RunListsWriteWhatTheirRunsWrite) {
+    const auto pair = engine::Shape::make({"a", "b"});
+    const auto single = engine::Shape::make({"a"});
+    const auto record = [](const std::shared_ptr<const engine::Shape>& shape, int first) {
+        const Value r = Value::record(shape);
+        for (size_t i = 0; i < shape->size(); ++i)
+            r.setSlot(i, first + static_cast<int>(i));
+        return r;
+    };
+    const services::FieldRun run("HC", {0, 1});
+    struct Case {
+        const char* what;
+        const engine::Shape* shape;
+        std::vector<Value> list;
+        size_t done;
+    };
+    const std::vector<Case> cases = {
+        {"records of the run", pair.get(), {record(pair, 1), record(pair, 3)}, 2},
+        {"records shorter than the run", single.get(), {record(single, 5), record(single, 6)}, 2},
+        {"a plain table second", pair.get(), {record(pair, 1), Value::array({7, 8})}, 1},
+        {"no records", pair.get(), {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        begin();
+        ASSERT_TRUE(UserMsgAdapter::WriteUShort(c.list.size()));
+        for (size_t i = 0; i < c.done; ++i)
+            ASSERT_TRUE(UserMsgAdapter::WriteRun(run, c.list[i].slots()));
+        const Bytes expected = body();
+        begin();
+        size_t done = 99;
+        EXPECT_TRUE(UserMsgAdapter::WriteRunList(run, c.list, c.shape, done));
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(body(), expected);
+    }
 }
 
 // ---- reader

@@ -130,16 +130,14 @@ bool valuePoolEnabled() {
 
 namespace detail {
 
-// Before every object of an arena: which arena, and how far to the next object.
-struct ArenaPrefix {
-    static constexpr uint32_t kTable = 1;  // else a text
-    static constexpr uint32_t kDirty = 2;  // written after it was built (in the dirty list)
-    static constexpr uint32_t kDead = 4;   // destroyed one by one (exact mode)
-    static constexpr uint32_t kFlags = 7;
-    uint32_t arena;  // registry slot
-    uint32_t info;   // object bytes (a multiple of 8) | flags
+// What Counted::arena holds for an object of an arena: the arena's registry slot and flags.
+// The objects lie one after another in the arena's blocks, each as long as its kind and head say.
+struct ArenaWord {
+    static constexpr uint32_t kText = 1u << 28;   // else a table
+    static constexpr uint32_t kDirty = 1u << 29;  // written after it was built (in the dirty list)
+    static constexpr uint32_t kDead = 1u << 30;   // destroyed one by one (exact mode)
+    static constexpr uint32_t kSlot = kText - 1;
 };
-static_assert(sizeof(ArenaPrefix) == 8);
 
 struct ArenaBlock {
     ArenaBlock* next;
@@ -158,14 +156,10 @@ struct ArenaState : ArenaCore {
     // Bulk: the builder's hold plus the counts of all objects. Exact: the builder's hold plus
     // the objects alive.
     uint64_t refs = 1;
-    uint32_t slot = 0;
     bool building = true;
     bool closing = false;
-    uint64_t stamp = 0;
     ArenaBlock* blocks = nullptr;   // newest first
     ArenaBlock* current = nullptr;  // the block being carved
-    char* cur = nullptr;
-    char* end = nullptr;
     size_t bytes = 0;
     static constexpr size_t kShapesInline = 8;
     const Shape* shapes[kShapesInline] = {};
@@ -180,8 +174,8 @@ struct ArenaState : ArenaCore {
 namespace {
 
 using detail::ArenaBlock;
-using detail::ArenaPrefix;
 using detail::ArenaState;
+using detail::ArenaWord;
 
 ArenaState& stateOf(detail::ArenaCore* core) {
     return static_cast<ArenaState&>(*core);
@@ -202,7 +196,7 @@ class ArenaRegistry {
             slots_[slot] = a;
             return slot;
         }
-        if (slots_.size() >= (size_t{1} << 31)) throw std::length_error("Value: too many arenas");
+        if (slots_.size() >= ArenaWord::kSlot) throw std::length_error("Value: too many arenas");
         slots_.push_back(a);
         return static_cast<uint32_t>(slots_.size() - 1);
     }
@@ -248,17 +242,12 @@ ArenaRegistry& arenaRegistry() {
     return *r;
 }
 
-ArenaPrefix* prefixOf(const detail::Counted* c) {
-    return reinterpret_cast<ArenaPrefix*>(
-        const_cast<char*>(reinterpret_cast<const char*>(c) - sizeof(ArenaPrefix)));
-}
-
 bool inArena(const detail::Counted* c) {
     return (c->refs & detail::Counted::kInArena) != 0;
 }
 
 ArenaState* arenaOf(const detail::Counted* c) {
-    return arenaRegistry().at(prefixOf(c)->arena);
+    return arenaRegistry().at(c->arena & ArenaWord::kSlot);
 }
 
 uint32_t objectCount(const detail::Counted* c) {
@@ -285,7 +274,7 @@ char* blockStart(ArenaBlock* b) {
     return reinterpret_cast<char*>(b);
 }
 
-// Room of `need` bytes (a multiple of 8) for objects and their prefixes, which the caller writes.
+// Room of `need` bytes (a multiple of 8) for objects, which the caller writes.
 char* arenaRoomSlow(ArenaState& a, size_t need);
 
 inline char* arenaRoom(ArenaState& a, size_t need) {
@@ -323,17 +312,17 @@ char* arenaRoomSlow(ArenaState& a, size_t need) {
     return at;
 }
 
-// Room for an object of `bytes` with its prefix; `flags` as in ArenaPrefix.
-inline __attribute__((always_inline)) void* arenaTake(ArenaState& a, size_t bytes, uint32_t flags) {
-    const size_t need = sizeof(ArenaPrefix) + ((bytes + 7) & ~size_t{7});
-    char* at = arenaRoom(a, need);
-    auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
-    prefix->arena = a.slot;
-    prefix->info = static_cast<uint32_t>(need - sizeof(ArenaPrefix)) | flags;
-    return at + sizeof(ArenaPrefix);
+// Room for an object of `bytes`; the caller constructs it and sets its arena word.
+inline __attribute__((always_inline)) void* arenaTake(ArenaState& a, size_t bytes) {
+    return arenaRoom(a, (bytes + 7) & ~size_t{7});
 }
 
-// Every object of the arena, oldest block last: fn(ArenaPrefix*, Counted*).
+constexpr size_t kArenaTextBytes = (sizeof(detail::TextBox) + 7) & ~size_t{7};
+
+size_t arenaTableBytes(const detail::Counted* table);  // below, with Table
+
+// Every object of the arena, oldest block last: fn(Counted*). The length of each is read
+// before fn sees it.
 template <class F>
 void forEachArenaObject(ArenaState& a, F&& fn) {
     if (a.current) a.current->used = static_cast<size_t>(a.cur - blockStart(a.current));
@@ -341,10 +330,9 @@ void forEachArenaObject(ArenaState& a, F&& fn) {
         char* p = blockStart(b) + b->first;
         char* const stop = blockStart(b) + b->used;
         while (p < stop) {
-            auto* prefix = reinterpret_cast<ArenaPrefix*>(p);
-            char* object = p + sizeof(ArenaPrefix);
-            p = object + (prefix->info & ~ArenaPrefix::kFlags);
-            fn(prefix, reinterpret_cast<detail::Counted*>(object));
+            auto* object = reinterpret_cast<detail::Counted*>(p);
+            p += (object->arena & ArenaWord::kText) ? kArenaTextBytes : arenaTableBytes(object);
+            fn(object);
         }
     }
 }
@@ -366,7 +354,7 @@ void destroyText(TextBox* box) noexcept {
     if (!box) return;
     if (inArena(box)) {
         ArenaState* a = arenaOf(box);
-        prefixOf(box)->info |= ArenaPrefix::kDead;
+        box->arena |= ArenaWord::kDead;
         box->~TextBox();
         arenaObjectGone(a);
         return;
@@ -760,7 +748,7 @@ class Table : public detail::TableHead {
             if (shape) shape->releaseRecord();
             throw;
         }
-        Table* t = ::new (mem) Table(shape, n, arrayCapacity);
+        Table* t = ::new (mem) Table(shape, arrayCapacity);
         const size_t filled = std::min(n, fill.size());
         std::uninitialized_move_n(fill.data(), filled, t->slots());
         std::uninitialized_default_construct_n(t->slots() + filled, n - filled);
@@ -803,24 +791,26 @@ class Table : public detail::TableHead {
     // shape is held by the arena already.
     // A list of `n` elements over raw memory of blockBytes(n), counted by nothing (a bulk
     // arena's); its elements are the caller's to construct.
-    static Table* placeBulkListAt(void* mem, size_t n) {
-        Table* t = ::new (mem) Table(nullptr, 0, n);
+    static Table* placeBulkListAt(void* mem, size_t n, uint32_t arena) {
+        Table* t = ::new (mem) Table(nullptr, n);
         t->refs = Counted::kInArena;
+        t->arena = arena;
         t->arraySize = static_cast<uint32_t>(n);
         return t;
     }
-    // The same for a bulk arena (counted by nothing), its `slots` the shape's size, left as
-    // they lie.
-    static Table* placeBulkRecordAt(void* mem, const Shape& shape, size_t slots) {
-        Table* t = ::new (mem) Table(&shape, slots, 0);
+    // The same for a record of a bulk arena (counted by nothing), its slots left as they lie.
+    static Table* placeBulkRecordAt(void* mem, const Shape& shape, uint32_t arena) {
+        Table* t = ::new (mem) Table(&shape, 0);
         t->refs = Counted::kInArena;
+        t->arena = arena;
         return t;
     }
-    static Table* placeRecordAt(void* mem, const Shape& shape, uint32_t count, bool clear) {
-        const size_t n = shape.size();
-        Table* t = ::new (mem) Table(&shape, n, 0);
+    static Table* placeRecordAt(void* mem, const Shape& shape, uint32_t arena, uint32_t count,
+                                bool clear) {
+        Table* t = ::new (mem) Table(&shape, 0);
         t->refs = Counted::kInArena | count;
-        if (clear) clearValues(t->slots(), n);
+        t->arena = arena;
+        if (clear) clearValues(t->slots(), shape.size());
         return t;
     }
     // The arena takes one record count on each shape its records use, and gives them back at its
@@ -833,7 +823,6 @@ class Table : public detail::TableHead {
 
     Value* inlineArray() { return std::launder(reinterpret_cast<Value*>(this + 1)); }
     Value* slots() { return inlineArray() + inlineCapacity; }
-    size_t slotCount() const { return slots_; }
     const std::shared_ptr<const Shape>& shapeOwner() const { return shape->recordOwner(); }
     ArrayRef array() { return ArrayRef(*this); }
 
@@ -946,14 +935,20 @@ class Table : public detail::TableHead {
   private:
     static size_t blockBytes(size_t values) { return sizeof(Table) + values * sizeof(Value); }
 
-    Table(const Shape* s, size_t n, size_t arrayCapacity)
-        : TableHead(static_cast<uint16_t>(arrayCapacity), static_cast<uint32_t>(n), s) {}
+    Table(const Shape* s, size_t arrayCapacity)
+        : TableHead(static_cast<uint16_t>(arrayCapacity), s) {}
 };
 
-namespace detail {
+namespace {
 
-TableHead::TableHead(uint16_t capacity, uint32_t slots, const Shape* s)
-    : inlineCapacity(capacity), slots_(slots), shape(s) {}
+size_t arenaTableBytes(const detail::Counted* table) {
+    const auto* t = static_cast<const detail::TableHead*>(table);
+    return Table::recordBytes(t->inlineCapacity + t->slotCount());
+}
+
+}  // namespace
+
+namespace detail {
 
 TableHead::~TableHead() {
     if (ext & kBufferTag) {
@@ -968,6 +963,8 @@ TableHead::~TableHead() {
 static_assert(sizeof(Value) == 16, "Value is meant to stay two words");
 static_assert(sizeof(Table) % alignof(Value) == 0, "slots follow the table");
 static_assert(sizeof(Table) == 32, "a table's head is meant to stay small");
+static_assert(sizeof(detail::TextBox) == 40 && sizeof(detail::ObjectBox) == 32,
+              "the arena word fills the padding after the count");
 static_assert(sizeof(Table) == sizeof(detail::TableHead), "Value reads the block after the head");
 
 inline size_t ArrayRef::size() const {
@@ -1042,9 +1039,8 @@ void forEachStored(Table* t, F&& fn) {
 }
 
 void markDirty(ArenaState& a, Table* t) {
-    ArenaPrefix* prefix = prefixOf(t);
-    if (a.exact || (prefix->info & ArenaPrefix::kDirty)) return;
-    prefix->info |= ArenaPrefix::kDirty;
+    if (a.exact || (t->arena & ArenaWord::kDirty)) return;
+    t->arena |= ArenaWord::kDirty;
     a.dirty.push_back(t);
 }
 
@@ -1075,12 +1071,12 @@ void closeBulk(ArenaState* a) noexcept {
 // Exact: the objects nothing counts go.
 void sweepUncounted(ArenaState& a) {
     ++a.refs;  // the blocks stay for the walk
-    forEachArenaObject(a, [](ArenaPrefix* prefix, detail::Counted* object) {
-        if ((prefix->info & ArenaPrefix::kDead) || objectCount(object) != 0) return;
-        if (prefix->info & ArenaPrefix::kTable) {
-            Table::destroyInArena(static_cast<Table*>(object));
-        } else {
+    forEachArenaObject(a, [](detail::Counted* object) {
+        if ((object->arena & ArenaWord::kDead) || objectCount(object) != 0) return;
+        if (object->arena & ArenaWord::kText) {
             detail::destroyText(static_cast<detail::TextBox*>(object));
+        } else {
+            Table::destroyInArena(static_cast<Table*>(object));
         }
     });
     detail::arenaObjectGone(&a);
@@ -1090,9 +1086,9 @@ void promote(ArenaState& a) {
     if (a.exact) return;
     // Every borrowed link becomes a count of its target: the counts are then the whole truth.
     size_t live = 0;
-    forEachArenaObject(a, [&](ArenaPrefix* prefix, detail::Counted* object) {
+    forEachArenaObject(a, [&](detail::Counted* object) {
         ++live;
-        if (!(prefix->info & ArenaPrefix::kTable)) return;
+        if (object->arena & ArenaWord::kText) return;
         forEachStored(static_cast<Table*>(object), [](Value& v) {
             if (!ValueAccess::borrowed(v)) return;
             ValueAccess::setBorrowed(v, false);
@@ -1116,7 +1112,7 @@ void settle(ArenaState& a, Table* t, Value* values, size_t n) {
         Value& v = values[i];
         detail::Counted* c = ValueAccess::countedOf(v);
         if (!c || ValueAccess::borrowed(v)) continue;
-        if (inArena(c) && prefixOf(c)->arena == a.slot) {
+        if (inArena(c) && (c->arena & ArenaWord::kSlot) == a.slot) {
             // The last count of the arena stored into itself is a cycle: kept exact.
             if (a.refs > 1) {
                 --c->refs;
@@ -1151,9 +1147,10 @@ inline __attribute__((always_inline)) Table* Table::createIn(ArenaState& a, cons
         shape = nullptr;
     }
     const size_t n = shape ? shape->size() : 0;
-    void* mem = arenaTake(a, blockBytes(n + arrayCapacity), ArenaPrefix::kTable);
-    Table* t = ::new (mem) Table(shape, n, arrayCapacity);
+    void* mem = arenaTake(a, blockBytes(n + arrayCapacity));
+    Table* t = ::new (mem) Table(shape, arrayCapacity);
     t->refs = Counted::kInArena | (owned ? 1 : 0);
+    t->arena = a.slot;
     a.refs += !a.exact ? (owned ? 1 : 0) : 1;
     clearValues(t->slots(), n);
     return t;
@@ -1180,7 +1177,7 @@ void Table::dropShapes(ArenaState& a) noexcept {
 
 void Table::destroyInArena(Table* t) noexcept {
     ArenaState* a = arenaOf(t);
-    prefixOf(t)->info |= ArenaPrefix::kDead;
+    t->arena |= ArenaWord::kDead;
     destroyContents(t);
     detail::arenaObjectGone(a);
 }
@@ -1374,6 +1371,7 @@ Shape::Shape(Private, std::vector<std::string> names) {
     reachable_.assign(names.size(), 1);
     for (std::string& n : names)
         keys_.emplace_back(std::move(n));
+    size_ = keys_.size();
     views_.reserve(keys_.size());
     for (const Key& k : keys_)
         views_.emplace_back(k.asText());
@@ -2115,9 +2113,10 @@ Value arenaText(ArenaState& a, std::string_view text, ValueType type, bool owned
     static const size_t kShort = std::string().capacity();
     const bool bulk = !a.exact;
     owned = owned || !bulk;
-    void* mem = arenaTake(a, sizeof(detail::TextBox), 0);
+    void* mem = arenaTake(a, sizeof(detail::TextBox));
     auto* box = ::new (mem) detail::TextBox(std::string(text));
     box->refs = detail::Counted::kInArena | (owned ? 1 : 0);
+    box->arena = a.slot | ArenaWord::kText;
     a.refs += bulk ? (owned ? 1 : 0) : 1;
     if (bulk && box->text.capacity() > kShort) a.longTexts.push_back(box);
     Value v = ValueAccess::make(type, box);
@@ -2219,17 +2218,14 @@ ValueArena::Records ValueArena::Fill::placeRecords(size_t i, size_t n, const Sha
 
 namespace {
 
-// `n` records of `shape`, `one` bytes each with their prefixes, at `run` (null: each where the
-// arena has room), linked in order from `elements` (raw memory or nils).
+// `n` records of `shape`, `one` bytes each, at `run` (null: each where the arena has room),
+// linked in order from `elements` (raw memory or nils).
 [[gnu::always_inline]] inline void placeRecordRun(ArenaState& a, char* run, size_t one, size_t n,
                                                   const Shape& shape, bool clear, bool bulk,
                                                   Value* elements) {
     for (size_t k = 0; k < n; ++k) {
         char* at = run ? run + k * one : arenaRoom(a, one);
-        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
-        prefix->arena = a.slot;
-        prefix->info = static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
-        Table* t = Table::placeRecordAt(at + sizeof(ArenaPrefix), shape, bulk ? 0 : 1, clear);
+        Table* t = Table::placeRecordAt(at, shape, a.slot, bulk ? 0 : 1, clear);
         ValueAccess::constructLink(elements + k, ValueType::Table, t, bulk);
     }
 }
@@ -2243,25 +2239,17 @@ ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const S
         // A bulk arena's list and its records in one piece, each element written once. What
         // the loop needs is read before it: its stores could otherwise be taken to change it.
         const size_t m = shape.size();
-        const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
-        const size_t head = sizeof(ArenaPrefix) + Table::listBytes(n);
+        const size_t one = Table::recordBytes(m);
+        const size_t head = Table::listBytes(n);
         const uint32_t slot = a.slot;
         char* at = arenaRoom(a, head + one * n);
-        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
-        prefix->arena = slot;
-        prefix->info = static_cast<uint32_t>(head - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
-        Table* list = Table::placeBulkListAt(at + sizeof(ArenaPrefix), n);
+        Table* list = Table::placeBulkListAt(at, n, slot);
         ValueAccess::putLink(values_[i], ValueType::Table, list, true);
         if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
         Value* const elements = list->inlineArray();
-        const uint32_t info =
-            static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
         char* run = at + head;
         for (size_t k = 0; k < n; ++k, run += one) {
-            auto* p = reinterpret_cast<ArenaPrefix*>(run);
-            p->arena = slot;
-            p->info = info;
-            Table* t = Table::placeBulkRecordAt(run + sizeof(ArenaPrefix), shape, m);
+            Table* t = Table::placeBulkRecordAt(run, shape, slot);
             if (clear) clearValues(t->slots(), m);
             ValueAccess::constructLink(elements + k, ValueType::Table, t, true);
         }
@@ -2283,7 +2271,7 @@ ValueArena::Records ValueArena::Fill::placeRecordsSlow(size_t i, size_t n, const
     if (bulk && n <= Table::kMaxInline && Table::holdShape(a, &shape))
         return placeRecordsAt(i, n, shape, clear);
     const size_t m = shape.size();
-    const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
+    const size_t one = Table::recordBytes(m);
     const Fill list = placeListAt(i, n);
     if (!Table::holdsShape(a, shape) && !Table::holdShape(a, &shape)) {
         logError("ValueArena: records of a shape not made by Shape::make; the list stays empty");

@@ -35,6 +35,9 @@ namespace detail {
 struct Counted {
     static constexpr uint32_t kInArena = 0x80000000u;
     uint32_t refs = 1;
+    // An object of an arena: which arena and what the arena knows of it (value.cpp); else 0.
+    // It fills what would be padding: an arena's objects carry no header of their own.
+    uint32_t arena = 0;
 };
 
 void arenaRetain(Counted* c) noexcept;
@@ -76,9 +79,14 @@ struct ObjectBox : Counted {
     const std::type_info* type;
 };
 
-// What an arena's fills read inline: whether the arena counts every link (see ValueArena).
+// What an arena's fills read inline: whether the arena counts every link (see ValueArena), and
+// what a list of records placed in one piece needs: where the block being carved has room.
 struct ArenaCore {
     bool exact = false;
+    uint32_t slot = 0;   // the arena word of its objects (no flags)
+    uint64_t stamp = 0;  // of the shapes the arena holds (Shape::arenaStamp_)
+    char* cur = nullptr;
+    char* end = nullptr;
 };
 struct ArenaState;  // an ArenaCore
 
@@ -93,11 +101,11 @@ struct SpillArray {
 };
 
 // The head of a table's block: the inline readers of Value read it directly. The array elements
-// the block has room for follow it, then a record's slots (value.cpp makes and changes tables).
+// the block has room for follow it, then a record's slots, as many as its shape has names
+// (value.cpp makes and changes tables).
 struct TableHead : Counted {
-    // Both in value.cpp, where the spill is a complete type.
-    TableHead(uint16_t capacity, uint32_t slots, const Shape* s);
-    ~TableHead();
+    TableHead(uint16_t capacity, const Shape* s) noexcept : inlineCapacity(capacity), shape(s) {}
+    ~TableHead();  // in value.cpp, where the spill is a complete type
     TableHead(const TableHead&) = delete;
     TableHead& operator=(const TableHead&) = delete;
 
@@ -106,11 +114,11 @@ struct TableHead : Counted {
         if (ext & kBufferTag) return reinterpret_cast<const ArrayBuffer*>(ext - kBufferTag);
         return ext ? reinterpret_cast<const SpillArray*>(ext)->buffer : nullptr;
     }
+    size_t slotCount() const;  // the shape's names; below, after Shape
 
-    uint16_t iterating = 0;  // walks in progress; it stays at its top past that many
-    const uint16_t inlineCapacity;
-    const uint32_t slots_;
     uint32_t arraySize = 0;
+    const uint16_t inlineCapacity;
+    uint16_t iterating = 0;    // walks in progress; it stays at its top past that many
     const Shape* const shape;  // counted through Shape::retainRecord
     // What the table keeps outside its block, owned by it: nothing (0); the buffer alone,
     // tagged, when the array part outgrew the block and there is no keyed part, so that a read
@@ -457,18 +465,10 @@ class Value {
         return h ? h->shape : nullptr;
     }
     void setSlot(size_t i, Value v) const;
-    const Value& slot(size_t i) const {
-        const detail::TableHead* h = head();
-        if (h && i < h->slots_) return blockValues(h)[h->inlineCapacity + i];
-        return slotOutside(i);
-    }
+    const Value& slot(size_t i) const;  // below, after Shape
     // All slots of a record in shape order (empty for anything else); good until the record
     // is changed or dropped.
-    std::span<const Value> slots() const {
-        const detail::TableHead* h = head();
-        if (!h) return {};
-        return {blockValues(h) + h->inlineCapacity, h->slots_};
-    }
+    std::span<const Value> slots() const;
 
   private:
     friend struct detail::ValueAccess;
@@ -552,7 +552,7 @@ class Shape : public std::enable_shared_from_this<Shape> {
     Shape(const Shape&) = delete;
     Shape& operator=(const Shape&) = delete;
 
-    size_t size() const { return keys_.size(); }
+    size_t size() const { return size_; }
     const std::string& name(size_t i) const {
         return i < keys_.size() ? keys_[i].asText() : detail::emptyText();
     }
@@ -610,6 +610,7 @@ class Shape : public std::enable_shared_from_this<Shape> {
 
   private:
     friend class Table;
+    friend class ValueArena;  // its fills place records of a shape the arena holds inline
     static constexpr size_t kScanMax = 12;  // below this a scan beats hashing
 
     // Records count their shape with a plain count (one thread, no atomics): the first record
@@ -651,6 +652,7 @@ class Shape : public std::enable_shared_from_this<Shape> {
     int indexOfSlow(std::string_view name) const;
     int find(std::string_view name) const;
 
+    size_t size_ = 0;  // keys_.size(), read by every slot read of a record
     std::vector<Key> keys_;
     std::vector<std::string_view> views_;  // the names, contiguous for the scan
     std::vector<uint8_t> reachable_;
@@ -661,6 +663,22 @@ class Shape : public std::enable_shared_from_this<Shape> {
     mutable uint64_t arenaStamp_ = 0;
     mutable Recent recent_[kRecent];  // the last arena that took a record count for its records
 };
+
+inline size_t detail::TableHead::slotCount() const {
+    return shape ? shape->size() : 0;
+}
+
+inline const Value& Value::slot(size_t i) const {
+    const detail::TableHead* h = head();
+    if (h && i < h->slotCount()) return blockValues(h)[h->inlineCapacity + i];
+    return slotOutside(i);
+}
+
+inline std::span<const Value> Value::slots() const {
+    const detail::TableHead* h = head();
+    if (!h) return {};
+    return {blockValues(h) + h->inlineCapacity, h->slotCount()};
+}
 
 // Reads by name: a record's name found lately goes straight to its slot.
 inline const Value& Value::get(std::string_view k) const {
@@ -764,6 +782,25 @@ class ValueArena {
             return Fill(a_, reinterpret_cast<Table*>(t), reinterpret_cast<Value*>(t + head_),
                         slots_, nullptr);
         }
+        // at(k).setIntsBelow(end, count, fn) for every record k in turn, the calls of `fn`
+        // running on from one record to the next: the range and the arena's mode are looked at
+        // once for the list.
+        template <class F>
+        void setIntsBelowEach(size_t end, size_t count, F&& fn) const {
+            if (end > slots_ || a_->exact) {
+                for (size_t k = 0; k < n_; ++k)
+                    at(k).setIntsBelow(end, count, fn);
+                return;
+            }
+            for (size_t k = 0; k < n_; ++k) {
+                Value* const values =
+                    reinterpret_cast<Value*>(reinterpret_cast<char*>(list_[k].p_.ref) + head_);
+                for (size_t j = 0; j < count; ++j) {
+                    const auto [i, v] = fn(j);
+                    values[i].storeOver(v);  // a bulk arena's slots hold nothing counted
+                }
+            }
+        }
 
       private:
         friend class Fill;
@@ -796,7 +833,42 @@ class ValueArena {
 
 inline ValueArena::Records ValueArena::Fill::placeRecordsToFill(size_t i, size_t n,
                                                                 const Shape& shape) const {
-    return placeRecordsAt(i, n, shape, a_->exact || !shape.everyPositionNamed());
+    detail::ArenaCore& a = *a_;
+    const size_t m = shape.size();
+    const size_t one = sizeof(detail::TableHead) + m * sizeof(Value);
+    const size_t listBytes = sizeof(detail::TableHead) + n * sizeof(Value);
+    const size_t need = listBytes + n * one;
+    // The common case inline: a bulk arena that holds the shape already, with room in its block
+    // for the list and its records in one piece. Anything else goes to value.cpp.
+    if (i < n_ && !a.exact && n <= UINT16_MAX && shape.arenaStamp_ == a.stamp &&
+        shape.everyPositionNamed() && static_cast<size_t>(a.end - a.cur) >= need) [[likely]] {
+        char* const at = a.cur;
+        a.cur = at + need;
+        const uint32_t slot = a.slot;
+        auto* list =
+            ::new (static_cast<void*>(at)) detail::TableHead(static_cast<uint16_t>(n), nullptr);
+        list->refs = detail::Counted::kInArena;
+        list->arena = slot;
+        list->arraySize = static_cast<uint32_t>(n);
+        Value& link = values_[i];
+        link.p_.ref = list;
+        link.type_ = ValueType::Table;
+        link.borrowed_ = true;
+        if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+        Value* const elements = reinterpret_cast<Value*>(at + sizeof(detail::TableHead));
+        char* run = at + listBytes;
+        for (size_t k = 0; k < n; ++k, run += one) {
+            auto* t = ::new (static_cast<void*>(run)) detail::TableHead(0, &shape);
+            t->refs = detail::Counted::kInArena;
+            t->arena = slot;
+            Value* e = ::new (static_cast<void*>(elements + k)) Value();
+            e->p_.ref = t;
+            e->type_ = ValueType::Table;
+            e->borrowed_ = true;
+        }
+        return Records(a_, elements, sizeof(detail::TableHead), m, n);
+    }
+    return placeRecordsAt(i, n, shape, a.exact || !shape.everyPositionNamed());
 }
 
 // Arenas alive now and the bytes their blocks hold; for tests and benchmarks.
