@@ -18,8 +18,19 @@ whose filling folder is the caller's own or stands on a lower floor of the order
 tools/check_layers.py finds: the caller includes the owner's face and calls it directly, unless
 tools/links_direct_allow.txt keeps the link with a reason (--update-direct rewrites that list).
 
+With --check-test-fills it writes nothing and fails on a test under tests/ that fills a link
+whose owner is built (its class, or a sibling as --check-built resolves it, declares the member,
+or src/ fills the link): the real owner serves the call. A fill is a name that reaches
+FeatureLinks::fill, as a literal, through a helper or lambda forwarding its parameter (one name
+or a list), or from a table a range-for walks; a name only called, compared or logged is none.
+A test binary whose build files do not link the owner's library is exempt, and the output says
+so; tools/test_fills_allow.txt keeps the other fills left with a reason (--update-test-fills
+rewrites it).
+
 Usage: python3 tools/feature_links.py [--root DIR] [--out FILE] [--check] [--check-built]
                                       [--check-direct | --update-direct] [--direct-allow FILE]
+                                      [--check-test-fills | --update-test-fills]
+                                      [--test-fills-allow FILE]
 """
 
 import argparse
