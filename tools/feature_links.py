@@ -46,31 +46,20 @@ STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
 MANY_FILES = 3
 
 
+COMMENT_OR_LITERAL_RE = re.compile(r"//[^\n]*|/\*.*?(?:\*/|\Z)|\"(?:[^\"\\]|\\.)*(?:\"|\Z)"
+                                   r"|'(?:[^'\\]|\\.)*(?:'|\Z)", re.S)
+
+
 def strip_comments(text):
     """The text with comments blanked (newlines kept), string literals untouched."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i : j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    def blank(m):
+        t = m.group(0)
+        if t.startswith("//"):
+            return ""
+        if t.startswith("/*"):
+            return re.sub(r"[^\n]", " ", t)
+        return t
+    return COMMENT_OR_LITERAL_RE.sub(blank, text)
 
 
 def matching(text, start, open_c="(", close_c=")"):
@@ -734,6 +723,13 @@ class TestFills:
         self.sources.sort(key=lambda s: s.path)
         self.found = {}  # (link, test file) -> line
         self.done = set()
+        paths = {s.path for s in self.sources}
+        self.includers = collections.defaultdict(set)  # file -> files that include it
+        for s in self.sources:
+            for inc in s.includes:
+                for target in ("tests/" + inc, os.path.dirname(s.path) + "/" + inc):
+                    if target in paths:
+                        self.includers[target].add(s.path)
 
     def scan(self):
         for src in self.sources:
@@ -839,17 +835,12 @@ class TestFills:
         users |= {s.path for s in self.sources if s.path.endswith((".h", ".hpp"))
                   and os.path.dirname(s.path) == os.path.dirname(src.path)
                   and re.search(r"\b%s\s*\(" % re.escape(short), s.text)}
-        grew = True
-        while grew:
-            grew = False
-            for s in self.sources:
-                if s.path in users:
-                    continue
-                here = os.path.dirname(s.path)
-                if any(u == "tests/" + inc or u == here + "/" + inc for inc in s.includes
-                       for u in users):
-                    users.add(s.path)
-                    grew = True
+        todo = list(users)
+        while todo:
+            for user in self.includers.get(todo.pop(), ()):
+                if user not in users:
+                    users.add(user)
+                    todo.append(user)
         return [s for s in self.sources if s.path in users]
 
     def helper_calls(self, src, param, depth):
