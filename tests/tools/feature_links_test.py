@@ -256,7 +256,9 @@ class TestFillCheck(unittest.TestCase):
         "tests/game/friend/friend_fixture.h":
             "#pragma once\nclass FriendTest {\n  protected:\n"
             "    void recordLink(const std::string& link, engine::Value result = {});\n"
-            "    void recordAll(std::initializer_list<const char*> names);\n};\n",
+            "    void recordAll(std::initializer_list<const char*> names);\n"
+            "    void answer(const std::string& link, engine::Value v) { recordLink(link, v); }\n"
+            "};\n",
         "tests/game/friend/friend_fixture.cpp":
             '#include "game/friend/friend_fixture.h"\n'
             'void FriendTest::recordLink(const std::string& link, Value result) {\n'
@@ -311,6 +313,7 @@ class TestFillCheck(unittest.TestCase):
             ('    recordLink("FriendCtrl.isFriend", Value(true));\n', "FriendCtrl.isFriend"),
             ('    recordAll({"FriendCtrl.openChat", "FriendCtrl.appCount"});\n',
              "FriendCtrl.appCount"),
+            ('    answer("FriendCtrl.kLimit", Value(2));\n', "FriendCtrl.kLimit"),
             # a table of names handed to the recorder, and one a function of the file returns
             ('    for (const char* name : kLinks)\n        recordLink(name);\n',
              "FriendCtrl.kLimit"),
