@@ -859,8 +859,8 @@ class TestFills:
                 if index >= len(args) or not args[index]:
                     continue
                 arg = args[index]
-                if re.fullmatch(r"(?:const\s+)?[\w:<>]+(?:\s*[*&]+\s*|\s+)(?:const\s*)?\w+(\s*=.*)?",
-                                arg, re.S):
+                if re.fullmatch(r"(?:const\s+)?[\w:<>]+(?:\s*[*&]+\s*|\s+)(?:const\s*)?\w+"
+                                r"(\s*=.*)?", arg, re.S):
                     continue
                 self.flow(other, m.start(), arg, depth + 1)
 

@@ -370,8 +370,8 @@ class TestFillCheck(unittest.TestCase):
                "FriendCtrl.kLimit tests/game/friend/friend_test.cpp  # gone\n")
         rc, out, written = self.run_tool(files, "--update-test-fills", allow=old)
         self.assertEqual(rc, 0, out)
-        self.assertIn("FriendCtrl.isFriend tests/game/friend/friend_test.cpp  # kept for a reason\n",
-                      written)
+        self.assertIn(
+            "FriendCtrl.isFriend tests/game/friend/friend_test.cpp  # kept for a reason\n", written)
         self.assertIn("FriendCtrl.appCount tests/game/friend/friend_more_test.cpp  "
                       "# not converted yet\n", written)
         self.assertNotIn("kLimit", written)
