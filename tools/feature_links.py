@@ -132,32 +132,41 @@ def enclosing_param(text, pos, ident):
         found = m
     if not found:
         return None
-    # Walk back to the '(' that opens this parameter list.
-    i, depth = found.start(), 0
+    i = list_opening(text, found.start())
+    return param_of(text, i, ident, found.start()) if i >= 0 else None
+
+
+def list_opening(text, at):
+    """Index of the '(' that opens the parameter list holding `at`, or -1."""
+    i, depth = at, 0
     while i >= 0:
         c = text[i]
         if c == ")":
             depth += 1
         elif c == "(":
             if depth == 0:
-                break
+                return i
             depth -= 1
         i -= 1
-    if i < 0:
-        return None
-    params = split_top(text[i + 1 : matching(text, i)], ",")
+    return -1
+
+
+def param_of(text, open_paren, ident, at):
+    """(wrapper name, parameter index, is-local, `at`) of the parameter `ident` of the list
+    opening at `open_paren`, else None."""
+    params = split_top(text[open_paren + 1 : matching(text, open_paren)], ",")
     index = next((k for k, p in enumerate(params) if re.search(r"\b%s\s*(=.*)?$" % re.escape(ident), p)), None)
     if index is None:
         return None
-    head = text[:i].rstrip()
+    head = text[:open_paren].rstrip()
     if head.endswith("]"):
         j = head.rfind("[")
         m = re.search(r"(\w+)\s*=\s*$", head[:j])
-        return (m.group(1), index, True, found.start()) if m else None
+        return (m.group(1), index, True, at) if m else None
     m = re.search(r"([\w:]+)\s*$", head)
     if not m or m.group(1) in ("if", "for", "while", "switch", "return"):
         return None
-    return m.group(1), index, False, found.start()
+    return m.group(1), index, False, at
 
 
 def assigned(text, pos, ident):
@@ -795,35 +804,12 @@ class TestFills:
         decl = re.compile(r"[(,]\s*(?:const\s+)?[\w:]+(?:<[^;{}]*?>)?(?:\s*[*&]+\s*|\s+)"
                           r"(?:const\s*)?%s\s*(?==|,|\))" % re.escape(ident))
         for found in reversed(list(decl.finditer(text, 0, pos))):
-            i, depth = found.start(), 0
-            while i >= 0:
-                c = text[i]
-                if c == ")":
-                    depth += 1
-                elif c == "(":
-                    if depth == 0:
-                        break
-                    depth -= 1
-                i -= 1
+            i = list_opening(text, found.start())
             if i < 0:
                 continue
-            close = matching(text, i)
-            body = body_after(text, close)
-            if not body or not body[0] < pos < body[1]:
-                continue
-            params = split_top(text[i + 1 : close], ",")
-            index = next((k for k, p in enumerate(params)
-                          if re.search(r"\b%s\s*(=.*)?$" % re.escape(ident), p)), None)
-            if index is None:
-                return None
-            head = text[:i].rstrip()
-            if head.endswith("]"):
-                m = re.search(r"(\w+)\s*=\s*$", head[: head.rfind("[")])
-                return (m.group(1), index, True, found.start()) if m else None
-            m = re.search(r"([\w:]+)\s*$", head)
-            if not m or m.group(1) in ("if", "for", "while", "switch", "return"):
-                return None
-            return m.group(1), index, False, found.start()
+            body = body_after(text, matching(text, i))
+            if body and body[0] < pos < body[1]:
+                return param_of(text, i, ident, found.start())
         return None
 
     def scope(self, src, name, local):

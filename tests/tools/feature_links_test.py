@@ -28,6 +28,29 @@ class FriendCtrl : public base::Controller<FriendCtrl> {
 """
 
 
+def run_in_tree(files, allow_name, args, allow):
+    """(exit code, output, allow-list after the run) of the tool run over a tree of `files`
+    with tools/<allow_name> holding `allow` (none when None)."""
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        allow_path = os.path.join(root, "tools", allow_name)
+        os.makedirs(os.path.dirname(allow_path), exist_ok=True)
+        if allow is not None:
+            with open(allow_path, "w", encoding="utf-8") as f:
+                f.write(allow)
+        done = subprocess.run([sys.executable, TOOL, "--root", root] + list(args),
+                              capture_output=True, text=True)
+        written = None
+        if os.path.isfile(allow_path):
+            with open(allow_path, encoding="utf-8") as f:
+                written = f.read()
+        return done.returncode, done.stdout + done.stderr, written
+
+
 class OpenLinkCheck(unittest.TestCase):
     def run_check(self, files):
         with tempfile.TemporaryDirectory() as root:
@@ -146,24 +169,7 @@ class DirectCallCheck(unittest.TestCase):
     }
 
     def run_tool(self, files, *args, allow=None):
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in dict(self.TREE, **files).items():
-                full = os.path.join(root, path)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8") as f:
-                    f.write(text)
-            allow_path = os.path.join(root, "tools", "links_direct_allow.txt")
-            os.makedirs(os.path.dirname(allow_path), exist_ok=True)
-            if allow is not None:
-                with open(allow_path, "w", encoding="utf-8") as f:
-                    f.write(allow)
-            done = subprocess.run([sys.executable, TOOL, "--root", root] + list(args),
-                                  capture_output=True, text=True)
-            written = None
-            if os.path.isfile(allow_path):
-                with open(allow_path, encoding="utf-8") as f:
-                    written = f.read()
-            return done.returncode, done.stdout + done.stderr, written
+        return run_in_tree(dict(self.TREE, **files), "links_direct_allow.txt", args, allow)
 
     @staticmethod
     def call_from(path, link):
@@ -269,24 +275,7 @@ class TestFillCheck(unittest.TestCase):
     }
 
     def run_tool(self, files, *args, allow=None):
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in dict(self.TREE, **files).items():
-                full = os.path.join(root, path)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8") as f:
-                    f.write(text)
-            allow_path = os.path.join(root, "tools", "test_fills_allow.txt")
-            os.makedirs(os.path.dirname(allow_path), exist_ok=True)
-            if allow is not None:
-                with open(allow_path, "w", encoding="utf-8") as f:
-                    f.write(allow)
-            done = subprocess.run([sys.executable, TOOL, "--root", root] + list(args),
-                                  capture_output=True, text=True)
-            written = None
-            if os.path.isfile(allow_path):
-                with open(allow_path, encoding="utf-8") as f:
-                    written = f.read()
-            return done.returncode, done.stdout + done.stderr, written
+        return run_in_tree(dict(self.TREE, **files), "test_fills_allow.txt", args, allow)
 
     @staticmethod
     def planted_test(body, path="tests/game/friend/friend_test.cpp"):
