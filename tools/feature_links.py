@@ -665,6 +665,7 @@ TEST_FILL_ALLOW_HEAD = """\
 # rewrites the list from the code and keeps the reasons of the entries that stay.
 """
 LINK_LITERAL_RE = re.compile(r"([A-Z]\w*\.[A-Za-z_]\w*)(?:\s.*)?", re.S)
+RETURN_RE = re.compile(r"\breturn\s+([^;]+);")
 NOT_A_VARIABLE = {"const", "auto", "char", "int", "bool", "std", "string", "this", "true",
                   "false", "nullptr", "static", "constexpr", "unsigned", "size_t", "return"}
 
@@ -768,9 +769,8 @@ class TestFills:
                                 % re.escape(m.group(1)))
             for d in define.finditer(src.text):
                 close = matching(src.text, d.end() - 1, "{", "}")
-                for r in re.finditer(r"\breturn\s+([^;]+);", src.text[: close]):
-                    if r.start() > d.end():
-                        self.flow(src, r.start(), r.group(1), depth + 1)
+                for r in RETURN_RE.finditer(src.text, d.end(), close):
+                    self.flow(src, r.start(), r.group(1), depth + 1)
 
     def bind(self, src, pos, ident, depth):
         """Follow `ident` at `pos` to the nearest binding: a range-for around `pos`, a
@@ -784,7 +784,7 @@ class TestFills:
             if len(parts) != 2 or not re.search(r"\b%s\s*(?:$|[,\]])" % esc, parts[0]):
                 continue
             if statement_end(text, close + 1) > pos:
-                best = ("range", m.start(), parts[1].replace("\0", "::"))
+                best = ("range", m.start(), parts[1])
         decl = re.compile(r"(?<![\w.>])%s\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)\s*|(?=\{))" % esc)
         for m in decl.finditer(text, 0, pos):
             if best is None or m.start() > best[1]:
