@@ -18,8 +18,19 @@ whose filling folder is the caller's own or stands on a lower floor of the order
 tools/check_layers.py finds: the caller includes the owner's face and calls it directly, unless
 tools/links_direct_allow.txt keeps the link with a reason (--update-direct rewrites that list).
 
+With --check-test-fills it writes nothing and fails on a test under tests/ that fills a link
+whose owner is built (its class, or a sibling as --check-built resolves it, declares the member,
+or src/ fills the link): the real owner serves the call. A fill is a name that reaches
+FeatureLinks::fill, as a literal, through a helper or lambda forwarding its parameter (one name
+or a list), or from a table a range-for walks; a name only called, compared or logged is none.
+A test binary whose build files do not link the owner's library is exempt, and the output says
+so; tools/test_fills_allow.txt keeps the other fills left with a reason (--update-test-fills
+rewrites it).
+
 Usage: python3 tools/feature_links.py [--root DIR] [--out FILE] [--check] [--check-built]
                                       [--check-direct | --update-direct] [--direct-allow FILE]
+                                      [--check-test-fills | --update-test-fills]
+                                      [--test-fills-allow FILE]
 """
 
 import argparse
@@ -35,31 +46,20 @@ STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
 MANY_FILES = 3
 
 
+COMMENT_OR_LITERAL_RE = re.compile(r"//[^\n]*|/\*.*?(?:\*/|\Z)|\"(?:[^\"\\]|\\.)*(?:\"|\Z)"
+                                   r"|'(?:[^'\\]|\\.)*(?:'|\Z)", re.S)
+
+
 def strip_comments(text):
     """The text with comments blanked (newlines kept), string literals untouched."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i : j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    def blank(m):
+        t = m.group(0)
+        if t.startswith("//"):
+            return ""
+        if t.startswith("/*"):
+            return re.sub(r"[^\n]", " ", t)
+        return t
+    return COMMENT_OR_LITERAL_RE.sub(blank, text)
 
 
 def matching(text, start, open_c="(", close_c=")"):
@@ -132,32 +132,41 @@ def enclosing_param(text, pos, ident):
         found = m
     if not found:
         return None
-    # Walk back to the '(' that opens this parameter list.
-    i, depth = found.start(), 0
+    i = list_opening(text, found.start())
+    return param_of(text, i, ident, found.start()) if i >= 0 else None
+
+
+def list_opening(text, at):
+    """Index of the '(' that opens the parameter list holding `at`, or -1."""
+    i, depth = at, 0
     while i >= 0:
         c = text[i]
         if c == ")":
             depth += 1
         elif c == "(":
             if depth == 0:
-                break
+                return i
             depth -= 1
         i -= 1
-    if i < 0:
-        return None
-    params = split_top(text[i + 1 : matching(text, i)], ",")
+    return -1
+
+
+def param_of(text, open_paren, ident, at):
+    """(wrapper name, parameter index, is-local, `at`) of the parameter `ident` of the list
+    opening at `open_paren`, else None."""
+    params = split_top(text[open_paren + 1 : matching(text, open_paren)], ",")
     index = next((k for k, p in enumerate(params) if re.search(r"\b%s\s*(=.*)?$" % re.escape(ident), p)), None)
     if index is None:
         return None
-    head = text[:i].rstrip()
+    head = text[:open_paren].rstrip()
     if head.endswith("]"):
         j = head.rfind("[")
         m = re.search(r"(\w+)\s*=\s*$", head[:j])
-        return (m.group(1), index, True, found.start()) if m else None
+        return (m.group(1), index, True, at) if m else None
     m = re.search(r"([\w:]+)\s*$", head)
     if not m or m.group(1) in ("if", "for", "while", "switch", "return"):
         return None
-    return m.group(1), index, False, found.start()
+    return m.group(1), index, False, at
 
 
 def assigned(text, pos, ident):
@@ -409,32 +418,14 @@ def class_members(text):
 
 def open_to_built(sc):
     """(link, declaring file) of every open link whose owner class declares its member."""
-    declared = collections.defaultdict(lambda: collections.defaultdict(set))
-    for src in sc.sources:
-        for cls, members in class_members(src.text).items():
-            for member in members:
-                declared[cls][member].add(src.path)
+    declared = declared_members(sc.sources)
     out = []
     for name in sorted(set(sc.calls) - set(sc.fills)):
-        if "." not in name:
-            continue
-        owner, member = name.split(".", 1)
-        if "." in member:
-            continue
-        if owner in declared:
-            paths = declared[owner].get(member)
-            if paths:
-                out.append((name, sorted(paths)[0]))
-            continue
-        # No class carries the owner's name: a class of the same stem (AutomateModel and
-        # AutomateData) that declares the member is the one that serves it.
-        if name in NOT_SERVED_BY_SIBLING:
-            continue
-        for sibling in siblings_of(owner, declared):
-            paths = declared[sibling].get(member)
-            if paths:
-                out.append((name, "%s (class %s)" % (sorted(paths)[0], sibling)))
-                break
+        built = built_owner(name, declared)
+        if built:
+            paths, cls = built
+            out.append((name, paths[0] if cls == name.split(".", 1)[0]
+                        else "%s (class %s)" % (paths[0], cls)))
     return out
 
 
@@ -661,6 +652,370 @@ def check_direct(sc, root, allow_path, update):
     return 1 if failed else 0
 
 
+
+TEST_FILL_ALLOW_HEAD = """\
+# Tests that fill or record a feature link whose owner class is built, kept for now
+# (tools/feature_links.py --check-test-fills). A test reaches a behaviour by the path a player or
+# the server takes, so the built owner's own fill serves the call; a stand-in stays only where the
+# test checks the link mechanism or a service's own fills, or its conversion is still to come.
+# Test binaries that do not link the owner's library are exempt by rule and not listed. One entry
+# a line:
+#   <link> <test file>  # why it stays
+# A new entry fails the check, and so does an entry that no longer occurs; `--update-test-fills`
+# rewrites the list from the code and keeps the reasons of the entries that stay.
+"""
+LINK_LITERAL_RE = re.compile(r"([A-Z]\w*\.[A-Za-z_]\w*)(?:\s.*)?", re.S)
+RETURN_RE = re.compile(r"\breturn\s+([^;]+);")
+NOT_A_VARIABLE = {"const", "auto", "char", "int", "bool", "std", "string", "this", "true",
+                  "false", "nullptr", "static", "constexpr", "unsigned", "size_t", "return"}
+
+
+def statement_end(text, i):
+    """Index just past the statement starting at `i` (a block, or up to its ';')."""
+    n = len(text)
+    while i < n and text[i].isspace():
+        i += 1
+    if i < n and text[i] == "{":
+        return matching(text, i, "{", "}") + 1
+    depth = 0
+    while i < n:
+        c = text[i]
+        if c == '"':
+            m = STRING_RE.match(text, i)
+            i = m.end() if m else i + 1
+            continue
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth < 0:
+                return i
+        elif c == ";" and depth == 0:
+            return i + 1
+        i += 1
+    return n
+
+
+def body_after(text, close):
+    """(start, end) of the body `{...}` that follows the parameter list closing at `close`,
+    or None when a declaration or a call follows it."""
+    m = re.compile(r"\s*(?:(?:const|override|final|mutable|noexcept)\b\s*|->\s*[\w:<>&*,\s]+?)*\{"
+                   ).match(text, close + 1)
+    if not m:
+        return None
+    return m.end() - 1, matching(text, m.end() - 1, "{", "}")
+
+
+def variables(expr):
+    """The plain variable names an expression reads (no members, qualified names or calls)."""
+    bare = STRING_RE.sub('""', expr)
+    out = []
+    for m in re.finditer(r"(?<![\w.:>])([A-Za-z_]\w*)\b(?!\s*(?:::|\())", bare):
+        if m.group(1) not in NOT_A_VARIABLE and m.group(1) not in out:
+            out.append(m.group(1))
+    return out
+
+
+class TestFills:
+    """The link names that test code under tests/ hands to base::FeatureLinks::fill: literals at
+    the fill, or reaching it through a variable bound by a range-for over a list, a table of
+    names, or a parameter of a helper or lambda whose callers pass the names (one at a time or
+    as a list). A literal that only meets an expectation, a log line or `has`/`call` is no
+    fill."""
+
+    def __init__(self, root):
+        self.sources = []
+        for base, _, files in os.walk(os.path.join(root, "tests")):
+            for name in sorted(files):
+                if name.endswith((".cpp", ".h", ".hpp", ".cc")):
+                    rel = os.path.relpath(os.path.join(base, name), root).replace(os.sep, "/")
+                    self.sources.append(Source(root, rel))
+        self.sources.sort(key=lambda s: s.path)
+        self.found = {}  # (link, test file) -> line
+        self.done = set()
+        paths = {s.path for s in self.sources}
+        self.includers = collections.defaultdict(set)  # file -> files that include it
+        for s in self.sources:
+            for inc in s.includes:
+                for target in ("tests/" + inc, os.path.dirname(s.path) + "/" + inc):
+                    if target in paths:
+                        self.includers[target].add(s.path)
+
+    def scan(self):
+        for src in self.sources:
+            owners = ["FeatureLinks"] + ALIAS_RE.findall(src.text)
+            sink = re.compile(r"(?<![\w.>])(?:\w+::)*(?:%s)::fill\s*\(" % "|".join(owners))
+            for m in sink.finditer(src.text):
+                args, _ = arguments(src.text, m.end() - 1)
+                if args and args[0]:
+                    self.flow(src, m.start(), args[0], 0)
+        return self
+
+    def flow(self, src, pos, expr, depth):
+        """Record the names the expression `expr` at `pos` of `src` can carry into a fill."""
+        key = (src.path, pos, expr)
+        if depth > 8 or key in self.done:
+            return
+        self.done.add(key)
+        for lit in STRING_RE.findall(expr):
+            m = LINK_LITERAL_RE.fullmatch(lit)
+            if m:
+                self.found.setdefault((m.group(1), src.path), line_of(src.text, pos))
+        for ident in variables(expr):
+            self.bind(src, pos, ident, depth)
+        # A table handed out by a function of the file (`for (... : dispatchLinks())`).
+        for m in re.finditer(r"(?<![\w.:>])([A-Za-z_]\w*)\s*\(", STRING_RE.sub('""', expr)):
+            define = re.compile(r"\b%s\s*\([^()]*\)\s*(?:const\s*)?(?:noexcept\s*)?\{"
+                                % re.escape(m.group(1)))
+            for d in define.finditer(src.text):
+                close = matching(src.text, d.end() - 1, "{", "}")
+                for r in RETURN_RE.finditer(src.text, d.end(), close):
+                    self.flow(src, r.start(), r.group(1), depth + 1)
+
+    def bind(self, src, pos, ident, depth):
+        """Follow `ident` at `pos` to the nearest binding: a range-for around `pos`, a
+        declaration or assignment before it, or a parameter of the function around it."""
+        text, best = src.text, None
+        esc = re.escape(ident)
+        for m in re.finditer(r"\bfor\s*\(", text[:pos]):
+            close = matching(text, m.end() - 1)
+            head = text[m.end() : close]
+            parts = [p.replace("\0", "::") for p in split_top(head.replace("::", "\0"), ":")]
+            if len(parts) != 2 or not re.search(r"\b%s\s*(?:$|[,\]])" % esc, parts[0]):
+                continue
+            if statement_end(text, close + 1) > pos:
+                best = ("range", m.start(), parts[1])
+        decl = re.compile(r"(?<![\w.>])%s\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)\s*|(?=\{))" % esc)
+        for m in decl.finditer(text, 0, pos):
+            if best is None or m.start() > best[1]:
+                end = statement_end(text, m.end())
+                if end <= pos:
+                    best = ("value", m.start(), text[m.end() : end].rstrip(";"))
+        param = self.param_around(text, pos, ident)
+        if param and (best is None or param[3] > best[1]):
+            self.helper_calls(src, param, depth)
+        elif best:
+            self.flow(src, best[1], best[2], depth + 1)
+
+    @staticmethod
+    def param_around(text, pos, ident):
+        """(function name, parameter index, is a local lambda, position) of the function or
+        lambda whose body encloses `pos` and that takes `ident` as a parameter, else None."""
+        decl = re.compile(r"[(,]\s*(?:const\s+)?[\w:]+(?:<[^;{}]*?>)?(?:\s*[*&]+\s*|\s+)"
+                          r"(?:const\s*)?%s\s*(?==|,|\))" % re.escape(ident))
+        for found in reversed(list(decl.finditer(text, 0, pos))):
+            i = list_opening(text, found.start())
+            if i < 0:
+                continue
+            body = body_after(text, matching(text, i))
+            if body and body[0] < pos < body[1]:
+                return param_of(text, i, ident, found.start())
+        return None
+
+    def scope(self, src, name, local):
+        """The files that can call the helper `name` defined in `src`."""
+        if local:
+            return [src]
+        short = name.split("::")[-1]
+        users = {src.path}
+        users |= {s.path for s in self.sources if s.path.endswith((".h", ".hpp"))
+                  and os.path.dirname(s.path) == os.path.dirname(src.path)
+                  and re.search(r"\b%s\s*\(" % re.escape(short), s.text)}
+        todo = list(users)
+        while todo:
+            for user in self.includers.get(todo.pop(), ()):
+                if user not in users:
+                    users.add(user)
+                    todo.append(user)
+        return [s for s in self.sources if s.path in users]
+
+    def helper_calls(self, src, param, depth):
+        name, index, local, _ = param
+        short, owner = name.split("::")[-1], (name.split("::")[-2] if "::" in name else None)
+        pattern = re.compile(r"(?<![\w.>:])((?:\w+::)*)%s\s*\(|(?:\.|->)%s\s*\(" % (
+            re.escape(short), re.escape(short)))
+        for other in self.scope(src, name, local):
+            for m in pattern.finditer(other.text):
+                quals = re.findall(r"(\w+)::", m.group(1) or "")
+                if quals and quals[-1] != owner:
+                    continue
+                if m.group(0).startswith((".", "->")) and owner is None:
+                    continue
+                args, _ = arguments(other.text, m.end() - 1)
+                if index >= len(args) or not args[index]:
+                    continue
+                arg = args[index]
+                if re.fullmatch(r"(?:const\s+)?[\w:<>]+(?:\s*[*&]+\s*|\s+)(?:const\s*)?\w+"
+                                r"(\s*=.*)?", arg, re.S):
+                    continue
+                self.flow(other, m.start(), arg, depth + 1)
+
+
+CMAKE_KEYWORDS = {"DEPS", "PRIVATE_DEPS", "EXCLUDE", "EXTRA", "PUBLIC", "PRIVATE", "INTERFACE"}
+
+
+class Linking:
+    """Which src files each test binary links, read from the build files: a layer is built by
+    kestrava_layer(<name> <dir> DEPS ... EXCLUDE ... EXTRA ...), a test binary of tests/<dir> by
+    kestrava_tests(<name> <dir> DEPS ...), and target_link_libraries adds to either."""
+
+    def __init__(self, root):
+        self.deps = collections.defaultdict(set)
+        self.layers = []  # (library, src dir, excluded files, extra files)
+        self.tests = {}  # test folder -> test binary
+        self.known = False
+        texts = []
+        for rel in ("CMakeLists.txt", "src/CMakeLists.txt", "tests/CMakeLists.txt",
+                    "tools/CMakeLists.txt"):
+            path = os.path.join(root, rel)
+            if os.path.isfile(path):
+                with open(path, encoding="utf-8") as f:
+                    texts.append((rel, re.sub(r"#[^\n]*", "", f.read())))
+        variables = {}
+        for _, text in texts:
+            for m in re.finditer(r"\bset\s*\(\s*(\w+)\s+([^)]*)\)", text):
+                variables[m.group(1)] = m.group(2).split()
+        expand = lambda words: [x for w in words for x in (
+            variables.get(w[2:-1], []) if w.startswith("${") else [w])]
+        for rel, text in texts:
+            for m in re.finditer(r"\b(kestrava_layer|kestrava_tests)\s*\(\s*(\w+)\s+(\S+)([^)]*)\)",
+                                 text):
+                kind, name, folder, rest = m.groups()
+                groups, cur = collections.defaultdict(list), None
+                for word in expand(rest.split()):
+                    if word in CMAKE_KEYWORDS:
+                        cur = word
+                    elif cur:
+                        groups[cur].append(word)
+                if kind == "kestrava_layer":
+                    lib = "kestrava_" + name
+                    self.layers.append((lib, "src/" + folder,
+                                        {"src/" + x for x in groups["EXCLUDE"]},
+                                        {"src/" + x for x in groups["EXTRA"]}))
+                else:
+                    lib = "test_" + name
+                    self.tests["tests/" + folder] = lib
+                    self.deps[lib] |= {"kestrava_testsupport", "kestrava_testpeer"}
+                self.deps[lib] |= set(groups["DEPS"]) | set(groups["PRIVATE_DEPS"])
+            for m in re.finditer(r"\btarget_link_libraries\s*\(\s*([\w$<>{}:]+)\s+([^)]*)\)", text):
+                self.deps[m.group(1)] |= {w for w in expand(m.group(2).split())
+                                          if w not in CMAKE_KEYWORDS}
+        self.known = bool(self.layers and self.tests)
+
+    def library_of(self, path):
+        """The layer library that builds the src file `path`, else None."""
+        best = None
+        for lib, folder, excluded, extra in self.layers:
+            if path in extra:
+                return lib
+            if path.startswith(folder + "/") and path not in excluded:
+                if best is None or len(folder) > len(best[1]):
+                    best = (lib, folder)
+        return best[0] if best else None
+
+    def links(self, test_path, src_path):
+        """Whether the test binary of `test_path` links the code of `src_path`; True when the
+        build files do not tell."""
+        binary = next((b for folder, b in self.tests.items()
+                       if test_path.startswith(folder + "/")), None)
+        lib = self.library_of(src_path)
+        if not self.known or binary is None or lib is None:
+            return True
+        seen, todo = {binary}, [binary]
+        while todo:
+            for dep in self.deps.get(todo.pop(), ()):
+                if dep == lib:
+                    return True
+                if dep not in seen:
+                    seen.add(dep)
+                    todo.append(dep)
+        return False
+
+
+def declared_members(sources):
+    """{class: {member: declaring files}} of the classes in `sources`."""
+    declared = collections.defaultdict(lambda: collections.defaultdict(set))
+    for src in sources:
+        for cls, members in class_members(src.text).items():
+            for member in members:
+                declared[cls][member].add(src.path)
+    return declared
+
+
+def built_owner(name, declared):
+    """(declaring files, serving class) of the link `name` when its owner class, or a sibling
+    of the same stem when no class carries the owner's name, declares its member; else None."""
+    if "." not in name:
+        return None
+    owner, member = name.split(".", 1)
+    if "." in member:
+        return None
+    if owner in declared:
+        paths = declared[owner].get(member)
+        return (sorted(paths), owner) if paths else None
+    if name in NOT_SERVED_BY_SIBLING:
+        return None
+    for sibling in siblings_of(owner, declared):
+        paths = declared[sibling].get(member)
+        if paths:
+            return sorted(paths), sibling
+    return None
+
+
+def test_fill_candidates(root, sc):
+    """({(link, test file): (line, serving file)} of the test fills of a built owner that the
+    test binary links, Counter per test folder of those exempt because it does not link it).
+    The owner is built when its class declares the member (as --check-built resolves it) or
+    src/ fills the link itself."""
+    declared = declared_members(sc.sources)
+    linking = Linking(root)
+    found, exempt = {}, collections.Counter()
+    for (name, path), line in sorted(TestFills(root).scan().found.items()):
+        built = built_owner(name, declared)
+        paths = sorted(set(built[0] if built else ()) | sc.fills.get(name, set()))
+        if not paths:
+            continue
+        if not any(linking.links(path, p) for p in paths):
+            exempt["/".join(path.split("/")[:2])] += 1
+            continue
+        found[(name, path)] = (line, paths[0])
+    return found, exempt
+
+
+def test_fill_reason(name, path):
+    if os.path.basename(path) == "service_parts_test.cpp":
+        return "checks a service's own fills"
+    return "not converted yet"
+
+
+def check_test_fills(sc, root, allow_path, update):
+    found, exempt = test_fill_candidates(root, sc)
+    entries = {"%s %s" % key: value for key, value in found.items()}
+    allowed = check_layers().read_allow(allow_path)
+    if update:
+        lines = [TEST_FILL_ALLOW_HEAD]
+        for e in sorted(entries, key=lambda e: (e.split()[1], e)):
+            reason = allowed.get(e) or test_fill_reason(*e.split())
+            lines.append("%s  # %s\n" % (e, reason))
+        with open(allow_path, "w", encoding="utf-8") as f:
+            f.write("".join(lines))
+        return 0
+    failed = False
+    for e in sorted(set(entries) - set(allowed), key=lambda e: (e.split()[1], e)):
+        name, path = e.split()
+        line, owner = entries[e]
+        print("%s:%d fills %s, which %s serves: let the built owner answer the call "
+              "(reach it by the player's or the server's path)" % (path, line, name, owner))
+        failed = True
+    for e in sorted(set(allowed) - set(entries)):
+        print("no longer occurs (run --update-test-fills to drop it): %s" % e)
+        failed = True
+    if exempt:
+        print("exempt by rule, the test binary does not link the owner (a stand-in is the only "
+              "owner there): %s" % ", ".join("%s (%d)" % kv for kv in sorted(exempt.items())))
+    return 1 if failed else 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -676,9 +1031,19 @@ def main():
                     help="rewrite the allow-list of --check-direct from the code")
     ap.add_argument("--direct-allow", default=None,
                     help="allow-list of --check-direct (default tools/links_direct_allow.txt)")
+    ap.add_argument("--check-test-fills", action="store_true",
+                    help="fail on a test under tests/ that fills a link whose owner is built, "
+                         "unless the allow-list keeps it")
+    ap.add_argument("--update-test-fills", action="store_true",
+                    help="rewrite the allow-list of --check-test-fills from the code")
+    ap.add_argument("--test-fills-allow", default=None,
+                    help="allow-list of --check-test-fills (default tools/test_fills_allow.txt)")
     a = ap.parse_args()
     out = a.out or os.path.join(a.root, "docs", "links.md")
     sc = Scanner(a.root).scan()
+    if a.check_test_fills or a.update_test_fills:
+        allow = a.test_fills_allow or os.path.join(a.root, "tools", "test_fills_allow.txt")
+        return check_test_fills(sc, a.root, allow, a.update_test_fills)
     if a.check_direct or a.update_direct:
         allow = a.direct_allow or os.path.join(a.root, "tools", "links_direct_allow.txt")
         return check_direct(sc, a.root, allow, a.update_direct)

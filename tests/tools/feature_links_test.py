@@ -28,6 +28,29 @@ class FriendCtrl : public base::Controller<FriendCtrl> {
 """
 
 
+def run_in_tree(files, allow_name, args, allow):
+    """(exit code, output, allow-list after the run) of the tool run over a tree of `files`
+    with tools/<allow_name> holding `allow` (none when None)."""
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        allow_path = os.path.join(root, "tools", allow_name)
+        os.makedirs(os.path.dirname(allow_path), exist_ok=True)
+        if allow is not None:
+            with open(allow_path, "w", encoding="utf-8") as f:
+                f.write(allow)
+        done = subprocess.run([sys.executable, TOOL, "--root", root] + list(args),
+                              capture_output=True, text=True)
+        written = None
+        if os.path.isfile(allow_path):
+            with open(allow_path, encoding="utf-8") as f:
+                written = f.read()
+        return done.returncode, done.stdout + done.stderr, written
+
+
 class OpenLinkCheck(unittest.TestCase):
     def run_check(self, files):
         with tempfile.TemporaryDirectory() as root:
@@ -146,24 +169,7 @@ class DirectCallCheck(unittest.TestCase):
     }
 
     def run_tool(self, files, *args, allow=None):
-        with tempfile.TemporaryDirectory() as root:
-            for path, text in dict(self.TREE, **files).items():
-                full = os.path.join(root, path)
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8") as f:
-                    f.write(text)
-            allow_path = os.path.join(root, "tools", "links_direct_allow.txt")
-            os.makedirs(os.path.dirname(allow_path), exist_ok=True)
-            if allow is not None:
-                with open(allow_path, "w", encoding="utf-8") as f:
-                    f.write(allow)
-            done = subprocess.run([sys.executable, TOOL, "--root", root] + list(args),
-                                  capture_output=True, text=True)
-            written = None
-            if os.path.isfile(allow_path):
-                with open(allow_path, encoding="utf-8") as f:
-                    written = f.read()
-            return done.returncode, done.stdout + done.stderr, written
+        return run_in_tree(dict(self.TREE, **files), "links_direct_allow.txt", args, allow)
 
     @staticmethod
     def call_from(path, link):
@@ -236,6 +242,130 @@ class DirectCallCheck(unittest.TestCase):
         self.assertEqual(rc, 0, out)
         self.assertIn("AlchemyCtrl.open src/game/chat/chat_ctrl.cpp  # an include chat -> alchemy "
                       "would close a loop", written)
+
+
+class TestFillCheck(unittest.TestCase):
+    """--check-test-fills: a test that fills a link whose owner is built fails unless the
+    allow-list keeps it; a binary that does not link the owner is exempt."""
+
+    TREE = {
+        "src/CMakeLists.txt": "kestrava_layer(common common DEPS kestrava_config)\n"
+                              "kestrava_layer(game game DEPS kestrava_common)\n",
+        "tests/CMakeLists.txt": "kestrava_tests(common common DEPS kestrava_common)\n"
+                                "kestrava_tests(game game DEPS kestrava_game)\n",
+        "src/game/friend/friend_ctrl.h": OWNER_H,
+        # The owner fills one link it declares no member for.
+        "src/game/friend/friend_ctrl.cpp":
+            'void FriendCtrl::config() {\n'
+            '    base::FeatureLinks::fill("FriendCtrl.openGive", [](auto&) { return 1; });\n'
+            '}\n',
+        "tests/game/friend/friend_fixture.h":
+            "#pragma once\nclass FriendTest {\n  protected:\n"
+            "    void recordLink(const std::string& link, engine::Value result = {});\n"
+            "    void recordAll(std::initializer_list<const char*> names);\n"
+            "    void answer(const std::string& link, engine::Value v) { recordLink(link, v); }\n"
+            "};\n",
+        "tests/game/friend/friend_fixture.cpp":
+            '#include "game/friend/friend_fixture.h"\n'
+            'void FriendTest::recordLink(const std::string& link, Value result) {\n'
+            '    base::FeatureLinks::fill(link, [this, link, result](const Args&) {\n'
+            '        calls.push_back(link);\n        return result;\n    });\n}\n'
+            'void FriendTest::recordAll(std::initializer_list<const char*> names) {\n'
+            '    for (const char* name : names)\n        recordLink(name);\n}\n',
+    }
+
+    def run_tool(self, files, *args, allow=None):
+        return run_in_tree(dict(self.TREE, **files), "test_fills_allow.txt", args, allow)
+
+    @staticmethod
+    def planted_test(body, path="tests/game/friend/friend_test.cpp"):
+        return {path: '#include "game/friend/friend_fixture.h"\n'
+                      'TEST_F(FriendTest, Case) {\n%s}\n' % body}
+
+    def test_which_fills_fail(self):
+        cases = [
+            # (test body, link reported or None)
+            ('    base::FeatureLinks::fill("FriendCtrl.isFriend", [](auto&) { return 1; });\n',
+             "FriendCtrl.isFriend"),
+            # the owner's own fill serves it, though it declares no such member
+            ('    base::FeatureLinks::fill("FriendCtrl.openGive", [](auto&) { return 1; });\n',
+             "FriendCtrl.openGive"),
+            # a member the owner lacks, and an owner that is not built
+            ('    base::FeatureLinks::fill("FriendCtrl.openChat", [](auto&) { return 1; });\n'
+             '    base::FeatureLinks::fill("RankCtrl.openRank", [](auto&) { return 1; });\n', None),
+            # only called, expected or logged: no fill
+            ('    EXPECT_EQ(base::FeatureLinks::call("FriendCtrl.isFriend"), Value(1));\n'
+             '    EXPECT_TRUE(base::FeatureLinks::has("FriendCtrl.kLimit"));\n'
+             '    EXPECT_EQ(calls, (Strings{"FriendCtrl.isFriend 3"}));\n'
+             '    EXPECT_TRUE(logged("FriendCtrl.appCount is not filled"));\n', None),
+            # through the fixture's recorder, one name or a list of them (with arguments)
+            ('    recordLink("FriendCtrl.isFriend", Value(true));\n', "FriendCtrl.isFriend"),
+            ('    recordAll({"FriendCtrl.openChat", "FriendCtrl.appCount"});\n',
+             "FriendCtrl.appCount"),
+            ('    answer("FriendCtrl.kLimit", Value(2));\n', "FriendCtrl.kLimit"),
+            # a table of names handed to the recorder, and one a function of the file returns
+            ('    for (const char* name : kLinks)\n        recordLink(name);\n',
+             "FriendCtrl.kLimit"),
+            ('    for (const auto& [name, answer] : friendLinks())\n'
+             '        recordLink(name.substr(0, name.find(" ")), answer);\n',
+             "FriendCtrl.isFriend"),
+            # a local lambda forwarding its parameter
+            ('    const auto watch = [&](std::string name) {\n'
+             '        base::FeatureLinks::fill(name, [&](auto&) { return Value(); });\n'
+             '    };\n    watch("FriendCtrl.appCount");\n', "FriendCtrl.appCount"),
+        ]
+        tables = ('const char* const kLinks[] = {"FriendCtrl.kLimit", "RankCtrl.openRank"};\n'
+                  'const std::map<std::string, Value>& friendLinks() {\n'
+                  '    static const std::map<std::string, Value> links = {\n'
+                  '        {"FriendCtrl.isFriend 7", Value(1)}, {"RankCtrl.openRank", {}}};\n'
+                  '    return links;\n}\n')
+        for body, link in cases:
+            with self.subTest(body=body):
+                files = self.planted_test(body)
+                files["tests/game/friend/friend_test.cpp"] = (
+                    tables + files["tests/game/friend/friend_test.cpp"])
+                rc, out, _ = self.run_tool(files, "--check-test-fills")
+                self.assertEqual(rc, 1 if link else 0, out)
+                if link:
+                    self.assertIn("tests/game/friend/friend_test.cpp", out)
+                    self.assertIn("fills %s," % link, out)
+                    self.assertNotIn("RankCtrl", out)
+                    self.assertNotIn("friend_fixture", out)
+
+    def test_a_binary_that_does_not_link_the_owner_is_exempt(self):
+        files = self.planted_test(
+            '    base::FeatureLinks::fill("FriendCtrl.isFriend", [](auto&) { return 1; });\n',
+            path="tests/common/menu_test.cpp")
+        rc, out, _ = self.run_tool(files, "--check-test-fills")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("exempt by rule", out)
+        self.assertIn("tests/common (1)", out)
+
+    def test_the_allow_list_keeps_a_fill_and_only_shrinks(self):
+        planted = self.planted_test('    recordLink("FriendCtrl.isFriend");\n')
+        entry = "FriendCtrl.isFriend tests/game/friend/friend_test.cpp  # kept for a reason\n"
+        rc, out, _ = self.run_tool(planted, "--check-test-fills", allow=entry)
+        self.assertEqual(rc, 0, out)
+        rc, out, _ = self.run_tool(self.planted_test(""), "--check-test-fills", allow=entry)
+        self.assertEqual(rc, 1, out)
+        self.assertIn("no longer occurs", out)
+        self.assertIn("FriendCtrl.isFriend tests/game/friend/friend_test.cpp", out)
+
+    def test_update_writes_the_entries_and_keeps_their_reasons(self):
+        files = dict(self.planted_test('    recordLink("FriendCtrl.isFriend");\n'),
+                     **self.planted_test('    recordLink("FriendCtrl.appCount");\n',
+                                      path="tests/game/friend/friend_more_test.cpp"))
+        old = ("FriendCtrl.isFriend tests/game/friend/friend_test.cpp  # kept for a reason\n"
+               "FriendCtrl.kLimit tests/game/friend/friend_test.cpp  # gone\n")
+        rc, out, written = self.run_tool(files, "--update-test-fills", allow=old)
+        self.assertEqual(rc, 0, out)
+        self.assertIn(
+            "FriendCtrl.isFriend tests/game/friend/friend_test.cpp  # kept for a reason\n", written)
+        self.assertIn("FriendCtrl.appCount tests/game/friend/friend_more_test.cpp  "
+                      "# not converted yet\n", written)
+        self.assertNotIn("kLimit", written)
+        rc, out, _ = self.run_tool(files, "--check-test-fills", allow=written)
+        self.assertEqual(rc, 0, out)
 
 
 if __name__ == "__main__":
