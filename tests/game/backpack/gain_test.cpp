@@ -7,11 +7,13 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/arena_display_reward.h"
+#include "common/award_item.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/node.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
@@ -128,22 +130,22 @@ TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
     EXPECT_FALSE(ctrl().in_play());
 }
 
+// Rewards go to the game's reward popup.
 class RewardTitleTest : public GainTest {
   protected:
-    void SetUp() override {
-        GainTest::SetUp();
-        base::FeatureLinks::fill("TrophyArenaCtrl.openDisplayReward", [this](const base::Args& a) {
-            titles.push_back(a.at(0).toText());
-            lists.push_back(a.at(1));
-            return Value();
-        });
+    static std::shared_ptr<common::ArenaDisplayReward> popup() {
+        return game::TrophyArenaCtrl::getInstance().getDisplayRewardPanel();
     }
     std::string titleOf(std::initializer_list<std::pair<const char*, Value>> fields) {
         ctrl().hander_10582(record(fields));
-        return titles.back();
+        const auto shown = popup();
+        return shown->isOpen() && shown->title_label ? shown->title_label->getString() : "<closed>";
     }
-    std::vector<std::string> titles;
-    std::vector<Value> lists;
+    // Frames until every cell has popped in.
+    void revealed() {
+        for (int i = 0; i < 6; ++i)
+            step(0.2);
+    }
 };
 
 TEST_F(RewardTitleTest, TheTitleFollowsTheSource) {
@@ -185,17 +187,18 @@ TEST_F(RewardTitleTest, EntriesKeepTheirOrderAndMarks) {
          {"item_list", list({record({{"bid", Value(501)}, {"cnt", Value(2)}})})},
          {"extra_items",
           list({record({{"bid", Value(3)}, {"cnt", Value(9)}, {"flag", Value("额外")}})})}}));
-    const Value l = lists.back();
-    ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(l[1]["num"].toInt(), 2);
-    EXPECT_EQ(l[2]["bid"].toInt(), 3);
-    EXPECT_EQ(l[2]["flag"].toText(), "额外");
+    revealed();
+    const auto& cells = popup()->itemList;
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->bid, 501);
+    EXPECT_EQ(cells[0]->num_label->getString(), "2");
+    EXPECT_EQ(cells[1]->bid, 3);
+    ASSERT_TRUE(cells[1]->mark_text);
+    EXPECT_EQ(cells[1]->mark_text->getString(), "额外");
 }
 
 TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays) {
-    auto popup = common::ArenaDisplayReward::New();
-    base::FeatureLinks::fill("TrophyArenaCtrl.getDisplayRewardPanel",
-                             [&](const base::Args&) { return Value::object(popup); });
+    const auto popup = RewardTitleTest::popup();
     play(R"([{"send": 10599, "fields": {"type": 2, "rewards": [{"bid": 501, "cnt": 5}],
                "items": [{"id": 77, "bid": 501, "quantity": 2}]}}])");
     for (int i = 0; i < 6; ++i)
