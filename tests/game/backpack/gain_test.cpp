@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/backpack/back_pack_const.h"
@@ -19,6 +22,7 @@
 #include "game/backpack/back_pack_tool.h"
 #include "game/backpack/bag_store_fixture.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -39,25 +43,37 @@ class GainTest : public BagTest {
         itemRow(501, {{"type", Value(31)}, {"quality", Value(5)}, {"name", Value("灵石")}});
         recordEvents({Ev::PLAY_EFFECT_OVER, Ev::GET_GIFT_ITEMS_EVT});
     }
-    // The animation player: keeps each started animation's end to run it by hand.
+    // The reveal animations as skeletons of their own, each long enough to end only when a test
+    // plays it to its end.
     void fillAnimations() {
-        base::FeatureLinks::fill("AchieveCtrl.startAnimate", [this](const base::Args& a) {
-            started.push_back(a.at(0).toText());
-            ends.push_back(a.at(1).toObject<std::function<void()>>());
-            return Value::object(engine::Node::create());
-        });
-        base::FeatureLinks::fill("AchieveCtrl.startMutiAnimate", [this](const base::Args& a) {
-            started.push_back("muti:" + a.at(0)[1].toText());
-            ends.push_back(a.at(1).toObject<std::function<void()>>());
-            return Value();
-        });
+        for (const char* name : {"E1", "E2", "E3", "E4", "E5", "E6", "E9", "0", "1e30"})
+            testing_support::writeSkeleton(writableDir(), name, {{name, 30, {}}});
+    }
+    // Steps the game and notes each skeleton that came on screen ("E9 ..." by its animation).
+    void step(double dt) {
+        BagTest::step(dt);
+        look(*engine::Director::getInstance().getRunningScene());
+    }
+    void look(engine::Node& node) {
+        if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(&node)) {
+            const auto entry = skeleton->getCurrent(0);
+            const auto self =
+                std::static_pointer_cast<engine::SkeletonAnimation>(skeleton->shared_from_this());
+            if (entry && std::find(seen.begin(), seen.end(), self) == seen.end()) {
+                seen.push_back(self);
+                started.push_back(entry->getAnimationName());
+            }
+        }
+        for (const auto& child : node.getChildren())
+            look(*child);
     }
     static Value reveal(int64_t bid, const Value& val, const std::string& msg = "") {
         return record({{"item_bid", Value(bid)}, {"val", val}, {"msg", Value(msg)}});
     }
-    void endAnimation(size_t i) { (*ends.at(i))(); }
+    // The i-th animation seen plays to its end.
+    void endAnimation(size_t i) { seen.at(i)->advance(30); }
     std::vector<std::string> started;
-    std::vector<std::shared_ptr<std::function<void()>>> ends;
+    std::vector<std::shared_ptr<engine::SkeletonAnimation>> seen;
 };
 
 TEST_F(GainTest, RevealsPlayInTurnWithThreeWaitingAndTheRestDropped) {
@@ -98,7 +114,7 @@ TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
     endAnimation(0);
     step(0.6);
     // val 0 is no particle: the row's list, else the animation the value names.
-    EXPECT_EQ(started, (std::vector<std::string>{"muti:E9", "0"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"E9", "0"}));
     endAnimation(1);
 
     // A number above 0 names a particle effect, which ends the reveal after 3 s.
