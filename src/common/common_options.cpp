@@ -216,19 +216,16 @@ void CommonOptions::config() {
     friendList.reset();
     vote_alert.reset();
     // The chat's head menu opens the menu from above the common layer: {ids}, {x, y}, target.
-    // An entry a test filled first stays.
-    if (!base::FeatureLinks::has("CommonOptions.showByTable")) {
-        base::FeatureLinks::fill("CommonOptions.showByTable", [this](const std::vector<Value>& a) {
-            std::vector<int64_t> ids;
-            if (!a.empty() && a[0].isTable())
-                for (int64_t i = 1; i <= a[0].size(); ++i)
-                    ids.push_back(a[0][i].toInt());
-            const Value pos = a.size() > 1 ? a[1] : Value();
-            showByTable(ids, Vec2(pos["x"].toNumber(0), pos["y"].toNumber(0)),
-                        a.size() > 2 ? a[2] : Value());
-            return Value();
-        });
-    }
+    base::FeatureLinks::fill("CommonOptions.showByTable", [this](const std::vector<Value>& a) {
+        std::vector<int64_t> ids;
+        if (!a.empty() && a[0].isTable())
+            for (int64_t i = 1; i <= a[0].size(); ++i)
+                ids.push_back(a[0][i].toInt());
+        const Value pos = a.size() > 1 ? a[1] : Value();
+        showByTable(ids, Vec2(pos["x"].toNumber(0), pos["y"].toNumber(0)),
+                    a.size() > 2 ? a[2] : Value());
+        return Value();
+    });
 }
 
 // ---------------------------------------------------------------- building

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -7,16 +8,21 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/arena_display_reward.h"
+#include "common/award_item.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/backpack/bag_store_fixture.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -37,25 +43,37 @@ class GainTest : public BagTest {
         itemRow(501, {{"type", Value(31)}, {"quality", Value(5)}, {"name", Value("灵石")}});
         recordEvents({Ev::PLAY_EFFECT_OVER, Ev::GET_GIFT_ITEMS_EVT});
     }
-    // The animation player: keeps each started animation's end to run it by hand.
+    // The reveal animations as skeletons of their own, each long enough to end only when a test
+    // plays it to its end.
     void fillAnimations() {
-        base::FeatureLinks::fill("AchieveCtrl.startAnimate", [this](const base::Args& a) {
-            started.push_back(a.at(0).toText());
-            ends.push_back(a.at(1).toObject<std::function<void()>>());
-            return Value::object(engine::Node::create());
-        });
-        base::FeatureLinks::fill("AchieveCtrl.startMutiAnimate", [this](const base::Args& a) {
-            started.push_back("muti:" + a.at(0)[1].toText());
-            ends.push_back(a.at(1).toObject<std::function<void()>>());
-            return Value();
-        });
+        for (const char* name : {"E1", "E2", "E3", "E4", "E5", "E6", "E9", "0", "1e30"})
+            testing_support::writeSkeleton(writableDir(), name, {{name, 30, {}}});
+    }
+    // Steps the game and notes each skeleton that came on screen ("E9 ..." by its animation).
+    void step(double dt) {
+        BagTest::step(dt);
+        look(*engine::Director::getInstance().getRunningScene());
+    }
+    void look(engine::Node& node) {
+        if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(&node)) {
+            const auto entry = skeleton->getCurrent(0);
+            const auto self =
+                std::static_pointer_cast<engine::SkeletonAnimation>(skeleton->shared_from_this());
+            if (entry && std::find(seen.begin(), seen.end(), self) == seen.end()) {
+                seen.push_back(self);
+                started.push_back(entry->getAnimationName());
+            }
+        }
+        for (const auto& child : node.getChildren())
+            look(*child);
     }
     static Value reveal(int64_t bid, const Value& val, const std::string& msg = "") {
         return record({{"item_bid", Value(bid)}, {"val", val}, {"msg", Value(msg)}});
     }
-    void endAnimation(size_t i) { (*ends.at(i))(); }
+    // The i-th animation seen plays to its end.
+    void endAnimation(size_t i) { seen.at(i)->advance(30); }
     std::vector<std::string> started;
-    std::vector<std::shared_ptr<std::function<void()>>> ends;
+    std::vector<std::shared_ptr<engine::SkeletonAnimation>> seen;
 };
 
 TEST_F(GainTest, RevealsPlayInTurnWithThreeWaitingAndTheRestDropped) {
@@ -96,7 +114,7 @@ TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
     endAnimation(0);
     step(0.6);
     // val 0 is no particle: the row's list, else the animation the value names.
-    EXPECT_EQ(started, (std::vector<std::string>{"muti:E9", "0"}));
+    EXPECT_EQ(started, (std::vector<std::string>{"E9", "0"}));
     endAnimation(1);
 
     // A number above 0 names a particle effect, which ends the reveal after 3 s.
@@ -128,22 +146,22 @@ TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
     EXPECT_FALSE(ctrl().in_play());
 }
 
+// Rewards go to the game's reward popup.
 class RewardTitleTest : public GainTest {
   protected:
-    void SetUp() override {
-        GainTest::SetUp();
-        base::FeatureLinks::fill("TrophyArenaCtrl.openDisplayReward", [this](const base::Args& a) {
-            titles.push_back(a.at(0).toText());
-            lists.push_back(a.at(1));
-            return Value();
-        });
+    static std::shared_ptr<common::ArenaDisplayReward> popup() {
+        return game::TrophyArenaCtrl::getInstance().getDisplayRewardPanel();
     }
     std::string titleOf(std::initializer_list<std::pair<const char*, Value>> fields) {
         ctrl().hander_10582(record(fields));
-        return titles.back();
+        const auto shown = popup();
+        return shown->isOpen() && shown->title_label ? shown->title_label->getString() : "<closed>";
     }
-    std::vector<std::string> titles;
-    std::vector<Value> lists;
+    // Frames until every cell has popped in.
+    void revealed() {
+        for (int i = 0; i < 6; ++i)
+            step(0.2);
+    }
 };
 
 TEST_F(RewardTitleTest, TheTitleFollowsTheSource) {
@@ -185,17 +203,18 @@ TEST_F(RewardTitleTest, EntriesKeepTheirOrderAndMarks) {
          {"item_list", list({record({{"bid", Value(501)}, {"cnt", Value(2)}})})},
          {"extra_items",
           list({record({{"bid", Value(3)}, {"cnt", Value(9)}, {"flag", Value("额外")}})})}}));
-    const Value l = lists.back();
-    ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(l[1]["num"].toInt(), 2);
-    EXPECT_EQ(l[2]["bid"].toInt(), 3);
-    EXPECT_EQ(l[2]["flag"].toText(), "额外");
+    revealed();
+    const auto& cells = popup()->itemList;
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->bid, 501);
+    EXPECT_EQ(cells[0]->num_label->getString(), "2");
+    EXPECT_EQ(cells[1]->bid, 3);
+    ASSERT_TRUE(cells[1]->mark_text);
+    EXPECT_EQ(cells[1]->mark_text->getString(), "额外");
 }
 
 TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays) {
-    auto popup = common::ArenaDisplayReward::New();
-    base::FeatureLinks::fill("TrophyArenaCtrl.getDisplayRewardPanel",
-                             [&](const base::Args&) { return Value::object(popup); });
+    const auto popup = RewardTitleTest::popup();
     play(R"([{"send": 10599, "fields": {"type": 2, "rewards": [{"bid": 501, "cnt": 5}],
                "items": [{"id": 77, "bid": 501, "quantity": 2}]}}])");
     for (int i = 0; i < 6; ++i)

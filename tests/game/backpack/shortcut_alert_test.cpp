@@ -51,7 +51,10 @@ class ShortcutAlertTest : public backpack_testing::SourceTest {
                                                Value::array({Value(0), Value(0), Value(0)})})}}));
         replaceTable("ItemGift", gifts);
         recordLinks({"TreasureCtrl.openCompass"});
-        answerLink("DailySignCtrl.getGiftLevelByBid", Value(30));
+        // 3001 is the level-30 gift.
+        Value levelGifts = Value::table();
+        levelGifts.set(30, record({{"bid", Value(3001)}}));
+        replaceTable("ItemNewGift", levelGifts);
         role(40);
     }
     static ShortcutAlert& popup() { return ShortcutAlert::getInstance(); }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
 #include "engine/core/value.h"
+#include "game/automate/automate_ctrl.h"
+#include "game/automate/automate_data.h"
 #include "game/backpack/source_calculate.h"
 #include "game/backpack/source_fixture.h"
 #include "game/scene/scene_model.h"
@@ -52,26 +57,38 @@ class SourceCalculateTest : public backpack_testing::SourceTest {
         patch("config/config_source_data", kWays);
         patch("config/config_map_npc", R"({"MapNpc": {"9001": [1001, 20, 30]}})");
         replaceTable("FetterConst", record({{"open_lev", Value(50)}}));
-        recordLinks({"ShopCtrl.openView", "MarketCtrl.openView", "ActionCtrl.openMainPanel",
-                     "HeroEquipCtrl.openFetterLevPanel", "DailyCtrl.dailyFun", "TowerCtrl.openView",
-                     "DemonTowerCtrl.openView", "SceneModel.gotoTarget", "TeamCtrl.openView",
-                     "GuildCtrl.openListsPanel", "ActionCtrl.sender22003",
-                     "SoulStarCtrl.openMainPanel", "SoulStarCtrl.openArtificePanel",
-                     "AutomateCtrl.sender10296", "AutomateModel.setGuaJi",
-                     "SceneController.gotoScene"});
+        recordLinks({"ShopCtrl.openView", "MarketCtrl.openView", "HeroEquipCtrl.openFetterLevPanel",
+                     "GardenCtrl.openMainPanel", "TowerCtrl.openView", "SceneModel.gotoTarget",
+                     "TeamCtrl.openView", "GuildCtrl.openListsPanel", "SoulStarCtrl.openMainPanel",
+                     "SoulStarCtrl.openArtificePanel", "SceneController.gotoScene"});
         answerLink("ActionCtrl.lianxuchongzhi", Value(true));
-        answerLink("ActionCtrl.isActOpenStatus", Value(false));
         answerLink("ActionCtrl.is_gold_buy", Value(true));
     }
-    // Runs a way and gives what it did: events, then links, then the newest toast.
+    // Runs a way and gives what it did: events, then links, then the feature requests the server
+    // received ("request 16601 {type=1}"), then the newest toast.
     std::vector<std::string> run(int64_t id, const Value& gainFlag = {}, const Value& item = {},
                                  bool closeAll = false) {
         calls.clear();
         events.clear();
         const size_t before = toasts().size();
+        drain();
+        const size_t asked = peer.received().size();
         SourceCalculate::clickLinkToFunc(Value(id), gainFlag, item, {}, closeAll);
         std::vector<std::string> out = events;
         out.insert(out.end(), calls.begin(), calls.end());
+        drain();
+        const auto& frames = peer.received();
+        for (size_t i = asked; i < frames.size(); ++i) {
+            // The event groups, the merchant's item, idle hunting and the tower's floor.
+            if (!std::set<uint32_t>{16601, 22003, 10296, 13034}.count(frames[i].number)) continue;
+            const base::MessageClass* cls = base::ProtocalCatalogue::getInstance().find(
+                frames[i].number, base::Direction::Client);
+            const auto fields =
+                cls ? base::MessageCodec::decode(*cls, frames[i].body.data(), frames[i].body.size())
+                    : std::nullopt;
+            out.push_back("request " + std::to_string(frames[i].number) + " " +
+                          describe(fields.value_or(Value())));
+        }
         if (toasts().size() > before) out.push_back("toast " + lastToast());
         return out;
     }
@@ -94,20 +111,22 @@ TEST_F(SourceCalculateTest, EachKindOpensItsTargetAfterTheRightCloseEvent) {
           "SceneModel.gotoTarget({type=1,npcId=9001,sceneId=1001,"
           "pos={x=20,y=30}}, true)"}},
         {4, {"close panel", "recharge 1"}},
-        // 1010 counts as open through its flag even though the state list says closed.
-        {5, {"close panel", "ActionCtrl.openMainPanel(YunYing, nil, 1010)"}},
-        {6, {"close panel", "ActionCtrl.openMainPanel(HeFu, nil, 95004)"}},
-        {7, {"close panel", "ActionCtrl.openMainPanel(YunYing, nil, 5004)"}},
+        // 1010 counts as open through its flag even though no state says it runs; the event
+        // window asks for its group (operations 1, merged servers 3).
+        {5, {"close panel", "request 16601 {type=1}"}},
+        {6, {"close panel", "request 16601 {type=3}"}},
+        {7, {"close panel", "request 16601 {type=1}"}},
         {8, {"close panel"}},
         {10, {"close panel", "toast 物品来源没处理------SourceCalculate"}},
         // The garden is daily entry 212 (12 names no activity).
-        {11, {"close panel", "DailyCtrl.dailyFun({id=212})"}},
+        {11, {"close panel", "GardenCtrl.openMainPanel()"}},
         // A panel name given as digits is handed on as a number.
         {13,
          {"close panel",
           "SceneModel.gotoTarget({type=1,npcId=9001,sceneId=1001,"
           "pos={x=20,y=30},openPanelName=7}, true)"}},
-        {14, {"close panel", "DemonTowerCtrl.openView(3)"}},
+        // The tower opens on its third tab, which asks for its floor.
+        {14, {"close panel", "request 13034 {dung_bid=40003}"}},
         // Without a panel name the walk carries none (not a panel 0).
         {24,
          {"close panel",
@@ -126,9 +145,8 @@ TEST_F(SourceCalculateTest, EachKindOpensItsTargetAfterTheRightCloseEvent) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(run(c.id, {}, Value(25301)), c.did) << "way " << c.id;
-    // The yunying way opened the event window on 1010 after the state question.
-    run(5);
-    EXPECT_EQ(calls.back(), "ActionCtrl.openMainPanel(YunYing, nil, 1010)");
+    // The yunying way asks for the event window again after the state question.
+    EXPECT_EQ(run(5).back(), "request 16601 {type=1}");
 }
 
 TEST_F(SourceCalculateTest, FightsAndDungeonsHoldBackWaysWithArguments) {
@@ -164,8 +182,7 @@ TEST_F(SourceCalculateTest, CloseAllAndTheChecksOfSingleKinds) {
     EXPECT_EQ(run(9), (Did{"close panel", "HeroEquipCtrl.openFetterLevPanel()"}));
     EXPECT_EQ(run(15, {}, Value(100), false),
               (Did{"close panel", "MarketCtrl.openView(AUCTION, nil, 100, nil)"}));
-    EXPECT_EQ(run(16, Value(1), Value(30101)),
-              (Did{"close panel", "ActionCtrl.sender22003(30101)"}));
+    EXPECT_EQ(run(16, Value(1), Value(30101)), (Did{"close panel", "request 22003 {bid=30101}"}));
 
     answerLink("ActionCtrl.is_gold_buy", Value(false));
     EXPECT_EQ(run(7), (Did{"close panel", "toast 活动尚未开启！"}));
@@ -176,10 +193,12 @@ TEST_F(SourceCalculateTest, CloseAllAndTheChecksOfSingleKinds) {
 TEST_F(SourceCalculateTest, IdleHuntingAsLeaderMemberAndOnAnotherMap) {
     role(40);
     play(R"([{"send": 10200, "fields": {"code": 1, "bid": 1002, "x": 1, "y": 1}}])");
-    EXPECT_EQ(run(22), (Did{"close panel", "AutomateCtrl.sender10296()"}));
+    EXPECT_EQ(run(22), (Did{"close panel", "request 10296 {}"}));
+    auto& hunting = game::AutomateCtrl::getInstance().getData();
+    EXPECT_FALSE(hunting.isGuaJi()) << "on the map already: hunting starts at once";
     play(R"([{"send": 10200, "fields": {"code": 1, "bid": 1001, "x": 1, "y": 1}}])");
-    EXPECT_EQ(run(22), (Did{"close panel", "AutomateModel.setGuaJi(true)",
-                            "SceneController.gotoScene(1002)"}));
+    EXPECT_EQ(run(22), (Did{"close panel", "SceneController.gotoScene(1002)"}));
+    EXPECT_TRUE(hunting.isGuaJi()) << "hunting starts on arrival";
     // A member that does not lead its team may not hunt.
     play(R"([{"send": 13200, "fields": {"team_id": 5, "leader_id": 8, "leader_srv_id": "s1_3",
               "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3", "member_mode": 0},

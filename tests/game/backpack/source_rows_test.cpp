@@ -99,15 +99,18 @@ TEST_F(SourceRowsTest, RichTextAndTheGuideEffectAreMadeOnFirstUse) {
 TEST_F(SourceRowsTest, OlderRowsShowTheDungeonStateOrAText) {
     auto r = BackPackGoodsSource::New(scene);
     // Passed, first, or after a passed dungeon: the dungeon service answers whether it is open.
-    answerLink("DungeonData.isDungCross", Value(true), true);
+    Value dungeons = Value::table();
+    dungeons.set(10001, record({{"prev", Value(0)}, {"name", Value("荒地")}}));
+    dungeons.set(10002, record({{"prev", Value(10001)}, {"name", Value("天宫")}}));
+    dungeons.set(10003, record({{"prev", Value(10002)}, {"name", Value("长安")}}));
+    replaceTable("Dungeon", dungeons);
+    play(R"([{"send": 13010, "fields": {"bids": [{"bid": 10001, "star": 3}]}}])");
     r->setDungeonSource(10002);
-    EXPECT_EQ(calls, (std::vector<std::string>{"DungeonData.isDungCross(10002)"}));
     EXPECT_EQ(r->fb_status_text->getString(), "可进入");
     EXPECT_EQ(r->fb_status_text->getTextColor(), config::ConfigColor::labelColor(131));
     EXPECT_TRUE(r->fb_name_text->isVisible());
     EXPECT_FALSE(r->source_name_text->isVisible());
-    answerLink("DungeonData.isDungCross", Value(false));
-    r->setDungeonSource(10003);
+    r->setDungeonSource(10003);  // the one before it is not passed
     EXPECT_EQ(r->fb_status_text->getString(), "未开启");
     EXPECT_EQ(r->fb_status_text->getTextColor(), config::ConfigColor::labelColor(129));
 

@@ -5,8 +5,11 @@
 #include "engine/core/value.h"
 #include "game/backpack/source_constants.h"
 #include "game/backpack/source_fixture.h"
+#include "game/convoy/convoy_constants.h"
+#include "game/convoy/convoy_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
+#include "services/global_event.h"
 
 namespace {
 
@@ -26,20 +29,36 @@ class SourceWalkTest : public backpack_testing::SourceTest {
         recordLinks({"SceneModel.gotoTarget"});
         role(30);
     }
+    // The mission list tells an escort mission started (1) or given up (-1).
+    static void escort(int64_t kind) {
+        Value mission = Value::table();
+        mission.set("mis_bid", Value(40001));
+        mission.set("mis_status", Value(1));
+        services::GlobalEvent::getInstance().Fire(game::SideBarEvents::UPDATE_MISSION,
+                                                  {Value(kind == 1 ? 0 : -1), mission});
+    }
     static Value target() { return game::SceneModel::getInstance().findVoTarget; }
     static Value autoWalk() { return game::RoleCtrl::getInstance().getSelfRoleVo()["isAutoWalk"]; }
 };
 
 TEST_F(SourceWalkTest, WalksToAnNpcOrAPointUnlessTheEscortRuns) {
-    answerLink("ConVoyCtrl.isConvoyState", Value(true));
+    Value convoy = Value::table();
+    convoy.set("mission_bid", Value(40001));
+    replaceTable("ConvoyConfig", convoy);
+    escort(1);
+    ASSERT_TRUE(game::ConVoyCtrl::getInstance().isConvoyState());
+    // The escort's own walk to its commit NPC stays as it is.
+    const std::string escortWalk = describe(target());
+    const std::string escortMark = describe(autoWalk());
+    calls.clear();
     SourceConstants::findToTargetNpc(Value(9001), Value("zhenyaota"));
     SourceConstants::findToTargetXy(Value(1002), Value(5), Value(6));
     EXPECT_EQ(toasts(), (std::vector<std::string>{"当前护送任务中", "当前护送任务中"}));
-    EXPECT_TRUE(target().isNil());
-    EXPECT_TRUE(autoWalk().isNil());
+    EXPECT_EQ(describe(target()), escortWalk);
+    EXPECT_EQ(describe(autoWalk()), escortMark);
     EXPECT_TRUE(calls.empty());
 
-    answerLink("ConVoyCtrl.isConvoyState", Value(false));
+    escort(-1);
     SourceConstants::findToTargetNpc(Value(9001), Value("zhenyaota"));
     EXPECT_EQ(describe(target()),
               "{type=1,npcId=9001,sceneId=1001,pos={x=20,y=30},openPanelName=zhenyaota}");

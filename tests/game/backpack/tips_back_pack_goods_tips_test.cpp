@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "engine/core/event_dispatcher.h"
@@ -13,6 +12,8 @@
 #include "game/backpack/tips/back_pack_gift_item.h"
 #include "game/backpack/tips/back_pack_goods_tips.h"
 #include "game/backpack/tips_fixture.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/gaolaozhuang/glz_main_ui.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 
@@ -117,11 +118,9 @@ TEST_F(OldTipsTest, RowsStandSixtyApartFromTheTop) {
 // A dungeon row answers its touch frames after the tips were built: it opens the dungeons and
 // closes the tips; a row of another way does nothing.
 TEST_F(OldTipsTest, ADungeonRowOpensTheDungeonsFramesLater) {
-    std::vector<std::string> calls;
-    base::FeatureLinks::fill("DungeonCtrl.openGLZFb", [&](const std::vector<Value>&) {
-        calls.push_back("openGLZFb");
-        return Value();
-    });
+    const auto lobby = [] {
+        return game::DungeonCtrl::getInstance().glz_ui.toObject<game::GLZMainUI>();
+    };
     auto tips = open(40, 4);
     for (int i = 0; i < 3; ++i)
         step(1.0 / 60);
@@ -137,10 +136,12 @@ TEST_F(OldTipsTest, ADungeonRowOpensTheDungeonsFramesLater) {
     }
     ASSERT_TRUE(dungeon && other);
     engine::EventDispatcher::getInstance().tap(screenCentre(*other));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(lobby());
     engine::EventDispatcher::getInstance().tap(screenCentre(*dungeon));
-    EXPECT_EQ(calls, (std::vector<std::string>{"openGLZFb"}));
+    ASSERT_TRUE(lobby());
+    EXPECT_TRUE(lobby()->isOpen()) << "the dungeons' window is on screen";
     EXPECT_EQ(tips->root_wnd, nullptr) << "the tips closed";
+    lobby()->close();
 }
 
 // Both buttons at the body's right edge, 82 apart, centred on its height; a bound item has no

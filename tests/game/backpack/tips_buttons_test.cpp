@@ -113,8 +113,9 @@ TEST_F(TipsButtonsTest, ExchangeItemUsableWhileItsEventRuns) {
 }
 
 TEST_F(TipsButtonsTest, TimedPillUsableWhileEitherEventRuns) {
-    base::FeatureLinks::fill("ActionCtrl.isActOpenTimeStatus",
-                             [](const auto& a) { return Value(a[0].toInt() == 97021); });
+    // The second of the pill's two events runs until long after the test's clock.
+    play(R"([{"send": 16605, "fields": {"status": [
+               {"bid": 97021, "code": 1, "end_time": 4000000000, "day": 1}]}}])");
     auto tips = openOwned(27004, 0);
     EXPECT_EQ(names(tips)[0], "use_btn");
 }

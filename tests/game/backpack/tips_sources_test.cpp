@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "config/item_table.h"
@@ -15,6 +15,7 @@
 #include "game/backpack/tips/goods_source.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips_fixture.h"
+#include "services/game_net.h"
 
 namespace {
 
@@ -52,22 +53,24 @@ class TipsSourcesTest : public tips_testing::TipsTest {
         rows.set(110, source("摆摊", "market"));
         installSources(rows);
     }
-    // The event 9001 reports this state; the main-screen icons in `icons` exist.
-    static void events(std::optional<int64_t> code, int64_t day, std::vector<std::string> icons) {
-        base::FeatureLinks::fill("ActionCtrl.getActOpenData", [code, day](const auto&) {
-            if (!code) return Value();
-            Value status = Value::table();
-            status.set("code", *code);
-            status.set("day", day);
-            return status;
-        });
-        base::FeatureLinks::fill("ActivityCtrl.getActivityItem", [icons](const auto& a) {
-            for (const auto& name : icons) {
-                if (a[0].toText() == name) return Value(true);
-            }
-            return Value();
-        });
+    // The event 9001 reports this state; the main-screen icons in `icons` exist (of the
+    // opening-server icon "11" only). The server sends the role, the states and the icons.
+    void events(std::optional<int64_t> code, int64_t day, std::vector<std::string> icons) {
+        if (!roleSent) {
+            play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲",
+                                                "lev": 30}}])");
+            roleSent = true;
+        }
+        const std::string state = code ? R"({"bid": 9001, "code": )" + std::to_string(*code) +
+                                             R"(, "day": )" + std::to_string(day) + "}"
+                                       : "";
+        play(R"([{"send": 16605, "fields": {"status": [)" + state + "]}}]");
+        const bool icon = std::find(icons.begin(), icons.end(), "11") != icons.end();
+        const auto end = static_cast<long long>(services::GameNet::getInstance().getTime()) + 100;
+        play(R"([{"send": 10925, "fields": {"id": 11, "status": )" + std::to_string(icon ? 1 : 0) +
+             R"(, "int_args": [{"val": )" + std::to_string(end) + "}]}}]");
     }
+    bool roleSent = false;
     GoodsTipsPtr open(int64_t bid) {
         auto tips = GoodsTips::New();
         tips->setDataByBid(bid);

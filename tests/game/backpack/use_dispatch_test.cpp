@@ -12,6 +12,8 @@
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/use_fixture.h"
 #include "game/battle/battle.h"
+#include "game/convoy/convoy_ctrl.h"
+#include "game/convoy/view/convoy_panel.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/forge_open_tab.h"
 #include "services/game_net.h"
@@ -44,10 +46,9 @@ class UseDispatchTest : public use_testing::UseTest {
     void SetUp() override {
         UseTest::SetUp();
         recordLinks({"RoleCtrl.openRoleHeroPanel", "RoleCtrl.closeHeroPanel", "SkillCtrl.openPanel",
-                     "HeroEquipCtrl.openMainPanel", "ConVoyCtrl.openMainPanel",
-                     "MissionCtrl.gotoKillDemon", "WingModel.setSelectSurface",
-                     "WingCtrl.send11604", "WingCtrl.send11605",
-                     "EquipForgeCalculate.getEquipVoByType", "FormCtrl.openUpGradePanel"});
+                     "HeroEquipCtrl.openMainPanel", "MissionCtrl.gotoKillDemon",
+                     "WingModel.setSelectSurface", "WingCtrl.send11604", "WingCtrl.send11605",
+                     "FormCtrl.openUpGradePanel"});
         Value consts = Value::table();
         consts.set("open_lev", constant(30));
         base::Config::set("MinggeOther", consts);
@@ -103,15 +104,22 @@ TEST_F(UseDispatchTest, KindsOpenTheirFeatureAndEndAsTheirRowSays) {
          {closeOthers},
          1,
          0},
-        {"convoy", {"ConVoyCtrl.openMainPanel()"}, {}, 0, 0},
+        {"convoy", {}, {}, 0, 0},
         {"giftBatchUse", {}, {}, 1, 1},
     };
+    auto& convoy = game::ConVoyCtrl::getInstance();
     for (const Case& c : cases) {
         const Outcome o = use(c.effect);
         EXPECT_EQ(o.calls, c.calls) << c.effect;
         EXPECT_EQ(o.events, c.events) << c.effect;
         EXPECT_EQ(o.closes, c.closes) << c.effect;
         EXPECT_EQ(o.uses, c.uses) << c.effect;
+        const auto window = convoy.getMainPanel();
+        EXPECT_EQ(window->isOpen(), std::string(c.effect) == "convoy")
+            << c.effect << ": only the escort item opens the escort window";
+        if (!window->isOpen()) continue;
+        window->close();
+        step(0.1);  // a window frame closes one frame later
     }
 }
 
@@ -156,8 +164,7 @@ TEST_F(UseDispatchTest, LevelGatesToastAndTheMinggeGateReadsTheTarget) {
 
     role(55);
     o = use("dazao|shengxing|3");
-    EXPECT_EQ(o.calls,
-              (Calls{"EquipForgeCalculate.getEquipVoByType(3)", "RoleCtrl.closeHeroPanel()"}));
+    EXPECT_EQ(o.calls, (Calls{"RoleCtrl.closeHeroPanel()"}));
     // The forge window on its star-up tab.
     EXPECT_EQ(forge_testing::openForgeTab(), "shengxing");
     game::EquipForgeCtrl::getInstance().closeEquipForge();
@@ -251,7 +258,7 @@ TEST_F(UseDispatchTest, CappedConsumablesRefuseAskOrUse) {
     for (const Case& c : cases) {
         play(R"([{"send": 10302, "fields": {"lev": 50, "vitality": )" + std::to_string(c.held) +
              "}}]");
-        recordLinks({"AutomateCtrl.getCanDoubleNum"}, Value(c.held));
+        play(R"([{"send": 10932, "fields": {"double_sum": )" + std::to_string(c.held) + "}}]");
         common::CommonAlert::clearLast();
         const Outcome o = use(c.effect);
         EXPECT_EQ(o.toasts.size(), c.refused ? 1u : 0u) << c.effect << " " << c.held;

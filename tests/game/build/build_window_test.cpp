@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/custom_button.h"
+#include "common/goods_vo.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/build/build_const.h"
 #include "game/build/build_events.h"
 #include "game/build/build_fixture.h"
@@ -264,13 +268,18 @@ TEST_F(ScrollTest, ThreeEntriesTurnInARing) {
 }
 
 TEST_F(ScrollTest, TappingTheRightItemBringsItToTheCentreAndOpensItsTips) {
-    recordLink("GoodsTips.openByBid");
+    Value made = Value::table();
+    made.set("bid", Value(3));
+    made.set("name", Value("木材"));
+    base::Config::get("ItemData").set(3, made);
     scroll->init(rows({1, 2, 3}));
     tapCentre(scroll->slot(3)->grid.get());
     settle();
     EXPECT_EQ(layout(), (Slots{2, 3, 1}));
-    ASSERT_EQ(callsOf("GoodsTips.openByBid").size(), 1u);
-    EXPECT_EQ(callsOf("GoodsTips.openByBid")[0].rfind("GoodsTips.openByBid 3", 0), 0u);
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen());
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 3);
+    tips->close();
 }
 
 TEST_F(BuildWindowTest, NoticeGrowsForALongText) {

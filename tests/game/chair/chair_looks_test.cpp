@@ -5,10 +5,13 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/goods_vo.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tips_help.h"
 #include "engine/text/label.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_fashion_view.h"
@@ -65,7 +68,6 @@ class ChairLooksTest : public StageTest {
                         {"quality", Value(4)},
                         {"effect", battle_testing::json(R"({"chair_surface": [101, 20]})")}});
         itemRow(30002, {{"name", Value("乙")}});
-        recordLink("GoodsTips.openByBid");
         recordLink("RoleCtrl.openRoleHeroPanel");
     }
     std::shared_ptr<ChairFashionView> open() {
@@ -96,6 +98,14 @@ class ChairLooksTest : public StageTest {
         return v->getRootWnd()->findDescendantByName(name);
     }
     bool shown(const engine::NodePtr& node) { return node && node->isVisible(); }
+    // The item of the tips window open now (0: none), which it then closes.
+    static int64_t tipsShown() {
+        const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+        if (!tips || !tips->isOpen()) return 0;
+        const int64_t bid = common::itemBidOf(tips->goods_vo);
+        tips->close();
+        return bid;
+    }
     const game::StageFeature& f = game::chairFeature();
 };
 
@@ -117,7 +127,7 @@ TEST_F(ChairLooksTest, TheStarWindowFromStarZeroToTheTopStar) {
     EXPECT_TRUE(view->showItemSource());
     view->onStarReleased();
     EXPECT_EQ(lastToast(), "请收集更多的碎片来提星");
-    EXPECT_EQ(linkCalls, std::vector<std::string>{"GoodsTips.openByBid 30001"});
+    EXPECT_EQ(tipsShown(), 30001);
     EXPECT_TRUE(sent(20805).empty());
 
     // Star 1 costs nothing: a need of 0 counts as 1, the bar is full and green, and it sends.
@@ -246,7 +256,7 @@ TEST_F(ChairLooksTest, ALookPickedThroughItsItemIsPutOnWithOnePress) {
     page->update();
     page->onMainReleased();
     play(R"([{"expect": 20806, "fields": {"item_bid": 30001}}])");
-    EXPECT_EQ(linkCalls.back(), "GoodsTips.openByBid 30001");
+    EXPECT_EQ(tipsShown(), 30001);
 
     page->show(false);
     EXPECT_FALSE(model().getSelectSurface());

@@ -137,13 +137,18 @@ TEST_F(ChatLinksTest, HrefLinks) {
     EXPECT_EQ(gift[0].size(), 5u) << "the own role gets the untargeted window";
     EXPECT_EQ(gift[1].at(5)["rid"].toInt(), 8);
 
-    watch("ActionCtrl.isActOpenStatus", Value(true));
-    auto& holiday = watch("ActionCtrl.openMainPanel");
+    // The event links ask for the event group whose event runs now: nothing runs, then the
+    // opening-server blessing (91013) and the soul event (1001) of the operations group.
+    touch("href", payload(Link::GodSoul));
+    EXPECT_EQ(lastToast(), "活动未开启~");
+    play(R"([{"send": 16605, "fields": {"status": [{"bid": 91013, "code": 1},
+                                                   {"bid": 1001, "code": 1}]}}])");
     touch("href", payload(Link::festivalblessing));
     touch("href", payload(Link::GodSoul));
-    ASSERT_EQ(holiday.size(), 2u);
-    EXPECT_EQ(holiday[0].at(2).toInt(), 1013);
-    EXPECT_EQ(holiday[1].at(2).toInt(), 91001);
+    const auto groups = sent(16601);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]["type"].toInt(), 2) << "the opening-server events";
+    EXPECT_EQ(groups[1]["type"].toInt(), 1) << "the operations events";
 }
 
 TEST_F(ChatLinksTest, SharingBuildsAndSendsTheLink) {

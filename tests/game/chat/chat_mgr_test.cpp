@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/common_options.h"
+#include "common/custom_button.h"
 #include "common/global_message_mgr.h"
 #include "engine/widgets/widget.h"
 #include "game/chat/chat_const.h"
@@ -18,28 +22,13 @@ using engine::Value;
 using game::ChatMgr;
 namespace Channel = game::ChatConst::Channel;
 
-struct Menu {
-    std::vector<int64_t> ids;
-    Value target;
-};
-
 class ChatMgrTest : public game_testing::GameServicesTest {
   protected:
     void SetUp() override {
         GameServicesTest::SetUp();
         net.setServerTime(100000);
-        base::FeatureLinks::fill("CommonOptions.showByTable", [this](const std::vector<Value>& a) {
-            Menu m;
-            for (int64_t i = 1; i <= a.at(0).size(); ++i)
-                m.ids.push_back(a.at(0)[i].toInt());
-            m.target = a.at(2);
-            menus.push_back(m);
-            return Value();
-        });
     }
     void TearDown() override {
-        base::FeatureLinks::fill("CommonOptions.showByTable",
-                                 [](const std::vector<Value>&) { return Value(); });
         ChatMgr::deleteInstance();
         GameServicesTest::TearDown();
     }
@@ -65,7 +54,18 @@ class ChatMgrTest : public game_testing::GameServicesTest {
     }
     static ChatMgr& mgr() { return ChatMgr::getInstance(); }
 
-    std::vector<Menu> menus;
+    static common::CommonOptions& menu() { return common::CommonOptions::getInstance(); }
+    // The menu's option keys from the top.
+    static std::vector<std::string> menuKeys() {
+        std::vector<std::pair<double, std::string>> placed;
+        for (const auto& [key, btn] : menu().btn_list)
+            placed.emplace_back(-btn->getPosition().y, key);
+        std::sort(placed.begin(), placed.end());
+        std::vector<std::string> keys;
+        for (const auto& p : placed)
+            keys.push_back(p.second);
+        return keys;
+    }
 };
 
 TEST_F(ChatMgrTest, LevelMembershipAndGuildGates) {
@@ -122,7 +122,7 @@ TEST_F(ChatMgrTest, HeadTouchAsksForTheTeamAndOpensTheMenu) {
     mgr().onTouchHead(head, 7, "s1_3", "甲");
     play(R"([{"send": 12771, "fields": {"rid": 7, "srv_id": "s1_3", "team_id": 2}}])");
     services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {Value()});
-    EXPECT_TRUE(menus.empty()) << "the own head opens nothing";
+    EXPECT_FALSE(menu().isShow()) << "the own head opens nothing";
 
     mgr().onTouchHead(head, 8, "s2_1", "乙", {99}, [] {
         Value extra = Value::table();
@@ -135,17 +135,20 @@ TEST_F(ChatMgrTest, HeadTouchAsksForTheTeamAndOpensTheMenu) {
     answer.set("team_srv_id", "s2_1");
     services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {answer});
     services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {answer});
-    ASSERT_EQ(menus.size(), 1u) << "one answer, one menu";
-    EXPECT_EQ(menus[0].ids, (std::vector<int64_t>{99, 5, 19, 11, 6, 31, 38}));
-    EXPECT_EQ(menus[0].target["teamId"].toInt(), 4);
-    EXPECT_EQ(menus[0].target["team_srv_id"].toText(), "s2_1");
-    EXPECT_EQ(menus[0].target["name"].toText(), "丙");
+    // A second menu would have closed the first.
+    ASSERT_TRUE(menu().isShow()) << "one answer, one menu";
+    EXPECT_EQ(menuKeys(),
+              (std::vector<std::string>{"test", "friend_tobe", "team_invite", "chat_privately",
+                                        "role_check", "friend_circle", "add_to_black"}));
+    EXPECT_EQ(menu().target["teamId"].toInt(), 4);
+    EXPECT_EQ(menu().target["team_srv_id"].toText(), "s2_1");
+    EXPECT_EQ(menu().target["name"].toText(), "丙");
 
     // A head gone before the answer opens nothing.
     mgr().onTouchHead(head, 8, "s2_1", "乙");
     head->removeFromParent();
     services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {answer});
-    EXPECT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(menu().isShow()) << "no second menu toggled it shut";
 }
 
 TEST_F(ChatMgrTest, MenuOptionsFollowFriendsTeamsAndTheBlackList) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/goods_vo.h"
@@ -20,7 +19,6 @@ namespace {
 
 using engine::Value;
 using game::RefFateStoneUi;
-using List = common::GoodsVo::AttrExtList;
 
 class WindowFateStoneTest : public chat_testing::WindowTest {
   protected:
@@ -39,43 +37,23 @@ class WindowFateStoneTest : public chat_testing::WindowTest {
             row.set(6, Value(3));
             items.set(bid, row);
         }
-        base::FeatureLinks::fill("FateStoneCtrl.getRoleFateStoneList",
-                                 [this](const std::vector<Value>&) { return listOf(worn); });
-        base::FeatureLinks::fill("FateStoneCtrl.getBagListByCode",
-                                 [](const std::vector<Value>&) { return listOf({}); });
     }
-    static Value attr(int64_t code, int64_t value, int64_t state) {
-        Value e = Value::table();
-        e.set("code", Value(code));
-        e.set("value", Value(value));
-        e.set("state", Value(state));
-        return e;
-    }
-    static common::GoodsVoPtr stone(int64_t id, int64_t bid, int64_t lev) {
-        auto vo = common::GoodsVo::New();
-        vo->setGoodsAttr("id", Value(id));
-        vo->setGoodsAttr("bid", Value(bid));
-        vo->setGoodsAttr("intensify_lev", Value(lev));
-        return vo;
-    }
-    static Value listOf(const std::vector<common::GoodsVoPtr>& stones) {
-        Value list = Value::table();
-        for (const auto& s : stones)
-            if (s) list.append(common::GoodsVo::wrap(s));
-        return list;
+    // The stones the role wears, as the server lists them (no partner wears any).
+    void wear(const std::string& stones) {
+        play(R"([{"send": 21430, "fields": {"role_eqm": [)" + stones +
+             R"(], "partner_eqm": []}}])");
     }
     static RefFateStoneUi* page() {
         game::RefCtrl::getInstance().openView("chatPanel", Value("fatestone"));
         auto* view = game::ChatWindows::getInstance().refView();
         return view ? dynamic_cast<RefFateStoneUi*>(view->selectView()) : nullptr;
     }
-    std::vector<common::GoodsVoPtr> worn;
 };
 
 TEST_F(WindowFateStoneTest, WornStonesCountTwiceAndBagStonesOnce) {
     // One stone in the fate-stone bag, as the server fills it.
     play(R"([{"send": 10502, "fields": {"bag_code": 12, "items": [{"id": 1, "bid": 39000}]}}])");
-    worn = {stone(2, 39001, 0)};
+    wear(R"({"id": 2, "bid": 39001})");
     auto* p = page();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->tabNames().front(), RefFateStoneUi::kWorn) << "the worn tab leads";
@@ -90,23 +68,12 @@ TEST_F(WindowFateStoneTest, WornStonesCountTwiceAndBagStonesOnce) {
 }
 
 TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
-    auto s = stone(2, 39001, 3);
-    s->setAttrExtListByCode(List::FateStoneMajorAttr, [] {
-        Value l = Value::table();
-        l.append(attr(109, 120, 11));
-        return l;
-    }());
-    s->setAttrExtListByCode(List::FateStoneAssistAttr, [] {
-        Value l = Value::table();
-        l.append(attr(114, 125, 21));
-        return l;
-    }());
-    s->setAttrExtListByCode(List::FateStoneStrengthMajor, [] {
-        Value l = Value::table();
-        l.append(attr(109, 30, 11));
-        return l;
-    }());
-    worn = {s, stone(3, 39006, 0)};
+    // Main 109 (120 tenths), sub 114 (12.5 %) not refined yet, the main line strengthened by 3.
+    wear(R"({"id": 2, "bid": 39001, "intensify_lev": 3, "attrs_ext_list": [
+              {"id": 9, "attr": [{"state": 11, "code": 109, "value": 120}]},
+              {"id": 10, "attr": [{"state": 21, "code": 114, "value": 125}]},
+              {"id": 11, "attr": [{"state": 11, "code": 109, "value": 30}]}]},
+            {"id": 3, "bid": 39006})");
     auto* p = page();
     ASSERT_NE(p, nullptr);
     tapOn(p->node()->findDescendantByName("goods_1"));
@@ -160,7 +127,7 @@ TEST_F(WindowFateStoneTest, ALongSuitTextWrapsInsideTheBlock) {
     base::Config::get("DestinyItem")[39001].set(
         "effect_desc", Value("攻击时有概率使目标陷入眩晕状态，持续两回合，并降低其防御与速度，"
                              "同时为己方全体恢复生命"));
-    worn = {stone(2, 39001, 0)};
+    wear(R"({"id": 2, "bid": 39001})");
     auto* p = page();
     ASSERT_NE(p, nullptr);
     tapOn(p->node()->findDescendantByName("goods_1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/lazy_loader.h"
@@ -40,6 +41,40 @@ class WindowTest : public ChatTest {
         game::RefCtrl::getInstance().openView("chatPanel", engine::Value(flag));
         auto* view = game::ChatWindows::getInstance().refView();
         return view ? dynamic_cast<Page*>(view->selectView()) : nullptr;
+    }
+    // The server lists `count` finished achievements from 95001 up (rows of their own, outside
+    // any chain, each of target 10); `rates` gives the first ones their share of players, the
+    // rest have 35.
+    void finishAchievements(int count, const std::vector<int64_t>& rates = {}) {
+        engine::Value rows = base::Config::get("ChengJiuData");
+        std::string has;
+        std::string shares;
+        for (int i = 0; i < count; ++i) {
+            const int64_t bid = 95001 + i;
+            engine::Value row = engine::Value::table();
+            for (const auto& [k, v] : std::vector<std::pair<const char*, engine::Value>>{
+                     {"bid", engine::Value(bid)},
+                     {"name", engine::Value("成就" + std::to_string(bid))},
+                     {"desc", engine::Value("伙伴洗髓10次")},
+                     {"type", engine::Value(1)},
+                     {"type2", engine::Value(2)},
+                     {"group", engine::Value(0)},
+                     {"pre", engine::Value(0)},
+                     {"post", engine::Value(0)},
+                     {"val", engine::Value(10)},
+                     {"cent", engine::Value(2)},
+                     {"open_lev", engine::Value(1)},
+                     {"show", engine::Value(1)}})
+                row.set(k, v);
+            rows.set(bid, row);
+            const std::string sep = i == 0 ? "" : ", ";
+            has += sep + R"({"bid": )" + std::to_string(bid) + R"(, "time_out": 0, "state": 0})";
+            const int64_t rate = static_cast<size_t>(i) < rates.size() ? rates[i] : 35;
+            shares += sep + R"({"bid": )" + std::to_string(bid) + R"(, "rate": )" +
+                      std::to_string(rate) + "}";
+        }
+        play(R"([{"send": 16400, "fields": {"type": 1, "chengjiu": [], "chengjiu_has": [)" + has +
+             R"(], "chengjiu_rate": [)" + shares + "]}}]");
     }
     // A row of the item table: bid, name, type and description.
     static void itemRow(int64_t bid, const char* name, int64_t type, const char* desc = "") {

@@ -35,10 +35,7 @@ class WindowLinkPagesTest : public chat_testing::WindowTest {
         role(40);
         base::FeatureLinks::fill("MissionCtrl.getAccessed",
                                  [this](const std::vector<Value>&) { return missions; });
-        base::FeatureLinks::fill("AchieveCtrl.getChatRefAchieveArray",
-                                 [this](const std::vector<Value>&) { return achievements; });
         missions = Value::table();
-        achievements = Value::table();
     }
     static Value mission(int64_t bid, int64_t cur, int64_t target) {
         Value config = Value::table();
@@ -52,16 +49,7 @@ class WindowLinkPagesTest : public chat_testing::WindowTest {
         m.set("mis_target_value", Value(target));
         return m;
     }
-    static Value achievement(int64_t bid, int64_t rate) {
-        Value a = Value::table();
-        a.set("bid", Value(bid));
-        a.set("val", Value(3));
-        a.set("time_out", Value(0));
-        a.set("rate", Value(rate));
-        return a;
-    }
     Value missions;
-    Value achievements;
 };
 
 TEST_F(WindowLinkPagesTest, DoubleTapsShareWithinOneSecond) {
@@ -117,8 +105,8 @@ TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
 }
 
 TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
-    for (int64_t i = 0; i < 13; ++i)
-        achievements.append(achievement(10000 + i % 2, i == 0 ? 0 : 35));
+    // The highest id stands first: no player has it yet.
+    finishAchievements(13, {35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 35, 0});
     auto* achievePage = refPage<game::RefAchieveUi>("achieve");
     ASSERT_NE(achievePage, nullptr);
     frames(0.5);
@@ -126,7 +114,7 @@ TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
     EXPECT_EQ(achievePage->pagesNum(), 2);
     EXPECT_EQ(achievePage->details().values[0]->getString(), "伙伴洗髓10次");
     EXPECT_EQ(achievePage->details().values[2]->getString(), "<1%") << "rate 0";
-    EXPECT_NE(achievePage->details().task_name->getString().find("    (3/10)"), std::string::npos);
+    EXPECT_NE(achievePage->details().task_name->getString().find("    (10/10)"), std::string::npos);
     tapOn(achievePage->cells()[1]->root());
     EXPECT_EQ(achievePage->details().values[2]->getString(), "35%");
 

@@ -23,6 +23,7 @@
 #include "game/chat/window_fixture.h"
 #include "game/cross/cross.h"
 #include "game/game_events.h"
+#include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
@@ -361,20 +362,20 @@ TEST_F(WindowSocialTest, SearchBoxAndResults) {
 }
 
 TEST_F(WindowSocialTest, ALuckyQuestionTopsTheGeneralList) {
-    std::string question;
-    base::FeatureLinks::fill("AnswerCtrl.getLuckQuestion",
-                             [&](const std::vector<Value>&) { return Value(question); });
     openOn(Channel::World);
     auto* general = panel().list(Channel::Multi);
     ASSERT_NE(general, nullptr);
     const double full = general->getContentSize().height;
-    question = "谁是第一？A.甲 B.乙";
-    fire(game::AnswerConstants::LuckyAnswerData, {Value(1)});
+    const auto end = static_cast<long long>(services::GameNet::getInstance().getTime()) + 60;
+    play(R"([{"send": 16114, "fields": {"status": 1, "question_id": 9, "end_time": )" +
+         std::to_string(end) + R"(, "question": "谁是第一？", "answer_list": [
+           {"index": 1, "answer": "甲"}, {"index": 2, "answer": "乙"}], "lucky_role": [],
+           "my_answer": 0}}])");
     ASSERT_NE(panel().luckyBubble(), nullptr);
     EXPECT_NEAR(general->getContentSize().height, full - panel().luckyBubble()->height(), 1e-6);
     EXPECT_EQ(general->getPositionY(), 10) << "the list keeps its lower edge";
-    question.clear();
-    fire(game::AnswerConstants::LuckyAnswerData, {Value(0)});
+    play(R"([{"send": 16114, "fields": {"status": 0, "question_id": 0, "end_time": 0,
+              "question": "", "answer_list": [], "lucky_role": [], "my_answer": 0}}])");
     EXPECT_EQ(panel().luckyBubble(), nullptr);
     EXPECT_EQ(general->getContentSize().height, full);
 }

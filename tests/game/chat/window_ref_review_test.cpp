@@ -117,7 +117,6 @@ TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
 // leave nothing to run on the destroyed pages.
 TEST_F(WindowRefReviewTest, ClosingWithWorkPendingRunsNothingLate) {
     Value missions = Value::table();
-    Value achievements = Value::table();
     for (int64_t i = 1; i <= 10; ++i) {
         Value config = Value::table();
         config.set("name", Value("任务"));
@@ -125,14 +124,10 @@ TEST_F(WindowRefReviewTest, ClosingWithWorkPendingRunsNothingLate) {
         m.set("mis_bid", Value(i));
         m.set("mis_config", config);
         missions.append(m);
-        Value a = Value::table();
-        a.set("bid", Value(10000));
-        achievements.append(a);
     }
+    finishAchievements(10);
     base::FeatureLinks::fill("MissionCtrl.getAccessed",
                              [missions](const std::vector<Value>&) { return missions; });
-    base::FeatureLinks::fill("AchieveCtrl.getChatRefAchieveArray",
-                             [achievements](const std::vector<Value>&) { return achievements; });
     itemRow(8102, "古剑", 100);
     onlyItem(goods(7, 8102));
 

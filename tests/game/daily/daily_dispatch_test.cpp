@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
@@ -13,7 +16,11 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_view.h"
 #include "game/daily/daily_fixture.h"
+#include "game/dailysign/daily_sign_ctrl.h"
+#include "game/dailysign/daily_sign_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "game/scene/scene_model.h"
@@ -29,8 +36,6 @@ using Calls = std::vector<std::string>;
 const std::map<std::string, Value>& dispatchLinks() {
     static const std::map<std::string, Value> links = {
         {"XianMoCtrl.cs11400", {}},
-        {"DailySignCtrl.openViewByName", {}},
-        {"AnswerCtrl.openMainPanel", {}},
         {"SceneController.gotoScene", {}},
         {"MissionCtrl.gotoMenPai", {}},
         {"RaceCtrl.openMainPanel", {}},
@@ -61,7 +66,6 @@ const std::map<std::string, Value>& dispatchLinks() {
         {"MineCtrl.openPanelByName", {}},
         {"SoulStarCtrl.openDungPanel", {}},
         {"FlyUpCtrl.openMainPanel", {}},
-        {"FateStoneCtrl.openMainPanel", {}},
     };
     return links;
 }
@@ -113,8 +117,6 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
     const std::vector<Row> table = {
         {101, {"XianMoCtrl.cs11400"}, true},
         {103, {}, true},  // the boss window (below)
-        {104, {"DailySignCtrl.openViewByName rotatetable"}, true},
-        {105, {"AnswerCtrl.openMainPanel"}, true},
         {106, {"SceneController.gotoScene 10101"}, true},
         {107, {"MissionCtrl.gotoMenPai"}, true},
         {108, {"RaceCtrl.openMainPanel true"}, true},
@@ -156,17 +158,45 @@ TEST_F(DailyDispatchTest, EveryIdLeadsToItsFeature) {
         {229, {"MineCtrl.openPanelByName"}, true},
         {230, {"SoulStarCtrl.openDungPanel true"}, true},
         {231, {"FlyUpCtrl.openMainPanel FuBen"}, true},
-        {232, {"FateStoneCtrl.openMainPanel GOLDENCICADA"}, true},
-        {233, {"FateStoneCtrl.openMainPanel SWEEPMAP"}, true},
     };
     for (const Row& r : table) {
         std::optional<bool> closes;
         EXPECT_EQ(jump(r.id, &closes), r.calls) << r.id;
         EXPECT_EQ(closes, std::optional<bool>(r.closes)) << r.id;
     }
-    // The south gate, the auction, the guard war, the escort, the devil train and the arena have
-    // their own cases; with them every id with a row is in the table.
-    EXPECT_EQ(table.size() + 6, game::DailyCtrl::dispatchCount());
+    // The wheel, the quiz and the two fate-stone tabs (below), the south gate, the auction, the
+    // guard war, the escort, the devil train and the arena have their own cases; with them every
+    // id with a row is in the table.
+    EXPECT_EQ(table.size() + 4 + 6, game::DailyCtrl::dispatchCount());
+}
+
+// The ids of built features open their windows on the named tab, or ask for the quiz.
+TEST_F(DailyDispatchTest, BuiltFeaturesOpenOnTheirTab) {
+    std::optional<bool> closes;
+    EXPECT_TRUE(jump(104, &closes).empty());
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    game::DailySignView* sign = game::DailySignCtrl::getInstance().getView();
+    ASSERT_TRUE(sign && sign->isOpen());
+    EXPECT_EQ(sign->selectedTab(), std::optional<std::string>("rotatetable"));
+    sign->close();
+
+    jump(105, &closes);
+    EXPECT_EQ(closes, std::optional<bool>(true));
+    play(R"([{"expect": 16101}])");  // the quiz asks the server for its state
+
+    // The fate stones open from their level on.
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "lev": 110}}])");
+    auto& stones = game::FateStoneCtrl::getInstance();
+    for (const auto& [id, tab] : {std::pair<int64_t, std::string>{232, "GOLDENCICADA"},
+                                  std::pair<int64_t, std::string>{233, "SWEEPMAP"}}) {
+        jump(id, &closes);
+        EXPECT_EQ(closes, std::optional<bool>(true)) << id;
+        auto& window = stones.getMainPanel();
+        ASSERT_TRUE(window.isOpen()) << id;
+        EXPECT_EQ(window.getCurTabbarName().toText(), tab) << id;
+        window.close();
+        step(0.1);  // a window frame closes one frame later
+    }
 }
 
 TEST_F(DailyDispatchTest, IdsWithoutARowDoNothing) {

@@ -171,6 +171,7 @@ TEST_F(DailySignViewTest, GiftCodeClaimSendsTheBoxTextEvenWhenEmpty) {
 
 TEST_F(DailySignViewTest, ClosingWhileTheWheelTurnsStopsItFirst) {
     loginWelfare(30);
+    // The wheel's controller is not built (only its panel's data shares the member name).
     recordLink("RotateTableCtrl.isTurning", Value(true));
     recordLink("RotateTableCtrl.sender11702");
     sign().openView();

@@ -61,7 +61,8 @@ TEST_F(ForgeCostRowsTest, StrengthenRowOffersTheOptionalCellsOfTheNextLevel) {
         EXPECT_EQ(s.is_luck_stone, c.cells > 2);
     }
     EXPECT_FALSE(strip().luck_desc->isVisible());
-    answerLink("ActionCtrl.isActOpenStatus", Value(true));
+    // The merged servers' lucky day opens.
+    play(R"([{"send": 16605, "fields": {"status": [{"bid": 95026, "code": 1}]}}])");
     EXPECT_TRUE(show(9, Tab::STRENGTHEN).luck_desc->isVisible()) << "a lucky day";
     // Each refill asked for both quotes of its shortage.
     const auto prices = sent(10560);

@@ -3,7 +3,12 @@
 #include <string>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/arena_display_reward.h"
+#include "common/award_item.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/forge_fixture.h"
@@ -250,12 +255,6 @@ TEST_F(ForgeCtrlTest, PartnerSwapMovesEachItemBetweenWearers) {
 }
 
 TEST_F(ForgeCtrlTest, ArtifactAnswersAndTheCoinShortQuote) {
-    Value rewards;
-    base::FeatureLinks::fill("TrophyArenaCtrl.openDisplayReward",
-                             [&rewards](const std::vector<Value>& a) {
-                                 rewards = Value::array({a.at(0), a.at(1)});
-                                 return Value();
-                             });
     bags(R"([{"send": 10502, "fields": {"bag_code": 3, "items": [{"id": 8, "bid": 1040, "pos": 9,
                                                                   "hero_bid": 77, "intensify_lev": 9}]}},
              {"send": 10502, "fields": {"bag_code": 6, "items": [{"id": 9, "bid": 1040, "pos": 0}]}}])");
@@ -269,10 +268,16 @@ TEST_F(ForgeCtrlTest, ArtifactAnswersAndTheCoinShortQuote) {
              {"send": 17708, "fields": {"code": 1, "cost": 500, "list": []}}])");
     EXPECT_EQ(held(Bag::HERO_EQUIP, 8)->intensify_lev, 0);
     EXPECT_EQ(held(Bag::PARTNER_ARTIFACT, 9)->intensify_lev, 9);
-    ASSERT_TRUE(rewards.isTable());
-    EXPECT_EQ(rewards[1].toText(), "伙伴神器分解返还材料");
-    EXPECT_EQ(rewards[2][1]["bid"].toInt(), 36001);
-    EXPECT_EQ(rewards[2][1]["num"].toInt(), 4);
+    // The returned materials show in the reward popup, its cells popping in one by one.
+    const auto popup = game::TrophyArenaCtrl::getInstance().getDisplayRewardPanel();
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_EQ(popup->title_label->getString(), "伙伴神器分解返还材料");
+    for (int i = 0; i < 5; ++i)
+        engine::Director::getInstance().step(0.2);
+    ASSERT_EQ(popup->itemList.size(), 1u);
+    EXPECT_EQ(popup->itemList[0]->bid, 36001);
+    EXPECT_EQ(popup->itemList[0]->num_label->getString(), "4");
+    popup->close();
     EXPECT_EQ(eventsNamed("PartnerEvent.ARTIFACT_EXTEND_SUCC").size(), 1u);
     EXPECT_EQ(eventsNamed("PartnerEvent.ARTIFACT_RESOLVE_SUCC").size(), 1u);
     // The quote with code 0 carries no amount and still opens the coin shortage.

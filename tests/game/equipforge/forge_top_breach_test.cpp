@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "game/equipforge/equipforge_events.h"
 #include "game/equipforge/forge_top_fixture.h"
 #include "game/equipforge/view/breach/equip_breach_top.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -38,11 +38,8 @@ class ForgeTopBreachTest : public forge_testing::ForgeTopTest {
             {"id": 66, "bid": 6001, "pos": 6, "attrs_ext": [{"attr_code": 24, "attr_val": 90}]},
             {"id": 64, "bid": 6002, "pos": 4, "attrs_ext": [{"attr_code": 46, "attr_val": 1}]},
             {"id": 65, "bid": 6001, "pos": 5}])");
-        base::FeatureLinks::fill("AchieveCtrl.startAnimate", [this](const std::vector<Value>& a) {
-            auto node = engine::Node::create();
-            effects.push_back(a.at(0).toText() + (a.at(4).truthy() ? " once" : " loop"));
-            return Value::object(node);
-        });
+        for (const char* effect : {"E60376", "E60374"})
+            testing_support::writeSkeleton(writableDir(), effect, {{effect, 1, {}}});
         top = EquipBreachTop::New(nullptr, host);
     }
     void TearDown() override {
@@ -56,8 +53,14 @@ class ForgeTopBreachTest : public forge_testing::ForgeTopTest {
                ">" + breach + "</div>才能继续强化，突破后：";
     }
 
+    // The animation the lock plays, as "t0=E60376(loop)".
+    std::string lockPlays() const {
+        const std::string shown = top->lock_bg ? top->lock_bg->describe() : "";
+        const size_t track = shown.find(" t0=");
+        return track == std::string::npos ? "" : shown.substr(track + 1);
+    }
+
     std::shared_ptr<EquipBreachTop> top;
-    std::vector<std::string> effects;
 };
 
 TEST_F(ForgeTopBreachTest, FirstBreachAndLaterBreachesPickNoticeStageAndLock) {
@@ -65,17 +68,20 @@ TEST_F(ForgeTopBreachTest, FirstBreachAndLaterBreachesPickNoticeStageAndLock) {
     EXPECT_EQ(top->descLabel->getString(), notice("突破"));
     EXPECT_EQ(top->skillLabel->getString(), "强化上限提升至15");
     EXPECT_EQ(top->effectName, "E60376");
+    EXPECT_EQ(lockPlays(), "t0=E60376(loop)");
     const auto firstLock = top->lock_bg;
     ASSERT_TRUE(firstLock && firstLock->isVisible());
     show(62);
     EXPECT_EQ(top->descLabel->getString(), notice("二次突破"));
     EXPECT_EQ(top->skillLabel->getString(), "强化上限提升至18");
     EXPECT_EQ(top->effectName, "E60374");
+    EXPECT_EQ(lockPlays(), "t0=E60374(loop)");
     EXPECT_FALSE(firstLock->getParent());  // replaced
+    const auto secondLock = top->lock_bg;
     // Past the last stage the last one stays.
     show(63);
     EXPECT_EQ(top->descLabel->getString(), notice("二次突破"));
-    EXPECT_EQ(effects, (std::vector<std::string>{"E60376 loop", "E60374 loop"}));
+    EXPECT_EQ(top->lock_bg, secondLock);
 }
 
 TEST_F(ForgeTopBreachTest, TwoFirstBreachItemsShareOneLockNode) {
@@ -83,7 +89,7 @@ TEST_F(ForgeTopBreachTest, TwoFirstBreachItemsShareOneLockNode) {
     const auto lock = top->lock_bg;
     show(66);
     EXPECT_EQ(top->lock_bg, lock);
-    EXPECT_EQ(effects.size(), 1u);
+    EXPECT_EQ(lockPlays(), "t0=E60376(loop)");
 }
 
 TEST_F(ForgeTopBreachTest, SuccessHidesTheLockUntilTheNextFill) {

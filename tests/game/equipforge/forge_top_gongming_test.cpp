@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/goods_vo.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tips_help.h"
 #include "config/config_color.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/equipforge/equipforge_events.h"
 #include "game/equipforge/forge_top_fixture.h"
 #include "game/equipforge/view/gongming/equip_forge_gong_ming_top.h"
 #include "game/equipforge/view/gongming/equip_forge_resonance_item.h"
 #include "game/equipforge/view/gongming/equip_forge_select_resonance.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -144,26 +147,29 @@ TEST_F(ForgeTopGongMingTest, TipsRangesComeFromTheHighestStoneGrade) {
 }
 
 TEST_F(ForgeTopGongMingTest, AnswersPlayTwoMirroredEffectsAtTheirLine) {
-    std::vector<engine::NodePtr> made;
-    base::FeatureLinks::fill("AchieveCtrl.startAnimate", [&](const std::vector<Value>& a) {
-        auto node = engine::Node::create();
-        node->setPosition(a.at(2).toNumber(), a.at(3).toNumber());
-        made.push_back(node);
-        return Value::object(node);
-    });
+    testing_support::writeSkeleton(writableDir(), EquipForgeGongMingTop::kResonanceEffect,
+                                   {{EquipForgeGongMingTop::kResonanceEffect, 1, {}}});
+    const auto made = [this] {
+        std::vector<engine::NodePtr> out;
+        for (const auto& child : top->root_wnd->getChildren())
+            if (child->getName() == "resonance_effect") out.push_back(child);
+        return out;
+    };
     top->setDataVo(coat());
     fire(Events::EQUIPFORGE_RESONANCE_SUCC, {Value(52)});
-    EXPECT_TRUE(made.empty());
+    EXPECT_TRUE(made().empty());
     fire(Events::EQUIPFORGE_RESONANCE_SUCC, {Value(51)});
-    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(made().size(), 2u);
     const double y = top->next_effect->getPositionY();
-    EXPECT_EQ(made[0]->getPositionY(), y + 18);
-    EXPECT_EQ(made[1]->getPositionY(), y - 13);
-    EXPECT_EQ(made[0]->getScaleX(), -1);
-    EXPECT_EQ(made[0]->getParent(), top->root_wnd.get());
+    EXPECT_EQ(made()[0]->getPositionY(), y + 18);
+    EXPECT_EQ(made()[1]->getPositionY(), y - 13);
+    EXPECT_EQ(made()[0]->getScaleX(), -1);
+    EXPECT_NE(
+        made()[0]->describe().find(std::string("t0=") + EquipForgeGongMingTop::kResonanceEffect),
+        std::string::npos);
     fire(Events::EQUIPFORGE_SAVE_RESONANCE, {Value(51)});
-    ASSERT_EQ(made.size(), 4u);
-    EXPECT_EQ(made[2]->getPositionY(), top->cur_effect->getPositionY() + 28);
+    ASSERT_EQ(made().size(), 4u);
+    EXPECT_EQ(made()[2]->getPositionY(), top->cur_effect->getPositionY() + 28);
 }
 
 TEST_F(ForgeTopGongMingTest, PickerListsTheLevelsStonesAndChoosesOnlyWhatIsOwned) {
@@ -183,11 +189,13 @@ TEST_F(ForgeTopGongMingTest, PickerListsTheLevelsStonesAndChoosesOnlyWhatIsOwned
     EXPECT_GT(few->getPositionY(), enough->getPositionY());
     EXPECT_EQ(few->cost_label->getString(), "消耗：<div fontcolor=" + colour(311) + ">5</div>个");
     EXPECT_EQ(few->btn->getLabel()->getString(), "获得");
-    answerLink("GoodsTips.openByBid", Value("tips"), true);
     few->onButton();
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(picker->isOpen());
-    EXPECT_EQ(calls.front(), "GoodsTips.openByBid(36201)");
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen());
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 36201);
+    tips->close();
     EXPECT_EQ(enough->btn->getLabel()->getString(), "选择");
     enough->onButton();
     EXPECT_EQ(chosen, std::vector<int64_t>{36202});

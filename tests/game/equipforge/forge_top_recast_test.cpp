@@ -9,6 +9,7 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
+#include "game/equip/ui/xilian/xilian_skill_tips.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/forge_top_fixture.h"
 #include "game/equipforge/view/recast/equip_forge_recast_attr.h"
@@ -116,15 +117,29 @@ TEST_F(ForgeTopRecastTest, SkillPreviewJoinsLevelsUpToTheItemsLevel) {
     EXPECT_EQ(EquipForgeRecastTop::recastSkillList(3001), (V{108, 120, 121, 102, 154}));
     EXPECT_EQ(EquipForgeRecastTop::recastSkillList(3002), (V{108, 120, 121}));
     EXPECT_EQ(EquipForgeRecastTop::recastSkillList(3003), V{});
-    recordLinks({"XilianSkillTips.open"});
+    table("EqmRefineBase",
+          R"({"108": {"name": "甲", "desc": "一"}, "120": {"name": "乙", "desc": "二"},
+                               "121": {"name": "丙", "desc": "三"}, "102": {"name": "丁", "desc": "四"},
+                               "154": {"name": "戊", "desc": "五"}})");
     auto& tips = common::CommonTipsManager::getInstance();
     const size_t before = tips.tipsList().size();
     EquipForgeRecastTop::showRecastTips(3003, 0, 0, host);
-    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(tips.tipsList().size(), before + 1);  // the "no preview" box
+    EXPECT_FALSE(std::dynamic_pointer_cast<game::XilianSkillTips>(tips.tipsList().back()));
     EquipForgeRecastTop::showRecastTips(3001, 0, 0, host);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_NE(calls[0].find("{108,120,121,102,154}"), std::string::npos) << calls[0];
+    const auto preview = std::dynamic_pointer_cast<game::XilianSkillTips>(tips.tipsList().back());
+    ASSERT_TRUE(preview);
+    // The box lists the skills from the top in the preview's order.
+    std::vector<std::string> lines;
+    for (const auto& child : preview->root_wnd->getChildren()) {
+        if (child->getName() != "skill") continue;
+        const auto label = std::dynamic_pointer_cast<common::RichLabel>(child);
+        ASSERT_TRUE(label);
+        lines.insert(lines.begin(), label->getString());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"[甲]：一", "[乙]：二", "[丙]：三", "[丁]：四",
+                                               "[戊]：五"}));
+    preview->close();
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/goods_vo.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/time_tool.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
@@ -374,13 +377,18 @@ TEST_F(GangDungTest, ASkillCellUsesItsSkillOnReleaseEvenAfterALongPressShowedIts
     ASSERT_TRUE(frame);
     const engine::Size size = frame->getContentSize();
     const engine::Vec2 at = frame->convertToWorldSpace({size.width / 2, size.height / 2});
-    recordLink("GoodsTips.openByBid");
+    Value skillItem = Value::table();
+    skillItem.set("bid", Value(30092));
+    skillItem.set("name", Value("帮派技能"));
+    base::Config::get("ItemData").set(30092, skillItem);
     auto& touches = engine::EventDispatcher::getInstance();
     touches.touchBegan(1, at);
     EXPECT_DOUBLE_EQ(frame->getScale(), 0.93);
     run(0.9);
-    ASSERT_EQ(callsOf("GoodsTips.openByBid").size(), 1u);
-    EXPECT_EQ(callsOf("GoodsTips.openByBid")[0].rfind("GoodsTips.openByBid 30092", 0), 0u);
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen());
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 30092);
+    tips->close();
     touches.touchEnded(1, at);
     EXPECT_DOUBLE_EQ(frame->getScale(), 1);
     play(R"([{"expect": 21111, "fields": {"id": 1}}])");
