@@ -125,7 +125,8 @@ opt_tests() {
 asan_tests() {
     local build="$root/build/asan"
     local logs="$build/test-logs"
-    rm -rf "$logs"
+    # No ctest runs here: a failure list left by one run by hand would be reported as this run's.
+    rm -rf "$logs" "$build/Testing/Temporary/LastTestsFailed.log"
     executables "$shards" "$build"/tests/test_* |
         run_each asan "$logs" shuffled --gtest_shuffle --gtest_random_seed="$seed"
 }

@@ -11,6 +11,7 @@
 #include "common/toasts.h"
 #include "config/dungeon_tables.h"
 #include "config/world_table_support.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/dung_ui_win.h"
@@ -99,18 +100,39 @@ void DungeonCtrl::config() {
     reliveTopUp_.clear();
     relive_alert.reset();
     relive_gold_evt = 0;
-    team_side_ui.reset();
-    // The screens die with the director reset that runs this set-up again: none is kept.
-    failure_panel.reset();
-    success_panel.reset();
-    pick_panel.reset();
-    star_panel.reset();
+    // The screens go at the director reset itself, not when the process ends, after the
+    // services they unbind from.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("DungeonCtrl.screens",
+                                                     [] { self().dropScreens(); });
+        return true;
+    }();
+    (void)hooked;
+    dropScreens();
     ying_time = Value();
     ying_mon = Value();
     resultHandlers_.clear();
     fillLinks();
     configModes();
     configVip();
+}
+
+void DungeonCtrl::dropScreens() {
+    team_side_ui.reset();
+    failure_panel.reset();
+    success_panel.reset();
+    pick_panel.reset();
+    star_panel.reset();
+    win_ui.reset();
+    boss_ui.reset();
+    zhenhuo_ui.reset();
+    for (Value* held :
+         {&fire_ui, &fire_acc_ui, &fire_buff_ui, &fire_hard_ui, &ycj_ui, &glz_ui, &ying_ui,
+          &door_main_ui, &door_side_ui, &door_question_ui, &escortAccUi, &swornUi})
+        *held = Value();
+    vipFb.reset();
+    vipSideBar.reset();
+    oneKeyPanel.reset();
 }
 
 void DungeonCtrl::fillLinks() {

@@ -385,6 +385,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
 
     // Victory screen, four-door, fire trial and the other modes: state reset, links and messages.
     void configModes();
+    // Drops every screen the controller holds: at each set-up and at the director reset that takes
+    // their nodes.
+    void dropScreens();
     void fillModeLinks();
     void registerDoorProtocals();
     void registerFireProtocals();

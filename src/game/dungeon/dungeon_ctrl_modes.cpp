@@ -1,5 +1,5 @@
-// The state of the victory screen and of the dungeon modes, reset with the controller, and the
-// links through which the core and other features reach them.
+// The state of the dungeon modes, reset with the controller, and the links through which the
+// core and other features reach them.
 #include "base/feature_links.h"
 #include "game/dungeon/dungeon_ctrl.h"
 
@@ -22,11 +22,8 @@ std::optional<int64_t> number(const std::vector<Value>& a, size_t i) {
 }  // namespace
 
 void DungeonCtrl::configModes() {
-    win_ui.reset();
-    boss_ui.reset();
     zhen_huo_data = Value();
     show_zhenhuo_ui = false;
-    zhenhuo_ui.reset();
     _fire_record.clear();
     _fire_tmp_bids.clear();
     _fire_forgotten_bids.clear();
@@ -38,10 +35,6 @@ void DungeonCtrl::configModes() {
     _ycj_mon_data = Value();
     _ycj_max_wave = 0;
     _glz_list = Value();
-    for (Value* held :
-         {&fire_ui, &fire_acc_ui, &fire_buff_ui, &fire_hard_ui, &ycj_ui, &glz_ui, &ying_ui,
-          &door_main_ui, &door_side_ui, &door_question_ui, &escortAccUi, &swornUi})
-        *held = Value();
     fillModeLinks();
 }
 

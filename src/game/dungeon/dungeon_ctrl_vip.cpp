@@ -62,9 +62,6 @@ void DungeonCtrl::configVip() {
     sweep_dung_bid.reset();
     vipStarts_.clear();
     flyUpStarts_.clear();
-    vipFb.reset();
-    vipSideBar.reset();
-    oneKeyPanel.reset();
     const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
     fill("DungeonCtrl.openVipDungeon", [this](const std::vector<Value>& a) {
         std::optional<int64_t> bid;

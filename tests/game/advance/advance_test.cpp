@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/activity/activity_fixture.h"
 #include "game/advance/advance_ctrl.h"
@@ -140,6 +142,18 @@ TEST_F(AdvanceTest, GuideTargetsOpenTheBuiltFeatures) {
     peer.clearReceived();
     AdvanceCtrl::getInstance().openTarget(8);
     play(R"([{"expect": 14801}])");
+}
+
+// A director reset takes the forge window's nodes: the window goes with it, not at the next use
+// of the forge.
+TEST_F(AdvanceTest, AForgeWindowAGuideOpenedGoesWithADirectorReset) {
+    login(50);
+    AdvanceCtrl::getInstance().openTarget(6);
+    ASSERT_EQ(forge_testing::openForgeTab(), "intensify");
+    const std::weak_ptr<game::EquipForgePanel> window =
+        game::EquipForgeCtrl::getInstance().getEquipForgePanel();
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(window.expired());
 }
 
 TEST_F(AdvanceTest, PowerGrades) {

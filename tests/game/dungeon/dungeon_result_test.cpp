@@ -2,6 +2,7 @@
 // of the settlements, reward cards and the relive prompt.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,14 @@
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "engine/core/director.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/game_events.h"
 
@@ -125,6 +128,22 @@ TEST_F(DungeonResultTest, ALossWaitsTwoSecondsThenForTheFinishDisplay) {
     EXPECT_TRUE(lossShown());
     EXPECT_EQ(labelOn("max_round"), "2");
     EXPECT_FALSE(winShown());
+}
+
+// A director reset takes the result screens' nodes: the screens go with it, not when the
+// dungeon is next used (nor, for a client that never uses it again, when the process ends).
+TEST_F(DungeonResultTest, TheResultScreensGoWithADirectorReset) {
+    play(kStarWin);
+    play(
+        R"([{"send": 13016, "fields": {"bid": 30001, "flag": 0, "min_round": 1, "max_round": 2}}])");
+    step(2.1);
+    ASSERT_TRUE(winShown());
+    ASSERT_TRUE(lossShown());
+    const std::weak_ptr<game::DungWinUI> win = ctrl.win_ui;
+    const std::weak_ptr<game::FailurePanel> loss = ctrl.failure_panel;
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(win.expired());
+    EXPECT_TRUE(loss.expired());
 }
 
 TEST_F(DungeonResultTest, SettlementsCarryTheKindOfTheirDungeon) {
