@@ -106,8 +106,11 @@ TEST_F(TipsButtonsTest, RecordWithoutInstanceGetsNoTradeButtons) {
 }
 
 TEST_F(TipsButtonsTest, ExchangeItemUsableWhileItsEventRuns) {
+    auto closed = openOwned(6, 0);
+    EXPECT_EQ(names(closed), (std::vector<std::string>{"remove_btn"}));
+    closed->close();
     play(R"([{"send": 16605, "fields": {"status": [{"bid": 5010, "code": 1}]}}])");
-    auto tips = openOwned(6, 0);
+    auto tips = openOwned(6, 0, 101);
     EXPECT_EQ(names(tips), (std::vector<std::string>{"use_btn", "remove_btn"}));
 }
 
