@@ -10,6 +10,7 @@
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/save_local_data.h"
 #include "engine/platform/audio_engine.h"
 #include "engine/platform/call_record.h"
@@ -31,12 +32,8 @@ class AudioMgrTest : public testing_support::EngineTest {
         EngineTest::SetUp();
         common::GlobalConstants::getInstance().reset();
         settings = Value();
-        base::FeatureLinks::fill("PathTool.getSound", [](const std::vector<Value>& a) {
-            return Value("sound/" + a.at(0).toText() + "/" + a.at(1).toText() + ".mp3");
-        });
-        base::FeatureLinks::fill("PathTool.getVoicePath", [](const std::vector<Value>& a) {
-            return Value("voice/" + a.at(0).toText());
-        });
+        // The sound and voice paths come from the real path service.
+        common::PathTool::getInstance();
         base::FeatureLinks::fill("SetCtrl.getVo",
                                  [this](const std::vector<Value>&) { return settings; });
         for (const char* name : {"c_001", "c_002", "c_003", "c_004", "c_005"}) {

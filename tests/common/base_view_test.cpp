@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "base/error.h"
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "common/error_handling.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "config/config_loader.h"
 #include "engine/platform/call_record.h"
@@ -76,9 +76,7 @@ class BaseViewTest : public testing_support::EngineTest {
         config::ConfigLoader::install();
         common::GlobalConstants::getInstance().reset();
         common::installBaseViewServices();
-        base::FeatureLinks::fill("PathTool.getSound", [](const std::vector<Value>& a) {
-            return Value("sound/" + a.at(0).toText() + "/" + a.at(1).toText() + ".mp3");
-        });
+        common::PathTool::getInstance();
         const auto dir = writableDir() / "sound" / "common";
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "c_001.mp3") << "mp3";

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/color_filter.h"
@@ -34,9 +34,7 @@ class CustomButtonTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         common::GlobalConstants::getInstance().reset();
-        base::FeatureLinks::fill("PathTool.getSound", [](const std::vector<Value>& a) {
-            return Value("sound/" + a.at(0).toText() + "/" + a.at(1).toText() + ".mp3");
-        });
+        common::PathTool::getInstance();
         std::filesystem::create_directories(writableDir() / "sound/common");
         std::ofstream(writableDir() / kClickPath) << "mp3";
         parent = engine::Node::create();

@@ -13,6 +13,7 @@
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/multi_particle.h"
+#include "common/path_tool.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/clipping_node.h"
@@ -43,12 +44,9 @@ class EffectsTest : public testing_support::ServicesTest {
         gInFight = false;
         base::FeatureLinks::fill("Battle.inFight",
                                  [](const std::vector<Value>&) { return Value(gInFight); });
-        // Effect skeletons live in spine/<name>/, each with one animation of its own name.
-        base::FeatureLinks::fill("PathTool.getSpineByName", [](const std::vector<Value>& args) {
-            const std::string name = args.empty() ? "" : args[0].toText();
-            const std::string base = "spine/" + name + "/" + name;
-            return Value::array({Value(base + ".json"), Value(base + ".atlas")});
-        });
+        // Effect skeletons live in spine/<name>/, each with one animation of its own name; the
+        // real path service finds them in the writable folder.
+        common::PathTool::getInstance();
         for (const auto& [name, seconds] :
              std::vector<std::pair<std::string, double>>{{"E1", 0.5},
                                                          {"E2", 0.5},

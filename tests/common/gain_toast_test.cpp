@@ -43,13 +43,7 @@ World& world() {
     return w;
 }
 
-const char* const kLinks[] = {"PathTool.getBgRes",
-                              "PathTool.getCommonRes",
-                              "PathTool.getItemRes",
-                              "PathTool.getTxtRes",
-                              "PathTool.getAttrRes",
-                              "PathTool.isUseDefault",
-                              "Battle.inFight",
+const char* const kLinks[] = {"Battle.inFight",
                               "SceneModel.isLoadState",
                               "DengluMgr.getChangeUsrState",
                               "StoryCtrl.is_black_screen",

@@ -283,9 +283,17 @@ TEST_F(SpinePoolTest, MissingFilesGiveTheDefaultSkeleton) {
 }
 
 TEST_F(SpinePoolTest, AnEffectGivenASubstituteSkeletonTellsItsOwnerAtOnce) {
-    base::FeatureLinks::fill("PathTool.getSpineEffect", [](const std::vector<Value>&) {
-        return Value::array({Value(kJson), Value(kAtlas)});
-    });
+    // The package ships the stand-in and "hero"; "E61500" is missing, so the path service gives
+    // the stand-in for it.
+    common::PathTool::getInstance();
+    namespace fs = std::filesystem;
+    const common::PathTool::SpineFiles& stand = common::PathTool::defaultSpine();
+    for (const auto& [json, atlas] : std::vector<std::pair<std::string, std::string>>{
+             {stand.json, stand.atlas}, {"spine/hero/hero.json", "spine/hero/hero.atlas"}}) {
+        fs::create_directories((writableDir() / json).parent_path());
+        fs::copy_file(testing_support::dataDir() / kJson, writableDir() / json);
+        fs::copy_file(testing_support::dataDir() / kAtlas, writableDir() / atlas);
+    }
     int done = 0;
     auto substitute =
         common::createEffectSpine("E61500", {}, {0.5, 0.5}, true, "", [&] { ++done; });

@@ -7,6 +7,7 @@
 #include "common/common_notice_item.h"
 #include "common/common_tips.h"
 #include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/dialog_fixture.h"
 #include "common/richlabel/rich_label.h"
 #include "common/ui_template.h"
@@ -23,13 +24,6 @@ namespace {
 
 class TipsAndNoticeTest : public testing_support::DialogTest {
   protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        base::FeatureLinks::fill("CommonTipsManager.hideTips", [this](const std::vector<Value>&) {
-            ++hides;
-            return Value();
-        });
-    }
     static Value list(int n) {
         Value t = Value::table();
         for (int i = 1; i <= n; ++i) {
@@ -40,7 +34,6 @@ class TipsAndNoticeTest : public testing_support::DialogTest {
         }
         return t;
     }
-    int hides = 0;
 };
 
 TEST_F(TipsAndNoticeTest, ATipsBoxFitsItsTextWithinItsMargins) {
@@ -71,27 +64,33 @@ TEST_F(TipsAndNoticeTest, ATipsBoxFitsItsTextWithinItsMargins) {
 }
 
 TEST_F(TipsAndNoticeTest, TheSelfClosingBoxAsksTheManagerAfterItsDelayOrAnOutsideTouch) {
-    auto tips = common::CommonTipsII::New(5);
-    tips->showTips("规则", 350, 20);
-    tips->setPosition(400, 400);
-    tips->open();
+    auto& manager = common::CommonTipsManager::getInstance();
+    const auto shown = [](const std::shared_ptr<common::CommonTipsII>& box) {
+        return box->getScreenBg()->getParent() != nullptr;
+    };
+    auto tips = manager.showCommonTipsII("规则", {400, 400}, 20, 5);
     EXPECT_EQ(
         tips->getScreenBg()->getParent(),
         services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG).get());
     director().advance(4.9, 0.1);
-    EXPECT_EQ(hides, 0);
+    EXPECT_TRUE(shown(tips));
     director().advance(0.2, 0.1);
-    EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(shown(tips));
+    EXPECT_TRUE(manager.tipsList().empty());
 
-    tips->open();
+    tips = manager.showCommonTipsII("规则", {400, 400}, 20, 5);
+    director().advance(1, 0.5);
     tap(*tips->root_wnd);  // on the box: nothing
-    EXPECT_EQ(hides, 1);
+    EXPECT_TRUE(shown(tips));
     tapAt({5, 5});
-    EXPECT_EQ(hides, 2);
-    tips->close();
-    EXPECT_EQ(tips->getScreenBg()->getParent(), nullptr);
-    director().advance(6, 0.5);  // the pending close went with it
-    EXPECT_EQ(hides, 2);
+    EXPECT_FALSE(shown(tips));
+
+    // The closed box's pending close went with it: it does not cut the next box short.
+    auto next = manager.showCommonTipsII("规则", {400, 400}, 20, 5);
+    director().advance(4.5, 0.5);
+    EXPECT_TRUE(shown(next));
+    director().advance(1, 0.5);
+    EXPECT_FALSE(shown(next));
 }
 
 TEST_F(TipsAndNoticeTest, TheNoticeSizesItsContainerByTheEntries) {

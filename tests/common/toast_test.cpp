@@ -43,12 +43,8 @@ World& world() {
     return w;
 }
 
-const char* const kLinks[] = {"PathTool.getBgRes",
-                              "PathTool.getCommonRes",
-                              "StoryCtrl.is_black_screen",
-                              "StoryCtrl.isStoryState",
-                              "SceneModel.isInGangDungeon",
-                              "ChatCtrl.pushAssetsMsg",
+const char* const kLinks[] = {"StoryCtrl.is_black_screen", "StoryCtrl.isStoryState",
+                              "SceneModel.isInGangDungeon", "ChatCtrl.pushAssetsMsg",
                               "RedpacketCtrl.openSelectPanel"};
 
 // A PNG that is only its header: the engine reads sizes, never pixels.

@@ -9,18 +9,24 @@
 #include "base/lazy_loader.h"
 #include "common/arena_display_reward.h"
 #include "common/award_item.h"
+#include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "game/action/yearrotate/year_rotate_ctrl.h"
+#include "game/action/yearrotate/year_rotate_panel.h"
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/backpack/bag_store_fixture.h"
+#include "game/goods_flight.h"
+#include "services/global_event.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
@@ -214,6 +220,32 @@ TEST_F(RewardTitleTest, EntriesKeepTheirOrderAndMarks) {
 }
 
 TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays) {
+    // The anniversary wheel is open with one reward in its ten-draw row, and a draw reached it:
+    // the exit of a type 9 reward flies that reward's icon to the bag.
+    replaceTable("YearTurntableStatic", record({{"item_bid", Value(18112)},
+                                                {"role_lev", Value(50)},
+                                                {"per_time", Value(30)},
+                                                {"effect_bid", Value(0)}}));
+    replaceTable("YearTurntableCost", list({record({{"cost_num", Value(1)}})}));
+    replaceTable("YearTurntableShow", Value::table());
+    makeRole({{"lev", Value(60)}});
+    auto& wheel = game::YearRotateCtrl::getInstance();
+    wheel.openRotatePanel();
+    const auto window = wheel.getRotatePanel();
+    ASSERT_TRUE(window->isOpen());
+    play(R"([{"expect": 16661}, {"send": 16661, "fields": {"end_time": 0, "times": 3,
+               "times_reward": [{"time": 10, "list": [{"bid": 501, "cnt": 2}]}],
+               "per_time_reward": []}},
+             {"send": 10500, "fields": {"bag_code": 1,
+               "items": [{"id": 90, "bid": 18112, "quantity": 1}]}}])");
+    const engine::Node& one = *window->oneBtn->getRoot();
+    engine::EventDispatcher::getInstance().tap(
+        one.convertToWorldSpace({one.getContentSize().width / 2, one.getContentSize().height / 2}));
+    play(R"([{"expect": 16662, "fields": {"times": 1}},
+             {"send": 16662, "fields": {"code": 1, "msg": "", "icon_id": 2, "times": 4,
+                                        "times_reward": []}}])");
+    for (int i = 0; i < 70; ++i)
+        step(0.1);  // the disc turns onto its prize and stops
     const auto popup = RewardTitleTest::popup();
     play(R"([{"send": 10599, "fields": {"type": 2, "rewards": [{"bid": 501, "cnt": 5}],
                "items": [{"id": 77, "bid": 501, "quantity": 2}]}}])");
@@ -225,21 +257,18 @@ TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays
     ASSERT_TRUE(popup->title_label);
     EXPECT_EQ(popup->title_label->getString(), "<div fontcolor=" + Q(4) + ">限时豪礼奖励</div>");
 
-    int flights = 0;
-    base::FeatureLinks::fill("YearRotateCtrl.getRotatePanel",
-                             [](const base::Args&) { return Value(1); });
-    base::FeatureLinks::fill("YearRotatePanel.isOpen",
-                             [](const base::Args&) { return Value(true); });
-    base::FeatureLinks::fill("YearRotatePanel.flyToBackPack", [&](const base::Args&) {
-        ++flights;
-        return Value();
-    });
+    std::vector<int64_t> flights;
+    const auto flown = services::GlobalEvent::getInstance().Bind(
+        game::NavContants::SHOW_GOODS,
+        [&](const services::EventArgs& a) { flights.push_back(a.at(0).toInt()); });
     titleOf({{"type", Value(9)}});
     ASSERT_TRUE(popup->onExitHook);
     popup->onExitHook();
     titleOf({{"type", Value(14)}});
     popup->onExitHook();  // not removed by a later reward
-    EXPECT_EQ(flights, 2);
+    EXPECT_EQ(flights, (std::vector<int64_t>{501, 501}));
+    services::GlobalEvent::getInstance().UnBind(flown);
+    window->close();
 }
 
 TEST_F(GainTest, LevelGiftAnswersKeepTheStatesAndTellTheClaim) {

@@ -61,8 +61,13 @@ class SourceCalculateTest : public backpack_testing::SourceTest {
                      "GardenCtrl.openMainPanel", "TowerCtrl.openView", "SceneModel.gotoTarget",
                      "TeamCtrl.openView", "GuildCtrl.openListsPanel", "SoulStarCtrl.openMainPanel",
                      "SoulStarCtrl.openArtificePanel", "SceneController.gotoScene"});
-        answerLink("ActionCtrl.lianxuchongzhi", Value(true));
-        answerLink("ActionCtrl.is_gold_buy", Value(true));
+    }
+    // The server tells that the recharge streak (1010) and the merged servers' rush sale (95004)
+    // run, then sends a state list without them: their flags stay, no state says they run.
+    void streakAndRushSaleTold() {
+        play(R"([{"send": 16605, "fields": {"status": [{"bid": 1010, "code": 1},
+                                                          {"bid": 95004, "code": 1}]}},
+                 {"send": 16605, "fields": {"status": []}}])");
     }
     // Runs a way and gives what it did: events, then links, then the feature requests the server
     // received ("request 16601 {type=1}"), then the newest toast.
@@ -98,6 +103,7 @@ using Did = std::vector<std::string>;
 
 TEST_F(SourceCalculateTest, EachKindOpensItsTargetAfterTheRightCloseEvent) {
     role(40);
+    streakAndRushSaleTold();
     struct Case {
         int64_t id;
         Did did;
@@ -184,9 +190,10 @@ TEST_F(SourceCalculateTest, CloseAllAndTheChecksOfSingleKinds) {
               (Did{"close panel", "MarketCtrl.openView(AUCTION, nil, 100, nil)"}));
     EXPECT_EQ(run(16, Value(1), Value(30101)), (Did{"close panel", "request 22003 {bid=30101}"}));
 
-    answerLink("ActionCtrl.is_gold_buy", Value(false));
+    // The server says the rush sale and the recharge streak do not run.
+    play(R"([{"send": 16605, "fields": {"status": [{"bid": 5004, "code": 0},
+                                                      {"bid": 1010, "code": 0}]}}])");
     EXPECT_EQ(run(7), (Did{"close panel", "toast 活动尚未开启！"}));
-    answerLink("ActionCtrl.lianxuchongzhi", Value(false));
     EXPECT_EQ(run(5), (Did{"close panel", "toast 活动尚未开启，敬请期待！"}));
 }
 

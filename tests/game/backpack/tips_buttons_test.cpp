@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -107,8 +106,11 @@ TEST_F(TipsButtonsTest, RecordWithoutInstanceGetsNoTradeButtons) {
 }
 
 TEST_F(TipsButtonsTest, ExchangeItemUsableWhileItsEventRuns) {
-    base::FeatureLinks::fill("ActionCtrl.is_exChange", [](const auto&) { return Value(true); });
-    auto tips = openOwned(6, 0);
+    auto closed = openOwned(6, 0);
+    EXPECT_EQ(names(closed), (std::vector<std::string>{"remove_btn"}));
+    closed->close();
+    play(R"([{"send": 16605, "fields": {"status": [{"bid": 5010, "code": 1}]}}])");
+    auto tips = openOwned(6, 0, 101);
     EXPECT_EQ(names(tips), (std::vector<std::string>{"use_btn", "remove_btn"}));
 }
 
