@@ -100,93 +100,51 @@ void registerBenchModules() {
     catalogue.registerModule(1, kDeepClasses, kDeepRecords);
 }
 
-// A client-side nested list for the encoder: writes its count, then each entry's fields, as a
-// hand-written record does with its literal formats, compiled once for its class. Entries are
-// records of its class's shape, read by slot: each run of scalar fields is one WriteFMT over the
-// entry's slots.
+// A client-side nested list as a record class declares it: its fields, compiled once for the
+// class into the list encoder of the rules, which the message encoder runs without calling the
+// record. Entries are records of that encoder's element shape, read by slot.
 class ListRecord : public base::EncodableRecord {
   public:
     struct Field {
         const char* name;
-        char letter;  // 0: a nested ListRecord
+        char letter;  // 0: a nested ListRecord (record class Dsc10500<name>)
     };
-    // What a record class fixes once: its entries' shape and its literal formats.
+    // What a record class fixes once.
     struct Layout {
-        struct Group {
-            services::FieldRun format;  // a run of scalar fields from slot `first` on
-            size_t first;
-            bool nested;  // a nested ListRecord at slot `first`
-        };
-        std::vector<Group> groups;
-        std::shared_ptr<const engine::Shape> shape;
+        std::shared_ptr<const base::MessageSchema> schema;  // owns `list`
+        const base::_TableEncode* list = nullptr;
     };
     static std::shared_ptr<const Layout> layout(const std::vector<Field>& fields) {
-        auto out = std::make_shared<Layout>();
-        std::vector<std::string> names;
-        std::string letters;
-        size_t first = 0;
-        const auto close = [&] {
-            if (!letters.empty())
-                out->groups.push_back({services::FieldRun(letters), first, false});
-            letters.clear();
-        };
-        for (size_t k = 0; k < fields.size(); ++k) {
-            names.emplace_back(fields[k].name);
-            if (!fields[k].letter) {
-                close();
-                out->groups.push_back({services::FieldRun(""), k, true});
-                continue;
-            }
-            if (letters.empty()) first = k;
-            letters += fields[k].letter;
+        std::string rules;
+        for (const Field& f : fields) {
+            if (!rules.empty()) rules += "##";
+            rules += f.name;
+            rules +=
+                f.letter ? std::string("@") + f.letter : std::string("@D|Dsc10500") + f.name + "|";
         }
-        close();
-        out->shape = engine::Shape::make(std::move(names));
+        auto out = std::make_shared<Layout>();
+        out->schema = base::MessageSchema::build({}, "cs", 0, {"list__T__" + rules});
+        out->list = &static_cast<const base::_TableEncode&>(*out->schema->encoders[0]);
         return out;
     }
-    explicit ListRecord(std::shared_ptr<const Layout> layout) : layout_(std::move(layout)) {}
+    explicit ListRecord(std::shared_ptr<const Layout> layout)
+        : EncodableRecord(*layout->list, Value::table()), layout_(std::move(layout)) {}
     // Appends an entry of `values` in field order.
     ListRecord& add(std::initializer_list<Value> values) {
-        const Value e = Value::record(layout_->shape);
+        const Value e = Value::record(layout_->list->m_element_shape);
         size_t i = 0;
         for (const Value& v : values)
             e.setSlot(i++, v);
-        entries_.append(e);
+        plainEntries().append(e);
         return *this;
     }
     // The record as a field value; it shares the entries.
     Value value() const { return toValue(std::make_shared<const ListRecord>(*this)); }
 
-    bool Encode() const override {
-        // Entries of scalars only go in one pass of the list writer, the rest entry by entry.
-        const std::span<const Value> entries = entries_.elements();
-        const std::vector<Layout::Group>& groups = layout_->groups;
-        size_t done = 0;
-        if (groups.size() == 1 && !groups[0].nested) {
-            if (!UserMsgAdapter::WriteRunList(groups[0].format, entries, layout_->shape.get(),
-                                              done))
-                return false;
-        } else if (!UserMsgAdapter::WriteUShort(entries.size())) {
-            return false;
-        }
-        for (size_t i = done; i < entries.size(); ++i) {
-            const std::span<const Value> slots = entries[i].slots();
-            for (const Layout::Group& g : groups) {
-                if (g.nested) {
-                    const EncodableRecord* nested = recordIn(slots[g.first]);
-                    if (!nested || !nested->Encode()) return false;
-                } else if (!UserMsgAdapter::WriteFMT(g.format, slots.data() + g.first,
-                                                     g.format.letters().size())) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
+    bool Encode() const override { return layout_->list->EncodeList(plainEntries()); }
 
   private:
     std::shared_ptr<const Layout> layout_;
-    Value entries_ = Value::table();
 };
 
 // A nested list as every client list is written: plain element records of the list's element
@@ -199,7 +157,9 @@ class TableRecord : public base::EncodableRecord {
         return base::MessageSchema::build({}, "cs", 0, {"list__T__" + elementRules});
     }
     explicit TableRecord(std::shared_ptr<const base::MessageSchema> layout)
-        : layout_(std::move(layout)),
+        : EncodableRecord(static_cast<const base::_TableEncode&>(*layout->encoders[0]),
+                          Value::table()),
+          layout_(std::move(layout)),
           list_(static_cast<const base::_TableEncode&>(*layout_->encoders[0])) {}
     // Appends an entry of `values` in element field order.
     TableRecord& add(std::initializer_list<Value> values) {
@@ -207,17 +167,16 @@ class TableRecord : public base::EncodableRecord {
         size_t i = 0;
         for (const Value& v : values)
             e.setSlot(i++, v);
-        entries_.append(e);
+        plainEntries().append(e);
         return *this;
     }
     Value value() const { return toValue(std::make_shared<const TableRecord>(*this)); }
 
-    bool Encode() const override { return list_.EncodeList(entries_); }
+    bool Encode() const override { return list_.EncodeList(plainEntries()); }
 
   private:
     std::shared_ptr<const base::MessageSchema> layout_;
     const base::_TableEncode& list_;  // kept alive by layout_
-    Value entries_ = Value::table();
 };
 
 // Item i of the sample bag, the same in both encodings.

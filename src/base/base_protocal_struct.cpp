@@ -36,8 +36,10 @@ bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
 
 // An unset record is written as a record without elements, its count 0, as an unset scalar
 // writes its zero; any other value that is no record object is a failed write.
+// A plain list record is written here by its list encoder; a record with code of its own is
+// called, and `ranCode` set.
 [[gnu::always_inline]] inline bool writeRecord(const engine::Value& value, const std::string& name,
-                                               const std::string& owner) {
+                                               const std::string& owner, bool& ranCode) {
     if (value.isNil()) return UserMsgAdapter::WriteUShort(0);
     // The message holds the record for the whole write: no count needs taking.
     const EncodableRecord* record = EncodableRecord::recordIn(value);
@@ -46,7 +48,16 @@ bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
                          owner.c_str(), name.c_str(), value.typeName());
         return false;
     }
+    if (const _TableEncode* list = record->plainList())
+        return list->EncodeList(record->plainEntries(), ranCode);
+    ranCode = true;
     return record->Encode();
+}
+
+[[gnu::always_inline]] inline bool writeRecord(const engine::Value& value, const std::string& name,
+                                               const std::string& owner) {
+    bool ranCode = false;
+    return writeRecord(value, name, owner, ranCode);
 }
 
 void checkRecordClass(const std::string& record) {
@@ -217,6 +228,11 @@ bool _TableEncode::Encode(const engine::Value& message) const {
 }
 
 bool _TableEncode::EncodeList(const engine::Value& list) const {
+    bool ranCode = false;
+    return EncodeList(list, ranCode);
+}
+
+bool _TableEncode::EncodeList(const engine::Value& list, bool& ranCode) const {
     // An unset list is an empty one; a value that is no list is a failed write.
     if (list.isNil()) return UserMsgAdapter::WriteUShort(0);
     if (!list.isTable()) {
@@ -232,12 +248,12 @@ bool _TableEncode::EncodeList(const engine::Value& list) const {
         // Elements of scalars only: the writer takes those of the list's shape in one go.
         if (!UserMsgAdapter::WriteRunList(*plan_->onlyRun, elements, m_element_shape.get(), done))
             return false;
-        return done == elements.size() || encodeElements(list, done);
+        return done == elements.size() || encodeElements(list, done, ranCode);
     }
-    return UserMsgAdapter::WriteUShort(elements.size()) && encodeElements(list, 0);
+    return UserMsgAdapter::WriteUShort(elements.size()) && encodeElements(list, 0, ranCode);
 }
 
-bool _TableEncode::encodeElements(const engine::Value& list, size_t from) const {
+bool _TableEncode::encodeElements(const engine::Value& list, size_t from, bool& ranCode) const {
     std::span<const engine::Value> elements = list.elements();
     const size_t n = elements.size();
     // Held here: the writes into the frame could otherwise be taken to change them.
@@ -254,9 +270,12 @@ bool _TableEncode::encodeElements(const engine::Value& list, size_t from) const 
                     if (!UserMsgAdapter::WriteRun(*step->run, slots)) return false;
                     continue;
                 }
+                bool ran = false;
                 if (!writeRecord(step->slot < slots.size() ? slots[step->slot] : engine::nilValue(),
-                                 *step->name, owner_))
+                                 *step->name, owner_, ran))
                     return false;
+                if (!ran) continue;  // plain lists only: nothing could change what is read here
+                ranCode = true;
                 // A record's own code may have touched the element or the list: read them again
                 // (the element's slots for a later step of it; the next element reads its own).
                 elements = list.elements();
@@ -267,6 +286,7 @@ bool _TableEncode::encodeElements(const engine::Value& list, size_t from) const 
         }
         for (const auto& encoder : m_format_values)
             if (!encoder->Encode(element)) return false;
+        ranCode = true;  // the encoders do not tell whether a record's code ran
         elements = list.elements();
     }
     return true;

@@ -71,6 +71,9 @@ class _TableEncode : public FieldEncoder {
     bool Encode(const engine::Value& message) const override;
     // The same for the list itself, as a record that carries an inner list writes it.
     bool EncodeList(const engine::Value& list) const;
+    // The same; `ranCode` is set when a record's own code ran on the way (it may have changed
+    // any list), and left as it is when none did.
+    bool EncodeList(const engine::Value& list, bool& ranCode) const;
 
     const std::string m_value_name;
     const std::vector<std::string> m_decode_rules;
@@ -81,7 +84,7 @@ class _TableEncode : public FieldEncoder {
   private:
     struct Plan;  // the element encoders compiled for elements of the element shape
     // The elements from `from` on, each by the plan or by the element encoders.
-    bool encodeElements(const engine::Value& list, size_t from) const;
+    bool encodeElements(const engine::Value& list, size_t from, bool& ranCode) const;
     const uint32_t slot_;
     const std::string owner_;
     const std::shared_ptr<const Plan> plan_;

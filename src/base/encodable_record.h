@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/value.h"
 
 namespace base {
+
+class _TableEncode;
 
 // A client record that writes itself through the message writer (UserMsgAdapter). A message field
 // of record type holds one as a Value object made by toValue(); the encoder asks it to write.
@@ -26,6 +29,23 @@ class EncodableRecord {
     static const EncodableRecord* recordIn(const engine::Value& v) {
         return v.objectPtr<const EncodableRecord>();
     }
+
+    // Set for a record that is a list of entries and nothing more, written by a list encoder of
+    // the rules (its count, then each entry): the message encoder writes it in its own loop,
+    // without calling Encode. Null for a record with code of its own.
+    const _TableEncode* plainList() const { return plainList_; }
+    const engine::Value& plainEntries() const { return plainEntries_; }
+
+  protected:
+    EncodableRecord() = default;
+    // A plain list: `list` must outlive the record (the record class keeps what owns it), and
+    // Encode must write what `list` writes of `entries`.
+    EncodableRecord(const _TableEncode& list, engine::Value entries)
+        : plainList_(&list), plainEntries_(std::move(entries)) {}
+
+  private:
+    const _TableEncode* plainList_ = nullptr;
+    engine::Value plainEntries_;
 };
 
 }  // namespace base

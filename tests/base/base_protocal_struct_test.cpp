@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +323,114 @@ TEST(BaseProtocalStruct, ARecordThatChangesItsListIsReadAgainByPosition) {
     list.append(second);
     msg->set("items", list);
     EXPECT_EQ(encode(*msg), frameOf(306, {0, 2, 1, 9, 6, 3, 0, 0, 4}));
+}
+
+// A record that is a list and nothing more: the message encoder writes its entries with the
+// list encoder it names and never calls it.
+class PlainList : public base::EncodableRecord {
+  public:
+    PlainList(const std::shared_ptr<const base::MessageSchema>& layout,
+              std::vector<std::vector<Value>> entries)
+        : EncodableRecord(listOf(*layout), Value::table()), layout_(layout) {
+        for (const std::vector<Value>& values : entries) {
+            const Value e = Value::record(listOf(*layout_).m_element_shape);
+            for (size_t i = 0; i < values.size(); ++i)
+                e.setSlot(i, values[i]);
+            plainEntries().append(e);
+        }
+    }
+    static std::shared_ptr<const base::MessageSchema> layout(const std::string& elementRules) {
+        return base::MessageSchema::build({}, "cs", 0, {"list__T__" + elementRules});
+    }
+    bool Encode() const override {
+        ++calls;
+        return listOf(*layout_).EncodeList(plainEntries());
+    }
+    mutable int calls = 0;
+
+  private:
+    static const base::_TableEncode& listOf(const base::MessageSchema& s) {
+        return static_cast<const base::_TableEncode&>(*s.encoders[0]);
+    }
+    std::shared_ptr<const base::MessageSchema> layout_;
+};
+
+// Plain lists in an element and at the top of a message: the bytes, results and log of the list
+// encoder, without a call of the record; a record with code of its own inside one still has the
+// element read again after it.
+TEST(BaseProtocalStruct, PlainListRecordsAreWrittenByTheirListEncoder) {
+    const auto pairs = PlainList::layout("a@C##b@H");
+    const auto texts = PlainList::layout("a@C##t@s");
+    const auto outer = PlainList::layout("n@C##inner@D|Dcs307inner|");
+    const auto holder = PlainList::layout("x@D|Dcs307x|");
+    const auto msg = make(307, {"items__T__k@C##rec@D|Dcs307rec|##z@C", "top__D|Dcs307top|"});
+    using Entries = std::vector<std::vector<Value>>;
+    const auto plain = [](const auto& layout, Entries entries) {
+        return [layout, entries](const Value&) {
+            return std::make_shared<PlainList>(layout, entries);
+        };
+    };
+    const auto inner = std::make_shared<PlainList>(pairs, Entries{{7, 8}});
+    struct PlainCase {
+        const char* what;
+        // The record, given the message's list it is written in.
+        std::function<std::shared_ptr<PlainList>(const Value& list)> record;
+        Bytes body;  // the record's bytes, empty for a failed write
+        size_t errors;
+        uint8_t zAfter;  // the element's field after the record, as read then
+    };
+    const std::vector<PlainCase> cases = {
+        {"integers", plain(pairs, {{1, 2}, {3, 0x0405}}), {0, 2, 1, 0, 2, 3, 4, 5}, 0, 2},
+        {"no entries", plain(pairs, {}), {0, 0}, 0, 2},
+        {"texts", plain(texts, {{1, "hi"}, {2}}), {0, 2, 1, 0, 2, 'h', 'i', 2, 0, 0}, 0, 2},
+        {"nested plain lists",
+         plain(outer, {{1, base::EncodableRecord::toValue(inner)}, {2}}),
+         {0, 2, 1, 0, 1, 7, 0, 8, 2, 0, 0},
+         0,
+         2},
+        {"too large", plain(pairs, {{1, 2}, {256, 0}}), {}, 1, 2},
+        {"no record in a record field", plain(holder, {{Value(3)}}), {}, 1, 2},
+        {"a record that changes the list",
+         [&](const Value& list) {
+             const Value replacement = msg->newElement("items");
+             replacement.set("k", 5);
+             replacement.set("z", 6);
+             return std::make_shared<PlainList>(
+                 holder, Entries{{base::EncodableRecord::toValue(
+                             std::make_shared<ListChanger>(list, replacement))}});
+         },
+         {0, 1, 9},
+         0,
+         6},
+    };
+    for (const PlainCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        // In an element.
+        const Value list = Value::table();
+        const auto record = c.record(list);
+        const Value rec = base::EncodableRecord::toValue(record);
+        const Value first = msg->newElement("items");
+        first.set("k", 1);
+        first.set("rec", rec);
+        first.set("z", 2);
+        list.append(first);
+        msg->set("items", list);
+        msg->set("top", Value());
+        Bytes body = {0, 1, 1};
+        body.insert(body.end(), c.body.begin(), c.body.end());
+        body.insert(body.end(), {c.zAfter, 0, 0});
+        EXPECT_EQ(encode(*msg), c.body.empty() ? Bytes{} : frameOf(307, body));
+        // At the top of the message.
+        msg->set("items", Value());
+        msg->set("top", rec);
+        body = {0, 0};
+        body.insert(body.end(), c.body.begin(), c.body.end());
+        EXPECT_EQ(encode(*msg), c.body.empty() ? Bytes{} : frameOf(307, body));
+        EXPECT_EQ(log.errors().size(), 2 * c.errors);
+        EXPECT_EQ(record->calls, 0);
+    }
+    EXPECT_EQ(inner->calls, 0);
 }
 
 // Unset lists and records go out empty, as unset scalars go out as zero; a value of the wrong
