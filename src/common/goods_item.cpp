@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -91,8 +92,7 @@ constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
 using item_cell_consts::kDefaultEffect;
-// Links a cell asks at every refill, named once rather than per call.
-const std::string kStrengthEffectLink = "EquipForgeCalculate.getStrengthEffectName";
+// A link a cell asks at every refill, named once rather than per call.
 const std::string kShengXingLink = "RoleCalculate.isItemShengXing";
 
 GoodsImageRef itemImage(const Value& row) {
@@ -112,6 +112,11 @@ int64_t fateStoneQuality(const Value& value) {
     return q > 0 ? q : 1;
 }
 
+GoodsItem::StrengthEffect& strengthEffect() {
+    static GoodsItem::StrengthEffect hook;
+    return hook;
+}
+
 int64_t strengthOf(const Value& value) {
     if (const GoodsVo* vo = GoodsVo::of(value)) return vo->intensify_lev;
     return value["intensify_lev"].toInt();
@@ -124,6 +129,10 @@ std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent) {
     auto cell = std::allocate_shared<GoodsItem>(engine::detail::NodeAllocator<GoodsItem>{});
     cell->build(parent);
     return cell;
+}
+
+void GoodsItem::setStrengthEffect(StrengthEffect effect) {
+    strengthEffect() = std::move(effect);
 }
 
 GoodsItem::GoodsItem() = default;
@@ -461,9 +470,10 @@ void GoodsItem::setStrengthLev(std::optional<int64_t> level) {
         }
         strength_lev->setString("." + std::to_string(*level));
         strength_lev->setVisible(true);
-        const Value effect = base::FeatureLinks::call(kStrengthEffectLink, {goods_vo});
-        if (effect.isText() && !effect.textRef().empty()) {
-            showLoopEffect(effect.toText());
+        const GoodsVo* vo = GoodsVo::of(goods_vo);
+        const std::string effect = vo && strengthEffect() ? strengthEffect()(*vo) : std::string();
+        if (!effect.empty()) {
+            showLoopEffect(effect);
         } else {
             removeItemEffect();
         }

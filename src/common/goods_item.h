@@ -26,6 +26,7 @@ class SizedLabel;
 namespace common {
 
 struct GoodsImageRef;
+class GoodsVo;
 
 // The item cell: a 74 × 74 square showing an item record (a wrapped GoodsVo) or a plain table
 // with bid and quantity: quality frame, icon, count and the marks of the item's kind. A touch
@@ -43,6 +44,10 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     using Callback = std::function<void(const engine::Value& vo, GoodsItem& cell)>;
 
     static std::shared_ptr<GoodsItem> New(const engine::NodePtr& parent = nullptr);
+    // The looping glow a strengthened item shows, empty for none. The forge's rules answer it;
+    // the forge sets the hook at its boot and it stays across resets. Unset, nothing glows.
+    using StrengthEffect = std::function<std::string(const GoodsVo& item)>;
+    static void setStrengthEffect(StrengthEffect effect);
     GoodsItem();
     virtual ~GoodsItem();
     GoodsItem(const GoodsItem&) = delete;

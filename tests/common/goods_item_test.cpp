@@ -47,6 +47,7 @@ class GoodsItemTest : public testing_support::ConfigTest {
     }
     void TearDown() override {
         services::GlobalEvent::getInstance().UnBind(toasts);
+        GoodsItem::setStrengthEffect({});  // the forge's boot sets it in the game
         ConfigTest::TearDown();
     }
     void provide(const std::string& image) {
@@ -145,11 +146,9 @@ TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
 TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
     item_rows::install({item_rows::Row(20001).withType(101).withQuality(3).withRes("36090")});
     provideSkeleton("E60542");
-    base::FeatureLinks::fill("EquipForgeCalculate.getStrengthEffectName",
-                             [](const std::vector<Value>& a) {
-                                 const GoodsVo* vo = GoodsVo::of(a.at(0));
-                                 return vo && vo->intensify_lev >= 7 ? Value("E60542") : Value();
-                             });
+    GoodsItem::setStrengthEffect([](const GoodsVo& item) {
+        return item.intensify_lev >= 7 ? std::string("E60542") : std::string();
+    });
     auto vo = GoodsVo::New();
     vo->bid = 20001;
     vo->intensify_lev = 7;

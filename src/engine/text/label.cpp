@@ -285,6 +285,17 @@ void Label::relayout() {
     dirty_ = false;
     ++layoutCount_;
 
+    if (text_.empty()) {
+        // Nothing to measure (labels are made empty and set up before their text): the size is
+        // the dimensions' alone.
+        shrunkSize_ = 0;
+        lines_.clear();
+        lineWidths_.clear();
+        if (overflow_ == LabelOverflow::RESIZE_HEIGHT) dimensions_.height = 0;
+        setContentSize(dimensions_);
+        return;
+    }
+
     const double wrap = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
     const double grow = outlineGrowth();
     const auto measured = [&](const Layout& l, double& w, double& h) {

@@ -190,7 +190,8 @@ class EquipForgeCalculate {
 
     // The feature links other features reach these rules through.
     static void fillLinks();
-    // Sets the equipment feature's hook on these rules and the forge window; the boot calls it.
+    // Sets the equipment feature's hook on these rules and the forge window, and the item cells'
+    // strength glow; the boot calls it.
     static void setEquipHooks();
 };
 

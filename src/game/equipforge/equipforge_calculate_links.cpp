@@ -49,11 +49,6 @@ void EquipForgeCalculate::fillLinks() {
         const ItemPick pick = isRoleEquipUpToBreakUp();
         return Value::array({Value(pick.found), itemOf(pick.item)});
     });
-    FeatureLinks::fill("EquipForgeCalculate.getStrengthEffectName",
-                       [](const std::vector<Value>& a) {
-                           const GoodsVoPtr vo = recordOf(arg(a, 0));
-                           return vo ? Value(getStrengthEffectName(*vo)) : Value("");
-                       });
     FeatureLinks::fill("EquipForgeCalculate.countEquipPower", [](const std::vector<Value>& a) {
         const GoodsVoPtr vo = recordOf(arg(a, 0));
         return vo ? Value(countEquipPower(*vo)) : Value(0);

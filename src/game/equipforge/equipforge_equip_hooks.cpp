@@ -1,9 +1,10 @@
-// The forge's rules and window as the equipment feature below reaches them.
+// The forge's rules and window as the equipment feature and the item cells below reach them.
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "common/goods_item.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_ctrl.h"
@@ -45,6 +46,8 @@ class ForgeRules final : public EquipForgeRules {
 void EquipForgeCalculate::setEquipHooks() {
     // self(): the boot sets the hook before any controller's set-up.
     EquipCtrl::self().setForgeRules(std::make_unique<ForgeRules>());
+    common::GoodsItem::setStrengthEffect(
+        [](const common::GoodsVo& item) { return getStrengthEffectName(item); });
 }
 
 }  // namespace game

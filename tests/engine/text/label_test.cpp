@@ -200,6 +200,29 @@ TEST_F(LabelTest, OverflowResizeHeightAndShrink) {
     EXPECT_EQ(box->getRenderingFontSize(), 22);
 }
 
+TEST_F(LabelTest, AnEmptiedLabelKeepsOnlyItsFixedSides) {
+    struct Case {
+        Size dims;
+        LabelOverflow overflow;
+        Size size;
+    };
+    for (const Case& c : {Case{{120, 40}, LabelOverflow::NONE, {120, 40}},
+                          Case{{120, 0}, LabelOverflow::NONE, {120, 0}},
+                          Case{{60, 26}, LabelOverflow::SHRINK, {60, 26}},
+                          Case{{120, 10}, LabelOverflow::RESIZE_HEIGHT, {120, 0}}}) {
+        const auto label = ttf("Hello, 世界!", 22, c.dims);
+        label->setOverflow(c.overflow);
+        label->enableOutline(Color4B{0, 0, 0, 255}, 2);
+        label->setString("");
+        EXPECT_EQ(label->getContentSize(), c.size);
+        EXPECT_EQ(label->getStringNumLines(), 0);
+        EXPECT_TRUE(label->getLineWidths().empty());
+        EXPECT_EQ(label->getRenderingFontSize(), 22);  // a shrunk size goes with its text
+        label->setString("Hi");
+        EXPECT_EQ(label->getStringNumLines(), 1);
+    }
+}
+
 TEST_F(LabelTest, BadSettingsAreLoggedAndIgnored) {
     testing_support::LogCapture log;
     const auto label = ttf("Hello", 0);
