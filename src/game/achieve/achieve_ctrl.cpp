@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <vector>
-#include "engine/core/director.h"
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
@@ -121,17 +120,6 @@ void AchieveCtrl::fillLinks() {
 // ---- set-up
 
 void AchieveCtrl::config() {
-    // The window and the toast of the last run go with the reset, while the services they
-    // unbind from still live.
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("AchieveCtrl", [] {
-            self().view.reset();
-            self().float_item.reset();
-            self().float_panel.reset();
-        });
-        return true;
-    }();
-    (void)hooked;
     data = std::make_unique<AchieveData>();
     view.reset();
     float_panel.reset();

@@ -12,6 +12,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/value.h"
 #include "game/achieve/achieve_data.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -82,9 +83,9 @@ class AchieveCtrl : public base::Controller<AchieveCtrl> {
     void fillOwnLinks();
 
     std::unique_ptr<AchieveData> data;
-    std::shared_ptr<AchievePanel> view;
-    std::shared_ptr<engine::Widget> float_panel;
-    std::shared_ptr<AchieveItem> float_item;
+    HeldScreen<AchievePanel> view;
+    HeldScreen<engine::Widget> float_panel;
+    HeldScreen<AchieveItem> float_item;
     services::GlobalEvent::Handle role_create_event = 0;
     int64_t role_attr_event = 0;
     bool requested = false;

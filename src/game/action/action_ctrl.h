@@ -13,6 +13,7 @@
 #include "engine/core/value.h"
 #include "game/action/action_data.h"
 #include "game/action/holiday_vo.h"
+#include "game/held_screen.h"
 #include "game/one_shot_waits.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
@@ -266,8 +267,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
 
     services::GlobalEvent::Handle chage_day_evt = 0;
     services::GlobalEvent::Handle start_event = 0;
-    std::shared_ptr<ActionPanel> main_panel_;
-    std::shared_ptr<ActionFirstChargePanel> firstChargePanel;
+    HeldScreen<ActionPanel> main_panel_;
+    HeldScreen<ActionFirstChargePanel> firstChargePanel;
     // ---- the feature windows: which were made, the pending-open bindings, the bids the
     // ranking windows were made for
     void fillOpenerLinks();
@@ -444,13 +445,13 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void configWheels();
     void fillDrawLinks();
     engine::Value hander11718_info;
-    std::shared_ptr<ActionRotatePanel> rotatePanel_;
-    std::shared_ptr<CatRotatePanel> catRotatePanel_;
-    std::shared_ptr<ActionBreakEggsPanel> breakEggsPanel_;
-    std::shared_ptr<ActionGoldenTowerPanel> fireCrackerUi;
-    std::shared_ptr<ActionLotteryPanel> lotteryPanel_;
-    std::shared_ptr<LuckBoxPanel> luckBoxPanel_;
-    std::shared_ptr<ActionTurnTablePanel> turnTablePanel_;
+    HeldScreen<ActionRotatePanel> rotatePanel_;
+    HeldScreen<CatRotatePanel> catRotatePanel_;
+    HeldScreen<ActionBreakEggsPanel> breakEggsPanel_;
+    HeldScreen<ActionGoldenTowerPanel> fireCrackerUi;
+    HeldScreen<ActionLotteryPanel> lotteryPanel_;
+    HeldScreen<LuckBoxPanel> luckBoxPanel_;
+    HeldScreen<ActionTurnTablePanel> turnTablePanel_;
     // ---- the dice treasure hunt
   public:
     void sender16671();
@@ -574,7 +575,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void configFestival();
     bool giftEffect = false;
     std::optional<double> s16658Time;
-    std::shared_ptr<ActionSkyGiftEffect> skyGiftLayer;
+    HeldScreen<ActionSkyGiftEffect> skyGiftLayer;
     std::map<int64_t, int> skyGiftRefusals;
     // ---- the ranking windows (the activity ranking window, the recharge and spending ranking
     // windows) and the review prompt, each made on first use and kept for the run
@@ -592,10 +593,10 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
   private:
     void configRank();
     void dropRankWindows();
-    std::shared_ptr<ActionRankPanel> action_rank_panel;
-    std::shared_ptr<ActionReputationAlert> reputation_alert;
-    std::shared_ptr<RankActionRecharge> rank_action_recharge;
-    std::shared_ptr<RankActionConsume> rank_action_consume;
+    HeldScreen<ActionRankPanel> action_rank_panel;
+    HeldScreen<ActionReputationAlert> reputation_alert;
+    HeldScreen<RankActionRecharge> rank_action_recharge;
+    HeldScreen<RankActionConsume> rank_action_consume;
 
     // ---- the festival, gift and mission windows
   public:
@@ -620,15 +621,15 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
 
   private:
     void configFestivalWindows();
-    std::shared_ptr<ActionDiscountPanel> discountPanel;
-    std::shared_ptr<ActionDoubleMoneyPanel> doubleMoneyPanel;
-    std::shared_ptr<ActionGodSendPanel> godSendPanel;
-    std::shared_ptr<ActionSecretPanel> secretPanel;
-    std::shared_ptr<ActionLetterPanel> secretLetter;
-    std::shared_ptr<ActionWallPanel> wallPanel;
-    std::shared_ptr<ActionPaperPanel> paperPanel;
-    std::shared_ptr<ActionWallContentPanel> paperMsgUI;
-    std::shared_ptr<PartnerComingPanel> partnerComingPanel;
+    HeldScreen<ActionDiscountPanel> discountPanel;
+    HeldScreen<ActionDoubleMoneyPanel> doubleMoneyPanel;
+    HeldScreen<ActionGodSendPanel> godSendPanel;
+    HeldScreen<ActionSecretPanel> secretPanel;
+    HeldScreen<ActionLetterPanel> secretLetter;
+    HeldScreen<ActionWallPanel> wallPanel;
+    HeldScreen<ActionPaperPanel> paperPanel;
+    HeldScreen<ActionWallContentPanel> paperMsgUI;
+    HeldScreen<PartnerComingPanel> partnerComingPanel;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -32,15 +33,15 @@ struct ActionShopWindows {
     TravelShopMainPanel& getTravelShop();
 
     ActionCtrl* ctrl;
-    std::shared_ptr<ActionTreasurePanel> treasure_panel;
-    std::shared_ptr<ActionTreasureBuyPanel> treasure_buy_panel;
-    std::shared_ptr<ActionExchangeShop> exchange_shop;
-    std::shared_ptr<ActionSkyTreasurePanel> skyTreasurePanel;
-    std::shared_ptr<ActionSkyTreasureReward> skyRewardPanel;
-    std::shared_ptr<ActionSkyTreasureSecretShop> secretShopPanel;
-    std::shared_ptr<ActionSkyTreasureSelectDiceView> selectDiceView;
-    std::shared_ptr<ActionSkyTreasureStoryPanel> storyPanel;
-    std::shared_ptr<TravelShopMainPanel> travelShopPanel;
+    HeldScreen<ActionTreasurePanel> treasure_panel;
+    HeldScreen<ActionTreasureBuyPanel> treasure_buy_panel;
+    HeldScreen<ActionExchangeShop> exchange_shop;
+    HeldScreen<ActionSkyTreasurePanel> skyTreasurePanel;
+    HeldScreen<ActionSkyTreasureReward> skyRewardPanel;
+    HeldScreen<ActionSkyTreasureSecretShop> secretShopPanel;
+    HeldScreen<ActionSkyTreasureSelectDiceView> selectDiceView;
+    HeldScreen<ActionSkyTreasureStoryPanel> storyPanel;
+    HeldScreen<TravelShopMainPanel> travelShopPanel;
 };
 
 }  // namespace game

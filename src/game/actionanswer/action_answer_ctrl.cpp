@@ -10,7 +10,6 @@
 #include "common/toasts.h"
 #include "config/answer_tables.h"
 #include "config/config_color.h"
-#include "engine/core/director.h"
 #include "game/actionanswer/action_answer_const.h"
 #include "game/actionanswer/action_answer_data.h"
 #include "game/actionanswer/action_answer_panel.h"
@@ -54,14 +53,6 @@ ActionAnswerData& ActionAnswerCtrl::getData() {
 }
 
 void ActionAnswerCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("ActionAnswerCtrl", [] {
-            self().answerPanel.reset();
-            self().answerScreen.reset();
-        });
-        return true;
-    }();
-    (void)hooked;
     answerPanel.reset();
     answerScreen.reset();
     data.reset();

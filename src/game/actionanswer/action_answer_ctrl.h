@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -63,8 +64,8 @@ class ActionAnswerCtrl : public base::Controller<ActionAnswerCtrl> {
     void setScreenVisible(bool visible);
 
     std::unique_ptr<ActionAnswerData> data;
-    std::shared_ptr<ActionAnswerPanel> answerPanel;
-    std::shared_ptr<ActionAnswerScreen> answerScreen;
+    HeldScreen<ActionAnswerPanel> answerPanel;
+    HeldScreen<ActionAnswerScreen> answerScreen;
     std::optional<int64_t> cur_scene_bid;
     std::weak_ptr<common::CommonAlert> prompt;
     services::GlobalEvent::Handle scene_evt = 0;

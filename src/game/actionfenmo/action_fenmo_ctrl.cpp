@@ -2,7 +2,6 @@
 
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/actionfenmo/action_fenmo_data.h"
 #include "game/actionfenmo/action_fenmo_floor_ui.h"
@@ -33,12 +32,6 @@ ActionFenMoCtrl::ActionFenMoCtrl() = default;
 ActionFenMoCtrl::~ActionFenMoCtrl() = default;
 
 void ActionFenMoCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("ActionFenMoCtrl",
-                                                     [] { self().dropScreens(); });
-        return true;
-    }();
-    (void)hooked;
     dropScreens();
     data.reset();
     cur_scene_bid.reset();

@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -46,8 +47,8 @@ class ActionFenMoCtrl : public base::Controller<ActionFenMoCtrl> {
 
     std::optional<int64_t> cur_scene_bid;
     std::unique_ptr<ActionFenMoData> data;
-    std::shared_ptr<ActionFenMoPanel> mainPanel;
-    std::shared_ptr<ActionFenMoFloorUi> fubenFloorUi;
+    HeldScreen<ActionFenMoPanel> mainPanel;
+    HeldScreen<ActionFenMoFloorUi> fubenFloorUi;
     services::GlobalEvent::Handle scene_success_event = 0;
 };
 

@@ -9,7 +9,6 @@
 #include "common/global_constants.h"
 #include "common/toasts.h"
 #include "config/world_table_support.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/actionfenmo/action_fenmo_ctrl.h"
 #include "game/actionfuben/action_fuben_acc_panel.h"
@@ -56,12 +55,6 @@ ActionFuBenCtrl::ActionFuBenCtrl() = default;
 ActionFuBenCtrl::~ActionFuBenCtrl() = default;
 
 void ActionFuBenCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("ActionFuBenCtrl",
-                                                     [] { self().dropScreens(); });
-        return true;
-    }();
-    (void)hooked;
     dropScreens();
     data.reset();
     cur_scene_bid.reset();

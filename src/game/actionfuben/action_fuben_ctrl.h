@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -64,9 +65,9 @@ class ActionFuBenCtrl : public base::Controller<ActionFuBenCtrl> {
 
     std::optional<int64_t> cur_scene_bid;
     std::unique_ptr<ActionFuBenData> data;
-    std::shared_ptr<ActionFuBenPanel> mainPanel;
-    std::shared_ptr<ActionFuBenScreen> fubenScreen;
-    std::shared_ptr<ActionFuBenAccPanel> accUi;
+    HeldScreen<ActionFuBenPanel> mainPanel;
+    HeldScreen<ActionFuBenScreen> fubenScreen;
+    HeldScreen<ActionFuBenAccPanel> accUi;
     services::GlobalEvent::Handle enter_fight_event = 0;
     services::GlobalEvent::Handle exit_fight_event = 0;
     // Bumped by every reset: a floor timer of an earlier use does nothing.

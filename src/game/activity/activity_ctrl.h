@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "game/activity/activity_item.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -213,8 +214,8 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     // The rule of the activity, after the common steps.
     void applyRule(const ActivityState& record);
 
-    std::shared_ptr<ActivityView> view;
-    std::shared_ptr<ActivityMenu> menu;
+    HeldScreen<ActivityView> view;
+    HeldScreen<ActivityMenu> menu;
     std::vector<ActivityState> activity_list;
     std::vector<ActivityState> sceneAlertList;
     std::vector<std::weak_ptr<common::CommonAlert>> alerts_;

@@ -3,7 +3,6 @@
 #include "base/feature_links.h"
 #include "common/game_data.h"
 #include "common/toasts.h"
-#include "engine/core/director.h"
 #include "game/advance/view/advance_main_panel.h"
 #include "game/advance/view/advance_view.h"
 #include "game/advance/view/advance_way_panel.h"
@@ -25,15 +24,6 @@ using base::FeatureLinks;
 using engine::Value;
 
 void AdvanceCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("AdvanceCtrl", [] {
-            self().main_ui.reset();
-            self().way_ui.reset();
-            self().advance_ui.reset();
-        });
-        return true;
-    }();
-    (void)hooked;
     if (main_ui && main_ui->isOpen()) main_ui->close();
     if (way_ui && way_ui->isOpen()) way_ui->close();
     if (advance_ui && advance_ui->isOpen()) advance_ui->close();

@@ -8,6 +8,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/advance/advance_model.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -43,9 +44,9 @@ class AdvanceCtrl : public base::Controller<AdvanceCtrl> {
     void config() override;
     void registerProtocals() override;
 
-    std::shared_ptr<AdvanceMainPanel> main_ui;
-    std::shared_ptr<AdvanceWayPanel> way_ui;
-    std::shared_ptr<AdvanceView> advance_ui;
+    HeldScreen<AdvanceMainPanel> main_ui;
+    HeldScreen<AdvanceWayPanel> way_ui;
+    HeldScreen<AdvanceView> advance_ui;
 };
 
 }  // namespace game

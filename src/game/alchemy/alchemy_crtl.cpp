@@ -6,7 +6,6 @@
 #include "common/game_data.h"
 #include "common/tips_format.h"
 #include "common/toasts.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/alchemy/alchemy_const.h"
 #include "game/alchemy/alchemy_data.h"
@@ -57,12 +56,6 @@ AlchemyData& AlchemyCrtl::getData() {
 }
 
 void AlchemyCrtl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("AlchemyCrtl",
-                                                     [] { self().mainPanel.reset(); });
-        return true;
-    }();
-    (void)hooked;
     mainPanel.reset();
     data.reset();
     expect(Opening::None);

@@ -8,6 +8,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -71,7 +72,7 @@ class AlchemyCrtl : public base::Controller<AlchemyCrtl> {
     void showPanel();
 
     std::unique_ptr<AlchemyData> data;
-    std::shared_ptr<AlchemyPanel> mainPanel;
+    HeldScreen<AlchemyPanel> mainPanel;
     Opening opening = Opening::None;
     services::GlobalEvent::Handle relink_evt = 0;
 };

@@ -9,7 +9,6 @@
 #include "common/toasts.h"
 #include "config/answer_tables.h"
 #include "config/config_color.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/answer/answer_constants.h"
 #include "game/answer/answer_data.h"
@@ -49,12 +48,6 @@ AnswerData& AnswerCtrl::getData() {
 }
 
 void AnswerCtrl::config() {
-    // The windows of the last run go with the reset, while the services they unbind from live.
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("AnswerCtrl", [] { self().dropWindows(); });
-        return true;
-    }();
-    (void)hooked;
     dropWindows();
     data.reset();
     fillLinks();

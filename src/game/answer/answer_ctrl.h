@@ -7,6 +7,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -79,9 +80,9 @@ class AnswerCtrl : public base::Controller<AnswerCtrl> {
     void dropWindows();
 
     std::unique_ptr<AnswerData> data;
-    std::shared_ptr<AnswerPanel> mainPanel;
-    std::shared_ptr<AnswerGuessPanel> guessPanel;
-    std::shared_ptr<LuckyAnswerPanel> luckyPanel;
+    HeldScreen<AnswerPanel> mainPanel;
+    HeldScreen<AnswerGuessPanel> guessPanel;
+    HeldScreen<LuckyAnswerPanel> luckyPanel;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/arena/trophy_arena_data.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -136,9 +137,9 @@ class TrophyArenaCtrl : public base::Controller<TrophyArenaCtrl> {
     bool arena_fight = false;
     engine::Value accD;
     services::GlobalEvent::Handle close_battle_evt = 0;
-    std::shared_ptr<ArenaPanel> view;
-    std::shared_ptr<TrophyResultPanel> resultUi;
-    std::shared_ptr<common::ArenaDisplayReward> rewardPanel;
+    HeldScreen<ArenaPanel> view;
+    HeldScreen<TrophyResultPanel> resultUi;
+    HeldScreen<common::ArenaDisplayReward> rewardPanel;
     services::GlobalEvent::Handle scene_start_evt = 0;
     services::GlobalEvent::Handle icon_light_evt = 0;
     services::GlobalEvent::Handle hight_light_evt = 0;

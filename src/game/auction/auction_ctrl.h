@@ -9,6 +9,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/auction/auction_model.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -66,8 +67,8 @@ class AuctionCtrl : public base::Controller<AuctionCtrl> {
     void on18025(const engine::Value& msg);
     void on18026(const engine::Value& msg);
 
-    std::shared_ptr<AuctionBidPanel> bidPanel_;
-    std::shared_ptr<AuctionRecordPanel> recordPanel_;
+    HeldScreen<AuctionBidPanel> bidPanel_;
+    HeldScreen<AuctionRecordPanel> recordPanel_;
 };
 
 }  // namespace game

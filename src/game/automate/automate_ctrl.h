@@ -7,6 +7,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/automate/automate_data.h"
+#include "game/held_screen.h"
 #include "services/global_time_ticket.h"
 
 namespace game {
@@ -97,9 +98,9 @@ class AutomateCtrl : public base::Controller<AutomateCtrl> {
     void useAnswer(const engine::Value& msg);
 
     AutomateData data;
-    std::shared_ptr<AutomateAttackPanel> attackPanel;
-    std::shared_ptr<AutomatePanel> automatePanel;
-    std::shared_ptr<AutomateOfflineView> offlineView;
+    HeldScreen<AutomateAttackPanel> attackPanel;
+    HeldScreen<AutomatePanel> automatePanel;
+    HeldScreen<AutomateOfflineView> offlineView;
     std::optional<int64_t> openAttackName;
     bool isOpenPanel10642 = false;
     bool isAttackCheckRedPoint = false;

@@ -52,13 +52,6 @@ bool fastPlay() {
 void BattleCtrl::config() {
     last_fight = 0;
     unTimerId.reset();
-    // A director reset takes the screen's nodes, while the services it unbinds from live.
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("BattleCtrl.failScreen",
-                                                     [] { self().fail_view.reset(); });
-        return true;
-    }();
-    (void)hooked;
     fail_view.reset();
     FeatureLinks::fill("BattleCtrl.isCanFightTeamTalk", [this](const std::vector<Value>& args) {
         if (!args.empty()) isCanFightTeamTalk(args[0]);

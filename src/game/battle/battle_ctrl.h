@@ -8,6 +8,7 @@
 #include "base/base_controller.h"
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace common {
 class CommonAlert;
@@ -90,7 +91,7 @@ class BattleCtrl : public base::Controller<BattleCtrl> {
     void enterFramePacing();
 
     // The failure advice screen, made at its first opening and kept for the run.
-    std::shared_ptr<BattleFail> fail_view;
+    HeldScreen<BattleFail> fail_view;
 };
 
 }  // namespace game

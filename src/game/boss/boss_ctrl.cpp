@@ -1,7 +1,6 @@
 #include "game/boss/boss_ctrl.h"
 
 #include "base/feature_links.h"
-#include "engine/core/director.h"
 #include "game/boss/boss_model.h"
 #include "game/boss/boss_view.h"
 #include "game/game_request.h"
@@ -16,11 +15,6 @@ BossCtrl::BossCtrl() = default;
 BossCtrl::~BossCtrl() = default;
 
 void BossCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("BossCtrl", [] { self().view.reset(); });
-        return true;
-    }();
-    (void)hooked;
     view.reset();
     BossModel::getInstance().reset();
     base::FeatureLinks::fill("BossCtrl.openView", [this](const std::vector<Value>& a) {

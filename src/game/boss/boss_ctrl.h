@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ class BossCtrl : public base::Controller<BossCtrl> {
     void config() override;
     void registerProtocals() override;
 
-    std::shared_ptr<BossView> view;
+    HeldScreen<BossView> view;
 };
 
 }  // namespace game

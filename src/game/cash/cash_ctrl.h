@@ -8,6 +8,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/cash/cash_data.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -58,9 +59,9 @@ class CashCtrl : public base::Controller<CashCtrl> {
     void fillLinks();
 
     CashData data_{this};
-    std::shared_ptr<CashShopPanel> shop_panel_;
-    std::shared_ptr<CashExchangePanel> exchange_panel_;
-    std::shared_ptr<CashRecordPanel> record_panel_;
+    HeldScreen<CashShopPanel> shop_panel_;
+    HeldScreen<CashExchangePanel> exchange_panel_;
+    HeldScreen<CashRecordPanel> record_panel_;
 };
 
 }  // namespace game

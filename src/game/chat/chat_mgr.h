@@ -10,6 +10,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -86,12 +87,12 @@ class ChatMgr {
     std::map<int64_t, double> lastSpeak_;  // "sec_<channel>": set by the first check
     std::map<std::string, int64_t> stack_read;
     uint64_t chat_teamid_call = 0;  // the pending binding of CHAT_TEAMID_CALL
-    engine::NodePtr maskUi;
+    HeldScreen<engine::Node> maskUi;
     std::shared_ptr<CopyPopup> copyUi;
     std::string reportText_;
     bool __playing = false;
     std::weak_ptr<engine::Node> voice_icon;
-    engine::NodePtr sound_effect;
+    HeldScreen<engine::Node> sound_effect;
     std::function<void()> finish_func;
 };
 

@@ -9,7 +9,6 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/world_table_support.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_events.h"
@@ -41,14 +40,6 @@ void fireInfo(const Value& info) {
 }  // namespace
 
 void ChiefCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("ChiefCtrl", [] {
-            self().xiuLuoSideUi.reset();
-            self().chief_result_panel.reset();
-        });
-        return true;
-    }();
-    (void)hooked;
     data.reset();
     closeXiuLuoSideUi();
     chief_result_panel.reset();

@@ -8,6 +8,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/chief/chief_data.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -58,8 +59,8 @@ class ChiefCtrl : public base::Controller<ChiefCtrl> {
     void showTitleAlert(const engine::Value& msg) const;
 
     std::unique_ptr<ChiefData> data;
-    std::shared_ptr<ChiefSideViwe> xiuLuoSideUi;
-    std::shared_ptr<ChiefResultPanel> chief_result_panel;
+    HeldScreen<ChiefSideViwe> xiuLuoSideUi;
+    HeldScreen<ChiefResultPanel> chief_result_panel;
     services::GlobalEvent::Handle scene_success_event = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "common/global_constants.h"
 #include "common/toasts.h"
 #include "config/charge_tables.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_events.h"
@@ -47,14 +46,6 @@ ChongzhiModel& ChongzhiCtrl::getModel() const {
 }
 
 void ChongzhiCtrl::config() {
-    // The window of the last run goes with the reset, while the services its pages unbind
-    // from still live: held to the process's end, it would be torn down after them.
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("ChongzhiCtrl",
-                                                     [] { self().chongzhi_panel.reset(); });
-        return true;
-    }();
-    (void)hooked;
     if (chongzhi_panel && chongzhi_panel->isOpen()) chongzhi_panel->close();
     chongzhi_panel.reset();
     flag16900.clear();

@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 
@@ -62,7 +63,7 @@ class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
     void hander16900(const engine::Value& msg);
     void hander16901(const engine::Value& msg);
 
-    std::shared_ptr<ChongzhiPanel> chongzhi_panel;
+    HeldScreen<ChongzhiPanel> chongzhi_panel;
     // The recharge data asked for (the server also sends it by itself).
     PendingRequests<bool> flag16900{16900};
     bool logged_in_ = false;

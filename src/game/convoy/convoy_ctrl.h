@@ -7,6 +7,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/convoy/convoy_data.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -100,9 +101,9 @@ class ConVoyCtrl : public base::Controller<ConVoyCtrl> {
     static constexpr int64_t kUnaskedRefresh = -1;
     // The refresh kinds waiting for their answers, so each answer counts its own kind.
     PendingRequests<int64_t> refreshes{12430};
-    std::shared_ptr<ConvoyPanel> main_panel;
-    std::shared_ptr<ConvoyAlert> convoy_alert;
-    std::shared_ptr<ConvoyGuessPanel> guess_panel;
+    HeldScreen<ConvoyPanel> main_panel;
+    HeldScreen<ConvoyAlert> convoy_alert;
+    HeldScreen<ConvoyGuessPanel> guess_panel;
     bool is_guess_open = false;
     std::weak_ptr<common::CommonAlert> result_alert;
     services::GlobalTimeTicket::TicketId alert_timer = 0;

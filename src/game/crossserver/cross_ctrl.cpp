@@ -1,7 +1,6 @@
 #include "game/crossserver/cross_ctrl.h"
 
 #include <vector>
-#include "engine/core/director.h"
 
 #include "base/feature_links.h"
 #include "common/common_background.h"
@@ -28,11 +27,6 @@ using engine::Value;
 namespace T = CrossServerTarget;
 
 void CrossCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("CrossCtrl", [] { self().panel.reset(); });
-        return true;
-    }();
-    (void)hooked;
     if (panel) panel->close();
     panel.reset();
     create_event = lev_event = world_event = 0;

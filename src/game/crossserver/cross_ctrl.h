@@ -5,6 +5,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -36,7 +37,7 @@ class CrossCtrl : public base::Controller<CrossCtrl> {
     void registerProtocals() override;
     void releaseLevelBindings();
 
-    std::shared_ptr<CrossPanel> panel;
+    HeldScreen<CrossPanel> panel;
     services::GlobalEvent::Handle create_event = 0;
     services::GlobalEvent::Handle lev_event = 0;
     services::GlobalEvent::Handle world_event = 0;

@@ -7,6 +7,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/daily/daily_data.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 #include "services/time_zone.h"
 
@@ -95,9 +96,9 @@ class DailyCtrl : public base::Controller<DailyCtrl> {
     void onViewReward(const std::vector<int64_t>& claimed);
 
     std::shared_ptr<DailyData> data;
-    std::shared_ptr<DailyPanel> view;
-    std::shared_ptr<DailyTip> tip;
-    std::shared_ptr<DailyCalendarPanel> calendar_panel;
+    HeldScreen<DailyPanel> view;
+    HeldScreen<DailyTip> tip;
+    HeldScreen<DailyCalendarPanel> calendar_panel;
     services::GlobalEvent::Handle login_event_success = 0;
     int64_t vitality_event = 0;
     // Each 13781 defers its totals to the next frame; a director reset drops what is pending.

@@ -5,6 +5,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ class GoalCtrl : public base::Controller<GoalCtrl> {
     void config() override;
     void registerProtocals() override;
 
-    std::shared_ptr<GoalMainPanel> panel;
+    HeldScreen<GoalMainPanel> panel;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/dailysign/daily_sign_data.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 
@@ -144,7 +145,7 @@ class DailySignCtrl : public base::Controller<DailySignCtrl> {
     void storeLoadRes(const std::string& state);
     std::vector<std::string> loadResParts() const;
 
-    std::shared_ptr<DailySignView> view;
+    HeldScreen<DailySignView> view;
     DailySignData data;
     bool isLoadResComplt = false;
     bool isLoadAuto = true;

@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 
@@ -75,9 +76,9 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     void fillLinks();
 
     services::GlobalEvent::Handle login_event_success = 0;
-    std::shared_ptr<DayDoingPanel> dayDoingPanel;
-    std::shared_ptr<DayDoingSuccessView> successView;
-    std::shared_ptr<DayDoingFindView> findView;
+    HeldScreen<DayDoingPanel> dayDoingPanel;
+    HeldScreen<DayDoingSuccessView> successView;
+    HeldScreen<DayDoingFindView> findView;
 };
 
 }  // namespace game

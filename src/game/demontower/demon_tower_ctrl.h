@@ -10,6 +10,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/demontower/demon_tower_data.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -89,9 +90,9 @@ class DemonTowerCtrl : public base::Controller<DemonTowerCtrl> {
     void fillLinks();
     void dropScreens();
 
-    std::shared_ptr<DemonTowerView> view;
+    HeldScreen<DemonTowerView> view;
     DemonTowerData data;
-    std::shared_ptr<DemonTowerSideUI> side_ui;
+    HeldScreen<DemonTowerSideUI> side_ui;
     std::map<int64_t, int64_t> cacheFloor;
     std::map<int64_t, int64_t> useCacheFloor;
     services::GlobalEvent::Handle role_event_ = 0;

@@ -10,7 +10,6 @@
 #include "common/game_data.h"
 #include "common/toasts.h"
 #include "config/devil_train_tables.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/deviltrain/devil_train_const.h"
@@ -73,12 +72,6 @@ DevilTrainCtrl::DevilTrainCtrl() = default;
 DevilTrainCtrl::~DevilTrainCtrl() = default;
 
 void DevilTrainCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("DevilTrainCtrl",
-                                                     [] { self().dropScreens(); });
-        return true;
-    }();
-    (void)hooked;
     dropScreens();
     data.reset();
     own21908.clear();

@@ -7,6 +7,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 
@@ -97,9 +98,9 @@ class DevilTrainCtrl : public base::Controller<DevilTrainCtrl> {
     void dropScreens();
 
     std::unique_ptr<DevilTrainData> data;
-    std::shared_ptr<DevilTrainPanel> mainPanel;
-    std::shared_ptr<DeviltrainMsgPreview> msgPreiew;
-    std::shared_ptr<DeviltrainStageView> stageView;
+    HeldScreen<DevilTrainPanel> mainPanel;
+    HeldScreen<DeviltrainMsgPreview> msgPreiew;
+    HeldScreen<DeviltrainStageView> stageView;
     services::GlobalEvent::Handle enter_fight_evt = 0;
     std::weak_ptr<common::CommonAlert> team_alert;
     // The own announcements waiting for their answers, each answered in turn; a lost

@@ -13,6 +13,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/dungeon/dungeon_data.h"
+#include "game/held_screen.h"
 #include "game/one_shot_waits.h"
 #include "game/pending_requests.h"
 
@@ -182,12 +183,12 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     bool fire_acc_wait = false;
 
     // ---- the dungeon screens, made once and kept (game/dungeon/ui)
-    std::shared_ptr<FailurePanel> failure_panel;
-    std::shared_ptr<SuccessPanel> success_panel;
-    std::shared_ptr<FBPickUI> pick_panel;
-    std::shared_ptr<AccountStarPanel> star_panel;
+    HeldScreen<FailurePanel> failure_panel;
+    HeldScreen<SuccessPanel> success_panel;
+    HeldScreen<FBPickUI> pick_panel;
+    HeldScreen<AccountStarPanel> star_panel;
     // The boss row of the current dungeon (on the UI layer), or null.
-    std::shared_ptr<FbBossUI> boss_ui;
+    HeldScreen<FbBossUI> boss_ui;
     // The eagle-gorge bar's records: {time, flag} and {kill_num, mon_num, round_num}.
     engine::Value ying_time;
     engine::Value ying_mon;
@@ -195,7 +196,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // ---- victory screen, four-door, fire trial, eagle gorge, Gao village, escort, sworn, boss
     // and peak-war dungeons. The lobbies and side bars of the team event dungeons are reached
     // through "<Class>.<operation>" links; the screen handles they return are kept here.
-    std::shared_ptr<DungWinUI> win_ui;
+    HeldScreen<DungWinUI> win_ui;
     // Four-door dungeon.
     void openDoorMainPanel(bool open);
     void openDoorSideUi(bool open);
@@ -259,7 +260,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // Fire trial state.
     engine::Value zhen_huo_data;
     bool show_zhenhuo_ui = false;
-    engine::NodePtr zhenhuo_ui;
+    HeldScreen<engine::Node> zhenhuo_ui;
     std::map<int64_t, engine::Value> _fire_record;
     // Bids of record requests not yet answered: the answers do not name them.
     PendingRequests<int64_t> _fire_tmp_bids{13058};
@@ -322,9 +323,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void leaveSweptDung(int64_t bid);
     // The dungeon of the last sweep start not yet answered (either series).
     std::optional<int64_t> sweep_dung_bid;
-    std::shared_ptr<VipFbPanel> vipFb;
-    std::shared_ptr<VipFbSiderBar> vipSideBar;
-    std::shared_ptr<VipFbOneKeyPanel> oneKeyPanel;
+    HeldScreen<VipFbPanel> vipFb;
+    HeldScreen<VipFbSiderBar> vipSideBar;
+    HeldScreen<VipFbOneKeyPanel> oneKeyPanel;
     // The most rows a settlement takes from one list: each row is shown after a delay of its own.
     static constexpr size_t kMaxSettlementRows = 50;
     // A sweep's rewards (13081, 21307) as {bid, num} entries: gains first, then items.
@@ -449,10 +450,10 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // dungeon too.
     OneShotWaits<std::string> staminaReEntry_{"stamina re-entry", 0};
     OneShotWaits<std::string> reliveTopUp_{"relive top-up", 0};
-    std::shared_ptr<common::CommonAlert> relive_alert;
+    HeldScreen<common::CommonAlert> relive_alert;
     uint64_t relive_gold_evt = 0;
     // The team side bar of a team dungeon's scene, or null.
-    std::shared_ptr<FbTeamUI> team_side_ui;
+    HeldScreen<FbTeamUI> team_side_ui;
 };
 
 }  // namespace game

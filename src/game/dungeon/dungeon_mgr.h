@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace engine {
 class Node;
@@ -72,13 +73,13 @@ class DungeonMgr {
 
     std::optional<int64_t> dung_bid;
     engine::Value dung_cfg;
-    engine::NodePtr exit_btn;
-    engine::NodePtr auto_btn;
-    engine::NodePtr auto_label;
-    std::shared_ptr<engine::ParticleSystem> auto_effect;
+    HeldScreen<engine::Node> exit_btn;
+    HeldScreen<engine::Node> auto_btn;
+    HeldScreen<engine::Node> auto_label;
+    HeldScreen<engine::ParticleSystem> auto_effect;
     bool auto_mode = false;
-    engine::NodePtr special_btn;
-    engine::NodePtr killing_btn;
+    HeldScreen<engine::Node> special_btn;
+    HeldScreen<engine::Node> killing_btn;
     uint64_t scene_success_event = 0;
     uint64_t auto_change_evt = 0;
 };

@@ -9,6 +9,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/endless/endless_model.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -111,11 +112,11 @@ class EndlessCtrl : public base::Controller<EndlessCtrl> {
     // Drops the screens (a director reset took their nodes).
     void dropScreens();
 
-    std::shared_ptr<EndlessMainPanel> mainUi;
-    std::shared_ptr<EndlessAccPanel> accUi;
-    std::shared_ptr<EndlessPreviewPanel> previewUi;
-    std::shared_ptr<EndlessBattleUI> battleUi;
-    std::shared_ptr<EndlessDujieView> dujieUi;
+    HeldScreen<EndlessMainPanel> mainUi;
+    HeldScreen<EndlessAccPanel> accUi;
+    HeldScreen<EndlessPreviewPanel> previewUi;
+    HeldScreen<EndlessBattleUI> battleUi;
+    HeldScreen<EndlessDujieView> dujieUi;
     // The settlement covers the main layers: it gave setSomeLayerVisible(false) once.
     bool accHidesLayers = false;
 };

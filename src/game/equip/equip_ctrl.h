@@ -9,6 +9,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/equip/equip_data.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 
 namespace common {
@@ -114,7 +115,7 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     };
 
     std::unique_ptr<EquipData> data;
-    std::shared_ptr<EquipPanel> main_panel;
+    HeldScreen<EquipPanel> main_panel;
     PendingRequests<GoldQuote> quotes_10532{10532};
     PendingRequests<std::vector<int64_t>> quotes_10560{10560};
     // The wash-suit levels asked for (the server also sends them by itself).

@@ -9,7 +9,6 @@
 #include "common/effects.h"
 #include "common/global_constants.h"
 #include "common/toasts.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_const.h"
@@ -65,14 +64,6 @@ void EquipForgeCtrl::config() {
     data = std::make_unique<EquipForgeData>(this);
     costMatrialData = Value();
     levUpChoice.reset();
-    // The window goes with the nodes a director reset takes, not when the process ends, after
-    // the services its pages unbind from.
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("EquipForgeCtrl.window",
-                                                     [] { self().window.reset(); });
-        return true;
-    }();
-    (void)hooked;
     window.reset();
     fillFeatureLinks();
 }

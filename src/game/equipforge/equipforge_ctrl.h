@@ -8,6 +8,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/equipforge/equipforge_data.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -85,7 +86,7 @@ class EquipForgeCtrl : public base::Controller<EquipForgeCtrl> {
     std::unique_ptr<EquipForgeData> data;
     engine::Value costMatrialData;
     std::optional<int64_t> levUpChoice;
-    std::shared_ptr<EquipForgePanel> window;
+    HeldScreen<EquipForgePanel> window;
 };
 
 }  // namespace game

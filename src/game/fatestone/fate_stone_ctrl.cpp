@@ -10,7 +10,6 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/destiny_tables.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -56,13 +55,6 @@ FateStoneData& FateStoneCtrl::getData() {
 }
 
 void FateStoneCtrl::config() {
-    // The window of the last run goes with the reset, while the services it unbinds from live.
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("FateStoneCtrl",
-                                                     [] { self().mainPanel.reset(); });
-        return true;
-    }();
-    (void)hooked;
     if (mainPanel && mainPanel->isOpen()) mainPanel->close();
     mainPanel.reset();
     data.reset();

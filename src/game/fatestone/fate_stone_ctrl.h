@@ -8,6 +8,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -86,9 +87,9 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void onFirstCicadaSummary();
 
     std::unique_ptr<FateStoneData> data;
-    std::shared_ptr<FateStoneMainPanel> mainPanel;
-    std::shared_ptr<FateStoneStrengthPanel> strength_panel;
-    std::shared_ptr<FateStoneResolvePanel> resolve_panel;
+    HeldScreen<FateStoneMainPanel> mainPanel;
+    HeldScreen<FateStoneStrengthPanel> strength_panel;
+    HeldScreen<FateStoneResolvePanel> resolve_panel;
     services::GlobalEvent::Handle scene_start_evt = 0;
     services::GlobalEvent::Handle relink_evt = 0;
     services::GlobalEvent::Handle cicada_info_evt = 0;

@@ -2,12 +2,15 @@
 // outside, the tab dots, and the events it relays to its pages.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -86,6 +89,14 @@ TEST_F(ArenaPanelTest, TheWindowOpensOnTheTabItWasGiven) {
     EXPECT_EQ(window().tab_bar->getSelectIndex(), 2);
     EXPECT_TRUE(shown(2));
     EXPECT_EQ(window().page(1), nullptr);
+}
+
+TEST_F(ArenaPanelTest, TheWindowGoesWithADirectorReset) {
+    ctrl.openView();
+    const std::weak_ptr<ArenaPanel> held = ctrl.getView();
+    ASSERT_FALSE(held.expired());
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(held.expired());
 }
 
 TEST_F(ArenaPanelTest, TabsSwitchPagesAndTheShopTabOpensTheShop) {

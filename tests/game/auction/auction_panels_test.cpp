@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "common/common_alert.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/auction/auction_fixture.h"
 #include "game/auction/view/auction_bid_panel.h"
@@ -54,6 +57,18 @@ TEST_F(AuctionPanelsTest, StepsRaiseTheBidByTheKindsStep) {
     tapAt(bidNode("plus_btn"));
     EXPECT_EQ(bidText("num"), "2");
     EXPECT_EQ(bidText("total"), "300");
+}
+
+TEST_F(AuctionPanelsTest, TheBidAndRecordPanelsGoWithADirectorReset) {
+    ctrl().openBidPanel(true, 30955, 5, 950);
+    ctrl().openRecordPanel(true);
+    const std::weak_ptr<game::AuctionBidPanel> bidPanel = ctrl().bidPanel();
+    const std::weak_ptr<AuctionRecordPanel> recordPanel = ctrl().recordPanel();
+    ASSERT_FALSE(bidPanel.expired());
+    ASSERT_FALSE(recordPanel.expired());
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(bidPanel.expired());
+    EXPECT_TRUE(recordPanel.expired());
 }
 
 TEST_F(AuctionPanelsTest, ABidIsConfirmedPaidOnceAndClosesThePanelWhenItStands) {

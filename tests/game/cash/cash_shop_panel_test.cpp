@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "game/action/action_ctrl.h"
@@ -69,6 +72,24 @@ TEST_F(CashShopTest, TheMainScreenIconOpensTheShopAndTheGridWaitsForTheGoods) {
     EXPECT_EQ(lastToast(), "请选择兑换物品！");
     answer13401();
     EXPECT_EQ(selectedId(), 3001);
+}
+
+// The reset takes the connection: nothing is left open to close at the end.
+class CashShopResetTest : public CashShopTest {
+  protected:
+    void TearDown() override { CashTest::TearDown(); }
+};
+
+TEST_F(CashShopResetTest, TheShopAndItsRecordsGoWithADirectorReset) {
+    openShop();
+    ctrl().openRecordPanel();
+    const std::weak_ptr<game::CashShopPanel> window = ctrl().getCashShopPanel();
+    const std::weak_ptr<game::CashRecordPanel> records = ctrl().getRecordPanel();
+    ASSERT_FALSE(window.expired());
+    ASSERT_FALSE(records.expired());
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(window.expired());
+    EXPECT_TRUE(records.expired());
 }
 
 // Counted in 5-second steps: 13401 at every step, 13410 at every second, none after the close.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/feature_links.h"
 #include "common/automate_num_item.h"
 #include "common/custom_button.h"
 #include "common/item_buttons.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
@@ -201,6 +204,14 @@ TEST_F(DailyWindowTest, OpensOnTheTabAndEntryAskedFor) {
     EXPECT_EQ(data().openTab(), DailyType::RCHD);
     ctrl().openView(DailyType::RCHD, 201);
     EXPECT_EQ(panel().currentTab(), DailyType::XSHD);
+}
+
+TEST_F(DailyWindowTest, TheWindowGoesWithADirectorReset) {
+    open(DailyType::XSHD, 122);
+    const std::weak_ptr<game::DailyPanel> window = panel().weak_from_this();
+    ASSERT_FALSE(window.expired());
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(window.expired());
 }
 
 TEST_F(DailyWindowTest, CellsAreMadeOnePerStepAndTheTabsWaitForThem) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 #include "common/common_background.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
@@ -120,6 +123,14 @@ TEST_F(GoalWindowTest, TheFirstDataOpensThePageAndDayByTheGoalDayAndTheWishes) {
     // A later state moves nothing shown.
     state(8);
     EXPECT_EQ(sub().getCurDay(), 1);
+}
+
+TEST_F(GoalWindowTest, TheWindowGoesWithADirectorReset) {
+    open(1);
+    const std::weak_ptr<game::GoalMainPanel> window = win().weak_from_this();
+    ASSERT_FALSE(window.expired());
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(window.expired());
 }
 
 TEST_F(GoalWindowTest, DayTabsRefuseDaysNotOpenAndGreyThem) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
@@ -53,6 +56,16 @@ TEST_F(DailySignViewTest, ColumnFollowsLevelAndStateSortedBySort) {
     EXPECT_EQ(window().selectedTab(), "online_gift");
     play(R"([{"expect": 16903}])");  // the online tab asks for its rewards
     EXPECT_EQ(rightTabs(), (Names{"award", "task", "rich_man"}));
+}
+
+TEST_F(DailySignViewTest, TheWindowGoesWithADirectorReset) {
+    loginWelfare(30);
+    sign().openView();
+    frame();
+    const std::weak_ptr<game::DailySignView> held = window().weak_from_this();
+    ASSERT_FALSE(held.expired());
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(held.expired());
 }
 
 TEST_F(DailySignViewTest, LevelJumpPastAnOpenLevelRebuildsTheColumn) {

@@ -4,6 +4,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ class IntegralRotateCtrl : public base::Controller<IntegralRotateCtrl> {
     void registerProtocals() override;
 
     engine::Value rotateD;
-    std::shared_ptr<IntegralRotatePanel> integralPanel;
+    HeldScreen<IntegralRotatePanel> integralPanel;
 };
 
 }  // namespace game

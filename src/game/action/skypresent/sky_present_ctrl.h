@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/base_controller.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class SkyPresentCtrl : public base::Controller<SkyPresentCtrl> {
   private:
     friend class base::Controller<SkyPresentCtrl>;
     SkyPresentCtrl() = default;
-    std::shared_ptr<SkyPresentPanel> skyPresentPanel;
+    HeldScreen<SkyPresentPanel> skyPresentPanel;
 };
 
 }  // namespace game

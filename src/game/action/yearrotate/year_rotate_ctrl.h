@@ -4,6 +4,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ class YearRotateCtrl : public base::Controller<YearRotateCtrl> {
     void config() override;
     void registerProtocals() override;
 
-    std::shared_ptr<YearRotatePanel> panel_;
+    HeldScreen<YearRotatePanel> panel_;
 };
 
 }  // namespace game

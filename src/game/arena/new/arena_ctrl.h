@@ -5,6 +5,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ class ArenaCtrl : public base::Controller<ArenaCtrl> {
     void registerProtocals() override;
 
     ArenaModel* model = nullptr;
-    std::shared_ptr<ArenaMainUi> view;
+    HeldScreen<ArenaMainUi> view;
 };
 
 }  // namespace game

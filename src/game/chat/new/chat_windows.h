@@ -7,6 +7,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 
 namespace game {
 
@@ -65,11 +66,11 @@ class ChatWindows {
   private:
     void makeFactories();
 
-    std::shared_ptr<ChatPanel> chat_;
-    std::shared_ptr<ChatPrivatePanel> private_;
-    std::shared_ptr<ChatSettingPanel> setting_;
-    std::shared_ptr<ChatGangRecordPanel> gangRecord_;
-    std::shared_ptr<RefView> ref_;
+    HeldScreen<ChatPanel> chat_;
+    HeldScreen<ChatPrivatePanel> private_;
+    HeldScreen<ChatSettingPanel> setting_;
+    HeldScreen<ChatGangRecordPanel> gangRecord_;
+    HeldScreen<RefView> ref_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/dungeon/escort/escort_model.h"
+#include "game/held_screen.h"
 
 namespace engine {
 class TextAtlas;
@@ -65,11 +66,11 @@ class EscortCtrl : public base::Controller<EscortCtrl> {
     void countStep(uint64_t serial);
 
     std::optional<double> enterTime;
-    std::shared_ptr<EscortMainPanel> mainUi;
-    std::shared_ptr<EndlessPreviewPanel> previewUi;
+    HeldScreen<EscortMainPanel> mainUi;
+    HeldScreen<EndlessPreviewPanel> previewUi;
     std::weak_ptr<EscortSideUI> sideUi;
     std::optional<int64_t> totalTime;
-    std::shared_ptr<engine::TextAtlas> readyNum;
+    HeldScreen<engine::TextAtlas> readyNum;
     // Each countdown chain carries the serial it was started with; an older chain stops.
     uint64_t countSerial = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/value.h"
 #include "game/dungeon/gang/gang_dung_const.h"
 #include "game/dungeon/gang/gang_dung_window.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 
 namespace common {
@@ -108,18 +109,18 @@ class GangDungCtrl : public base::Controller<GangDungCtrl> {
     // ---- fields
     // The difficulty each 21109 asked for.
     PendingRequests<int64_t> useHard{21109};
-    std::shared_ptr<common::CommonAlert> alert;
-    std::shared_ptr<common::CustomButton> alert_btn;
+    HeldScreen<common::CommonAlert> alert;
+    HeldScreen<common::CustomButton> alert_btn;
 
     GangDungWindowPtr settingView, selectPanel, awardPanel, shopUi, rankPanel, weekUi;
-    std::shared_ptr<GangDungSideUI> sideUi;
-    std::shared_ptr<GangDungBannerUI> bannerUi;
-    std::shared_ptr<GangDungSmallMapUI> mapUi;
-    std::shared_ptr<GangDungSkillBarUI> skillUI;
-    engine::NodePtr reliveCt;
-    std::shared_ptr<FbUINode> navN;
+    HeldScreen<GangDungSideUI> sideUi;
+    HeldScreen<GangDungBannerUI> bannerUi;
+    HeldScreen<GangDungSmallMapUI> mapUi;
+    HeldScreen<GangDungSkillBarUI> skillUI;
+    HeldScreen<engine::Node> reliveCt;
+    HeldScreen<FbUINode> navN;
     std::vector<engine::NodePtr> buttons;
-    engine::NodePtr weekBtn;
+    HeldScreen<engine::Node> weekBtn;
 
   private:
     friend class base::Controller<GangDungCtrl>;

@@ -9,7 +9,6 @@
 #include "common/toasts.h"
 #include "config/golden_cicada_tables.h"
 #include "config/world_table_support.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
@@ -69,12 +68,6 @@ GoldenCicadeCtrl::GoldenCicadeCtrl() = default;
 GoldenCicadeCtrl::~GoldenCicadeCtrl() = default;
 
 void GoldenCicadeCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("GoldenCicadeCtrl",
-                                                     [] { self().dropScreens(); });
-        return true;
-    }();
-    (void)hooked;
     dropScreens();
     data.reset();
     enter_fight_evt = 0;

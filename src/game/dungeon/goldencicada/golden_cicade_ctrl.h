@@ -7,6 +7,7 @@
 #include "base/base_controller.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/held_screen.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 
@@ -76,12 +77,12 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
     void onEnterFight();
 
     std::unique_ptr<GoldenCicadaData> data;
-    std::shared_ptr<GoldenCicadeMainPanel> mainUi;
-    std::shared_ptr<GoldenCicadaPreviewPanel> previewUi;
-    std::shared_ptr<GoldencicadaStageView> stageView;
+    HeldScreen<GoldenCicadeMainPanel> mainUi;
+    HeldScreen<GoldenCicadaPreviewPanel> previewUi;
+    HeldScreen<GoldencicadaStageView> stageView;
     std::weak_ptr<GoldenCiadaFbUI> fb_ui;
-    std::shared_ptr<GoldenCicadeBuffUI> buff_ui;
-    std::shared_ptr<GoldenCicadeResultUI> result_ui;
+    HeldScreen<GoldenCicadeBuffUI> buff_ui;
+    HeldScreen<GoldenCicadeResultUI> result_ui;
     services::GlobalEvent::Handle enter_fight_evt = 0;
     PendingRequests<int64_t> flip_asked{19811};  // the card each 19811 asked for
     std::set<int64_t> opened_cards;

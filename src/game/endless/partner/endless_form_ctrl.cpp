@@ -13,7 +13,6 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
-#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/endless/endless_const.h"
@@ -82,12 +81,6 @@ void EndlessFormCtrl::config() {
     hero_list.clear();
     team_event = 0;
     data = std::make_unique<EndlessFormData>(&type);
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("EndlessFormCtrl",
-                                                     [] { self().dropScreens(); });
-        return true;
-    }();
-    (void)hooked;
     dropScreens();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/endless/partner/endless_form_data.h"
+#include "game/held_screen.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -106,9 +107,9 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
 
     std::unique_ptr<EndlessFormData> data;
     services::GlobalEvent::Handle team_event = 0;
-    std::shared_ptr<EndlessSendPanel> sendUi;
+    HeldScreen<EndlessSendPanel> sendUi;
     std::weak_ptr<common::CommonAlert> book_alert;
-    std::shared_ptr<EndlessPartnerView> partnerUi;
+    HeldScreen<EndlessPartnerView> partnerUi;
 };
 
 }  // namespace game

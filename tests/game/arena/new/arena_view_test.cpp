@@ -160,6 +160,14 @@ TEST_F(ArenaViewTest, EveryOpeningBuildsThePageAndAsksAgain) {
     EXPECT_EQ(text("own_rank"), "8");
 }
 
+TEST_F(ArenaViewTest, TheWindowGoesWithADirectorReset) {
+    openWith(120, 3, 0, 0);
+    const std::weak_ptr<game::ArenaMainUi> held = arena().getView()->weak_from_this();
+    ASSERT_FALSE(held.expired());
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(ArenaViewTest, TheCountsAndTheCooldownShowWhatTheModelHolds) {
     openWith(0, 0, 0, 61, rows(3));
     EXPECT_EQ(text("own_rank"), "--");
