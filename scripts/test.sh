@@ -12,6 +12,7 @@
 # sanitizer build runs every test binary whole and shuffled the same way, each split in
 # KESTRAVA_ASAN_SHARDS parts (default 4) that run side by side. A binary's run that outlasts
 # KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
+# When a run fails, its failures are printed again at the very end of the output.
 # Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
