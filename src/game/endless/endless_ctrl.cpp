@@ -44,12 +44,12 @@ constexpr const char* kUnlockHell = "恭喜您开启地狱模式，是否立即�
 
 EndlessCtrl::~EndlessCtrl() = default;
 
+bool EndlessCtrl::hookResetFirst() {
+    engine::Director::getInstance().addResetHook("EndlessCtrl", [] { self().dropScreens(); });
+    return true;
+}
+
 void EndlessCtrl::config() {
-    static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("EndlessCtrl", [] { self().dropScreens(); });
-        return true;
-    }();
-    (void)hooked;
     dropScreens();
     getModel().reset();
     fillLinks();
