@@ -3,23 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/geometry.h"
-#include "engine/widgets/layout.h"
-#include "engine/widgets/widget.h"
-
-namespace engine {
-class Scale9Sprite;
-}
+#include "common/floating_tips.h"
 
 namespace common {
 
 class RichLabel;
 
-// The self-closing tips box on the message layer. It closes, through the tips manager's
-// hideTips (which closes every open tips box not marked not_close), after its delay or when a
-// touch begins anywhere outside it; that touch still reaches what lies below. A touch on the box
-// itself closes nothing.
-class CommonTipsII : public std::enable_shared_from_this<CommonTipsII> {
+// The self-closing text tips box on the message layer, scaled to the screen over `bg_29`. It
+// closes, through the tips manager's hideTips (which closes every open tips box not marked
+// not_close), after its delay or when a touch begins anywhere outside it; that touch still
+// reaches what lies below. A touch on the box itself closes nothing.
+class CommonTipsII : public FloatingTips {
   public:
     static constexpr double kDefaultDelay = 3;
 
@@ -32,26 +26,14 @@ class CommonTipsII : public std::enable_shared_from_this<CommonTipsII> {
         friend class CommonTipsII;
     };
     CommonTipsII(Token, double delay);
-    ~CommonTipsII();
 
-    void open();
-    void close();
     void showTips(const std::string& text, double maxWidth, double fontSize = 25);
-    void setPosition(double x, double y);
+    // Places the top-left corner: the anchor goes back to it, whatever a filler set.
+    void setPosition(double x, double y) override;
+    // Moves the box on its anchor as it is.
     void setPos(double x, double y);
-    engine::Size getContentSize() const;
-    void addToParent(const engine::NodePtr& parent, int z = 0);
-    const std::shared_ptr<engine::Layout>& getScreenBg() const { return screen_bg; }
 
-    double delay;
-    bool not_close = false;
-    std::shared_ptr<engine::Layout> screen_bg;
-    std::shared_ptr<engine::Widget> root_wnd;
-    std::shared_ptr<engine::Scale9Sprite> background;
     std::shared_ptr<RichLabel> tips_label;
-
-  private:
-    void build();
 };
 
 using CommonTipsIIPtr = std::shared_ptr<CommonTipsII>;

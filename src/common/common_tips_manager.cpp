@@ -42,18 +42,6 @@ class CommonTipsBox : public TipsBox {
     std::shared_ptr<CommonTips> view_;
 };
 
-class CommonTipsIIBox : public TipsBox {
-  public:
-    explicit CommonTipsIIBox(std::shared_ptr<CommonTipsII> box) : box_(std::move(box)) {}
-    void close() override { box_->close(); }
-    void setPosition(double x, double y) override { box_->setPosition(x, y); }
-    Size getContentSize() const override { return box_->getContentSize(); }
-    bool takeNotClose() override { return std::exchange(box_->not_close, false); }
-
-  private:
-    std::shared_ptr<CommonTipsII> box_;
-};
-
 double delayOf(std::optional<double> delay) {
     // 0 makes the box take its class default.
     return delay.value_or(0);
@@ -118,7 +106,7 @@ std::shared_ptr<CommonTipsII> CommonTipsManager::showCommonTipsII(const std::str
     auto box = CommonTipsII::New(delayOf(delay));
     box->open();
     box->showTips(text, maxWidth, fontSize);
-    remember(std::make_shared<CommonTipsIIBox>(box), pos);
+    remember(box, pos);
     return box;
 }
 
@@ -132,7 +120,7 @@ std::shared_ptr<CommonTipsII> CommonTipsManager::showCommonTipsTwo(
     }
     box->open();
     box->showTips(text, maxWidth, fontSize);
-    remember(std::make_shared<CommonTipsIIBox>(box), pos);
+    remember(box, pos);
     return box;
 }
 

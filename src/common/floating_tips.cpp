@@ -25,7 +25,7 @@ FloatingTips::FloatingTips(const Style& style, double d) : delay(d) {
     const GlobalConstants& k = GlobalConstants::getInstance();
     bg_root = engine::Layout::create();
     bg_root->retain();  // held here while off screen
-    bg_root->setName(style.name);
+    if (style.name) bg_root->setName(style.name);
     bg_root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
     bg_root->setAnchorPoint(0, 0);
     bg_root->setTouchEnabled(true);

@@ -21,7 +21,7 @@ namespace common {
 class FloatingTips : public TipsBox {
   public:
     struct Style {
-        const char* name;                  // the full-screen layer's name
+        const char* name;                  // the full-screen layer's name, or none
         const char* background = "bg_29";  // the box's art
         // A layer that takes the touch closes at the end of any touch, on the box too; else
         // touches pass and one beginning outside the box closes, one on the box does not.

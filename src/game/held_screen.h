@@ -16,6 +16,8 @@ namespace game {
 // at the controller's config() as before.
 // The hook reaches the member through a weak handle of its own, never through the controller:
 // once the member is gone the hook does nothing, and dropping a screen sets no controller up.
+// It runs in the reset's late phase, after every controller's own hook, so a controller that
+// detaches its callbacks from a screen at the reset has done so before the screen goes.
 template <class T>
 class HeldScreen : public std::shared_ptr<T> {
   public:
@@ -56,7 +58,7 @@ class HeldScreen : public std::shared_ptr<T> {
     void hook() {
         // Named by the handle: one made later at the same address takes the dead one's hook.
         const auto key = reinterpret_cast<std::uintptr_t>(self_.get());
-        engine::Director::getInstance().addResetHook("HeldScreen@" + std::to_string(key),
+        engine::Director::getInstance().addLateResetHook("HeldScreen@" + std::to_string(key),
                                                      [weak = std::weak_ptr<Self>(self_)] {
                                                          if (const auto self = weak.lock())
                                                              self->held->reset();

@@ -149,23 +149,36 @@ void Director::drainAutorelease() {
     }
 }
 
-void Director::addResetHook(const std::string& name, std::function<void()> hook) {
-    for (auto& [n, h] : resetHooks_) {
+void Director::addHook(ResetHooks& hooks, const std::string& name, std::function<void()> hook) {
+    for (auto& [n, h] : hooks) {
         if (n == name) {
             h = std::move(hook);
             return;
         }
     }
-    resetHooks_.emplace_back(name, std::move(hook));
+    hooks.emplace_back(name, std::move(hook));
+}
+
+void Director::runHooks(const ResetHooks& hooks) {
+    // A hook may make a singleton whose constructor adds a hook of its own: walk by index and
+    // call a copy, so the list may grow meanwhile (what is added now runs in this reset too).
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        const std::function<void()> hook = hooks[i].second;
+        if (hook) hook();
+    }
+}
+
+void Director::addResetHook(const std::string& name, std::function<void()> hook) {
+    addHook(resetHooks_, name, std::move(hook));
+}
+
+void Director::addLateResetHook(const std::string& name, std::function<void()> hook) {
+    addHook(lateResetHooks_, name, std::move(hook));
 }
 
 void Director::reset() {
-    // A hook may make a singleton whose constructor adds a hook of its own: walk by index and
-    // call a copy, so the list may grow meanwhile (what is added now runs in this reset too).
-    for (size_t i = 0; i < resetHooks_.size(); ++i) {
-        const std::function<void()> hook = resetHooks_[i].second;
-        if (hook) hook();
-    }
+    runHooks(resetHooks_);
+    runHooks(lateResetHooks_);
     if (running_) {
         running_->onExit();
         running_->cleanup();

@@ -69,6 +69,9 @@ class Director {
 
     // Engine modules with state of their own (caches, listeners) register how to clear it.
     void addResetHook(const std::string& name, std::function<void()> hook);
+    // The same for hooks that must run after every other one (a holder dropping what it
+    // holds, once the owners' own hooks have detached their callbacks from it).
+    void addLateResetHook(const std::string& name, std::function<void()> hook);
     // Drops the running scene, every node, callback, action and cache; back to the manual
     // clock at time 0. Tests call it between cases; the executable at shutdown.
     void reset();
@@ -92,7 +95,11 @@ class Director {
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> next_;
     std::vector<std::shared_ptr<Node>> autorelease_;
-    std::vector<std::pair<std::string, std::function<void()>>> resetHooks_;
+    using ResetHooks = std::vector<std::pair<std::string, std::function<void()>>>;
+    static void addHook(ResetHooks& hooks, const std::string& name, std::function<void()> hook);
+    static void runHooks(const ResetHooks& hooks);
+    ResetHooks resetHooks_;
+    ResetHooks lateResetHooks_;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ std::string numberText(double v) {
 std::shared_ptr<BattleBuffTips> BattleBuffTips::New(double delay) {
     auto tips = std::make_shared<BattleBuffTips>();
     tips->box = common::CommonTipsII::New(delay);
-    tips->screen_bg = tips->box->screen_bg;
+    tips->screen_bg = tips->box->bg_root;
     tips->root_wnd = tips->box->root_wnd;
     tips->background = tips->box->background;
     tips->screen_bg->setName("buff_tips_bg");

@@ -44,12 +44,10 @@ constexpr const char* kUnlockHell = "恭喜您开启地狱模式，是否立即�
 
 EndlessCtrl::~EndlessCtrl() = default;
 
-bool EndlessCtrl::hookResetFirst() {
-    engine::Director::getInstance().addResetHook("EndlessCtrl", [] { self().dropScreens(); });
-    return true;
-}
-
 void EndlessCtrl::config() {
+    // A reset detaches the settlement and the battle bar before the held screens go (their
+    // hooks run late), so their going reopens no lobby that is going too.
+    engine::Director::getInstance().addResetHook("EndlessCtrl", [] { self().dropScreens(); });
     dropScreens();
     getModel().reset();
     fillLinks();

@@ -112,10 +112,6 @@ class EndlessCtrl : public base::Controller<EndlessCtrl> {
     // Drops the screens (a director reset took their nodes).
     void dropScreens();
 
-    // The controller's reset hook goes in before its screens' own: a reset first detaches the
-    // settlement and the battle bar, so their going reopens no lobby that is going too.
-    static bool hookResetFirst();
-    const bool reset_hooked_ = hookResetFirst();
     HeldScreen<EndlessMainPanel> mainUi;
     HeldScreen<EndlessAccPanel> accUi;
     HeldScreen<EndlessPreviewPanel> previewUi;

@@ -343,3 +343,21 @@ TEST_F(NodeTest, AResetHookMayAddResetHooks) {
     for (int i = 0; i < 64; ++i)
         director().addResetHook("test.added." + std::to_string(i), [] {});
 }
+
+TEST_F(NodeTest, LateResetHooksRunAfterEveryOtherHook) {
+    // A holder's hook made before its owner's still runs after it: the owner detaches first.
+    static std::string order;
+    order.clear();
+    director().addLateResetHook("test.late", [] { order += "late;"; });
+    director().addResetHook("test.owner", [] {
+        order += "owner;";
+        // One added while the reset runs joins the late phase of this reset.
+        engine::Director::getInstance().addLateResetHook("test.late.added",
+                                                         [] { order += "added;"; });
+    });
+    director().reset();
+    EXPECT_EQ(order, "owner;late;added;");
+    director().addLateResetHook("test.late", [] {});
+    director().addLateResetHook("test.late.added", [] {});
+    director().addResetHook("test.owner", [] {});
+}
