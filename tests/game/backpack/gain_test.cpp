@@ -261,11 +261,17 @@ TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays
     const auto flown = services::GlobalEvent::getInstance().Bind(
         game::NavContants::SHOW_GOODS,
         [&](const services::EventArgs& a) { flights.push_back(a.at(0).toInt()); });
+    // The player closes the popup with a touch on its dimmed layer, outside the panel.
+    const auto closeByTouch = [&] {
+        ASSERT_TRUE(popup->isOpen());
+        engine::EventDispatcher::getInstance().tap({4, 4});
+        step(0.1);
+        EXPECT_FALSE(popup->isOpen());
+    };
     titleOf({{"type", Value(9)}});
-    ASSERT_TRUE(popup->onExitHook);
-    popup->onExitHook();
+    closeByTouch();
     titleOf({{"type", Value(14)}});
-    popup->onExitHook();  // not removed by a later reward
+    closeByTouch();  // the flight is not dropped by a later reward
     EXPECT_EQ(flights, (std::vector<int64_t>{501, 501}));
     services::GlobalEvent::getInstance().UnBind(flown);
     window->close();
