@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/goods_vo.h"
+#include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
@@ -102,21 +103,35 @@ struct Window : Fixture {
         this->peer.clearReceived();
     }
     // Item rows of the kinds the bags hold, and their frames and icons in the writable path,
-    // as a shipped client has them.
+    // as a shipped client has them: positional rows, made records at their first read.
     static void itemKinds() {
         Value rows = base::Config::get("ItemData");
         for (int k = 0; k < kItemKinds; ++k) {
-            Value row = Value::table();
-            row.set("bid", 20000 + k);
-            row.set("name", "物品");
-            row.set("type", k % 2 ? 5 : 101);
-            row.set("quality", 1 + k % 6);
-            row.set("item_res", std::to_string(36000 + k));
+            Value row = Value::table(config::ItemTable::kRowColumns);
+            for (int column = 1; column <= config::ItemTable::kRowColumns; ++column)
+                row.append(itemCell(config::ItemTable::fieldOfColumn(column), k));
             rows.set(20000 + k, row);
         }
         bench_support::provideItemArt(engine::FileUtils::getInstance().getWritablePath(),
                                       testing_support::dataDir() / "images/panel_rgb_30x20.png",
                                       kItemKinds);
+    }
+    // A cell of an item row of kind `k`; the columns no cell reads hold what shipped rows hold.
+    static Value itemCell(const std::string& field, int k) {
+        if (field == "bid") return Value(20000 + k);
+        if (field == "name") return Value("物品");
+        if (field == "type") return Value(k % 2 ? 5 : 101);
+        if (field == "quality") return Value(1 + k % 6);
+        if (field == "item_res") return Value(std::to_string(36000 + k));
+        for (const char* listed : {"use_type", "source", "next_bid", "condition", "value", "attr",
+                                   "more_attr", "cumsum_attr", "effect", "cli_ext"}) {
+            if (field == listed) return Value::table();
+        }
+        for (const char* text : {"client_effect", "animate_res_id", "desc", "vice_desc",
+                                 "make_desc", "grade", "group", "fast_use", "lingqi"}) {
+            if (field == text) return Value("");
+        }
+        return Value(0);
     }
     // One wire item of the bag: kinds in turn, some strengthened.
     static std::string item(int i) {

@@ -153,12 +153,14 @@ void LazyLoader::setConfig(const std::string& table, engine::Value value) {
         return;
     }
     known_.clear();
+    ++configGeneration_;
     config_.set(table, std::move(value));
 }
 
 void LazyLoader::declareConfigReader(const std::string& table, std::string reader) {
     // A table already read by a literal name must now raise its error too.
     known_.clear();
+    ++configGeneration_;
     configReaders_[table] = std::move(reader);
 }
 
@@ -170,6 +172,23 @@ void LazyLoader::reset() {
     globals_.clear();
     config_ = engine::Value::table();
     known_.clear();
+    ++configGeneration_;
+}
+
+engine::Value ConfigTable::find() const {
+    LazyLoader& loader = LazyLoader::getInstance();
+    engine::Value found = loader.getConfig(std::string(name_));
+    // Kept only when Config holds it and nothing changed the tables while it was found.
+    const uint64_t now = loader.configGeneration();
+    if (const engine::Value& held = loader.peekConfig(name_);
+        !held.isNil() && held.sameTable(found)) {
+        table_ = held;
+        generation_ = now;
+    } else {
+        table_ = engine::Value();
+        generation_ = 0;
+    }
+    return found;
 }
 
 ClassRef defineClass(const std::string& name, ClassRef base) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,6 +83,9 @@ class LazyLoader {
     // until a table is set or the loader reset.
     engine::Value getConfig(const char* table);
     const engine::Value& peekConfig(const std::string& table) const { return config_.get(table); }
+    // Changes whenever a table is set, a reader declared or the loader reset: what was found
+    // by name before may be another table now.
+    uint64_t configGeneration() const { return configGeneration_; }
     void setConfig(const std::string& table, engine::Value value);
     // A name of Config that is served by a function, not read as a table (a view that converts
     // what another table holds): reading it through getConfig is a programming error naming
@@ -112,6 +116,7 @@ class LazyLoader {
     std::unordered_set<std::string> loaded_;
     std::map<std::string, Global, std::less<>> globals_;
     engine::Value config_ = engine::Value::table();
+    uint64_t configGeneration_ = 1;
     std::unordered_map<std::string, std::string> configReaders_;
 };
 
@@ -131,6 +136,29 @@ class Config {
     static bool isDefined(const std::string& table) {
         return !LazyLoader::getInstance().peekConfig(table).isNil();
     }
+};
+
+// A design table a hot path reads under one fixed name (a literal): found by name once, and
+// again only after the loader's tables change, so a read is a comparison instead of a search.
+// Tables that only a module's answer gives (not assigned to Config) are asked for every time.
+class ConfigTable {
+  public:
+    constexpr explicit ConfigTable(const char* name) : name_(name) {}
+    ConfigTable(const ConfigTable&) = delete;
+    ConfigTable& operator=(const ConfigTable&) = delete;
+
+    engine::Value get() const {
+        const LazyLoader& loader = LazyLoader::getInstance();
+        if (generation_ == loader.configGeneration()) return table_;
+        return find();
+    }
+
+  private:
+    engine::Value find() const;
+
+    const char* name_;
+    mutable uint64_t generation_ = 0;  // none yet: the loader's start at 1
+    mutable engine::Value table_;
 };
 
 // For a module's define function: the class already defined under `name`, or a new one defined

@@ -4,6 +4,7 @@
 #include "common/goods_vo.h"
 #include "config/equip_rule_tables.h"
 #include "config/item_table.h"
+#include "config/row_field.h"
 
 namespace common::CommonGoodsType {
 
@@ -28,7 +29,7 @@ namespace {
 TypeMemo* memo = nullptr;
 
 std::optional<int64_t> typeIn(const Value& row) {
-    const Value& type = row["type"];
+    const Value& type = config::item_fields::type.of(row);
     if (!type.isNumber() && !type.isText()) return std::nullopt;
     return config::cellWholeNumber(type);
 }
@@ -211,7 +212,8 @@ bool isRemoveItem(int64_t bid) {
     const bool kept = *type == 35 || (*type >= 100 && *type <= 109) || *type >= 170;
     if (!kept) return true;
     if (*type == 35) {
-        const Value& mission = config::ItemTable::get(bid)["cli_ext"]["mission"];
+        const Value row = config::ItemTable::get(bid);
+        const Value& mission = config::item_fields::cli_ext.of(row)["mission"];
         if (mission.isTable() && mission[1].isNumber()) {
             const Value held =
                 base::FeatureLinks::call("MissionCtrl.getMissionByBid", {mission[1]});
@@ -227,7 +229,7 @@ int64_t getQualityByVo(const Value& value) {
     if (bid != 0) {
         const Value row = rowOf(bid);
         if (!row.isNil()) {
-            quality = row["quality"].toInt(1);
+            quality = config::item_fields::quality.of(row).toInt(1);
             if (isRolePartnerEquip(bid)) {
                 if (const GoodsVo* vo = GoodsVo::of(value)) {
                     if (vo->getAttrExtByCode(GoodsVo::AttrExt::lianshen_lev) > 2) quality = 5;

@@ -30,6 +30,7 @@
 #include "config/config_color.h"
 #include "config/destiny_tables.h"
 #include "config/item_table.h"
+#include "config/row_field.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/texture.h"
@@ -96,7 +97,7 @@ using item_cell_consts::kDefaultEffect;
 const std::string kShengXingLink = "RoleCalculate.isItemShengXing";
 
 GoodsImageRef itemImage(const Value& row) {
-    return {"item", &PathTool::getItemRes, row["item_res"].toText()};
+    return {"item", &PathTool::getItemRes, config::item_fields::item_res.of(row).toText()};
 }
 
 GoodsImageRef qualityFrame(int64_t quality) {
@@ -271,7 +272,7 @@ void GoodsItem::setData(const Value& value) {
     item_icon->setScale(kinds::isYuanShenGoods(bid) ? 0.55 : 1);
     item_icon->setRotation(0);
     int64_t quality = kinds::getQualityByVo(value);
-    const int64_t type = row["type"].toInt();
+    const int64_t type = config::item_fields::type.of(row).toInt();
     GoodsImageRef frame;
     GoodsImageRef icon;
     const bool fateStone = kinds::isFateStoneGoods(bid);
@@ -356,7 +357,7 @@ void GoodsItem::setData(const Value& value) {
 
     checkAndshowFashionStar(value);
 
-    const Value& cliExt = row["cli_ext"];
+    const Value& cliExt = config::item_fields::cli_ext.of(row);
     if (fateStone) {
         const auto place = config::suitIconPlacement(2, config::stonePlacementSlot(bid));
         const std::string suit = config::stoneSuitIcon(bid);

@@ -8,6 +8,8 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
+#include "config/row_field.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 
@@ -100,11 +102,12 @@ void drawMark(std::shared_ptr<engine::Sprite>& mark, std::shared_ptr<base::Sized
 }
 
 std::optional<std::string> itemMarkText(int64_t bid, const Value& row) {
-    const Value& tag = row["cli_ext"]["showMarkTag"];
+    const Value& tag = config::item_fields::cli_ext.of(row)["showMarkTag"];
     if (tag.isTable() && !tag[1].isNil()) return tag[1].toText();
     if (row.isNil()) return std::nullopt;
     if (CommonGoodsType::isLimitTimeDrug(bid)) return std::string("限时");
-    if (CommonGoodsType::isRoleArtifactEquip(bid)) return row["grade"].toText() + "阶";
+    if (CommonGoodsType::isRoleArtifactEquip(bid))
+        return config::item_fields::grade.of(row).toText() + "阶";
     return std::nullopt;
 }
 

@@ -59,7 +59,8 @@ struct Color4Memo {
 
 std::optional<Color4B> memoColor4(int64_t index) {
     static Color4Memo memo;
-    const Value palette = base::Config::get("Color4");
+    static const base::ConfigTable color4("Color4");
+    const Value palette = color4.get();
     if (!palette.sameTable(memo.palette)) {
         memo.entries.clear();
         memo.palette = palette;

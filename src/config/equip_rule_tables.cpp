@@ -49,7 +49,8 @@ bool EquipRuleTables::isSlotEquipType(int64_t type) {
         int64_t last[2] = {0, 0};
     };
     static Bounds memo;
-    const Value slots = table("EqmPos");
+    static const base::ConfigTable eqmPos("EqmPos");
+    const Value slots = eqmPos.get();
     const int64_t size = slots.size();
     if (!slots.sameTable(memo.slots) || size != memo.size) {
         const auto typeAt = [&](int64_t slot) { return slots[slot]["type"].toInt(); };

@@ -6,6 +6,7 @@
 
 #include "base/lazy_loader.h"
 #include "config/career_map.h"
+#include "config/row_field.h"
 #include "engine/core/log.h"
 #include "engine/core/shape.h"
 
@@ -38,7 +39,8 @@ std::vector<std::string> recordFieldNames() {
 }
 
 Value itemData() {
-    Value data = base::Config::get("ItemData");
+    static const base::ConfigTable table("ItemData");
+    Value data = table.get();
     if (!data.isNil() && !data.isTable()) {
         engine::logError("ItemData is a %s, not a table; items read as absent", data.typeName());
         return Value();
@@ -47,6 +49,14 @@ Value itemData() {
 }
 
 }  // namespace
+
+namespace item_fields {
+const RowField type("type");
+const RowField quality("quality");
+const RowField item_res("item_res");
+const RowField cli_ext("cli_ext");
+const RowField grade("grade");
+}  // namespace item_fields
 
 std::optional<int64_t> cellWholeNumber(const Value& cell) {
     if (cell.isInt()) return cell.toInt();

@@ -14,6 +14,8 @@ class Shape;
 
 namespace config {
 
+class RowField;
+
 // The item table. ItemData holds one positional row of 31 columns per item id; the first read
 // of an id through get() turns its row into a named record and stores the record in ItemData
 // in place of the row, so every reader of that id shares one writable record. The named view
@@ -43,6 +45,16 @@ class ItemTable {
     // ItemJewel: the lowest jewel of a jewel type.
     static std::optional<int64_t> lowestJewel(int64_t jewelType);
 };
+
+// Fields of item records that readers ask of many items (an item cell, the kind tests): each is
+// a slot read once the item layout is known (row_field.h).
+namespace item_fields {
+extern const RowField type;
+extern const RowField quality;
+extern const RowField item_res;
+extern const RowField cli_ext;
+extern const RowField grade;
+}  // namespace item_fields
 
 // A whole number in a design cell, written as a number or as decimal text ("10000" and 10000
 // alike); nothing for empty text, fractions and anything else.

@@ -160,3 +160,37 @@ TEST_F(LazyLoaderTest, InstanceWalkVisitsSingletonsInNameOrderWithItsSkips) {
     EXPECT_EQ(visited, (std::vector<std::string>{"BackPackCtrl", "ChatCtrl", "RoleCtrl"}));
     EXPECT_FALSE(loader.isGlobalDefined("Broken"));
 }
+
+// A table kept under its fixed name follows every change of the tables, its first load
+// through the map included; a module's own answer is asked for again.
+TEST_F(LazyLoaderTest, AKeptTableIsTheOneSetLast) {
+    static const base::ConfigTable demon("Demon");
+    static const base::ConfigTable gives("Gives");
+    module("config/config_demon", [] { Config::set("Demon", Value::array({1})); });
+    loader.addNewModelFile("Config_Demon", "config/config_demon");
+    loader.registerModule("config/config_gives", [this] {
+        ++loads["config/config_gives"];
+        return Value::array({7});
+    });
+    loader.addNewModelFile("Config_Gives", "config/config_gives");
+
+    EXPECT_EQ(demon.get().size(), 1);
+    EXPECT_EQ(demon.get().size(), 1);
+    EXPECT_EQ(loads["config/config_demon"], 1);
+    Config::set("Other", Value::array({1, 2, 3}));  // another table: the kept one is the same
+    EXPECT_EQ(demon.get().size(), 1);
+    Config::set("Demon", Value::array({1, 2}));
+    EXPECT_EQ(demon.get().size(), 2);
+    demon.get().append(3);  // changed in place: the kept table is that table
+    EXPECT_EQ(Config::get("Demon").size(), 3);
+
+    EXPECT_EQ(gives.get()[1].toInt(), 7);
+    EXPECT_TRUE(gives.get().isNil()) << "the answer was the module's, not a table of Config";
+
+    loader.declareConfigReader("Demon", "a reader of its own");
+    EXPECT_ANY_THROW(demon.get());
+    loader.reset();
+    EXPECT_TRUE(demon.get().isNil());
+    Config::set("Demon", Value::array({9}));
+    EXPECT_EQ(demon.get()[1].toInt(), 9);
+}

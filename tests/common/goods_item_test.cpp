@@ -119,6 +119,39 @@ TEST_F(GoodsItemTest, ShowsFrameIconAndCountOfARecord) {
     EXPECT_EQ(cell->quality_bg_icon, item("qualitycell3"));
 }
 
+// Rows of the shipped form and rows shipped already named, shown in turn by one cell: each
+// item shows its own frame, icon, kind and mark whatever the cell read before.
+TEST_F(GoodsItemTest, RefillsBetweenPositionalAndNamedRowsShowEachItemsOwnFields) {
+    Value ext = Value::table();
+    ext.set("showMarkTag", Value::array({Value("新")}));
+    item_rows::install({item_rows::Row(10001).withType(5).withQuality(3).withRes("36090"),
+                        item_rows::Row(10003).withType(5).withQuality(5).withRes("36091")});
+    Value named = Value::table();
+    named.set("bid", 10002);
+    named.set("type", 5);
+    named.set("quality", 4);
+    named.set("item_res", "36091");
+    named.set("cli_ext", ext);
+    base::Config::get("ItemData").set(10002, named);
+
+    auto cell = GoodsItem::New(scene);
+    struct Shown {
+        int64_t bid;
+        const char* frame;
+        const char* icon;
+        bool marked;
+    };
+    for (const Shown& s :
+         {Shown{10001, "qualitycell3", "36090", false}, Shown{10002, "qualitycell4", "36091", true},
+          Shown{10003, "qualitycell5", "36091", false}, Shown{10002, "qualitycell4", "36091", true},
+          Shown{10001, "qualitycell3", "36090", false}}) {
+        cell->setData(record(s.bid));
+        EXPECT_EQ(cell->quality_bg_icon, item(s.frame)) << s.bid;
+        EXPECT_EQ(cell->item_icon_path, item(s.icon)) << s.bid;
+        EXPECT_EQ(cell->mark_icon && cell->mark_icon->isVisible(), s.marked) << s.bid;
+    }
+}
+
 TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
     item_rows::install({item_rows::Row(10001).withType(5).withQuality(4).withRes("36090")});
     testing_support::LogCapture log;
