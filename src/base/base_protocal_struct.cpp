@@ -337,21 +337,18 @@ namespace {
 // Nested lists the loop below keeps track of at once; deeper ones are written by a call.
 constexpr size_t kFrames = 16;
 
-// Value::elements inline, whatever the size of the caller.
-[[gnu::always_inline, gnu::flatten]] inline std::span<const engine::Value> elementsOf(
-    const engine::Value& list) {
-    return list.elements();
-}
-
 }  // namespace
 
 // One loop over the list and the plain lists inside its elements, those below kept on a stack
 // of its own: a nested list costs no call, and the message's end stays in registers
-// (FrameCursor) between the writer's own calls, which take over for anything unusual.
-bool _TableEncode::encodeElements(const engine::Value& list, size_t from, bool& ranCode) const {
+// (FrameCursor) between the writer's own calls, which take over for anything unusual. Flattened:
+// what it calls on its fast way is inlined however large it grows (the rest is out of line).
+[[gnu::flatten]] bool _TableEncode::encodeElements(const engine::Value& list, size_t from,
+                                                   bool& ranCode) const {
     services::FrameCursor out;
     if (!plan_ || !out.open()) return encodeOneByOne(list, from, ranCode);
     struct Frame {
+        const Plan* plan;
         const _TableEncode* encoder;
         const engine::Value* list;  // read again after a record's own code ran
         std::span<const engine::Value> elements;
@@ -365,54 +362,54 @@ bool _TableEncode::encodeElements(const engine::Value& list, size_t from, bool& 
         uint64_t epoch;
     };
     Frame frames[kFrames];
-    size_t depth = 0;
+    Frame* const last = frames + kFrames - 1;
+    Frame* f = frames;
     // Counts the times a record's own code ran: a frame read before then reads again.
     uint64_t epoch = 0;
-    const auto elementAt = [](const Frame& f) -> const engine::Value& {
-        return f.index < f.elements.size() ? f.elements[f.index] : engine::nilValue();
+    const auto elementAt = [](const Frame& at) -> const engine::Value& {
+        return at.index < at.elements.size() ? at.elements[at.index] : engine::nilValue();
     };
     // After code ran: the list and the element being written, as they are now.
-    const auto readAgain = [&](Frame& f) {
-        f.elements = f.list->elements();
-        const engine::Value& element = elementAt(f);
-        f.slots = element.slots();
-        f.exact = element.shapePtr() == f.encoder->plan_->shape;
-        f.epoch = epoch;
+    const auto readAgain = [&](Frame& at) {
+        at.elements = at.list->elements();
+        const engine::Value& element = elementAt(at);
+        at.slots = element.slots();
+        at.exact = element.shapePtr() == at.plan->shape;
+        at.epoch = epoch;
     };
     const std::span<const engine::Value> top = list.elements();
-    frames[0] = {this, &list, top, top.size(), from, nullptr, {}, false, 0};
+    *f = {plan_.get(), this, &list, top, top.size(), from, nullptr, {}, false, 0};
     while (true) {
-        Frame& f = frames[depth];
-        const Plan& plan = *f.encoder->plan_;
-        if (!f.step) {
-            if (f.index >= f.count) {
-                if (depth == 0) break;
-                Frame& parent = frames[--depth];
-                if (parent.epoch != epoch) readAgain(parent);
+        const Plan& plan = *f->plan;
+        if (!f->step) {
+            if (f->index >= f->count) {
+                if (f == frames) break;
+                --f;
+                if (f->epoch != epoch) readAgain(*f);
                 continue;
             }
-            const engine::Value& element = elementAt(f);
+            const engine::Value& element = elementAt(*f);
             if (element.shapePtr() != plan.shape) {
                 // Any other table: by name, through the element encoders.
                 out.close();
-                if (!writeByName(f.encoder->m_format_values, element)) return false;
+                if (!writeByName(f->encoder->m_format_values, element)) return false;
                 out.open();
                 ++epoch;  // the encoders do not tell whether a record's code ran
                 ranCode = true;
-                f.elements = f.list->elements();
-                ++f.index;
+                f->elements = f->list->elements();
+                ++f->index;
                 continue;
             }
-            f.slots = element.slots();
-            f.exact = true;
-            f.step = plan.steps.data();
+            f->slots = element.slots();
+            f->exact = true;
+            f->step = plan.steps.data();
         }
         // The element's steps; held here while they run.
-        const Plan::Step* step = f.step;
+        const Plan::Step* step = f->step;
         const Plan::Step* const end = plan.steps.data() + plan.steps.size();
-        std::span<const engine::Value> slots = f.slots;
-        bool exact = f.exact;
-        bool pushed = false;
+        std::span<const engine::Value> slots = f->slots;
+        bool exact = f->exact;
+        Frame* const at = f;
         for (; step != end; ++step) {
             if (step->run) {
                 if (step->stored && exact && out.reserve(step->bytes) &&
@@ -429,75 +426,77 @@ bool _TableEncode::encodeElements(const engine::Value& list, size_t from, bool& 
                 out.putCount(0);
                 continue;
             }
-            const EncodableRecord* record = EncodableRecord::recordIn(value);
+            const EncodableRecord* const record = EncodableRecord::recordIn(value);
             const _TableEncode* const inner = record ? record->plainList() : nullptr;
-            if (inner && inner->plan_ && record->plainEntries().isTable()) {
+            const Plan* const innerPlan = inner ? inner->plan_.get() : nullptr;
+            const engine::Value* const entries = record ? &record->plainEntries() : nullptr;
+            if (innerPlan && entries->isTable()) {
                 // A plain list: counted here, its elements in this loop.
-                const engine::Value& entries = record->plainEntries();
-                const std::span<const engine::Value> elements = elementsOf(entries);
+                const std::span<const engine::Value> elements = entries->elements();
                 const size_t n = elements.size();
-                const Plan& innerPlan = *inner->plan_;
-                if (n <= 65535 &&
-                    out.reserve(2 + (innerPlan.onlyStored ? n * innerPlan.onlyBytes : 0))) {
+                size_t done = 0;
+                if (innerPlan->onlyStored) {
+                    if (n > 65535 || !out.reserve(2 + n * innerPlan->onlyBytes)) goto aside;
                     out.putCount(n);
-                    size_t done = 0;
-                    if (innerPlan.onlyStored) {
-                        // Elements of integers only, in the room taken for all of them; what
-                        // they read is held here over the stores.
-                        const services::FieldRun::Op* const ops = innerPlan.onlyOps;
-                        const services::FieldRun::Op* const opsEnd = innerPlan.onlyOpsEnd;
-                        const engine::Shape* const shape = innerPlan.shape;
-                        const engine::Value* const first = elements.data();
-                        for (; done < n; ++done) {
-                            const engine::Value& e = first[done];
-                            if (e.shapePtr() != shape ||
-                                !out.putIntegers(ops, opsEnd, e.slots().data()))
-                                break;
-                        }
-                    }
-                    if (done == n) continue;
-                    if (depth + 1 == kFrames) {
-                        // Deeper than the stack: the rest by the list's own call.
-                        out.close();
-                        bool ran = false;
-                        if (!inner->encodeElements(entries, done, ran)) return false;
-                        out.open();
-                        if (!ran) continue;
-                        ++epoch;
-                        ranCode = true;
-                        f.step = step + 1;
-                        readAgain(f);
-                        slots = f.slots;
-                        exact = f.exact;
-                        continue;
-                    }
-                    f.step = step + 1;
-                    f.slots = slots;
-                    f.exact = exact;
-                    f.epoch = epoch;
-                    frames[++depth] = {inner,   &entries, elements, n,    done,
-                                       nullptr, {},       false,    epoch};
-                    pushed = true;
-                    break;
+                    // Elements of integers only, in the room taken for all of them; what they
+                    // read is held here over the stores.
+                    const services::FieldRun::Op* const ops = innerPlan->onlyOps;
+                    const services::FieldRun::Op* const opsEnd = innerPlan->onlyOpsEnd;
+                    const engine::Shape* const shape = innerPlan->shape;
+                    const engine::Value* e = elements.data();
+                    const engine::Value* const eEnd = e + n;
+                    for (; e != eEnd; ++e)
+                        if (e->shapePtr() != shape ||
+                            !out.putIntegers(ops, opsEnd, e->slots().data()))
+                            break;
+                    if (e == eEnd) continue;
+                    done = static_cast<size_t>(e - elements.data());
+                } else {
+                    if (n > 65535 || !out.reserve(2)) goto aside;
+                    out.putCount(n);
+                    if (n == 0) continue;
                 }
+                if (f == last) {
+                    // Deeper than the stack: the rest by the list's own call.
+                    out.close();
+                    bool ran = false;
+                    if (!inner->encodeElements(*entries, done, ran)) return false;
+                    out.open();
+                    if (!ran) continue;
+                    ++epoch;
+                    ranCode = true;
+                    at->step = step + 1;
+                    readAgain(*at);
+                    slots = at->slots;
+                    exact = at->exact;
+                    continue;
+                }
+                at->step = step + 1;
+                at->slots = slots;
+                at->exact = exact;
+                at->epoch = epoch;
+                *++f = {innerPlan, inner, entries, elements, n, done, nullptr, {}, false, epoch};
+                break;
             }
+        aside : {
             // Anything else by the writer's own way: a record's code, an unset or odd list, a
             // fault (logged there).
             out.close();
             bool ran = false;
-            if (!writeRecordAside(value, *step->name, f.encoder->owner_, ran)) return false;
+            if (!writeRecordAside(value, *step->name, at->encoder->owner_, ran)) return false;
             out.open();
             if (!ran) continue;
             ++epoch;
             ranCode = true;
-            f.step = step + 1;
-            readAgain(f);
-            slots = f.slots;
-            exact = f.exact;
+            at->step = step + 1;
+            readAgain(*at);
+            slots = at->slots;
+            exact = at->exact;
         }
-        if (pushed) continue;
-        f.step = nullptr;
-        ++f.index;
+        }
+        if (f != at) continue;  // a list was pushed
+        f->step = nullptr;
+        ++f->index;
     }
     out.close();
     return true;

@@ -342,6 +342,8 @@ bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
     }
     // A run writes 8 bytes past its end before it is cut to size: room for those as well.
     o.bytes.reserve(std::clamp<size_t>(o.lastFrame + 8, 64, kMaxReserve));
+    // The first step of room at once: a short message grows no more.
+    o.bytes.resize(std::min(o.bytes.capacity(), Outgoing::kGrowStep));
     putBE(o, 0, 4);  // the length, filled when the frame is finished
     putBE(o, number, 2);
     putBE(o, flag, 1);

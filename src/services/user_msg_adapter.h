@@ -35,7 +35,12 @@ struct Outgoing {
         if (bytes.size() - used < n) grow(n);
         return bytes.data() + used;
     }
-    [[gnu::noinline]] void grow(size_t n) { bytes.resize(std::max(used + n, bytes.capacity())); }
+    // Into the capacity reserved a step at a time: the new bytes are zeroed, and a step this
+    // small is zeroed with wide stores where the whole reserve at once takes a byte loop.
+    [[gnu::noinline]] void grow(size_t n) {
+        bytes.resize(std::max(used + n, std::min(bytes.capacity(), bytes.size() + kGrowStep)));
+    }
+    static constexpr size_t kGrowStep = 2048;
 };
 extern Outgoing g_outgoing;
 
