@@ -540,7 +540,7 @@ bool UserMsgAdapter::writeRunChecked(const FieldRun& run, std::span<const engine
 FrameCursor::Ends FrameCursor::grow(uint8_t* p, size_t n) {
     Outgoing& o = outgoing();
     o.used = static_cast<size_t>(p - o.bytes.data());
-    if (o.used + n - kLengthField > GameNet::kMaxFrameBody) return {nullptr, nullptr};
+    if (!o.header || o.used + n - kLengthField > GameNet::kMaxFrameBody) return {nullptr, nullptr};
     o.room(n + 8);
     return ends();
 }

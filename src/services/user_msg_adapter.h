@@ -95,20 +95,22 @@ class FieldRun {
 // write, open() again after it.
 class FrameCursor {
   public:
-    // False, and nothing held, when the frame has no header yet: the writer's functions report
-    // that.
+    // False when the frame has no header (yet, or no more after a WriteBegin): the cursor then
+    // has no room, and every write takes the writer's own way, which reports it.
     [[gnu::always_inline]] bool open() {
-        const detail::Outgoing& o = detail::g_outgoing;
-        if (!o.header) return false;
         load();
-        return true;
+        if (detail::g_outgoing.header) [[likely]]
+            return true;
+        end_ = p_;
+        return false;
     }
     [[gnu::always_inline]] void close() const {
         detail::Outgoing& o = detail::g_outgoing;
         o.used = static_cast<size_t>(p_ - o.bytes.data());
     }
     // Room for `n` bytes and 8 to spare within the frame's limit, grown when needed; false
-    // (nothing changed) when `n` more would pass the limit: the caller takes the checked way.
+    // (nothing changed) when `n` more would pass the limit or the frame has no header: the
+    // caller takes the writer's checked way.
     [[gnu::always_inline]] bool reserve(size_t n) {
         if (static_cast<size_t>(end_ - p_) >= n + 8) return true;
         // Out of line by value, so that the cursor stays in registers.
@@ -152,7 +154,8 @@ class FrameCursor {
         p_ = e.p;
         end_ = e.end;
     }
-    // The message closed at `p` and grown for `n` bytes; {null, null} at the frame's limit.
+    // The message closed at `p` and grown for `n` bytes; {null, null} at the frame's limit or
+    // without a header.
     static Ends grow(uint8_t* p, size_t n);
 
     uint8_t* p_ = nullptr;

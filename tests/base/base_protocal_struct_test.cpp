@@ -515,6 +515,28 @@ TEST(BaseProtocalStruct, NestedPlainListsKeepTheirBytesAtAnyDepthAndLength) {
     }
 }
 
+// A record whose own code drops the message under construction, inside a plain list: the write
+// fails with a logged error, and nothing more is stored.
+class MessageDropper : public base::EncodableRecord {
+  public:
+    bool Encode() const override { return UserMsgAdapter::WriteBegin(); }
+};
+
+TEST(BaseProtocalStruct, ARecordThatDropsTheMessageEndsTheWrite) {
+    const auto level = PlainList::layout("n@H##inner@D|Dcs309inner|##z@C");
+    const auto msg = make(309, {"items__T__id@I##rec@D|Dcs309rec|"});
+    const auto list = std::make_shared<PlainList>(
+        level, std::vector<std::vector<Value>>{
+                   {1, base::EncodableRecord::toValue(std::make_shared<MessageDropper>()), 2}});
+    const Value element = msg->newElement("items");
+    element.setSlot(1, base::EncodableRecord::toValue(list));
+    msg->set("items", Value::array({element, element}));
+    testing_support::LogCapture log;
+    EXPECT_TRUE(encode(*msg).empty());
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(UserMsgAdapter::pending().empty());
+}
+
 // Unset lists and records go out empty, as unset scalars go out as zero; a value of the wrong
 // kind fails the write, and nothing is sent.
 TEST(BaseProtocalStruct, UnsetListsAndRecordsAreEmptyAndWrongKindsFail) {
