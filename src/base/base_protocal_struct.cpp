@@ -54,6 +54,20 @@ bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
     return record->Encode();
 }
 
+// The same out of line, for a loop that keeps it off its fast way.
+[[gnu::noinline]] bool writeRecordAside(const engine::Value& value, const std::string& name,
+                                        const std::string& owner, bool& ranCode) {
+    return writeRecord(value, name, owner, ranCode);
+}
+
+// A table of another shape, by name through the element encoders.
+[[gnu::noinline]] bool writeByName(std::span<const std::shared_ptr<const FieldEncoder>> encoders,
+                                   const engine::Value& element) {
+    for (const auto& encoder : encoders)
+        if (!encoder->Encode(element)) return false;
+    return true;
+}
+
 [[gnu::always_inline]] inline bool writeRecord(const engine::Value& value, const std::string& name,
                                                const std::string& owner) {
     bool ranCode = false;
@@ -186,9 +200,21 @@ struct _TableEncode::Plan {
         const services::FieldRun* run;  // null for a record field
         uint32_t slot;
         const std::string* name;
+        // A run of integers whose slots every record of the shape has: stored by the cursor,
+        // `bytes` on the wire.
+        bool stored = false;
+        size_t bytes = 0;
+        const services::FieldRun::Op* ops = nullptr;
+        const services::FieldRun::Op* opsEnd = nullptr;
     };
     std::vector<Step> steps;
+    const engine::Shape* shape = nullptr;
     const services::FieldRun* onlyRun = nullptr;  // set when one run is all an element holds
+    // Set when that run is stored: a list of such elements is counted and stored in one go.
+    bool onlyStored = false;
+    size_t onlyBytes = 0;
+    const services::FieldRun::Op* onlyOps = nullptr;
+    const services::FieldRun::Op* onlyOpsEnd = nullptr;
 
     // Null unless every element encoder is one this list can run by slot itself.
     static std::shared_ptr<const Plan> compile(
@@ -196,18 +222,32 @@ struct _TableEncode::Plan {
         const std::shared_ptr<const engine::Shape>& shape) {
         if (!shape) return nullptr;
         auto plan = std::make_shared<Plan>();
+        plan->shape = shape.get();
         for (const auto& encoder : encoders) {
             if (const auto* run = dynamic_cast<const _TableDefaultEncode*>(encoder.get());
                 run && run->elementShape_ == shape) {
-                plan->steps.push_back({run->run_.get(), 0, nullptr});
+                const services::FieldRun& r = *run->run_;
+                const bool stored = r.allIntegers() && r.slotEnd() <= shape->size();
+                const std::span<const services::FieldRun::Op> ops = r.integerOps();
+                plan->steps.push_back({&r, 0, nullptr, stored, stored ? r.integerBytes() : 0,
+                                       ops.data(), ops.data() + ops.size()});
             } else if (const auto* record = dynamic_cast<const _TableDefinedEncode*>(encoder.get());
-                       record && record->elementShape_ == shape) {
+                       record && record->elementShape_ == shape && record->slot_ < shape->size()) {
                 plan->steps.push_back({nullptr, record->slot_, &record->m_value_name});
             } else {
                 return nullptr;
             }
         }
-        if (plan->steps.size() == 1 && plan->steps[0].run) plan->onlyRun = plan->steps[0].run;
+        if (plan->steps.size() == 1 && plan->steps[0].run) {
+            plan->onlyRun = plan->steps[0].run;
+            const Step& only = plan->steps[0];
+            if (only.stored) {
+                plan->onlyStored = true;
+                plan->onlyBytes = only.bytes;
+                plan->onlyOps = only.ops;
+                plan->onlyOpsEnd = only.opsEnd;
+            }
+        }
         return plan;
     }
 };
@@ -253,7 +293,7 @@ bool _TableEncode::EncodeList(const engine::Value& list, bool& ranCode) const {
     return UserMsgAdapter::WriteUShort(elements.size()) && encodeElements(list, 0, ranCode);
 }
 
-bool _TableEncode::encodeElements(const engine::Value& list, size_t from, bool& ranCode) const {
+bool _TableEncode::encodeOneByOne(const engine::Value& list, size_t from, bool& ranCode) const {
     std::span<const engine::Value> elements = list.elements();
     const size_t n = elements.size();
     // Held here: the writes into the frame could otherwise be taken to change them.
@@ -289,6 +329,176 @@ bool _TableEncode::encodeElements(const engine::Value& list, size_t from, bool& 
         ranCode = true;  // the encoders do not tell whether a record's code ran
         elements = list.elements();
     }
+    return true;
+}
+
+namespace {
+
+// Nested lists the loop below keeps track of at once; deeper ones are written by a call.
+constexpr size_t kFrames = 16;
+
+}  // namespace
+
+// One loop over the list and the plain lists inside its elements, those below kept on a stack
+// of its own: a nested list costs no call, and the message's end stays in registers
+// (FrameCursor) between the writer's own calls, which take over for anything unusual. Flattened:
+// what it calls on its fast way is inlined however large it grows (the rest is out of line).
+[[gnu::flatten]] bool _TableEncode::encodeElements(const engine::Value& list, size_t from,
+                                                   bool& ranCode) const {
+    services::FrameCursor out;
+    if (!plan_ || !out.open()) return encodeOneByOne(list, from, ranCode);
+    struct Frame {
+        const Plan* plan;
+        const _TableEncode* encoder;
+        const engine::Value* list;  // read again after a record's own code ran
+        std::span<const engine::Value> elements;
+        size_t count;  // the elements on the wire: those the list has no more of are written nil
+        size_t index;
+        // Where element `index` stands: its next step (null before it starts), its slots, and
+        // whether it is a record of the plan's shape; `epoch` of when it was read.
+        const Plan::Step* step;
+        std::span<const engine::Value> slots;
+        bool exact;
+        uint64_t epoch;
+    };
+    Frame frames[kFrames];
+    Frame* const last = frames + kFrames - 1;
+    Frame* f = frames;
+    // Counts the times a record's own code ran: a frame read before then reads again.
+    uint64_t epoch = 0;
+    const auto elementAt = [](const Frame& at) -> const engine::Value& {
+        return at.index < at.elements.size() ? at.elements[at.index] : engine::nilValue();
+    };
+    // After code ran: the list and the element being written, as they are now.
+    const auto readAgain = [&](Frame& at) {
+        at.elements = at.list->elements();
+        const engine::Value& element = elementAt(at);
+        at.slots = element.slots();
+        at.exact = element.shapePtr() == at.plan->shape;
+        at.epoch = epoch;
+    };
+    const std::span<const engine::Value> top = list.elements();
+    *f = {plan_.get(), this, &list, top, top.size(), from, nullptr, {}, false, 0};
+    while (true) {
+        const Plan& plan = *f->plan;
+        if (!f->step) {
+            if (f->index >= f->count) {
+                if (f == frames) break;
+                --f;
+                if (f->epoch != epoch) readAgain(*f);
+                continue;
+            }
+            const engine::Value& element = elementAt(*f);
+            if (element.shapePtr() != plan.shape) {
+                // Any other table: by name, through the element encoders.
+                out.close();
+                if (!writeByName(f->encoder->m_format_values, element)) return false;
+                out.open();
+                ++epoch;  // the encoders do not tell whether a record's code ran
+                ranCode = true;
+                f->elements = f->list->elements();
+                ++f->index;
+                continue;
+            }
+            f->slots = element.slots();
+            f->exact = true;
+            f->step = plan.steps.data();
+        }
+        // The element's steps; held here while they run.
+        const Plan::Step* step = f->step;
+        const Plan::Step* const end = plan.steps.data() + plan.steps.size();
+        std::span<const engine::Value> slots = f->slots;
+        bool exact = f->exact;
+        Frame* const at = f;
+        for (; step != end; ++step) {
+            if (step->run) {
+                if (step->stored && exact && out.reserve(step->bytes) &&
+                    out.putIntegers(step->ops, step->opsEnd, slots.data()))
+                    continue;
+                out.close();
+                if (!services::UserMsgAdapter::WriteRun(*step->run, slots)) return false;
+                out.open();
+                continue;
+            }
+            const engine::Value& value =
+                step->slot < slots.size() ? slots[step->slot] : engine::nilValue();
+            if (value.isNil() && out.reserve(2)) {
+                out.putCount(0);
+                continue;
+            }
+            const EncodableRecord* const record = EncodableRecord::recordIn(value);
+            const _TableEncode* const inner = record ? record->plainList() : nullptr;
+            const Plan* const innerPlan = inner ? inner->plan_.get() : nullptr;
+            const engine::Value* const entries = record ? &record->plainEntries() : nullptr;
+            if (innerPlan && entries->isTable()) {
+                // A plain list: counted here, its elements in this loop.
+                const std::span<const engine::Value> elements = entries->elements();
+                const size_t n = elements.size();
+                size_t done = 0;
+                if (innerPlan->onlyStored) {
+                    if (n > 65535 || !out.reserve(2 + n * innerPlan->onlyBytes)) goto aside;
+                    out.putCount(n);
+                    // Elements of integers only, in the room taken for all of them; what they
+                    // read is held here over the stores.
+                    const services::FieldRun::Op* const ops = innerPlan->onlyOps;
+                    const services::FieldRun::Op* const opsEnd = innerPlan->onlyOpsEnd;
+                    const engine::Shape* const shape = innerPlan->shape;
+                    const engine::Value* e = elements.data();
+                    const engine::Value* const eEnd = e + n;
+                    for (; e != eEnd; ++e)
+                        if (e->shapePtr() != shape ||
+                            !out.putIntegers(ops, opsEnd, e->slots().data()))
+                            break;
+                    if (e == eEnd) continue;
+                    done = static_cast<size_t>(e - elements.data());
+                } else {
+                    if (n > 65535 || !out.reserve(2)) goto aside;
+                    out.putCount(n);
+                    if (n == 0) continue;
+                }
+                if (f == last) {
+                    // Deeper than the stack: the rest by the list's own call.
+                    out.close();
+                    bool ran = false;
+                    if (!inner->encodeElements(*entries, done, ran)) return false;
+                    out.open();
+                    if (!ran) continue;
+                    ++epoch;
+                    ranCode = true;
+                    at->step = step + 1;
+                    readAgain(*at);
+                    slots = at->slots;
+                    exact = at->exact;
+                    continue;
+                }
+                at->step = step + 1;
+                at->slots = slots;
+                at->exact = exact;
+                at->epoch = epoch;
+                *++f = {innerPlan, inner, entries, elements, n, done, nullptr, {}, false, epoch};
+                break;
+            }
+        aside : {
+            // Anything else by the writer's own way: a record's code, an unset or odd list, a
+            // fault (logged there).
+            out.close();
+            bool ran = false;
+            if (!writeRecordAside(value, *step->name, at->encoder->owner_, ran)) return false;
+            out.open();
+            if (!ran) continue;
+            ++epoch;
+            ranCode = true;
+            at->step = step + 1;
+            readAgain(*at);
+            slots = at->slots;
+            exact = at->exact;
+        }
+        }
+        if (f != at) continue;  // a list was pushed
+        f->step = nullptr;
+        ++f->index;
+    }
+    out.close();
     return true;
 }
 

@@ -83,8 +83,11 @@ class _TableEncode : public FieldEncoder {
 
   private:
     struct Plan;  // the element encoders compiled for elements of the element shape
-    // The elements from `from` on, each by the plan or by the element encoders.
+    // The elements from `from` on, each by the plan or by the element encoders; the plain lists
+    // inside them in the same loop.
     bool encodeElements(const engine::Value& list, size_t from, bool& ranCode) const;
+    // The same, one call per nested list: for a list without a plan or a frame without header.
+    bool encodeOneByOne(const engine::Value& list, size_t from, bool& ranCode) const;
     const uint32_t slot_;
     const std::string owner_;
     const std::shared_ptr<const Plan> plan_;

@@ -342,6 +342,8 @@ bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
     }
     // A run writes 8 bytes past its end before it is cut to size: room for those as well.
     o.bytes.reserve(std::clamp<size_t>(o.lastFrame + 8, 64, kMaxReserve));
+    // The first step of room at once: a short message grows no more.
+    o.bytes.resize(std::min(o.bytes.capacity(), Outgoing::kGrowStep));
     putBE(o, 0, 4);  // the length, filled when the frame is finished
     putBE(o, number, 2);
     putBE(o, flag, 1);
@@ -533,6 +535,14 @@ bool UserMsgAdapter::writeRunChecked(const FieldRun& run, std::span<const engine
         const uint32_t slot = i < slots.size() ? slots[i] : UINT32_MAX;
         return slot < record.size() ? record[slot] : engine::nilValue();
     });
+}
+
+FrameCursor::Ends FrameCursor::grow(uint8_t* p, size_t n) {
+    Outgoing& o = outgoing();
+    o.used = static_cast<size_t>(p - o.bytes.data());
+    if (!o.header || o.used + n - kLengthField > GameNet::kMaxFrameBody) return {nullptr, nullptr};
+    o.room(n + 8);
+    return ends();
 }
 
 bool UserMsgAdapter::writeUShortChecked(size_t count) {

@@ -35,7 +35,12 @@ struct Outgoing {
         if (bytes.size() - used < n) grow(n);
         return bytes.data() + used;
     }
-    [[gnu::noinline]] void grow(size_t n) { bytes.resize(std::max(used + n, bytes.capacity())); }
+    // Into the capacity reserved a step at a time: the new bytes are zeroed, and a step this
+    // small is zeroed with wide stores where the whole reserve at once takes a byte loop.
+    [[gnu::noinline]] void grow(size_t n) {
+        bytes.resize(std::max(used + n, std::min(bytes.capacity(), bytes.size() + kGrowStep)));
+    }
+    static constexpr size_t kGrowStep = 2048;
 };
 extern Outgoing g_outgoing;
 
@@ -55,6 +60,13 @@ class FieldRun {
 
     const std::string& letters() const { return letters_; }
     const std::vector<uint32_t>& slots() const { return slots_; }
+    // Whether every letter is an integer letter (FrameCursor::putIntegers takes such a run), and
+    // then its size on the wire; one past the highest slot.
+    bool allIntegers() const { return !ops_.empty(); }
+    struct Op;
+    std::span<const Op> integerOps() const { return ops_; }
+    size_t integerBytes() const { return integerBytes_; }
+    size_t slotEnd() const { return slotEnd_; }
 
     // One integer letter of the run, as the writer's fast way uses it.
     struct Op {
@@ -67,6 +79,7 @@ class FieldRun {
 
   private:
     friend class UserMsgAdapter;
+    friend class FrameCursor;
     std::string letters_;
     std::vector<uint32_t> slots_;
     std::vector<Op> ops_;      // empty unless every letter is an integer letter
@@ -74,6 +87,79 @@ class FieldRun {
     size_t integerBytes_ = 0;  // the run's size on the wire when it is all integers
     size_t slotEnd_ = 0;       // one past the highest slot
     bool inOrder_ = false;     // slot k for letter k
+};
+
+// The end of the message under construction held by a writer that stores many fields in a row
+// (the list encoder's loop): where the next byte goes and how far it may store, room and frame
+// limit in one. While it is open the message's own length is stale: close() before any other
+// write, open() again after it.
+class FrameCursor {
+  public:
+    // False when the frame has no header (yet, or no more after a WriteBegin): the cursor then
+    // has no room, and every write takes the writer's own way, which reports it.
+    [[gnu::always_inline]] bool open() {
+        load();
+        if (detail::g_outgoing.header) [[likely]]
+            return true;
+        end_ = p_;
+        return false;
+    }
+    [[gnu::always_inline]] void close() const {
+        detail::Outgoing& o = detail::g_outgoing;
+        o.used = static_cast<size_t>(p_ - o.bytes.data());
+    }
+    // Room for `n` bytes and 8 to spare within the frame's limit, grown when needed; false
+    // (nothing changed) when `n` more would pass the limit or the frame has no header: the
+    // caller takes the writer's checked way.
+    [[gnu::always_inline]] bool reserve(size_t n) {
+        if (static_cast<size_t>(end_ - p_) >= n + 8) return true;
+        // Out of line by value, so that the cursor stays in registers.
+        const Ends grown = grow(p_, n);
+        if (!grown.p) return false;
+        p_ = grown.p;
+        end_ = grown.end;
+        return true;
+    }
+    // A list's count, up to 65535, in room reserved.
+    [[gnu::always_inline]] void putCount(size_t count) {
+        p_[0] = static_cast<uint8_t>(count >> 8);
+        p_[1] = static_cast<uint8_t>(count);
+        p_ += 2;
+    }
+    // A run of integer letters (allIntegers) with its values from `values`, in room reserved for
+    // it: true with the bytes kept; false, nothing kept, when a value is no integer or does not
+    // fit, which the checked way (UserMsgAdapter::WriteRun) then reports.
+    [[gnu::always_inline]] inline bool putIntegers(const FieldRun& run,
+                                                   const engine::Value* values);
+    // The same with the run's integer ops held by the caller (integerOps), as a loop keeps them
+    // in registers over the stores.
+    [[gnu::always_inline]] inline bool putIntegers(const FieldRun::Op* ops,
+                                                   const FieldRun::Op* opsEnd,
+                                                   const engine::Value* values);
+
+  private:
+    struct Ends {
+        uint8_t* p;
+        uint8_t* end;
+    };
+    [[gnu::always_inline]] static Ends ends() {
+        detail::Outgoing& o = detail::g_outgoing;
+        // A store of n bytes needs 8 to spare in the vector, and keeps the body to its limit.
+        return {o.bytes.data() + o.used,
+                o.bytes.data() +
+                    std::min(o.bytes.size(), detail::kLengthField + detail::kMaxFrameBody + 8)};
+    }
+    [[gnu::always_inline]] void load() {
+        const Ends e = ends();
+        p_ = e.p;
+        end_ = e.end;
+    }
+    // The message closed at `p` and grown for `n` bytes; {null, null} at the frame's limit or
+    // without a header.
+    static Ends grow(uint8_t* p, size_t n);
+
+    uint8_t* p_ = nullptr;
+    uint8_t* end_ = nullptr;
 };
 
 // The message writer: plain functions over the one outgoing message under construction
@@ -182,6 +268,7 @@ class UserMsgAdapter {
     static std::vector<uint8_t> takeFrame();
 
   private:
+    friend class FrameCursor;
     // A run of integer letters straight into the message, when every value is an integer (or
     // nil) that fits its letter and the frame keeps within its limit: true with the bytes kept.
     // False, with nothing kept, for anything else, which the checked way then writes or logs.
@@ -231,6 +318,16 @@ class UserMsgAdapter {
     static void setRecordDecoder(RecordDecoder decoder);
     static const RecordDecoder& recordDecoder();
 };
+
+bool FrameCursor::putIntegers(const FieldRun& run, const engine::Value* values) {
+    const FieldRun::Op* const ops = run.ops_.data();
+    return UserMsgAdapter::putIntegers(ops, ops + run.ops_.size(), values, p_);
+}
+
+bool FrameCursor::putIntegers(const FieldRun::Op* ops, const FieldRun::Op* opsEnd,
+                              const engine::Value* values) {
+    return UserMsgAdapter::putIntegers(ops, opsEnd, values, p_);
+}
 
 // Reads the fields of one frame body. It never reads past the body: a read beyond the end
 // marks the reader truncated and gives nothing.

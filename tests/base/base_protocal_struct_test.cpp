@@ -433,6 +433,110 @@ TEST(BaseProtocalStruct, PlainListRecordsAreWrittenByTheirListEncoder) {
     EXPECT_EQ(inner->calls, 0);
 }
 
+// Plain lists nested deeper than the encoder keeps track of at once, long enough that the frame
+// grows on the way, with tables of another shape among their entries: the bytes are the wire
+// format's, as a straightforward writer of it gives them.
+TEST(BaseProtocalStruct, NestedPlainListsKeepTheirBytesAtAnyDepthAndLength) {
+    const auto leaf = PlainList::layout("a@C##b@I");
+    const auto level = PlainList::layout("n@H##inner@D|Dcs308inner|##z@C");
+    const auto msg = make(308, {"k__C", "items__T__id@I##rec@D|Dcs308rec|##t@s"});
+    const auto put = [](Bytes& out, uint64_t v, int width) {
+        for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+            out.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    struct NestCase {
+        const char* what;
+        int depth;    // plain lists above the leaf list
+        int entries;  // of the leaf list
+        int odd;      // every odd-th leaf entry is a plain table (0: none)
+    };
+    const std::vector<NestCase> cases = {
+        {"one level", 1, 3, 0},
+        {"as deep as the catalogue", 5, 2, 0},
+        {"deeper than the stack", 40, 2, 0},
+        {"long", 2, 3000, 0},
+        {"other tables among the entries", 3, 50, 7},
+        {"long, deep and mixed", 20, 1500, 5},
+    };
+    for (const NestCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = std::make_shared<PlainList>(leaf, std::vector<std::vector<Value>>{});
+        Bytes body;
+        put(body, static_cast<uint64_t>(c.entries), 2);
+        for (int i = 0; i < c.entries; ++i) {
+            const int a = i % 256;
+            const int64_t b = 4000000000LL - i;
+            if (c.odd && i % c.odd == 1) {
+                const Value e = Value::table();
+                e.set("a", a);
+                e.set("b", b);
+                list->plainEntries().append(e);
+            } else {
+                const Value e = Value::record(
+                    static_cast<const base::_TableEncode&>(*leaf->encoders[0]).m_element_shape);
+                e.setSlot(0, a);
+                e.setSlot(1, b);
+                list->plainEntries().append(e);
+            }
+            put(body, static_cast<uint64_t>(a), 1);
+            put(body, static_cast<uint64_t>(b), 4);
+        }
+        std::shared_ptr<PlainList> outer = list;
+        for (int d = 0; d < c.depth; ++d) {
+            // An entry holding the list below, then one without.
+            outer = std::make_shared<PlainList>(
+                level, std::vector<std::vector<Value>>{
+                           {d + 1, base::EncodableRecord::toValue(outer), 2 * d}, {0x0102}});
+            Bytes above;
+            put(above, 2, 2);
+            put(above, static_cast<uint64_t>(d + 1), 2);
+            above.insert(above.end(), body.begin(), body.end());
+            put(above, static_cast<uint64_t>(2 * d), 1);
+            put(above, 0x0102, 2);
+            put(above, 0, 2);
+            put(above, 0, 1);
+            body = std::move(above);
+        }
+        const Value element = msg->newElement("items");
+        element.setSlot(0, 77);
+        element.setSlot(1, base::EncodableRecord::toValue(outer));
+        element.setSlot(2, "ok");
+        msg->set("k", 3);
+        msg->set("items", Value::array({element, element}));
+        Bytes expected = {3};
+        put(expected, 2, 2);
+        for (int i = 0; i < 2; ++i) {
+            put(expected, 77, 4);
+            expected.insert(expected.end(), body.begin(), body.end());
+            expected.insert(expected.end(), {0, 2, 'o', 'k'});
+        }
+        EXPECT_EQ(encode(*msg), frameOf(308, expected));
+        EXPECT_EQ(outer->calls + list->calls, 0);
+    }
+}
+
+// A record whose own code drops the message under construction, inside a plain list: the write
+// fails with a logged error, and nothing more is stored.
+class MessageDropper : public base::EncodableRecord {
+  public:
+    bool Encode() const override { return UserMsgAdapter::WriteBegin(); }
+};
+
+TEST(BaseProtocalStruct, ARecordThatDropsTheMessageEndsTheWrite) {
+    const auto level = PlainList::layout("n@H##inner@D|Dcs309inner|##z@C");
+    const auto msg = make(309, {"items__T__id@I##rec@D|Dcs309rec|"});
+    const auto list = std::make_shared<PlainList>(
+        level, std::vector<std::vector<Value>>{
+                   {1, base::EncodableRecord::toValue(std::make_shared<MessageDropper>()), 2}});
+    const Value element = msg->newElement("items");
+    element.setSlot(1, base::EncodableRecord::toValue(list));
+    msg->set("items", Value::array({element, element}));
+    testing_support::LogCapture log;
+    EXPECT_TRUE(encode(*msg).empty());
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(UserMsgAdapter::pending().empty());
+}
+
 // Unset lists and records go out empty, as unset scalars go out as zero; a value of the wrong
 // kind fails the write, and nothing is sent.
 TEST(BaseProtocalStruct, UnsetListsAndRecordsAreEmptyAndWrongKindsFail) {
