@@ -39,6 +39,15 @@ struct NodeAllocator {
 };
 }  // namespace detail
 
+// A node's children. Every parent has such a list, so its memory comes from the nodes' free
+// lists too; a caller that keeps a copy may take it as a plain vector.
+class NodeList : public std::vector<NodePtr, detail::NodeAllocator<NodePtr>> {
+  public:
+    using Base = std::vector<NodePtr, detail::NodeAllocator<NodePtr>>;
+    using Base::Base;
+    operator std::vector<NodePtr>() const { return std::vector<NodePtr>(begin(), end()); }
+};
+
 // Events of the replaceable life hook (one hook per node, like a script handler).
 enum class NodeEvent { Enter, Exit, Cleanup };
 
@@ -94,7 +103,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Node* getParent() const { return parent_; }
     NodePtr getParentPtr() const;
     // Children in draw order: by local z-order, then order of arrival.
-    const std::vector<NodePtr>& getChildren() const { return children_; }
+    const NodeList& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     NodePtr getChildByTag(int tag) const;
     NodePtr getChildByName(std::string_view name) const;
@@ -221,7 +230,7 @@ class Node : public std::enable_shared_from_this<Node> {
     // release: where a kind gives up the resources it holds (textures, stencils).
     virtual void onRelease() {}
     virtual void onChildrenChanged() {}
-    const std::vector<NodePtr>& childrenForVisit() const { return children_; }
+    const NodeList& childrenForVisit() const { return children_; }
 
   private:
     friend class Director;
@@ -234,7 +243,7 @@ class Node : public std::enable_shared_from_this<Node> {
     void fireLifeHook(NodeEvent ev);
 
     Node* parent_ = nullptr;
-    std::vector<NodePtr> children_;
+    NodeList children_;
     std::string name_;
     int tag_ = kInvalidTag;
     int localZOrder_ = 0;
