@@ -9,6 +9,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/geometry.h"
+#include "engine/core/node_allocator.h"
 #include "engine/core/scheduler.h"
 
 namespace engine {
@@ -18,35 +19,8 @@ class Scene;
 using NodePtr = std::shared_ptr<Node>;
 using NodeWeak = std::weak_ptr<Node>;
 
-namespace detail {
-// Memory of nodes, kept by size for the next node of that size: screens make and drop nodes by
-// the thousand, and the general allocator's work for them was a large part of opening one.
-void* takeNodeBlock(size_t bytes);
-void giveNodeBlock(void* block, size_t bytes) noexcept;
-
-template <class T>
-struct NodeAllocator {
-    using value_type = T;
-    NodeAllocator() = default;
-    template <class U>
-    NodeAllocator(const NodeAllocator<U>&) noexcept {}
-    T* allocate(size_t n) { return static_cast<T*>(takeNodeBlock(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) noexcept { giveNodeBlock(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const NodeAllocator<U>&) const noexcept {
-        return true;
-    }
-};
-}  // namespace detail
-
-// A node's children. Every parent has such a list, so its memory comes from the nodes' free
-// lists too; a caller that keeps a copy may take it as a plain vector.
-class NodeList : public std::vector<NodePtr, detail::NodeAllocator<NodePtr>> {
-  public:
-    using Base = std::vector<NodePtr, detail::NodeAllocator<NodePtr>>;
-    using Base::Base;
-    operator std::vector<NodePtr>() const { return std::vector<NodePtr>(begin(), end()); }
-};
+// A node's children. Every parent has such a list.
+using NodeList = PooledVector<NodePtr>;
 
 // Events of the replaceable life hook (one hook per node, like a script handler).
 enum class NodeEvent { Enter, Exit, Cleanup };
