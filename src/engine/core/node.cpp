@@ -243,8 +243,16 @@ void Node::addChild(const NodePtr& child, int localZOrder) {
     child->retain();
     child->parent_ = this;
     insertChild(child, localZOrder);
-    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
-    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : colors::WHITE);
+    // Under a plain parent a child that shows its own opacity and colour takes nothing from it
+    // (the test both updates begin with): most children, and two calls each saved.
+    const uint8_t opacity = cascadeOpacity_ ? displayedOpacity_ : 255;
+    if (opacity != 255 || child->displayedOpacity_ != child->opacity_) {
+        child->updateDisplayedOpacity(opacity);
+    }
+    const Color3B color = cascadeColor_ ? displayedColor_ : colors::WHITE;
+    if (color != colors::WHITE || child->displayedColor_ != child->color_) {
+        child->updateDisplayedColor(color);
+    }
     onChildrenChanged();
     if (running_) child->onEnter();
 }
