@@ -97,8 +97,10 @@ NodePtr EventListener::getNode() const {
     return isLive(n) ? n : nullptr;
 }
 
+// Every touchable widget makes one: taken from the nodes' free lists, like the widget itself.
 std::shared_ptr<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
-    return std::make_shared<EventListenerTouchOneByOne>();
+    return std::allocate_shared<EventListenerTouchOneByOne>(
+        detail::NodeAllocator<EventListenerTouchOneByOne>{});
 }
 
 std::shared_ptr<EventListenerKeyboard> EventListenerKeyboard::create() {

@@ -91,7 +91,7 @@ constinit NodeBlocks g_nodeBlocks;
 // sibling): most nodes have a few, kept without an allocation.
 class ChildSnapshot {
   public:
-    explicit ChildSnapshot(const std::vector<NodePtr>& children) : size_(children.size()) {
+    explicit ChildSnapshot(const NodeList& children) : size_(children.size()) {
         if (size_ <= kInline) {
             std::copy(children.begin(), children.end(), inline_.begin());
         } else {
@@ -105,7 +105,7 @@ class ChildSnapshot {
     static constexpr size_t kInline = 6;
     size_t size_;
     std::array<NodePtr, kInline> inline_;
-    std::vector<NodePtr> heap_;
+    NodeList heap_;
 };
 
 }  // namespace
@@ -232,7 +232,9 @@ void Node::addChild(const NodePtr& child, int localZOrder) {
         logError("addChild: %s node already has a parent", child->kind());
         return;
     }
-    if (child.get() == this || child->isAncestorOf(this)) {
+    // A child without children of its own (most of them) is nobody's ancestor: no walk up
+    // this parent's line.
+    if (child.get() == this || (!child->children_.empty() && child->isAncestorOf(this))) {
         logError("addChild: a node cannot become its own descendant");
         return;
     }
@@ -241,8 +243,16 @@ void Node::addChild(const NodePtr& child, int localZOrder) {
     child->retain();
     child->parent_ = this;
     insertChild(child, localZOrder);
-    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
-    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : colors::WHITE);
+    // Under a plain parent a child that shows its own opacity and colour takes nothing from it
+    // (the test both updates begin with): most children, and two calls each saved.
+    const uint8_t opacity = cascadeOpacity_ ? displayedOpacity_ : 255;
+    if (opacity != 255 || child->displayedOpacity_ != child->opacity_) {
+        child->updateDisplayedOpacity(opacity);
+    }
+    const Color3B color = cascadeColor_ ? displayedColor_ : colors::WHITE;
+    if (color != colors::WHITE || child->displayedColor_ != child->color_) {
+        child->updateDisplayedColor(color);
+    }
     onChildrenChanged();
     if (running_) child->onEnter();
 }

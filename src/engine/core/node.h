@@ -9,6 +9,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/geometry.h"
+#include "engine/core/node_allocator.h"
 #include "engine/core/scheduler.h"
 
 namespace engine {
@@ -18,26 +19,8 @@ class Scene;
 using NodePtr = std::shared_ptr<Node>;
 using NodeWeak = std::weak_ptr<Node>;
 
-namespace detail {
-// Memory of nodes, kept by size for the next node of that size: screens make and drop nodes by
-// the thousand, and the general allocator's work for them was a large part of opening one.
-void* takeNodeBlock(size_t bytes);
-void giveNodeBlock(void* block, size_t bytes) noexcept;
-
-template <class T>
-struct NodeAllocator {
-    using value_type = T;
-    NodeAllocator() = default;
-    template <class U>
-    NodeAllocator(const NodeAllocator<U>&) noexcept {}
-    T* allocate(size_t n) { return static_cast<T*>(takeNodeBlock(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) noexcept { giveNodeBlock(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const NodeAllocator<U>&) const noexcept {
-        return true;
-    }
-};
-}  // namespace detail
+// A node's children. Every parent has such a list.
+using NodeList = PooledVector<NodePtr>;
 
 // Events of the replaceable life hook (one hook per node, like a script handler).
 enum class NodeEvent { Enter, Exit, Cleanup };
@@ -94,7 +77,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Node* getParent() const { return parent_; }
     NodePtr getParentPtr() const;
     // Children in draw order: by local z-order, then order of arrival.
-    const std::vector<NodePtr>& getChildren() const { return children_; }
+    const NodeList& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     NodePtr getChildByTag(int tag) const;
     NodePtr getChildByName(std::string_view name) const;
@@ -221,7 +204,7 @@ class Node : public std::enable_shared_from_this<Node> {
     // release: where a kind gives up the resources it holds (textures, stencils).
     virtual void onRelease() {}
     virtual void onChildrenChanged() {}
-    const std::vector<NodePtr>& childrenForVisit() const { return children_; }
+    const NodeList& childrenForVisit() const { return children_; }
 
   private:
     friend class Director;
@@ -234,7 +217,7 @@ class Node : public std::enable_shared_from_this<Node> {
     void fireLifeHook(NodeEvent ev);
 
     Node* parent_ = nullptr;
-    std::vector<NodePtr> children_;
+    NodeList children_;
     std::string name_;
     int tag_ = kInvalidTag;
     int localZOrder_ = 0;

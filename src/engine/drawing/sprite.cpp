@@ -55,10 +55,15 @@ void Sprite::clearImage(const std::string& resourceName) {
     onImageChanged();
 }
 
-void Sprite::resetImage(const std::string& resourceName) {
-    // Assigned in place (a sprite given a new image mostly keeps the room of the old name),
-    // and first: the name may be the old texture's own.
-    resourceName_ = resourceName;
+void Sprite::resetImage(const std::string& resourceName, const std::string* shared) {
+    // First: the name may be the old texture's own. An own name is assigned in place (a sprite
+    // given a new image mostly keeps the room of the old name).
+    if (shared != nullptr) {
+        resourceName_ = shared;
+    } else if (resourceName != *resourceName_) {
+        ownName_ = resourceName;
+        resourceName_ = &ownName_;
+    }
     texture_.reset();
     frame_.reset();
     rect_ = {};
@@ -67,8 +72,9 @@ void Sprite::resetImage(const std::string& resourceName) {
     setContentSize(Size{});
 }
 
-void Sprite::showTexture(const TexturePtr& texture, const std::string& resourceName) {
-    resetImage(resourceName);
+void Sprite::showTexture(const TexturePtr& texture, const std::string& resourceName,
+                         const std::string* shared) {
+    resetImage(resourceName, shared);
     texture_ = texture;
     rect_ = Rect{Vec2{}, texture->getContentSize()};
     setContentSize(rect_.size);
@@ -92,13 +98,14 @@ bool Sprite::setTexture(const std::string& path) {
         clearImage({});
         return false;
     }
-    TexturePtr texture = TextureCache::getInstance().addImage(path);
+    const std::string* shared = nullptr;
+    TexturePtr texture = TextureCache::getInstance().addImage(path, shared);
     if (!texture) {
         // The cache logged the reason once; the sprite stays, empty, naming what it wanted.
         clearImage(path);
         return false;
     }
-    showTexture(texture, path);
+    showTexture(texture, path, shared);
     return true;
 }
 

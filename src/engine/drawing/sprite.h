@@ -30,7 +30,7 @@ class Sprite : public Node {
 
     Sprite();
     const char* kind() const override { return "Sprite"; }
-    std::string describe() const override { return resourceName_; }
+    std::string describe() const override { return *resourceName_; }
 
     // False when the image could not be had (the sprite is then empty).
     bool setTexture(const std::string& path);
@@ -60,7 +60,7 @@ class Sprite : public Node {
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
-    const std::string& getResourceName() const { return resourceName_; }
+    const std::string& getResourceName() const { return *resourceName_; }
 
     // A released sprite lets go of its texture and frame at once, so the caches can drop them
     // while a pointer to the dead node is still around.
@@ -73,8 +73,10 @@ class Sprite : public Node {
     virtual void onImageChanged() {}
 
   private:
-    void resetImage(const std::string& resourceName);
-    void showTexture(const TexturePtr& texture, const std::string& resourceName);
+    // `shared`: the name as the texture cache shares it, when it does.
+    void resetImage(const std::string& resourceName, const std::string* shared = nullptr);
+    void showTexture(const TexturePtr& texture, const std::string& resourceName,
+                     const std::string* shared = nullptr);
     void showFrame(const SpriteFramePtr& frame, const std::string& resourceName);
 
     TexturePtr texture_;
@@ -85,7 +87,9 @@ class Sprite : public Node {
     bool flippedX_ = false;
     bool flippedY_ = false;
     BlendFunc blend_;
-    std::string resourceName_;
+    // The image's name: the texture cache's copy when it shares one, else ownName_.
+    const std::string* resourceName_ = &ownName_;
+    std::string ownName_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

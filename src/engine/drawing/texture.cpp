@@ -235,6 +235,12 @@ TexturePtr TextureCache::load(const std::string& name, const std::string& full) 
 }
 
 TexturePtr TextureCache::addImage(const std::string& path) {
+    const std::string* sharedName = nullptr;
+    return addImage(path, sharedName);
+}
+
+TexturePtr TextureCache::addImage(const std::string& path, const std::string*& sharedName) {
+    sharedName = nullptr;
     if (path.empty()) {
         logError("TextureCache: addImage without a path");
         return nullptr;
@@ -245,12 +251,18 @@ TexturePtr TextureCache::addImage(const std::string& path) {
         aliasGeneration_ = files.lookupGeneration();
     }
     if (const auto it = aliases_.find(path); it != aliases_.end()) {
-        if (TexturePtr texture = it->second.lock()) return texture;
+        if (TexturePtr texture = it->second.texture.lock()) {
+            sharedName = it->second.name;
+            return texture;
+        }
     }
+    sharedName = imageNames_.share(path);
     if (const auto it = textures_.find(path); it != textures_.end()) return it->second;
     TexturePtr texture = load(path, files.fullPathForFilename(path));
     // A load that reset the look-ups found its file on the old ones: not kept.
-    if (texture && files.lookupGeneration() == aliasGeneration_) aliases_[path] = texture;
+    if (texture && files.lookupGeneration() == aliasGeneration_) {
+        aliases_[path] = Alias{texture, sharedName};
+    }
     return texture;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/name_pool.h"
 #include "engine/core/scheduler.h"
 
 namespace engine {
@@ -102,6 +103,11 @@ class TextureCache {
     // The cached texture, or one read now. nullptr when the file is missing or is not a
     // readable PNG or JPEG; that is logged once per path until the cache is emptied.
     TexturePtr addImage(const std::string& path);
+    // As addImage; `sharedName` is then the path as the cache keeps it for the sprites that show
+    // it (one copy for all of them, where a copy each was an allocation), or null once the cache
+    // shares kMaxSharedImageNames names.
+    TexturePtr addImage(const std::string& path, const std::string*& sharedName);
+    static constexpr size_t kMaxSharedImageNames = 4096;
     // `done` receives the texture, or nullptr when it cannot be read.
     void addImageAsync(const std::string& path, Completion done);
     // Drops the completions still waiting for `path` (or for every path); the loads are
@@ -145,12 +151,17 @@ class TextureCache {
     // The texture a name asked for found, so that the next ask of that name is one look-up;
     // weak, so the cache's own hold stays the only one it counts. Kept while the file look-ups
     // stand (`aliasGeneration_`) and no texture leaves the cache.
-    std::unordered_map<std::string, std::weak_ptr<Texture2D>> aliases_;
+    struct Alias {
+        std::weak_ptr<Texture2D> texture;
+        const std::string* name = nullptr;  // in imageNames_
+    };
+    std::unordered_map<std::string, Alias> aliases_;
     uint64_t aliasGeneration_ = 0;
     std::unordered_set<std::string> loggedFailures_;
     std::vector<Pending> pending_;
     ScheduleId deliveryId_ = 0;
     PixelFormat defaultAlphaFormat_ = PixelFormat::RGBA8888;
+    NamePool imageNames_{kMaxSharedImageNames};  // never emptied: sprites point at its names
 };
 
 }  // namespace engine

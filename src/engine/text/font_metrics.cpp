@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/name_pool.h"
 #include "engine/core/utf8.h"
 
 namespace engine {
@@ -159,6 +160,7 @@ struct FontMetrics::Impl {
     bool libraryFailed = false;
     std::unordered_map<std::string, std::unique_ptr<FontFile>> files;  // by path
     std::unordered_map<std::string, FontFile*> byName;                 // null: approximation
+    NamePool sharedNames{kMaxSharedFontNames};  // never dropped: labels point at them
     bool approximationLogged = false;
     std::unordered_set<int64_t> loggedBadSizes;
     TextWidthCache texts;
@@ -561,6 +563,10 @@ TextBlock FontMetrics::layoutText(const std::string& font, double size, std::str
     block.width = *std::max_element(block.lineWidths.begin(), block.lineWidths.end());
     block.height = std::max(0.0, n * Impl::metricsOf(t).lineHeight + (n - 1) * lineSpacing);
     return block;
+}
+
+const std::string* FontMetrics::sharedFontName(const std::string& name) {
+    return impl_->sharedNames.share(name);
 }
 
 void FontMetrics::clearCaches() {

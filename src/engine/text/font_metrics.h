@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/node_allocator.h"
+
 namespace engine {
 
 struct LineMetrics {
@@ -14,9 +16,13 @@ struct LineMetrics {
     double lineHeight = 0;
 };
 
+// Most labels have a line or two: their lists come from the nodes' free lists.
+using TextLines = PooledVector<std::string>;
+using LineWidths = PooledVector<double>;
+
 struct TextBlock {
-    std::vector<std::string> lines;
-    std::vector<double> lineWidths;
+    TextLines lines;
+    LineWidths lineWidths;
     double width = 0;   // widest line
     double height = 0;  // lines * lineHeight + spacing between lines; 0 for ""
 };
@@ -56,6 +62,12 @@ class FontMetrics {
     // point are dropped. lineSpacing is added between lines. A '\r' before '\n' is dropped.
     TextBlock layoutText(const std::string& font, double size, std::string_view text,
                          double maxWidth = 0, double lineSpacing = 0);
+
+    // The one copy of a font name that labels share: names are few and long, and a copy per
+    // label was an allocation. Stays valid for the life of the process; null once
+    // kMaxSharedFontNames names are held (the caller keeps its own copy then).
+    const std::string* sharedFontName(const std::string& name);
+    static constexpr size_t kMaxSharedFontNames = 256;
 
     // Drops faces, glyph advances and measured strings; settings stay.
     void clearCaches();

@@ -55,7 +55,7 @@ void Label::init(LabelType type, const std::string& text, const std::string& fon
                  const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     type_ = type;
     text_ = text;
-    fontName_ = font;
+    assignFontName(font);
     if (validFontSize(size)) fontSize_ = size;
     dimensions_ = {std::max(0.0, dimensions.width), std::max(0.0, dimensions.height)};
     hAlign_ = h;
@@ -72,6 +72,16 @@ bool Label::validFontSize(double size) const {
 
 // ---------------------------------------------------------------- text and font
 
+void Label::assignFontName(const std::string& name) {
+    if (const std::string* shared = FontMetrics::getInstance().sharedFontName(name)) {
+        fontName_ = shared;
+        ownFontName_.clear();
+        return;
+    }
+    ownFontName_ = name;
+    fontName_ = &ownFontName_;
+}
+
 void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
@@ -80,7 +90,7 @@ void Label::setString(const std::string& text) {
 
 void Label::setTTFConfig(const TTFConfig& config) {
     type_ = LabelType::TTF;
-    fontName_ = config.fontFilePath;
+    assignFontName(config.fontFilePath);
     if (validFontSize(config.fontSize)) fontSize_ = config.fontSize;
     distanceField_ = config.distanceFieldEnabled;
     outlineEnabled_ = config.outlineSize > 0;
@@ -90,7 +100,7 @@ void Label::setTTFConfig(const TTFConfig& config) {
 
 TTFConfig Label::getTTFConfig() const {
     TTFConfig config;
-    config.fontFilePath = fontName_;
+    config.fontFilePath = *fontName_;
     config.fontSize = fontSize_;
     config.outlineSize = getOutlineSize();
     config.distanceFieldEnabled = distanceField_;
@@ -98,15 +108,15 @@ TTFConfig Label::getTTFConfig() const {
 }
 
 void Label::setFontName(const std::string& name) {
-    if (name == fontName_) return;
-    fontName_ = name;
+    if (name == *fontName_) return;
+    assignFontName(name);
     markDirty();
 }
 
 void Label::setSystemFontName(const std::string& name) {
-    if (type_ == LabelType::SYSTEM_FONT && name == fontName_) return;
+    if (type_ == LabelType::SYSTEM_FONT && name == *fontName_) return;
     type_ = LabelType::SYSTEM_FONT;
-    fontName_ = name;
+    assignFontName(name);
     markDirty();
 }
 
@@ -213,7 +223,7 @@ void Label::setOverflow(LabelOverflow overflow) {
 
 double Label::lineHeightAt(double size) const {
     if (lineHeight_ > 0) return lineHeight_;
-    return FontMetrics::getInstance().lineMetrics(fontName_, size).lineHeight;
+    return FontMetrics::getInstance().lineMetrics(*fontName_, size).lineHeight;
 }
 
 double Label::outlineGrowth() const {
@@ -225,9 +235,16 @@ Label::Layout Label::layoutAt(double size, double wrapWidth) const {
     Layout out;
     if (text_.empty()) return out;
     if (!breakWithoutSpace_ || wrapWidth <= 0) {
-        TextBlock block = fm.layoutText(fontName_, size, text_, wrapWidth, 0);
+        TextBlock block = fm.layoutText(*fontName_, size, text_, wrapWidth, lineSpacing_);
         out.lines = std::move(block.lines);
         out.widths = std::move(block.lineWidths);
+        // With the font's own line height the block's height is the label's: no second look-up
+        // of the font.
+        if (lineHeight_ <= 0) {
+            out.width = block.width;
+            out.height = block.height;
+            return out;
+        }
     } else {
         // Any character may end a line. Advances add up exactly (no kerning), so a line's width
         // is the sum of its characters'.
@@ -236,7 +253,7 @@ Label::Layout Label::layoutAt(double size, double wrapWidth) const {
         const auto finish = [&] {
             while (!line.empty() && line.back() == ' ') {
                 line.pop_back();
-                width -= fm.glyphWidth(fontName_, size, U' ');
+                width -= fm.glyphWidth(*fontName_, size, U' ');
             }
             out.lines.push_back(std::move(line));
             out.widths.push_back(std::max(0.0, width));
@@ -255,7 +272,7 @@ Label::Layout Label::layoutAt(double size, double wrapWidth) const {
                 continue;
             }
             if (ch.codePoint == U' ' && wrapped && line.empty()) continue;
-            const double w = fm.glyphWidth(fontName_, size, ch.codePoint);
+            const double w = fm.glyphWidth(*fontName_, size, ch.codePoint);
             if (!line.empty() && width + w > wrapWidth) {
                 finish();
                 wrapped = true;

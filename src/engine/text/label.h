@@ -77,9 +77,9 @@ class Label : public Node {
     TTFConfig getTTFConfig() const;
     // Font file of a TTF label, font name of a system-font label.
     void setFontName(const std::string& name);
-    const std::string& getFontName() const { return fontName_; }
+    const std::string& getFontName() const { return *fontName_; }
     void setSystemFontName(const std::string& name);
-    const std::string& getSystemFontName() const { return fontName_; }
+    const std::string& getSystemFontName() const { return *fontName_; }
     // Sizes outside (0, 4096] are logged and ignored.
     void setFontSize(double size);
     double getFontSize() const { return fontSize_; }
@@ -148,15 +148,15 @@ class Label : public Node {
 
     int getStringNumLines() const { return static_cast<int>(lines_.size()); }
     // The laid-out lines and their widths (before any outline).
-    const std::vector<std::string>& getLines() const { return lines_; }
-    const std::vector<double>& getLineWidths() const { return lineWidths_; }
+    const PooledVector<std::string>& getLines() const { return lines_; }
+    const PooledVector<double>& getLineWidths() const { return lineWidths_; }
     // How many times the text has been laid out; tells tests when the cache was used.
     uint64_t getLayoutCount() const { return layoutCount_; }
 
   private:
     struct Layout {
-        std::vector<std::string> lines;
-        std::vector<double> widths;
+        PooledVector<std::string> lines;
+        PooledVector<double> widths;
         double width = 0;
         double height = 0;
     };
@@ -164,6 +164,7 @@ class Label : public Node {
     void init(LabelType type, const std::string& text, const std::string& font, double size,
               const Size& dimensions, TextHAlignment h, TextVAlignment v);
     bool validFontSize(double size) const;
+    void assignFontName(const std::string& name);
     // Lays the text out again and updates the content size when a layout input changed.
     void relayout();
     void markDirty();
@@ -173,7 +174,10 @@ class Label : public Node {
 
     LabelType type_ = LabelType::SYSTEM_FONT;
     std::string text_;
-    std::string fontName_;
+    // The font's name as FontMetrics shares it among labels, or ownFontName_ when it shares no
+    // more names.
+    const std::string* fontName_ = &ownFontName_;
+    std::string ownFontName_;
     double fontSize_ = kDefaultFontSize;
     double shrunkSize_ = 0;  // 0 when not shrunk
     bool distanceField_ = false;
@@ -201,8 +205,8 @@ class Label : public Node {
 
     bool dirty_ = true;
     uint64_t layoutCount_ = 0;
-    std::vector<std::string> lines_;
-    std::vector<double> lineWidths_;
+    PooledVector<std::string> lines_;
+    PooledVector<double> lineWidths_;
 };
 
 using LabelPtr = std::shared_ptr<Label>;

@@ -401,7 +401,7 @@ void Layout::layoutLinear(bool vertical) {
     const Size area = getContentSize();
     double cursor = vertical ? area.height : 0;  // top edge left free, or left edge
     // Copy: a child's position hook must not invalidate the walk.
-    const std::vector<NodePtr> children = getChildren();
+    const NodeList children = getChildren();
     for (const auto& child : children) {
         const auto linear =
             std::dynamic_pointer_cast<LinearLayoutParameter>(getLayoutParameter(child.get()));

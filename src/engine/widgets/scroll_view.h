@@ -117,7 +117,7 @@ class ScrollView : public Layout {
     void addChild(const NodePtr& child, int localZOrder) override;
     void removeChild(const Node* child, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;
-    const std::vector<NodePtr>& getChildren() const { return inner_->getChildren(); }
+    const NodeList& getChildren() const { return inner_->getChildren(); }
     size_t getChildrenCount() const { return inner_->getChildrenCount(); }
     NodePtr getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
     NodePtr getChildByName(std::string_view name) const { return inner_->getChildByName(name); }

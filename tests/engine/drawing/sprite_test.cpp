@@ -61,6 +61,31 @@ TEST_F(SpriteTest, SizeComesFromTheImageFile) {
     }
 }
 
+// Sprites shown by name share the cache's copy of it: it outlives the cache's textures and
+// look-ups.
+TEST_F(SpriteTest, NamesOutliveTheCacheThatSharesThem) {
+    constexpr const char* kPhoto = "images/photo_40x25.jpg";
+    constexpr const char* kPanel = "images/panel_rgb_30x20.png";
+    auto a = Sprite::create(kPhoto);
+    auto b = Sprite::create(kPhoto);
+    auto c = Sprite::create(kPanel);
+    c->setTexture(a->getTexture());  // by texture: named by its path, a copy of its own
+    const std::string photoPath = a->getTexture()->getPath();
+    b->setTexture(kPanel);
+
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    a->setTexture(a->getResourceName());  // its own name, asked again of an empty cache
+    auto d = Sprite::create(kPhoto);
+
+    EXPECT_EQ(a->getResourceName(), kPhoto);
+    EXPECT_EQ(a->getContentSize(), (Size{40, 25}));
+    EXPECT_EQ(b->getResourceName(), kPanel);
+    EXPECT_EQ(c->getResourceName(), photoPath);
+    EXPECT_EQ(d->describe(), kPhoto);
+    EXPECT_EQ(d->getContentSize(), (Size{40, 25}));
+}
+
 TEST_F(SpriteTest, MissingImageIsLoggedAndLeavesAnEmptySpriteThatNamesIt) {
     testing_support::LogCapture log;
     auto sprite = Sprite::create("images/none.png");

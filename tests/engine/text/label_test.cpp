@@ -179,6 +179,29 @@ TEST_F(LabelTest, LineSpacingAndLineHeight) {
     EXPECT_EQ(label->getContentSize().height, 0);
 }
 
+// Labels share their font's name; past the names the metrics share, each keeps its own, and
+// every label still names and measures its font.
+TEST_F(LabelTest, FontNamesStayRightBeyondTheSharedOnes) {
+    const auto reference = Label::createWithSystemFont("Hello", "", 22);
+    std::vector<engine::LabelPtr> labels;
+    const size_t count = FontMetrics::kMaxSharedFontNames + 8;
+    for (size_t i = 0; i < count; ++i) {
+        labels.push_back(
+            Label::createWithSystemFont("Hello", "Face " + std::to_string(i) + " Regular", 22));
+    }
+    labels.front()->setSystemFontName(labels.back()->getSystemFontName());
+    labels.back()->setFontName(labels.back()->getFontName());  // its own copy, named again
+    labels[1]->setTTFConfig({kFont, 22});
+    for (size_t i = 0; i < count; ++i) {
+        const std::string expected = i == 0   ? "Face " + std::to_string(count - 1) + " Regular"
+                                     : i == 1 ? std::string(kFont)
+                                              : "Face " + std::to_string(i) + " Regular";
+        EXPECT_EQ(labels[i]->getFontName(), expected) << i;
+        EXPECT_EQ(labels[i]->getTTFConfig().fontFilePath, expected) << i;
+        EXPECT_EQ(labels[i]->getContentSize(), reference->getContentSize()) << i;
+    }
+}
+
 TEST_F(LabelTest, OverflowResizeHeightAndShrink) {
     const auto tall = ttf("The quick brown fox jumps over the lazy dog", 22, {120, 10});
     EXPECT_EQ(tall->getContentSize(), (Size{120, 10}));
