@@ -95,6 +95,10 @@ constexpr int kBottomZ = -1;
 using item_cell_consts::kDefaultEffect;
 // A link a cell asks at every refill, named once rather than per call.
 const std::string kShengXingLink = "RoleCalculate.isItemShengXing";
+const base::FeatureLinks::Handle& shengXingLink() {
+    static const base::FeatureLinks::Handle link(kShengXingLink);
+    return link;
+}
 
 GoodsImageRef itemImage(const Value& row) {
     return {"item", &PathTool::getItemRes, config::item_fields::item_res.of(row).toText()};
@@ -448,10 +452,21 @@ std::shared_ptr<engine::TextAtlas> GoodsItem::makeAtlas(double scale, engine::Ve
     // The glyphs' size is a constant of the font; the image is looked up once for every cell
     // until the file look-ups start afresh.
     static const engine::Size glyph = getNumberSize("num7");
-    const std::string image = engine::FileUtils::getInstance().derivedPath("number/num7", [] {
-        return GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path();
-    });
-    auto atlas = engine::TextAtlas::create("", image, static_cast<int>(glyph.width),
+    struct Digits {
+        uint64_t generation = 0;
+        bool set = false;
+        std::string image;
+    };
+    static Digits digits;
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!digits.set || digits.generation != files.lookupGeneration()) {
+        const uint64_t before = files.lookupGeneration();
+        digits.image = GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path();
+        digits.generation = before;
+        digits.set = files.lookupGeneration() == before;  // else worked out on the old files
+    }
+    static const std::string empty;
+    auto atlas = engine::TextAtlas::create(empty, digits.image, static_cast<int>(glyph.width),
                                            static_cast<int>(glyph.height), ".");
     atlas->setScale(scale);
     atlas->setAnchorPoint(anchor);
@@ -531,7 +546,7 @@ void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
 
 void GoodsItem::checkAndshowFashionStar(const Value& value) {
     // Asked of every cell at every refill: a link nobody filled is passed over without a call.
-    if (!base::FeatureLinks::has(kShengXingLink)) return;
+    if (!shengXingLink().filled()) return;
     const int64_t bid = itemBidOf(value);
     if (!base::FeatureLinks::call(kShengXingLink, {Value(bid)}).truthy()) return;
     const Value fashions = base::FeatureLinks::call("BackPackCtrl.getFashionList");
