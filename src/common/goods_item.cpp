@@ -1,5 +1,6 @@
 #include "common/goods_item.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -105,6 +106,15 @@ GoodsImageRef itemImage(const Value& row) {
 }
 
 GoodsImageRef qualityFrame(int64_t quality) {
+    // Every cell asks one of a few frames: their names are made once.
+    static const std::array<std::string, 10> names = [] {
+        std::array<std::string, 10> n;
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = "qualitycell" + std::to_string(i);
+        return n;
+    }();
+    if (quality >= 0 && quality < static_cast<int64_t>(names.size()))
+        return {"item", &PathTool::getItemRes, names[static_cast<size_t>(quality)]};
     return {"item", &PathTool::getItemRes, "qualitycell" + std::to_string(quality)};
 }
 

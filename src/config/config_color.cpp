@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <unordered_map>
-#include <vector>
 
 #include "base/lazy_loader.h"
 #include "engine/core/log.h"
@@ -49,23 +48,13 @@ bool isQuality(int64_t quality) {
 
 // Entries of Color4 as colours, read once each: labels ask for a few entries thousands of times
 // a screen. An entry is taken again when the palette or the entry's record is another table.
-// The palette's indexes are small: those below kFlat sit in an array, the rest in a map.
 struct Color4Memo {
-    static constexpr int64_t kFlat = 1024;
     struct Entry {
         Value record;
         std::optional<Color4B> color;
     };
     Value palette;
-    std::vector<Entry> flat;
-    std::unordered_map<int64_t, Entry> others;
-
-    Entry& at(int64_t index) {
-        if (index < 0 || index >= kFlat) return others[index];
-        const auto i = static_cast<size_t>(index);
-        if (i >= flat.size()) flat.resize(i + 1);
-        return flat[i];
-    }
+    std::unordered_map<int64_t, Entry> entries;
 };
 
 std::optional<Color4B> memoColor4(int64_t index) {
@@ -73,13 +62,12 @@ std::optional<Color4B> memoColor4(int64_t index) {
     static const base::ConfigTable color4("Color4");
     const Value palette = color4.get();
     if (!palette.sameTable(memo.palette)) {
-        memo.flat.clear();
-        memo.others.clear();
+        memo.entries.clear();
         memo.palette = palette;
     }
     const Value& record = palette[index];
     if (!record.isTable()) return std::nullopt;
-    Color4Memo::Entry& entry = memo.at(index);
+    Color4Memo::Entry& entry = memo.entries[index];
     if (!entry.record.sameTable(record)) {
         entry.record = record;
         entry.color = ConfigColor::color4Of(record);
