@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -59,9 +60,10 @@ struct GoodsImageRef {
             size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
         };
         using Paths = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+        // A handful of kinds: searched in turn.
         struct Memo {
             uint64_t generation = 0;
-            std::unordered_map<Resolver, Paths> byKind;
+            std::vector<std::pair<Resolver, Paths>> byKind;
         };
         static Memo memo;
         engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -70,7 +72,15 @@ struct GoodsImageRef {
             memo.byKind.clear();
             memo.generation = generation;
         }
-        Paths& paths = memo.byKind[resolve];
+        Paths* kind = nullptr;
+        for (auto& [resolver, known] : memo.byKind) {
+            if (resolver == resolve) {
+                kind = &known;
+                break;
+            }
+        }
+        if (!kind) kind = &memo.byKind.emplace_back(resolve, Paths{}).second;
+        Paths& paths = *kind;
         if (const auto it = paths.find(std::string_view(name)); it != paths.end())
             return it->second;
         std::string found = resolve(name, false);
