@@ -14,6 +14,7 @@ namespace {
 struct Links {
     std::unordered_map<std::string, FeatureLinks::Fn> entries;
     std::unordered_set<std::string> reported;  // unfilled names already logged
+    uint64_t changes = 1;                      // counts fills and clears, for handles
 };
 
 Links& links() {
@@ -48,20 +49,33 @@ void FeatureLinks::fill(const std::string& name, Fn fn) {
         engine::logError("feature link '%s': refused an empty name or function", name.c_str());
         return;
     }
-    links().entries[name] = std::move(fn);
+    Links& l = links();
+    l.entries[name] = std::move(fn);
+    ++l.changes;
 }
 
 void FeatureLinks::clear() {
     // An entry's function may hold the last reference to a window whose teardown reaches a
     // set-up that fills links again: take the entries out before they go.
-    auto gone = std::move(links().entries);
-    links().entries.clear();
-    links().reported.clear();
+    Links& l = links();
+    auto gone = std::move(l.entries);
+    l.entries.clear();
+    l.reported.clear();
+    ++l.changes;
     gone.clear();
 }
 
 bool FeatureLinks::has(const std::string& name) {
     return links().entries.contains(name);
+}
+
+bool FeatureLinks::Handle::filled() const {
+    const Links& l = links();
+    if (changes_ != l.changes) {
+        filled_ = l.entries.contains(name_);
+        changes_ = l.changes;
+    }
+    return filled_;
 }
 
 }  // namespace base

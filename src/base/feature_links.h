@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -22,6 +24,23 @@ class FeatureLinks {
     static bool has(const std::string& name);
     // Drops every entry (a director reset does this: owners fill theirs again in their set-up).
     static void clear();
+
+    // A link a hot caller asks about often (a cell at every refill): it knows whether the link
+    // is filled without a search by name until the entries change.
+    class Handle {
+      public:
+        explicit Handle(std::string name) : name_(std::move(name)) {}
+        Handle(const Handle&) = delete;
+        Handle& operator=(const Handle&) = delete;
+
+        bool filled() const;
+        const std::string& name() const { return name_; }
+
+      private:
+        std::string name_;
+        mutable uint64_t changes_ = 0;  // none seen yet: the registry's count starts at 1
+        mutable bool filled_ = false;
+    };
 };
 
 }  // namespace base

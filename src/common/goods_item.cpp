@@ -1,11 +1,13 @@
 #include "common/goods_item.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -58,9 +60,10 @@ struct GoodsImageRef {
             size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
         };
         using Paths = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+        // A handful of kinds: searched in turn.
         struct Memo {
             uint64_t generation = 0;
-            std::unordered_map<Resolver, Paths> byKind;
+            std::vector<std::pair<Resolver, Paths>> byKind;
         };
         static Memo memo;
         engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -69,7 +72,15 @@ struct GoodsImageRef {
             memo.byKind.clear();
             memo.generation = generation;
         }
-        Paths& paths = memo.byKind[resolve];
+        Paths* kind = nullptr;
+        for (auto& [resolver, known] : memo.byKind) {
+            if (resolver == resolve) {
+                kind = &known;
+                break;
+            }
+        }
+        if (!kind) kind = &memo.byKind.emplace_back(resolve, Paths{}).second;
+        Paths& paths = *kind;
         if (const auto it = paths.find(std::string_view(name)); it != paths.end())
             return it->second;
         std::string found = resolve(name, false);
@@ -95,12 +106,25 @@ constexpr int kBottomZ = -1;
 using item_cell_consts::kDefaultEffect;
 // A link a cell asks at every refill, named once rather than per call.
 const std::string kShengXingLink = "RoleCalculate.isItemShengXing";
+const base::FeatureLinks::Handle& shengXingLink() {
+    static const base::FeatureLinks::Handle link(kShengXingLink);
+    return link;
+}
 
 GoodsImageRef itemImage(const Value& row) {
     return {"item", &PathTool::getItemRes, config::item_fields::item_res.of(row).toText()};
 }
 
 GoodsImageRef qualityFrame(int64_t quality) {
+    // Every cell asks one of a few frames: their names are made once.
+    static const std::array<std::string, 10> names = [] {
+        std::array<std::string, 10> n;
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = "qualitycell" + std::to_string(i);
+        return n;
+    }();
+    if (quality >= 0 && quality < static_cast<int64_t>(names.size()))
+        return {"item", &PathTool::getItemRes, names[static_cast<size_t>(quality)]};
     return {"item", &PathTool::getItemRes, "qualitycell" + std::to_string(quality)};
 }
 
@@ -448,10 +472,21 @@ std::shared_ptr<engine::TextAtlas> GoodsItem::makeAtlas(double scale, engine::Ve
     // The glyphs' size is a constant of the font; the image is looked up once for every cell
     // until the file look-ups start afresh.
     static const engine::Size glyph = getNumberSize("num7");
-    const std::string image = engine::FileUtils::getInstance().derivedPath("number/num7", [] {
-        return GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path();
-    });
-    auto atlas = engine::TextAtlas::create("", image, static_cast<int>(glyph.width),
+    struct Digits {
+        uint64_t generation = 0;
+        bool set = false;
+        std::string image;
+    };
+    static Digits digits;
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!digits.set || digits.generation != files.lookupGeneration()) {
+        const uint64_t before = files.lookupGeneration();
+        digits.image = GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path();
+        digits.generation = before;
+        digits.set = files.lookupGeneration() == before;  // else worked out on the old files
+    }
+    static const std::string empty;
+    auto atlas = engine::TextAtlas::create(empty, digits.image, static_cast<int>(glyph.width),
                                            static_cast<int>(glyph.height), ".");
     atlas->setScale(scale);
     atlas->setAnchorPoint(anchor);
@@ -531,7 +566,7 @@ void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
 
 void GoodsItem::checkAndshowFashionStar(const Value& value) {
     // Asked of every cell at every refill: a link nobody filled is passed over without a call.
-    if (!base::FeatureLinks::has(kShengXingLink)) return;
+    if (!shengXingLink().filled()) return;
     const int64_t bid = itemBidOf(value);
     if (!base::FeatureLinks::call(kShengXingLink, {Value(bid)}).truthy()) return;
     const Value fashions = base::FeatureLinks::call("BackPackCtrl.getFashionList");

@@ -229,6 +229,38 @@ TEST(FeatureLinksTest, AnUnbuiltLinkLogsOnceAndDoesNothingUntilFilled) {
     EXPECT_FALSE(FeatureLinks::has(name));
 }
 
+// A handle answers from what it saw until the entries change: a fill, a reset, and a fill
+// made while a reset drops the old entries are all seen at the next ask.
+TEST(FeatureLinksTest, AHandleSeesEveryFillAndReset) {
+    using base::FeatureLinks;
+    const FeatureLinks::Handle handle("Sample.askedOften");
+    const FeatureLinks::Handle other("Other.neverFilled");
+    EXPECT_FALSE(handle.filled());
+    FeatureLinks::fill("Unrelated.link", [](const std::vector<Value>&) { return Value(); });
+    EXPECT_FALSE(handle.filled());
+    FeatureLinks::fill(handle.name(), [](const std::vector<Value>&) { return Value(true); });
+    EXPECT_TRUE(handle.filled());
+    EXPECT_FALSE(other.filled());
+    engine::Director::getInstance().reset();
+    EXPECT_FALSE(handle.filled());
+
+    struct FillsOnDestruction {
+        std::string name;
+        ~FillsOnDestruction() {
+            FeatureLinks::fill(name, [](const std::vector<Value>&) { return Value(1); });
+        }
+    };
+    auto held = std::make_shared<FillsOnDestruction>();
+    held->name = handle.name();
+    FeatureLinks::fill("Holder.window",
+                       [kept = std::move(held)](const std::vector<Value>&) { return Value(); });
+    EXPECT_FALSE(handle.filled());
+    FeatureLinks::clear();
+    EXPECT_TRUE(handle.filled());
+    FeatureLinks::clear();
+    EXPECT_FALSE(handle.filled());
+}
+
 // A window held only by its links' functions may, as it goes, reach a service whose set-up
 // fills links again: the reset must not be clearing the registry underneath it.
 TEST(FeatureLinksTest, AnEntryWhoseHeldObjectFillsLinksAsItGoesIsClearedSafely) {
