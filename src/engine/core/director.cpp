@@ -159,13 +159,14 @@ void Director::addHook(ResetHooks& hooks, const std::string& name, std::function
     hooks.emplace_back(name, std::move(hook));
 }
 
-void Director::runHooks(const ResetHooks& hooks) {
+size_t Director::runHooks(const ResetHooks& hooks, size_t from) {
     // A hook may make a singleton whose constructor adds a hook of its own: walk by index and
     // call a copy, so the list may grow meanwhile (what is added now runs in this reset too).
-    for (size_t i = 0; i < hooks.size(); ++i) {
+    for (size_t i = from; i < hooks.size(); ++i) {
         const std::function<void()> hook = hooks[i].second;
         if (hook) hook();
     }
+    return hooks.size();
 }
 
 void Director::addResetHook(const std::string& name, std::function<void()> hook) {
@@ -177,8 +178,14 @@ void Director::addLateResetHook(const std::string& name, std::function<void()> h
 }
 
 void Director::reset() {
-    runHooks(resetHooks_);
-    runHooks(lateResetHooks_);
+    // A late hook may make a module whose own hook is of the first kind: it runs in this reset
+    // as well, and the late ones it adds after it.
+    size_t early = 0;
+    size_t late = 0;
+    do {
+        early = runHooks(resetHooks_, early);
+        late = runHooks(lateResetHooks_, late);
+    } while (early < resetHooks_.size());
     if (running_) {
         running_->onExit();
         running_->cleanup();

@@ -97,7 +97,8 @@ class Director {
     std::vector<std::shared_ptr<Node>> autorelease_;
     using ResetHooks = std::vector<std::pair<std::string, std::function<void()>>>;
     static void addHook(ResetHooks& hooks, const std::string& name, std::function<void()> hook);
-    static void runHooks(const ResetHooks& hooks);
+    // Runs the hooks from `from` on, those added meanwhile too; gives how many there are then.
+    static size_t runHooks(const ResetHooks& hooks, size_t from);
     ResetHooks resetHooks_;
     ResetHooks lateResetHooks_;
 };

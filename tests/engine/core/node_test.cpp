@@ -361,3 +361,24 @@ TEST_F(NodeTest, LateResetHooksRunAfterEveryOtherHook) {
     director().addLateResetHook("test.late.added", [] {});
     director().addResetHook("test.owner", [] {});
 }
+
+TEST_F(NodeTest, AHookAddedByALateHookRunsInTheSameReset) {
+    // A holder dropping its screen may make a module for the first time, whose constructor adds
+    // a hook of the first kind: it clears that module in this reset too, and its own late hook
+    // follows.
+    static std::string order;
+    order.clear();
+    director().addLateResetHook("test.holder", [] {
+        order += "holder;";
+        engine::Director::getInstance().addResetHook("test.made", [] {
+            order += "made;";
+            engine::Director::getInstance().addLateResetHook("test.made.late",
+                                                             [] { order += "made.late;"; });
+        });
+    });
+    director().reset();
+    EXPECT_EQ(order, "holder;made;made.late;");
+    director().addLateResetHook("test.holder", [] {});
+    director().addResetHook("test.made", [] {});
+    director().addLateResetHook("test.made.late", [] {});
+}
