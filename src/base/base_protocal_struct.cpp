@@ -377,6 +377,14 @@ constexpr size_t kFrames = 16;
         at.exact = element.shapePtr() == at.plan->shape;
         at.epoch = epoch;
     };
+    // A record's own code ran during the step before `next`: the element goes on from there,
+    // read again.
+    const auto resumeAfterCode = [&](Frame& at, const Plan::Step* next) {
+        ++epoch;
+        ranCode = true;
+        at.step = next;
+        readAgain(at);
+    };
     const std::span<const engine::Value> top = list.elements();
     *f = {plan_.get(), this, &list, top, top.size(), from, nullptr, {}, false, 0};
     while (true) {
@@ -463,10 +471,7 @@ constexpr size_t kFrames = 16;
                     if (!inner->encodeElements(*entries, done, ran)) return false;
                     out.open();
                     if (!ran) continue;
-                    ++epoch;
-                    ranCode = true;
-                    at->step = step + 1;
-                    readAgain(*at);
+                    resumeAfterCode(*at, step + 1);
                     slots = at->slots;
                     exact = at->exact;
                     continue;
@@ -486,10 +491,7 @@ constexpr size_t kFrames = 16;
             if (!writeRecordAside(value, *step->name, at->encoder->owner_, ran)) return false;
             out.open();
             if (!ran) continue;
-            ++epoch;
-            ranCode = true;
-            at->step = step + 1;
-            readAgain(*at);
+            resumeAfterCode(*at, step + 1);
             slots = at->slots;
             exact = at->exact;
         }

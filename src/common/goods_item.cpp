@@ -104,6 +104,29 @@ constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
 using item_cell_consts::kDefaultEffect;
+// What every cell shows the same (paths worked out from the file look-ups): worked out once,
+// again when the look-ups start afresh, and not kept when they did so while it was worked out.
+template <class T>
+class SharedPaths {
+  public:
+    template <class Work>
+    const T& get(Work&& work) {
+        const engine::FileUtils& files = engine::FileUtils::getInstance();
+        if (!set_ || generation_ != files.lookupGeneration()) {
+            const uint64_t before = files.lookupGeneration();
+            value_ = work();
+            generation_ = before;
+            set_ = files.lookupGeneration() == before;
+        }
+        return value_;
+    }
+
+  private:
+    uint64_t generation_ = 0;
+    bool set_ = false;
+    T value_{};
+};
+
 // A link a cell asks at every refill, named once rather than per call.
 const std::string kShengXingLink = "RoleCalculate.isItemShengXing";
 const base::FeatureLinks::Handle& shengXingLink() {
@@ -174,21 +197,15 @@ void GoodsItem::build(const engine::NodePtr& parent) {
     // Every new cell shows the same frame and selection image: their paths are kept for all
     // cells until the file look-ups start afresh, without a search by name.
     struct Fixed {
-        uint64_t generation = 0;
-        bool set = false;
         std::string frame;
         std::string select;
     };
-    static Fixed fixed;
+    static SharedPaths<Fixed> paths;
     static const GoodsImageRef frame = qualityFrame(1);
-    const engine::FileUtils& files = engine::FileUtils::getInstance();
-    if (!fixed.set || fixed.generation != files.lookupGeneration()) {
-        const uint64_t before = files.lookupGeneration();
-        fixed.frame = frame.path();
-        fixed.select = GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path();
-        fixed.generation = before;
-        fixed.set = files.lookupGeneration() == before;  // else worked out on the old files
-    }
+    const Fixed& fixed = paths.get([] {
+        return Fixed{frame.path(),
+                     GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path()};
+    });
     frame_shown_ = {true, frame.kind, frame.name};
     quality_bg_icon = fixed.frame;
     bg = createSprite(quality_bg_icon, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
@@ -472,21 +489,12 @@ std::shared_ptr<engine::TextAtlas> GoodsItem::makeAtlas(double scale, engine::Ve
     // The glyphs' size is a constant of the font; the image is looked up once for every cell
     // until the file look-ups start afresh.
     static const engine::Size glyph = getNumberSize("num7");
-    struct Digits {
-        uint64_t generation = 0;
-        bool set = false;
-        std::string image;
-    };
-    static Digits digits;
-    const engine::FileUtils& files = engine::FileUtils::getInstance();
-    if (!digits.set || digits.generation != files.lookupGeneration()) {
-        const uint64_t before = files.lookupGeneration();
-        digits.image = GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path();
-        digits.generation = before;
-        digits.set = files.lookupGeneration() == before;  // else worked out on the old files
-    }
+    static SharedPaths<std::string> digits;
+    const std::string& image = digits.get([] {
+        return GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path();
+    });
     static const std::string empty;
-    auto atlas = engine::TextAtlas::create(empty, digits.image, static_cast<int>(glyph.width),
+    auto atlas = engine::TextAtlas::create(empty, image, static_cast<int>(glyph.width),
                                            static_cast<int>(glyph.height), ".");
     atlas->setScale(scale);
     atlas->setAnchorPoint(anchor);
