@@ -1,0 +1,34 @@
+#include "game/server_list_caps.h"
+
+#include <algorithm>
+#include <array>
+
+namespace game {
+
+namespace {
+
+// Kept by number; one block per feature.
+constexpr ServerListCap kCaps[] = {
+    // dungeon
+
+    // action
+
+    // stage
+
+    // chongzhi and the shops
+
+    // common widgets
+
+    // the rest
+    {18865, "rank_list", 255, "the chief contest's page: a one-byte row count"},
+};
+
+}  // namespace
+
+std::optional<ServerListCap> serverListCap(uint32_t number, std::string_view list) {
+    for (const ServerListCap& row : kCaps)
+        if (row.number == number && list == row.list) return row;
+    return std::nullopt;
+}
+
+}  // namespace game
