@@ -76,6 +76,14 @@ bool PaidRequests::run(uint32_t number, const std::function<bool()>& sender) {
     return true;
 }
 
+std::optional<bool> PaidRequests::sendFree(uint32_t number, Fields fields) {
+    return send(number, fields);
+}
+
+bool PaidRequests::runFree(uint32_t number, const std::function<bool()>& sender) {
+    return run(number, sender);
+}
+
 void PaidRequests::clear() {
     waiting_.clear();
 }

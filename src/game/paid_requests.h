@@ -52,6 +52,11 @@ class PaidRequests {
     // The same for a request whose sender lies in another module: runs `sender` unless `number`
     // waits; `sender` gives whether the request went out. False when refused or not sent.
     bool run(uint32_t number, const std::function<bool()>& sender);
+    // A free send that the server may still price (the last free refresh, the first card flip,
+    // an attempt paid with material): a tap quoted at 0, so a second tap while it waits sends
+    // nothing, as for a paid one.
+    std::optional<bool> sendFree(uint32_t number, Fields fields = {});
+    bool runFree(uint32_t number, const std::function<bool()>& sender);
     bool waiting(uint32_t number) const { return waiting_.contains(number); }
     void clear();
 
