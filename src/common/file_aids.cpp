@@ -253,8 +253,10 @@ void debugClass(const std::string& className, TracePrinter printer) {
                           printer(header, args);
                       } else {
                           std::string line = header;
-                          for (const Value& a : args)
-                              line += " " + a.debugString();
+                          for (const Value& a : args) {
+                              line += " ";
+                              line += a.debugString();
+                          }
                           engine::logInfo("%s", line.c_str());
                       }
                       return (*method)(self, args);

@@ -32,7 +32,7 @@ std::vector<int64_t> riddleCandidates(int64_t riddleId) {
     const Value row = worldRow("LanternQuestion", Value(riddleId));
     if (row.isNil()) return out;
     for (int64_t n = 1; n <= 16; ++n)
-        if (hasText(row["a" + std::to_string(n)])) out.push_back(n);
+        if (hasText(row[std::string("a").append(std::to_string(n))])) out.push_back(n);
     return out;
 }
 

@@ -89,7 +89,10 @@ double starBonus(double baseValue, int64_t attrPer) {
 }
 
 std::string starBonusText(int64_t attrPer) {
-    return "+" + shortNumber(static_cast<double>(attrPer) * 0.1) + "%";
+    std::string text = "+";
+    text += shortNumber(static_cast<double>(attrPer) * 0.1);
+    text += "%";
+    return text;
 }
 
 Value cultivationAttrs(int64_t levelBid) {

@@ -167,7 +167,7 @@ std::string describe(const Address& address) {
         ::inet_ntop(AF_INET6, &in6->sin6_addr, text, sizeof(text));
         port = ntohs(in6->sin6_port);
     }
-    return "[" + std::string(text) + "]:" + std::to_string(port);
+    return std::string("[").append(text).append("]:").append(std::to_string(port));
 }
 
 }  // namespace services::net

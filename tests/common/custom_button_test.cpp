@@ -292,8 +292,6 @@ TEST_F(CustomButtonTest, TheRootKeepsAnUnheldButtonWorking) {
     EXPECT_TRUE(watch.expired());
 }
 
-}  // namespace
-
 // Taken from its parent, the button waits through frames for the next one while its owner keeps
 // it, and goes with its root when the owner drops it meanwhile.
 TEST_F(CustomButtonTest, ADetachedButtonWaitsForItsParentOrGoesWhenDropped) {
@@ -318,3 +316,5 @@ TEST_F(CustomButtonTest, ADetachedButtonWaitsForItsParentOrGoesWhenDropped) {
     EXPECT_TRUE(watch.expired()) << "dropped while detached";
     EXPECT_FALSE(engine::isLive(root));
 }
+
+}  // namespace

@@ -255,8 +255,6 @@ std::shared_ptr<Owner> makeOwner() {
     return owner;
 }
 
-}  // namespace
-
 TEST_F(NodeUtilsTest, ARootMadeBeforeItsParentWaitsAndAMoveKeepsItsOwner) {
     auto mine = makeOwner();
     const Flag gone = mine->gone;
@@ -333,3 +331,5 @@ TEST_F(NodeUtilsTest, BindingAgainReplacesTheOwnerAndAResetLetsItGo) {
     director().reset();
     EXPECT_TRUE(*secondGone && *heldGone) << "a reset drops every node and so every owner";
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ class EndToEndTest : public testing_support::EngineTest {
     test_peer::TestPeer peer;
 };
 
-}  // namespace
-
 TEST_F(EndToEndTest, RequestGoesOutEncodedAndTheAnswerReachesTheHandlerDecoded) {
     auto& ctrl = ActivityStateCtrl::getInstance();
 
@@ -86,3 +84,5 @@ TEST_F(EndToEndTest, ABrokenFrameIsDroppedAndTheNextStillArrives) {
     EXPECT_EQ(ctrl.states[0]["act_list"].size(), 1);
     EXPECT_TRUE(net.IsLoginServerConnect());
 }
+
+}  // namespace

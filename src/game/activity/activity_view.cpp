@@ -272,12 +272,15 @@ void ActivityView::manageShowIcons(std::optional<double> duration) {
             continue;
         }
         const std::weak_ptr<ActivityItem> weak = item;
-        std::vector<engine::FiniteActionPtr> steps{engine::MoveTo::create(time, target)};
-        if (hideAfter)
-            steps.push_back(engine::CallFunc::create([weak] {
-                if (auto it = weak.lock()) it->setVisible(false);
-            }));
-        item->root_wnd->runAction(engine::Sequence::create(std::move(steps)));
+        const engine::FiniteActionPtr move = engine::MoveTo::create(time, target);
+        if (!hideAfter) {
+            item->root_wnd->runAction(engine::Sequence::create({move}));
+            continue;
+        }
+        item->root_wnd->runAction(engine::Sequence::create({move, engine::CallFunc::create([weak] {
+                                                                if (auto it = weak.lock())
+                                                                    it->setVisible(false);
+                                                            })}));
     }
     if (longest == 0 || !engine::isLive(rightRoot_)) {
         foldDone(serial);

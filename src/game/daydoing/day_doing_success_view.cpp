@@ -184,7 +184,9 @@ void DayDoingSuccessView::setBasicValue(int64_t level) {
     const Value row = base::Config::get(kTable)[level];
     for (int i = 0; i < 3; ++i) {
         values[i]->setString(std::to_string(attrOf(row, kKeys[i])));
-        totals[i]->setString("+" + percentText(config::dailyMissionBonusPercent(level)) + "%");
+        totals[i]->setString(std::string("+")
+                                 .append(percentText(config::dailyMissionBonusPercent(level)))
+                                 .append("%"));
     }
     power->setValue(powerOf(row["attr"]), false);
     powerMarker->setPositionX(power->getPositionX() + power->getContentSize().width + kMarkerGap);

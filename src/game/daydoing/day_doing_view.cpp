@@ -573,7 +573,8 @@ void DayDoingView::showNextHints(int64_t level) {
         if (config::dailyMissionBonusPercent(i) <= current) continue;
         const std::string text = row(i)["per_desc"][1].toText();
         for (const auto& h : perHints) {
-            h->setString(upHint(text, "(" + std::to_string(i) + "级获得)"));
+            h->setString(
+                upHint(text, std::string("(").append(std::to_string(i)).append("级获得)")));
             h->setVisible(true);
         }
         break;

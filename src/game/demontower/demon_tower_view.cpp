@@ -182,8 +182,10 @@ void DemonTowerView::createTabBar() {
         auto& tips = common::CommonTipsManager::getInstance();
         if (t == common::CustomButton::TouchType::BEGAN) {
             std::string text;
-            for (const char* l : kHelp)
-                text += (text.empty() ? "" : "\n") + std::string(l);
+            for (const char* l : kHelp) {
+                if (!text.empty()) text += "\n";
+                text += l;
+            }
             tips.showCommonTipsII(text, {320, 400}, 20, 5);
         } else if (t != common::CustomButton::TouchType::MOVED) {
             tips.hideTips();

@@ -33,10 +33,6 @@ void toast(const Value& text) {
 
 using endless_text::textOf;
 
-Value arg(const std::vector<Value>& a, size_t i) {
-    return i < a.size() ? a[i] : Value();
-}
-
 constexpr const char* kUnlockHard = "恭喜您开启困难模式，是否立即进入困难模式？";
 constexpr const char* kUnlockHell = "恭喜您开启地狱模式，是否立即进入地狱模式？";
 

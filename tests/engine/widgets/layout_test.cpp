@@ -69,8 +69,6 @@ void checkLinear(Layout& layout, const std::vector<LinearCase>& cases) {
     }
 }
 
-}  // namespace
-
 TEST_F(LayoutTest, BackgroundColourAndImage) {
     auto layout = Layout::create();
     layout->setContentSize(200, 100);
@@ -280,3 +278,5 @@ TEST_F(LayoutTest, ParametersBelongToChildrenOfTheLayoutOnly) {
     EXPECT_EQ(text(child->getPosition()), "(0, 90)");
     child->release();
 }
+
+}  // namespace

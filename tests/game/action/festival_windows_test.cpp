@@ -1024,8 +1024,6 @@ TEST_F(FestivalWindowsTest, PartnerBarAndScrollNeverDivideByAnEmptySpan) {
     }
 }
 
-}  // namespace
-
 // ---- the windows' own frames
 
 TEST_F(FestivalWindowsTest, OwnFramesCloseByButtonOutsideTouchAndCloseOthers) {
@@ -1220,3 +1218,5 @@ TEST_F(FestivalWindowsTest, ThePartnerPromptCarriesTheFeaturedPartnersHeadAboveI
     EXPECT_GT(title->convertToWorldSpace({0, 0}).y,
               head->convertToWorldSpace({0, 0}).y + common::HeroPhotoCell::kSize / 2 - 1);
 }
+
+}  // namespace

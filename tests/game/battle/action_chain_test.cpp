@@ -264,8 +264,6 @@ TEST_F(ActionChainTest, TalkNamesTheMainTarget) {
     EXPECT_EQ(host.take(), (Log{"talk f2，看招", "name", "hurt", "stand", "next"}));
 }
 
-}  // namespace
-
 TEST_F(ActionChainTest, AHookKeepsEachArgumentInItsPlace) {
     Value hook = Value::table();
     hook.set(1, "still");
@@ -275,3 +273,5 @@ TEST_F(ActionChainTest, AHookKeepsEachArgumentInItsPlace) {
     EXPECT_TRUE(host.lastArgs[1].isNil());
     EXPECT_EQ(host.lastArgs[2].toInt(), 7);
 }
+
+}  // namespace

@@ -42,7 +42,7 @@ class ActionTreasureBuyNumber : public ActionTreasureBuyPage,
     engine::Value number_data;
     std::vector<std::string> record_server;
     std::map<int, std::shared_ptr<base::SizedLabel>> txt_list;
-    kit::Pager txt_pages{txt_one_page_num};
+    kit::Pager txt_pages{txt_one_page_num, 0, std::nullopt};
     engine::ScrollViewPtr scroll;
 
   private:

@@ -196,9 +196,16 @@ void ActionMoneyPacket::overrideView() {
 void ActionMoneyPacket::updateDescLabel() {
     const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);
     if (!s) return;
-    std::string rules = s->rule_str;
-    for (size_t at = rules.find("\\n"); at != std::string::npos; at = rules.find("\\n", at + 1))
-        rules.replace(at, 2, "\n");
+    // The design writes its line breaks as the two characters "\\n".
+    const std::string& raw = s->rule_str;
+    std::string rules;
+    for (size_t from = 0;;) {
+        const size_t at = raw.find("\\n", from);
+        rules.append(raw, from, at == std::string::npos ? std::string::npos : at - from);
+        if (at == std::string::npos) break;
+        rules += '\n';
+        from = at + 2;
+    }
     packet_rules->setString(rules);
     common::updateImage(
         packet_title,

@@ -305,7 +305,8 @@ void BeastStatePanel::update() {
                                                BeastModel::getAttrByJie(next_state));
     for (const auto& [key, label] : attrValues_) {
         const Value& gain = gains[key];
-        if (gain.isNumber()) label->setString("+" + std::to_string(gain.toInt()));
+        if (gain.isNumber())
+            label->setString(std::string("+").append(std::to_string(gain.toInt())));
     }
 
     luckBar_->update(model().getCurLuck(), model().getTotalLuck(), addProgressValue);

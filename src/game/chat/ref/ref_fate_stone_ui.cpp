@@ -270,7 +270,8 @@ void RefFateStoneUi::showPack(const Stone& stone) {
                            bool positionReward, int64_t colour) {
         for (const Attr& a : attrs) {
             Parts line{config::destinyAttrName(a.key),
-                       "+" + tenths(a.value) + (a.percent() ? "%" : ""), reward, colour};
+                       std::string("+").append(tenths(a.value)).append(a.percent() ? "%" : ""),
+                       reward, colour};
             if (positionReward) {
                 const Value name = base::Config::get("DestinyName")[a.state % 10];
                 line.reward = name.isTable() ? rewardOf(name["lev"].toInt(0)) : "";
@@ -338,21 +339,21 @@ void RefFateStoneUi::showPack(const Stone& stone) {
         const std::string name = "line_" + std::to_string(i + 1);
         if (const auto line = parts.find(i); line != parts.end()) {
             // The name, the value 20 right of it, the reward at 180 from the margin.
-            auto row = engine::Node::create();
-            row->setName(name);
-            row->setPosition(kMarginX, y);
-            block->addChild(row);
+            auto lineRoot = engine::Node::create();
+            lineRoot->setName(name);
+            lineRoot->setPosition(kMarginX, y);
+            block->addChild(lineRoot);
             auto label =
-                common::createLabel(18, shown, {}, 0, 0, line->second.name, row, 2, {0, 1});
+                common::createLabel(18, shown, {}, 0, 0, line->second.name, lineRoot, 2, {0, 1});
             label->setName("name");
             auto value = common::createLabel(18, shown, {},
                                              label->getBoundingBox().size.width + kStoneValueGap, 0,
-                                             line->second.value, row, 2, {0, 1});
+                                             line->second.value, lineRoot, 2, {0, 1});
             value->setName("value");
             if (!line->second.reward.empty()) {
                 const auto rewardColour = config::ConfigColor::color4(line->second.rewardPalette);
                 auto reward = common::createLabel(18, rewardColour.value_or(shown), {}, kRewardX, 0,
-                                                  line->second.reward, row, 2, {0, 1});
+                                                  line->second.reward, lineRoot, 2, {0, 1});
                 reward->setName("reward");
             }
             y -= kLineGap;

@@ -193,8 +193,10 @@ void EndlessPartnerRank::build() {
 
 void EndlessPartnerRank::showHelp(const engine::Vec2& at) {
     std::string text;
-    for (const char* line : kHelpLines)
-        text += (text.empty() ? "" : "\n") + std::string(line);
+    for (const char* line : kHelpLines) {
+        if (!text.empty()) text += "\n";
+        text += line;
+    }
     common::CommonTipsManager::getInstance().showCommonTipsII(text, at, 20, 5);
 }
 

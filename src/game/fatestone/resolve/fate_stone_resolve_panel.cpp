@@ -127,7 +127,8 @@ void FateStoneResolvePanel::createRightView() {
     backPackView->addSelectCallBack([weak](int64_t sum) {
         const auto self = weak.lock();
         if (!self || !self->addExpLabel) return;
-        self->addExpLabel->setString(sum > 0 ? "+" + std::to_string(sum) : std::string());
+        self->addExpLabel->setString(sum > 0 ? std::string("+").append(std::to_string(sum))
+                                             : std::string());
     });
 }
 
@@ -281,7 +282,7 @@ void FateStoneResolvePanel::showAddLabel(int64_t total, int64_t gained) {
              if (!self || !self->num_label || !self->add_label) return;
              self->num_label->setString(std::to_string(total));
              self->placeYield();
-             self->add_label->setString("+" + std::to_string(gained));
+             self->add_label->setString(std::string("+").append(std::to_string(gained)));
          }),
          engine::FadeIn::create(0.1), engine::MoveBy::create(0.7, {0, 20}),
          engine::FadeOut::create(0.5), engine::CallFunc::create([weak, home] {

@@ -209,7 +209,7 @@ void EquipListItem::showName(base::SizedLabel& name, base::SizedLabel& strength,
     name.setTextColor(colour);
     const int64_t n =
         EquipCalculate::transformIntensifyLev(row["lev"].toInt(), record.intensify_lev);
-    strength.setString(n > 0 ? "+" + std::to_string(n) : "");
+    strength.setString(n > 0 ? std::string("+").append(std::to_string(n)) : std::string());
     strength.setTextColor(colour);
     strength.setPositionX(name.getPositionX() + name.getContentSize().width + 5);
 }

@@ -220,7 +220,7 @@ void EquipForgeListItem::fillResonanceLine(const GoodsVo& item) {
     if (!item.isActivateRedEffect()) {
         second = EquipForgeCalculate::getGongMingPrefixName(
             item.getAttrExtByCode(GoodsVo::AttrExt::cur_red_prefixId));
-        third = "." + EquipForgeCalculate::getPrefixTypeName(item.getType());
+        third = std::string(".").append(EquipForgeCalculate::getPrefixTypeName(item.getType()));
     } else {
         colour = kSkillColour;
         const Value row = base::Config::get(

@@ -138,7 +138,8 @@ void EquipForgeRecastAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool isCan
             diff->setTextColor(config::ConfigColor::labelColor(309));
             continue;
         }
-        diff->setString((delta > 0 ? "+" : "-") + std::to_string(std::llabs(delta)));
+        diff->setString(
+            std::string(delta > 0 ? "+" : "-").append(std::to_string(std::llabs(delta))));
         diff->setTextColor(config::ConfigColor::labelColor(delta > 0 ? 310 : 311));
         common::updateImage(arrows_up[i],
                             common::PathTool::getCommonRes(getResByCompareNum(

@@ -77,7 +77,8 @@ void EquipForgeStarAttr::setDataVo(const common::GoodsVoPtr& vo, bool withArrows
         label->setPosition(0, y);
         label->setVisible(true);
         auto extra = strength_attrs[i];
-        extra->setString(per > 0 ? "+" + rows::numText(per) + "%" : "");
+        extra->setString(per > 0 ? std::string("+").append(rows::numText(per)).append("%")
+                                 : std::string());
         extra->setPosition(label->getContentSize().width + 8, y);
         extra->setVisible(true);
         if (!withArrows) continue;

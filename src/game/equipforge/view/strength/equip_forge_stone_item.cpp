@@ -96,7 +96,9 @@ void EquipForgeStoneItem::setDataVo(const StoneCandidate& candidate) {
 
 void EquipForgeStoneItem::showRate(int64_t count) {
     rate_label->setString(
-        "+" + ForgeTopRows::numText(static_cast<double>(success_rate * count) / 10) + "%");
+        std::string("+")
+            .append(ForgeTopRows::numText(static_cast<double>(success_rate * count) / 10))
+            .append("%"));
 }
 
 void EquipForgeStoneItem::resetNum() {

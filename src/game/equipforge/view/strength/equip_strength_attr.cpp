@@ -127,7 +127,7 @@ void EquipStrengthAttr::showCompare(int64_t levGain, int64_t powerGain) {
     add_lev->setString(rows::levText(levGain));
     add_lev->setPosition(rightOf(strength_lev) + 10, kLevY);
     lev_arrow->setPosition({rightOf(add_lev) + kArrowGap, kLevY});
-    add_power->setString("+" + std::to_string(powerGain));
+    add_power->setString(std::string("+").append(std::to_string(powerGain)));
     add_power->setPosition(rightOf(power_value) + 10, kPowerY);
     power_arrow->setPosition({rightOf(add_power) + kArrowGap, kPowerY});
     for (const engine::NodePtr& n :
@@ -184,7 +184,8 @@ void EquipStrengthAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool withArro
             strength_attrs.push_back(extra);
         }
         auto extra = strength_attrs[i];
-        extra->setString(bonus > 0 ? "+" + std::to_string(bonus) : "");
+        extra->setString(bonus > 0 ? std::string("+").append(std::to_string(bonus))
+                                   : std::string());
         extra->setPosition(rightOf(label) + kBonusGap, label->getPositionY());
         extra->setVisible(true);
         if (!withArrows) continue;

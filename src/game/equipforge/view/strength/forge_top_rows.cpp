@@ -76,7 +76,7 @@ std::shared_ptr<engine::TextAtlas> createLevAtlas(double scale, const engine::No
 }
 
 std::string levText(int64_t level) {
-    return "." + std::to_string(level);
+    return std::string(".").append(std::to_string(level));
 }
 
 std::pair<double, double> levRates(const common::GoodsVo& item) {
