@@ -22,7 +22,7 @@ class ActionAnswerTargetUi : public engine::Widget {
     static constexpr double kHeight = 80;
 
     static std::shared_ptr<ActionAnswerTargetUi> create(ActionAnswerCtrl& ctrl);
-    explicit ActionAnswerTargetUi(ActionAnswerCtrl& ctrl) : ctrl(ctrl) {}
+    explicit ActionAnswerTargetUi(ActionAnswerCtrl&) {}
     const char* kind() const override { return "ActionAnswerTargetUi"; }
 
     void updateTargetUi(const engine::Value& floor);
@@ -32,7 +32,6 @@ class ActionAnswerTargetUi : public engine::Widget {
     void build();
     bool step(int64_t endTime, int64_t round, int64_t status);
 
-    ActionAnswerCtrl& ctrl;
     std::shared_ptr<common::RichLabel> time_label;
     std::shared_ptr<common::RichLabel> targetLabel;
 };

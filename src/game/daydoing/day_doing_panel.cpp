@@ -19,7 +19,7 @@ std::shared_ptr<DayDoingPanel> DayDoingPanel::New(DayDoingCtrl& ctrl) {
     return std::make_shared<DayDoingPanel>(ctrl);
 }
 
-DayDoingPanel::DayDoingPanel(DayDoingCtrl& owner) : ctrl(owner) {
+DayDoingPanel::DayDoingPanel(DayDoingCtrl&) {
     title_assets = common::PathTool::getTxtRes("daydoing");
     bgReSize = engine::Size{kWidth, kHeight};
 }

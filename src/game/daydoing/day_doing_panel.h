@@ -30,7 +30,6 @@ class DayDoingPanel : public common::CommonBackground {
     void closeCallBack() override;
 
   private:
-    DayDoingCtrl& ctrl;
     std::shared_ptr<DayDoingView> page;
 };
 

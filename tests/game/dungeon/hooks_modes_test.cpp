@@ -102,7 +102,7 @@ TEST_F(HooksModesTest, EscortAndPeakWarResultsWaitInOrderForTheFinishDisplay) {
     // Each result stands alone over the screen, in the order the server sent them; the
     // overlay hides the main screen's layers while it stands, and its exit shows the next.
     auto& consts = common::GlobalConstants::getInstance();
-    const auto overlayScore = [this] {
+    const auto overlayScore = [] {
         const auto overlays = shown(services::ViewMgrTag::TOP_TAG, "EscortAccPanel");
         if (overlays.size() != 1) return "overlays: " + std::to_string(overlays.size());
         const auto score = std::dynamic_pointer_cast<engine::TextAtlas>(

@@ -327,7 +327,7 @@ std::shared_ptr<EndlessMainPanel> EndlessMainPanel::New(EndlessCtrl& ctrl) {
     return std::make_shared<EndlessMainPanel>(ctrl);
 }
 
-EndlessMainPanel::EndlessMainPanel(EndlessCtrl& c) : ctrl(&c) {
+EndlessMainPanel::EndlessMainPanel(EndlessCtrl&) {
     open_mode = base::OpenMode::OPEN_ONLY;
     close_mode = base::CloseMode::CLOSE_DESTROY;
     is_full_screen = true;

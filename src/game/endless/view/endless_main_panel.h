@@ -115,7 +115,6 @@ class EndlessMainPanel : public base::BaseView,
     void closeCallback() override;
 
   private:
-    EndlessCtrl* ctrl;
     engine::NodePtr window;
     std::shared_ptr<EndlessPartner> partnerUi;
 };

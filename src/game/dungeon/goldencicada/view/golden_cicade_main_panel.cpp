@@ -11,7 +11,7 @@ std::shared_ptr<GoldenCicadeMainPanel> GoldenCicadeMainPanel::New(GoldenCicadeCt
     return std::make_shared<GoldenCicadeMainPanel>(ctrl);
 }
 
-GoldenCicadeMainPanel::GoldenCicadeMainPanel(GoldenCicadeCtrl& owner) : ctrl(owner) {
+GoldenCicadeMainPanel::GoldenCicadeMainPanel(GoldenCicadeCtrl&) {
     title_assets = common::PathTool::getTxtRes("shishijinchan");
     panel_tag = GoldenCicadaConst::PANEL_TAG;
 }

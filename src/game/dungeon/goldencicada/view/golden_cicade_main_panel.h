@@ -25,7 +25,6 @@ class GoldenCicadeMainPanel : public common::CommonBackground {
     void closeCallBack() override;
 
   private:
-    GoldenCicadeCtrl& ctrl;
     std::shared_ptr<GoldenCicadaJoinUI> joinUI;
 };
 

@@ -52,8 +52,7 @@ std::shared_ptr<EquipFuseDecompose> EquipFuseDecompose::New(const engine::NodePt
     return page;
 }
 
-EquipFuseDecompose::EquipFuseDecompose(const engine::NodePtr& parent, EquipCtrl* owner)
-    : ctrl(owner) {
+EquipFuseDecompose::EquipFuseDecompose(const engine::NodePtr& parent, EquipCtrl*) {
     const double width = EquipFuseCompose::WIDTH;
     const double height = EquipFuseCompose::HEIGHT;
     root_wnd = engine::Layout::create();

@@ -49,7 +49,6 @@ class EquipFuseDecompose : public std::enable_shared_from_this<EquipFuseDecompos
   private:
     void updateArrow();
 
-    EquipCtrl* ctrl = nullptr;
     std::shared_ptr<engine::Widget> root_wnd;
     std::shared_ptr<engine::ScrollView> list;
     std::shared_ptr<engine::Sprite> down_arrow;

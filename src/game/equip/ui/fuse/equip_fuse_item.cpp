@@ -42,8 +42,7 @@ std::shared_ptr<EquipFuseItem> EquipFuseItem::New(const engine::NodePtr& parent,
 }
 
 EquipFuseItem::EquipFuseItem(const engine::NodePtr& parent, std::optional<engine::Vec2> pos,
-                             EquipFuseDecompose* page)
-    : owner(page) {
+                             EquipFuseDecompose*) {
     root_wnd = engine::Layout::create();
     root_wnd->setContentSize({WIDTH, HEIGHT});
     root_wnd->setTouchEnabled(true);

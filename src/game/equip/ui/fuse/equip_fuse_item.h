@@ -49,7 +49,6 @@ class EquipFuseItem : public std::enable_shared_from_this<EquipFuseItem> {
     const engine::Value& getData() const { return data; }
 
   private:
-    EquipFuseDecompose* owner = nullptr;
     engine::Value data;
     Callback callback;
     std::shared_ptr<engine::Widget> root_wnd;
