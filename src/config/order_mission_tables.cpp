@@ -9,11 +9,10 @@ namespace config {
 
 using engine::Value;
 
-OrderRefreshPrice orderRefreshPrice(int64_t group, int64_t refreshCount) {
+OrderRefreshPrice orderRefreshPrice(int64_t group, int64_t refreshNumber) {
     OrderRefreshPrice price;
     const Value bands = worldRow("OrderRefresh", Value(group));
-    if (!bands.isTable() || refreshCount < 0 || refreshCount == INT64_MAX) return price;
-    const int64_t next = refreshCount + 1;
+    if (!bands.isTable() || refreshNumber < 1) return price;
     bands.forEach([&](const engine::Key& k, const Value& band) {
         if (!band.isTable()) {
             reportWorldRowFault("OrderRefresh", Value(k.toString()), "a band is not a record");
@@ -22,7 +21,7 @@ OrderRefreshPrice orderRefreshPrice(int64_t group, int64_t refreshCount) {
         const Value& limit = band["time_limit"];
         const int64_t from = elementInt("OrderRefresh", limit, 1, INT64_MAX);
         const int64_t to = elementInt("OrderRefresh", limit, 2, INT64_MIN);
-        if (next < from || next > to) return true;
+        if (refreshNumber < from || refreshNumber > to) return true;
         price.found = true;
         const Value& cost = band["cost"];
         price.free = !cost.isTable() || cost.size() == 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -365,21 +366,24 @@ TEST_F(DrawShopTablesTest, TreasureBowlsPricesAndPositions) {
 
 TEST_F(DrawShopTablesTest, SecretOrderRefreshBands) {
     struct Case {
-        int64_t group, count;
+        int64_t group, n;  // n: the refresh about to be made, 1 for the first
         bool found, free;
         int64_t asset, amount;
     };
     const std::vector<Case> cases = {
-        {1, 0, true, true, 0, 0},     {1, 1, true, true, 0, 0},    {3, 2, true, false, 1, 20},
-        {2, 4, true, false, 3, 4000}, {4, 99, true, false, 1, 90}, {4, 100, false, false, 0, 0},
-        {5, 0, false, false, 0, 0},   {1, -1, false, false, 0, 0},
+        {1, 1, true, true, 0, 0},     {3, 2, true, true, 0, 0},
+        {3, 3, true, false, 1, 20},   {3, 4, true, false, 1, 20},
+        {3, 6, true, false, 1, 40},   {3, 7, true, false, 1, 60},
+        {2, 5, true, false, 3, 4000}, {4, 100, true, false, 1, 90},
+        {4, 101, false, false, 0, 0}, {5, 1, false, false, 0, 0},
+        {1, 0, false, false, 0, 0},   {1, INT64_MAX, false, false, 0, 0},
     };
     for (const Case& c : cases) {
-        const config::OrderRefreshPrice p = config::orderRefreshPrice(c.group, c.count);
-        EXPECT_EQ(p.found, c.found) << c.group << "/" << c.count;
-        EXPECT_EQ(p.free, c.free) << c.group << "/" << c.count;
-        EXPECT_EQ(p.asset, c.asset) << c.group << "/" << c.count;
-        EXPECT_EQ(p.amount, c.amount) << c.group << "/" << c.count;
+        const config::OrderRefreshPrice p = config::orderRefreshPrice(c.group, c.n);
+        EXPECT_EQ(p.found, c.found) << c.group << "/" << c.n;
+        EXPECT_EQ(p.free, c.free) << c.group << "/" << c.n;
+        EXPECT_EQ(p.asset, c.asset) << c.group << "/" << c.n;
+        EXPECT_EQ(p.amount, c.amount) << c.group << "/" << c.n;
     }
     EXPECT_EQ(config::orderMissionStory(50100), "");
 }

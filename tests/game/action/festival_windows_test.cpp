@@ -958,6 +958,97 @@ TEST_F(FestivalWindowsTest, ASecretLetterRefreshesFreeThenGivesUp) {
     services::GlobalEvent::getInstance().UnBind(h);
 }
 
+// A gold-priced group's letter (mission type 3: two free refreshes, then 20, 40 and 60 gold
+// two at a time) after `done` refreshes of the day, its mission `bid` shown.
+class SecretLetterRefreshTest : public FestivalWindowsTest {
+  protected:
+    void SetUp() override {
+        FestivalWindowsTest::SetUp();
+        role(0);
+        FeatureLinks::fill("MissionCtrl.getMissionByBid",
+                           [](const base::Args& a) { return mission(a.at(0).toInt()); });
+    }
+    static Value mission(int64_t bid) {
+        Value m = Value::table();
+        m.set("mis_bid", Value(bid));
+        m.set("mis_content", Value("收集"));
+        m.set("mis_status", Value(1));
+        return m;
+    }
+    void state(int64_t done) {
+        play(R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": )" +
+             std::to_string(done) + R"(, "tot_times": 10,
+               "list": [{"mission_type": 3, "status": 1, "cur_progress": 0, "tot_progress": 3,
+                         "aim_str": "", "item_list": [],
+                         "mission_list": [{"mission_bid": 8301, "flag": 1},
+                                          {"mission_bid": 8302, "flag": 1}]}]}}])");
+    }
+    std::shared_ptr<game::ActionLetterPanel> openLetter(int64_t done) {
+        state(done);
+        ctrl().openSecretLetter(mission(8301));
+        return ctrl().getSecretLetter();
+    }
+    void tapRefresh() {
+        tapNode(ctrl().getSecretLetter()->refreshBtn->getRoot()->shared_from_this());
+    }
+    // The question's text: "free", the price asked, or "" with no question.
+    static std::string asked() {
+        if (reading("本次刷新免费，是否确认刷新当前密令任务？")) return "free";
+        const auto priced = findIn(scene(), [](const engine::NodePtr& n) {
+            return n->isVisible() && textOf(n).find("刷新当前密令任务") != std::string::npos;
+        });
+        if (!priced) return "";
+        const std::string text = textOf(priced);
+        const size_t at = text.find("</div><img");
+        const size_t from = text.rfind('>', at) + 1;
+        return text.substr(from, at - from);
+    }
+    size_t refreshes() { return got(16639, "old_mission_bid").size(); }
+};
+
+TEST_F(SecretLetterRefreshTest, TheQuestionShowsThePriceOfTheRefreshAboutToBeMade) {
+    const std::vector<std::pair<int64_t, std::string>> cases = {
+        {0, "free"}, {1, "free"}, {2, "20"}, {3, "20"}, {4, "40"}, {5, "40"}, {6, "60"}};
+    for (const auto& [done, price] : cases) {
+        ASSERT_TRUE(openLetter(done)->isOpen());
+        tapRefresh();
+        EXPECT_EQ(asked(), price) << done << " refreshes made";
+        tapNode(reading("取消"));
+    }
+    EXPECT_EQ(refreshes(), 0u);
+}
+
+TEST_F(SecretLetterRefreshTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice) {
+    ASSERT_TRUE(openLetter(1)->isOpen());
+    tapRefresh();
+    ASSERT_EQ(asked(), "free");
+    tapNode(reading("确定"));
+    EXPECT_EQ(refreshes(), 1u);
+    // The last free refresh asked again before its answer: the tap sends nothing.
+    tapRefresh();
+    ASSERT_EQ(asked(), "free");
+    tapNode(reading("确定"));
+    EXPECT_EQ(refreshes(), 1u);
+    play(R"([{"send": 16639, "fields": {"code": 1, "msg": "", "mission_type": 3,
+               "old_mission_bid": 8301, "new_mission_bid": 8302, "new_flag": 1,
+               "refresh_times": 2}}])");
+    EXPECT_EQ(ctrl().getSecretLetter()->missionVo["mis_bid"].toInt(), 8302);
+
+    // Asked 20; a pushed state moves the count to the 40 band before the tap.
+    tapRefresh();
+    ASSERT_EQ(asked(), "20");
+    state(4);
+    tapNode(reading("确定"));
+    EXPECT_EQ(refreshes(), 1u) << "the price moved: nothing is bought";
+    ASSERT_EQ(asked(), "40") << "asked again with the new price";
+    tapNode(reading("确定"));
+    EXPECT_EQ(got(16639, "old_mission_bid"), (std::vector<int64_t>{8301, 8302}));
+
+    tapRefresh();
+    tapNode(reading("确定"));
+    EXPECT_EQ(refreshes(), 2u) << "the paid refresh is not answered yet";
+}
+
 // ---- the partner arrival
 
 TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {

@@ -408,6 +408,12 @@ void ActionRotatePanel::setLessTime(int64_t endTime) {
 namespace {
 // How a draw or a refresh is paid: with the wheel's tickets (or a free refresh), or with gold.
 constexpr int64_t kByItems = 1, kByGold = 2;
+
+// A draw paid with tickets or a free refresh: one waits for its answer like a paid one, as the
+// last free refresh tapped twice would have the server price the second.
+bool byTickets(uint32_t number, const std::function<bool()>& sender) {
+    return PaidRequests::getInstance().runFree(number, sender);
+}
 }  // namespace
 
 std::optional<PaidRequests::Quote> ActionRotatePanel::drawQuote(bool ten) const {
@@ -440,7 +446,11 @@ void ActionRotatePanel::clickOneTimeBtn() {
     }
     const auto start = common::bindAlive(this, [this](int64_t payType) {
         if (!wheel) return;
-        if (payType == 1 ? !ctrl->buy11718() : (ctrl->sender11718(0), false)) return;
+        if (payType == 1 ? !ctrl->buy11718() : !byTickets(11718, [c = ctrl] {
+                c->sender11718(0);
+                return true;
+            }))
+            return;
         isRotateTableing = true;
         if (selectBg) selectBg->setVisible(false);
         if (rotatePoint) rotatePoint->stopAllActions();
@@ -470,7 +480,10 @@ void ActionRotatePanel::clickTenTimeBtn() {
     const std::optional<PaidRequests::Quote> shown = drawQuote(true);
     if (!shown) return;
     if (shown->goods.back() == kByItems) {
-        ctrl->sender11719(0);
+        byTickets(11719, [c = ctrl] {
+            c->sender11719(0);
+            return true;
+        });
         return;
     }
     if (!common::isMoneyIn(1, Value(shown->price))) return;
@@ -496,7 +509,10 @@ void ActionRotatePanel::clickReflashBtn() {
     const std::optional<PaidRequests::Quote> shown = refreshQuote();
     if (!shown) return;
     if (shown->goods.back() == kByItems) {
-        ctrl->sender11720();
+        byTickets(11720, [c = ctrl] {
+            c->sender11720();
+            return true;
+        });
         return;
     }
     if (!common::isMoneyIn(1, Value(shown->price))) return;

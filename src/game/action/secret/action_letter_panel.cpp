@@ -1,5 +1,6 @@
 #include "game/action/secret/action_letter_panel.h"
 
+#include <optional>
 #include <string>
 
 #include "base/feature_links.h"
@@ -198,41 +199,70 @@ void ActionLetterPanel::onGiveUp() {
         std::string("确定"));
 }
 
+std::optional<PaidRequests::Quote> ActionLetterPanel::refreshQuote() const {
+    const Value& state = ctrl->getData().getSecretData();
+    if (!isOpen() || !state.isTable() || !missionVo.isTable()) return std::nullopt;
+    const int64_t done = state["refresh_times"].toInt(0);
+    if (done >= state["tot_times"].toInt(0)) return std::nullopt;
+    const int64_t bid = missionVo["mis_bid"].toInt();
+    const int64_t type = ctrl->getData().getMissionTypeByMisBid(bid);
+    const config::OrderRefreshPrice price = config::orderRefreshPrice(type, done + 1);
+    if (!price.found) return std::nullopt;
+    // A priced band read as 0 is no free refresh: nothing is asked.
+    if (!price.free && !PaidRequests::canShow({price.amount, {}}, "the secret-order refresh"))
+        return std::nullopt;
+    return PaidRequests::Quote{price.free ? 0 : price.amount,
+                               {type, done + 1, price.free ? 0 : price.asset, bid}};
+}
+
 void ActionLetterPanel::onRefresh() {
     const Value& state = ctrl->getData().getSecretData();
     if (!state.isTable() || state["refresh_times"].toInt(0) >= state["tot_times"].toInt(0)) {
         common::message2(std::string("刷新次数已用完！"));
         return;
     }
-    if (!missionVo.isTable()) return;
-    const int64_t type = ctrl->getData().getMissionTypeByMisBid(missionVo["mis_bid"].toInt());
-    const config::OrderRefreshPrice price =
-        config::orderRefreshPrice(type, state["refresh_times"].toInt(0) + 1);
-    if (!price.found) return;
+    const std::optional<PaidRequests::Quote> shown = refreshQuote();
+    if (!shown) return;
     const std::weak_ptr<ActionLetterPanel> weak = weak_from_this();
-    if (price.free) {
-        common::CommonAlert::showLeftApply(
-            "本次刷新免费，是否确认刷新当前密令任务？", std::string("取消"),
-            [weak, type](common::CommonAlert&) {
-                if (const auto self = weak.lock()) self->refresh(type, false);
-            },
-            std::string("确定"));
+    // At the tap the refresh is priced again: an answer or a push may have moved the count or
+    // the mission meanwhile, and then the question comes again with what is current.
+    const PaidRequests::Current now = [weak]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        return self ? self->refreshQuote() : std::nullopt;
+    };
+    const auto again = [weak] {
+        if (const auto self = weak.lock()) self->onRefresh();
+    };
+    const int64_t type = shown->goods.at(0);
+    if (shown->price == 0) {
+        common::CommonAlert::showLeftApply("本次刷新免费，是否确认刷新当前密令任务？",
+                                           std::string("取消"),
+                                           PaidRequests::onTap(
+                                               *shown, now,
+                                               [weak, type](const PaidRequests::Quote&) {
+                                                   if (const auto self = weak.lock())
+                                                       self->refresh(type, false);
+                                               },
+                                               again),
+                                           std::string("确定"));
         return;
     }
-    const std::string icon =
-        common::PathTool::getCommonRes(config::EnumsTables::assetKey(price.asset));
+    const int64_t asset = shown->goods.at(2);
+    const std::string icon = common::PathTool::getCommonRes(config::EnumsTables::assetKey(asset));
     const std::string text = common::StringFormat(
         "<div>是否确认消耗 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> "
         "刷新当前密令任务？</div>",
-        {Value(festival::colourText(309)), Value(price.amount), Value(icon)});
-    const int64_t asset = price.asset, amount = price.amount;
-    common::CommonAlert::showLeftApply(text, std::string("取消"),
-                                       PaidRequests::onTap([weak, type, asset, amount] {
-                                           const auto self = weak.lock();
-                                           if (self && common::isMoneyIn(asset, Value(amount)))
-                                               self->refresh(type, true);
-                                       }),
-                                       std::string("确定"));
+        {Value(festival::colourText(309)), Value(shown->price), Value(icon)});
+    common::CommonAlert::showLeftApply(
+        text, std::string("取消"),
+        PaidRequests::onTap(
+            *shown, now,
+            [weak, type, asset](const PaidRequests::Quote& quote) {
+                const auto self = weak.lock();
+                if (self && common::isMoneyIn(asset, Value(quote.price))) self->refresh(type, true);
+            },
+            again),
+        std::string("确定"));
 }
 
 void ActionLetterPanel::refresh(int64_t missionType, bool paid) {
@@ -242,7 +272,10 @@ void ActionLetterPanel::refresh(int64_t missionType, bool paid) {
         c->sender16639(missionType, bid);
         return true;
     };
-    if (paid ? !PaidRequests::getInstance().run(16639, send) : !send()) return;
+    // A free refresh waits for its answer too: the server prices the one after it.
+    const bool sent = paid ? PaidRequests::getInstance().run(16639, send)
+                           : PaidRequests::getInstance().runFree(16639, send);
+    if (!sent) return;
     refreshing = true;
     if (engine::isLive(root_wnd))
         common::delayRun(root_wnd, 0.5, common::bindAlive(this, [this] { refreshing = false; }));

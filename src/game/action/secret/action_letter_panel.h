@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/base_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -59,6 +61,10 @@ class ActionLetterPanel : public base::BaseView,
 
   private:
     void fill();
+    // What a refresh costs now (0 when free), with the inputs of that price: the mission
+    // type, the refresh number, the asset and the mission shown; nothing when no refresh is
+    // left or the table has no band for it.
+    std::optional<PaidRequests::Quote> refreshQuote() const;
     void refresh(int64_t missionType, bool paid);
     void unbind();
     std::vector<services::GlobalEvent::Handle> evts_;

@@ -312,6 +312,15 @@ PaidRequests::Quote refreshQuote(const Value& record) {
     return {record["asset_cnt"].toInt(), {record["asset"].toInt(1), record["gold_time"].toInt()}};
 }
 
+// A refresh sent without gold (a free one or one paid with items): one waits for its answer,
+// as the server prices a second tap on the last free refresh.
+void sendUnpriced(ActionCtrl* c, int64_t type) {
+    PaidRequests::getInstance().runFree(12859, [c, type] {
+        c->sender12859(type);
+        return true;
+    });
+}
+
 void payRefresh(ActionCtrl* c, const PaidRequests::Quote& quote) {
     if (common::isMoneyIn(quote.goods.at(0), Value(quote.price))) c->sender12859Paid(1);
 }
@@ -351,7 +360,7 @@ void TravelShopMainView::touchFreshBtn(int kind) {
     if (kind == 1) {
         const PaidRequests::Quote shown = refreshQuote(record);
         if (shown.price <= 0) {
-            c->sender12859(1);
+            sendUnpriced(c, 1);
             return;
         }
         if (common::CommonAlert::countIsToday(kTishiKey)) {
@@ -367,7 +376,7 @@ void TravelShopMainView::touchFreshBtn(int kind) {
     const auto use = [c, item, cost] {
         const shop_view::GoodsName name = shop_view::goodsName(item);
         if (BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(item) >= cost) {
-            c->sender12859(2);
+            sendUnpriced(c, 2);
             return;
         }
         common::message2(common::StringFormat("<div fontcolor={0}>{1}</div>不足！",

@@ -542,45 +542,84 @@ void ArenaView::onReport() {
         reportUI->open();
 }
 
-void ArenaView::askPrice(const std::string& what, int64_t price, std::function<void()> pay) {
+void ArenaView::askPrice(const std::string& what, const PaidRequests::Quote& shown,
+                         PaidRequests::Current now, std::function<void()> pay,
+                         std::function<void()> again) {
+    if (!PaidRequests::canShow(shown, "the arena")) return;
     // Silenced for the day by the player's own tick: a price of this page was accepted today.
     if (common::CommonAlert::countIsToday(kAlertKey)) {
         pay();
         return;
     }
     // The balance is checked again on the confirming tap: it may have changed meanwhile.
-    auto confirmed = [price, pay = std::move(pay)] {
-        if (common::isMoneyIn(kGold, Value(price))) pay();
+    auto confirmed = [pay = std::move(pay)](const PaidRequests::Quote& quote) {
+        if (common::isMoneyIn(kGold, Value(quote.price))) pay();
     };
-    const std::string text =
-        common::StringFormat(what, {Value(common::tranformC3bTostr(kPriceColour)), Value(price),
-                                    Value(common::PathTool::getCommonRes("gold"))});
-    alert = common::CommonAlert::showLeftCheckApply(text, "取消", {}, "确定",
-                                                    PaidRequests::onTap(std::move(confirmed)),
-                                                    common::CommonAlert::type::rich, {}, kAlertKey);
+    const std::string text = common::StringFormat(
+        what, {Value(common::tranformC3bTostr(kPriceColour)), Value(shown.price),
+               Value(common::PathTool::getCommonRes("gold"))});
+    alert = common::CommonAlert::showLeftCheckApply(
+        text, "取消", {}, "确定",
+        PaidRequests::onTap(shown, std::move(now), std::move(confirmed), std::move(again)),
+        common::CommonAlert::type::rich, {}, kAlertKey);
+}
+
+// One challenge at the price of the day's next purchase, with the count that price follows.
+std::optional<PaidRequests::Quote> ArenaView::buyTimesQuote() {
+    const ArenaModel& model = ArenaModel::getInstance();
+    const std::optional<int64_t> price = model.getBuyTimesCost();
+    if (!price) return std::nullopt;
+    return PaidRequests::Quote{*price, {model.getHasBuyTimes()}};
+}
+
+// The cooldown bought off at its price now; nothing once it has run out.
+std::optional<PaidRequests::Quote> ArenaView::cdQuote() {
+    const ArenaModel& model = ArenaModel::getInstance();
+    if (model.getCDTime() <= 0) return std::nullopt;
+    return PaidRequests::Quote{model.getCDTimeCost(), {}};
+}
+
+// What the page sells at a tap: nothing once it is gone.
+PaidRequests::Current ArenaView::quoting(std::optional<PaidRequests::Quote> (*quote)()) {
+    return [weak = weak_from_this(), quote]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        if (!self || self->destroyed) return std::nullopt;
+        return quote();
+    };
+}
+
+// Runs the page's action again (to ask anew) while the page lives.
+std::function<void()> ArenaView::againBy(void (ArenaView::*action)()) {
+    return [weak = weak_from_this(), action] {
+        const auto self = weak.lock();
+        if (self && !self->destroyed) ((*self).*action)();
+    };
 }
 
 void ArenaView::onBuyTimes() {
-    const std::optional<int64_t> price = ArenaModel::getInstance().getBuyTimesCost();
-    if (!price) {
+    const std::optional<PaidRequests::Quote> shown = buyTimesQuote();
+    if (!shown) {
         common::message(kLimitText);
         return;
     }
-    if (!common::isMoneyIn(kGold, Value(*price))) return;
-    askPrice(kBuyTimesText, *price, [] { ArenaModel::getInstance().request17906(); });
+    if (!common::isMoneyIn(kGold, Value(shown->price))) return;
+    askPrice(
+        kBuyTimesText, *shown, quoting(&ArenaView::buyTimesQuote),
+        [] { ArenaModel::getInstance().request17906(); }, againBy(&ArenaView::onBuyTimes));
 }
 
 void ArenaView::onBuyCD() {
-    const ArenaModel& model = ArenaModel::getInstance();
-    if (model.getCDTime() <= 0) return;
-    const int64_t price = model.getCDTimeCost();
-    if (price <= 0) {
+    const std::optional<PaidRequests::Quote> shown = cdQuote();
+    if (!shown) return;
+    if (shown->price <= 0) {
         engine::logError("arena: no price for a cooldown of %lld s",
-                         static_cast<long long>(model.getCDTime()));
+                         static_cast<long long>(ArenaModel::getInstance().getCDTime()));
         return;
     }
-    if (!common::isMoneyIn(kGold, Value(price))) return;
-    askPrice(kBuyCdText, price, [] { ArenaModel::getInstance().request17907(); });
+    if (!common::isMoneyIn(kGold, Value(shown->price))) return;
+    askPrice(
+        kBuyCdText, *shown, quoting(&ArenaView::cdQuote),
+        [] { ArenaModel::getInstance().request17907(); }, againBy(&ArenaView::onBuyCD));
 }
 
 void ArenaView::onGift(const engine::Vec2& point) {

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/node.h"
 #include "game/arena/new/arena_item.h"
+#include "game/paid_requests.h"
 
 namespace engine {
 class ImageView;
@@ -101,8 +103,15 @@ class ArenaView : public std::enable_shared_from_this<ArenaView> {
     void updateRuwei();
     void updateAward();
     void clearBubble();
-    // Asks the price (or pays at once when the question was silenced today).
-    void askPrice(const std::string& what, int64_t price, std::function<void()> pay);
+    // Asks the quoted price (or pays at once when the question was silenced today); the tap
+    // pays only while `now` still quotes it, else `again` asks anew.
+    void askPrice(const std::string& what, const PaidRequests::Quote& shown,
+                  PaidRequests::Current now, std::function<void()> pay,
+                  std::function<void()> again);
+    static std::optional<PaidRequests::Quote> buyTimesQuote();
+    static std::optional<PaidRequests::Quote> cdQuote();
+    PaidRequests::Current quoting(std::optional<PaidRequests::Quote> (*quote)());
+    std::function<void()> againBy(void (ArenaView::*action)());
     using Action = std::function<void(ArenaView&)>;
     std::shared_ptr<common::CustomButton> button(const std::string& name, const std::string& image,
                                                  const std::string& label, double x, double y,

@@ -163,4 +163,41 @@ TEST_F(RotatePanelTest, GoldDrawsAskFirstAndPayOnceFromTheConfirmingTap) {
     EXPECT_EQ(sent(11720), 1u);
 }
 
+// The server prices a refresh once the free ones are spent: the last free one tapped twice
+// sends one request. A gold question pays only while the refresh still costs what it showed,
+// and not while an earlier refresh waits.
+TEST_F(RotatePanelTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice) {
+    open();
+    const auto refreshBtn = [this] { return named(win()->getRootWnd(), "reflash_btn"); };
+    const auto answered = [this](int freeLeft) {
+        play(R"([{"send": 11720, "fields": {"code": 1, "msg": "", "free_time": )" +
+             std::to_string(freeLeft) + R"(, "reward_list": []}}])");
+    };
+    tapNode(refreshBtn());
+    EXPECT_EQ(sent(11720), 1u);
+    answered(1);
+    tapNode(refreshBtn());
+    tapNode(refreshBtn());
+    EXPECT_EQ(sent(11720), 2u) << "the second tap on the last free refresh waits for its answer";
+    EXPECT_FALSE(asked("进行刷新"));
+    answered(0);
+
+    // Asked for gold; a new day's state gives a free refresh back before the tap.
+    tapNode(refreshBtn());
+    ASSERT_TRUE(asked("进行刷新"));
+    play(R"([{"send": 11717, "fields": {"timestamp": 0, "free_time": 1, "holiday_name": "幸运转盘",
+               "reward_list": [], "record_server": [], "show_list": []}}])");
+    ASSERT_TRUE(answer("确认"));
+    EXPECT_EQ(sent(11720), 3u) << "sent once, as the free refresh it now is";
+    answered(0);
+
+    // Asked and confirmed while a paid refresh waits: nothing more goes out.
+    tapNode(refreshBtn());
+    ASSERT_TRUE(answer("确认"));
+    EXPECT_EQ(sent(11720), 4u);
+    tapNode(refreshBtn());
+    ASSERT_TRUE(answer("确认"));
+    EXPECT_EQ(sent(11720), 4u);
+}
+
 }  // namespace

@@ -8,9 +8,11 @@
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_shop_windows.h"
@@ -231,16 +233,25 @@ class MerchantAssetBarsTest : public EventShopsTest {
             services::GlobalEvent::getInstance().UnBind(h);
         EventShopsTest::TearDown();
     }
-    std::shared_ptr<game::TravelShopMainView> openOn(int64_t asset) {
-        const int64_t now = static_cast<int64_t>(net.getTime());
+    std::shared_ptr<game::TravelShopMainView> openOn(int64_t asset, int64_t assetCnt = 10) {
         ctrl().openTravelShop();
-        play(R"([{"expect": 12857}, {"send": 12857, "fields": {"end_time": )" +
-             std::to_string(now + 9000) + R"(, "shop_status": 1, "end_time2": )" +
-             std::to_string(now + 900) + R"(, "asset": )" + std::to_string(asset) +
-             R"(, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1, "goods_list": [],
+        play(R"([{"expect": 12857}])");
+        record(asset, assetCnt);
+        return ctrl().shopWindows().getTravelShop().getMainView();
+    }
+    // A 12857 record: a gold refresh costs `assetCnt` of `asset` (0: free).
+    void record(int64_t asset, int64_t assetCnt) {
+        const int64_t now = static_cast<int64_t>(net.getTime());
+        play(R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(now + 9000) +
+             R"(, "shop_status": 1, "end_time2": )" + std::to_string(now + 900) + R"(, "asset": )" +
+             std::to_string(asset) + R"(, "asset_cnt": )" + std::to_string(assetCnt) +
+             R"(, "item_bid": 10001, "item_cnt": 1, "goods_list": [],
                 "extra_list": []}}, {"wait": 0.2}])");
         drain();
-        return ctrl().shopWindows().getTravelShop().getMainView();
+    }
+    size_t refreshes() {
+        drain();
+        return sentField(12859, "type").size();
     }
     static void tapAdd(const game::TravelShopMainView& view) {
         tapNode(view.getAssetBar(1)->getAddBtn()->getButton()->shared_from_this());
@@ -248,6 +259,21 @@ class MerchantAssetBarsTest : public EventShopsTest {
     std::vector<std::string> seen;
     std::vector<services::GlobalEvent::Handle> handles;
 };
+
+// The shown node of the running scene whose text holds `part`.
+engine::NodePtr showing(const std::string& part) {
+    std::function<engine::NodePtr(const engine::NodePtr&)> find = [&](const engine::NodePtr& n) {
+        if (!engine::isLive(n) || !n->isVisible()) return engine::NodePtr();
+        std::string text;
+        if (const auto l = std::dynamic_pointer_cast<engine::Label>(n)) text = l->getString();
+        if (const auto r = std::dynamic_pointer_cast<common::RichLabel>(n)) text = r->getString();
+        if (!text.empty() && text.find(part) != std::string::npos) return n;
+        for (const auto& c : n->getChildren())
+            if (auto f = find(c)) return f;
+        return engine::NodePtr();
+    };
+    return find(engine::Director::getInstance().getRunningScene());
+}
 
 engine::NodePtr shortageView() {
     using V = game::AssetsLessView;
@@ -279,6 +305,39 @@ TEST_F(MerchantAssetBarsTest, AnotherAssetOpensTheShortageViewAndTheItemBarFollo
     tapAdd(*view);
     EXPECT_TRUE(seen.empty());
     EXPECT_NE(shortageView(), nullptr);
+}
+
+// The server prices a refresh once the free one is spent: two taps on the free refresh send
+// one request until its answer. A gold refresh pays only the price its question showed, and not
+// while an earlier refresh waits.
+TEST_F(MerchantAssetBarsTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice) {
+    const auto view = openOn(1, 0);
+    ASSERT_TRUE(view);
+    const engine::NodePtr button = view->fresh_btn1->getRoot()->shared_from_this();
+    // The question's "确定", once the dialog it closes is gone.
+    const auto confirm = [this] {
+        tapNode(showing("确定"));
+        play(R"([{"wait": 0.05}])");
+    };
+    tapNode(button);
+    tapNode(button);
+    EXPECT_EQ(refreshes(), 1u) << "the second tap waits for the free refresh's answer";
+    EXPECT_EQ(showing("刷新商品"), nullptr) << "a free refresh asks nothing";
+    play(R"([{"send": 12859, "fields": {"code": 1, "msg": ""}}])");
+    record(1, 10);
+
+    tapNode(button);
+    ASSERT_NE(showing(">10<"), nullptr);
+    record(1, 20);
+    confirm();
+    EXPECT_EQ(refreshes(), 1u) << "the price rose after the question: nothing is bought";
+    ASSERT_NE(showing(">20<"), nullptr) << "asked again with the new price";
+    confirm();
+    EXPECT_EQ(sentField(12859, "type"), (std::vector<int64_t>{1, 1}));
+
+    tapNode(button);
+    confirm();
+    EXPECT_EQ(refreshes(), 2u) << "the paid refresh is not answered yet";
 }
 
 }  // namespace

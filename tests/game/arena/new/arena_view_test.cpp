@@ -253,6 +253,76 @@ TEST_F(ArenaViewTest, TheSpeedUpAsksForAnIngotPerStartedMinuteAndNothingAtTheLim
     EXPECT_FALSE(page().getAlert() && !page().getAlert()->isClosed());
 }
 
+// The price of the day's next challenge grows with the count bought (10, 20, 30 ...): a
+// question pays only the count it showed. An earlier purchase's answer or a push that moved the
+// count makes the tap ask again with the new price; a tap while a purchase waits sends nothing.
+TEST_F(ArenaViewTest, AChallengeIsBoughtOnlyAtThePriceItsQuestionShowed) {
+    openWith(120, 0, 0, 0);
+    const auto price = [this] {
+        const auto alert = page().getAlert();
+        return alert ? alertText(*alert) : std::string("no question");
+    };
+    const auto confirm = [this] {
+        const auto alert = page().getAlert();
+        ASSERT_TRUE(alert);
+        tapNode(alert->ok_btn->getRoot());
+        drain();
+    };
+    tapNode(node("add_btn"));
+    EXPECT_NE(price().find(">10</div>"), std::string::npos) << price();
+    confirm();
+    EXPECT_EQ(sentCount(17906), 1u);
+
+    // Asked again before the first purchase is answered: still 10.
+    tapNode(node("add_btn"));
+    EXPECT_NE(price().find(">10</div>"), std::string::npos) << price();
+    play(R"([{"send": 17906, "fields": {"code": 1, "msg": "", "rest_times": 0, "buy_times": 1}}])");
+    confirm();
+    EXPECT_EQ(sentCount(17906), 1u) << "the count moved: the tap buys nothing";
+    EXPECT_NE(price().find(">20</div>"), std::string::npos) << price();
+
+    // A pushed count while the question shows.
+    info(120, 0, 2, 0);
+    confirm();
+    EXPECT_EQ(sentCount(17906), 1u);
+    EXPECT_NE(price().find(">30</div>"), std::string::npos) << price();
+    confirm();
+    EXPECT_EQ(sentCount(17906), 2u);
+
+    // A second purchase asked and confirmed while that one waits: nothing goes out.
+    tapNode(node("add_btn"));
+    EXPECT_NE(price().find(">30</div>"), std::string::npos) << price();
+    confirm();
+    EXPECT_EQ(sentCount(17906), 2u);
+}
+
+// The cooldown's price falls with each started minute: a question whose minute ran out asks
+// again at the new price; one confirmed while the speed-up waits sends nothing.
+TEST_F(ArenaViewTest, TheCooldownIsBoughtOffOnlyAtThePriceItsQuestionShowed) {
+    openWith(120, 0, 0, 61);
+    tapNode(node("cd_btn"));
+    auto alert = page().getAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_NE(alertText(*alert).find(">2</div>"), std::string::npos) << alertText(*alert);
+    tick(1);
+    tapNode(alert->ok_btn->getRoot());
+    drain();
+    EXPECT_EQ(sentCount(17907), 0u) << "60 s left: one ingot, not the two asked";
+    alert = page().getAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_NE(alertText(*alert).find(">1</div>"), std::string::npos) << alertText(*alert);
+    tapNode(alert->ok_btn->getRoot());
+    drain();
+    EXPECT_EQ(sentCount(17907), 1u);
+
+    tapNode(node("cd_btn"));
+    alert = page().getAlert();
+    ASSERT_TRUE(alert);
+    tapNode(alert->ok_btn->getRoot());
+    drain();
+    EXPECT_EQ(sentCount(17907), 1u) << "the first speed-up is not answered yet";
+}
+
 // Rows 97 apart from the top of an area at least 552 high; the own row without its button.
 TEST_F(ArenaViewTest, TheOpponentListLaysOutItsRows) {
     openWith(20, 3, 0, 0, rows(3));
