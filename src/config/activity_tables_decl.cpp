@@ -1,3 +1,4 @@
+#include "config/config_loader.h"
 #include "config/table_declarations.h"
 #include "config/table_rows_check.h"
 #include "config/world_table_support.h"
@@ -112,6 +113,9 @@ void declareActivityTables() {
     declareWorldTableModule("config/config_exchange", {"ExchangeByType"});
     declareWorldTableModule("config/config_mall", {"MallGoods", "MallPartnerShenqiRefresh"});
     declareWorldTableModule("config/config_flower", {"Flower"});
+    // The ranking pages' score tips: the first row's desc.
+    ConfigLoader::declareTables("config/config_partner_score", {"PartnerScoreConst"});
+    ConfigLoader::declareTables("config/config_xiulian_score", {"XiulianScoreConst"});
     declareWorldTableModule("config/config_golden_tower",
                             {"GoldenTowerStatic", "GoldenTowerCount", "GoldenTowerReward",
                              "GoldenTowerContent", "GoldenTowerRes"});

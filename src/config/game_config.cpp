@@ -6,12 +6,10 @@ namespace config {
 
 namespace {
 
-// Names below "config/", in the order the boot walks them. config_action_rank is ours: it holds
-// the ranking pages' score tables, which no design module holds (so it loads on first use).
+// Names below "config/", in the order the boot walks them.
 // clang-format off
 constexpr const char* kModules[] = {
-    "conf_test_battle", "config_act", "config_action_rank", "config_activity_preview",
-    "config_adventure_mission",
+    "conf_test_battle", "config_act", "config_activity_preview", "config_adventure_mission",
     "config_animal_fight", "config_answer", "config_answer_say", "config_arena_data",
     "config_arena_msg", "config_artifact_image", "config_attack_city", "config_attr",
     "config_auction_data", "config_auto_skill", "config_battle", "config_biaoqing",

@@ -23,8 +23,10 @@ void declareItemTables() {
     ConfigLoader::declareTables("config/config_item_type_name", {"ItemTypeName"});
     // The ways to obtain items (an Item row's `source` names rows of it).
     ConfigLoader::declareTables("config/config_source_data", {"SourceData"});
-    ConfigLoader::declareTables("config/config_intensify",
-                                {"IntensifyConst", "Intensify", "BreakStageConfig"});
+    // IntensifyPointConfig: the strengthen score of each material (the ranking tips).
+    ConfigLoader::declareTables(
+        "config/config_intensify",
+        {"IntensifyConst", "Intensify", "BreakStageConfig", "IntensifyPointConfig"});
     ConfigLoader::declareTables("config/config_intensify2",
                                 {"IntensifyConst2", "IntensifyOpen2", "IntensifyBase2",
                                  "IntensifyCost2", "IntensifyMax2", "IntensifyStone2"});

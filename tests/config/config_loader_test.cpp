@@ -53,8 +53,8 @@ class ConfigLoaderTest : public testing_support::ConfigTest {
 
 TEST_F(ConfigLoaderTest, ModuleListPreloadAndIgnoreSetPartitionTheList) {
     const auto& all = ConfigLoader::gameConfig();
-    ASSERT_EQ(all.size(), 273u);
-    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 273u);
+    ASSERT_EQ(all.size(), 272u);
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 272u);
     EXPECT_EQ(all.front(), "config/conf_test_battle");
     EXPECT_EQ(all.back(), "config/config_yuanshen");
     for (const auto& path : all)
@@ -62,7 +62,7 @@ TEST_F(ConfigLoaderTest, ModuleListPreloadAndIgnoreSetPartitionTheList) {
 
     const auto& ignored = ConfigLoader::ignoreConfig();
     const std::vector<std::string> preload = ConfigLoader::preloadPaths();
-    EXPECT_EQ(ignored.size(), 177u);
+    EXPECT_EQ(ignored.size(), 176u);
     ASSERT_EQ(preload.size(), 96u);
     EXPECT_EQ(preload, config::GameConfig::preloaded());
     for (const auto& path : preload)
@@ -91,9 +91,9 @@ TEST_F(ConfigLoaderTest, EveryShippedModuleFileLoads) {
 
 TEST_F(ConfigLoaderTest, GameConfigIsAGlobalOfItsOwnModule) {
     const Value list = loader().getGlobal("GameConfig");
-    ASSERT_EQ(list.size(), 273);
+    ASSERT_EQ(list.size(), 272);
     EXPECT_EQ(list[1].toText(), "config/conf_test_battle");
-    EXPECT_EQ(list[273].toText(), "config/config_yuanshen");
+    EXPECT_EQ(list[272].toText(), "config/config_yuanshen");
 }
 
 TEST_F(ConfigLoaderTest, SkippedModuleLoadsOnceForAllItsTables) {

@@ -362,6 +362,68 @@ TEST_F(DrawShopTablesTest, TreasureBowlsPricesAndPositions) {
     EXPECT_EQ(config::ernieConstant("ErnieConstant", "def_reward_id").toInt(), 4);
 }
 
+// Each bowl's default reward is a row of its reward table, every shipped reward with a
+// position is found again through the position table, and the telling rows carry the fields
+// the design gives them.
+TEST_F(DrawShopTablesTest, TreasureBowlRewardsAndTheirPositions) {
+    struct Bowl {
+        const char* constants;
+        const char* rewards;
+        const char* positions;
+        int64_t defaultReward;
+    };
+    const std::vector<Bowl> bowls = {
+        {"ErnieEqmAncientConstant", "ErnieEqmAncientShow2", "ErnieEqmAncientShowIndex2", 1027},
+        {"GoldErnieConstant", "GoldErnieShow", "GoldErnieShowIndex", 37},
+        {"GoldErnieConstant2", "GoldErnieShow2", "GoldErnieShowIndex2", 1042},
+        {"GoldHighErnieConstant2", "GoldHighErnieShow2", "GoldHighErnieShowIndex2", 2030},
+    };
+    for (const Bowl& b : bowls) {
+        SCOPED_TRACE(b.rewards);
+        const Value id = config::ernieConstant(b.constants, "def_reward_id");
+        EXPECT_EQ(id.toInt(), b.defaultReward);
+        EXPECT_TRUE(Config::get(b.rewards)[id.toInt()].isTable());
+        Config::get(b.rewards).forEach([&](const Key& k, const Value& row) {
+            EXPECT_EQ(row["is_show"].toInt(), 1) << k.asInt();
+            EXPECT_EQ(row["max_lev"].toInt(), 200) << k.asInt();
+            if (row["index"].isNil()) return;
+            const Value back = config::ernieRewardAt(b.positions, b.rewards, row["index"].toInt());
+            EXPECT_EQ(back["index"].toInt(), row["index"].toInt()) << k.asInt();
+            EXPECT_EQ(Config::get(b.positions)[row["index"].toInt()]["id"].toInt(), k.asInt());
+        });
+        Config::get(b.positions).forEach([&](const Key& k, const Value& pos) {
+            const Value row = Config::get(b.rewards)[pos["id"].toInt()];
+            ASSERT_TRUE(row.isTable()) << "position " << k.asInt();
+            EXPECT_EQ(row["index"].toInt(), k.asInt());
+            EXPECT_EQ(row["show_item"].toInt(0), pos["show_item"].toInt(0));
+        });
+    }
+    struct Telling {
+        const char* rewards;
+        int64_t id, index, showItem;
+        const char* name;
+    };
+    const std::vector<Telling> rows = {
+        {"ErnieEqmAncientShow2", 1003, 1003, 36742, "高级仙元丹"},
+        {"ErnieEqmAncientShow2", 1038, 1009, 27101, "足迹进阶丹"},
+        {"GoldErnieShow", 1, 1, 25217, ""},
+        {"GoldErnieShow2", 1001, 1001, 25499, ""},
+    };
+    for (const Telling& t : rows) {
+        const Value row = Config::get(t.rewards)[t.id];
+        EXPECT_EQ(row["index"].toInt(), t.index) << t.id;
+        EXPECT_EQ(row["show_item"].toInt(), t.showItem) << t.id;
+        EXPECT_EQ(row["name"].toText(""), t.name) << t.id;
+    }
+    EXPECT_EQ(Config::get("ErnieEqmAncientShow2")[1003]["flyup_lev"].toInt(), 3);
+    for (const int64_t id : {1, 37})
+        EXPECT_EQ(Config::get("GoldErnieShow")[id]["num"].toInt(), 1) << id;
+    for (const int64_t id : {1001, 1008, 1011, 1042})
+        EXPECT_EQ(Config::get("GoldErnieShow2")[id]["num"].toInt(), 1) << id;
+    EXPECT_EQ(Config::get("GoldErnieShow2")[1008]["min_lev"].toInt(), 63);
+    EXPECT_EQ(Config::get("GoldErnieShow2")[1011]["min_lev"].toInt(), 63);
+}
+
 // ---------------------------------------------------------------- orders and wishes
 
 TEST_F(DrawShopTablesTest, SecretOrderRefreshBands) {

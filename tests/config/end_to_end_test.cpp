@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/base_controller.h"
@@ -9,6 +12,7 @@
 #include "config/protocal/catalogue_modules.h"
 #include "services/game_net.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 #include "test_peer/test_peer.h"
 
 namespace {
@@ -26,6 +30,25 @@ class ActivityStateCtrl : public base::Controller<ActivityStateCtrl> {
     void registerProtocals() override {
         RegisterProtocal(10922);
         defineHandler("handle_10922", [this](const engine::Value& m) { states.push_back(m); });
+    }
+};
+
+// The answers whose layouts are guessed from what their handlers read.
+class GuessedLayoutsCtrl : public base::Controller<GuessedLayoutsCtrl> {
+  public:
+    static constexpr uint32_t kNumbers[] = {15706, 15707, 15711, 15712, 16670};
+    std::vector<std::pair<uint32_t, engine::Value>> got;
+
+  private:
+    friend class base::Controller<GuessedLayoutsCtrl>;
+    GuessedLayoutsCtrl() = default;
+    void config() override { got.clear(); }
+    void registerProtocals() override {
+        for (const uint32_t n : kNumbers) {
+            RegisterProtocal(n);
+            defineHandler("handle_" + std::to_string(n),
+                          [this, n](const engine::Value& m) { got.emplace_back(n, m); });
+        }
     }
 };
 
@@ -82,6 +105,42 @@ TEST_F(EndToEndTest, ABrokenFrameIsDroppedAndTheNextStillArrives) {
     ASSERT_TRUE(peer.pumpUntil([&] { return !ctrl.states.empty(); }, [&] { net.poll(); }));
     ASSERT_EQ(ctrl.states.size(), 1u);
     EXPECT_EQ(ctrl.states[0]["act_list"].size(), 1);
+    EXPECT_TRUE(net.IsLoginServerConnect());
+}
+
+TEST_F(EndToEndTest, AGuessedLayoutReadsOnlyFramesOfItsOwnLength) {
+    auto& ctrl = GuessedLayoutsCtrl::getInstance();
+    using test_peer::BodyWriter;
+    struct Case {
+        uint32_t number;
+        std::vector<uint8_t> body;
+        size_t length;
+    };
+    const std::vector<Case> cases = {
+        {15706, BodyWriter().u8(1).text("ok").u16(120).bytes(), 7},
+        {15707, BodyWriter().u8(1).text("ok").bytes(), 5},
+        {15711, BodyWriter().u8(0).text("no").bytes(), 5},
+        {15712, BodyWriter().u8(1).text("").bytes(), 3},
+        {16670, BodyWriter().text("done").bytes(), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        ctrl.got.clear();
+        testing_support::LogCapture log;
+        std::vector<uint8_t> longer = c.body;
+        longer.insert(longer.end(), {0, 7});
+        peer.send(c.number, longer);
+        peer.send(c.number, c.body);
+        ASSERT_TRUE(peer.pumpUntil([&] { return !ctrl.got.empty(); }, [&] { net.poll(); }));
+        ASSERT_EQ(ctrl.got.size(), 1u) << "the longer frame is dropped";
+        EXPECT_EQ(ctrl.got[0].first, c.number);
+        EXPECT_TRUE(ctrl.got[0].second["msg"].isText());
+        const std::string n = std::to_string(c.number);
+        EXPECT_TRUE(log.contains("message " + n + " (SC_" + n + ") of " +
+                                 std::to_string(c.length + 2) + " bytes is not the " +
+                                 std::to_string(c.length) + " bytes of its guessed layout"))
+            << (log.lines().empty() ? "" : log.lines().front());
+    }
     EXPECT_TRUE(net.IsLoginServerConnect());
 }
 

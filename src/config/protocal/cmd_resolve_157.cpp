@@ -19,15 +19,16 @@ constexpr MessageClassDef kClasses[] = {
     {"CS_15704", "cs", 15704, "item_bid__C"},
     {"SC_15704", "sc", 15704, "code__C;msg__s"},
     // 15706, 15707, 15711 and 15712 are used by the artifact feature; they mirror
-    // the spirit-beast numbers 15806, 15807, 15811 and 15812.
+    // the spirit-beast numbers 15806, 15807, 15811 and 15812. The answers are guesses, so a
+    // frame of another length is dropped rather than read.
     {"CS_15706", "cs", 15706, ""},
-    {"SC_15706", "sc", 15706, "code__C;msg__s;jie_luck__H"},
+    {"SC_15706", "sc", 15706, "code__C;msg__s;jie_luck__H", true},
     {"CS_15707", "cs", 15707, ""},
-    {"SC_15707", "sc", 15707, "code__C;msg__s"},
+    {"SC_15707", "sc", 15707, "code__C;msg__s", true},
     {"CS_15711", "cs", 15711, "item_id__I"},
-    {"SC_15711", "sc", 15711, "code__C;msg__s"},
+    {"SC_15711", "sc", 15711, "code__C;msg__s", true},
     {"CS_15712", "cs", 15712, "item_id__I"},
-    {"SC_15712", "sc", 15712, "code__C;msg__s"},
+    {"SC_15712", "sc", 15712, "code__C;msg__s", true},
 };
 
 }  // namespace cmd_resolve_157_tables

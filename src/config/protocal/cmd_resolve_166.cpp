@@ -199,9 +199,10 @@ constexpr MessageClassDef kClasses[] = {
     {"CS_16668", "cs", 16668, ""},
     {"SC_16668", "sc", 16668, "record_list__T__msg@s"},
     // 16669 and 16670 are bound by the firecracker tower: the first is ignored, the
-    // second shows its msg.
+    // second shows its msg. 16670's layout is a guess from that msg: a frame of another
+    // length is dropped.
     {"SC_16669", "sc", 16669, ""},
-    {"SC_16670", "sc", 16670, "msg__s"},
+    {"SC_16670", "sc", 16670, "msg__s", true},
     {"CS_16671", "cs", 16671, ""},
     {"SC_16671", "sc", 16671,
      "code__C;msg__s;remain_sec__I;my_score__I;turn__I;map_id__I;my_index__C;dice_time__C;"

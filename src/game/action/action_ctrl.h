@@ -35,6 +35,7 @@ class ActionLetterPanel;
 class ActionWallPanel;
 class ActionPaperPanel;
 class ActionWallContentPanel;
+class ActionChrisSelectPanel;
 class PartnerComingPanel;
 struct ActionShopWindows;
 
@@ -610,6 +611,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::shared_ptr<ActionWallPanel> getActionWallPanel();
     std::shared_ptr<ActionPaperPanel> getPaperPanel();
     std::shared_ptr<ActionWallContentPanel> getPaperContentPanel() const { return paperMsgUI; }
+    // The Christmas window while it exists (openChrisManPanel(false) drops it).
+    std::shared_ptr<ActionChrisSelectPanel> getChrisManPanel() const { return chrisManUI; }
     std::shared_ptr<PartnerComingPanel> getPartnerComingPanel(int64_t type = 1);
     const std::shared_ptr<PartnerComingPanel>& partnerComingWindow() const {
         return partnerComingPanel;
@@ -629,6 +632,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     HeldScreen<ActionWallPanel> wallPanel;
     HeldScreen<ActionPaperPanel> paperPanel;
     HeldScreen<ActionWallContentPanel> paperMsgUI;
+    HeldScreen<ActionChrisSelectPanel> chrisManUI;
     HeldScreen<PartnerComingPanel> partnerComingPanel;
 };
 

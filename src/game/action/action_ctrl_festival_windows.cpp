@@ -28,6 +28,7 @@ void ActionCtrl::configFestivalWindows() {
     wallPanel.reset();
     paperPanel.reset();
     paperMsgUI.reset();
+    chrisManUI.reset();
     partnerComingPanel.reset();
 }
 

@@ -18,6 +18,7 @@
 #include "game/action/action_shop_windows.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
+#include "game/action/christmas/action_chris_select_panel.h"
 #include "game/action/discount/action_discount_panel.h"
 #include "game/action/doublemoney/action_double_money_panel.h"
 #include "game/action/godsend/action_god_send_panel.h"
@@ -380,13 +381,15 @@ void ActionCtrl::closeTravelShop() {
 
 void ActionCtrl::openChrisManPanel(bool show, const Value& tag) {
     if (show) {
-        made_.insert("ActionChrisSelectPanel");
-        win("ActionChrisSelectPanel.open");
-        win("ActionChrisSelectPanel.openTagByName", {tag});
-    } else if (made_.erase("ActionChrisSelectPanel") > 0) {
-        if (win("ActionChrisSelectPanel.isOpen").truthy()) win("ActionChrisSelectPanel.close");
+        if (!chrisManUI) chrisManUI = ActionChrisSelectPanel::New(this);
+        chrisManUI->open();
+        chrisManUI->openTagByName(tag);
+    } else if (chrisManUI) {
         // The next opening makes a new window.
-        win("ActionChrisSelectPanel.DeleteMe");
+        const std::shared_ptr<ActionChrisSelectPanel> w = chrisManUI;
+        if (w->isOpen()) w->close();
+        w->DeleteMe();
+        chrisManUI.reset();
     }
 }
 

@@ -19,6 +19,8 @@ class FriendCtrl : public base::Controller<FriendCtrl> {
     int64_t appCount() const { return static_cast<int64_t>(applications_.count()); }
     // The friend record of a role, nil when it is no friend.
     engine::Value getFriend(const std::string& srvId, int64_t rid) const;
+    // Every friend held: role key -> player record.
+    const engine::Value& getFriends() const { return friends_; }
 
     // 13370: a black-list operation on a player (the player menu passes 1 to add).
     void addToBlackList(int64_t rid, const std::string& srvId, int64_t opType) const;

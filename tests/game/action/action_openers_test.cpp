@@ -20,7 +20,6 @@ namespace {
 using action_testing::ActionTest;
 using action_testing::showsNode;
 using engine::Value;
-using Strings = std::vector<std::string>;
 namespace K = game::ActionConstants;
 
 class OpenersTest : public ActionTest {
@@ -39,24 +38,6 @@ class OpenersTest : public ActionTest {
     }
     // The windows opened since the last look.
     int takeOpened() { return std::exchange(opened, 0); }
-    // The links of windows not built record their calls as "Name(arg, ...)".
-    void record(std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            base::FeatureLinks::fill(name, [this, name](const base::Args& a) {
-                std::string line = std::string(name) + "(";
-                for (size_t i = 0; i < a.size(); ++i)
-                    line += (i ? ", " : "") + (a[i].isTable()  ? "{}"
-                                               : a[i].isBool() ? (a[i].toBool() ? "true" : "false")
-                                                               : a[i].toText());
-                calls.push_back(line + ")");
-                return Value(true);
-            });
-    }
-    Strings takeCalls() {
-        Strings out;
-        out.swap(calls);
-        return out;
-    }
     // Whether the ranking window shows, and the tab it selected.
     static bool rankShown() { return showsNode("rank_tabs"); }
     static int rankTab() {
@@ -65,7 +46,6 @@ class OpenersTest : public ActionTest {
     static void fire(const char* event, std::vector<Value> args = {}) {
         services::GlobalEvent::getInstance().Fire(event, args);
     }
-    Strings calls;
     int opened = 0;
 
   private:
@@ -195,20 +175,6 @@ TEST_F(OpenersTest, ARankingWindowKeepsTheBidItWasMadeFor) {
     EXPECT_EQ(takeOpened(), 1);
     play(R"([{"expect": 16603, "fields": {"bid": 97043}}])");
     EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{97043, 97043}));
-}
-
-TEST_F(OpenersTest, AClosedChristmasWindowIsMadeAnew) {
-    record({"ActionChrisSelectPanel.open", "ActionChrisSelectPanel.openTagByName",
-            "ActionChrisSelectPanel.isOpen", "ActionChrisSelectPanel.close",
-            "ActionChrisSelectPanel.DeleteMe"});
-    ctrl().openChrisManPanel(true, Value("candy"));
-    ctrl().openChrisManPanel(false);
-    ctrl().openChrisManPanel(false);
-    EXPECT_EQ(
-        takeCalls(),
-        (Strings{"ActionChrisSelectPanel.open()", "ActionChrisSelectPanel.openTagByName(candy)",
-                 "ActionChrisSelectPanel.isOpen()", "ActionChrisSelectPanel.close()",
-                 "ActionChrisSelectPanel.DeleteMe()"}));
 }
 
 TEST_F(OpenersTest, TheGoldenTowerAndTheDiceHuntWaitForTheirLevels) {

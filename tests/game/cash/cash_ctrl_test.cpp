@@ -122,6 +122,7 @@ TEST_F(CashTest, AMalformedRecordListKeepsWhatWasStoredAndStrayElementsAreSkippe
 // ---- the shop service's goods
 
 TEST_F(CashTest, TheGoodsJoinTheTableRowsWithTheServersCountsInTheTablesOrder) {
+    potionRows();
     play(R"([{"send": 13401, "fields": {"type": 3,
                "buy_list": [{"id": 3002, "buy_num": 4}, {"id": 3999, "buy_num": 1}],
                "init_args": [{"id": 3002, "val": 10}]}}])");
@@ -157,6 +158,7 @@ TEST_F(CashTest, TheRemainingCountNeverGoesBelowZero) {
 }
 
 TEST_F(CashTest, AnExchangeAnswerRenewsOneGoodsAndARefusalOnlyToasts) {
+    potionRows();
     play(
         R"([{"send": 13401, "fields": {"type": 3, "buy_list": [], "init_args": [{"id": 3003, "val": 5}]}}])");
     take();

@@ -89,6 +89,31 @@ void CashTest::shopRows(int count, int pick) {
     replaceTable("ExchangeByType", shops);
 }
 
+void CashTest::potionRows() {
+    struct Row {
+        int64_t bid, num, price;
+    };
+    const Row rows[] = {{10001, 1, 100}, {10003, 1, 300}, {10005, 2, 800}, {10009, 1, 2000}};
+    Value shops = Value::table();
+    shops.set(1, Value::table());
+    shops.set(2, Value::table());
+    Value cash = Value::table();
+    int64_t id = 3000;
+    for (const Row& r : rows) {
+        Value row = Value::table();
+        row.set("id", Value(++id));
+        row.set("type", Value(game::CashShopType));
+        row.set("item_bid", Value(r.bid));
+        row.set("item_num", Value(r.num));
+        row.set("pay_type", Value("cash_coupon"));
+        row.set("price", Value(r.price));
+        row.set("order", Value(id - 3000));
+        cash.set(id, row);
+    }
+    shops.set(game::CashShopType, cash);
+    replaceTable("ExchangeByType", shops);
+}
+
 void CashTest::answer13401(const std::string& buyList, const std::string& initArgs) {
     play(R"([{"send": 13401, "fields": {"type": 3, "buy_list": )" + buyList + R"(, "init_args": )" +
          initArgs + "}}]");

@@ -31,6 +31,9 @@ class CashTest : public game_testing::GameServicesTest {
     // The cash shop's goods rows: `count` goods 3001 ... of item `bid` (goods `pick` of item
     // 10009 when given), priced 100 coupons each.
     static void shopRows(int count, int pick = 0);
+    // Four potions 3001 to 3004 of items 10001, 10003, 10005 (two a time) and 10009, priced
+    // 100, 300, 800 and 2000 coupons.
+    static void potionRows();
     // A 13401 answer of the cash shop; `lists` is the JSON of buy_list and init_args.
     void answer13401(const std::string& buyList = "[]", const std::string& initArgs = "[]");
     static void setCoupons(int64_t amount);

@@ -1,6 +1,5 @@
 #include "game/action/rank/rank_modules.h"
 
-#include "config/config_loader.h"
 #include "engine/core/value.h"
 #include "game/action/hefu/action_love_rank_view.h"
 #include "game/action/hefu/action_new_intensify_tips.h"
@@ -26,10 +25,6 @@ std::vector<base::ModuleEntry> rankModules() {
                  ActionResourceBack::registerPanelTypes();
                  ActionRideLuckView::registerPanelTypes();
                  ActionNewIntensifyTips::fillLinks();
-                 // The score tables of the ranking tips.
-                 config::ConfigLoader::declareTables(
-                     "config/config_action_rank",
-                     {"IntensifyPointConfig", "PartnerScoreConst", "XiulianScoreConst"});
                  return engine::Value();
              }}};
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/label_sizing.h"
@@ -127,7 +128,21 @@ TEST_F(NewRankTest, KeywordsMakeTheirButtonsOnce) {
     EXPECT_EQ(rank_testing::firstLabel(page()->rank_btn->getRoot()), "寻宝排行");
 }
 
+// Three materials of the shipped item table, scored as the designers would.
+Value pointRows(int64_t secondId) {
+    Value rows = Value::table();
+    for (const auto [id, point] :
+         {std::pair<int64_t, int64_t>{10001, 10}, {secondId, 30}, {10005, 100}}) {
+        Value row = Value::table();
+        row.set("id", Value(id));
+        row.set("point", Value(point));
+        rows.set(rows.size() + 1, row);
+    }
+    return rows;
+}
+
 TEST_F(NewRankTest, TheStrengthenTipsListTheKnownMaterialsOnly) {
+    replaceTable("IntensifyPointConfig", pointRows(10003));
     ASSERT_NE(open(7051, 61, R"("client_reward": "qianghuaRank")"), nullptr);
     rank_testing::tapNode(page()->tips_btn->getRoot());
     const auto& open = common::CommonTipsManager::getInstance().tipsList();
@@ -138,15 +153,8 @@ TEST_F(NewRankTest, TheStrengthenTipsListTheKnownMaterialsOnly) {
     const double full = tips->getContentSize().height;
 
     // A row whose item is unknown takes no room.
-    const Value rows = base::Config::get("IntensifyPointConfig");
-    ASSERT_EQ(rows.size(), 3);
-    const Value second = rows[2];
-    Value unknown = Value::table();
-    unknown.set("id", Value(999999));
-    unknown.set("point", Value(5));
-    rows.set(2, unknown);
+    replaceTable("IntensifyPointConfig", pointRows(999999));
     auto fewer = game::ActionNewIntensifyTips::New();
-    rows.set(2, second);
     EXPECT_EQ(full - fewer->getContentSize().height, 28);
     size_t names = 0;
     for (const auto& c : fewer->root_wnd->getChildren())
