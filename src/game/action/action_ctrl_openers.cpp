@@ -55,10 +55,6 @@ using engine::Value;
 
 namespace {
 
-Value win(const char* name, const std::vector<Value>& args = {}) {
-    return FeatureLinks::call(name, args);
-}
-
 std::optional<int64_t> number(const base::Args& a, size_t i) {
     return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt()) : std::nullopt;
 }

@@ -131,7 +131,7 @@ TEST_F(NewRankTest, KeywordsMakeTheirButtonsOnce) {
 // Three materials of the shipped item table, scored as the designers would.
 Value pointRows(int64_t secondId) {
     Value rows = Value::table();
-    for (const auto [id, point] :
+    for (const auto& [id, point] :
          {std::pair<int64_t, int64_t>{10001, 10}, {secondId, 30}, {10005, 100}}) {
         Value row = Value::table();
         row.set("id", Value(id));
