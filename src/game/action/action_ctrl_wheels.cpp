@@ -117,7 +117,13 @@ void ActionCtrl::sender16684() {
     sendRequest(16684);
 }
 std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16686(int64_t index, int64_t kind) {
-    return breaks_16686.send(kind, {{"index", Value(index)}, {"type", Value(kind)}});
+    // A hammer pays this break: one break in flight, as for one paid in gold.
+    std::optional<PendingRequestsBase::Ticket> ticket;
+    PaidRequests::getInstance().runFree(16686, [&] {
+        ticket = breaks_16686.send(kind, {{"index", Value(index)}, {"type", Value(kind)}});
+        return ticket.has_value();
+    });
+    return ticket;
 }
 void ActionCtrl::sender16687() {
     sendRequest(16687);

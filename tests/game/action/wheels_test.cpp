@@ -159,15 +159,16 @@ TEST_F(WheelsTest, CatEggsAndLotteryPassTheirAnswersOn) {
              {"send": 16686, "fields": {"code": 1, "msg": ""}},
              {"send": 16905, "fields": {"luck_num": 3}}])");
     EXPECT_EQ(take(), (Strings{"TURN_LUCKYCAT []", "LOTTERY []"})) << "no break was asked";
-    ctrl().sender16686(1, 1);
-    ctrl().sender16686(4);
+    ASSERT_TRUE(ctrl().sender16686(1, 1));
+    EXPECT_FALSE(ctrl().sender16686(4)) << "one break in flight";
     play(R"([{"expect": 16686, "fields": {"index": 1, "type": 1}},
-             {"expect": 16686, "fields": {"index": 4, "type": 0}},
-             {"send": 16686, "fields": {"code": 0, "msg": "锤子不足"}},
+             {"send": 16686, "fields": {"code": 0, "msg": "锤子不足"}}])");
+    EXPECT_EQ(lastToast(), "锤子不足");
+    ASSERT_TRUE(ctrl().sender16686(4));
+    play(R"([{"expect": 16686, "fields": {"index": 4, "type": 0}},
              {"send": 16686, "fields": {"code": 1, "msg": ""}},
              {"send": 16686, "fields": {"code": 1, "msg": ""}}])");
-    EXPECT_EQ(breaks(), 1u) << "the refusal answers the first, the second is the break";
-    EXPECT_EQ(lastToast(), "锤子不足");
+    EXPECT_EQ(breaks(), 1u) << "the refusal answered the first, the second is the break";
 }
 
 }  // namespace
