@@ -184,7 +184,7 @@ TEST_F(StarWheelTest, LongListsAreKeptAsFarAsTheWheelShowsThem) {
     for (int i = 1; i <= 65535; ++i)
         stops += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i % 8 + 1) + "}";
     give(kWheelTicket, 1);
-    win()->onLotteryTouch(0);
+    tapNode(named(win()->getRootWnd(), "draw_btn"));
     play(R"([{"expect": 16680}, {"send": 16680, "fields": {"code": 1, "msg": "", "win_rate": 100,
                "star": 2, "type": 0, "indexs": )" +
          stops + R"(], "index_list": )" + cells({}) + "}}]");

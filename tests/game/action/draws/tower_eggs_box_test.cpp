@@ -67,7 +67,7 @@ class FirecrackerTest : public DrawsTest {
     }
     void drawOnce() {
         give(kTowerTicket, 1);
-        page().touchButton(0);
+        tapNode(named(page().root, "draw1"));
         play(R"([{"expect": 16666, "fields": {"count": 1}},
                  {"send": 16666, "fields": {"code": 1, "msg": "", "new_level": 3, "new_index": 6,
                    "score": 0, "count": 1, "run_list": [{"sort": 1, "level": 2, "index": 6,
@@ -159,7 +159,7 @@ TEST_F(FirecrackerTest, RecordLinesShowTheirStylingOneAfterTheOther) {
 TEST_F(FirecrackerTest, ALongRunListPlaysNoLongerThanTheLargestDraw) {
     open();
     give(kTowerTicket, 1);
-    page().touchButton(0);
+    tapNode(named(page().root, "draw1"));
     std::string steps = "[";
     for (int i = 1; i <= 65535; ++i)
         steps += std::string(i > 1 ? "," : "") + R"({"sort": )" + std::to_string(i % 200) +
@@ -268,7 +268,7 @@ class EggsTest : public DrawsTest {
 TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
     open(3);
     EXPECT_EQ(text(named(win()->getRootWnd(), "luck")), "16/16");
-    page().breakAll();
+    tapNode(named(page().root, "all_btn"));
     ASSERT_TRUE(asked("150")) << "three eggs at 50";
     ASSERT_TRUE(answer("确定"));
     EXPECT_TRUE(page().playing);
@@ -288,7 +288,7 @@ TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
 TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
     open(1);
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(answer("确定"));
     EXPECT_TRUE(page().isFlash);
     run(1);
@@ -311,11 +311,11 @@ TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
 TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
     open(4);
     give(18104, 2);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(answer("确定"));
     run(1);
     EXPECT_EQ(sent(16686), 1u);
-    page().touchEgg(1);
+    tapNode(page().eggs[1].image);
     ASSERT_TRUE(answer("确定"));
     EXPECT_EQ(lastToast(), "正在砸蛋中~");
     run(9.5);
@@ -329,7 +329,7 @@ TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
 TEST_F(EggsTest, AHammerQuestionWhoseHammerWentAsksAgainWithGold) {
     open(4);
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(asked("*1"));
     take(18104);
     ASSERT_TRUE(answer("确定"));
@@ -347,13 +347,13 @@ TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
     open(4);
     common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     run(1);
     EXPECT_EQ(sentValues(16686, "index"), std::vector<int64_t>{1});
     play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
          R"(, "records": []}}])");
     take(18104);
-    page().touchEgg(3);
+    tapNode(page().eggs[3].image);
     run(1);
     EXPECT_EQ(sent(16686), 1u) << "no gold spent unasked";
     EXPECT_TRUE(asked("50"));
@@ -362,14 +362,14 @@ TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
 // Break-all counts its eggs when it asks; the eggs at the tap must be those, else it asks again.
 TEST_F(EggsTest, BreakAllPaysForTheEggsItShowed) {
     open(0);
-    page().breakAll();
+    tapNode(named(page().root, "all_btn"));
     EXPECT_EQ(lastToast(), "金蛋未刷新,请稍后再砸~");
     EXPECT_FALSE(asked("砸开全部金蛋"));
     // The refresh lands with three eggs; while the question shows, another with eight.
     play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
                "cli_reward": "", "egg_list": )" +
          eggs(3) + R"(, "show_rewards": [], "records": []}}])");
-    page().breakAll();
+    tapNode(named(page().root, "all_btn"));
     ASSERT_TRUE(asked("150"));
     play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
                "cli_reward": "", "egg_list": )" +
@@ -387,7 +387,7 @@ TEST_F(EggsTest, BreakAllPaysForTheEggsItShowed) {
 // request would now be paid.
 TEST_F(EggsTest, AFreeRefreshQuestionPaysNothingOnceTheFreeOnesWentOut) {
     open(3);
-    page().refresh();
+    tapNode(named(page().root, "refresh_btn"));
     ASSERT_TRUE(asked("免费次数刷新金蛋"));
     play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 0, "lucky": 0,
                "cli_reward": "", "egg_list": )" +
@@ -401,7 +401,7 @@ TEST_F(EggsTest, AFreeRefreshQuestionPaysNothingOnceTheFreeOnesWentOut) {
 TEST_F(EggsTest, ALostAutomaticRefreshFreesTheWindow) {
     open(1);
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(answer("确定"));
     run(1);
     play(R"([{"expect": 16686}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3,
