@@ -12,6 +12,20 @@ constexpr ServerListCap kCaps[] = {
     // dungeon
 
     // action
+    {16621, "card_list", 9, "the card flip's board: nine cards"},
+    {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
+    {16665, "record_list", 15, "the firecracker tower's record lines"},
+    {16666, "run_list", 50, "the firecracker tower's largest draw: one step a draw"},
+    {16668, "record_list", 15, "the firecracker tower's record lines"},
+    {16679, "index_list", 8, "the star-light wheel's eight cells"},
+    {16679, "reward_list", 8, "the star-light wheel's eight reward rows"},
+    {16679, "reward_list.rewards", 4, "the cells a star-light reward row shows"},
+    {16680, "index_list", 8, "the star-light wheel's eight cells"},
+    {16680, "indexs", 9, "a star-light chain: each of eight stars once, then an empty cell"},
+    {16685, "egg_list", 8, "the golden eggs' eight places"},
+    {16685, "records", 15, "the golden eggs' record lines"},
+    {16686, "egg_list", 8, "the golden eggs' eight places"},
+    {16686, "records", 15, "the golden eggs' record lines"},
 
     // stage
 

@@ -401,7 +401,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender11721();
     void sender16683();
     void sender16684();
-    void sender16686(int64_t index, int64_t kind = 0);
+    // A break of the golden eggs; the ticket of its answer's wait when it went out.
+    std::optional<PendingRequestsBase::Ticket> sender16686(int64_t index, int64_t kind = 0);
     void sender16687();
     void sender16665();
     void sender16666(int64_t count);
@@ -431,7 +432,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // The tower's draws paid with gold.
     bool buy16666(int64_t count);
     // The golden eggs' breaks and refresh paid with gold.
-    bool buy16686(int64_t index, int64_t kind);
+    std::optional<PendingRequestsBase::Ticket> buy16686(int64_t index, int64_t kind);
     bool buy16687();
     // The draw windows, made once and kept for the run.
     std::shared_ptr<ActionRotatePanel> getRotatePanel();
@@ -446,6 +447,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void configWheels();
     void fillDrawLinks();
     engine::Value hander11718_info;
+    // The golden eggs' breaks in flight, by their `type`.
+    PendingRequests<int64_t> breaks_16686{16686};
     HeldScreen<ActionRotatePanel> rotatePanel_;
     HeldScreen<CatRotatePanel> catRotatePanel_;
     HeldScreen<ActionBreakEggsPanel> breakEggsPanel_;

@@ -47,6 +47,9 @@ bool pushRecord(const Value& list, const Value& msg, const char* what) {
 
 using action_parts::firstWith;
 
+// The card flip's board: nine cards, one prize of the deal under each.
+constexpr size_t kFlipCards = 9;
+
 }  // namespace
 
 void ActionCtrl::configLuckBox() {
@@ -203,6 +206,8 @@ void ActionCtrl::hander16617(const Value& msg) {
 void ActionCtrl::hander16621(const Value& msg) {
     // A refusal leaves the marks for the next good data.
     if (!succeeded(msg)) return;
+    msg.set("reward_list", takeList(16621, msg["reward_list"], "reward_list", kFlipCards));
+    msg.set("card_list", takeList(16621, msg["card_list"], "card_list", kFlipCards));
     data->setTurnTableData(msg);
     // A new deal is answered with the card-flip data; else it answers the oldest data request,
     // or comes by itself.

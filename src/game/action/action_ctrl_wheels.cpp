@@ -11,6 +11,8 @@
 #include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/action_wheel_events.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/goldentower/action_golden_tower_view.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
 #include "game/server_list.h"
@@ -26,8 +28,8 @@ using engine::Value;
 
 namespace {
 
-// A claim pays the draw just played, one reward a step: at most the largest draw the buttons
-// offer. Without the count table, the tower's own largest draw.
+// A draw plays one step and a claim pays one reward for each of its draws: at most the largest
+// draw the buttons offer. Without the count table, the tower's own largest draw.
 size_t towerRewardCap() {
     constexpr int64_t kLargestDraw = 50;
     int64_t most = 0;
@@ -40,6 +42,7 @@ size_t towerRewardCap() {
 
 void ActionCtrl::configWheels() {
     hander11718_info = Value();
+    breaks_16686.clear();
     const auto bind = [this](uint32_t number, const std::string& name,
                              void (ActionCtrl::*fn)(const Value&)) {
         RegisterProtocal(number, name);
@@ -113,16 +116,24 @@ void ActionCtrl::sender16683() {
 void ActionCtrl::sender16684() {
     sendRequest(16684);
 }
-void ActionCtrl::sender16686(int64_t index, int64_t kind) {
-    sendRequest(16686, {{"index", Value(index)}, {"type", Value(kind)}});
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16686(int64_t index, int64_t kind) {
+    // A hammer pays this break: one break in flight, as for one paid in gold.
+    std::optional<PendingRequestsBase::Ticket> ticket;
+    PaidRequests::getInstance().runFree(16686, [&] {
+        ticket = breaks_16686.send(kind, {{"index", Value(index)}, {"type", Value(kind)}});
+        return ticket.has_value();
+    });
+    return ticket;
 }
 void ActionCtrl::sender16687() {
     sendRequest(16687);
 }
-bool ActionCtrl::buy16686(int64_t index, int64_t kind) {
-    return PaidRequests::getInstance()
-        .send(16686, {{"index", Value(index)}, {"type", Value(kind)}})
-        .value_or(false);
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::buy16686(int64_t index, int64_t kind) {
+    if (!PaidRequests::getInstance()
+             .send(16686, {{"index", Value(index)}, {"type", Value(kind)}})
+             .value_or(false))
+        return std::nullopt;
+    return breaks_16686.add(kind);
 }
 bool ActionCtrl::buy16687() {
     return PaidRequests::getInstance().send(16687).value_or(false);
@@ -204,15 +215,27 @@ void ActionCtrl::hander16684(const Value& msg) {
 }
 
 void ActionCtrl::hander16685(const Value& msg) {
+    if (msg.isTable()) {
+        msg.set("egg_list",
+                takeList(16685, msg["egg_list"], "egg_list", ActionBreakEggsView::kPlaces));
+        msg.set("records", takeList(16685, msg["records"], "records", ActionBreakEggsView::kLines));
+    }
     fire(ActionConstants::GET_BREAKEGGS_DATA, {msg});
 }
 
 void ActionCtrl::hander16686(const Value& msg) {
+    // Only a break in flight is answered: any other answer would redraw the board as broken.
+    const auto asked = breaks_16686.take();
+    if (!asked) return;
     toast(msg);
-    if (msg["code"].toInt() == 1)
-        fire(ActionConstants::GET_BREAKEGGS_BREAK, {msg});
-    else
-        fire(ActionConstants::BREAKEGGS_BREAK_REFUSED, {msg});
+    const Value ticket(static_cast<int64_t>(asked->ticket));
+    if (msg["code"].toInt() != 1) {
+        fire(ActionConstants::BREAKEGGS_BREAK_REFUSED, {msg, ticket});
+        return;
+    }
+    msg.set("egg_list", takeList(16686, msg["egg_list"], "egg_list", ActionBreakEggsView::kPlaces));
+    msg.set("records", takeList(16686, msg["records"], "records", ActionBreakEggsView::kLines));
+    fire(ActionConstants::GET_BREAKEGGS_BREAK, {msg, ticket});
 }
 
 void ActionCtrl::hander16687(const Value& msg) {
@@ -226,6 +249,9 @@ void ActionCtrl::hander16687(const Value& msg) {
 // ---- the golden tower
 
 void ActionCtrl::hander16665(const Value& msg) {
+    if (msg.isTable())
+        msg.set("record_list",
+                takeList(16665, msg["record_list"], "record_list", ActionGoldenTowerView::kLines));
     data->setFirecrackerData(msg);
     fire(ActionConstants::FIRECRACKER_DATA, {msg});
 }
@@ -233,6 +259,8 @@ void ActionCtrl::hander16665(const Value& msg) {
 void ActionCtrl::hander16666(const Value& msg) {
     toast(msg);
     if (msg["code"].toInt() <= 0) return;
+    // One step a draw: a draw plays no more steps than the largest draw makes.
+    msg.set("run_list", takeList(16666, msg["run_list"], "run_list", towerRewardCap()));
     data->updateFirecrackerData(msg);
     data->setRunList(msg["run_list"]);
     fire(ActionConstants::DRAW_FIRECRACKER_DATA, {msg});
@@ -259,7 +287,8 @@ void ActionCtrl::hander16667(const Value& msg) {
 }
 
 void ActionCtrl::hander16668(const Value& msg) {
-    data->setFirecrackerRecord(msg["record_list"]);
+    data->setFirecrackerRecord(
+        takeList(16668, msg["record_list"], "record_list", ActionGoldenTowerView::kLines));
     fire(ActionConstants::FIRECRACKER_RECORD);
 }
 

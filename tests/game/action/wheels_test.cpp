@@ -147,16 +147,28 @@ TEST_F(WheelsTest, TowerDrawsRecordsAndCollects) {
     EXPECT_EQ(lastToast(), "活动已结束");
 }
 
+// An egg break's answer counts only against a break in flight: the server answers in order.
 TEST_F(WheelsTest, CatEggsAndLotteryPassTheirAnswersOn) {
+    const auto breaks = [this] {
+        size_t n = 0;
+        for (const std::string& line : take())
+            n += line.starts_with("GET_BREAKEGGS_BREAK [] ") ? 1 : 0;
+        return n;
+    };
     play(R"([{"send": 16684, "fields": {"code": 0, "msg": "次数不足"}},
-             {"send": 16686, "fields": {"code": 0, "msg": "锤子不足"}},
              {"send": 16686, "fields": {"code": 1, "msg": ""}},
              {"send": 16905, "fields": {"luck_num": 3}}])");
-    EXPECT_EQ(take(), (Strings{"TURN_LUCKYCAT []", "GET_BREAKEGGS_BREAK []", "LOTTERY []"}));
-    ctrl().sender16686(1, 1);
-    ctrl().sender16686(4);
+    EXPECT_EQ(take(), (Strings{"TURN_LUCKYCAT []", "LOTTERY []"})) << "no break was asked";
+    ASSERT_TRUE(ctrl().sender16686(1, 1));
+    EXPECT_FALSE(ctrl().sender16686(4)) << "one break in flight";
     play(R"([{"expect": 16686, "fields": {"index": 1, "type": 1}},
-             {"expect": 16686, "fields": {"index": 4, "type": 0}}])");
+             {"send": 16686, "fields": {"code": 0, "msg": "锤子不足"}}])");
+    EXPECT_EQ(lastToast(), "锤子不足");
+    ASSERT_TRUE(ctrl().sender16686(4));
+    play(R"([{"expect": 16686, "fields": {"index": 4, "type": 0}},
+             {"send": 16686, "fields": {"code": 1, "msg": ""}},
+             {"send": 16686, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(breaks(), 1u) << "the refusal answered the first, the second is the break";
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ namespace {
 
 constexpr double kEggX[4] = {358, 463, 568, 673};
 constexpr double kUpperY = 310, kLowerY = 150;
-constexpr size_t kLines = 15;
 constexpr int kTimeoutTag = 0x7033;
 constexpr int kRefreshTimeoutTag = 0x7034;
 
@@ -157,7 +156,8 @@ void ActionBreakEggsView::bindHandlers() {
         bus.Bind(ActionConstants::GET_BREAKEGGS_BREAK,
                  common::bindAlive(this,
                                    [this](const auto& a) {
-                                       updateBreak(a.empty() ? Value() : a[0]);
+                                       updateBreak(a.empty() ? Value() : a[0], ownBreak(a));
+                                       // The answer to a break of the player's that left no egg.
                                        if (oldEggsNum == 0)
                                            common::delayRun(timerNode_, kAutoRefresh,
                                                             common::bindAlive(this, [this] {
@@ -185,7 +185,8 @@ void ActionBreakEggsView::bindHandlers() {
         // A refused break or refresh: nothing more is coming, so the waits end now.
         bus.Bind(ActionConstants::BREAKEGGS_BREAK_REFUSED,
                  common::bindAlive(this,
-                                   [this](const auto&) {
+                                   [this](const auto& a) {
+                                       if (!ownBreak(a)) return;
                                        timerNode_->stopAllActionsByTag(kTimeoutTag);
                                        playing = false;
                                        isFlash = false;
@@ -234,8 +235,10 @@ void ActionBreakEggsView::updata(const Value& answer) {
     updateEggsList(answer["egg_list"]);
     freeTime = answer["free_time"].toInt(0);
     shownRecords = Value::table();
-    for (const Value& r : answer["records"].elements())
+    for (const Value& r : answer["records"].elements()) {
+        if (static_cast<size_t>(shownRecords.size()) >= kLines) break;
         shownRecords.append(r);
+    }
     showMsges(shownRecords);
     refreshCosts();
 }
@@ -272,25 +275,44 @@ void ActionBreakEggsView::updateEggsList(const Value& list) {
     flashSign = false;
 }
 
-void ActionBreakEggsView::updateBreak(const Value& answer) {
+void ActionBreakEggsView::updateBreak(const Value& answer, bool own) {
     if (!answer.isTable() || !root) return;
     lucky = answer["lucky"].toInt(lucky);
     luckLabel->setString(config::eggLuckLabel(lucky));
     updateEggsList(answer["egg_list"]);
-    timerNode_->stopAllActionsByTag(kTimeoutTag);
-    playing = false;
-    // The new records go in front, one after the other.
+    if (own) {
+        timerNode_->stopAllActionsByTag(kTimeoutTag);
+        playing = false;
+    }
+    // The new records go in front, one after the other; the list holds what it shows.
     Value merged = Value::table();
-    std::vector<Value> added;
-    for (const Value& r : answer["records"].elements())
-        added.push_back(r);
-    for (auto it = added.rbegin(); it != added.rend(); ++it)
+    const auto added = answer["records"].elements();
+    for (auto it = added.rbegin();
+         it != added.rend() && static_cast<size_t>(merged.size()) < kLines; ++it)
         merged.append(*it);
-    for (const Value& r : shownRecords.elements())
+    for (const Value& r : shownRecords.elements()) {
+        if (static_cast<size_t>(merged.size()) >= kLines) break;
         merged.append(r);
+    }
     shownRecords = merged;
     showMsges(shownRecords);
     refreshCosts();
+}
+
+void ActionBreakEggsView::sentBreak(std::optional<PendingRequestsBase::Ticket> ticket) {
+    if (ticket) {
+        breakTicket_ = ticket;
+        return;
+    }
+    // Not sent (offline, or a paid break still waits): no answer comes, so the board is free.
+    timerNode_->stopAllActionsByTag(kTimeoutTag);
+    playing = false;
+    isFlash = false;
+}
+
+bool ActionBreakEggsView::ownBreak(const std::vector<Value>& args) const {
+    return breakTicket_ && args.size() > 1 &&
+           args[1].toInt(0) == static_cast<int64_t>(*breakTicket_);
 }
 
 PaidRequests::Quote ActionBreakEggsView::breakQuote(size_t place) const {
@@ -399,10 +421,7 @@ void ActionBreakEggsView::startBreak(size_t place, bool paid) {
     common::delayRun(timerNode_, kBreakAnim, common::bindAlive(this, [this, index, paid] {
                          if (ref) return;
                          ref = true;
-                         if (paid)
-                             ctrl->buy16686(index, 0);
-                         else
-                             ctrl->sender16686(index, 0);
+                         sentBreak(paid ? ctrl->buy16686(index, 0) : ctrl->sender16686(index, 0));
                      }));
 }
 
@@ -443,7 +462,7 @@ void ActionBreakEggsView::breakAll() {
                 common::delayRun(timerNode_, kBreakAnim, common::bindAlive(this, [this] {
                                      if (ref) return;
                                      ref = true;
-                                     ctrl->buy16686(1, 1);
+                                     sentBreak(ctrl->buy16686(1, 1));
                                  }));
             }),
         common::bindAlive(this, &ActionBreakEggsView::breakAll));

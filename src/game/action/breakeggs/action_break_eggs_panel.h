@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/common_background.h"
 #include "engine/core/value.h"
 #include "game/paid_requests.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -33,6 +35,8 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
   public:
     static constexpr double kWidth = 1046, kHeight = 572;
     static constexpr double kTimeout = 10, kBreakAnim = 0.8, kAutoRefresh = 1;
+    // The board's eight places, and the record lines the list shows (and holds).
+    static constexpr size_t kPlaces = 8, kLines = 15;
     struct Egg {
         std::shared_ptr<engine::ImageView> image;
         std::shared_ptr<common::AwardItem> cell;
@@ -47,7 +51,8 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     ~ActionBreakEggsView();
 
     void updata(const engine::Value& answer);
-    void updateBreak(const engine::Value& answer);
+    // A break's answer; `own` when it answers this page's latest break.
+    void updateBreak(const engine::Value& answer, bool own = true);
     void updateEggsList(const engine::Value& list);
     void touchEgg(size_t place);
     void oneBreakCost(size_t place, bool byHammer);
@@ -81,9 +86,15 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     PaidRequests::Current quoting(
         std::function<PaidRequests::Quote(const ActionBreakEggsView&)> quote) const;
     void startBreak(size_t place, bool paid);
+    // Keeps the wait of a break request that went out; one that did not frees the board.
+    void sentBreak(std::optional<PendingRequestsBase::Ticket> ticket);
+    // Whether an answer's ticket is that of this page's latest break.
+    bool ownBreak(const std::vector<engine::Value>& args) const;
     void refreshCosts();
     engine::NodePtr timerNode_;
     std::vector<services::GlobalEvent::Handle> handles_;
+    // The wait of this page's latest break request.
+    std::optional<PendingRequestsBase::Ticket> breakTicket_;
 };
 
 // The golden eggs' window; it refuses a close by touch while the page is busy, and the

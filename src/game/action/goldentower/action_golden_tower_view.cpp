@@ -14,7 +14,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
-#include "common/richlabel/rich_text_escape.h"
+#include "common/richlabel/rich_style_filter.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
@@ -48,7 +48,6 @@ using engine::Value;
 namespace {
 
 constexpr int kStepTag = 0x7032;
-constexpr size_t kLines = 15;
 
 int64_t maxScore() {
     return config::worldTable("GoldenTowerStatic")["max_score"].toInt(35);
@@ -97,8 +96,10 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
         btn->getRoot()->setName("draw" + std::to_string(i + 1));
         buttons.push_back(btn);
     }
-    auto list = common::createScrollView(231, 162, 20, 150, root);
+    auto list = common::createScrollView(231, kMsgHeight, 20, 150, root);
     list->setName("records");
+    msgList_ = list;
+    msgNode_ = common::createLayout(root, 0, 0, engine::Size{0, 0});
     for (size_t i = 0; i < kLines; ++i) {
         auto line = common::createRichLabel(18, 302, {0, 1}, {0, 0}, 0, 0, 230);
         line->setName("record_line");
@@ -443,19 +444,37 @@ void ActionGoldenTowerView::handOut() {
 
 void ActionGoldenTowerView::onMessageUpdate() {
     if (!root) return;
+    // A newer list replaces the lines still to come of an older one.
+    msgNode_->stopAllActions();
     const Value& list = ctrl->getData().getFirecrackerData()["record_list"];
-    const int64_t n = list.isTable() ? list.size() : 0;
+    const size_t n = std::min(list.isTable() ? list.elements().size() : 0, msgLines.size());
     emptyLabel->setVisible(n == 0);
-    double y = 162;
-    for (size_t i = 0; i < msgLines.size(); ++i) {
-        if (static_cast<int64_t>(i) < n)
-            // The server's line names players: it is shown as text.
-            msgLines[i]->setString(
-                "<div>" +
-                common::escapeRichText(list[static_cast<int64_t>(i) + 1]["msg"].toText("")) +
-                "</div>");
-        msgLines[i]->setPosition({0, y});
-        y -= msgLines[i]->getSize().height + 1;
+    for (size_t i = 0; i < n; ++i) {
+        // The server's line is markup naming players: its styling shows, nothing that acts.
+        const std::string text =
+            common::keepTextStyling("<div>" + list.elements()[i]["msg"].toText("") + "</div>");
+        const auto fill = common::bindAlive(this, [this, i, text] {
+            msgLines[i]->setString(text);
+            stackMessages();
+        });
+        if (i == 0)
+            fill();
+        else
+            common::delayRun(msgNode_, 0.1 * static_cast<double>(i), fill);
+    }
+    stackMessages();
+}
+
+void ActionGoldenTowerView::stackMessages() {
+    double total = 0;
+    for (const auto& line : msgLines)
+        total += line->getSize().height + 1;
+    const double height = std::max(total, kMsgHeight);
+    msgList_->setInnerContainerSize({msgList_->getInnerContainerSize().width, height});
+    double y = height;
+    for (const auto& line : msgLines) {
+        line->setPosition({0, y});
+        y -= line->getSize().height + 1;
     }
 }
 
@@ -485,6 +504,7 @@ void ActionGoldenTowerView::DeleteMe() {
     itemList.clear();
     root->stopAllActions();
     stepNode_->stopAllActions();
+    msgNode_->stopAllActions();
     root->removeFromParent();
     root.reset();
 }

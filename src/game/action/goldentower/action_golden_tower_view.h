@@ -41,6 +41,9 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     // kBurst bounds the wait for the skip burst's end.
     static constexpr double kStep = 0.7, kUnlock = 2, kBurst = 3;
     static constexpr const char* kTipsKey = "ActionGoldenTowerView";
+    // The record lines the list shows, and the list's height.
+    static constexpr size_t kLines = 15;
+    static constexpr double kMsgHeight = 162;
     // The luck bar: the fill's greatest height, and where its foot and the firecracker stand.
     static constexpr double kFuqiFill = 172, kFuqiBase = 45, kFuqiMax = 218;
     static constexpr double kBarX = 60, kBarY = 196, kBarW = 40, kFireY = 236;
@@ -98,8 +101,13 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     void refreshCounts();
     void buildFuqiBar();
     void buildLooks();
+    // Stacks the record lines from the top, 1 apart, in a list tall enough to hold them.
+    void stackMessages();
     std::vector<services::GlobalEvent::Handle> handles_;
     engine::NodePtr stepNode_;
+    // Runs the record lines' staggered fills.
+    engine::NodePtr msgNode_;
+    std::shared_ptr<engine::ScrollView> msgList_;
     bool msgInit_ = false;
     std::shared_ptr<common::CustomButton> storeBtn_;
 };

@@ -6,6 +6,7 @@
 #include "config/turntable_tables.h"
 #include "game/action/integralrotate/integral_rotate_panel.h"
 #include "game/game_request.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -61,6 +62,13 @@ void IntegralRotateCtrl::sender16682() {
 void IntegralRotateCtrl::hander16679(const Value& record) {
     toastOf(record);
     if (!record.isTable()) return;
+    // The board is kept and drawn at every opening: it holds what the wheel and its rows show.
+    record.set("index_list", takeList(16679, record["index_list"], "index_list", kCells));
+    const TakenList rows = takeList(16679, record["reward_list"], "reward_list", kCells);
+    for (const Value& row : rows)
+        if (row.isTable())
+            row.set("rewards", takeList(16679, row["rewards"], "reward_list.rewards", kRowRewards));
+    record.set("reward_list", rows.value());
     rotateD = record;
     fire(Events::GetData, {record});
 }
@@ -68,6 +76,7 @@ void IntegralRotateCtrl::hander16679(const Value& record) {
 void IntegralRotateCtrl::hander16680(const Value& result) {
     toastOf(result);
     if (!rotateD.isTable() || !result.isTable() || result["code"].toInt(0) == 0) return;
+    result.set("index_list", takeList(16680, result["index_list"], "index_list", kCells));
     for (const char* f : {"code", "msg", "my_score", "win_rate", "star", "index_list", "remain_sec",
                           "cli_reward", "reward_list"})
         if (!rotateD[f].isNil() && !result[f].isNil()) rotateD.set(f, result[f]);
@@ -76,7 +85,7 @@ void IntegralRotateCtrl::hander16680(const Value& result) {
         return;
     }
     Value stops = Value::table();
-    for (const Value& s : result["indexs"].elements())
+    for (const Value& s : takeList(16680, result["indexs"], "indexs", kMaxStops))
         stops.append(s);
     // With the board full the server's last stop is not shown (the list plays back to front).
     if (rotateD["star"].toInt(0) >= 8 && stops.size() > 1) stops.remove(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "base/base_controller.h"
@@ -21,6 +22,10 @@ class IntegralRotateCtrl : public base::Controller<IntegralRotateCtrl> {
         static constexpr const char* FLyBack = "IntegralRotateCtrl.Events.FLyBack";
         static constexpr const char* StopEvt = "IntegralRotateCtrl.Events.StopEvt";
     };
+    // The wheel's eight cells and eight reward rows; the cells a row shows (280 wide, one
+    // cell each 80 from its right end); the stops of one chain, which takes each star at most
+    // once and ends at the first empty cell.
+    static constexpr size_t kCells = 8, kRowRewards = 4, kMaxStops = kCells + 1;
 
     void sender16679();
     void sender16680(int64_t type);

@@ -218,6 +218,27 @@ TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
     EXPECT_EQ(sent(16623), 1u) << "one card is up and the shuffle item is held";
 }
 
+// A board may carry a full frame of prizes and cards: the deal holds a prize under each of the
+// nine cards, and the strip shows those.
+TEST_F(CardFlipTest, ALongPrizeListKeepsAPrizeACard) {
+    ctrl().openTurnTablePanel();
+    std::string prizes = "[", cards = "[";
+    for (int i = 1; i <= 65535; ++i) {
+        prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
+                  R"(, "item_id": 1, "num": 1, "flag": 0})";
+        cards += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i % 9 + 1) +
+                 R"(, "reward_id": 1})";
+    }
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
+               "reward_list": )" +
+         prizes + R"(], "card_list": )" + cards + "]}}]");
+    ASSERT_TRUE(win()->isOpen());
+    const Value& deal = ctrl().getData().getTurnTableData();
+    EXPECT_EQ(deal["reward_list"].size(), 9);
+    EXPECT_EQ(deal["card_list"].size(), 9);
+    EXPECT_EQ(win()->view->strip.size(), 9u);
+}
+
 }  // namespace
 
 namespace {

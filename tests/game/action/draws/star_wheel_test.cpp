@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,41 @@ TEST_F(StarWheelTest, AChainPlaysBackToFrontAndLightsARowPerStarTaken) {
     EXPECT_FALSE(win()->units[2].lit->isVisible());
     EXPECT_FALSE(win()->rotate->isRunning());
     EXPECT_FALSE(win()->rotate->stars[3]->isVisible()) << "cell 4's star was taken";
+}
+
+// A board or a draw may carry a full frame: the board keeps, and every opening draws, only what
+// the wheel and its rows show, and a chain plays no more stops than it can make.
+TEST_F(StarWheelTest, LongListsAreKeptAsFarAsTheWheelShowsThem) {
+    open();
+    std::string rewards = "[";
+    for (int i = 1; i <= 65535; ++i)
+        rewards +=
+            std::string(i > 1 ? "," : "") + R"({"item_bid": 1, "cnt": )" + std::to_string(i) + "}";
+    play(R"([{"send": 16679, "fields": {"code": 1, "msg": "", "remain_sec": 0, "win_rate": 125,
+               "star": 0, "index_list": )" +
+         cells({}) + R"(, "reward_list": [{"index": 1, "rewards": )" + rewards + "]}]}}]");
+    const auto kept = [] {
+        return static_cast<size_t>(wheel().getRotateData()["reward_list"][1]["rewards"].size());
+    };
+    EXPECT_EQ(kept(), IntegralRotateCtrl::kRowRewards);
+    EXPECT_LE(win()->units[0].itemList.size(), IntegralRotateCtrl::kRowRewards);
+    win()->close();
+    run(0.1);
+    wheel().openIntegralRotatePanel();
+    ASSERT_TRUE(win()->isOpen());
+    EXPECT_LE(win()->units[0].itemList.size(), IntegralRotateCtrl::kRowRewards);
+
+    std::string stops = "[";
+    for (int i = 1; i <= 65535; ++i)
+        stops += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i % 8 + 1) + "}";
+    give(kWheelTicket, 1);
+    tapNode(named(win()->getRootWnd(), "draw_btn"));
+    play(R"([{"expect": 16680}, {"send": 16680, "fields": {"code": 1, "msg": "", "win_rate": 100,
+               "star": 2, "type": 0, "indexs": )" +
+         stops + R"(], "index_list": )" + cells({}) + "}}]");
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(std::count(lists[0].begin(), lists[0].end(), ' '),
+              static_cast<std::ptrdiff_t>(IntegralRotateCtrl::kMaxStops));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class FirecrackerTest : public DrawsTest {
     }
     void drawOnce() {
         give(kTowerTicket, 1);
-        page().touchButton(0);
+        tapNode(named(page().root, "draw1"));
         play(R"([{"expect": 16666, "fields": {"count": 1}},
                  {"send": 16666, "fields": {"code": 1, "msg": "", "new_level": 3, "new_index": 6,
                    "score": 0, "count": 1, "run_list": [{"sort": 1, "level": 2, "index": 6,
@@ -130,14 +130,66 @@ TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
     EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
 }
 
-// A record line names players: it shows as text, never as markup.
-TEST_F(FirecrackerTest, RecordLinesEnterTheListEscaped) {
+// A record line is the server's markup naming players: its styling shows and nothing that
+// acts; line i fills 0.1 x (i - 1) s after the list came.
+TEST_F(FirecrackerTest, RecordLinesShowTheirStylingOneAfterTheOther) {
     open();
     run(0.4);  // the first records come a moment after the window
-    ASSERT_FALSE(page().msgLines.empty());
-    const std::string line = page().msgLines[0]->getString();
-    EXPECT_EQ(line.find("<img src=x>"), std::string::npos) << line;
-    EXPECT_NE(line.find("抽中了"), std::string::npos) << line;
+    play(R"([{"send": 16668, "fields": {"record_list": [
+               {"msg": "<div fontcolor=#ff0000>张三</div>抽中了"},
+               {"msg": "<div href=1 fontsize=99>李四</div><img src='E61500'/>"},
+               {"msg": "王五\n抽中了"}]}}])");
+    const auto line = [&](size_t i) { return page().msgLines[i]->getString(); };
+    EXPECT_NE(line(0).find("<div fontcolor=#ff0000>张三</div>"), std::string::npos) << line(0);
+    EXPECT_EQ(line(1).find("李四"), std::string::npos) << "not yet";
+    run(0.1);
+    EXPECT_NE(line(1).find("李四"), std::string::npos) << line(1);
+    for (const char* acts : {"href", "img", "E61500", "99"})
+        EXPECT_EQ(line(1).find(acts), std::string::npos) << acts;
+    EXPECT_EQ(line(2).find("王五"), std::string::npos) << "not yet";
+    run(0.1);
+    EXPECT_NE(line(2).find("王五\n抽中了"), std::string::npos) << line(2);
+    // Stacked from the top, each under the one before.
+    EXPECT_GT(page().msgLines[0]->getPosition().y, page().msgLines[1]->getPosition().y);
+    EXPECT_GT(page().msgLines[1]->getPosition().y, page().msgLines[2]->getPosition().y);
+}
+
+// One draw answer may carry a full frame of steps: the play takes no more steps than the
+// largest draw makes, then hands out and takes new draws again.
+TEST_F(FirecrackerTest, ALongRunListPlaysNoLongerThanTheLargestDraw) {
+    open();
+    give(kTowerTicket, 1);
+    tapNode(named(page().root, "draw1"));
+    std::string steps = "[";
+    for (int i = 1; i <= 65535; ++i)
+        steps += std::string(i > 1 ? "," : "") + R"({"sort": )" + std::to_string(i % 200) +
+                 R"(, "level": 2, "index": 1, "tmp_score": 0})";
+    play(R"([{"expect": 16666}, {"send": 16666, "fields": {"code": 1, "msg": "", "new_level": 2,
+               "new_index": 1, "score": 0, "count": 1, "run_list": )" +
+         steps + "]}}]");
+    EXPECT_LE(ctrl().getData().getRunList().size(), 50);
+    ASSERT_TRUE(page().running);
+    run(50 * game::ActionGoldenTowerView::kStep + 2);
+    EXPECT_FALSE(page().running);
+    EXPECT_EQ(sent(16667), 1u);
+}
+
+// The records a tower message carries are held only as far as the list shows them.
+TEST_F(FirecrackerTest, RecordListsAreHeldAsFarAsTheListShows) {
+    open();
+    std::string list = "[";
+    for (int i = 1; i <= 65535; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"msg": "m)" + std::to_string(i) + R"("})";
+    list += "]";
+    const auto held = [&] {
+        return static_cast<size_t>(ctrl().getData().getFirecrackerData()["record_list"].size());
+    };
+    play(R"([{"send": 16668, "fields": {"record_list": )" + list + "}}]");
+    EXPECT_EQ(held(), game::ActionGoldenTowerView::kLines);
+    play(R"([{"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0, "score": 0,
+               "level": 2, "index": 1, "record_list": )" +
+         list + "}}]");
+    EXPECT_EQ(held(), game::ActionGoldenTowerView::kLines);
 }
 
 // A draw whose gold price the table does not give asks nothing and buys nothing.
@@ -216,7 +268,7 @@ class EggsTest : public DrawsTest {
 TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
     open(3);
     EXPECT_EQ(text(named(win()->getRootWnd(), "luck")), "16/16");
-    page().breakAll();
+    tapNode(named(page().root, "all_btn"));
     ASSERT_TRUE(asked("150")) << "three eggs at 50";
     ASSERT_TRUE(answer("确定"));
     EXPECT_TRUE(page().playing);
@@ -236,7 +288,7 @@ TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
 TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
     open(1);
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(answer("确定"));
     EXPECT_TRUE(page().isFlash);
     run(1);
@@ -259,11 +311,11 @@ TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
 TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
     open(4);
     give(18104, 2);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(answer("确定"));
     run(1);
     EXPECT_EQ(sent(16686), 1u);
-    page().touchEgg(1);
+    tapNode(page().eggs[1].image);
     ASSERT_TRUE(answer("确定"));
     EXPECT_EQ(lastToast(), "正在砸蛋中~");
     run(9.5);
@@ -277,7 +329,7 @@ TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
 TEST_F(EggsTest, AHammerQuestionWhoseHammerWentAsksAgainWithGold) {
     open(4);
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(asked("*1"));
     take(18104);
     ASSERT_TRUE(answer("确定"));
@@ -295,13 +347,13 @@ TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
     open(4);
     common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     run(1);
     EXPECT_EQ(sentValues(16686, "index"), std::vector<int64_t>{1});
     play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
          R"(, "records": []}}])");
     take(18104);
-    page().touchEgg(3);
+    tapNode(page().eggs[3].image);
     run(1);
     EXPECT_EQ(sent(16686), 1u) << "no gold spent unasked";
     EXPECT_TRUE(asked("50"));
@@ -310,14 +362,14 @@ TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
 // Break-all counts its eggs when it asks; the eggs at the tap must be those, else it asks again.
 TEST_F(EggsTest, BreakAllPaysForTheEggsItShowed) {
     open(0);
-    page().breakAll();
+    tapNode(named(page().root, "all_btn"));
     EXPECT_EQ(lastToast(), "金蛋未刷新,请稍后再砸~");
     EXPECT_FALSE(asked("砸开全部金蛋"));
     // The refresh lands with three eggs; while the question shows, another with eight.
     play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
                "cli_reward": "", "egg_list": )" +
          eggs(3) + R"(, "show_rewards": [], "records": []}}])");
-    page().breakAll();
+    tapNode(named(page().root, "all_btn"));
     ASSERT_TRUE(asked("150"));
     play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
                "cli_reward": "", "egg_list": )" +
@@ -335,7 +387,7 @@ TEST_F(EggsTest, BreakAllPaysForTheEggsItShowed) {
 // request would now be paid.
 TEST_F(EggsTest, AFreeRefreshQuestionPaysNothingOnceTheFreeOnesWentOut) {
     open(3);
-    page().refresh();
+    tapNode(named(page().root, "refresh_btn"));
     ASSERT_TRUE(asked("免费次数刷新金蛋"));
     play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 0, "lucky": 0,
                "cli_reward": "", "egg_list": )" +
@@ -349,7 +401,7 @@ TEST_F(EggsTest, AFreeRefreshQuestionPaysNothingOnceTheFreeOnesWentOut) {
 TEST_F(EggsTest, ALostAutomaticRefreshFreesTheWindow) {
     open(1);
     give(18104, 1);
-    page().touchEgg(0);
+    tapNode(page().eggs[0].image);
     ASSERT_TRUE(answer("确定"));
     run(1);
     play(R"([{"expect": 16686}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3,
@@ -363,6 +415,76 @@ TEST_F(EggsTest, ALostAutomaticRefreshFreesTheWindow) {
     win()->close();
     run(0.1);
     EXPECT_FALSE(win()->isOpen());
+}
+
+// A break answer that answers no break of the player's is dropped: the board stays, and no
+// refresh goes out by itself.
+TEST_F(EggsTest, AnAnswerToNoBreakChangesNoEggAndSendsNoRefresh) {
+    open(3);
+    play(R"([{"send": 16686, "fields": {"code": 1, "msg": "砸开了", "lucky": 3, "egg_list": )" +
+         eggs(0) + R"(, "records": [{"name": "A", "bid": 1, "cnt": 1}]}}])");
+    EXPECT_EQ(page().oldEggsNum, 3);
+    EXPECT_TRUE(page().eggs[0].image->isTouchEnabled());
+    EXPECT_NE(lastToast(), "砸开了");
+    run(1.5);
+    EXPECT_EQ(sent(16687), 0u);
+    EXPECT_FALSE(page().busy());
+}
+
+std::string eggRecords(int n, const std::string& tag) {
+    std::string out = "[";
+    out.reserve(static_cast<size_t>(n) * 40);
+    for (int i = 1; i <= n; ++i)
+        out += std::string(i > 1 ? "," : "") + R"({"name": ")" + tag + std::to_string(i) +
+               R"(", "bid": 1, "cnt": 1})";
+    return out + "]";
+}
+
+// Every break answer may carry a full frame of records: the list holds the lines it shows.
+TEST_F(EggsTest, BreakAnswersHoldNoMoreRecordsThanTheListShows) {
+    open(8);
+    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    give(18104, 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        tapNode(page().eggs[static_cast<size_t>(k)].image);
+        run(1);
+        play(R"([{"expect": 16686, "fields": {"index": )" + std::to_string(k + 1) +
+             R"(, "type": 0}}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3,
+               "egg_list": )" +
+             eggs(7 - k) + R"(, "records": )" + eggRecords(65535, "r" + std::to_string(k) + "_") +
+             "}}]");
+        EXPECT_LE(page().shownRecords.size(), game::ActionBreakEggsView::kLines);
+    }
+    // The newest answer's records come first, the last of them on top.
+    EXPECT_NE(page().lines[0]->getString().find(">r2_15<"), std::string::npos)
+        << page().lines[0]->getString();
+    EXPECT_EQ(page().oldEggsNum, 5);
+}
+
+// A break paid in gold waits for its answer: a second break meanwhile buys nothing, also once
+// the board's own ten-second wait is over.
+TEST_F(EggsTest, ASecondGoldBreakWhileTheFirstWaitsSendsNothing) {
+    open(4);
+    tapNode(page().eggs[0].image);
+    ASSERT_TRUE(asked("50"));
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sent(16686), 1u);
+    tapNode(page().eggs[1].image);
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_EQ(lastToast(), "正在砸蛋中~");
+    run(10);
+    tapNode(page().eggs[1].image);
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sent(16686), 1u) << "the first still waits";
+    play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
+         R"(, "records": []}}])");
+    tapNode(page().eggs[1].image);
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sentValues(16686, "index"), (std::vector<int64_t>{1, 2}));
 }
 
 // ---- the lucky box
