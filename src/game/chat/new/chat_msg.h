@@ -30,6 +30,7 @@ class ChatMsg : public std::enable_shared_from_this<ChatMsg> {
     static constexpr double kPressSeconds = 2;
     static constexpr size_t kVoiceTextCut = 45;  // a translation this long or longer is cut
     static constexpr size_t kVoiceTextKeep = 39;
+    static constexpr double kPacketTitleInset = 20;  // the greeting's margin in its packet
 
     explicit ChatMsg(double width = kWidth, double height = kHeight);
     ~ChatMsg();
@@ -69,6 +70,7 @@ class ChatMsg : public std::enable_shared_from_this<ChatMsg> {
     void startPress();
     void layoutMarks(double& x, double top);
     void layoutAdorns(double w, double h);
+    void fitPacketTitle(double packetHeight);
 
     double width_;
     int64_t id_ = 0;
