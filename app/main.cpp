@@ -272,7 +272,10 @@ int main(int argc, char** argv) {
     const bool stopped = engine::StopSignals::requested() != 0;
     if (stopped)
         engine::logInfo("kestrava: stopping on signal %d", engine::StopSignals::requested());
-    if (!begun && !stopped)
+    if (!begun && !stopped && update.stage() == Stage::Stopped)
+        engine::logError("kestrava: the game did not begin: the update stopped (%s)",
+                         update.stopReason().c_str());
+    else if (!begun && !stopped)
         engine::logError("kestrava: the game did not begin within %.0f s (the boot stayed at %s)",
                          options.bootTimeout, file_update::FileUpdate::stageName(update.stage()));
     if (const auto scene = director.getRunningScene()) {

@@ -286,12 +286,23 @@ void GoodsItem::clearShown() {
     removeItemEffect();
 }
 
+void GoodsItem::showEmpty() {
+    // Nothing of the item that left stays: the cell looks as it did when it was made.
+    clearShown();
+    item_icon->setTexture(engine::TexturePtr{});
+    item_icon->setScale(1);
+    item_icon->setRotation(0);
+    item_icon->setVisible(true);
+    num_label->setVisible(true);
+    setHeadFashionStarLev(std::nullopt);
+    if (engine::isLive(id_label)) id_label->setVisible(false);
+}
+
 void GoodsItem::setData(const Value& value) {
     removeTFCardMask();
     goods_vo = value;
     if (value.isNil()) {
-        item_icon->setVisible(false);
-        num_label->setString("");
+        showEmpty();
         return;
     }
     setItemStatus(true);
@@ -372,25 +383,29 @@ void GoodsItem::setData(const Value& value) {
         num_label->setVisible(false);
     }
 
-    if (GlobalConstants::getInstance().DEBUG_MODE && !id_label) {
+    if (GlobalConstants::getInstance().DEBUG_MODE) {
         const Value id = GoodsVo::of(value) ? Value(GoodsVo::of(value)->id) : value["id"];
-        if (!id.isNil() && !(GoodsVo::of(value) && id.toInt() == 0)) {
-            id_label = createLabel(16, config::ConfigColor::labelColor(6),
-                                   config::ConfigColor::labelColor(5), 60, 20, "id:" + id.toText(),
-                                   nullptr, 1, {1, 0});
+        const bool shown = !id.isNil() && !(GoodsVo::of(value) && id.toInt() == 0);
+        if (shown && !id_label) {
+            id_label =
+                createLabel(16, config::ConfigColor::labelColor(6),
+                            config::ConfigColor::labelColor(5), 60, 20, "", nullptr, 1, {1, 0});
             root_wnd->addChild(id_label);
         }
+        if (shown) id_label->setString("id:" + id.toText());
+        if (id_label) id_label->setVisible(shown);
     }
 
     const bool equip = kinds::isRolePartnerEquip(bid);
     if (equip || fateStone) {
         const Value& level = GoodsVo::of(value) ? Value(strengthOf(value)) : value["intensify_lev"];
         setStrengthLev(optInt(level));
-        if (const GoodsVo* vo = GoodsVo::of(value)) {
-            const int64_t stars = vo->getAttrExtByCode(equip ? GoodsVo::AttrExt::equip_star_num
-                                                             : GoodsVo::AttrExt::fateStoneStarLev);
-            setStarLev(stars > 0 ? std::optional<int64_t>(stars) : std::nullopt);
-        }
+        // A plain table carries no stars: none of an earlier record may stay.
+        const GoodsVo* vo = GoodsVo::of(value);
+        const int64_t stars = vo ? vo->getAttrExtByCode(equip ? GoodsVo::AttrExt::equip_star_num
+                                                              : GoodsVo::AttrExt::fateStoneStarLev)
+                                 : 0;
+        setStarLev(stars > 0 ? std::optional<int64_t>(stars) : std::nullopt);
     } else {
         setStrengthLev(std::nullopt);
         setStarLev(std::nullopt);

@@ -54,6 +54,7 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     GoodsItem& operator=(const GoodsItem&) = delete;
 
     // ---- content
+    // A record, or nil for none: an emptied cell shows what a cell shows before its first fill.
     void setData(const engine::Value& value);
     void setNum(const engine::Value& value);
     void setNumLabelPos(double x = 67, double y = 3);
@@ -152,6 +153,8 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
   private:
     // A bid without a row: nothing of the previous item may stay under the new id.
     void clearShown();
+    // No record: what a cell shows before its first fill.
+    void showEmpty();
     void loadFrame(const GoodsImageRef& image);
     void loadIcon(const GoodsImageRef& image);
     std::shared_ptr<engine::TextAtlas> makeAtlas(double scale, engine::Vec2 anchor);

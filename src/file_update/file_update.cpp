@@ -70,6 +70,11 @@ void FileUpdate::setStage(Stage stage) {
     if (stageListener_) stageListener_(stage);
 }
 
+void FileUpdate::stop(std::string why) {
+    stopReason_ = std::move(why);
+    setStage(Stage::Stopped);
+}
+
 void FileUpdate::reset() {
     if (request_ != 0) engine::HttpClient::getInstance().cancel(request_);
     request_ = 0;
@@ -83,6 +88,7 @@ void FileUpdate::reset() {
     urlPath_.reset();
     urlConfigAddress_.clear();
     lastFailure_.clear();
+    stopReason_.clear();
     // The settings belong to the run that gave them: a later hand-over without a new check
     // must not reach the game server of an earlier one.
     settings_ = UpdateSettings{};
@@ -121,7 +127,7 @@ void FileUpdate::check_new_version(const UpdateSettings& settings) {
     // update stops.
     if (engine::UserDefault::getInstance().isLockedOut()) {
         engine::logError("update: the device store is locked by another program; the update stops");
-        setStage(Stage::Stopped);
+        stop("the device store is locked by another program");
         return;
     }
     recoverInterruptedPatch();

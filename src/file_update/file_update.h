@@ -68,6 +68,10 @@ class FileUpdate {
         stageListener_ = std::move(listener);
     }
     void setStage(Stage stage);
+    // Ends the update at Stage::Stopped; `why` says what stopped it (stopReason()).
+    void stop(std::string why);
+    // What stopped the update, empty while it was not stopped.
+    const std::string& stopReason() const { return stopReason_; }
     const UpdateSettings& settings() const { return settings_; }
     // The update scene while the stage runs; empty once the game has begun.
     const UpdateScenePtr& scene() const { return scene_; }
@@ -112,6 +116,7 @@ class FileUpdate {
     // Counts resets: a native download still owed to an earlier run is dropped when it lands.
     uint64_t run_ = 0;
     std::string lastFailure_;
+    std::string stopReason_;
     bool isNewClientVer_ = false;
     bool showOtherPayWay_ = false;
     bool isUpdateVersion_ = false;

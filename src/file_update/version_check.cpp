@@ -216,7 +216,7 @@ void VersionCheck::compare(const UpdateScenePtr& scene, const std::string& targe
         engine::logError("update: the target version '%s' is not a number; the update stops",
                          targetText.substr(0, 40).c_str());
         if (VersionView* view = viewOf(scene)) view->setTips(kBadVersionText);
-        stage().setStage(FileUpdate::Stage::Stopped);
+        stage().stop("the version file's target version is not a number");
         return;
     }
     const int64_t current = currentPatch();

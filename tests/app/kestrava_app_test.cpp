@@ -160,6 +160,31 @@ TEST(KestravaAppTest, APatchWhoseRecordCannotBeWrittenIsRecordedByTheNextStart) 
     EXPECT_FALSE(fs::exists(writable / ".patch_staging"));
 }
 
+// A device store that another program holds locked at start stops the update after its wait;
+// the exit line says so rather than that the boot ran out of time.
+TEST(KestravaAppTest, AStoreLockedAtStartEndsNamingWhatStoppedTheUpdate) {
+    TempFolder folder("locked_at_start");
+    const fs::path writable = folder.path() / "w";
+    fs::create_directories(writable);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((writable / "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE t (k TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Neither reads nor writes until the end of this transaction.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Outcome run =
+        runIn(folder.path(),
+              std::string(quoted(KESTRAVA_EXE)) + " --frames 2 --boot-timeout 60 --cdn-url-base " +
+                  quoted(folder.path() / "cdn") + " --writable-path " + quoted(writable));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("the game did not begin: the update stopped (the device store is "
+                              "locked by another program)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("did not begin within"), std::string::npos) << run.output;
+}
+
 // Runs the client as the user `uid` in `folder` with only the environment given.
 Outcome runAsUser(uid_t uid, const fs::path& folder, const std::vector<std::string>& args,
                   const std::vector<std::string>& env) {

@@ -23,6 +23,7 @@
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
+#include "support/shown_tree.h"
 
 using common::GoodsItem;
 using common::GoodsVo;
@@ -106,17 +107,20 @@ TEST_F(GoodsItemTest, ShowsFrameIconAndCountOfARecord) {
     EXPECT_EQ(cell->num_label->getString(), "0");
     EXPECT_EQ(cell->num_label->getTextColor(), config::ConfigColor::labelColor(311));
 
-    // A plain table is shown the same way; nothing hides the icon and empties the count while
-    // the frame stays.
+    // A plain table is shown the same way; nothing shows what a cell shows before its first
+    // fill.
     Value plain = Value::table();
     plain.set("bid", 10001);
     plain.set("quantity", 5);
     cell->setData(plain);
     EXPECT_EQ(cell->num_label->getString(), "5");
     cell->setData(Value());
-    EXPECT_FALSE(cell->item_icon->isVisible());
-    EXPECT_EQ(cell->num_label->getString(), "");
-    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell3"));
+    EXPECT_EQ(testing_support::shownTree(*cell->root_wnd),
+              testing_support::shownTree(*GoodsItem::New(scene)->root_wnd));
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell1"));
+    cell->setData(record(10001, 2));
+    EXPECT_EQ(cell->item_icon_path, item("36090")) << "the next item shows its icon again";
+    EXPECT_EQ(cell->num_label->getString(), "2");
 }
 
 // Rows of the shipped form and rows shipped already named, shown in turn by one cell: each
@@ -212,6 +216,29 @@ TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
     const size_t children = cell->root_wnd->getChildrenCount();
     cell->setData(GoodsVo::wrap(vo));
     EXPECT_EQ(cell->root_wnd->getChildrenCount(), children);
+
+    // A starred, glowing record, then a plain table of the same item, then none: nothing of
+    // the record stays.
+    vo->intensify_lev = 7;
+    vo->setAttrExtByCode(GoodsVo::AttrExt::equip_star_num, 2);
+    cell->setData(GoodsVo::wrap(vo));
+    ASSERT_TRUE(cell->star_icon->isVisible());
+    Value plain = Value::table();
+    plain.set("bid", 20001);
+    plain.set("quantity", 1);
+    cell->setData(plain);
+    EXPECT_FALSE(cell->star_icon->isVisible());
+    EXPECT_FALSE(cell->star_lev->isVisible());
+    EXPECT_FALSE(cell->item_effect);
+    EXPECT_FALSE(cell->strength_lev->isVisible());
+    auto fresh = GoodsItem::New(scene);
+    fresh->setData(plain);
+    EXPECT_EQ(testing_support::shownTree(*cell->root_wnd),
+              testing_support::shownTree(*fresh->root_wnd));
+    cell->setData(GoodsVo::wrap(vo));
+    cell->setData(Value());
+    EXPECT_EQ(testing_support::shownTree(*cell->root_wnd),
+              testing_support::shownTree(*GoodsItem::New(scene)->root_wnd));
 }
 
 TEST_F(GoodsItemTest, AFateStoneTurnsByItsSlotAndShowsItsStarsAsARow) {

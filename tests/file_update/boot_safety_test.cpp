@@ -379,6 +379,7 @@ TEST_F(BootSafetyTest, AStoreLockedAtStartStopsTheUpdateInsteadOfReinstalling) {
         testing_support::LogCapture log;
         start();
         EXPECT_EQ(stage().stage(), Stage::Stopped);
+        EXPECT_EQ(stage().stopReason(), "the device store is locked by another program");
         EXPECT_TRUE(log.contains("locked")) << "reported";
         EXPECT_EQ(server.requestCount(kDocument), 0) << "nothing is fetched";
         step(2);

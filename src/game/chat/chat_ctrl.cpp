@@ -1,6 +1,8 @@
 #include "game/chat/chat_ctrl.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -22,6 +24,7 @@
 #include "config/enums_tables.h"
 #include "config/guild_beast_tables.h"
 #include "config/item_table.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
 #include "engine/platform/native_audio.h"
@@ -60,6 +63,12 @@ bool isPacket(int64_t len) {
     return len == ContFlag::Packet || len == ContFlag::GuildPacket;
 }
 
+// A team call or red packet is split into fields by the bubble, which escapes each one and
+// only then puts in its faces: a face made here would be escaped again there.
+bool isFieldLine(int64_t len) {
+    return isPacket(len) || len == ContFlag::Team;
+}
+
 std::string joinBars(const std::vector<std::string>& pieces, size_t from, size_t count) {
     std::string out;
     for (size_t i = from; i < from + count; ++i) {
@@ -74,6 +83,46 @@ std::string joinBars(const std::vector<std::string>& pieces, size_t from, size_t
 bool isPayloadSafe(const std::string& field) {
     return field.find_first_of(" \t\r\n<>'\"=#") == std::string::npos;
 }
+
+// Another player can send bad structured lines by the thousand: each kind is logged at most
+// once a minute, with how many of it were passed over since. Kinds are the client's own names.
+class KindLog {
+  public:
+    static constexpr double kEvery = 60;
+
+    static KindLog& get() {
+        static KindLog log;
+        static const bool hooked = [] {
+            engine::Director::getInstance().addResetHook("ChatCtrl.KindLog",
+                                                         [] { log.kinds_.clear(); });
+            return true;
+        }();
+        (void)hooked;
+        return log;
+    }
+
+    void write(engine::LogLevel level, const std::string& kind, const std::string& text) {
+        const double now = engine::Director::getInstance().getTime();
+        const auto it = kinds_.find(kind);
+        if (it != kinds_.end() && now - it->second.last < kEvery) {
+            ++it->second.quiet;
+            return;
+        }
+        const size_t quiet = it == kinds_.end() ? 0 : it->second.quiet;
+        kinds_[kind] = Entry{now, 0};
+        engine::Log::write(
+            level, quiet == 0
+                       ? text
+                       : text + engine::formatText(" (and %zu more in the last minute)", quiet));
+    }
+
+  private:
+    struct Entry {
+        double last = 0;
+        size_t quiet = 0;
+    };
+    std::map<std::string, Entry> kinds_;
+};
 
 bool allDigits(const std::string& text) {
     return !text.empty() &&
@@ -411,7 +460,7 @@ void ChatCtrl::handle12761(const Value& message, bool isLocal) {
     const std::optional<std::string> prepared = prepareText(message);
     if (!prepared) return;
     std::string msg = *prepared;
-    if (!isPacket(message["len"].toInt(0))) {
+    if (!isFieldLine(message["len"].toInt(0))) {
         auto& censor = common::WordCensor::getInstance();
         msg = showFaces(msg);
         msg = censor.relapceAssetsTag(msg);
@@ -552,8 +601,10 @@ std::string ChatCtrl::modelMsg(const std::string& text, bool escapeOther) {
     if (kind == "video" || kind == "guildegg") {
         if (pieces.size() < kModelFields + 1) return "";
         if (!payloadSafe()) {
-            engine::logError("ChatCtrl: a %s line with unsafe link fields shown as text",
-                             kind.c_str());
+            KindLog::get().write(
+                engine::LogLevel::Error, kind + " unsafe",
+                engine::formatText("ChatCtrl: a %s line with unsafe link fields shown as text",
+                                   kind.c_str()));
             return esc(plain);
         }
         const std::string fields = joinBars(pieces, 1, kModelFields);
@@ -569,8 +620,10 @@ std::string ChatCtrl::modelMsg(const std::string& text, bool escapeOther) {
             allDigits(pieces[7]) && pieces[7].size() <= 2 ? Value(pieces[7]).toInt(0) : 0;
         const Value egg = config::guildEgg(quality);
         if (!egg.isTable()) {
-            engine::logWarning("ChatCtrl: a guild egg line of quality \"%s\" names no egg",
-                               esc(pieces[7]).c_str());
+            KindLog::get().write(
+                engine::LogLevel::Warning, "guildegg no egg",
+                engine::formatText("ChatCtrl: a guild egg line of quality \"%s\" names no egg",
+                                   esc(pieces[7]).c_str()));
             return "";
         }
         const auto qc = config::ConfigColor::qualityColor(quality);
@@ -738,7 +791,7 @@ void ChatCtrl::handle12721(const Value& message) {
     const int64_t len = message["len"].toInt(0);
     const std::optional<std::string> prepared = prepareLine(message["msg"].toText(), len, true);
     if (!prepared) return;
-    const std::string msg = isPacket(len) ? *prepared : showFaces(*prepared);
+    const std::string msg = isFieldLine(len) ? *prepared : showFaces(*prepared);
     const int64_t rid = message["rid"].toInt(0);
     const std::string srvId = message["srv_id"].toText();
     const Value own = common::GameData::getInstance().getRoleVo();
@@ -777,7 +830,7 @@ void ChatCtrl::handle12722(const Value& message) {
                 Value record = common::deepCopy(sender);
                 record.set("msg_list", Value());
                 record.set("len", Value(len));
-                record.set("msg", Value(isPacket(len) ? *prepared : showFaces(*prepared)));
+                record.set("msg", Value(isFieldLine(len) ? *prepared : showFaces(*prepared)));
                 record.set("flag", Value(2));
                 const PrivateChatVo vo = data_.pushPrivateMsg(record, srvId, rid);
                 services::GlobalEvent::getInstance().Fire(EventId::CHAT_UPDATE_SELF, {vo.record()});

@@ -256,6 +256,8 @@ Value ChatMgr::analyseTeamHelp(const Value& line) {
                                              {"p_scene", false},
                                              {"lev", false}});
         record.set("len", Value(len));
+        std::string title = record["p_title"].toText();
+        if (ChatCtrl::cutPlayerText(title)) record.set("p_title", Value(title));
         return record;
     }
     return {};

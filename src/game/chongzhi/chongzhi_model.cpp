@@ -192,8 +192,8 @@ bool ChongzhiModel::requestChongZhi(int64_t kind, int64_t price) const {
         }
         return ctrl && ctrl->request13907(kind, price);
     }
-    // The point card starts its own payment at its first tap; the store takes no price of
-    // -1 or 0.
+    // The point card's store page was opened by its confirming tap; its price -1, like a price
+    // of 0, pays nothing here.
     if (price <= 0) {
         engine::logWarning("recharge: no payment for the price %lld",
                            static_cast<long long>(price));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -230,6 +231,35 @@ TEST_F(ChatCtrlTest, StructuredLinesEscapeTheirFields) {
     EXPECT_TRUE(log.contains("unsafe link fields"));
     EXPECT_EQ(ChatCtrl::modelMsg("<model>other|<b>", true).find('<'), std::string::npos);
     EXPECT_EQ(ChatCtrl::modelMsg("<model>other|<b>"), "other|<b>");
+}
+
+TEST_F(ChatCtrlTest, AnotherPlayersBadGuildEggLinesLogOncePerKindAMinute) {
+    ownRole();
+    sceneStart();
+    testing_support::LogCapture log;
+    const auto count = [&log](const std::string& part) {
+        return std::count_if(log.lines().begin(), log.lines().end(),
+                             [&part](const std::string& l) { return l.find(part) != l.npos; });
+    };
+    const std::string noEgg = "<model>guildegg|甲|7|s1_3|1|s1_3|1|7";
+    const std::string unsafe = "<model>guildegg|a b|7|s1_3|1|s1_3|1|2";
+    for (int i = 0; i < 20; ++i) {
+        line(Channel::World, noEgg);
+        line(Channel::World, unsafe);
+    }
+    EXPECT_EQ(count("names no egg"), 1);
+    EXPECT_EQ(count("unsafe link fields"), 1);
+
+    play(R"([{"wait": 59}])");
+    line(Channel::World, noEgg);
+    EXPECT_EQ(count("names no egg"), 1) << "still within the minute";
+    play(R"([{"wait": 1.5}])");
+    line(Channel::World, noEgg);
+    line(Channel::World, unsafe);
+    EXPECT_EQ(count("names no egg"), 2);
+    EXPECT_EQ(count("unsafe link fields"), 2);
+    EXPECT_TRUE(log.contains("names no egg (and 20 more in the last minute)"));
+    EXPECT_TRUE(log.contains("shown as text (and 19 more in the last minute)"));
 }
 
 TEST_F(ChatCtrlTest, BadLinesAreGuarded) {

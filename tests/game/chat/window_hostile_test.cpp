@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/audio_mgr.h"
+#include "common/richlabel/rich_text_escape.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
 #include "game/chat/chat_const.h"
@@ -23,6 +27,20 @@ using engine::Value;
 using game::ChatCtrl;
 using game::VoiceMgr;
 namespace Channel = game::ChatConst::Channel;
+
+// A PNG header of the given size: enough for the texture cache to read the size.
+void writePng(const std::filesystem::path& file, uint32_t width, uint32_t height) {
+    unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                           0x49, 0x48, 0x44, 0x52, 0,    0,    0,    0,    0,    0,    0,    0,
+                           0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
+                           0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    }
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof(png));
+}
 
 // What other players send, over the real receive path, with the chat windows open.
 class HostileChatTest : public chat_testing::WindowTest {
@@ -160,8 +178,43 @@ TEST_F(HostileChatTest, ARedPacketTitleHoldsAtMostFiveFaces) {
     EXPECT_EQ(faces(own.begin()->second->root()), 5u);
 }
 
-// However a line breaks, its bubble stays within a screen.
+// A face code in a team call's name shows as its face; the rest of the name stays as typed.
+TEST_F(HostileChatTest, ATeamCallsNameShowsItsFaces) {
+    std::string name = "<b>x";
+    for (int i = 0; i < 7; ++i)
+        name += "#1";
+    const std::string team = "8|s2_1|乙|40|2|1|" + name + "|30|50|1|5|4|3|77|s2_1";
+    openChat();
+    play("[" + worldLine(team, static_cast<int>(game::ChatConst::ContFlag::Team)) + "]");
+    openPrivate();
+    play("[" + privateLine(team, static_cast<int>(game::ChatConst::ContFlag::Team)) + "]");
+    frames(1);
+
+    const auto expectFaces = [](const game::ChatMsg& bubble) {
+        const std::string shown = bubble.content()->getString();
+        EXPECT_EQ(faces(bubble.content()), static_cast<size_t>(game::ChatConst::kMaxFaces))
+            << shown;
+        EXPECT_EQ(shown.find(common::escapeRichText("<img")), std::string::npos) << shown;
+        EXPECT_NE(shown.find(common::escapeRichText("<b>x")), std::string::npos) << shown;
+    };
+    const auto multi = ctrl().getChannelData(Channel::Multi);
+    ASSERT_FALSE(multi.empty());
+    ctrl().openChatPanel(Channel::World);
+    frames(1);
+    const game::ChatMsg* bubble = chatPanel().list(Channel::Multi)->bubble(multi.back().id);
+    ASSERT_NE(bubble, nullptr);
+    expectFaces(*bubble);
+
+    openPrivate();
+    const auto& own = privatePanel().list()->bubbles();
+    ASSERT_EQ(own.size(), 1u);
+    expectFaces(*own.begin()->second);
+}
+
+// However a line breaks, its bubble stays within a screen, and a red packet's greeting within
+// its packet.
 TEST_F(HostileChatTest, AReceivedLineIsAtMostAScreenTall) {
+    writePng(writableDir() / "chat" / "chat_packet_bg.png", 282, 117);  // the packet's image
     const std::string broken = "a" + std::string(ChatCtrl::kMaxLineBytes - 2, '\n') + "b";
     std::string wide;
     while (wide.size() + 3 <= ChatCtrl::kMaxLineBytes)
@@ -175,9 +228,12 @@ TEST_F(HostileChatTest, AReceivedLineIsAtMostAScreenTall) {
     const std::string link =
         "<div fontcolor=#ffffff click=" + std::to_string(game::ChatConst::Link::Item_Show) +
         "|55|10001>[" + wide.substr(0, 3000) + "]</div>";
+    // A red packet with a greeting of 1,000 characters.
+    const std::string packet = "8|s2_1|乙|2|1|55|s2_1|2|" + wide.substr(0, 3000) + "|1|40";
     play("[" + worldLine(broken) + "," + worldLine(wide) + "," + system + "," +
          worldLine(team, static_cast<int>(game::ChatConst::ContFlag::Team)) + "," +
-         worldLine(link, static_cast<int>(game::ChatConst::ContFlag::Link)) + "]");
+         worldLine(link, static_cast<int>(game::ChatConst::ContFlag::Link)) + "," +
+         worldLine(packet, static_cast<int>(game::ChatConst::ContFlag::Packet)) + "]");
     openPrivate();
     play("[" + privateLine(broken) + "]");
     frames(1);
@@ -190,13 +246,35 @@ TEST_F(HostileChatTest, AReceivedLineIsAtMostAScreenTall) {
     ctrl().openChatPanel(Channel::World);
     frames(1);
     size_t shown = 0;
+    size_t packets = 0;
     for (const auto& vo : ctrl().getChannelData(Channel::Multi)) {
         const game::ChatMsg* bubble = chatPanel().list(Channel::Multi)->bubble(vo.id);
         if (!bubble) continue;
         ++shown;
         EXPECT_LT(bubble->root()->getContentSize().height, screenHeight) << vo.channel;
+        if (vo.len != game::ChatConst::ContFlag::Packet) continue;
+        ++packets;
+        // The greeting is cut as every player's text is, and drawn between the packet's top
+        // and its tip.
+        const auto title = std::dynamic_pointer_cast<common::RichLabel>(
+            bubble->bubble()->getChildByName("packet_title"));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->getString().find(wide.substr(0, 3 * (ChatCtrl::kMaxPlayerChars + 1))),
+                  std::string::npos);
+        EXPECT_NE(title->getString().find(wide.substr(0, 3 * ChatCtrl::kMaxPlayerChars)),
+                  std::string::npos);
+        const engine::Size packetSize = bubble->bubble()->getContentSize();
+        ASSERT_EQ(packetSize.height, 117);
+        const engine::Rect drawn = title->getBoundingBox();
+        const engine::NodePtr tip = bubble->bubble()->getChildByName("packet_tip");
+        ASSERT_TRUE(tip);
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_LE(drawn.getMaxY(), packetSize.height);
+        EXPECT_GE(drawn.getMinY(), tip->getBoundingBox().getMaxY());
+        EXPECT_LE(drawn.getMaxX(), packetSize.width);
     }
-    EXPECT_GE(shown, 5u);
+    EXPECT_GE(shown, 6u);
+    EXPECT_EQ(packets, 1u);
 }
 
 // Line breaks past the cap show as one space; "\r\n" is one break, as the labels break it.

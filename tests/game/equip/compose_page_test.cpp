@@ -10,6 +10,7 @@
 #include "common/tree/common_tree_item_ii.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/list_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/compose_fixture.h"
 #include "game/equip/equip_ctrl.h"
@@ -41,6 +42,24 @@ TEST_F(ComposePageTest, ANewPageOpensTheFirstCategoryOnItsLowestProduct) {
     EXPECT_NE(line.find("100%    "), std::string::npos);
     EXPECT_NE(line.find("1000"), std::string::npos);
     EXPECT_TRUE(text(find(p->getRootWnd().get(), "detail/title")) == "合成材料");
+}
+
+TEST_F(ComposePageTest, TheTreesHeadersAndRowsHaveTheDesignsSizes) {
+    auto p = page();
+    common::CommonTreeItemI* open = p->getTree()->getTreeItemIByName(Value(1));
+    common::CommonTreeItemI* closed = p->getTree()->getTreeItemIByName(Value(3));
+    ASSERT_TRUE(open && closed);
+    ASSERT_TRUE(open->getSelect());
+    for (const common::CommonTreeItemI* header : {open, closed})
+        EXPECT_EQ(header->getButton()->getContentSize(), (engine::Size{270, 56}));
+    EXPECT_EQ(closed->getContentSize(), (engine::Size{270, 56 + 2}));
+    const double list = open->getListView()->getContentSize().height;
+    EXPECT_GT(list, 0);
+    EXPECT_LE(list, 200);
+    EXPECT_EQ(open->getContentSize().height, 56 + list + 2);
+    const common::CommonTreeItemII* row = open->getTreeItemIIByIndex(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getContentSize(), (engine::Size{245, 45 + 5}));
 }
 
 TEST_F(ComposePageTest, TreeNumbersAndRedPointsCountTheFirstMaterialOnly) {

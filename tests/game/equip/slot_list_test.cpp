@@ -14,6 +14,7 @@
 #include "game/equip/ui/left_side/equip_list_item.h"
 #include "game/equip/ui/left_side/equip_list_view.h"
 #include "services/global_event.h"
+#include "support/shown_tree.h"
 
 namespace equip_testing {
 namespace {
@@ -149,6 +150,27 @@ TEST_F(SlotListTest, EventsRedrawAndSelectTheirCell) {
                                         "eqm_item_id": 2, "pos": 1}}])");
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(std::get<2>(picks[0]), 2);
+}
+
+// An item that leaves its position takes its level digits, stars and frame with it.
+TEST_F(SlotListTest, AnEmptiedPositionShowsWhatANeverFilledOneShows) {
+    play(R"([{"send": 10500, "fields": {"bag_code": 2, "items": [
+               {"id": 1, "bid": 20001, "pos": 1, "quantity": 1, "intensify_lev": 20,
+                "attrs_ext": [{"attr_code": 29, "attr_val": 3}]}]}}])");
+    const auto slot = [&](int i) {
+        return testing_support::shownTree(*find(cell(i).getRootWnd().get(), "slot"));
+    };
+    for (const char* tab : {Tab::UPDATE_LEV, Tab::REFINE}) {
+        list->setDataVo(tab);
+        ASSERT_TRUE(cell(1).isHasEquip());
+        ASSERT_NE(slot(1), slot(6));
+    }
+    play(R"([{"send": 10503, "fields": {"code": 2, "del_ids_arr": [{"item_id": 1}]}}])");
+    for (const char* tab : {Tab::UPDATE_LEV, Tab::REFINE}) {
+        list->setDataVo(tab);
+        ASSERT_TRUE(cell(1).isTakeOff()) << tab;
+        EXPECT_EQ(slot(1), slot(6)) << tab;
+    }
 }
 
 TEST_F(SlotListTest, ADeletedListIgnoresItsPendingFrame) {

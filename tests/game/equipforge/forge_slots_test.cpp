@@ -16,6 +16,7 @@
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
 #include "services/global_event.h"
+#include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -50,6 +51,29 @@ TEST_F(ForgeSlots, RowsFollowTheDisplayPositionOfTheServerSlot) {
     EXPECT_EQ(row(4).getType(), "intensify");
     // Nothing asked: the lowest worn position.
     EXPECT_EQ(selectedId(), Value(weapon->id));
+}
+
+// An item that leaves its position takes its level digits, stars, glow and frame with it.
+TEST_F(ForgeSlots, AnEmptiedPositionShowsWhatANeverFilledOneShows) {
+    testing_support::writeSkeleton(writableDir(), "E60542", {{"E60542", 1, {}}});
+    const auto weapon = wearAt(kWeapon, 1, 12, {{Ext::equip_star_num, 3}});
+    const auto slot = [](int64_t pos) {
+        return testing_support::shownTree(*row(pos).getRoot()->getChildByName("slot"));
+    };
+    for (const char* tab : {"intensify", "lev_up", "shengxing"}) {
+        open(tab);
+        ASSERT_EQ(row(1).getEquipId(), weapon->id);
+        ASSERT_NE(slot(1), slot(2));
+        ASSERT_NE(slot(1).find("TextAtlas pos=(69,4) size=(28,36) z=19 \"3\""), std::string::npos)
+            << "the stars: " << slot(1);
+    }
+    play(R"([{"send": 10503, "fields": {"code": 2, "del_ids_arr": [{"item_id": )" +
+         std::to_string(weapon->id) + "}]}}]");
+    for (const char* tab : {"intensify", "lev_up", "shengxing"}) {
+        open(tab);
+        ASSERT_TRUE(row(1).isTakeOff()) << tab;
+        EXPECT_EQ(slot(1), slot(2)) << tab;
+    }
 }
 
 TEST_F(ForgeSlots, AnAskedItemThatNoRowHoldsSelectsNothing) {

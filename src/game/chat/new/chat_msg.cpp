@@ -311,8 +311,8 @@ void ChatMsg::showHead(bool) {
         content_->setLineSpace(10);
         text = common::StringFormat(
             "<div fontcolor=#00ef00>{0} </div><div fontcolor=#1e393f>({1}/{2})\n{3}~{4}级</div>",
-            {Value(common::escapeRichText(r["mis_name"].toText())), r["min_num"], r["max_num"],
-             r["min_lev"], r["max_lev"]});
+            {Value(ChatCtrl::showFaces(common::escapeRichText(r["mis_name"].toText()))),
+             r["min_num"], r["max_num"], r["min_lev"], r["max_lev"]});
         join_ = common::createButton(head_, "加入", 0, 0, engine::Size{78, 43},
                                      common::PathTool::getBtnRes("btn31", true), 24);
         join_->getRoot()->setName("join");
@@ -335,11 +335,11 @@ void ChatMsg::showHead(bool) {
         common::updateImage(bubble_, common::PathTool::getChatRes("chat_packet_bg", true));
         bubble_->setScale9Enabled(false);
         bubble_->setAnchorPoint({0, 1});
-        auto tip = common::createLabel(18, engine::Color4B{183, 65, 0, 255}, {}, 20, 20,
-                                       "赶紧点击拆开", bubble_);
+        auto tip = common::createLabel(18, engine::Color4B{183, 65, 0, 255}, {}, kPacketTitleInset,
+                                       kPacketTitleInset, "赶紧点击拆开", bubble_);
         tip->setName("packet_tip");
         packetTip_ = tip;
-        packetTitle_ = common::createRichLabel(24, 5, {0, 1}, {20, 0}, 10, 0, 241);
+        packetTitle_ = common::createRichLabel(24, 5, {0, 1}, {kPacketTitleInset, 0}, 10, 0, 241);
         packetTitle_->setName("packet_title");
         packetTitle_->setString(title);
         bubble_->addChild(packetTitle_);
@@ -363,7 +363,7 @@ void ChatMsg::showHead(bool) {
         const engine::Size packet = bubble_->getContentSize();
         bw = packet.width;
         bh = packet.height;
-        packetTitle_->setPosition({20, bh - 20});
+        fitPacketTitle(bh);
     } else {
         bw = std::min(bw, kMaxBubbleWidth);
         bubble_->setContentSize(bw, bh);
@@ -413,6 +413,25 @@ void ChatMsg::showHead(bool) {
     content_->setPosition({kBubbleX + kContentDx, h - kBubbleTop - kContentDy});
     if (join_) join_->setPosition({kBubbleX + bw - 5, h - kBubbleTop - bh + 7});
     if (len == ContFlag::Voice) refreshVoice();
+}
+
+void ChatMsg::fitPacketTitle(double packetHeight) {
+    // The greeting is the sender's: however long it runs, it stays between the packet's top and
+    // its tip, shrunk to fit, and never draws over the next lines.
+    const double top = packetHeight - kPacketTitleInset;
+    packetTitle_->setPosition({kPacketTitleInset, top});
+    packetTitle_->setScale(1);
+    packetTitle_->setVisible(true);
+    const double tipTop = packetTip_->getPositionY() + packetTip_->getContentSize().height *
+                                                           (1 - packetTip_->getAnchorPoint().y);
+    const double room = top - tipTop;
+    const double height = packetTitle_->getSize().height;
+    if (height <= room) return;
+    if (room <= 0) {
+        packetTitle_->setVisible(false);
+        return;
+    }
+    packetTitle_->setScale(room / height);
 }
 
 void ChatMsg::layoutMarks(double& x, double y) {

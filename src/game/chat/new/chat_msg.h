@@ -21,7 +21,8 @@ namespace game {
 // The view of one chat record in a message list: a player's message (head, name row and
 // speech bubble), a system or notice line, a custom tips line or a clickable hint line. The
 // record's `msg` is ready markup (other players' text was escaped when the line arrived); the
-// bubble adds only its own templates. A press held 2 s on a bubble opens the copy pop-up.
+// bubble adds only its own templates, and the faces of the team-call and red-packet fields it
+// splits and escapes itself. A press held 2 s on a bubble opens the copy pop-up.
 class ChatMsg : public std::enable_shared_from_this<ChatMsg> {
   public:
     static constexpr double kWidth = 465;
@@ -30,6 +31,7 @@ class ChatMsg : public std::enable_shared_from_this<ChatMsg> {
     static constexpr double kPressSeconds = 2;
     static constexpr size_t kVoiceTextCut = 45;  // a translation this long or longer is cut
     static constexpr size_t kVoiceTextKeep = 39;
+    static constexpr double kPacketTitleInset = 20;  // the greeting's margin in its packet
 
     explicit ChatMsg(double width = kWidth, double height = kHeight);
     ~ChatMsg();
@@ -69,6 +71,7 @@ class ChatMsg : public std::enable_shared_from_this<ChatMsg> {
     void startPress();
     void layoutMarks(double& x, double top);
     void layoutAdorns(double w, double h);
+    void fitPacketTitle(double packetHeight);
 
     double width_;
     int64_t id_ = 0;
