@@ -10,6 +10,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -109,6 +110,9 @@ class ArtifactModel : public base::Controller<ArtifactModel> {
                        int64_t layer, int64_t star, int64_t marks, int64_t flyUpLev) const;
 
     static int64_t ownCareer();
+
+    // The upgrade purchase the page's "今日不再提示" was ticked at (for the run).
+    std::optional<PaidRequests::Quote> upgradeSilencedAt;
 
   private:
     friend class base::Controller<ArtifactModel>;

@@ -56,15 +56,17 @@ TEST_F(ArtifactCtrlTest, RoleReadyAndReconnectionAskOnceEachAfterASecondSetUp) {
 TEST_F(ArtifactCtrlTest, RequestsCarryTheArtifactId) {
     ctrl().actiSq(1001);
     ctrl().useSq(1002);
-    ctrl().upgradeSq(1003);
+    ctrl().upgradeSq(1003, false);
     play(R"([{"expect": 15701, "fields": {"id": 1001}}, {"expect": 15702, "fields": {"id": 1002}},
              {"expect": 15703, "fields": {"id": 1003}}])");
-    // An upgrade may buy its shortfall: a second one waits for the first answer.
-    ctrl().upgradeSq(1003);
+    // The server may still price an upgrade: a second one, bought or not, waits for the first
+    // answer.
+    ctrl().upgradeSq(1003, true);
+    ctrl().upgradeSq(1003, false);
     drain();
     EXPECT_EQ(sent(15703).size(), 1u);
     play(R"([{"send": 15703, "fields": {"result": 0, "msg": "x", "id": 1003}}])");
-    ctrl().upgradeSq(1003);
+    ctrl().upgradeSq(1003, true);
     play(R"([{"expect": 15703}])");
     EXPECT_EQ(sent(15703).size(), 2u);
 }
