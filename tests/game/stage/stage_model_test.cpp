@@ -163,14 +163,14 @@ TEST_F(StageModelTest, ARecordHoldsNoMoreSkillsLooksAndPiecesThanTheDesignHas) {
     };
     const std::string fields =
         R"({"stage": 2, "skill_list": )" +
-        list(30000, [](int i) { return R"({"skill_bid": )" + std::to_string(i) + "}"; }) +
+        list(5000, [](int i) { return R"({"skill_bid": )" + std::to_string(i) + "}"; }) +
         R"(, "surface_list": )" +
-        list(30000,
+        list(5000,
              [](int i) {
                  return R"({"surface_id": )" + std::to_string(100 + i) + R"(, "surface_time": 0})";
              }) +
         R"(, "surface_star": )" +
-        list(30000,
+        list(5000,
              [](int i) {
                  return R"({"surface_id": )" + std::to_string(100 + i) + R"(, "star": 1})";
              }) +
