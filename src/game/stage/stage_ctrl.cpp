@@ -203,6 +203,13 @@ void StageCtrl::onInfo(const Value& msg) {
     takeInto("items", feature_.equip.slots.size(), record.items);
     takeInto("surface_list", looks, record.surface_list);
     takeInto("surface_star", looks, record.surface_star);
+    // The record's event hands on the message: with the lists as they are held.
+    for (const auto& [name, list] :
+         {std::pair<const char*, const Value&>{"skill_list", record.skill_list},
+          {"items", record.items},
+          {"surface_list", record.surface_list},
+          {"surface_star", record.surface_star}})
+        if (a.has(name)) msg.set(name, list);
     model_.setHaloData(record);
     model_.setUseStage(record.res_stage);
     services::GlobalEvent::getInstance().Fire(feature_.events.HALO_UPDATE, {msg});
