@@ -14,6 +14,9 @@ constexpr ServerListCap kCaps[] = {
     // action
 
     // stage
+    {15700, "shenqi_list", 255,
+     "the own artifacts: one record per artifact of the design (ArtifactModel::kMaxOwnArtifacts "
+     "without design rows)"},
     {20800, "items", 4, "the seat's four equipment slots, one worn piece each"},
     {20800, "skill_list", 255,
      "one skill at most per seat stage (a one-byte stage); the design's stages"},

@@ -56,8 +56,12 @@ class ArtifactModel : public base::Controller<ArtifactModel> {
     services::GlobalEvent::Handle request_info_evt = 0;
     void clearEvent(services::GlobalEvent::Handle& handle);
 
+    // The most own records held without design rows to count them by.
+    static constexpr size_t kMaxOwnArtifacts = 255;
+
     // ---- the held list
-    // 15700: keeps the list whole and fires MY_INFO_CHANGE; a malformed answer is dropped.
+    // 15700: keeps the list (at most one record per artifact of the design) and fires
+    // MY_INFO_CHANGE; a malformed answer is dropped.
     void setMySqInfo(const engine::Value& msg);
     const std::optional<Info>& getMySqInfo() const { return mySqInfo; }
     // With a list: sets use_id and fires MY_USE_SUC; without one: nothing.

@@ -110,6 +110,18 @@ TEST_F(ArtifactCtrlTest, UpgradeAnswerRedrawsThePathBeforeTheCost) {
     EXPECT_EQ(model().getShenQiById(1001)->star, 7);
 }
 
+TEST_F(ArtifactCtrlTest, AListLongerThanTheDesignKeepsOneRecordPerDesignArtifact) {
+    std::string records = "[";
+    for (int i = 0; i < 5000; ++i)
+        records += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(1001 + i) +
+                   R"(, "lev": 1, "star": 0, "status": 1, "mark": 0})";
+    list(records + "]");
+    ASSERT_TRUE(model().getMySqInfo());
+    EXPECT_EQ(model().getMySqInfo()->shenqi_list.size(), 5u) << "the design has five artifacts";
+    EXPECT_TRUE(model().isGain(1001)) << "the first records are kept";
+    EXPECT_FALSE(model().getShenQiById(1006));
+}
+
 TEST_F(ArtifactCtrlTest, MalformedListIsLoggedAndKeepsTheHeldOne) {
     list(R"([{"id": 1001, "lev": 2, "status": 1}])", 1001);
     take();
