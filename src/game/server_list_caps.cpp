@@ -28,6 +28,24 @@ constexpr ServerListCap kCaps[] = {
     {16686, "records", 15, "the golden eggs' record lines"},
 
     // stage
+    {15700, "shenqi_list", 255,
+     "the own artifacts: one record per artifact of the design (ArtifactModel::kMaxOwnArtifacts "
+     "without design rows)"},
+    {20800, "items", 4, "the seat's four equipment slots, one worn piece each"},
+    {20800, "skill_list", 255,
+     "one skill at most per seat stage (a one-byte stage); the design's stages"},
+    {20800, "surface_list", 255,
+     "seat stages and looks share one id space, the look in use is one byte; the design's looks"},
+    {20800, "surface_star", 255,
+     "one star per seat look (stages and looks, one-byte ids); the design's looks"},
+    {21600, "items", 4, "the spirit artifact's four equipment slots, one worn piece each"},
+    {21600, "skill_list", 255,
+     "one skill at most per spirit artifact stage (a one-byte stage); the design's stages"},
+    {21600, "surface_list", 255,
+     "spirit artifact stages and looks share one id space, the look in use is one byte; the "
+     "design's looks"},
+    {21600, "surface_star", 255,
+     "one star per spirit artifact look (stages and looks, one-byte ids); the design's looks"},
 
     // chongzhi and the shops
 

@@ -73,8 +73,12 @@ void ArtifactCtrl::useSq(int64_t id) const {
     sendRequest(15702, {{"id", Value(id)}});
 }
 
-void ArtifactCtrl::upgradeSq(int64_t id) const {
-    PaidRequests::getInstance().send(15703, {{"id", Value(id)}});
+void ArtifactCtrl::upgradeSq(int64_t id, bool buying) const {
+    if (buying) {
+        PaidRequests::getInstance().send(15703, {{"id", Value(id)}});
+        return;
+    }
+    PaidRequests::getInstance().sendFree(15703, {{"id", Value(id)}});
 }
 
 void ArtifactCtrl::on15700(const Value& msg) {

@@ -19,8 +19,9 @@ class ArtifactCtrl : public base::Controller<ArtifactCtrl> {
     void requestMySq() const;       // 15700
     void actiSq(int64_t id) const;  // 15701
     void useSq(int64_t id) const;   // 15702
-    // 15703. An upgrade buys a missing upgrade item with ingots, so it is a paid request.
-    void upgradeSq(int64_t id) const;
+    // 15703. An upgrade buys a missing upgrade item with ingots, so it is a paid request; one
+    // with the items owned is its free form. One at a time either way.
+    void upgradeSq(int64_t id, bool buying) const;
 
     void on15700(const engine::Value& msg);
     void on15701(const engine::Value& msg);

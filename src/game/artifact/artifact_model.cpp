@@ -17,6 +17,8 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
+#include "game/server_list_caps.h"
 
 namespace game {
 
@@ -70,6 +72,7 @@ std::optional<ArtifactRecord> readRecord(const Value& e) {
 
 void ArtifactModel::config() {
     mySqInfo.reset();
+    upgradeSilencedAt.reset();
     maxNum.reset();
     maxLev.reset();
     using Args = std::vector<Value>;
@@ -115,7 +118,12 @@ void ArtifactModel::setMySqInfo(const Value& msg) {
     }
     Info info;
     info.use_id = f.has("use_id") ? f.integer("use_id") : getMyUseId();
-    for (const Value& e : list->elements()) {
+    // One record per artifact the design knows; without design rows, the table's cap.
+    const std::optional<ServerListCap> row = serverListCap(15700, "shenqi_list");
+    const size_t bound = row ? row->cap : kMaxOwnArtifacts;
+    const size_t design = base::Config::get("Shenqi").count();
+    const size_t cap = design > 0 ? std::min(design, bound) : bound;
+    for (const Value& e : takeList(15700, *list, "shenqi_list", cap)) {
         if (auto rec = readRecord(e))
             info.shenqi_list.push_back(*rec);
         else

@@ -10,6 +10,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -55,8 +56,12 @@ class ArtifactModel : public base::Controller<ArtifactModel> {
     services::GlobalEvent::Handle request_info_evt = 0;
     void clearEvent(services::GlobalEvent::Handle& handle);
 
+    // The most own records held without design rows to count them by.
+    static constexpr size_t kMaxOwnArtifacts = 255;
+
     // ---- the held list
-    // 15700: keeps the list whole and fires MY_INFO_CHANGE; a malformed answer is dropped.
+    // 15700: keeps the list (at most one record per artifact of the design) and fires
+    // MY_INFO_CHANGE; a malformed answer is dropped.
     void setMySqInfo(const engine::Value& msg);
     const std::optional<Info>& getMySqInfo() const { return mySqInfo; }
     // With a list: sets use_id and fires MY_USE_SUC; without one: nothing.
@@ -109,6 +114,9 @@ class ArtifactModel : public base::Controller<ArtifactModel> {
                        int64_t layer, int64_t star, int64_t marks, int64_t flyUpLev) const;
 
     static int64_t ownCareer();
+
+    // The upgrade purchase the page's "今日不再提示" was ticked at (for the run).
+    std::optional<PaidRequests::Quote> upgradeSilencedAt;
 
   private:
     friend class base::Controller<ArtifactModel>;

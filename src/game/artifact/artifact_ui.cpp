@@ -77,6 +77,7 @@ constexpr int64_t kEventLucky = 5043;
 constexpr int64_t kEventLucky2 = 95043;
 constexpr int64_t kCoin = 2;
 constexpr int64_t kGold = 1;
+constexpr const char* kUpgradeKey = "ArtifactUI_tishi_id";
 
 constexpr const char* kAttrKeys[] = {"hp_max",   "atk_s",   "atk_p", "def_s", "def_p",    "crit",
                                      "tenacity", "red_def", "hit",   "dodge", "atk_speed"};
@@ -755,31 +756,79 @@ void ArtifactUI::onUpgradeBtn() {
         sendUpgrade();
         return;
     }
-    const int64_t price = ShopModel::getGoodsPriceByBid(costItemBid).value_or(0);
-    if (price <= 0) {
+    const std::optional<PaidRequests::Quote> shown = upgradeQuote();
+    if (!shown) {
         // No ingot price to show: the shortfall cannot be bought.
         engine::logError("artifact upgrade: no shop price for item %lld",
                          static_cast<long long>(costItemBid));
         return;
     }
-    need_price = price * (costItemNum - held);
+    askUpgrade(*shown);
+}
+
+std::optional<PaidRequests::Quote> ArtifactUI::upgradeQuote() const {
+    const ArtifactRecord* rec = ownRecord();
+    if (!rec || rec->status == 0) return std::nullopt;
+    auto& model = ArtifactModel::getInstance();
+    if (model.isFull(*rec)) return std::nullopt;
+    const ArtifactModel::Step step = model.nextStep(*rec);
+    const Value row = ArtifactModel::upgradeRow(rec->id, step.layer, step.pos);
+    const int64_t bid = row["item_cost"][1].toInt(0);
+    const int64_t num = row["item_cost"][2].toInt(0);
+    const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
+    if (bid == 0 || held >= num) return std::nullopt;
+    const int64_t unit = ShopModel::getGoodsPriceByBid(bid).value_or(0);
+    if (unit <= 0) return std::nullopt;
+    return PaidRequests::Quote{unit * (num - held),
+                               {rec->id, step.layer, step.pos, bid, num - held}};
+}
+
+void ArtifactUI::askUpgrade(const PaidRequests::Quote& shown) {
+    need_price = shown.price;
+    auto& model = ArtifactModel::getInstance();
+    if (common::CommonAlert::countIsToday(kUpgradeKey)) {
+        // "今日不再提示" holds for the artifact and stone it was ticked for, at that price or less.
+        const std::optional<PaidRequests::Quote>& at = model.upgradeSilencedAt;
+        if (at && at->goods.size() > 3 && at->goods[0] == shown.goods[0] &&
+            at->goods[3] == shown.goods[3] && shown.price <= at->price) {
+            sendUpgrade(true);
+            return;
+        }
+        common::CommonAlert::SaveLocalTime()[kUpgradeKey] = 0;
+    }
     const std::string text = common::StringFormat(
         "你的<div fontcolor=#ffc602>{0}</div>不足，是否使用<div "
         "fontcolor=#00ff00>{1}元宝</div>购买并消耗？",
-        {config::ItemTable::get(costItemBid)["name"], Value(need_price)});
+        {config::ItemTable::get(shown.goods[3])["name"], Value(shown.price)});
     const auto weak = weakSelf();
-    const auto dialog = common::CommonAlert::showLeftCheckApply(
-        text, std::string("取消"), {}, std::string("确定"), PaidRequests::onTap([weak] {
-            if (const auto self = weak.lock()) self->sendUpgrade();
-        }),
-        common::CommonAlert::type::rich, {}, "ArtifactUI_tishi_id");
-    if (!dialog) sendUpgrade();
+    common::CommonAlert::showLeftCheckApply(
+        text, std::string("取消"), {}, std::string("确定"),
+        PaidRequests::onTap(
+            shown,
+            [weak]() -> std::optional<PaidRequests::Quote> {
+                const auto self = weak.lock();
+                return self ? self->upgradeQuote() : std::nullopt;
+            },
+            [weak](const PaidRequests::Quote& paid) {
+                const auto self = weak.lock();
+                if (!self) return;
+                if (common::CommonAlert::countIsToday(kUpgradeKey))
+                    ArtifactModel::getInstance().upgradeSilencedAt = paid;
+                self->need_price = paid.price;
+                self->sendUpgrade(true);
+            },
+            [weak] {
+                const auto self = weak.lock();
+                if (!self) return;
+                if (const auto now = self->upgradeQuote()) self->askUpgrade(*now);
+            }),
+        common::CommonAlert::type::rich, {}, kUpgradeKey);
 }
 
-void ArtifactUI::sendUpgrade() {
+void ArtifactUI::sendUpgrade(bool buying) {
     const auto id = selectedId();
     if (!id || !common::isMoneyIn(kGold, Value(need_price))) return;
-    ArtifactCtrl::getInstance().upgradeSq(*id);
+    ArtifactCtrl::getInstance().upgradeSq(*id, buying);
 }
 
 void ArtifactUI::onPutOn() {

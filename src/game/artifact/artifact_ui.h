@@ -13,6 +13,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "game/artifact/artifact_model.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -109,7 +110,13 @@ class ArtifactUI : public engine::Layout {
 
     void onActiBtn();
     void onUpgradeBtn();
-    void sendUpgrade();
+    // What the purchase question of an upgrade shows: the ingots and the goods (the artifact,
+    // the star lit, the stone, the count bought); none when nothing is bought or no price is
+    // known.
+    std::optional<PaidRequests::Quote> upgradeQuote() const;
+    void askUpgrade(const PaidRequests::Quote& shown);
+    // Buying: the missing stones are paid in ingots at the price a tap released.
+    void sendUpgrade(bool buying = false);
     void onPutOn();
     void onKeYin(engine::Widget* sender, engine::Widget::TouchEventType type);
     void onHelp(engine::Widget* sender, engine::Widget::TouchEventType type);

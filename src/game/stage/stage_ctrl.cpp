@@ -18,6 +18,8 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
+#include "game/server_list_caps.h"
 
 namespace game {
 
@@ -56,6 +58,13 @@ std::string numberText(double v) {
     return buf;
 }
 
+// The cap of a list of the record: the design's count, bounded by the row of the caps table.
+size_t listCap(uint32_t number, const char* list, size_t design) {
+    const std::optional<ServerListCap> row = serverListCap(number, list);
+    if (!row) return design;
+    return std::min(row->cap, design);
+}
+
 int growRank(const std::string& key) {
     static const std::pair<const char*, int> ranks[] = {
         {"hp_max", 1}, {"atk_s", 2},     {"atk_p", 3},     {"dodge", 4},
@@ -79,6 +88,7 @@ void StageCtrl::resetState() {
     viewTag_.reset();
     viewCell_.reset();
     showRefused_ = nullptr;
+    silencedAt_.reset();
     relink_ = sceneStart_ = 0;
     model_.setRiseHook([this](int64_t) {
         if (feature_.rideOnRise) checkDress();
@@ -180,10 +190,26 @@ void StageCtrl::onInfo(const Value& msg) {
     take("luck", record.luck);
     take("res_stage", record.res_stage);
     take("grow", record.grow);
-    if (a.has("skill_list")) record.skill_list = a.list("skill_list");
-    if (a.has("items")) record.items = a.list("items");
-    if (a.has("surface_list")) record.surface_list = a.list("surface_list");
-    if (a.has("surface_star")) record.surface_star = a.list("surface_star");
+    // Lists held no longer than the design has entries for: stages and looks share one id
+    // space, a stage gives at most one skill, a slot holds one piece.
+    const auto stages = static_cast<size_t>(std::max<int64_t>(model_.getMaxState(), 0));
+    const size_t looks =
+        stages + base::Config::get(config::growthTablesOf(feature_.tables).surfaces).count();
+    const auto takeInto = [&](const char* name, size_t design, engine::Value& into) {
+        if (!a.has(name)) return;
+        into = takeList(feature_.base, a.list(name), name, listCap(feature_.base, name, design));
+    };
+    takeInto("skill_list", stages, record.skill_list);
+    takeInto("items", feature_.equip.slots.size(), record.items);
+    takeInto("surface_list", looks, record.surface_list);
+    takeInto("surface_star", looks, record.surface_star);
+    // The record's event hands on the message: with the lists as they are held.
+    for (const auto& [name, list] :
+         {std::pair<const char*, const Value&>{"skill_list", record.skill_list},
+          {"items", record.items},
+          {"surface_list", record.surface_list},
+          {"surface_star", record.surface_star}})
+        if (a.has(name)) msg.set(name, list);
     model_.setHaloData(record);
     model_.setUseStage(record.res_stage);
     services::GlobalEvent::getInstance().Fire(feature_.events.HALO_UPDATE, {msg});
@@ -263,8 +289,8 @@ void StageCtrl::onShow(const Value& msg) {
 
 // ---- automatic advancing
 
-bool StageCtrl::autoState() {
-    return guard_.tick([this] { requestHaloPass(); });
+bool StageCtrl::autoState(const std::function<void()>& attempt) {
+    return guard_.tick(attempt);
 }
 
 void StageCtrl::cleanState() {

@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 #include "game/stage/stage_feature.h"
 #include "game/stage/stage_model.h"
 #include "services/global_event.h"
@@ -42,6 +43,8 @@ class StageCtrl {
 
     // ---- requests (offset from the info message); false when nothing went out
     bool getHaloInfo();
+    // An advance attempt: the sender the advance page hands to PaidRequests, which lets one out
+    // at a time (a free one paid with the material, a paid one from a confirming tap).
     bool requestHaloPass();
     bool changeSurface(int64_t stage);
     bool sendWear(int64_t itemId);
@@ -63,10 +66,15 @@ class StageCtrl {
     void onDevour(const engine::Value& msg);
     void onShow(const engine::Value& msg);
 
-    // ---- automatic advancing: one tick; false ends the loop
-    bool autoState();
+    // ---- automatic advancing: one tick, which runs `attempt` when no attempt awaits its
+    // answer; false ends the loop
+    bool autoState(const std::function<void()>& attempt);
     std::optional<int> autoStateCount() const { return guard_.count(); }
     void cleanState();
+    // The purchase the advance page's "今日不再提示" was ticked at: it silences the question
+    // for that material at that price or lower, for the day the tick holds.
+    const std::optional<PaidRequests::Quote>& silencedAt() const { return silencedAt_; }
+    void setSilencedAt(std::optional<PaidRequests::Quote> quote) { silencedAt_ = std::move(quote); }
 
     // ---- showing on the role
     void checkDress();
@@ -110,6 +118,7 @@ class StageCtrl {
     std::optional<std::string> viewTag_;
     std::weak_ptr<common::GoodsItem> viewCell_;
     std::function<void()> showRefused_;
+    std::optional<PaidRequests::Quote> silencedAt_;
     services::GlobalEvent::Handle relink_ = 0;
     services::GlobalEvent::Handle sceneStart_ = 0;
 };

@@ -117,9 +117,9 @@ TEST_F(AnimaEquipCtrlTest, SendersFillTheArtifactsMessagesAndRefuseWideValues) {
 TEST_F(AnimaEquipCtrlTest, AdvanceAnswersDriveTheArtifactsGuardAlone) {
     record(f, R"({"stage": 2})");
     fired.clear();
-    EXPECT_TRUE(anima().autoState());
-    EXPECT_TRUE(game::ChairCtrl::getInstance().autoState());
-    play(R"([{"expect": 21601}, {"send": 21601, "fields": {"result": 1, "msg": "", "stage": 3}}])");
+    EXPECT_TRUE(anima().autoState([] {}));
+    EXPECT_TRUE(game::ChairCtrl::getInstance().autoState([] {}));
+    play(R"([{"send": 21601, "fields": {"result": 1, "msg": "", "stage": 3}}])");
     EXPECT_FALSE(anima().autoStateCount());
     EXPECT_EQ(game::ChairCtrl::getInstance().autoStateCount(), 1);
     EXPECT_EQ(animaModel().getOwnState(), 3);
@@ -128,7 +128,7 @@ TEST_F(AnimaEquipCtrlTest, AdvanceAnswersDriveTheArtifactsGuardAlone) {
 }
 
 TEST_F(AnimaEquipCtrlTest, AReconnectionEndsTheWaitAndAsksForAHeldRecord) {
-    anima().autoState();
+    anima().autoState([] {});
     reconnect();
     drain();
     EXPECT_FALSE(anima().autoStateCount());

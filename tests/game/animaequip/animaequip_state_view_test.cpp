@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "game/animaequip/animaequip_feature.h"
 #include "game/animaequip/view/animaequip_state_view.h"
 #include "game/chair/chair_fixture.h"
@@ -42,6 +46,24 @@ class AnimaEquipStateViewTest : public StageTest {
             drain();
         }
     }
+    static void tap(const engine::Node* node) {
+        ASSERT_TRUE(node);
+        const engine::Size size = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    // The last live, visible node of the running scene whose text holds `part`.
+    static engine::NodePtr shown(const std::string& part) {
+        engine::NodePtr found;
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
+            if (!engine::isLive(node) || !node->isVisible()) return;
+            if (node->describe().find(part) != std::string::npos) found = node;
+            for (const auto& child : node->getChildren())
+                walk(child);
+        };
+        walk(engine::Director::getInstance().getRunningScene());
+        return found;
+    }
     const game::StageFeature& f = game::animaFeature();
 };
 
@@ -75,23 +97,31 @@ TEST_F(AnimaEquipStateViewTest, TheSkeletonPlaysTheAnimationNamedAfterItsResourc
 TEST_F(AnimaEquipStateViewTest, TheSeatsAndTheArtifactsPurchaseQuestionsAreSilencedApart) {
     sellForIngots(26701, 20);
     record(f, R"({"stage": 3})");
+    record(game::chairFeature(), R"({"stage": 3})");
     stock(26701, 3);
-    auto& memory = common::CommonAlert::SaveLocalTime();
-    struct Case {
-        const char* silenced;
-        size_t sent;
-    };
-    const Case cases[] = {{game::chairFeature().page.shortageKey, 0}, {f.page.shortageKey, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.silenced);
-        memory[c.silenced] = services::GameNet::getInstance().getTime();
-        auto page = open<game::AnimaEquipStateView>();
-        page->onAdvanceReleased();
+    auto seat = open<game::ChairStateView>();
+    auto artifact = open<game::AnimaEquipStateView>();
+    artifact->setPosition(600, 0);  // beside the seat's page
+    const auto press = [&](auto& page) {
+        tap(page->getDoBtn());
         run(0.15);
-        EXPECT_EQ(sent(f.base + 1).size(), c.sent);
-        memory.erase(c.silenced);
-        page->removeFromParent();
-    }
+    };
+    // The seat's question, bought with "今日不再提示" ticked.
+    press(seat);
+    tap(shown("今日不再提示").get());
+    tap(shown("换取").get());
+    run(0.1);
+    play(R"([{"expect": 20801}, {"send": 20801, "fields": {"result": 0, "msg": "", "stage": 3}}])");
+    // The artifact still asks; the seat no longer does.
+    press(artifact);
+    EXPECT_TRUE(shown("换取"));
+    EXPECT_TRUE(sent(f.base + 1).empty());
+    tap(shown("换取").get());
+    run(0.1);
+    EXPECT_EQ(sent(f.base + 1).size(), 1u);
+    press(seat);
+    EXPECT_FALSE(shown("换取"));
+    EXPECT_EQ(sent(20801).size(), 2u);
 }
 
 TEST_F(AnimaEquipStateViewTest, TheTopStageTheHeadingAndTheGuideAreTheArtifacts) {

@@ -56,15 +56,17 @@ TEST_F(ArtifactCtrlTest, RoleReadyAndReconnectionAskOnceEachAfterASecondSetUp) {
 TEST_F(ArtifactCtrlTest, RequestsCarryTheArtifactId) {
     ctrl().actiSq(1001);
     ctrl().useSq(1002);
-    ctrl().upgradeSq(1003);
+    ctrl().upgradeSq(1003, false);
     play(R"([{"expect": 15701, "fields": {"id": 1001}}, {"expect": 15702, "fields": {"id": 1002}},
              {"expect": 15703, "fields": {"id": 1003}}])");
-    // An upgrade may buy its shortfall: a second one waits for the first answer.
-    ctrl().upgradeSq(1003);
+    // The server may still price an upgrade: a second one, bought or not, waits for the first
+    // answer.
+    ctrl().upgradeSq(1003, true);
+    ctrl().upgradeSq(1003, false);
     drain();
     EXPECT_EQ(sent(15703).size(), 1u);
     play(R"([{"send": 15703, "fields": {"result": 0, "msg": "x", "id": 1003}}])");
-    ctrl().upgradeSq(1003);
+    ctrl().upgradeSq(1003, true);
     play(R"([{"expect": 15703}])");
     EXPECT_EQ(sent(15703).size(), 2u);
 }
@@ -106,6 +108,18 @@ TEST_F(ArtifactCtrlTest, UpgradeAnswerRedrawsThePathBeforeTheCost) {
                                          "new_lev": 9, "new_star": 9}}])");
     EXPECT_EQ(take(), (Strings{"MY_UP_SUC", "PULL_BACK", "PULL_BACK"}));
     EXPECT_EQ(model().getShenQiById(1001)->star, 7);
+}
+
+TEST_F(ArtifactCtrlTest, AListLongerThanTheDesignKeepsOneRecordPerDesignArtifact) {
+    std::string records = "[";
+    for (int i = 0; i < 5000; ++i)
+        records += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(1001 + i) +
+                   R"(, "lev": 1, "star": 0, "status": 1, "mark": 0})";
+    list(records + "]");
+    ASSERT_TRUE(model().getMySqInfo());
+    EXPECT_EQ(model().getMySqInfo()->shenqi_list.size(), 5u) << "the design has five artifacts";
+    EXPECT_TRUE(model().isGain(1001)) << "the first records are kept";
+    EXPECT_FALSE(model().getShenQiById(1006));
 }
 
 TEST_F(ArtifactCtrlTest, MalformedListIsLoggedAndKeepsTheHeldOne) {

@@ -94,6 +94,19 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
         ASSERT_TRUE(found) << word;
         tap(found);
     }
+    // The last visible node of the running scene whose text reads `word`.
+    void tapText(const std::string& word) {
+        const engine::Node* found = nullptr;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            if (nodeText(&n) == word) found = &n;
+            for (const auto& child : n.getChildren())
+                walk(*child);
+        };
+        walk(*engine::Director::getInstance().getRunningScene());
+        ASSERT_TRUE(found) << word;
+        tap(found);
+    }
     void price(int64_t ingots) { sellForIngots(30002, ingots); }
     std::shared_ptr<ArtifactUI> page;
 };
@@ -255,6 +268,35 @@ TEST_F(ArtifactUITest, UpgradeShortOfItemsAsksToBuyWithIngots) {
     drain();
     EXPECT_EQ(sent(15703).size(), 1u);
     EXPECT_EQ(lastToast(), "您的元宝不足");
+}
+
+TEST_F(ArtifactUITest, AnUpgradePriceThatMovedIsAskedAgainAndTheDaysTickHoldsOnlyItsPrice) {
+    bag(30002, 1);
+    list(R"([{"id": 1001, "lev": 2, "star": 2, "status": 1}])");
+    price(20);
+    open();
+    tapPath("zn_view/zn_btn");
+    ASSERT_TRUE(sceneText("20元宝"));
+    price(30);
+    tapDialogButton("确定");
+    drain();
+    EXPECT_TRUE(sent(15703).empty()) << "the question showed 20, the tap would pay 30";
+    EXPECT_TRUE(sceneText("30元宝")) << "asked again with the price of the tap";
+    tapText("今日不再提示");
+    tapDialogButton("确定");
+    play(R"([{"expect": 15703, "fields": {"id": 1001}},
+             {"send": 15703, "fields": {"result": 0, "msg": "", "id": 1001}}])");
+    // Silenced at 30: the next upgrade buys at once, one at a time.
+    tapPath("zn_view/zn_btn");
+    tapPath("zn_view/zn_btn");
+    drain();
+    EXPECT_EQ(sent(15703).size(), 2u);
+    play(R"([{"send": 15703, "fields": {"result": 0, "msg": "", "id": 1001}}])");
+    price(40);
+    tapPath("zn_view/zn_btn");
+    drain();
+    EXPECT_EQ(sent(15703).size(), 2u);
+    EXPECT_TRUE(sceneText("40元宝")) << "a higher price is asked";
 }
 
 TEST_F(ArtifactUITest, UpgradeOnANotActivatedArtifactGoesBackToActivation) {

@@ -47,11 +47,12 @@ TEST_F(ChairCtrlTest, SendersFillTheirMessagesAndWideValuesAreRefused) {
 TEST_F(ChairCtrlTest, AdvanceAnswersClearTheGuardAndOnlySuccessMovesTheStage) {
     record(f, R"({"stage": 2, "luck": 10})");
     fired.clear();
-    EXPECT_TRUE(ctrl().autoState());
+    int attempts = 0;
+    EXPECT_TRUE(ctrl().autoState([&] { ++attempts; }));
+    EXPECT_EQ(attempts, 1);
     EXPECT_EQ(ctrl().autoStateCount(), 1);
     model().setEatVo(common::GoodsVo::New());
-    play(
-        R"([{"expect": 20801}, {"send": 20801, "fields": {"result": 0, "msg": "进阶失败", "stage": 2}}])");
+    play(R"([{"send": 20801, "fields": {"result": 0, "msg": "进阶失败", "stage": 2}}])");
     EXPECT_FALSE(ctrl().autoStateCount());
     EXPECT_FALSE(model().getEatVoII());
     EXPECT_EQ(model().getOwnState(), 2);
@@ -67,11 +68,11 @@ TEST_F(ChairCtrlTest, AdvanceAnswersClearTheGuardAndOnlySuccessMovesTheStage) {
 
 TEST_F(ChairCtrlTest, UnansweredAutoStateGivesUpOnTheFifthCallAndReconnectEndsTheWait) {
     std::vector<bool> answers;
+    int attempts = 0;
     for (int i = 0; i < 6; ++i)
-        answers.push_back(ctrl().autoState());
+        answers.push_back(ctrl().autoState([&] { ++attempts; }));
     EXPECT_EQ(answers, (std::vector<bool>{true, true, true, true, false, true}));
-    drain();
-    EXPECT_EQ(sent(20801).size(), 2u);
+    EXPECT_EQ(attempts, 2) << "one on the first tick, one after the guard gave up";
     // The answer to a request of a lost connection never comes; the record is not asked again.
     reconnect();
     EXPECT_FALSE(ctrl().autoStateCount());

@@ -9,6 +9,9 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/stage_luck_bar.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_state_view.h"
@@ -53,6 +56,53 @@ class ChairStateViewTest : public StageTest {
     }
     void press(const std::shared_ptr<ChairStateView>& page, bool automatic) {
         automatic ? page->onAutoReleased() : page->onAdvanceReleased();
+    }
+    static void tap(const engine::Node* node) {
+        ASSERT_TRUE(node);
+        const engine::Size size = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    // A tap on "进阶" or "自动进阶", and the press step after it.
+    void tapButton(const std::shared_ptr<ChairStateView>& page, bool automatic) {
+        tap(automatic ? page->doButton()->getButton() : page->getDoBtn());
+        run(0.15);
+    }
+    // The last live, visible node of the running scene whose text holds `part`.
+    static engine::NodePtr shown(const std::string& part) {
+        engine::NodePtr found;
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
+            if (!engine::isLive(node) || !node->isVisible()) return;
+            if (node->describe().find(part) != std::string::npos) found = node;
+            for (const auto& child : node->getChildren())
+                walk(child);
+        };
+        walk(engine::Director::getInstance().getRunningScene());
+        return found;
+    }
+    // The purchase question's price, or -1 while none is shown.
+    static int64_t askedPrice() {
+        const auto button = shown("换取");
+        if (!button) return -1;
+        const std::string markup = button->describe();
+        const size_t end = markup.find("<img");
+        const size_t start = markup.rfind('>', end);
+        return std::stoll(markup.substr(start + 1, end - start - 1));
+    }
+    // Buys on the question, after ticking "今日不再提示" when `tick`.
+    void buy(bool tick) {
+        if (tick) tap(shown("今日不再提示").get());
+        tap(shown("换取").get());
+        run(0.1);
+    }
+    void holdMaterial(int64_t id, int64_t count) {
+        play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": )" +
+             std::to_string(id) + R"(, "bid": 26701, "quantity": )" + std::to_string(count) +
+             "}]}}]");
+    }
+    void answer(int64_t stage) {
+        play(R"([{"send": 20801, "fields": {"result": 0, "msg": "", "stage": )" +
+             std::to_string(stage) + "}}]");
     }
     const game::StageFeature& f = game::chairFeature();
 };
@@ -163,51 +213,102 @@ TEST_F(ChairStateViewTest, AutomaticAdvanceOverTheSocketStopsByItselfAtTheStageR
     EXPECT_EQ(model().getOwnState(), 3);
 }
 
-TEST_F(ChairStateViewTest, ALostAnswerEndsTheLoopOnTheFifthTickAndAPressStillSends) {
+TEST_F(ChairStateViewTest, ALostAnswerEndsTheLoopOnTheFifthTickAndNothingMoreGoesOutMeanwhile) {
     record(f, R"({"stage": 1})");
     stock(26701, 50);
     auto page = open();
-    press(page, true);
-    run(0.6);
+    tapButton(page, true);
+    run(0.5);
     ASSERT_EQ(sent(20801).size(), 1u);
     run(1.5);
     EXPECT_TRUE(page->isAutoUpState());
-    // The player's own press goes out though an answer is awaited (the server answers both).
-    press(page, false);
-    run(0.15);
-    EXPECT_EQ(sent(20801).size(), 2u);
+    // The player's own press while an attempt awaits its answer sends nothing and ends the loop.
+    tapButton(page, false);
+    EXPECT_EQ(sent(20801).size(), 1u);
     EXPECT_FALSE(page->isAutoUpState());
-    EXPECT_TRUE(ctrl().autoStateCount()) << "the awaited answer still clears the guard";
-    play(R"([{"send": 20801, "fields": {"result": 0, "msg": "", "stage": 1}}])");
+    answer(1);
     EXPECT_FALSE(ctrl().autoStateCount());
 
-    press(page, true);
-    run(0.6);
-    EXPECT_EQ(sent(20801).size(), 3u);
+    tapButton(page, true);
+    run(0.5);
+    EXPECT_EQ(sent(20801).size(), 2u);
     run(2.0);
     EXPECT_FALSE(page->isAutoUpState()) << "given up on the fifth tick";
-    EXPECT_EQ(sent(20801).size(), 3u);
+    EXPECT_EQ(sent(20801).size(), 2u);
 }
 
-TEST_F(ChairStateViewTest, BoughtMaterialsGoOutOneAttemptAtATime) {
+TEST_F(ChairStateViewTest, MaterialsAnAnswerUsedUpAreAskedForBeforeTheNextAttempt) {
+    sellForIngots(26701, 20);
+    record(f, R"({"stage": 1})");
+    holdMaterial(501, 2);  // one attempt's worth
+    auto page = open();    // no window relays the records: the page is never redrawn
+    tapButton(page, true);
+    run(0.5);
+    ASSERT_EQ(sent(20801).size(), 1u);
+    play(R"([{"send": 20801, "fields": {"result": 0, "msg": "进阶失败", "stage": 1}},
+             {"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 501}]}}])");
+    run(1.0);
+    EXPECT_EQ(sent(20801).size(), 1u) << "no attempt whose material the server buys unasked";
+    EXPECT_FALSE(page->isAutoUpState());
+    EXPECT_EQ(askedPrice(), 40);
+}
+
+TEST_F(ChairStateViewTest, APriceThatMovedBeforeTheTapIsAskedAgain) {
+    sellForIngots(26701, 20);
+    record(f, R"({"stage": 1})");
+    auto page = open();
+    tapButton(page, false);
+    ASSERT_EQ(askedPrice(), 40);
+    holdMaterial(501, 1);
+    buy(false);
+    EXPECT_TRUE(sent(20801).empty()) << "the question showed 40, the tap would pay 20";
+    EXPECT_EQ(askedPrice(), 20);
+    buy(false);
+    EXPECT_EQ(sent(20801).size(), 1u);
+    EXPECT_EQ(askedPrice(), -1);
+}
+
+TEST_F(ChairStateViewTest, TheDaysTickBuysAtItsPriceOneAttemptAtATimeAndAHigherPriceAsksAgain) {
     sellForIngots(26701, 20);
     record(f, R"({"stage": 3})");
-    stock(26701, 3);
+    holdMaterial(501, 3);  // one of four short
     auto page = open();
-    ASSERT_EQ(page->needPrice(), 20);
-    // "今日不再提示" ticked today: the purchase goes without the question.
-    auto& memory = common::CommonAlert::SaveLocalTime();
-    memory[f.page.shortageKey] = services::GameNet::getInstance().getTime();
-    press(page, false);
-    run(0.15);
-    press(page, false);
-    run(0.15);
+    tapButton(page, false);
+    ASSERT_EQ(askedPrice(), 20);
+    buy(true);
+    EXPECT_EQ(sent(20801).size(), 1u);
+    tapButton(page, false);
+    EXPECT_EQ(askedPrice(), -1) << "silenced at this price";
     EXPECT_EQ(sent(20801).size(), 1u) << "not while the paid attempt waits for its answer";
-    play(R"([{"send": 20801, "fields": {"result": 0, "msg": "", "stage": 3}}])");
-    press(page, false);
-    run(0.15);
+    answer(3);
+    tapButton(page, false);
     EXPECT_EQ(sent(20801).size(), 2u);
-    memory.erase(f.page.shortageKey);
+    answer(3);
+    sellForIngots(26701, 30);
+    tapButton(page, false);
+    EXPECT_EQ(askedPrice(), 30) << "a higher price is asked";
+    EXPECT_EQ(sent(20801).size(), 2u);
+}
+
+TEST_F(ChairStateViewTest, TheBuyingLoopStopsWhereTheTickedPriceNoLongerCovers) {
+    sellForIngots(26701, 20);
+    record(f, R"({"stage": 3})");
+    holdMaterial(501, 3);
+    auto page = open();
+    tapButton(page, true);
+    ASSERT_EQ(askedPrice(), 20);
+    buy(true);
+    EXPECT_TRUE(page->isAutoUpState()) << "the tick runs the buying loop";
+    run(0.5);
+    ASSERT_EQ(sent(20801).size(), 1u);
+    // The attempt used the three held: the next one would buy four.
+    play(R"([{"send": 20801, "fields": {"result": 0, "msg": "", "stage": 3}},
+             {"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 501}]}}])");
+    run(1.0);
+    EXPECT_EQ(sent(20801).size(), 1u);
+    EXPECT_FALSE(page->isAutoUpState());
+    tapButton(page, true);
+    EXPECT_EQ(askedPrice(), 80);
 }
 
 TEST_F(ChairStateViewTest, LuckTipsTellTheCountdownOfTheStage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,51 @@ TEST_F(StageModelTest, TheLookInUseFiresOnlyOnAChange) {
         EXPECT_EQ(s.model.getUseStage(), 101);
         s.model.setSelectSurface(102);
         EXPECT_EQ(s.model.getUseRes(), 102);
+    }
+}
+
+// A record's lists as one frame can carry them: the client holds as many as the design has
+// stages, looks and slots, the first ones.
+TEST_F(StageModelTest, ARecordHoldsNoMoreSkillsLooksAndPiecesThanTheDesignHas) {
+    const auto list = [](int n, const std::function<std::string(int)>& entry) {
+        std::string out = "[";
+        for (int i = 1; i <= n; ++i)
+            out += (i > 1 ? "," : "") + entry(i);
+        return out + "]";
+    };
+    const std::string fields =
+        R"({"stage": 2, "skill_list": )" +
+        list(5000, [](int i) { return R"({"skill_bid": )" + std::to_string(i) + "}"; }) +
+        R"(, "surface_list": )" +
+        list(5000,
+             [](int i) {
+                 return R"({"surface_id": )" + std::to_string(100 + i) + R"(, "surface_time": 0})";
+             }) +
+        R"(, "surface_star": )" +
+        list(5000,
+             [](int i) {
+                 return R"({"surface_id": )" + std::to_string(100 + i) + R"(, "star": 1})";
+             }) +
+        R"(, "items": )" +
+        list(2000,
+             [](int i) {
+                 return R"({"id": )" + std::to_string(i) + R"(, "bid": 26641, "quantity": 1})";
+             }) +
+        "}";
+    for (const Subject& s : subjects()) {
+        SCOPED_TRACE(s.feature.ctrlName);
+        smallTables(s.feature);  // four stages, three looks
+        record(s.feature, fields);
+        const game::StageRecord* held = s.model.getHaloData();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->skill_list.size(), 4u);
+        EXPECT_EQ(held->items.size(), s.feature.equip.slots.size());
+        EXPECT_EQ(held->surface_list.size(), 7u);
+        EXPECT_EQ(s.model.getActiveFashionList().size(), 7u);
+        EXPECT_EQ(s.model.getStarList().size(), 7u);
+        EXPECT_TRUE(s.model.isActiveFashion(101)) << "the first entries are kept";
+        EXPECT_FALSE(s.model.isActiveFashion(108));
+        EXPECT_EQ(s.model.getOwnState(), 2) << "the rest of the record is taken";
     }
 }
 

@@ -26,9 +26,9 @@
 #include "game/action/action_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/stage/view/stage_spine.h"
 #include "game/paid_requests.h"
 #include "game/shop/shop_model.h"
+#include "game/stage/view/stage_spine.h"
 
 namespace game {
 
@@ -155,13 +155,23 @@ void StageStateView::buildLayout() {
     const std::weak_ptr<StageStateView> weak =
         std::static_pointer_cast<StageStateView>(shared_from_this());
     common::StageAdvanceRules rules;
+    // Every check works the cost out anew: the bag may have changed since the last redraw.
     rules.canAdvance = [this] { return model_.isCanUplevel(true); };
-    rules.coinsCover = [this] { return common::isMoneyIn(kCoinAsset, Value(need_coin)); };
-    rules.ingotsCover = [this] { return ingotsCover(); };
+    rules.coinsCover = [this] {
+        computeCost();
+        return common::isMoneyIn(kCoinAsset, Value(need_coin));
+    };
+    rules.ingotsCover = [this] {
+        computeCost();
+        return ingotsCover();
+    };
     // An unknown price counts as a shortage: nothing is bought that was not priced.
-    rules.needPrice = [this] { return need_price.value_or(-1); };
-    rules.autoAttempt = [this] { return ctrl_.autoState(); };
-    rules.attemptOnce = [this] { attemptOnce(); };
+    rules.needPrice = [this] {
+        computeCost();
+        return need_price.value_or(-1);
+    };
+    rules.autoAttempt = [this] { return autoAttempt(); };
+    rules.attemptOnce = [this] { sendAttempt(released_); };
     rules.offerShortage = [this](std::function<void()> confirm) {
         return offerShortage(std::move(confirm));
     };
@@ -218,21 +228,8 @@ void StageStateView::onDataUpdate() {
 
     luck_->update(model_.getCurLuck(), model_.getTotalLuck(), addProgressValue);
 
-    itemBid_ = cost.item_bid;
-    auto& bag = BackPackCtrl::getInstance().getData();
-    owned_ = bag.getBackPackItemNumByBid(cost.item_bid);
-    const int64_t timed = config::growthTimeLimitPill(feature_.tables);
-    if (timed != 0 && openAt(config::growthTimeLimitEvents(feature_.tables), true))
-        owned_ += bag.getBackPackItemNumByBid(timed);
-    int64_t countColour = 302;
-    if (owned_ < cost.item_num) {
-        const std::optional<int64_t> price = ShopModel::getGoodsPriceByBid(itemBid_);
-        need_price.reset();
-        if (price) need_price = *price * (cost.item_num - owned_);
-        countColour = 311;
-    } else {
-        need_price = 0;
-    }
+    computeCost();
+    const int64_t countColour = owned_ < cost.item_num ? 311 : 302;
     // Without a seat the cost names no item: the cell stays empty rather than unknown.
     if (!config::ItemTable::get(cost.item_bid).isNil()) {
         Value item = Value::table();
@@ -244,7 +241,6 @@ void StageStateView::onDataUpdate() {
     cailiao2->setNumLabelFontType({}, countColour);
     cailiao2->getRootWnd()->setVisible(true);
 
-    need_coin = cost.coin;
     Value coin = Value::table();
     coin.set("bid", Value(kCoinAsset));
     coin.set("quantity", Value(need_coin));
@@ -334,31 +330,128 @@ void StageStateView::onLuckTipsReleased(engine::Vec2 at) {
     common::CommonTipsManager::getInstance().showCommonTipsII(luckTipsText(), at, 20, 5);
 }
 
+void StageStateView::computeCost() {
+    const AdvanceCostVo cost = model_.getSJCaiLiao();
+    itemBid_ = cost.item_bid;
+    itemNum_ = cost.item_num;
+    need_coin = cost.coin;
+    auto& bag = BackPackCtrl::getInstance().getData();
+    owned_ = bag.getBackPackItemNumByBid(cost.item_bid);
+    const int64_t timed = config::growthTimeLimitPill(feature_.tables);
+    if (timed != 0 && openAt(config::growthTimeLimitEvents(feature_.tables), true))
+        owned_ += bag.getBackPackItemNumByBid(timed);
+    if (owned_ >= cost.item_num) {
+        need_price = 0;
+        return;
+    }
+    const std::optional<int64_t> price = ShopModel::getGoodsPriceByBid(itemBid_);
+    need_price.reset();
+    if (price) need_price = *price * (cost.item_num - owned_);
+}
+
+std::optional<PaidRequests::Quote> StageStateView::quote() const {
+    if (!need_price || *need_price == 0 || !model_.isCanUplevel(false)) return std::nullopt;
+    return PaidRequests::Quote{*need_price, {itemBid_, itemNum_ - owned_, model_.getOwnState()}};
+}
+
+bool StageStateView::silenceCovers(const PaidRequests::Quote& q) const {
+    if (!common::CommonAlert::countIsToday(feature_.page.shortageKey)) return false;
+    const std::optional<PaidRequests::Quote>& at = ctrl_.silencedAt();
+    return at && !at->goods.empty() && !q.goods.empty() && at->goods.front() == q.goods.front() &&
+           q.price <= at->price;
+}
+
 bool StageStateView::ingotsCover() const {
     return need_price && common::isMoneyIn(kGoldAsset, Value(*need_price));
 }
 
 bool StageStateView::offerShortage(std::function<void()> confirm) {
-    if (!need_price) {
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown || !PaidRequests::canShow(*shown, feature_.ctrlName)) {
         engine::logError("[%s] no shop price for item %lld: nothing bought", feature_.ctrlName,
                          static_cast<long long>(itemBid_));
         return true;
     }
+    const std::string& key = feature_.page.shortageKey;
+    if (common::CommonAlert::countIsToday(key)) {
+        // Silenced at this price or a higher one: the tap that ticked it buys this one too.
+        if (silenceCovers(*shown)) {
+            pay(*shown, confirm);
+            return true;
+        }
+        // Ticked at a lower price, or not at a price this run knows: the new one is asked.
+        common::CommonAlert::SaveLocalTime()[key] = 0;
+    }
     Value entry = Value::table();
     entry.set("item_bid", Value(itemBid_));
-    const auto view = BackPackCtrl::showGoodsLess(Value::array({entry}), Value(*need_price), "gold",
-                                                  std::move(confirm), feature_.page.shortageKey);
+    const std::weak_ptr<StageStateView> weak =
+        std::static_pointer_cast<StageStateView>(shared_from_this());
+    auto onTap = [weak, shown = *shown, confirm] {
+        const auto page = weak.lock();
+        if (!page) return;
+        page->computeCost();
+        const std::optional<PaidRequests::Quote> now = page->quote();
+        if (now != shown) {
+            engine::logWarning(
+                "[%s] advance: the question showed %lld, the tap would pay %s: "
+                "nothing is bought",
+                page->feature_.ctrlName, static_cast<long long>(shown.price),
+                now ? std::to_string(now->price).c_str() : "nothing");
+            // Still short at another price: asked again with it.
+            if (now) page->offerShortage(confirm);
+            return;
+        }
+        if (common::CommonAlert::countIsToday(page->feature_.page.shortageKey))
+            page->ctrl_.setSilencedAt(shown);
+        page->pay(shown, confirm);
+    };
+    const auto view = BackPackCtrl::showGoodsLess(Value::array({entry}), Value(shown->price),
+                                                  "gold", std::move(onTap), key);
     return view != nullptr;
 }
 
-void StageStateView::attemptOnce() {
-    // Materials bought with ingots: one paid attempt at a time.
-    if (need_price && *need_price > 0) {
-        PaidRequests::getInstance().run(feature_.base + 1,
-                                        [this] { return ctrl_.requestHaloPass(); });
-        return;
+void StageStateView::pay(const PaidRequests::Quote& q, const std::function<void()>& confirm) {
+    released_ = q;
+    if (confirm) confirm();
+    released_.reset();
+}
+
+bool StageStateView::sendAttempt(const std::optional<PaidRequests::Quote>& released) {
+    computeCost();
+    if (need_price == 0)
+        return PaidRequests::getInstance().runFree(feature_.base + 1,
+                                                   [this] { return ctrl_.requestHaloPass(); });
+    const std::optional<PaidRequests::Quote> now = quote();
+    if (!now || now != released) {
+        engine::logWarning(
+            "[%s] advance: the attempt would buy its material at %s, which no "
+            "tap released: not sent",
+            feature_.ctrlName, now ? std::to_string(now->price).c_str() : "an unknown price");
+        return false;
     }
-    ctrl_.requestHaloPass();
+    return PaidRequests::getInstance().run(feature_.base + 1,
+                                           [this] { return ctrl_.requestHaloPass(); });
+}
+
+bool StageStateView::autoAttempt() {
+    computeCost();
+    std::optional<PaidRequests::Quote> released;
+    if (need_price != 0) {
+        // The buying loop: each attempt buys at most at the price the day's tick was given at.
+        released = quote();
+        if (!released || !silenceCovers(*released)) {
+            engine::logInfo(
+                "[%s] automatic advance: the material costs more than the silenced "
+                "question allowed; stopped",
+                feature_.ctrlName);
+            return false;
+        }
+    }
+    const std::weak_ptr<StageStateView> weak =
+        std::static_pointer_cast<StageStateView>(shared_from_this());
+    return ctrl_.autoState([weak, released] {
+        if (const auto page = weak.lock()) page->sendAttempt(released);
+    });
 }
 
 void StageStateView::onAdvanceReleased() {

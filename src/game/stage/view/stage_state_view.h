@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/widgets/layout.h"
+#include "game/paid_requests.h"
 #include "game/stage/stage_ctrl.h"
 
 namespace base {
@@ -72,9 +73,19 @@ class StageStateView : public engine::Layout {
     void buildLayout();
     void buildEvents();
     void stupidAutoUse();
+    // The cost of one attempt as the model, the bag and the shop stand now.
+    void computeCost();
+    // What a purchase question shows: the ingots and the goods (the material, the count
+    // bought, the stage advanced from); none when nothing is to be bought or no price is known.
+    std::optional<PaidRequests::Quote> quote() const;
+    bool silenceCovers(const PaidRequests::Quote& quote) const;
     bool ingotsCover() const;
     bool offerShortage(std::function<void()> confirm);
-    void attemptOnce();
+    void pay(const PaidRequests::Quote& quote, const std::function<void()>& confirm);
+    // One attempt: with the material owned a free send; buying it, only at the price
+    // `released` holds. One at a time either way.
+    bool sendAttempt(const std::optional<PaidRequests::Quote>& released);
+    bool autoAttempt();
 
     StageCtrl& ctrl_;
     StageModel& model_;
@@ -90,6 +101,9 @@ class StageStateView : public engine::Layout {
     int stupidCount = 0;
     int64_t owned_ = 0;
     int64_t itemBid_ = 0;
+    int64_t itemNum_ = 0;
+    // The purchase a confirming tap released, while its confirm runs.
+    std::optional<PaidRequests::Quote> released_;
     int spineBuilds_ = 0;
 
     std::shared_ptr<engine::ImageView> rideName;
