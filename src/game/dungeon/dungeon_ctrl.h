@@ -104,7 +104,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void showFireAccData(const engine::Value& record);
 
     // ---- cards, relive, damage
-    void openCard(int64_t pos, int64_t floor = 0);
+    // The flip of card `pos` (13018); `free` for one the client holds no price for (the first
+    // own flip, a team's), which the server may still price.
+    void openCard(int64_t pos, int64_t floor = 0, bool free = false);
     void relive(int64_t bid, int64_t choice);
     void closeReliveUI();
     // The open relive prompt, or null.

@@ -6,6 +6,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "engine/core/node.h"
+#include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
@@ -57,6 +58,20 @@ class WinScreenTest : public DungeonTest {
         step(0.5);  // the five cards are made
     }
     bool turned(int64_t pos) { return ui().getCard(pos) && ui().getCard(pos)->getTag() == 1; }
+    void touchCard(int64_t pos) { tap(ui().getCard(pos)->getChildByName("card_bg").get()); }
+    // The open flip question's text, "" without one.
+    std::string question() {
+        const auto alert = ui().getAlert();
+        return alert && !alert->isClosed() ? engine::dumpScreenTree(*alert->getRootWnd()) : "";
+    }
+    void confirm() {
+        ASSERT_TRUE(ui().getAlert());
+        tap(ui().getAlert()->ok_btn->getRoot());
+    }
+    void answered(int64_t pos, int64_t code = 1) {
+        play(R"([{"send": 13018, "fields": {"code": )" + std::to_string(code) +
+             R"(, "msg": "", "pos": )" + std::to_string(pos) + R"(, "items": []}}])");
+    }
     // The name on a turned card and its colour.
     std::pair<std::string, engine::Color4B> who(int64_t pos) {
         const auto label = std::dynamic_pointer_cast<engine::Label>(
@@ -115,6 +130,40 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
     // An answer for the closed screen changes nothing.
     play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 4, "items": []}}])");
     EXPECT_FALSE(ui().getCard(4));
+}
+
+// A question shows the price of the flip its tap sends: one asked while a flip waits counts
+// it, its tap sends nothing while that one waits, and a price moved by the answer asks again.
+TEST_F(WinScreenTest, AFlipQuestionPaysThePriceItShowed) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    setRole("gold", Value(100));
+    touchCard(1);
+    play(R"([{"expect": 13018, "fields": {"pos": 1}}])");
+    answered(1);
+    touchCard(2);
+    EXPECT_NE(question().find("20元宝"), std::string::npos) << question();
+    confirm();
+    play(R"([{"expect": 13018, "fields": {"pos": 2}}])");
+
+    // The third flip is asked while the second waits: at the third's price.
+    touchCard(3);
+    EXPECT_NE(question().find("50元宝"), std::string::npos) << question();
+    confirm();
+    EXPECT_EQ(sent(13018), 2u) << "nothing goes while the second flip waits";
+    EXPECT_EQ(question(), "");
+
+    // Refused, the second flip is still the next one: the tap asks again at its price.
+    touchCard(3);
+    answered(0, 0);
+    EXPECT_FALSE(turned(2));
+    confirm();
+    EXPECT_EQ(sent(13018), 2u);
+    EXPECT_NE(question().find("20元宝"), std::string::npos) << question();
+    confirm();
+    play(R"([{"expect": 13018, "fields": {"pos": 3}}])");
+    answered(3);
+    EXPECT_TRUE(turned(3));
+    EXPECT_EQ(sent(13018), 3u);
 }
 
 TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
