@@ -10,6 +10,10 @@ namespace {
 // Kept by number; one block per feature.
 constexpr ServerListCap kCaps[] = {
     // dungeon
+    {13003, "gain", 4, "the victory screen's four gains: exp, hero exp, experience, coin"},
+    {13003, "items", 10, "the victory screen's reward row: two pages of six"},
+    {13027, "gain", 4, "the victory screen's four gains; the floor screen's row takes as many"},
+    {13027, "items", 10, "the victory screen's two pages of six; the floor screen's one row"},
 
     // action
 

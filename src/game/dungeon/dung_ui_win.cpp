@@ -33,6 +33,7 @@
 #include "game/paid_requests.h"
 #include "game/scene/find_type.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
@@ -264,8 +265,10 @@ void DungWinUI::setAccData(int64_t, const Value& record) {
                            fb_type == DungeonConst::AccName::SEAL_FB;
     leave_btn->setVisible(!hideLeave);
     fillKind(record);
-    fillGains(record["gain"]);
-    fillItems(record["items"]);
+    // A star result came in 13003, the other kinds with lists in 13027.
+    const uint32_t number = fb_type == DungeonConst::AccName::STAR_FB ? 13003 : 13027;
+    fillGains(takeList(number, record["gain"], "gain", DungeonConst::kResultGains));
+    fillItems(takeList(number, record["items"], "items", DungeonConst::kResultItems));
     const bool isStar = fb_type == DungeonConst::AccName::STAR_FB;
     if (!isStar && fb_type != DungeonConst::AccName::Escort && record["gain"].isTable() &&
         record["items"].isTable() && record["gain"].size() == 0 && record["items"].size() == 0)

@@ -166,6 +166,32 @@ TEST_F(WinScreenTest, AFlipQuestionPaysThePriceItShowed) {
     EXPECT_EQ(sent(13018), 3u);
 }
 
+// A result of thousands of rewards fills only the row the screen shows, in the cells and the
+// delayed calls that make them.
+TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
+    std::string gains, items;
+    for (int i = 1; i <= 3000; ++i) {
+        gains +=
+            std::string(i > 1 ? ", " : "") + R"({"type": 2, "count": )" + std::to_string(i) + "}";
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    }
+    play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 1, "time": 5, "min_round": 1,
+               "max_round": 1, "gain": [)" +
+         gains + R"(], "items": [)" + items + "]}}]");
+    step(0.5);
+    ASSERT_TRUE(ui().isOpen());
+    const auto row = ui().getPanel()->getChildByName("reward_row");
+    ASSERT_TRUE(row);
+    EXPECT_LE(row->getNumberOfRunningActions(), 10u) << "a delayed call per cell shown";
+    run(2);
+    EXPECT_EQ(row->getChildByName("reward_content")->getChildren().size(), 10u);
+    size_t coins = 0;
+    for (const auto& child : ui().getPanel()->getChildren())
+        coins += child->getName() == "gain_coin";
+    EXPECT_EQ(coins, 4u);
+    EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
+}
+
 TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
     Value floor = record({{"bid", Value(30001)}, {"floor", Value(3)}, {"round", Value(4)}});
     ctrl.analyseAccType(floor, "DEMONTOWER_FB");
