@@ -14,6 +14,13 @@ constexpr ServerListCap kCaps[] = {
     {13003, "items", 10, "the victory screen's reward row: two pages of six"},
     {13027, "gain", 4, "the victory screen's four gains; the floor screen's row takes as many"},
     {13027, "items", 10, "the victory screen's two pages of six; the floor screen's one row"},
+    {19808, "daily_rewards", 10, "the golden cicada lobby's one row of reward cells"},
+    {19808, "leader_rewards", 10, "the golden cicada lobby's one row of reward cells"},
+    {19810, "rewards", 10, "the golden cicada result's one row of reward cells"},
+    {19810, "leader_rewards", 10, "the golden cicada result's one row of reward cells"},
+    {19810, "items", 10, "the golden cicada result's one row of reward cells"},
+    {19810, "rewards2", 4, "the golden cicada result's four cards"},
+    {19810, "show_rewards", 4, "the golden cicada result's four cards"},
 
     // action
 
