@@ -377,7 +377,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void handle13025(const engine::Value& msg);
     void handle13026(const engine::Value& msg);
     void handle13027(const engine::Value& msg);
-    void storeCard(const engine::Value& msg, bool self);
+    void storeCard(uint32_t number, const engine::Value& msg, bool self);
+    // The unflipped cards of a flip answer that took the last one, to the victory screen.
+    void revealOthers(uint32_t number, const engine::Value& msg);
     void showRelive(int64_t bid, int64_t count);
     // After a relive short of ingots: the prompt comes back when the ingots change.
     void waitForIngots(int64_t bid, int64_t count);

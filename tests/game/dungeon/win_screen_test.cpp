@@ -192,6 +192,28 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
     EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
 }
 
+// A flip answer of thousands of items keeps what the five cards show: the flipped card's first
+// item, and one entry per other card.
+TEST_F(WinScreenTest, AFlipAnswerOfThousandsOfItemsKeepsWhatTheCardsShow) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    std::string items, others;
+    for (int i = 1; i <= 3000; ++i) {
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": )" + std::to_string(10000 + i) +
+                 R"(, "num": 1, "is_bind": 0})";
+        others += std::string(i > 1 ? ", " : "") + R"({"pos": )" + std::to_string(i % 5 + 1) +
+                  R"(, "item_bid": 10001, "num": 1, "is_bind": 0})";
+    }
+    play(R"([{"send": 13019, "fields": {"pos": 3, "member_id": 8, "member_name": "队友",
+               "items": [)" +
+         items + R"(], "all": 1, "items_other": [)" + others + "]}}]");
+    ASSERT_TRUE(ctrl.card_list.contains(3));
+    EXPECT_EQ(ctrl.card_list[3]["items"].size(), 1);
+    EXPECT_TRUE(ctrl.card_list[3]["items_other"].isNil());
+    run(1.1);
+    for (int64_t pos = 1; pos <= 5; ++pos)
+        EXPECT_TRUE(turned(pos)) << pos;
+}
+
 TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
     Value floor = record({{"bid", Value(30001)}, {"floor", Value(3)}, {"round", Value(4)}});
     ctrl.analyseAccType(floor, "DEMONTOWER_FB");
