@@ -105,12 +105,13 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
 
     // With the ingots the next flip asks first; without them it goes to the server.
     setRole("gold", Value(25));
-    ui().onCardTouched(2);
+    touchCard(2);
     EXPECT_TRUE(ui().getAlert());
     EXPECT_EQ(sent(13018), 1u);
-    ui().getAlert()->close();
+    tap(ui().getAlert()->cancel_btn->getRoot());
+    EXPECT_EQ(sent(13018), 1u) << "cancelled: nothing is bought";
     setRole("gold", Value(5));
-    ui().onCardTouched(2);
+    touchCard(2);
     play(R"([{"expect": 13018, "fields": {"pos": 2}}])");
 
     // The rest are revealed a second later, without names.
@@ -266,22 +267,23 @@ TEST_F(WinScreenTest, TickedFlipsGoWithoutAskingAndTheLastListedPriceStays) {
              R"(}}, {"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" +
              std::to_string(pos) + R"(, "items": []}}])");
     };
-    ui().onCardTouched(1);
+    touchCard(1);
     flipped(1);
-    // Ticked today: the priced second flip is sent at once.
+    // Ticked today: the priced flips are sent at once.
     common::CommonAlert::SaveLocalTime()["fb_open_card"] =
         services::GameNet::getInstance().getTime();
-    ui().onCardTouched(2);
+    touchCard(2);
     EXPECT_FALSE(ui().getAlert());
     flipped(2);
     EXPECT_EQ(ui().getCostVal(), 50);
-    common::CommonAlert::SaveLocalTime().clear();
-    ui().chooseCard(3);
+    touchCard(3);
     flipped(3);
     EXPECT_EQ(ui().getCostVal(), 50) << "two prices listed: the second stays for the fourth flip";
-    ui().onCardTouched(4);
+    common::CommonAlert::SaveLocalTime().clear();
+    touchCard(4);
     ASSERT_TRUE(ui().getAlert()) << "the fourth flip asks at that price";
-    tap(ui().getAlert()->ok_btn->getRoot());
+    EXPECT_NE(question().find("50元宝"), std::string::npos) << question();
+    confirm();
     play(R"([{"expect": 13018, "fields": {"pos": 4}}])");
 }
 
@@ -296,11 +298,12 @@ TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
     EXPECT_TRUE(ui().getPanel()->getChildByName("gain_coin"));
     play(R"([{"send": 13019, "fields": {"pos": 3, "member_id": 8, "member_name": "队友",
                "items": [{"item_bid": 10001, "num": 1}]}}])");
-    ui().onCardTouched(1);
+    touchCard(1);
     play(R"([{"expect": 13018, "fields": {"pos": 1}},
              {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1, "items": []}}])");
-    ui().onCardTouched(2);
+    touchCard(2);
     EXPECT_FALSE(ui().getAlert()) << "a team result never asks";
+    play(R"([{"expect": 13018, "fields": {"pos": 2}}])");
     EXPECT_FALSE(ui().getCostKey());
     EXPECT_EQ(who(1), (std::pair<std::string, engine::Color4B>{"我", {0, 255, 0, 255}}));
     EXPECT_EQ(who(3), (std::pair<std::string, engine::Color4B>{"队友", {255, 255, 255, 255}}));
