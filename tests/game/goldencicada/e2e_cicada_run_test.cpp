@@ -261,6 +261,34 @@ TEST_F(CicadaRunTest, EachAnswerShowsOnItsCardAtThePriceItsQuestionShowed) {
     EXPECT_TRUE(cicada().resultUI()->slots()[2].is_touch) << "card 3 stays face down";
 }
 
+// "全部翻牌" asks the price of the cards left to buy, one still waiting not among them; its tap
+// sends nothing while one waits and asks again when a refusal puts a card back.
+TEST_F(CicadaRunTest, OpenAllAsksThePriceOfTheCardsLeft) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    play("[" + resultStep(60, 10, 10) + "]");
+    advance(0.3);
+    tap(resultNode("card_1").get());
+    tap(resultNode("card_2").get());
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    tap(resultNode("open_all_btn").get());
+    EXPECT_NE(question().find(">50<"), std::string::npos) << "13 and 14: " << question();
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12})) << "nothing goes while 12 waits";
+    tap(resultNode("open_all_btn").get());
+    play(R"([{"send": 19811, "fields": {"code": 0, "msg": "", "rewards2": []}}])");
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    EXPECT_NE(question().find(">60<"), std::string::npos) << "12 is left again: " << question();
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12, 12}));
+    openedAs(12, 30002);
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12, 12, 13})) << "the chain goes on";
+    EXPECT_EQ(shownOn(2), 30002);
+}
+
 // The result: the title, the info bar, the waves in the digits; the cards come 1/15 s apart
 // and the result shows with the fourth.
 TEST_F(CicadaRunTest, TheResultShowsWithTheFourthCard) {
