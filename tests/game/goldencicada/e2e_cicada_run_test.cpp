@@ -4,6 +4,7 @@
 // request at a time; as the team's leader and as a member.
 #include <gtest/gtest.h>
 
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -311,6 +312,12 @@ TEST_F(CicadaRunTest, TheResultShowsWithTheFourthCard) {
     EXPECT_EQ(wave->getStartChar(), '.') << "the digits \"./0123456789\"";
     EXPECT_EQ(textOf(result->panel(), "wave_head"), "本次挑战");
     EXPECT_EQ(textOf(result->panel(), "wave_unit"), "波");
+    // The words follow the number, whatever its width.
+    const auto count = std::dynamic_pointer_cast<base::SizedLabel>(resultNode("count_down"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(textOf(result->panel(), "count_down"), "60");
+    EXPECT_DOUBLE_EQ(resultNode("count_tail")->getPositionX(),
+                     count->getPositionX() + count->getContentSize().width);
 }
 
 // A flip refused during "open all" ends it: the next card is asked for with its own question.

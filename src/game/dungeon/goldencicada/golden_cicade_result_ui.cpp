@@ -108,7 +108,8 @@ void GoldenCicadeResultUI::loadCallback() {
     const engine::NodePtr panel = panel_;
     count_label = common::createLabel2(20, 44, {}, kResultPanelWidth / 2 - 60, 30, "", panel);
     count_label->setName("count_down");
-    common::createLabel2(18, 159, {}, kResultPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel);
+    common::createLabel2(18, 159, {}, kResultPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel)
+        ->setName("count_tail");
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     const auto button = [&](const char* label, const char* name, double x, double y,
                             void (GoldenCicadeResultUI::*fn)()) {
@@ -613,8 +614,7 @@ void GoldenCicadeResultUI::countDown(bool on, int64_t endTime) {
     if (count_down_evt) return;
     end_time = endTime;
     const int64_t remaining = end_time - serverNow();
-    if (auto l = std::dynamic_pointer_cast<base::SizedLabel>(count_label))
-        l->setString(std::to_string(remaining));
+    showRemaining(remaining);
     const int64_t ticks = remaining + kExtraTicks;
     if (ticks <= 0) {
         // Long past: nothing to count down.
@@ -636,12 +636,20 @@ void GoldenCicadeResultUI::countDown(bool on, int64_t endTime) {
 
 void GoldenCicadeResultUI::tick() {
     const int64_t remaining = end_time - serverNow();
-    if (auto l = std::dynamic_pointer_cast<base::SizedLabel>(count_label))
-        l->setString(std::to_string(remaining));
+    showRemaining(remaining);
     if (remaining <= 0) {
         countDown(false);
         if (isOpen()) close();
     }
+}
+
+// The number, and the words following it.
+void GoldenCicadeResultUI::showRemaining(int64_t remaining) {
+    const auto label = std::dynamic_pointer_cast<base::SizedLabel>(count_label);
+    if (!label) return;
+    label->setString(std::to_string(remaining));
+    if (const auto tail = panel_->getChildByName("count_tail"))
+        tail->setPositionX(label->getPositionX() + label->getContentSize().width);
 }
 
 }  // namespace game

@@ -84,6 +84,7 @@ class GoldenCicadeResultUI : public base::BaseView,
     void showDiscount(bool show, size_t except);
     void updateBtnStatus();
     void tick();
+    void showRemaining(int64_t remaining);
 
     GoldenCicadeCtrl& ctrl;
     engine::LayoutPtr panel_;
