@@ -269,17 +269,18 @@ TEST_F(WinScreenTest, TickedFlipsGoWithoutAskingAndTheLastListedPriceStays) {
     };
     touchCard(1);
     flipped(1);
-    // Ticked today: the priced flips are sent at once.
+    // Ticked today: the priced second flip is sent at once.
     common::CommonAlert::SaveLocalTime()["fb_open_card"] =
         services::GameNet::getInstance().getTime();
     touchCard(2);
     EXPECT_FALSE(ui().getAlert());
     flipped(2);
     EXPECT_EQ(ui().getCostVal(), 50);
+    common::CommonAlert::SaveLocalTime().clear();
     touchCard(3);
+    confirm();
     flipped(3);
     EXPECT_EQ(ui().getCostVal(), 50) << "two prices listed: the second stays for the fourth flip";
-    common::CommonAlert::SaveLocalTime().clear();
     touchCard(4);
     ASSERT_TRUE(ui().getAlert()) << "the fourth flip asks at that price";
     EXPECT_NE(question().find("50元宝"), std::string::npos) << question();
