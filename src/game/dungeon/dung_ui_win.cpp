@@ -33,6 +33,7 @@
 #include "game/paid_requests.h"
 #include "game/scene/find_type.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
@@ -66,6 +67,7 @@ constexpr int kDefaultSeconds = 30;
 constexpr int kTowerSeconds = 10;
 constexpr const char* kCountTail = "秒后界面自动关闭";
 constexpr const char* kPriceKey = "fb_open_card";
+constexpr uint32_t kFlipRequest = 13018;
 
 std::string fbRes(const std::string& name) {
     return common::PathTool::getFbCommon(name);
@@ -263,8 +265,10 @@ void DungWinUI::setAccData(int64_t, const Value& record) {
                            fb_type == DungeonConst::AccName::SEAL_FB;
     leave_btn->setVisible(!hideLeave);
     fillKind(record);
-    fillGains(record["gain"]);
-    fillItems(record["items"]);
+    // A star result came in 13003, the other kinds with lists in 13027.
+    const uint32_t number = fb_type == DungeonConst::AccName::STAR_FB ? 13003 : 13027;
+    fillGains(takeList(number, record["gain"], "gain", DungeonConst::kResultGains));
+    fillItems(takeList(number, record["items"], "items", DungeonConst::kResultItems));
     const bool isStar = fb_type == DungeonConst::AccName::STAR_FB;
     if (!isStar && fb_type != DungeonConst::AccName::Escort && record["gain"].isTable() &&
         record["items"].isTable() && record["gain"].size() == 0 && record["items"].size() == 0)
@@ -405,25 +409,57 @@ void DungWinUI::showRewardPage(int page) {
 void DungWinUI::onCardTouched(int64_t pos) {
     const auto card = getCard(pos);
     if (!card || card->getTag() == 1) return;
-    if (!ctrl.acc_is_team && cost_key && cost_val &&
-        !common::CommonAlert::countIsToday(kPriceKey)) {
-        const std::string field = base::Config::get("CodeToAssets")[*cost_key].toText();
+    const auto quote = flipQuote(nextFlip());
+    if (quote && !common::CommonAlert::countIsToday(kPriceKey)) {
+        const std::string field = base::Config::get("CodeToAssets")[quote->goods[0]].toText();
         const int64_t balance = common::GameData::getInstance().getRoleVo()[field].toInt(0);
-        if (balance >= *cost_val) {
-            const config::DungeonCardPrice price{false, *cost_key, *cost_val};
-            alert = common::CommonAlert::showLeftCheckApply(
-                config::dungeonCardConfirm(price), "取消",
-                common::bindAlive(this, [this] { alert.reset(); }), "确定",
-                PaidRequests::onTap(common::bindAlive(this,
-                                                      [this, pos] {
-                                                          alert.reset();
-                                                          chooseCard(pos);
-                                                      })),
-                common::CommonAlert::type::rich, {}, kPriceKey);
+        if (balance >= quote->price) {
+            askFlip(pos, *quote);
             return;
         }
     }
     chooseCard(pos);
+}
+
+void DungWinUI::askFlip(int64_t pos, const PaidRequests::Quote& quote) {
+    const std::weak_ptr<DungWinUI> weak = weak_from_this();
+    const config::DungeonCardPrice price{false, quote.goods[0], quote.price};
+    alert = common::CommonAlert::showLeftCheckApply(
+        config::dungeonCardConfirm(price), "取消",
+        common::bindAlive(this, [this] { alert.reset(); }), "确定",
+        PaidRequests::onTap(
+            quote,
+            [weak, pos]() -> std::optional<PaidRequests::Quote> {
+                const auto self = weak.lock();
+                return self ? self->quoteAt(pos) : std::nullopt;
+            },
+            common::bindAlive(this,
+                              [this, pos](const PaidRequests::Quote&) {
+                                  alert.reset();
+                                  chooseCard(pos);
+                              }),
+            common::bindAlive(this, [this, pos] { onCardTouched(pos); })),
+        common::CommonAlert::type::rich, {}, kPriceKey);
+}
+
+int64_t DungWinUI::nextFlip() const {
+    const bool waiting = PaidRequests::getInstance().waiting(kFlipRequest);
+    return ctrl.choose_no.value_or(0) + (waiting ? 2 : 1);
+}
+
+std::optional<PaidRequests::Quote> DungWinUI::flipQuote(int64_t flip) const {
+    if (ctrl.acc_is_team || !ctrl.dung_bid) return std::nullopt;
+    const config::DungeonCardPrice price = config::dungeonCardPrice(*ctrl.dung_bid, flip - 1);
+    if (price.free) return std::nullopt;
+    return PaidRequests::Quote{price.amount, {price.assetCode, flip}};
+}
+
+std::optional<PaidRequests::Quote> DungWinUI::quoteAt(int64_t pos) const {
+    const auto card = getCard(pos);
+    if (!isOpen() || !card || card->getTag() == 1) return std::nullopt;
+    if (PaidRequests::getInstance().waiting(kFlipRequest)) return std::nullopt;
+    const int64_t flip = nextFlip();
+    return flipQuote(flip).value_or(PaidRequests::Quote{0, {0, flip}});
 }
 
 void DungWinUI::chooseCard(int64_t pos) {
@@ -432,7 +468,7 @@ void DungWinUI::chooseCard(int64_t pos) {
         floor = ctrl.acc_data["floor"].toInt(0);
     else if (fb_type == DungeonConst::AccName::SEAL_FB || fb_type == DungeonConst::AccName::Escort)
         floor = ctrl.acc_data["arg"].toInt(0);
-    ctrl.openCard(pos, floor);
+    ctrl.openCard(pos, floor, !flipQuote(nextFlip()));
 }
 
 void DungWinUI::openCard(int64_t pos) {

@@ -11,6 +11,7 @@
 #include "base/base_view.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -71,6 +72,14 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     engine::NodePtr addTitleBar(const std::string& title, double x, double y);
     engine::NodePtr addLabel(const std::string& name, const std::string& text, double x, double y);
     void updatePrice();
+    // The number of the own flip a touch sends now: the flips answered, and the one waiting.
+    int64_t nextFlip() const;
+    // What own flip `flip` costs, nothing for one without a client price.
+    std::optional<PaidRequests::Quote> flipQuote(int64_t flip) const;
+    // What a confirming tap for card `pos` would buy now; nothing while a flip waits or once the
+    // card has turned; a free flip quotes 0.
+    std::optional<PaidRequests::Quote> quoteAt(int64_t pos) const;
+    void askFlip(int64_t pos, const PaidRequests::Quote& quote);
     void closeLater(double seconds);
     void showRewardPage(int page);
     engine::NodePtr image(const std::string& name, const std::string& path, double x, double y);

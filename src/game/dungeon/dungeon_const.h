@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The dungeon constants. Values the design leaves open are our own, distinct within a table.
@@ -32,6 +33,12 @@ inline constexpr int64_t DOOR = 20700;  // the four-door dungeon
 inline constexpr int64_t kDoorMapBid = 20703;
 // The killing game's waiting map (ready_map_bid of AnimalFightConst when that row is absent).
 inline constexpr int64_t kKillingGameReadyMap = 35000;
+
+// The most gains and items a result screen shows (13003, 13027): the four gains of the
+// victory screen, and items for its two pages of six and the floor screen's one row across
+// the screen.
+inline constexpr size_t kResultGains = 4;
+inline constexpr size_t kResultItems = 10;
 
 // Result kinds: the FLAG the controller adds to a result record.
 namespace AccName {

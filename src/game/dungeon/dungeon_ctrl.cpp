@@ -29,6 +29,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -556,17 +557,31 @@ void DungeonCtrl::runDeferred(const DeferredCall& call) {
 
 // ---- cards
 
-void DungeonCtrl::openCard(int64_t pos, int64_t floor) {
+void DungeonCtrl::openCard(int64_t pos, int64_t floor, bool free) {
     // Every flip after the first may cost: one at a time, so that none goes out before the
     // price of the one before is known.
-    PaidRequests::getInstance().send(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
+    auto& paid = PaidRequests::getInstance();
+    if (free)
+        paid.sendFree(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
+    else
+        paid.send(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
 }
 
-void DungeonCtrl::storeCard(const Value& msg, bool self) {
+void DungeonCtrl::storeCard(uint32_t number, const Value& msg, bool self) {
     const int64_t pos = msg["pos"].toInt(0);
-    msg.set("is_self", self);
-    card_list[pos] = msg;
+    // A turned card shows the first item of its flip; the rest of the cards come apart.
+    Value card = msg.shallowCopy();
+    card.set("items", takeList(number, msg["items"], "items", 1));
+    card.set("items_other", Value());
+    card.set("is_self", self);
+    card_list[pos] = card;
     services::GlobalEvent::getInstance().Fire(EventId::DUNGEON_SELECT_CARD, {Value(pos)});
+}
+
+void DungeonCtrl::revealOthers(uint32_t number, const Value& msg) {
+    services::GlobalEvent::getInstance().Fire(
+        DungeonConst::Auto_Open_Card,
+        {takeList(number, msg["items_other"], "items_other", DungWinUI::kCards)});
 }
 
 void DungeonCtrl::handle13018(const Value& msg) {
@@ -577,22 +592,18 @@ void DungeonCtrl::handle13018(const Value& msg) {
             is_choose = true;
         else
             choose_no = choose_no.value_or(0) + 1;
-        storeCard(msg, true);
+        storeCard(13018, msg, true);
         myself_had_fan = true;
     }
-    if (f.integer("all", 0) == 1)
-        services::GlobalEvent::getInstance().Fire(DungeonConst::Auto_Open_Card,
-                                                  {field(f, "items_other")});
+    if (f.integer("all", 0) == 1) revealOthers(13018, msg);
     toast2(field(f, "msg"));
 }
 
 void DungeonCtrl::handle13019(const Value& msg) {
     const MessageFields f(13019, msg);
     if (!f.known()) return;
-    if (f.has("pos")) storeCard(msg, false);
-    if (f.integer("all", 0) == 1)
-        services::GlobalEvent::getInstance().Fire(DungeonConst::Auto_Open_Card,
-                                                  {field(f, "items_other")});
+    if (f.has("pos")) storeCard(13019, msg, false);
+    if (f.integer("all", 0) == 1) revealOthers(13019, msg);
 }
 
 // ---- relive

@@ -104,7 +104,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void showFireAccData(const engine::Value& record);
 
     // ---- cards, relive, damage
-    void openCard(int64_t pos, int64_t floor = 0);
+    // The flip of card `pos` (13018); `free` for one the client holds no price for (the first
+    // own flip, a team's), which the server may still price.
+    void openCard(int64_t pos, int64_t floor = 0, bool free = false);
     void relive(int64_t bid, int64_t choice);
     void closeReliveUI();
     // The open relive prompt, or null.
@@ -375,7 +377,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void handle13025(const engine::Value& msg);
     void handle13026(const engine::Value& msg);
     void handle13027(const engine::Value& msg);
-    void storeCard(const engine::Value& msg, bool self);
+    void storeCard(uint32_t number, const engine::Value& msg, bool self);
+    // The unflipped cards of a flip answer that took the last one, to the victory screen.
+    void revealOthers(uint32_t number, const engine::Value& msg);
     void showRelive(int64_t bid, int64_t count);
     // After a relive short of ingots: the prompt comes back when the ingots change.
     void waitForIngots(int64_t bid, int64_t count);

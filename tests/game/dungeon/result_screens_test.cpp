@@ -154,6 +154,19 @@ TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
     }
 }
 
+TEST_F(SuccessPanelTest, AFloorOfThousandsOfRewardsShowsOneRowOfThem) {
+    std::string gains, items;
+    for (int i = 1; i <= 5000; ++i) {
+        gains += std::string(i > 1 ? ", " : "") + R"({"type": 2, "count": 1})";
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    }
+    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gains +
+         R"(], "items": [)" + items + "]}}]");
+    ASSERT_TRUE(panel() && panel()->isOpen());
+    EXPECT_EQ(node(root(), "rewards")->getChildrenCount(), 14u) << "four gains, ten items";
+    EXPECT_EQ(textOf(root(), "no_reward"), "");
+}
+
 TEST_F(SuccessPanelTest, AMapChangeClosesItAndItsButtonsActAndClose) {
     scene.elements = {
         testing_support::record(

@@ -6,6 +6,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "engine/core/node.h"
+#include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
@@ -57,6 +58,20 @@ class WinScreenTest : public DungeonTest {
         step(0.5);  // the five cards are made
     }
     bool turned(int64_t pos) { return ui().getCard(pos) && ui().getCard(pos)->getTag() == 1; }
+    void touchCard(int64_t pos) { tap(ui().getCard(pos)->getChildByName("card_bg").get()); }
+    // The open flip question's text, "" without one.
+    std::string question() {
+        const auto alert = ui().getAlert();
+        return alert && !alert->isClosed() ? engine::dumpScreenTree(*alert->getRootWnd()) : "";
+    }
+    void confirm() {
+        ASSERT_TRUE(ui().getAlert());
+        tap(ui().getAlert()->ok_btn->getRoot());
+    }
+    void answered(int64_t pos, int64_t code = 1) {
+        play(R"([{"send": 13018, "fields": {"code": )" + std::to_string(code) +
+             R"(, "msg": "", "pos": )" + std::to_string(pos) + R"(, "items": []}}])");
+    }
     // The name on a turned card and its colour.
     std::pair<std::string, engine::Color4B> who(int64_t pos) {
         const auto label = std::dynamic_pointer_cast<engine::Label>(
@@ -90,12 +105,13 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
 
     // With the ingots the next flip asks first; without them it goes to the server.
     setRole("gold", Value(25));
-    ui().onCardTouched(2);
+    touchCard(2);
     EXPECT_TRUE(ui().getAlert());
     EXPECT_EQ(sent(13018), 1u);
-    ui().getAlert()->close();
+    tap(ui().getAlert()->cancel_btn->getRoot());
+    EXPECT_EQ(sent(13018), 1u) << "cancelled: nothing is bought";
     setRole("gold", Value(5));
-    ui().onCardTouched(2);
+    touchCard(2);
     play(R"([{"expect": 13018, "fields": {"pos": 2}}])");
 
     // The rest are revealed a second later, without names.
@@ -115,6 +131,88 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
     // An answer for the closed screen changes nothing.
     play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 4, "items": []}}])");
     EXPECT_FALSE(ui().getCard(4));
+}
+
+// A question shows the price of the flip its tap sends: one asked while a flip waits counts
+// it, its tap sends nothing while that one waits, and a price moved by the answer asks again.
+TEST_F(WinScreenTest, AFlipQuestionPaysThePriceItShowed) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    setRole("gold", Value(100));
+    touchCard(1);
+    play(R"([{"expect": 13018, "fields": {"pos": 1}}])");
+    answered(1);
+    touchCard(2);
+    EXPECT_NE(question().find("20元宝"), std::string::npos) << question();
+    confirm();
+    play(R"([{"expect": 13018, "fields": {"pos": 2}}])");
+
+    // The third flip is asked while the second waits: at the third's price.
+    touchCard(3);
+    EXPECT_NE(question().find("50元宝"), std::string::npos) << question();
+    confirm();
+    EXPECT_EQ(sent(13018), 2u) << "nothing goes while the second flip waits";
+    EXPECT_EQ(question(), "");
+
+    // Refused, the second flip is still the next one: the tap asks again at its price.
+    touchCard(3);
+    answered(0, 0);
+    EXPECT_FALSE(turned(2));
+    confirm();
+    EXPECT_EQ(sent(13018), 2u);
+    EXPECT_NE(question().find("20元宝"), std::string::npos) << question();
+    confirm();
+    play(R"([{"expect": 13018, "fields": {"pos": 3}}])");
+    answered(3);
+    EXPECT_TRUE(turned(3));
+    EXPECT_EQ(sent(13018), 3u);
+}
+
+// A result of thousands of rewards fills only the row the screen shows, in the cells and the
+// delayed calls that make them.
+TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
+    std::string gains, items;
+    for (int i = 1; i <= 3000; ++i) {
+        gains +=
+            std::string(i > 1 ? ", " : "") + R"({"type": 2, "count": )" + std::to_string(i) + "}";
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    }
+    play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 1, "time": 5, "min_round": 1,
+               "max_round": 1, "gain": [)" +
+         gains + R"(], "items": [)" + items + "]}}]");
+    step(0.5);
+    ASSERT_TRUE(ui().isOpen());
+    const auto row = ui().getPanel()->getChildByName("reward_row");
+    ASSERT_TRUE(row);
+    EXPECT_LE(row->getNumberOfRunningActions(), 10u) << "a delayed call per cell shown";
+    run(2);
+    EXPECT_EQ(row->getChildByName("reward_content")->getChildren().size(), 10u);
+    size_t coins = 0;
+    for (const auto& child : ui().getPanel()->getChildren())
+        coins += child->getName() == "gain_coin";
+    EXPECT_EQ(coins, 4u);
+    EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
+}
+
+// A flip answer of thousands of items keeps what the five cards show: the flipped card's first
+// item, and one entry per other card.
+TEST_F(WinScreenTest, AFlipAnswerOfThousandsOfItemsKeepsWhatTheCardsShow) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    std::string items, others;
+    for (int i = 1; i <= 3000; ++i) {
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": )" + std::to_string(10000 + i) +
+                 R"(, "num": 1, "is_bind": 0})";
+        others += std::string(i > 1 ? ", " : "") + R"({"pos": )" + std::to_string(i % 5 + 1) +
+                  R"(, "item_bid": 10001, "num": 1, "is_bind": 0})";
+    }
+    play(R"([{"send": 13019, "fields": {"pos": 3, "member_id": 8, "member_name": "队友",
+               "items": [)" +
+         items + R"(], "all": 1, "items_other": [)" + others + "]}}]");
+    ASSERT_TRUE(ctrl.card_list.contains(3));
+    EXPECT_EQ(ctrl.card_list[3]["items"].size(), 1);
+    EXPECT_TRUE(ctrl.card_list[3]["items_other"].isNil());
+    run(1.1);
+    for (int64_t pos = 1; pos <= 5; ++pos)
+        EXPECT_TRUE(turned(pos)) << pos;
 }
 
 TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
@@ -169,22 +267,24 @@ TEST_F(WinScreenTest, TickedFlipsGoWithoutAskingAndTheLastListedPriceStays) {
              R"(}}, {"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" +
              std::to_string(pos) + R"(, "items": []}}])");
     };
-    ui().onCardTouched(1);
+    touchCard(1);
     flipped(1);
     // Ticked today: the priced second flip is sent at once.
     common::CommonAlert::SaveLocalTime()["fb_open_card"] =
         services::GameNet::getInstance().getTime();
-    ui().onCardTouched(2);
+    touchCard(2);
     EXPECT_FALSE(ui().getAlert());
     flipped(2);
     EXPECT_EQ(ui().getCostVal(), 50);
     common::CommonAlert::SaveLocalTime().clear();
-    ui().chooseCard(3);
+    touchCard(3);
+    confirm();
     flipped(3);
     EXPECT_EQ(ui().getCostVal(), 50) << "two prices listed: the second stays for the fourth flip";
-    ui().onCardTouched(4);
+    touchCard(4);
     ASSERT_TRUE(ui().getAlert()) << "the fourth flip asks at that price";
-    tap(ui().getAlert()->ok_btn->getRoot());
+    EXPECT_NE(question().find("50元宝"), std::string::npos) << question();
+    confirm();
     play(R"([{"expect": 13018, "fields": {"pos": 4}}])");
 }
 
@@ -199,11 +299,12 @@ TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
     EXPECT_TRUE(ui().getPanel()->getChildByName("gain_coin"));
     play(R"([{"send": 13019, "fields": {"pos": 3, "member_id": 8, "member_name": "队友",
                "items": [{"item_bid": 10001, "num": 1}]}}])");
-    ui().onCardTouched(1);
+    touchCard(1);
     play(R"([{"expect": 13018, "fields": {"pos": 1}},
              {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1, "items": []}}])");
-    ui().onCardTouched(2);
+    touchCard(2);
     EXPECT_FALSE(ui().getAlert()) << "a team result never asks";
+    play(R"([{"expect": 13018, "fields": {"pos": 2}}])");
     EXPECT_FALSE(ui().getCostKey());
     EXPECT_EQ(who(1), (std::pair<std::string, engine::Color4B>{"我", {0, 255, 0, 255}}));
     EXPECT_EQ(who(3), (std::pair<std::string, engine::Color4B>{"队友", {255, 255, 255, 255}}));

@@ -63,17 +63,16 @@ std::string CicadaTest::textOf(const engine::NodePtr& root, const std::string& n
     return "<none>";
 }
 
-std::string CicadaTest::resultStep(int64_t left, int64_t price) {
-    const std::string p = std::to_string(price);
+std::string CicadaTest::resultStep(int64_t left, int64_t price, int64_t rise) {
+    std::string paid;
+    for (int64_t k = 0; k < 3; ++k)
+        paid += R"(, {"id": )" + std::to_string(12 + k) + R"(, "assets": 1, "asset_cnt": )" +
+                std::to_string(price + rise * k) +
+                R"(, "bid": 0, "cnt": 0, "star": 0, "quality": 0})";
     return R"({"send": 19810, "fields": {"wave": 4, "score": 900, "end_time": )" +
            std::to_string(kNow + left) + R"(, "rewards": [{"bid": 44, "cnt": 50}],
-      "rewards2": [{"id": 11, "assets": 0, "asset_cnt": 0, "bid": 30001, "cnt": 1, "star": 2, "quality": 3},
-                   {"id": 12, "assets": 1, "asset_cnt": )" +
-           p + R"(, "bid": 0, "cnt": 0, "star": 0, "quality": 0},
-                   {"id": 13, "assets": 1, "asset_cnt": )" +
-           p + R"(, "bid": 0, "cnt": 0, "star": 0, "quality": 0},
-                   {"id": 14, "assets": 1, "asset_cnt": )" +
-           p + R"(, "bid": 0, "cnt": 0, "star": 0, "quality": 0}],
+      "rewards2": [{"id": 11, "assets": 0, "asset_cnt": 0, "bid": 30001, "cnt": 1, "star": 2, "quality": 3})" +
+           paid + R"(],
       "items": [], "leader_rewards": [],
       "show_rewards": [{"id": 1, "bid": 30002, "cnt": 2, "star": 0, "quality": 0},
                        {"id": 2, "bid": 30003, "cnt": 3, "star": 0, "quality": 0},

@@ -27,9 +27,9 @@ class CicadaTest : public dungeon_testing::DungeonTest {
     std::vector<int64_t> ids(uint16_t number);
     static engine::NodePtr findIn(const engine::NodePtr& root, const std::string& name);
     static std::string textOf(const engine::NodePtr& root, const std::string& name);
-    // A 19810 step: a free card (id 11) and three paid ones (12-14) of `price` ingots each,
-    // closing `left` seconds from now.
-    static std::string resultStep(int64_t left, int64_t price = 10);
+    // A 19810 step: a free card (id 11) and three paid ones (12-14) of `price` ingots, each
+    // `rise` more than the one before, closing `left` seconds from now.
+    static std::string resultStep(int64_t left, int64_t price = 10, int64_t rise = 0);
 };
 
 }  // namespace cicada_testing

@@ -4,12 +4,16 @@
 // request at a time; as the team's leader and as a member.
 #include <gtest/gtest.h>
 
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "config/config_color.h"
+#include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -19,6 +23,7 @@
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/goldencicada/cicada_fixture.h"
 #include "game/paid_requests.h"
+#include "support/value_records.h"
 
 namespace cicada_testing {
 namespace {
@@ -60,6 +65,20 @@ class CicadaRunTest : public CicadaTest {
         const auto question = result->question();
         ASSERT_TRUE(question && question->ok_btn);
         tap(question->ok_btn->getRoot());
+    }
+    // The open price question's text, "" without one.
+    std::string question() {
+        const auto* result = cicada().resultUI();
+        const auto q = result ? result->question() : nullptr;
+        return q && !q->isClosed() ? engine::dumpScreenTree(*q->getRootWnd()) : "";
+    }
+    void openedAs(int64_t id, int64_t bid) {
+        play(R"([{"send": 19811, "fields": {"code": 1, "msg": "", "rewards2": [{"id": )" +
+             std::to_string(id) + R"(, "assets": 1, "asset_cnt": 0, "bid": )" +
+             std::to_string(bid) + R"(, "cnt": 1, "star": 0, "quality": 0}]}}])");
+    }
+    int64_t shownOn(size_t slot) {
+        return cicada().resultUI()->slots()[slot - 1].shown["bid"].toInt(0);
     }
     void opened(int64_t id) {
         play(
@@ -166,6 +185,9 @@ TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
 // the name in its quality colour; gained items keep their own records for their tips.
 TEST_F(CicadaRunTest, ARevealedCardShowsItsItemAndGainedItemsTheirRecords) {
     teamLedBy(7);
+    // The reward cells' colour list differs here: the card's name takes the quality colour.
+    base::LazyLoader::getInstance().getGlobal("ConfigColor")["quality4BColor"].set(
+        4, testing_support::record({{"r", Value(1)}, {"g", Value(2)}, {"b", Value(3)}}));
     std::string step = resultStep(60);
     const std::string none = R"("items": [])";
     step.replace(step.find(none), none.size(),
@@ -179,7 +201,9 @@ TEST_F(CicadaRunTest, ARevealedCardShowsItsItemAndGainedItemsTheirRecords) {
     EXPECT_EQ(textOf(card, "prize"), "奖品30001");
     const auto name = std::dynamic_pointer_cast<engine::Label>(findIn(card, "prize"));
     ASSERT_TRUE(name);
-    EXPECT_EQ(name->getTextColor(), *config::ConfigColor::quality4BColor(4));
+    const auto colour = config::ConfigColor::qualityColor(4);
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(name->getTextColor(), (engine::Color4B{colour->r, colour->g, colour->b, 255}));
     const auto& prize = result->slots()[2].prize;
     ASSERT_TRUE(prize);
     const auto* vo = common::GoodsVo::of(prize->getGoodsVo());
@@ -195,6 +219,105 @@ TEST_F(CicadaRunTest, ARevealedCardShowsItsItemAndGainedItemsTheirRecords) {
     EXPECT_EQ(got->quantity, 3);
     EXPECT_EQ(got->id, 1);
     EXPECT_EQ(got->getGoodsAttr("intensify_lev").toInt(0), 5);
+}
+
+// Each paid card's question shows what its tap buys, counting a flip still waiting; its tap
+// sends nothing while that one waits and asks again at a moved price; each answer shows on the
+// slot that asked for it.
+TEST_F(CicadaRunTest, EachAnswerShowsOnItsCardAtThePriceItsQuestionShowed) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    play("[" + resultStep(60, 10, 10) + "]");
+    advance(0.3);
+    ASSERT_TRUE(cicada().resultUI());
+    tap(resultNode("card_1").get());
+    tap(resultNode("card_2").get());
+    EXPECT_NE(question().find(">10<"), std::string::npos) << question();
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+
+    tap(resultNode("card_3").get());
+    EXPECT_NE(question().find(">20<"), std::string::npos) << "12 waits: 13 is next";
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12})) << "nothing goes while 12 waits";
+
+    tap(resultNode("card_3").get());
+    openedAs(12, 30002);
+    EXPECT_EQ(shownOn(2), 30002) << "the card that asked for 12";
+    EXPECT_TRUE(cicada().resultUI()->slots()[2].is_touch);
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12, 13}));
+
+    // 13 refused while card 4's question shows 14's price: its tap asks again at 13's.
+    tap(resultNode("card_4").get());
+    EXPECT_NE(question().find(">30<"), std::string::npos) << question();
+    play(R"([{"send": 19811, "fields": {"code": 0, "msg": "", "rewards2": []}}])");
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12, 13}));
+    EXPECT_NE(question().find(">20<"), std::string::npos) << question();
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12, 13, 13}));
+    openedAs(13, 30003);
+    EXPECT_EQ(shownOn(4), 30003);
+    EXPECT_TRUE(cicada().resultUI()->slots()[2].is_touch) << "card 3 stays face down";
+}
+
+// "全部翻牌" asks the price of the cards left to buy, one still waiting not among them; its tap
+// sends nothing while one waits and asks again when a refusal puts a card back.
+TEST_F(CicadaRunTest, OpenAllAsksThePriceOfTheCardsLeft) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    play("[" + resultStep(60, 10, 10) + "]");
+    advance(0.3);
+    tap(resultNode("card_1").get());
+    tap(resultNode("card_2").get());
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    tap(resultNode("open_all_btn").get());
+    EXPECT_NE(question().find(">50<"), std::string::npos) << "13 and 14: " << question();
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12})) << "nothing goes while 12 waits";
+    tap(resultNode("open_all_btn").get());
+    play(R"([{"send": 19811, "fields": {"code": 0, "msg": "", "rewards2": []}}])");
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    EXPECT_NE(question().find(">60<"), std::string::npos) << "12 is left again: " << question();
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12, 12}));
+    openedAs(12, 30002);
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12, 12, 13})) << "the chain goes on";
+    EXPECT_EQ(shownOn(2), 30002);
+}
+
+// The result: the title, the info bar, the waves in the digits; the cards come 1/15 s apart
+// and the result shows with the fourth.
+TEST_F(CicadaRunTest, TheResultShowsWithTheFourthCard) {
+    teamLedBy(7);
+    play("[" + resultStep(60) + "]");
+    advance(0.1);
+    const auto* result = cicada().resultUI();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->slots().size(), 1u);
+    EXPECT_FALSE(resultNode("cross_win_title")->isVisible());
+    EXPECT_FALSE(resultNode("wave"));
+    advance(0.2);
+    EXPECT_EQ(result->slots().size(), 4u);
+    EXPECT_TRUE(resultNode("cross_win_title")->isVisible());
+    EXPECT_EQ(textOf(resultNode("title_信息"), "text"), "信息");
+    const auto wave = std::dynamic_pointer_cast<engine::TextAtlas>(resultNode("wave"));
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->getString(), "4");
+    EXPECT_DOUBLE_EQ(wave->getScale(), 0.85);
+    EXPECT_EQ(wave->getStartChar(), '.') << "the digits \"./0123456789\"";
+    EXPECT_EQ(textOf(result->panel(), "wave_head"), "本次挑战");
+    EXPECT_EQ(textOf(result->panel(), "wave_unit"), "波");
+    // The words follow the number, whatever its width.
+    const auto count = std::dynamic_pointer_cast<base::SizedLabel>(resultNode("count_down"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(textOf(result->panel(), "count_down"), "60");
+    EXPECT_DOUBLE_EQ(resultNode("count_tail")->getPositionX(),
+                     count->getPositionX() + count->getContentSize().width);
 }
 
 // A flip refused during "open all" ends it: the next card is asked for with its own question.
@@ -275,8 +398,8 @@ TEST_F(CicadaRunTest, DeadlinesLongPastEndTheScreensAtOnce) {
     advance(0.5);
     ASSERT_TRUE(cicada().resultUI());
     EXPECT_EQ(textOf(cicada().resultUI()->panel(), "count_down"), "-2");
-    advance(0.7);
-    EXPECT_FALSE(cicada().resultUI());
+    advance(0.8);
+    EXPECT_FALSE(cicada().resultUI()) << "a second after the result showed with the fourth card";
 }
 
 TEST_F(CicadaRunTest, AFightOutsideTheMapBuildsNoBarAndClosesNothing) {

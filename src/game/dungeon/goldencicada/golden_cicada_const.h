@@ -7,8 +7,9 @@ namespace game {
 namespace GoldenCicadeEvents {
 inline constexpr const char* MAININFO = "GoldenCicadeCtrl.MAININFO";
 inline constexpr const char* BATTLEVO = "GoldenCicadeCtrl.BATTLEVO";
+// A card opened (the 19811 answer, and the result screen's slot it was asked from, 0 for none).
 inline constexpr const char* OPENCARD = "GoldenCicadeCtrl.OPENCARD";
-// A flip the server refused: nothing more comes for it.
+// A flip the server refused: nothing more comes for it (the answer and the slot).
 inline constexpr const char* OPENCARD_REFUSED = "GoldenCicadeCtrl.OPENCARD_REFUSED";
 inline constexpr const char* RANKLIST = "GoldenCicadeCtrl.RANKLIST";
 }  // namespace GoldenCicadeEvents

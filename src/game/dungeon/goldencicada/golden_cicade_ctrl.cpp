@@ -241,11 +241,19 @@ void GoldenCicadeCtrl::sender19808() {
     sendRequest(19808, {});
 }
 
-bool GoldenCicadeCtrl::sender19811(int64_t id) {
+bool GoldenCicadeCtrl::sender19811(int64_t id, size_t slot) {
     const auto sent = PaidRequests::getInstance().send(19811, {{"id", Value(id)}});
     if (!sent || !*sent) return false;
-    flip_asked.add(id);
+    flip_asked.add({id, slot});
     return true;
+}
+
+bool GoldenCicadeCtrl::flipWaits(int64_t id) const {
+    return flip_asked.waits([id](const Flip& f) { return f.id == id; });
+}
+
+bool GoldenCicadeCtrl::slotWaits(size_t slot) const {
+    return slot != 0 && flip_asked.waits([slot](const Flip& f) { return f.slot == slot; });
 }
 
 bool GoldenCicadeCtrl::sender19813(int64_t id) {
@@ -296,16 +304,19 @@ void GoldenCicadeCtrl::on19811(const Value& msg) {
     const MessageFields f(19811, msg);
     if (!f.known()) return;
     const auto flip = flip_asked.take();
-    const int64_t asked = flip ? flip->what : 0;
+    const int64_t asked = flip ? flip->what.id : 0;
+    // The slot the card was asked from shows what this answer bought; 0 for none.
+    const Value slot(static_cast<int64_t>(flip ? flip->what.slot : 0));
     toastMsg(msg);
     if (f.integer("code", 0) != 1) {
-        fire(GoldenCicadeEvents::OPENCARD_REFUSED, msg);
+        services::GlobalEvent::getInstance().Fire(GoldenCicadeEvents::OPENCARD_REFUSED,
+                                                  {msg, slot});
         return;
     }
     // The card asked for is open, whatever id the reply names, so it is never asked again.
     if (asked != 0) opened_cards.insert(asked);
     if (const int64_t id = msg["rewards2"][1]["id"].toInt(0); id != 0) opened_cards.insert(id);
-    fire(GoldenCicadeEvents::OPENCARD, msg);
+    services::GlobalEvent::getInstance().Fire(GoldenCicadeEvents::OPENCARD, {msg, slot});
 }
 
 void GoldenCicadeCtrl::on19812(const Value& msg) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -49,8 +50,12 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
     GoldencicadaStageView* stageUI() const { return stageView.get(); }
 
     void sender19808();
-    // Paid: the flip of card `id`; false when it did not go out (one waits, or no connection).
-    bool sender19811(int64_t id);
+    // Paid: the flip of card `id`, asked from the result screen's slot `slot`; false when it did
+    // not go out (one waits, or no connection). Its answer's OPENCARD names the slot.
+    bool sender19811(int64_t id, size_t slot = 0);
+    // Whether a flip of card `id`, or one asked from slot `slot`, waits for its answer.
+    bool flipWaits(int64_t id) const;
+    bool slotWaits(size_t slot) const;
     // Supply `id`; 0 takes none. A purchase is paid; a dismissal is not.
     bool sender19813(int64_t id);
 
@@ -84,7 +89,11 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
     HeldScreen<GoldenCicadeBuffUI> buff_ui;
     HeldScreen<GoldenCicadeResultUI> result_ui;
     services::GlobalEvent::Handle enter_fight_evt = 0;
-    PendingRequests<int64_t> flip_asked{19811};  // the card each 19811 asked for
+    struct Flip {
+        int64_t id = 0;
+        size_t slot = 0;
+    };
+    PendingRequests<Flip> flip_asked{19811};  // the card each 19811 asked for, and its slot
     std::set<int64_t> opened_cards;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -15,13 +16,16 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/safe_call.h"
 #include "common/tips_help.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
@@ -52,6 +56,14 @@ constexpr double kCurrencyY = kResultPanelHeight - 230;
 constexpr double kCurrencyStep = 200;
 constexpr double kCellY = kResultPanelHeight - 320;
 constexpr double kCellStep = 110;
+constexpr double kCardDelay = 1.0 / 15;
+constexpr double kInfoX = 200;
+constexpr double kInfoBarWidth = 358;
+constexpr double kInfoBarY = kResultPanelHeight - 70;
+constexpr double kWaveY = kResultPanelHeight - 125;
+constexpr double kScoreY = kResultPanelHeight - 170;
+constexpr double kWaveScale = 0.85;
+constexpr uint32_t kFlipRequest = 19811;
 // The revealed front of a 150 x 220 card: the prize cell, its name under it.
 constexpr double kCardFrontX = 75, kCardCellY = 120, kCardNameY = 60;
 
@@ -96,7 +108,8 @@ void GoldenCicadeResultUI::loadCallback() {
     const engine::NodePtr panel = panel_;
     count_label = common::createLabel2(20, 44, {}, kResultPanelWidth / 2 - 60, 30, "", panel);
     count_label->setName("count_down");
-    common::createLabel2(18, 159, {}, kResultPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel);
+    common::createLabel2(18, 159, {}, kResultPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel)
+        ->setName("count_tail");
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     const auto button = [&](const char* label, const char* name, double x, double y,
                             void (GoldenCicadeResultUI::*fn)()) {
@@ -111,23 +124,20 @@ void GoldenCicadeResultUI::loadCallback() {
     };
     button("", "close_btn", kResultPanelWidth - 30, kResultPanelHeight - 30,
            &GoldenCicadeResultUI::onTouchCloseBtn);
-    for (size_t i = 1; i <= kCards; ++i) {
-        Slot slot;
-        slot.back =
-            common::createLayout(panel, kCardX + kResultCardPitch * static_cast<double>(i - 1),
-                                 kResultCardY, engine::Size{150, 220}, 0.5, 0.5, true);
-        slot.back->setName("card_" + std::to_string(i));
-        slot.back->addTouchEventListener(
-            [weak, i](engine::Widget*, engine::Widget::TouchEventType t) {
-                if (t != engine::Widget::TouchEventType::ENDED) return;
-                if (const auto s = weak.lock()) s->tapCard(i);
-            });
-        card_cache.push_back(std::move(slot));
-    }
+    auto title = common::createSprite(common::PathTool::getFbCommon("cross_win_title"),
+                                      kResultPanelWidth / 2, kResultPanelHeight - 10, panel);
+    title->setName("cross_win_title");
+    title->setVisible(false);
+    // The cards come one after another; the result shows once the fourth is there.
+    for (size_t i = 1; i <= kCards; ++i)
+        common::delayRun(panel, kCardDelay * static_cast<double>(i),
+                         common::bindAlive(this, [this, i] { makeCard(i); }));
     if (!open_evt) {
         open_evt = services::GlobalEvent::getInstance().Bind(
             GoldenCicadeEvents::OPENCARD, [weak](const services::EventArgs& a) {
-                if (const auto s = weak.lock()) s->onOpenCard(a.empty() ? Value() : a[0]);
+                const auto s = weak.lock();
+                if (!s || a.empty()) return;
+                s->onOpenCard(a[0], a.size() > 1 ? static_cast<size_t>(a[1].toInt(0)) : 0);
             });
     }
     // A refused flip ends "open all": later cards are asked for one by one again.
@@ -137,7 +147,23 @@ void GoldenCicadeResultUI::loadCallback() {
                 if (const auto s = weak.lock()) s->is_open_all = false;
             });
     }
-    setAccData();
+}
+
+void GoldenCicadeResultUI::makeCard(size_t index) {
+    if (!engine::isLive(panel_) || card_cache.size() + 1 != index) return;
+    Slot slot;
+    slot.back =
+        common::createLayout(panel_, kCardX + kResultCardPitch * static_cast<double>(index - 1),
+                             kResultCardY, engine::Size{150, 220}, 0.5, 0.5, true);
+    slot.back->setName("card_" + std::to_string(index));
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    slot.back->addTouchEventListener(
+        [weak, index](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
+            if (const auto s = weak.lock()) s->tapCard(index);
+        });
+    card_cache.push_back(std::move(slot));
+    if (index == kCards) setAccData();
 }
 
 void GoldenCicadeResultUI::closeCallback() {
@@ -161,16 +187,8 @@ void GoldenCicadeResultUI::setAccData() {
     show_rewards = ctrl.getData().getShowRewars();
     for (int64_t i = 1; i <= cards_rewards.size(); ++i)
         if (cards_rewards[i]["bid"].toInt(0) <= 0) costList.push_back(cards_rewards[i]);
+    showInfo(result);
     const engine::NodePtr panel = panel_;
-    auto wave =
-        common::createLabel2(30, 302, {}, 200, kResultPanelHeight - 120,
-                             "本次挑战" + std::to_string(result["wave"].toInt(0)) + "波", panel);
-    wave->setName("wave");
-    auto score = common::createRichLabel(24, 302, {0, 0.5}, {200, kResultPanelHeight - 170});
-    score->setName("score");
-    score->setString("<img src='" + common::PathTool::getCommonRes("goldencicada_socre") +
-                     "' scale=0.36 />  " + std::to_string(result["score"].toInt(0)));
-    panel->addChild(score);
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     auto leave = common::createButton(panel, "立即离开", 300, 80, engine::Size{160, 60},
                                       common::PathTool::getBtnRes("btn_yellow"), 24);
@@ -189,6 +207,35 @@ void GoldenCicadeResultUI::setAccData() {
     });
     showRewards(result);
     countDown(true, result["end_time"].toInt(0));
+}
+
+void GoldenCicadeResultUI::showInfo(const Value& result) {
+    const engine::NodePtr panel = panel_;
+    if (const auto title = panel->getChildByName("cross_win_title")) title->setVisible(true);
+    common::headingBar("信息", kInfoBarWidth, kInfoX - 50, kInfoBarY, panel);
+    auto score = common::createRichLabel(24, 302, {0, 0.5}, {kInfoX, kScoreY});
+    score->setName("score");
+    score->setString("<img src='" + common::PathTool::getCommonRes("goldencicada_socre") +
+                     "' scale=0.36 />  " + std::to_string(result["score"].toInt(0)));
+    panel->addChild(score);
+    // "本次挑战" <waves in the digits> "波".
+    auto head = common::createLabel2(24, 302, {}, kInfoX, kWaveY, "本次挑战", panel);
+    head->setAnchorPoint({0, 0.5});
+    head->setName("wave_head");
+    const engine::Size glyph = common::getNumberSize("num6");
+    auto wave = engine::TextAtlas::create(
+        std::to_string(result["wave"].toInt(0)), common::PathTool::getNumberRes("num6"),
+        static_cast<int>(glyph.width), static_cast<int>(glyph.height), ".");
+    wave->setName("wave");
+    wave->setScale(kWaveScale);
+    wave->setAnchorPoint({0, 0.5});
+    const double waveX = kInfoX + head->getContentSize().width + 6;
+    wave->setPosition({waveX, kWaveY});
+    panel->addChild(wave);
+    auto unit = common::createLabel2(
+        24, 302, {}, waveX + wave->getContentSize().width * kWaveScale + 6, kWaveY, "波", panel);
+    unit->setAnchorPoint({0, 0.5});
+    unit->setName("wave_unit");
 }
 
 void GoldenCicadeResultUI::showRewards(const Value& result) {
@@ -292,20 +339,79 @@ void GoldenCicadeResultUI::tapCard(size_t index) {
         pay(index);
         return;
     }
-    const Value price = *slot.price;
+    // The question shows what its tap buys: the card after any still waiting for its answer.
+    const auto quote = cardQuote();
+    if (!quote || !PaidRequests::canShow(*quote, "a golden cicada card")) return;
+    askCard(index, *quote);
+}
+
+void GoldenCicadeResultUI::askCard(size_t index, const PaidRequests::Quote& quote) {
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     question_ = common::CommonAlert::show(
-        "是否花费 <div fontcolor=#ffde00>" + std::to_string(price["asset_cnt"].toInt(0)) +
-            "</div><img src='" + assetIcon(price["assets"].toInt(0)) + "' scale=0.35 /> 翻开牌面?",
-        "确定", PaidRequests::onTap([weak, index] {
-            if (const auto s = weak.lock()) s->pay(index);
-        }),
+        "是否花费 <div fontcolor=#ffde00>" + std::to_string(quote.price) + "</div><img src='" +
+            assetIcon(quote.goods[0]) + "' scale=0.35 /> 翻开牌面?",
+        "确定",
+        PaidRequests::onTap(
+            quote,
+            [weak, index]() -> std::optional<PaidRequests::Quote> {
+                const auto s = weak.lock();
+                return s ? s->quoteAt(index) : std::nullopt;
+            },
+            [weak, index](const PaidRequests::Quote&) {
+                if (const auto s = weak.lock()) s->pay(index);
+            },
+            [weak, index] {
+                if (const auto s = weak.lock()) s->tapCard(index);
+            }),
         "取消");
 }
 
+Value GoldenCicadeResultUI::nextPaidCard() const {
+    const auto& opened = ctrl.openedCards();
+    for (int64_t i = 1; i <= cards_rewards.size(); ++i) {
+        if (firstVo_index && i == *firstVo_index) continue;
+        const Value& card = cards_rewards[i];
+        const Value& id = card["id"];
+        if (!id.isNumber() || opened.contains(id.toInt()) || ctrl.flipWaits(id.toInt())) continue;
+        return card;
+    }
+    return Value();
+}
+
+std::optional<PaidRequests::Quote> GoldenCicadeResultUI::cardQuote() const {
+    const Value card = nextPaidCard();
+    if (card.isNil()) return std::nullopt;
+    return PaidRequests::Quote{card["asset_cnt"].toInt(0),
+                               {card["assets"].toInt(0), card["id"].toInt(0)}};
+}
+
+std::optional<PaidRequests::Quote> GoldenCicadeResultUI::quoteAt(size_t index) const {
+    if (!isOpen() || exit_status || index < 1 || index > card_cache.size() ||
+        !card_cache[index - 1].is_touch || PaidRequests::getInstance().waiting(kFlipRequest))
+        return std::nullopt;
+    return cardQuote();
+}
+
+std::optional<PaidRequests::Quote> GoldenCicadeResultUI::openAllQuote() const {
+    PaidRequests::Quote quote{0, {0}};
+    const auto& opened = ctrl.openedCards();
+    for (int64_t i = 1; i <= cards_rewards.size(); ++i) {
+        const Value& card = cards_rewards[i];
+        const Value& id = card["id"];
+        if (card["bid"].toInt(0) > 0 || !id.isNumber() || opened.contains(id.toInt()) ||
+            ctrl.flipWaits(id.toInt()))
+            continue;
+        quote.price += card["asset_cnt"].toInt(0);
+        quote.goods[0] = card["assets"].toInt(0);
+        quote.goods.push_back(id.toInt());
+    }
+    if (quote.goods.size() == 1) return std::nullopt;
+    return quote;
+}
+
 void GoldenCicadeResultUI::pay(size_t index) {
-    const Value price = card_cache[index - 1].price.value_or(Value());
-    if (!common::isMoneyIn(price["assets"].toInt(0), price["asset_cnt"])) {
+    const auto quote = cardQuote();
+    if (!quote || !common::isMoneyIn(quote->goods[0], Value(quote->price))) {
         is_open_all = false;
         return;
     }
@@ -336,17 +442,10 @@ void GoldenCicadeResultUI::chooseCard(size_t index) {
         updateBtnStatus();
         return;
     }
-    // One request at a time, and never a card already opened.
-    if (PaidRequests::getInstance().waiting(19811)) return;
-    const auto& opened = ctrl.openedCards();
-    for (int64_t i = 1; i <= cards_rewards.size(); ++i) {
-        if (firstVo_index && i == *firstVo_index) continue;
-        const Value& id = cards_rewards[i]["id"];
-        if (!id.isNumber() || opened.contains(id.toInt())) continue;
-        if (!ctrl.sender19811(id.toInt())) is_open_all = false;
-        return;
-    }
-    is_open_all = false;
+    // One request at a time, and never a card already opened; its answer shows on this slot.
+    if (PaidRequests::getInstance().waiting(kFlipRequest)) return;
+    const Value card = nextPaidCard();
+    if (card.isNil() || !ctrl.sender19811(card["id"].toInt(), index)) is_open_all = false;
 }
 
 void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) {
@@ -380,18 +479,19 @@ void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) 
     const Value item = config::ItemTable::get(bid);
     auto name = common::createLabel2(19, 302, {}, kCardFrontX, kCardNameY,
                                      item["name"].toText(std::to_string(bid)), slot.back);
-    if (const auto colour = config::ConfigColor::quality4BColor(item["quality"].toInt(0)))
-        name->setTextColor(*colour);
+    if (const auto colour = config::ConfigColor::qualityColor(item["quality"].toInt(0)))
+        name->setTextColor({colour->r, colour->g, colour->b, 255});
     name->setName("prize");
     if (gained) common::createLabel2(12, 302, {}, 100, 190, "已获得", slot.back)->setName("gained");
 }
 
-void GoldenCicadeResultUI::onOpenCard(const Value& reply) {
-    if (reply.isNil() || choose_index == 0 || choose_index > card_cache.size()) return;
+void GoldenCicadeResultUI::onOpenCard(const Value& reply, size_t slot) {
+    // The slot the card was asked from; an answer nobody here asked for shows nowhere.
+    if (reply.isNil() || slot == 0 || slot > card_cache.size()) return;
     if (!costList.empty()) costList.erase(costList.begin());
     updateCost();
     const Value& card = reply["rewards2"][1];
-    if (!card.isNil() && card_cache[choose_index - 1].is_touch) reveal(choose_index, card, true);
+    if (!card.isNil() && card_cache[slot - 1].is_touch) reveal(slot, card, true);
     showDiscount(false, 0);
     updateBtnStatus();
     if (!is_open_all) return;
@@ -427,21 +527,32 @@ void GoldenCicadeResultUI::pressOpenAll() {
         common::message(kLeaving);
         return;
     }
-    int64_t sum = 0;
-    for (const auto& price : costList)
-        sum += price["asset_cnt"].toInt(0);
-    const int64_t code = costList.empty() ? 0 : costList.back()["assets"].toInt(0);
+    const auto quote = openAllQuote();
+    if (!quote || !PaidRequests::canShow(*quote, "the golden cicada's open-all")) return;
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
-    question_ = common::CommonAlert::show("是否花费 <div fontcolor=#ffde00>" + std::to_string(sum) +
-                                              "</div><img src='" + assetIcon(code) +
-                                              "' scale=0.35 /> 翻开全部牌面?",
-                                          "确定", PaidRequests::onTap([weak] {
-                                              const auto s = weak.lock();
-                                              if (!s) return;
-                                              s->is_open_all = true;
-                                              s->openAllCard();
-                                          }),
-                                          "取消");
+    question_ = common::CommonAlert::show(
+        "是否花费 <div fontcolor=#ffde00>" + std::to_string(quote->price) + "</div><img src='" +
+            assetIcon(quote->goods[0]) + "' scale=0.35 /> 翻开全部牌面?",
+        "确定",
+        PaidRequests::onTap(
+            *quote,
+            [weak]() -> std::optional<PaidRequests::Quote> {
+                const auto s = weak.lock();
+                if (!s || !s->isOpen() || s->exit_status ||
+                    PaidRequests::getInstance().waiting(kFlipRequest))
+                    return std::nullopt;
+                return s->openAllQuote();
+            },
+            [weak](const PaidRequests::Quote&) {
+                const auto s = weak.lock();
+                if (!s) return;
+                s->is_open_all = true;
+                s->openAllCard();
+            },
+            [weak] {
+                if (const auto s = weak.lock()) s->pressOpenAll();
+            }),
+        "取消");
 }
 
 void GoldenCicadeResultUI::openAllCard() {
@@ -476,9 +587,10 @@ void GoldenCicadeResultUI::onTouchCloseBtn() {
     }
     exit_status = true;
     is_open_all = false;
+    // A card whose flip waits shows what its answer brings, not a shown entry.
     int64_t next = 1;
     for (size_t i = 1; i <= card_cache.size(); ++i) {
-        if (!card_cache[i - 1].is_touch) continue;
+        if (!card_cache[i - 1].is_touch || ctrl.slotWaits(i)) continue;
         const Value entry = show_rewards[next++];
         if (!entry.isNil()) reveal(i, entry, false);
     }
@@ -502,8 +614,7 @@ void GoldenCicadeResultUI::countDown(bool on, int64_t endTime) {
     if (count_down_evt) return;
     end_time = endTime;
     const int64_t remaining = end_time - serverNow();
-    if (auto l = std::dynamic_pointer_cast<base::SizedLabel>(count_label))
-        l->setString(std::to_string(remaining));
+    showRemaining(remaining);
     const int64_t ticks = remaining + kExtraTicks;
     if (ticks <= 0) {
         // Long past: nothing to count down.
@@ -525,12 +636,20 @@ void GoldenCicadeResultUI::countDown(bool on, int64_t endTime) {
 
 void GoldenCicadeResultUI::tick() {
     const int64_t remaining = end_time - serverNow();
-    if (auto l = std::dynamic_pointer_cast<base::SizedLabel>(count_label))
-        l->setString(std::to_string(remaining));
+    showRemaining(remaining);
     if (remaining <= 0) {
         countDown(false);
         if (isOpen()) close();
     }
+}
+
+// The number, and the words following it.
+void GoldenCicadeResultUI::showRemaining(int64_t remaining) {
+    const auto label = std::dynamic_pointer_cast<base::SizedLabel>(count_label);
+    if (!label) return;
+    label->setString(std::to_string(remaining));
+    if (const auto tail = panel_->getChildByName("count_tail"))
+        tail->setPositionX(label->getPositionX() + label->getContentSize().width);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -21,7 +22,8 @@ namespace game {
 class GoldenCicadeCtrl;
 
 // The settlement of a golden cicada run (19810): waves, score, rewards and four face-down
-// cards, the first turned free, each further one paid (19811). Closes at end_time.
+// cards, the first turned free, each further one paid (19811), each answer shown on the slot
+// that asked for it. Closes at end_time.
 class GoldenCicadeResultUI : public base::BaseView,
                              public std::enable_shared_from_this<GoldenCicadeResultUI> {
   public:
@@ -60,15 +62,29 @@ class GoldenCicadeResultUI : public base::BaseView,
     void closeCallback() override;
 
   private:
+    void makeCard(size_t index);
+    // The record a paid opening asks for now: the first of rewards2 that is not the free card's,
+    // has an id, and is neither opened nor waiting for its answer; nil when none is left.
+    engine::Value nextPaidCard() const;
+    // Its price and goods (the asset, the card's id); nothing when no card is left to buy.
+    std::optional<PaidRequests::Quote> cardQuote() const;
+    // What a confirming tap on slot `index`'s question buys now: nothing while a flip waits,
+    // once leaving started or the slot has turned.
+    std::optional<PaidRequests::Quote> quoteAt(size_t index) const;
+    // The price of every card left to buy, with the asset of the last and their ids.
+    std::optional<PaidRequests::Quote> openAllQuote() const;
+    void askCard(size_t index, const PaidRequests::Quote& quote);
     void pay(size_t index);
     void reveal(size_t index, const engine::Value& card, bool gained);
-    void onOpenCard(const engine::Value& reply);
+    void onOpenCard(const engine::Value& reply, size_t slot);
     void updateCost();
+    void showInfo(const engine::Value& result);
     void showRewards(const engine::Value& result);
     void setCaption(size_t index);
     void showDiscount(bool show, size_t except);
     void updateBtnStatus();
     void tick();
+    void showRemaining(int64_t remaining);
 
     GoldenCicadeCtrl& ctrl;
     engine::LayoutPtr panel_;

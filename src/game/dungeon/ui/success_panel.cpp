@@ -20,6 +20,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/ui/dungeon_ui_shared.h"
+#include "game/server_list.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_time_ticket.h"
 
@@ -147,8 +148,11 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     if (!frame || !rewards) return;
 
     rewards->removeAllChildren();
-    parts->cells = dungeon_ui::addAwardRow(rewards, dungeon_ui::rewardList(gains, items),
-                                           kSuccessCellPitch, kRowHeight / 2);
+    // One row across the screen: as many cells as it holds.
+    const Value shown =
+        dungeon_ui::rewardList(takeList(13027, gains, "gain", DungeonConst::kResultGains),
+                               takeList(13027, items, "items", DungeonConst::kResultItems));
+    parts->cells = dungeon_ui::addAwardRow(rewards, shown, kSuccessCellPitch, kRowHeight / 2);
     const double n = static_cast<double>(parts->cells.size());
     const double rowHeight = n > 0 ? kRowHeight : 0;
     const double height = kFrameBaseHeight + rowHeight;
