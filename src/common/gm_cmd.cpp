@@ -905,8 +905,6 @@ void GmCmd::registerBasics() {
     });
     registerCommand("disconnect",
                     [](Args) { services::GameNet::getInstance().DisconnectLoginServer(); });
-    registerCommand("reconnect",
-                    [](Args) { services::GameNet::getInstance().AsyncConnectLoginServer(3000); });
     registerCommand("stopNet", [](Args) { services::GameNet::getInstance().stopNetManager(); });
     registerCommand("restartNet",
                     [](Args) { services::GameNet::getInstance().restartNetManager(); });
@@ -979,6 +977,7 @@ void GmCmd::registerBasics() {
             [](const std::string& path) { engine::logInfo("requirePhoto: %s", path.c_str()); });
     });
     registerCommand("restart", [](Args) { base::FeatureLinks::call("FileUpdate.restart"); });
+    registerCommand("replay", [](Args) { base::FeatureLinks::call("GameNet.replay"); });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });
