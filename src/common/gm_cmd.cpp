@@ -952,6 +952,7 @@ void GmCmd::registerBasics() {
     registerCommand("tdl", [](Args) { FunctionTest::tdl(); });
     registerCommand("tui", [](Args) { FunctionTest::tui(); });
     registerCommand("tgj", [](Args) { FunctionTest::tgj(); });
+    registerCommand("tpc", [](Args) { FunctionTest::tpc(); });
     registerCommand("f4", [](Args) { showRecentOutput(); });
     // The grid overlay over the scene layer, which holds the map.
     auto grid = std::make_shared<std::vector<std::weak_ptr<engine::Node>>>();
