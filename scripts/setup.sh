@@ -6,7 +6,7 @@ packages=(
     g++ cmake ninja-build ccache pkg-config zip python3
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libsqlite3-dev libfreetype-dev fonts-wqy-microhei
-    libcurl4-openssl-dev libzip-dev
+    libcurl4-openssl-dev libzip-dev libpng-dev libjpeg62-turbo-dev
     protobuf-compiler libprotobuf-dev
     clang libclang-rt-14-dev
 )

@@ -19,8 +19,9 @@
 #include "engine/core/touch.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/draw_node.h"
-#include "engine/drawing/sprite.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/drawing/render_texture.h"
+#include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
@@ -364,6 +365,24 @@ void FunctionTest::tui() {
         return;
     }
     loader.loadModule("common/simple_ui_maker");
+}
+
+std::optional<std::string> FunctionTest::tpc() {
+    auto photo = engine::Sprite::create(PathTool::getHeadPath("demo_1", 54986));
+    photo->setAnchorPoint(0, 0);
+    photo->setScale(0.5);
+    const engine::Size size = photo->getContentSize();
+    auto texture = engine::RenderTexture::create(static_cast<int>(size.width / 2),
+                                                 static_cast<int>(size.height / 2),
+                                                 engine::PixelFormat::RGBA8888);
+    texture->draw(*photo);
+    const std::string dir = engine::FileUtils::getInstance().getWritablePath();
+    if (dir.empty()) return std::string();
+    constexpr const char* kName = "aaa.jpg";
+    if (!texture->saveToFile(kName, engine::ImageFormat::JPEG)) return std::nullopt;
+    const std::string path = dir + kName;
+    engine::logInfo("save image to %s", path.c_str());
+    return path;
 }
 
 void FunctionTest::tgj() {

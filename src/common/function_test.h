@@ -57,6 +57,10 @@ class FunctionTest {
     static void tdl();
     // Loads the UI maker tool module when this build has it.
     static void tui();
+    // The head photo of "demo_1" 54986 at half its size, drawn into a texture of that size and
+    // saved as "aaa.jpg" in the writable path: its full path; "" without a writable path;
+    // nothing when it cannot be saved.
+    static std::optional<std::string> tpc();
     // The scratch-card test on the top layer: 500 strokes, then both layers are emptied.
     // Without render targets, strokes are dots drawn additively on a full-screen drawing node.
     static void tgj();

@@ -905,8 +905,6 @@ void GmCmd::registerBasics() {
     });
     registerCommand("disconnect",
                     [](Args) { services::GameNet::getInstance().DisconnectLoginServer(); });
-    registerCommand("reconnect",
-                    [](Args) { services::GameNet::getInstance().AsyncConnectLoginServer(3000); });
     registerCommand("stopNet", [](Args) { services::GameNet::getInstance().stopNetManager(); });
     registerCommand("restartNet",
                     [](Args) { services::GameNet::getInstance().restartNetManager(); });
@@ -954,6 +952,7 @@ void GmCmd::registerBasics() {
     registerCommand("tdl", [](Args) { FunctionTest::tdl(); });
     registerCommand("tui", [](Args) { FunctionTest::tui(); });
     registerCommand("tgj", [](Args) { FunctionTest::tgj(); });
+    registerCommand("tpc", [](Args) { FunctionTest::tpc(); });
     registerCommand("f4", [](Args) { showRecentOutput(); });
     // The grid overlay over the scene layer, which holds the map.
     auto grid = std::make_shared<std::vector<std::weak_ptr<engine::Node>>>();
@@ -979,6 +978,7 @@ void GmCmd::registerBasics() {
             [](const std::string& path) { engine::logInfo("requirePhoto: %s", path.c_str()); });
     });
     registerCommand("restart", [](Args) { base::FeatureLinks::call("FileUpdate.restart"); });
+    registerCommand("replay", [](Args) { base::FeatureLinks::call("GameNet.replay"); });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });

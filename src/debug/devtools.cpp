@@ -14,10 +14,24 @@
 #include "debug/sync_load.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/value.h"
 #include "game/dailysign/res_download_ngr.h"
+#include "game/login/denglu_mgr.h"
+#include "game/scene/scene_model.h"
+#include "services/game_net.h"
 #include "services/view_manager.h"
 
 namespace debug {
+
+namespace {
+
+// A layer of the map view's scene record; the view keeps its layers there as nodes.
+engine::NodePtr sceneLayer(const char* name) {
+    const engine::Value& scene = game::SceneModel::getInstance().getScene();
+    return scene.isTable() ? scene[name].toObject<engine::Node>() : nullptr;
+}
+
+}  // namespace
 
 void installDevtools() {
     common::DebugLayer::getInstance().installTools([](const engine::NodePtr& layer) {
@@ -35,6 +49,23 @@ void installDevtools() {
         gm.registerCommand("downloadSpine", [](const std::vector<std::string>&) {
             const int64_t left = game::ResDownloadNgr::getInstance().downloadSpineResAll();
             engine::logInfo("downloadSpine: %lld left", static_cast<long long>(left));
+        });
+        gm.registerCommand("reconnect", [](const std::vector<std::string>&) {
+            game::DengluMgr::getInstance().is_re_connect = true;
+            services::GameNet::getInstance().AsyncConnectLoginServer(3000);
+        });
+        gm.registerCommand("f2", [](const std::vector<std::string>&) {
+            if (const auto roles = sceneLayer("role_layer")) roles->setVisible(!roles->isVisible());
+        });
+        // The five map layers follow the back layer: all shown or all hidden.
+        gm.registerCommand("f3", [](const std::vector<std::string>&) {
+            const auto back = sceneLayer("map_bLayer");
+            if (!back) return;
+            const bool show = !back->isVisible();
+            for (const char* name :
+                 {"map_bLayer", "map_mLayer", "map_eLayer", "map_sLayer", "map_fLayer"}) {
+                if (const auto map = sceneLayer(name)) map->setVisible(show);
+            }
         });
         gm.registerCommand("uitool", [](const std::vector<std::string>&) {
             UIDebug(

@@ -4,14 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "debug/devtools_fixture.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/image_codec.h"
+#include "engine/platform/file_utils.h"
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -148,6 +152,66 @@ TEST_F(FunctionTestScreens, ThePeakWarTestHandsAMadeUpResultToItsOwner) {
     EXPECT_EQ(seen["battle_role"][1]["win_score"].toText(), "-38");
     EXPECT_EQ(seen["battle_role"][2]["win_point"].toText(), "12");
     EXPECT_TRUE(seen["battle_role"][1]["ext_point"].isNil());
+}
+
+// A picture of four solid quarters: red top left, green top right, blue bottom left, white
+// bottom right.
+engine::Image quarters(int width, int height) {
+    engine::Image image{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2;
+            const bool bottom = y >= height / 2;
+            const uint8_t r = (!right && !bottom) || (right && bottom) ? 255 : 0;
+            const uint8_t g = (right && !bottom) || (right && bottom) ? 255 : 0;
+            const uint8_t b = (!right && bottom) || (right && bottom) ? 255 : 0;
+            image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+        }
+    }
+    return image;
+}
+
+void expectColourNear(const engine::Image& image, int x, int y, std::array<int, 3> rgb) {
+    const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(p[k], rgb[k], 40) << "at " << x << "," << y << " channel " << k;
+}
+
+TEST_F(FunctionTestScreens, TheScreenshotTestSavesTheHeadPhotoAtHalfSizeAsAJpeg) {
+    auto& files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(
+        files.writeDataToFile(engine::encodeImage(quarters(64, 32), engine::ImageFormat::PNG),
+                              "head_photo/demo_1_54986.png"));
+    const std::optional<std::string> path = FunctionTest::tpc();
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, (writableDir() / "aaa.jpg").string());
+    const std::vector<uint8_t> bytes = files.getDataFromFile(*path);
+    std::string error;
+    const auto saved = engine::decodeImage(bytes, &error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->width, 32);
+    EXPECT_EQ(saved->height, 16);
+    // Upright and whole: each quarter where it was.
+    expectColourNear(*saved, 8, 4, {255, 0, 0});
+    expectColourNear(*saved, 24, 4, {0, 255, 0});
+    expectColourNear(*saved, 8, 12, {0, 0, 255});
+    expectColourNear(*saved, 24, 12, {255, 255, 255});
+}
+
+TEST_F(FunctionTestScreens, ADamagedHeadPhotoIsLoggedAndSavesABlankPicture) {
+    // A sound header over pixel data that is not there.
+    std::vector<uint8_t> png = engine::encodeImage(quarters(64, 32), engine::ImageFormat::PNG);
+    png.resize(40);
+    auto& files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files.writeDataToFile(png, "head_photo/demo_1_54986.png"));
+    testing_support::LogCapture log;
+    const std::optional<std::string> path = FunctionTest::tpc();
+    ASSERT_TRUE(path);
+    EXPECT_FALSE(log.errors().empty());
+    const auto saved = engine::decodeImage(files.getDataFromFile(*path));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 32);
+    expectColourNear(*saved, 8, 4, {0, 0, 0});
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
 #include "game/dailysign/res_download_ngr.h"
+#include "game/login/denglu_mgr.h"
+#include "game/scene/scene_model.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
@@ -442,6 +444,63 @@ TEST_F(GmCmdTest, TheGridOverlayTogglesOverTheSceneLayer) {
     EXPECT_GT(scene->getChildrenCount(), before);
     gm().gm_callback("@wg");
     EXPECT_EQ(scene->getChildrenCount(), before);
+}
+
+TEST_F(GmCmdTest, TheBasicNetworkRowsReplayDropAndReconnectAsTheRelinkingLogin) {
+    setUpDebugLayer();
+    int replays = 0;
+    base::FeatureLinks::fill("GameNet.replay", [&replays](const std::vector<engine::Value>&) {
+        ++replays;
+        return engine::Value();
+    });
+    gm().show();
+    tapOn(find(debugLayer(), "gm_button_touch"));
+    tapOn(find(debugLayer(), "gm_touch_基础功能"));
+    tapOn(find(debugLayer(), "gm_touch_上场战斗"));
+    EXPECT_EQ(replays, 1);
+
+    tapOn(find(debugLayer(), "gm_touch_只是断网"));
+    EXPECT_FALSE(net.IsLoginServerConnect());
+    EXPECT_FALSE(game::DengluMgr::getInstance().is_re_connect);
+    tapOn(find(debugLayer(), "gm_touch_请求网络"));
+    EXPECT_TRUE(game::DengluMgr::getInstance().is_re_connect);
+    EXPECT_TRUE(peer.pumpUntil([&] { return net.IsLoginServerConnect() && peer.hasClient(); },
+                               [&] { net.poll(); }));
+    EXPECT_TRUE(gmSent().empty());
+}
+
+TEST_F(GmCmdTest, TheSceneSwitchesToggleItsRoleLayerAndItsFiveMapLayersTogether) {
+    setUpDebugLayer();
+    // No map view yet: nothing to toggle, nothing breaks.
+    gm().gm_callback("@f2");
+    gm().gm_callback("@f3");
+
+    const char* const mapNames[] = {"map_bLayer", "map_mLayer", "map_eLayer", "map_sLayer",
+                                    "map_fLayer"};
+    engine::Value record = engine::Value::table();
+    const auto roles = engine::Node::create();
+    record.set("role_layer", engine::Value::object(roles));
+    std::vector<engine::NodePtr> maps;
+    for (const char* name : mapNames) {
+        maps.push_back(engine::Node::create());
+        record.set(name, engine::Value::object(maps.back()));
+    }
+    maps[2]->setVisible(false);  // out of step with the back layer
+    game::SceneModel::getInstance().setScene(record);
+
+    gm().gm_callback("@f2");
+    EXPECT_FALSE(roles->isVisible());
+    gm().gm_callback("@f2");
+    EXPECT_TRUE(roles->isVisible());
+
+    gm().gm_callback("@f3");
+    for (const auto& layer : maps)
+        EXPECT_FALSE(layer->isVisible());
+    EXPECT_TRUE(roles->isVisible());
+    gm().gm_callback("@f3");
+    for (const auto& layer : maps)
+        EXPECT_TRUE(layer->isVisible());
+    game::SceneModel::getInstance().setScene(engine::Value());
 }
 
 }  // namespace

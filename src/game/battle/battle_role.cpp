@@ -14,6 +14,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/save_local_data.h"
 #include "common/spine_pool.h"
 #include "common/spine_renderer.h"
 #include "common/toasts.h"
@@ -165,6 +166,18 @@ void BattleRole::chooseKind() {
         res = common::PathTool::getCareerRes(design.isTable() ? design["career"].toInt(c) : c, sex);
         weapon_res = common::PathTool::getCareerWeaponRes(
             design.isTable() ? design["career"].toInt(c) : c, sex);
+        // A developer's skin: on a test server every player shows that model instead.
+        if (common::GlobalConstants::getInstance().IS_TEST_SERVER) {
+            const std::string skin =
+                common::SaveLocalData::getInstance().readStringForKey(kDebugResKey);
+            if (!skin.empty()) {
+                res = skin;
+                is_mon_res = true;
+                type = "mon";
+                add_act_spine = false;
+                weapon_res.clear();
+            }
+        }
     }
     if (res.empty()) res = "H30000";
 

@@ -35,6 +35,8 @@ struct BattleBuff {
 class BattleRole : public FighterRecord {
   public:
     static constexpr int64_t kLastingDuration = 255;
+    // The stored developer value naming the model every player shows on a test server.
+    static constexpr const char* kDebugResKey = "ROLE_DEBUG_RES";
 
     // The record with the playback's additions (speed, special_born, is_main_role).
     static std::shared_ptr<BattleRole> New(const engine::Value& record);

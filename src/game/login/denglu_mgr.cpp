@@ -24,6 +24,7 @@ void DengluMgr::config() {
     serverState_ = 0;
     changeUsr_ = false;
     loggedIn_ = false;
+    is_re_connect = false;
     // self(): reading the count never starts this service's set-up.
     PendingRequestsBase::setReloginCount([] { return DengluMgr::self().relogins(); });
     FeatureLinks::fill("DengluMgr.getServerState",

@@ -35,6 +35,8 @@ class DengluMgr : public base::Controller<DengluMgr> {
     // Runs after every role login answer, once the role data is asked for: the main screen
     // asks for the world data here. Set by its owner's set-up; kept across resets.
     void setAfterLogin(std::function<void()> hook) { afterLogin_ = std::move(hook); }
+    // Set when a developer asks for the connection again; the login screen (not built) reads it.
+    bool is_re_connect = false;
 
   private:
     friend class base::Controller<DengluMgr>;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/global_constants.h"
+#include "common/save_local_data.h"
 #include "common/spine_renderer.h"
 #include "game/battle/battle_grid.h"
 #include "game/battle/fighter_fixture.h"
@@ -259,6 +261,49 @@ TEST_F(FighterTest, AFighterOnASlotOutsideTheFormationStandsOnItsSidesFirstSlot)
         EXPECT_EQ(f->grid_pos, game::BattleGrid::pos2grid(1, c.group == 0).value());
         EXPECT_EQ(f->pos, c.pos) << "the record keeps the server's slot";
     }
+}
+
+// A developer value in the device store names a skin every player shows on a test server.
+class DebugSkinTest : public FighterTest {
+  protected:
+    void TearDown() override {
+        FighterTest::TearDown();
+        common::GlobalConstants::getInstance().reset();
+    }
+    // The store is filled and the edition loaded before the player enters a fight.
+    const BattleRole& playerOn(const char* platformName) {
+        common::SaveLocalData::getInstance().writeTableData(BattleRole::kDebugResKey,
+                                                            Value("M30001"));
+        common::EditionSwitches edition;
+        edition.PLATFORM_NAME = platformName;
+        common::GlobalConstants::getInstance().load(edition);
+        play(R"([{"send": 20015, "fields": {"fighter_list": [
+            {"id": 8, "srv_id": "s1_1", "career": 2, "pos": 1, "group": 0, "hp_max": 10,
+             "hp": 10, "animate_res": [{"ant_id": 1, "ant_val": "W20000", "dis_method": 1}]}]}}])");
+        run(0.2);
+        return *battle.fighter(8);
+    }
+};
+
+TEST_F(DebugSkinTest, ATestServersPlayerShowsTheStoredSkinAsAMonsterModel) {
+    const BattleRole& f = playerOn("demo");
+    EXPECT_EQ(f.type, "mon");
+    EXPECT_TRUE(f.is_mon_res);
+    EXPECT_EQ(f.res, "M30001");
+    EXPECT_EQ(f.weapon_res, "") << "the appearance's weapon is dropped too";
+    EXPECT_FALSE(f.add_act_spine);
+    ASSERT_TRUE(f.spine_renderer);
+    EXPECT_EQ(f.spine_renderer->spine_name, "M30001");
+    EXPECT_FALSE(f.spine_renderer->weapon);
+}
+
+TEST_F(DebugSkinTest, ALiveServersPlayerKeepsItsCareerModel) {
+    const BattleRole& f = playerOn("live");
+    EXPECT_EQ(f.type, "role");
+    EXPECT_FALSE(f.is_mon_res);
+    EXPECT_EQ(f.res, "R10200");
+    EXPECT_EQ(f.weapon_res, "W20000");
+    EXPECT_TRUE(f.add_act_spine);
 }
 
 }  // namespace
