@@ -53,7 +53,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +139,8 @@
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/game_events.h"
+#include "game/game_request.h"
+#include "game/paid_numbers.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/team/team_ctrl.h"
@@ -166,10 +170,85 @@ struct PaidCase {
     std::function<bool(const Value&)> paid = [](const Value&) { return true; };
     // Between the question and its tap, changes the price or the goods the tap would buy.
     std::function<void()> change = {};
+    // Where the page cannot be driven here: the page test ("Suite.Name") that changes the price
+    // or the goods between its question and the tap and finds nothing paid.
+    const char* pageTest = nullptr;
 };
 
 bool everyRequest(const Value&) {
     return true;
+}
+
+// Rows (by their `what`) whose changed-price case is neither driven here nor named yet, with the
+// page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
+// table test fails on a row in both places, and on a row in neither).
+const std::map<std::string, const char*> kChangeStillOwed = {
+    {"the endless hire market refreshed for gold (18711)",
+     "endless/partner/endless_partner_view.cpp"},
+    {"daily gift bought (16654)", "action/dailygift/action_daily_gift_view.cpp"},
+    {"secret order refreshed for gold (16639)", "action/secret/action_letter_panel.cpp"},
+    {"partner gift pack bought (22005)", "action/partnercoming/partner_coming_panel.cpp"},
+    {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
+    {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
+    {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
+    {"single dungeon reset (13079)", "dungeon/vip/vip_fb_unit.cpp"},
+    {"single dungeon finish-now (13083)", "dungeon/vip/vip_fb_unit.cpp"},
+    {"fly-up dungeon reset (21305)", "dungeon/vip/vip_fb_unit.cpp"},
+    {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
+    {"relive for ingots (13026)", "dungeon/dungeon_ctrl.cpp"},
+    {"bag slots for ingots (10552)", "backpack/tips/back_pack_open_grid.cpp"},
+    {"partner bag slots for ingots (11206)", "backpack/tips/back_pack_open_grid.cpp"},
+    {"equipment strengthen buying stones (10519)", "equip/ui/equip_cost_view.cpp"},
+    {"equipment wash buying its stone (10529)", "equip/ui/equip_cost_view.cpp"},
+    {"equipment level-up buying its materials (10513)", "equip/ui/equip_cost_view.cpp"},
+    {"equipment refine buying its stones (10520)", "equip/ui/equip_cost_view.cpp"},
+    {"forge strengthen buying stones (17700)", "equipforge/view/equipforge_cost_view_make.cpp"},
+    {"forge re-forge buying its materials (17704)",
+     "equipforge/view/equipforge_cost_view_make.cpp"},
+    {"forge level-up buying its materials (17703)",
+     "equipforge/view/equipforge_cost_view_make.cpp"},
+    {"jewel inlaid buying the jewel (10521)", "equip/ui/inlay/inlay_pack_view.cpp"},
+    {"jewel levelled buying its material (10530)", "equip/ui/inlay/inlay_pack_view.cpp"},
+    {"gift opened for ingots (10505)", "backpack/tips/goods_use.cpp"},
+    {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
+    {"level-gift offer bought (10528)", "dailysign/lev_gift_item.cpp"},
+    {"single resource recovery for ingots (19601)",
+     "dailysign/assets/daily_sign_return_assets_item.cpp"},
+    {"opening-server pack bought (16604)", "action/kaifu/kai_fu_exchange_item.cpp"},
+    {"one resource recovered (16647)", "action/hefu/action_resource_back_item.cpp"},
+    {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
+    {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
+    {"choose-reward offers rerolled (16641)", "action/kaifu/action_choose_reward.cpp"},
+    {"extra arena challenge (17906)", "arena/new/arena_view.cpp"},
+    {"arena cooldown bought off (17907)", "arena/new/arena_view.cpp"},
+    {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
+    {"artifact upgrade buying its stones (15703)", "artifact/artifact_ui.cpp"},
+    {"goal offer bought (17114)", "dailygoal/view/goal_buy_unit.cpp"},
+    {"seat advance buying its materials (20801)", "chair/view/chair_state_view.cpp"},
+    {"spirit advance buying its materials (21601)", "animaequip/view/animaequip_state_view.cpp"},
+    {"copper for ingots (13907)", "chongzhi/recharge/chongzhi_panel.cpp"},
+    {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
+    {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
+    {"a golden cicada card flip (19811)", "dungeon/goldencicada/golden_cicade_result_ui.cpp"},
+    {"crowd treasure shares (16632)", "action/treasure/action_treasure_buy_alert.cpp"},
+    {"secret shop goods paid in gold (16677)",
+     "action/skytreasure/action_sky_treasure_secret_shop.cpp"},
+    {"lucky wheel refresh for gold (11720)", "action/rotate/action_rotate_panel.cpp"},
+    {"lucky-cat wheel stake (16684)", "action/catrotate/cat_rotate_panel.cpp"},
+    {"firecracker tower draw for gold (16666)", "action/goldentower/action_golden_tower_view.cpp"},
+    {"beast advance buying its materials (15806)", "beast/view/beast_state_panel.cpp"},
+    {"one-click orange fairy (12430)", "convoy/view/convoy_view.cpp"},
+};
+
+// Whether a test of that full name ("Suite.Name") is built into this binary.
+bool testExists(const std::string& full) {
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j)
+            if (std::string(suite.name()) + "." + suite.GetTestInfo(j)->name() == full) return true;
+    }
+    return false;
 }
 
 class PaidRequestsTest : public equip_testing::JewelTest {
@@ -1558,19 +1637,25 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("all_btn"));
              tapButton("确定", false);
          }},
-        {"event goods bought (16604)", 16604,
+        {"event goods bought (16604)",
+         16604,
          [&] {
              eventBuyPage(
                  R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])");
          },
-         [&] { tap(find("buy_btn")); }, [&] { tapButton("确定"); },
+         [&] { tap(find("buy_btn")); },
+         [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); },
          // A goal without its price asks nothing and buys nothing.
          [&] {
              eventBuyPage(R"([{"key": 2, "val": 20}, {"key": 3, "val": 5}])");
              tap(find("buy_btn"));
              tapButton("确定", false);
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "BuyPageTest.APurchaseBuysOnlyThePriceAndCountItsQuestionShowed"},
         {"group-buy offer bought (16604)", 16604,
          [&] {
              groupBuyPage(
@@ -1969,6 +2054,24 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, [](const Value& r) { return r["type"].toInt(-1) == 3; }},
     };
+    // Every paid number of the send gate has its rows, and every row's number is paid.
+    std::set<uint16_t> rowed;
+    for (const PaidCase& c : cases)
+        rowed.insert(c.number);
+    for (const game::PaidNumber& p : game::paidNumbers())
+        EXPECT_TRUE(rowed.contains(static_cast<uint16_t>(p.number)))
+            << "paid number " << p.number << " (" << p.what << ") has no row";
+    for (const uint16_t number : rowed)
+        EXPECT_TRUE(game::isPaidNumber(number)) << number << " is not in the paid numbers";
+    // Every row changes its price between the question and the tap, here or in its page test.
+    for (const PaidCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pageTest) EXPECT_TRUE(testExists(c.pageTest)) << "no page test " << c.pageTest;
+        const bool owed = kChangeStillOwed.contains(c.what);
+        EXPECT_NE(c.change || c.pageTest, owed)
+            << (owed ? "covered, so no longer owed" : "no changed-price case, and not owed");
+    }
+
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);
         // Dismissed by a touch outside the question.
@@ -1983,7 +2086,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         c.pay();
         c.ask();
         c.pay();
-        EXPECT_EQ(paidSent(c), before + 1) << "one request until its answer";
+        EXPECT_EQ(paidSent(c), before + 1) << "a second tap while the first waits sends nothing";
         c.answer();
         play(R"([{"wait": 0.1}])");
         c.prepare();
@@ -2001,7 +2104,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
 
-        // The price or the goods changed between the question and its tap: nothing is paid.
+        // The price or the goods changed between the question and its tap: nothing is paid (the
+        // rows without `change` name their page test or are owed, above).
         if (c.change) {
             if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
             c.prepare();
@@ -2052,6 +2156,41 @@ TEST_F(PaidRequestsTest, APricedGiftStackOpensTheOneItsQuestionPriced) {
     ASSERT_EQ(sent(10505).size(), 1u);
     EXPECT_EQ(sent(10505)[0]["use_num"].toInt(), 1);
     EXPECT_FALSE(find("确定", true)) << "no count dialog after the priced question";
+}
+
+// A request of a paid number that no quoted tap or free send released is refused on its way
+// out, whichever way it was written; other numbers pass.
+TEST_F(PaidRequestsTest, ThePaidNumbersLeaveOnlyThroughPaidRequests) {
+    EXPECT_EQ(game::sendRequest(21316, {{"type", Value(1)}}), false);
+    drain();
+    EXPECT_TRUE(sent(21316).empty()) << "a plain send of a paid number";
+    EXPECT_FALSE(game::PaidRequests::getInstance().waiting(21316));
+    auto& paid = game::PaidRequests::getInstance();
+    EXPECT_EQ(paid.sendFree(21316, {{"type", Value(1)}}), true);
+    drain();
+    EXPECT_EQ(sent(21316).size(), 1u);
+    // A free send waits for its answer as a paid one does.
+    EXPECT_EQ(paid.sendFree(21316, {{"type", Value(1)}}), std::nullopt);
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), std::nullopt);
+    play(R"([{"send": 21316, "fields": {"tips": 1, "msg": "", "type": 1}}])");
+    EXPECT_TRUE(paid.runFree(21316, [] { return game::sendRequest(21316).value_or(false); }));
+    drain();
+    EXPECT_EQ(sent(21316).size(), 2u);
+    EXPECT_EQ(game::sendRequest(16603, {{"bid", Value(5200)}}), true)
+        << "a number that spends nothing";
+}
+
+// An answer that never comes holds the number no longer than the answer time.
+TEST_F(PaidRequestsTest, AWaitWithoutAnAnswerEndsAfterTheAnswerTime) {
+    auto& paid = game::PaidRequests::getInstance();
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+    play(R"([{"wait": 29.0}])");
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), std::nullopt) << "still waiting";
+    play(R"([{"wait": 2.0}])");
+    EXPECT_FALSE(paid.waiting(21316));
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+    drain();
+    EXPECT_EQ(sent(21316).size(), 2u);
 }
 
 // A lost connection ends every wait, with or without the relogin after it: an answer lost with
