@@ -52,6 +52,7 @@
 // run-time game/stage/view/stage_state_view.cpp feature_.base + 1 -> 20801 21601
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -2063,6 +2064,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
             << "paid number " << p.number << " (" << p.what << ") has no row";
     for (const uint16_t number : rowed)
         EXPECT_TRUE(game::isPaidNumber(number)) << number << " is not in the paid numbers";
+    const auto numbers = game::paidNumbers();
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end(),
+                                 [](const auto& a, const auto& b) { return a.number >= b.number; }),
+              numbers.end())
+        << "the paid numbers ascend, once each";
+    const auto plain = game::plainFreeForms();
+    EXPECT_EQ(std::adjacent_find(plain.begin(), plain.end(), std::greater_equal<>()), plain.end());
+    for (const uint32_t number : plain)
+        EXPECT_TRUE(game::isPaidNumber(number)) << number << " has a free form but is not paid";
     // Every row changes its price between the question and the tap, here or in its page test.
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);

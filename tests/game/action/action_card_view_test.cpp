@@ -231,7 +231,7 @@ TEST_F(CardPageTest, AFreeCardClaimsAtOnceAndAGoldCardAsksUnlessSilencedToday) {
     EXPECT_EQ(sentField(16604, "aim").size(), 3u);
     // A pushed record raises the price: the silence of 30 does not buy at 40.
     play(R"([{"send": 16603, "fields": {"bid": 5400, "aim_list": [)" + free + "," +
-         cardGoal(2, priced(40)) + "]}}])");
+         cardGoal(2, priced(40)) + "]}}]");
     tapNode(named(gold.getRoot(), "card_btn"));
     drain();
     EXPECT_EQ(sentField(16604, "aim").size(), 3u) << "nothing bought unasked";
@@ -246,7 +246,7 @@ TEST_F(CardPageTest, AGoldCardBuysOnlyAtThePriceItsQuestionShowed) {
     tapNode(named(gold.getRoot(), "card_btn"));
     ASSERT_NE(showing(">30<"), nullptr);
     play(R"([{"send": 16603, "fields": {"bid": 5400, "aim_list": [)" + cardGoal(1, priced(45)) +
-         "]}}])");
+         "]}}]");
     tapNode(findNode(engine::Director::getInstance().getRunningScene(),
                      [](const auto& n) { return text(n) == "确定"; }));
     drain();
