@@ -188,7 +188,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
      "endless/partner/endless_partner_view.cpp"},
     {"daily gift bought (16654)", "action/dailygift/action_daily_gift_view.cpp"},
     {"secret order refreshed for gold (16639)", "action/secret/action_letter_panel.cpp"},
-    {"partner gift pack bought (22005)", "action/partnercoming/partner_coming_panel.cpp"},
     {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
     {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
     {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
@@ -196,7 +195,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"single dungeon finish-now (13083)", "dungeon/vip/vip_fb_unit.cpp"},
     {"fly-up dungeon reset (21305)", "dungeon/vip/vip_fb_unit.cpp"},
     {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
-    {"relive for ingots (13026)", "dungeon/dungeon_ctrl.cpp"},
     {"bag slots for ingots (10552)", "backpack/tips/back_pack_open_grid.cpp"},
     {"partner bag slots for ingots (11206)", "backpack/tips/back_pack_open_grid.cpp"},
     {"equipment strengthen buying stones (10519)", "equip/ui/equip_cost_view.cpp"},
@@ -210,9 +208,7 @@ const std::map<std::string, const char*> kChangeStillOwed = {
      "equipforge/view/equipforge_cost_view_make.cpp"},
     {"jewel inlaid buying the jewel (10521)", "equip/ui/inlay/inlay_pack_view.cpp"},
     {"jewel levelled buying its material (10530)", "equip/ui/inlay/inlay_pack_view.cpp"},
-    {"gift opened for ingots (10505)", "backpack/tips/goods_use.cpp"},
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
-    {"level-gift offer bought (10528)", "dailysign/lev_gift_item.cpp"},
     {"single resource recovery for ingots (19601)",
      "dailysign/assets/daily_sign_return_assets_item.cpp"},
     {"opening-server pack bought (16604)", "action/kaifu/kai_fu_exchange_item.cpp"},
@@ -238,7 +234,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"lucky-cat wheel stake (16684)", "action/catrotate/cat_rotate_panel.cpp"},
     {"firecracker tower draw for gold (16666)", "action/goldentower/action_golden_tower_view.cpp"},
     {"beast advance buying its materials (15806)", "beast/view/beast_state_panel.cpp"},
-    {"one-click orange fairy (12430)", "convoy/view/convoy_view.cpp"},
 };
 
 // Whether a test of that full name ("Suite.Name") is built into this binary.
@@ -533,6 +528,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         };
     }
     std::function<void()> restore;
+    // The design row's price goes up by `by` until the row's case ends.
+    void raisePrice(Value row, const char* field, int64_t by) {
+        const Value before = row[field];
+        row.set(field, Value(before.toInt(0) + by));
+        restore = [row, field, before]() mutable { row.set(field, before); };
+    }
     void wheelClosedBeforeTap(const std::function<void()>& ask) {
         luckyWheel(0);
         ask();
@@ -1212,7 +1213,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              partnerWindow(false);
              events.getPartnerComingPanel()->onBuy();
              tapButton("确定", false);
-         }},
+         },
+         0, everyRequest, [&] { raisePrice(base::Config::get("PartnerGainStatic"), "price", 10); }},
         {"auction buy-out for guild contribution (18022)", 18022, [&] { auctionPage(); },
          [&] { tap(auctionButton("buy_btn")); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 18022, "fields": {"code": 1, "msg": "", "id": 1}}])"); },
@@ -1357,7 +1359,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(dungeon.reliveAlert()->ok_btn->getRoot());
              base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
          },
-         0, [](const Value& r) { return r["select"].toInt(-1) == 0; }},
+         0, [](const Value& r) { return r["select"].toInt(-1) == 0; },
+         // The design data's prices go up while the question shows.
+         [&] {
+             base::Config::set("CostGold", Value::array({Value(15), Value(25), Value(35)}));
+             restore = [] {
+                 base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
+             };
+         }},
         {"bag slots for ingots (10552)", 10552, [&] { slotRows(Value(10)); },
          [&] {
              slots = game::BackPackOpenGrid::New();
@@ -1527,7 +1536,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  "cost", Value::array({record({{"gold", Value("abc")}})}));
              game::GoodsUse::useDefault(vo, true, Value::table(), {});
              tapButton("开启", false);
-         }},
+         },
+         0, everyRequest,
+         [&] { raisePrice(base::Config::get("ItemGift")[30010]["cost"][1], "gold", 5); }},
         // The life-skill level-ups ask with the contribution they spend; a level answered while
         // the question shows makes the tap ask again.
         {"a life-skill level-up (13702)", 13702, [&] { skillPage(true); },
@@ -1583,7 +1594,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
              row.set("price", price);
          },
-         0, [](const Value& r) { return r["type"].toInt(-1) == 1; }},
+         0, [](const Value& r) { return r["type"].toInt(-1) == 1; },
+         [&] { raisePrice(base::Config::get("ItemNewGift")[36], "price", 10); }},
         {"single resource recovery for ingots (19601)", 19601, [&] { recoveryPage(true); },
          [&] { tap(recoveryButton()); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 19601, "fields": {"code": 1, "msg": ""}}])"); },
@@ -2053,7 +2065,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              conf.set("yellow_gold", price);
              game::ConVoyCtrl::getInstance().closeMainPanel();
          },
-         0, [](const Value& r) { return r["type"].toInt(-1) == 3; }},
+         0, [](const Value& r) { return r["type"].toInt(-1) == 3; },
+         [&] { raisePrice(base::Config::get("ConvoyConfig"), "yellow_gold", 5); }},
     };
     // Every paid number of the send gate has its rows, and every row's number is paid.
     std::set<uint16_t> rowed;
