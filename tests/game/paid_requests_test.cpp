@@ -184,9 +184,9 @@ bool everyRequest(const Value&) {
 // page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
 // table test fails on a row in both places, and on a row in neither).
 const std::map<std::string, const char*> kChangeStillOwed = {
+    {"daily gift bought (16654)", "action/dailygift/action_daily_gift_view.cpp"},
     {"the endless hire market refreshed for gold (18711)",
      "endless/partner/endless_partner_view.cpp"},
-    {"daily gift bought (16654)", "action/dailygift/action_daily_gift_view.cpp"},
     {"secret order refreshed for gold (16639)", "action/secret/action_letter_panel.cpp"},
     {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
     {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
@@ -209,13 +209,8 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"jewel inlaid buying the jewel (10521)", "equip/ui/inlay/inlay_pack_view.cpp"},
     {"jewel levelled buying its material (10530)", "equip/ui/inlay/inlay_pack_view.cpp"},
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
-    {"single resource recovery for ingots (19601)",
-     "dailysign/assets/daily_sign_return_assets_item.cpp"},
-    {"opening-server pack bought (16604)", "action/kaifu/kai_fu_exchange_item.cpp"},
-    {"one resource recovered (16647)", "action/hefu/action_resource_back_item.cpp"},
     {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
     {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
-    {"choose-reward offers rerolled (16641)", "action/kaifu/action_choose_reward.cpp"},
     {"extra arena challenge (17906)", "arena/new/arena_view.cpp"},
     {"arena cooldown bought off (17907)", "arena/new/arena_view.cpp"},
     {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
@@ -1604,6 +1599,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              recoveryPage(false);
              tap(recoveryButton());
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A pushed list reprices the entry while the question shows.
+         [&] {
+             play(R"([{"send": 19600, "fields": {"type": 1, "list": [{"id": 1001, "order": 3,
+                       "tot_time": 1, "status": 0, "reward_list": [], "coin1": 60,
+                       "coin_type1": 1}]}}])");
          }},
         {"opening-server pack bought (16604)", 16604,
          [&] {
@@ -1623,6 +1625,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  R"([{"key": 2, "val": 100}, {"key": 3, "val": 2}, {"key": 4, "val": 0}])");
              tap(find("buy_btn"));
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A pushed record reprices the pack while the question shows.
+         [&] {
+             play(R"([{"send": 16603, "fields": {"bid": 5040, "remain_sec": 60, "aim_list": [
+                       {"aim": 1, "status": 1, "item_list": [{"bid": 10001, "num": 1}],
+                        "int_args": [{"key": 1, "val": 68}, {"key": 2, "val": 128},
+                                     {"key": 3, "val": 5}]}]}}])");
          }},
         {"one resource recovered (16647)", 16647, [&] { resourceBackPage(); },
          [&] { tap(find("recover_btn")); }, [&] { tapButton("确定"); },
@@ -1635,6 +1645,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"send": 16648, "fields": {"type": 1, "list": [{"id": 3, "status": 1}]}}])");
              tap(find("recover_btn"));
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // The entry is taken back while the question shows: nothing is left to pay for.
+         [&] {
+             play(R"([{"send": 16648, "fields": {"type": 1, "list": [{"id": 3, "status": 1}]}}])");
          }},
         {"all resources recovered (16650)", 16650, [&] { resourceBackPage(); },
          [&] {
@@ -1698,6 +1713,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              chooseRewardPage("");
              tap(find("refresh_btn"));
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A pushed state reprices the reroll while the question shows.
+         [&] {
+             play(R"([{"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 60,
+                       "refresh_status": 0, "status": 1, "refresh_cost": 30,
+                       "coin_type": 1}}])");
          }},
         {"extra arena challenge (17906)", 17906, [&] { arenaPage(0, 0); },
          [&] { tap(arenaNode("add_btn")); }, [&] { tapButton("确定"); },
