@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Checks that paid requests go one way.
 
-Every request number that src/ sends through PaidRequests (send or run with a literal number)
-must be a row of the paid-requests table (tests/game/paid_requests_test.cpp: a case
-{"what", number, ...}), and no such number may be sent by sendRequest anywhere but in a
-function that the table lists as its free form, one comment line each:
+The paid numbers are those of the runtime table src/game/paid_numbers.cpp ({number, "what"}
+between its "paid-numbers begin" and "paid-numbers end" lines), which the send gate refuses
+outside PaidRequests at run time; this check is the early warning. Every request number that
+src/ sends through PaidRequests (send, run, sendFree or runFree with a literal number) must be
+in that table, every number of the table must be a row of the paid-requests table
+(tests/game/paid_requests_test.cpp: a case {"what", number, ...}), and no such number may be
+sent by sendRequest anywhere but in a function that the table lists as its free form (a sender
+that PaidRequests runs), one comment line each:
 
     // free-form 16686 ActionCtrl::sender16686: a hammer breaks the egg
 
@@ -28,12 +32,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feature_links import arguments, strip_comments  # noqa: E402
 
 TABLE = os.path.join("tests", "game", "paid_requests_test.cpp")
+RUNTIME = os.path.join("src", "game", "paid_numbers.cpp")
 
 # Paid numbers whose row is still to be written: reported as a warning, not a failure, so the
 # table's owner can add them without this check standing in the way of other work.
 ROWS_TO_WRITE = {}
 
-PAID_CALL = re.compile(r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run)\(")
+PAID_CALL = re.compile(r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run|sendFree|runFree)\(")
+RUNTIME_BLOCK = re.compile(r"paid-numbers begin(.*?)paid-numbers end", re.S)
+RUNTIME_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"')
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")
 # A pairing of one request number, `PendingRequests<...> name{N}`: `name.send(` sends N.
 PAIRING = re.compile(r"\bPendingRequests<[^;{}]*?>\s+(\w+)\s*\{\s*(\d+)\s*\}")
@@ -70,6 +77,17 @@ def check(root):
     with open(table_path, encoding="utf-8") as f:
         table = f.read()
     rows = {int(n) for n in ROW.findall(strip_comments(table))}
+    runtime_path = os.path.join(root, RUNTIME)
+    if not os.path.exists(runtime_path):
+        return ["no runtime paid table at " + RUNTIME], warnings
+    with open(runtime_path, encoding="utf-8") as f:
+        block = RUNTIME_BLOCK.search(f.read())
+    if not block:
+        return [RUNTIME + ": no paid-numbers block"], warnings
+    listed = [int(n) for n in RUNTIME_ROW.findall(block.group(1))]
+    if listed != sorted(set(listed)):
+        faults.append(RUNTIME + ": the paid numbers are not in ascending order, once each")
+    listed = set(listed)
     free = {}
     for number, function, _reason in FREE_FORM.findall(table):
         free.setdefault(int(number), set()).add(function)
@@ -99,12 +117,19 @@ def check(root):
                 paid.setdefault(number, "%s:%d" % (path, line))
 
     for number, where in sorted(paid.items()):
+        if number not in listed:
+            faults.append("src/%s: paid request %d is not in the runtime table %s" %
+                          (where, number, RUNTIME))
+    for number in listed:
+        paid.setdefault(number, RUNTIME)
+    for number, where in sorted(paid.items()):
         if number in rows:
             continue
         if number in ROWS_TO_WRITE:
             warnings.append("paid request %d (%s) has no row yet" % (number, ROWS_TO_WRITE[number]))
             continue
-        faults.append("src/%s: paid request %d has no row in %s" % (where, number, TABLE))
+        where = where if where == RUNTIME else "src/" + where
+        faults.append("%s: paid request %d has no row in %s" % (where, number, TABLE))
 
     pairings = {}  # member -> the number its sends carry
     for text in files.values():

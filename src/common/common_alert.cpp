@@ -70,6 +70,24 @@ std::map<std::string, double>& CommonAlert::SaveLocalTime() {
     return memory;
 }
 
+std::map<std::string, int64_t>& CommonAlert::SaveLocalPrice() {
+    static std::map<std::string, int64_t> prices;
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalPrice",
+                                                     [] { prices.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return prices;
+}
+
+bool CommonAlert::countIsToday(const std::string& key, int64_t price) {
+    if (!countIsToday(key)) return false;
+    const auto& prices = SaveLocalPrice();
+    const auto it = prices.find(key);
+    return it != prices.end() && price <= it->second;
+}
+
 bool CommonAlert::countIsToday(const std::string& key) {
     const auto& memory = SaveLocalTime();
     const auto it = memory.find(key);
@@ -169,11 +187,12 @@ std::shared_ptr<CommonAlert> CommonAlert::showLeftApply(
 std::shared_ptr<CommonAlert> CommonAlert::showLeftCheckApply(
     const std::string& text, std::optional<std::string> cancel_label, Callback cancel_callback,
     std::optional<std::string> confirm_label, Callback confirm_callback, std::optional<int> msgType,
-    Callback close_callback, const std::string& key) {
-    if (countIsToday(key)) return nullptr;
+    Callback close_callback, const std::string& key, std::optional<int64_t> dayPrice) {
+    if (dayPrice ? countIsToday(key, *dayPrice) : countIsToday(key)) return nullptr;
     auto alert =
         make(msgType, std::move(confirm_label), std::move(confirm_callback),
              std::move(cancel_label), std::move(cancel_callback), std::move(close_callback));
+    alert->day_price = dayPrice;
     alert->build(key, true);
     if (alert->cancel_label) alert->swapButtons();
     alert->setTextString(text);
@@ -399,15 +418,21 @@ void CommonAlert::showCheckBox(const std::string& key) {
     today_box->setPosition(kMessageX, kCheckBoxY);
     today_box->setSelected(false);
     const std::weak_ptr<RadioButton> weakBox = today_box;
-    today_box->addTouchEventListener([weakBox, key](engine::Widget*, TouchType t) {
-        if (t != TouchType::ENDED) return;
-        auto box = weakBox.lock();
-        if (!box) return;
-        const bool ticked = !box->isSelected();
-        box->setSelected(ticked);
-        // Written at once: whichever button closes the dialog, the choice holds.
-        SaveLocalTime()[key] = ticked ? services::GameNet::getInstance().getTime() : 0;
-    });
+    today_box->addTouchEventListener(
+        [weakBox, key, price = day_price](engine::Widget*, TouchType t) {
+            if (t != TouchType::ENDED) return;
+            auto box = weakBox.lock();
+            if (!box) return;
+            const bool ticked = !box->isSelected();
+            box->setSelected(ticked);
+            // Written at once: whichever button closes the dialog, the choice holds.
+            SaveLocalTime()[key] = ticked ? services::GameNet::getInstance().getTime() : 0;
+            // A priced question is silenced for the price it showed; a tick without one for none.
+            if (ticked && price)
+                SaveLocalPrice()[key] = *price;
+            else
+                SaveLocalPrice().erase(key);
+        });
 }
 
 void CommonAlert::showRemindBox(const std::optional<std::string>& text) {

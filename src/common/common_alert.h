@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -89,18 +90,26 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
         Callback cancel_callback = {}, std::optional<int> msgType = {},
         Callback close_callback = {}, const Options& options = {},
         const engine::NodePtr& extra = nullptr);
-    // nullptr, with nothing shown and nothing called, while the key is suppressed today.
+    // nullptr, with nothing shown and nothing called, while the key is suppressed today. A
+    // question that shows a price gives it as `dayPrice`: a tick silences it for that price and
+    // below only.
     static std::shared_ptr<CommonAlert> showLeftCheckApply(
         const std::string& text, std::optional<std::string> cancel_label = {},
         Callback cancel_callback = {}, std::optional<std::string> confirm_label = {},
         Callback confirm_callback = {}, std::optional<int> msgType = {},
-        Callback close_callback = {}, const std::string& key = "");
+        Callback close_callback = {}, const std::string& key = "",
+        std::optional<int64_t> dayPrice = {});
     static void clearLast();
     // True when the key was ticked on the calendar day (device time zone) of the server time.
     static bool countIsToday(const std::string& key);
+    // The same for a question that shows `price`: ticked today at a price of at least `price`.
+    // A tick made without a price silences no priced question.
+    static bool countIsToday(const std::string& key, int64_t price);
     // The day memory: key -> server time of the last tick, 0 after an untick. Kept for the run
     // only; other views (the item-shortage view) write it too.
     static std::map<std::string, double>& SaveLocalTime();
+    // The price shown when the key was last ticked, for the keys of priced questions.
+    static std::map<std::string, int64_t>& SaveLocalPrice();
 
     // A title block: 360 x 20, anchor (0.5, 1) at (x, y), two "line7" strokes and "提示".
     struct TitleBlock {
@@ -133,6 +142,8 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
     std::optional<bool> isSelected() const;
     // The day-memory box bound to the key.
     void showCheckBox(const std::string& key);
+    // The price the dialog shows, kept with a tick of its day box.
+    std::optional<int64_t> day_price;
 
     // ---- fields (the design's names)
     int msg_type = type::common;  // the design's `type`

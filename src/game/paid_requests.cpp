@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
+#include "game/paid_numbers.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -18,6 +19,10 @@ constexpr const char* kBindingName = "PaidRequests";
 std::unique_ptr<PaidRequests>& instanceSlot() {
     static std::unique_ptr<PaidRequests> slot;
     return slot;
+}
+
+double clockNow() {
+    return engine::Director::getInstance().getTime();
 }
 
 }  // namespace
@@ -41,6 +46,7 @@ bool PaidRequests::hasInstance() {
 }
 
 PaidRequests::PaidRequests(Key) {
+    installSendGate();
     auto& bus = services::GlobalEvent::getInstance();
     relink_ = bus.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) { clear(); });
     lost_ = bus.Bind(EventId::DISCONNECT, [this](const services::EventArgs&) { clear(); });
@@ -52,44 +58,93 @@ PaidRequests::~PaidRequests() {
     bus.UnBind(lost_);
 }
 
-std::optional<bool> PaidRequests::send(uint32_t number, Fields fields) {
-    if (waiting(number)) {
-        engine::logWarning("paid request %u: the previous one is not answered yet; not sent",
-                           number);
-        return std::nullopt;
+void PaidRequests::installSendGate() {
+    static const bool installed = [] {
+        services::GameNet::getInstance().setSendGate(&PaidRequests::mayLeave);
+        return true;
+    }();
+    (void)installed;
+}
+
+bool PaidRequests::mayLeave(uint32_t number) {
+    if (!isPaidNumber(number)) return true;
+    if (hasInstance() && getInstance().released_ == number) return true;
+    if (hasPlainFreeForm(number)) {
+        engine::logWarning("paid request %u sent by a free form outside PaidRequests", number);
+        return true;
     }
-    const std::optional<bool> sent = sendRequest(number, fields);
-    if (sent == true) mark(number);
+    engine::logError(
+        "paid request %u did not come from a quoted tap or a free send of PaidRequests; not sent",
+        number);
+    return false;
+}
+
+bool PaidRequests::waiting(uint32_t number) const {
+    const auto it = waiting_.find(number);
+    if (it == waiting_.end()) return false;
+    if (clockNow() - it->second.sentAt <= kAnswerSeconds) return true;
+    engine::logWarning("paid request %u got no answer within %g s; it waits no longer", number,
+                       kAnswerSeconds);
+    waiting_.erase(it);
+    return false;
+}
+
+bool PaidRequests::refused(uint32_t number, bool free) const {
+    if (!waiting(number)) return false;
+    engine::logWarning("%s request %u: the previous one is not answered yet; not sent",
+                       free ? "free" : "paid", number);
+    return true;
+}
+
+bool PaidRequests::release(uint32_t number, bool free, const std::function<bool()>& sender) {
+    if (refused(number, free) || !sender) return false;
+    // Released to the send gate for this send only, also when the sender throws.
+    struct Released {
+        uint32_t& slot;
+        uint32_t before;
+        ~Released() { slot = before; }
+    } released{released_, std::exchange(released_, number)};
+    if (!sender()) return false;
+    // Nothing leaves a client without a connection: there is no answer to wait for.
+    if (!services::GameNet::getInstance().IsLoginServerConnect()) return false;
+    mark(number, free);
+    return true;
+}
+
+std::optional<bool> PaidRequests::send(uint32_t number, Fields fields) {
+    if (refused(number, false)) return std::nullopt;
+    std::optional<bool> sent;
+    release(number, false, [&] {
+        sent = sendRequest(number, fields);
+        return sent == true;
+    });
     return sent;
 }
 
 bool PaidRequests::run(uint32_t number, const std::function<bool()>& sender) {
-    if (waiting(number)) {
-        engine::logWarning("paid request %u: the previous one is not answered yet; not sent",
-                           number);
-        return false;
-    }
-    if (!sender || !sender()) return false;
-    // Nothing leaves a client without a connection: there is no answer to wait for.
-    if (!services::GameNet::getInstance().IsLoginServerConnect()) return false;
-    mark(number);
-    return true;
+    return release(number, false, sender);
 }
 
 std::optional<bool> PaidRequests::sendFree(uint32_t number, Fields fields) {
-    return send(number, fields);
+    if (refused(number, true)) return std::nullopt;
+    std::optional<bool> sent;
+    release(number, true, [&] {
+        sent = sendRequest(number, fields);
+        return sent == true;
+    });
+    return sent;
 }
 
 bool PaidRequests::runFree(uint32_t number, const std::function<bool()>& sender) {
-    return run(number, sender);
+    return release(number, true, sender);
 }
 
 void PaidRequests::clear() {
     waiting_.clear();
 }
 
-void PaidRequests::mark(uint32_t number) {
-    waiting_.insert(number);
+void PaidRequests::mark(uint32_t number, bool free) {
+    waiting_[number] = {clockNow(), free};
     // Bound at each send: the binding outlives neither a reset of the connection's handlers
     // nor this object (it finds the instance anew).
     services::GameNet::getInstance().RegisterMsgOperate(
@@ -104,7 +159,7 @@ void PaidRequests::answered(uint32_t number) {
     waiting_.erase(number);
 }
 
-common::CommonAlert::Callback PaidRequests::onTap(std::function<void()> pay) {
+common::CommonAlert::Callback PaidRequests::tapOnce(std::function<void()> pay) {
     auto paid = std::make_shared<bool>(false);
     return [pay = std::move(pay), paid](common::CommonAlert& dialog) {
         using Answer = common::CommonAlert::Answer;
@@ -119,11 +174,15 @@ common::CommonAlert::Callback PaidRequests::onTap(std::function<void()> pay) {
     };
 }
 
+common::CommonAlert::Callback PaidRequests::onTap(std::function<void()> pay) {
+    return tapOnce(std::move(pay));
+}
+
 common::CommonAlert::Callback PaidRequests::onTap(Quote shown, Current now,
                                                   std::function<void(const Quote&)> pay,
                                                   std::function<void()> again) {
-    return onTap([shown = std::move(shown), now = std::move(now), pay = std::move(pay),
-                  again = std::move(again)] {
+    return tapOnce([shown = std::move(shown), now = std::move(now), pay = std::move(pay),
+                    again = std::move(again)] {
         const std::optional<Quote> current = now ? now() : std::nullopt;
         if (current != shown) {
             engine::logWarning(
@@ -143,6 +202,10 @@ bool PaidRequests::canShow(const Quote& quote, const char* what) {
     engine::logError("paid question for %s: no price to show (%lld); nothing is asked",
                      what ? what : "?", static_cast<long long>(quote.price));
     return false;
+}
+
+bool PaidRequests::silencedToday(const std::string& key, const Quote& quote) {
+    return common::CommonAlert::countIsToday(key, quote.price);
 }
 
 }  // namespace game

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
-#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/common_alert.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -17,15 +19,19 @@ namespace game {
 // Requests that spend the player's ingots. Such a request goes out only from the confirming tap
 // of a question that showed its price, once per tap, and not while an earlier one of the same
 // number waits for its answer:
-// - the question's paying button takes onTap(...): a touch outside the dialog, its close button
-//   or its countdown never pay, and a question pays at most once;
-// - the request goes out through send(...) (or run(...) around a sender of another module),
-//   which refuses it while one of its number is unanswered. An answer of that number ends the
-//   wait; a reconnect or a lost connection ends every wait.
-// - what the question showed is what the tap pays: the question fixes a Quote (its price and
-//   goods) when it opens, and its tap (onTap with the quote) pays only while the feature still
-//   quotes the same, else it pays nothing and may ask again. A price that cannot be shown
-//   (canShow) shows no question.
+// - the question fixes a Quote (its price and goods) when it opens, and its paying button takes
+//   onTap(shown, now, pay, again): a touch outside the dialog, its close button or its countdown
+//   never pay, a question pays at most once, and only while the feature still quotes what it
+//   showed (else it pays nothing and may ask again). A price that cannot be shown (canShow)
+//   shows no question.
+// - the request goes out through send(...) (or run(...) around a sender of another module);
+//   a free send that the server may still price through sendFree(...) / runFree(...). Each
+//   refuses its number while one of it waits. The wait ends with the answer of that number, a
+//   reconnect or a lost connection, or after answerSeconds() (logged).
+// - the numbers of paidNumbers() leave the client only through these: the send gate
+//   (installSendGate) refuses, logged, every other request of them.
+// - the "今日不再提示" silence of a paid question holds for the price it was ticked at
+//   (silencedToday); a higher price asks again.
 class PaidRequests {
   public:
     using Fields = std::initializer_list<std::pair<const char*, engine::Value>>;
@@ -37,8 +43,12 @@ class PaidRequests {
         std::vector<int64_t> goods;
         bool operator==(const Quote&) const = default;
     };
-    // What the feature would sell now, or nullopt when it sells nothing (closed, busy, gone).
+    // What the feature would sell now, worked out again from every input of the price, or
+    // nullopt when it sells nothing (closed, busy, gone).
     using Current = std::function<std::optional<Quote>()>;
+
+    // How long a request waits for its answer.
+    static constexpr double kAnswerSeconds = PendingRequestsBase::kAnswerSeconds;
 
     static PaidRequests& getInstance();
     static bool hasInstance();
@@ -53,27 +63,35 @@ class PaidRequests {
     // waits; `sender` gives whether the request went out. False when refused or not sent.
     bool run(uint32_t number, const std::function<bool()>& sender);
     // A free send that the server may still price (the last free refresh, the first card flip,
-    // an attempt paid with material): a tap quoted at 0, so a second tap while it waits sends
-    // nothing, as for a paid one.
+    // an attempt paid with material): a tap quoted at 0, one in flight as for a paid one.
     std::optional<bool> sendFree(uint32_t number, Fields fields = {});
     bool runFree(uint32_t number, const std::function<bool()>& sender);
-    bool waiting(uint32_t number) const { return waiting_.contains(number); }
+    // Whether a request of `number` waits for its answer (one overdue is dropped here, logged).
+    bool waiting(uint32_t number) const;
     void clear();
 
-    // The callback for the button of a question that showed the price: runs `pay` for a tap on
-    // one of the dialog's buttons, at most once per question; a dismissal or the countdown runs
-    // nothing.
-    static common::CommonAlert::Callback onTap(std::function<void()> pay);
-    // The same for a question that showed `shown`: at the tap `now` tells what the feature
-    // quotes now; the same quote runs `pay` with it, anything else (another price or goods,
-    // nothing to sell) pays nothing and is logged; `again` (when given) asks anew while the
-    // feature still sells something.
+    // The callback for the paying button of a question that showed `shown`: at the tap `now`
+    // tells what the feature quotes now; the same quote runs `pay` with it, anything else
+    // (another price or goods, nothing to sell) pays nothing and is logged; `again` (when given)
+    // asks anew while the feature still sells something. A dismissal or the countdown runs
+    // nothing, and a question pays at most once.
     static common::CommonAlert::Callback onTap(Quote shown, Current now,
                                                std::function<void(const Quote&)> pay,
                                                std::function<void()> again = {});
     // Whether `quote` has a price a question can show (above 0); a price read as 0 from a
     // missing row or an unreadable cost is logged, and its question is not shown.
     static bool canShow(const Quote& quote, const char* what);
+    // Whether the question of `key` was silenced today at a price not below `quote`'s.
+    static bool silencedToday(const std::string& key, const Quote& quote);
+
+    // The send gate: a request of a paid number leaves only while this object sends it.
+    static void installSendGate();
+    static bool mayLeave(uint32_t number);
+
+    // The question without a quote, for the last callers that still show one; a question whose
+    // price can move takes the quoted form.
+    [[deprecated("a paid question takes a Quote")]] static common::CommonAlert::Callback onTap(
+        std::function<void()> pay);
 
   private:
     struct Key {};
@@ -82,10 +100,18 @@ class PaidRequests {
     explicit PaidRequests(Key);
 
   private:
-    void mark(uint32_t number);
+    struct Wait {
+        double sentAt = 0;
+        bool free = false;
+    };
+    static common::CommonAlert::Callback tapOnce(std::function<void()> pay);
+    bool refused(uint32_t number, bool free) const;
+    bool release(uint32_t number, bool free, const std::function<bool()>& sender);
+    void mark(uint32_t number, bool free);
     void answered(uint32_t number);
 
-    std::set<uint32_t> waiting_;
+    mutable std::map<uint32_t, Wait> waiting_;
+    uint32_t released_ = 0;
     services::GlobalEvent::Handle relink_ = 0;
     services::GlobalEvent::Handle lost_ = 0;
 };

@@ -109,6 +109,8 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/paid_requests",
          [] {
              KESTRAVA_REGISTER_MANAGER(PaidRequests);
+             // Every request of a paid number passes its rule from the start.
+             PaidRequests::installSendGate();
              return engine::Value();
          }},
     };

@@ -66,6 +66,7 @@ struct GameNet::Impl {
     std::unordered_map<uint32_t, std::vector<std::shared_ptr<Binding>>> bindings;
     Decoder decoder;
     ErrorHook errorHook;
+    SendGate sendGate;
     std::function<void(State)> listener;
 
     bool synced = false;
@@ -328,6 +329,10 @@ void GameNet::setErrorHook(ErrorHook hook) {
     impl_->errorHook = std::move(hook);
 }
 
+void GameNet::setSendGate(SendGate gate) {
+    impl_->sendGate = std::move(gate);
+}
+
 void GameNet::deliver(uint32_t number, const engine::Value& message) {
     const auto it = impl_->bindings.find(number);
     if (it == impl_->bindings.end()) {
@@ -380,6 +385,11 @@ bool GameNet::sendFrame(int connection, std::vector<uint8_t> frame) {
         frame.size() - kNetLengthField > kMaxFrameBody) {
         engine::logError("GameNet: refusing a malformed frame of %zu bytes", frame.size());
         return false;
+    }
+    if (impl_->sendGate) {
+        const uint32_t number =
+            (uint32_t{frame[kNetLengthField]} << 8) | frame[kNetLengthField + 1];
+        if (!impl_->sendGate(number)) return false;  // the gate logs why
     }
     // A whole frame or none: the server must never see part of one.
     if (impl_->outBytes + frame.size() > kMaxQueuedBytes) {

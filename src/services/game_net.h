@@ -24,6 +24,9 @@ class GameNet {
                                                                size_t size)>;
     // Receives an error thrown by a handler (the error handling of the framework installs one).
     using ErrorHook = std::function<void(const std::string& what, const std::string& where)>;
+    // Whether a request of a number may go out now. The layer above sets it to hold its own
+    // rules on every request, whichever way it was written; a refused one is not queued.
+    using SendGate = std::function<bool(uint32_t number)>;
 
     // The largest `length` of a frame (everything after the length field).
     static constexpr size_t kMaxFrameBody = size_t{8} << 20;
@@ -60,10 +63,12 @@ class GameNet {
     size_t bindingCount(uint32_t number) const;
     void setDecoder(Decoder decoder);
     void setErrorHook(ErrorHook hook);
+    // One gate for the run; setting another replaces it, an empty one lets every request go.
+    void setSendGate(SendGate gate);
     // Delivers a decoded message to its handlers as if it had arrived (developer tools, tests).
     void deliver(uint32_t number, const engine::Value& message);
-    // Queues one complete frame on a connection; false when that connection is not open or the
-    // queue has no room for the whole frame (logged).
+    // Queues one complete frame on a connection; false when that connection is not open, the
+    // send gate refuses its number or the queue has no room for the whole frame (logged).
     bool sendFrame(int connection, std::vector<uint8_t> frame);
 
     // ---- server time

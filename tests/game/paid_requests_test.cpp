@@ -52,8 +52,11 @@
 // run-time game/stage/view/stage_state_view.cpp feature_.base + 1 -> 20801 21601
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +140,8 @@
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/game_events.h"
+#include "game/game_request.h"
+#include "game/paid_numbers.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/team/team_ctrl.h"
@@ -166,10 +171,81 @@ struct PaidCase {
     std::function<bool(const Value&)> paid = [](const Value&) { return true; };
     // Between the question and its tap, changes the price or the goods the tap would buy.
     std::function<void()> change = {};
+    // Where the page cannot be driven here: the page test ("Suite.Name") that changes the price
+    // or the goods between its question and the tap and finds nothing paid.
+    const char* pageTest = nullptr;
 };
 
 bool everyRequest(const Value&) {
     return true;
+}
+
+// Rows (by their `what`) whose changed-price case is neither driven here nor named yet, with the
+// page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
+// table test fails on a row in both places, and on a row in neither).
+const std::map<std::string, const char*> kChangeStillOwed = {
+    {"daily gift bought (16654)", "action/dailygift/action_daily_gift_view.cpp"},
+    {"the endless hire market refreshed for gold (18711)",
+     "endless/partner/endless_partner_view.cpp"},
+    {"secret order refreshed for gold (16639)", "action/secret/action_letter_panel.cpp"},
+    {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
+    {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
+    {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
+    {"single dungeon reset (13079)",
+     "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
+    {"single dungeon finish-now (13083)", "dungeon/vip/vip_fb_unit.cpp"},
+    {"fly-up dungeon reset (21305)",
+     "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
+    {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
+    {"bag slots for ingots (10552)",
+     "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
+    {"partner bag slots for ingots (11206)",
+     "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
+    {"equipment strengthen buying stones (10519)", "equip/ui/equip_cost_view.cpp"},
+    {"equipment wash buying its stone (10529)", "equip/ui/equip_cost_view.cpp"},
+    {"equipment level-up buying its materials (10513)", "equip/ui/equip_cost_view.cpp"},
+    {"equipment refine buying its stones (10520)", "equip/ui/equip_cost_view.cpp"},
+    {"forge strengthen buying stones (17700)", "equipforge/view/equipforge_cost_view_make.cpp"},
+    {"forge re-forge buying its materials (17704)",
+     "equipforge/view/equipforge_cost_view_make.cpp"},
+    {"forge level-up buying its materials (17703)",
+     "equipforge/view/equipforge_cost_view_make.cpp"},
+    {"jewel inlaid buying the jewel (10521)", "equip/ui/inlay/inlay_pack_view.cpp"},
+    {"jewel levelled buying its material (10530)", "equip/ui/inlay/inlay_pack_view.cpp"},
+    {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
+    {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
+    {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
+    {"extra arena challenge (17906)", "arena/new/arena_view.cpp"},
+    {"arena cooldown bought off (17907)", "arena/new/arena_view.cpp"},
+    {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
+    {"artifact upgrade buying its stones (15703)", "artifact/artifact_ui.cpp"},
+    {"goal offer bought (17114)", "dailygoal/view/goal_buy_unit.cpp"},
+    {"seat advance buying its materials (20801)", "chair/view/chair_state_view.cpp"},
+    {"spirit advance buying its materials (21601)", "animaequip/view/animaequip_state_view.cpp"},
+    {"copper for ingots (13907)", "chongzhi/recharge/chongzhi_panel.cpp"},
+    {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
+    {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
+    {"a golden cicada card flip (19811)", "dungeon/goldencicada/golden_cicade_result_ui.cpp"},
+    {"crowd treasure shares (16632)", "action/treasure/action_treasure_buy_alert.cpp"},
+    {"secret shop goods paid in gold (16677)",
+     "action/skytreasure/action_sky_treasure_secret_shop.cpp"},
+    {"lucky wheel refresh for gold (11720)", "action/rotate/action_rotate_panel.cpp"},
+    {"lucky-cat wheel stake (16684)", "action/catrotate/cat_rotate_panel.cpp"},
+    {"firecracker tower draw for gold (16666)",
+     "action/goldentower/action_golden_tower_view.cpp: a raised design price is paid at the tap"},
+    {"beast advance buying its materials (15806)",
+     "beast/view/beast_state_panel.cpp: a raised shop price is paid at the tap"},
+};
+
+// Whether a test of that full name ("Suite.Name") is built into this binary.
+bool testExists(const std::string& full) {
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j)
+            if (std::string(suite.name()) + "." + suite.GetTestInfo(j)->name() == full) return true;
+    }
+    return false;
 }
 
 class PaidRequestsTest : public equip_testing::JewelTest {
@@ -453,6 +529,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         };
     }
     std::function<void()> restore;
+    // The design row's price goes up by `by` until the row's case ends.
+    void raisePrice(Value row, const char* field, int64_t by) {
+        const Value before = row[field];
+        row.set(field, Value(before.toInt(0) + by));
+        restore = [row, field, before]() mutable { row.set(field, before); };
+    }
     void wheelClosedBeforeTap(const std::function<void()>& ask) {
         luckyWheel(0);
         ask();
@@ -1132,7 +1214,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              partnerWindow(false);
              events.getPartnerComingPanel()->onBuy();
              tapButton("确定", false);
-         }},
+         },
+         0, everyRequest, [&] { raisePrice(base::Config::get("PartnerGainStatic"), "price", 10); }},
         {"auction buy-out for guild contribution (18022)", 18022, [&] { auctionPage(); },
          [&] { tap(auctionButton("buy_btn")); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 18022, "fields": {"code": 1, "msg": "", "id": 1}}])"); },
@@ -1277,7 +1360,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(dungeon.reliveAlert()->ok_btn->getRoot());
              base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
          },
-         0, [](const Value& r) { return r["select"].toInt(-1) == 0; }},
+         0, [](const Value& r) { return r["select"].toInt(-1) == 0; },
+         // The design data's prices go up while the question shows.
+         [&] {
+             base::Config::set("CostGold", Value::array({Value(15), Value(25), Value(35)}));
+             restore = [] {
+                 base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
+             };
+         }},
         {"bag slots for ingots (10552)", 10552, [&] { slotRows(Value(10)); },
          [&] {
              slots = game::BackPackOpenGrid::New();
@@ -1447,7 +1537,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  "cost", Value::array({record({{"gold", Value("abc")}})}));
              game::GoodsUse::useDefault(vo, true, Value::table(), {});
              tapButton("开启", false);
-         }},
+         },
+         0, everyRequest,
+         [&] { raisePrice(base::Config::get("ItemGift")[30010]["cost"][1], "gold", 5); }},
         // The life-skill level-ups ask with the contribution they spend; a level answered while
         // the question shows makes the tap ask again.
         {"a life-skill level-up (13702)", 13702, [&] { skillPage(true); },
@@ -1503,7 +1595,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
              row.set("price", price);
          },
-         0, [](const Value& r) { return r["type"].toInt(-1) == 1; }},
+         0, [](const Value& r) { return r["type"].toInt(-1) == 1; },
+         [&] { raisePrice(base::Config::get("ItemNewGift")[36], "price", 10); }},
         {"single resource recovery for ingots (19601)", 19601, [&] { recoveryPage(true); },
          [&] { tap(recoveryButton()); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 19601, "fields": {"code": 1, "msg": ""}}])"); },
@@ -1512,6 +1605,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              recoveryPage(false);
              tap(recoveryButton());
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A pushed list reprices the entry while the question shows.
+         [&] {
+             play(R"([{"send": 19600, "fields": {"type": 1, "list": [{"id": 1001, "order": 3,
+                       "tot_time": 1, "status": 0, "reward_list": [], "coin1": 60,
+                       "coin_type1": 1}]}}])");
          }},
         {"opening-server pack bought (16604)", 16604,
          [&] {
@@ -1531,6 +1631,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  R"([{"key": 2, "val": 100}, {"key": 3, "val": 2}, {"key": 4, "val": 0}])");
              tap(find("buy_btn"));
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A pushed record reprices the pack while the question shows.
+         [&] {
+             play(R"([{"send": 16603, "fields": {"bid": 5040, "remain_sec": 60, "aim_list": [
+                       {"aim": 1, "status": 1, "item_list": [{"bid": 10001, "num": 1}],
+                        "int_args": [{"key": 1, "val": 68}, {"key": 2, "val": 128},
+                                     {"key": 3, "val": 5}]}]}}])");
          }},
         {"one resource recovered (16647)", 16647, [&] { resourceBackPage(); },
          [&] { tap(find("recover_btn")); }, [&] { tapButton("确定"); },
@@ -1543,6 +1651,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"send": 16648, "fields": {"type": 1, "list": [{"id": 3, "status": 1}]}}])");
              tap(find("recover_btn"));
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // The entry is taken back while the question shows: nothing is left to pay for.
+         [&] {
+             play(R"([{"send": 16648, "fields": {"type": 1, "list": [{"id": 3, "status": 1}]}}])");
          }},
         {"all resources recovered (16650)", 16650, [&] { resourceBackPage(); },
          [&] {
@@ -1558,19 +1671,25 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("all_btn"));
              tapButton("确定", false);
          }},
-        {"event goods bought (16604)", 16604,
+        {"event goods bought (16604)",
+         16604,
          [&] {
              eventBuyPage(
                  R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])");
          },
-         [&] { tap(find("buy_btn")); }, [&] { tapButton("确定"); },
+         [&] { tap(find("buy_btn")); },
+         [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); },
          // A goal without its price asks nothing and buys nothing.
          [&] {
              eventBuyPage(R"([{"key": 2, "val": 20}, {"key": 3, "val": 5}])");
              tap(find("buy_btn"));
              tapButton("确定", false);
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "BuyPageTest.APurchaseBuysOnlyThePriceAndCountItsQuestionShowed"},
         {"group-buy offer bought (16604)", 16604,
          [&] {
              groupBuyPage(
@@ -1600,6 +1719,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              chooseRewardPage("");
              tap(find("refresh_btn"));
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A pushed state reprices the reroll while the question shows.
+         [&] {
+             play(R"([{"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 60,
+                       "refresh_status": 0, "status": 1, "refresh_cost": 30,
+                       "coin_type": 1}}])");
          }},
         {"extra arena challenge (17906)", 17906, [&] { arenaPage(0, 0); },
          [&] { tap(arenaNode("add_btn")); }, [&] { tapButton("确定"); },
@@ -1967,8 +2093,36 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              conf.set("yellow_gold", price);
              game::ConVoyCtrl::getInstance().closeMainPanel();
          },
-         0, [](const Value& r) { return r["type"].toInt(-1) == 3; }},
+         0, [](const Value& r) { return r["type"].toInt(-1) == 3; },
+         [&] { raisePrice(base::Config::get("ConvoyConfig"), "yellow_gold", 5); }},
     };
+    // Every paid number of the send gate has its rows, and every row's number is paid.
+    std::set<uint16_t> rowed;
+    for (const PaidCase& c : cases)
+        rowed.insert(c.number);
+    for (const game::PaidNumber& p : game::paidNumbers())
+        EXPECT_TRUE(rowed.contains(static_cast<uint16_t>(p.number)))
+            << "paid number " << p.number << " (" << p.what << ") has no row";
+    for (const uint16_t number : rowed)
+        EXPECT_TRUE(game::isPaidNumber(number)) << number << " is not in the paid numbers";
+    const auto numbers = game::paidNumbers();
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end(),
+                                 [](const auto& a, const auto& b) { return a.number >= b.number; }),
+              numbers.end())
+        << "the paid numbers ascend, once each";
+    const auto plain = game::plainFreeForms();
+    EXPECT_EQ(std::adjacent_find(plain.begin(), plain.end(), std::greater_equal<>()), plain.end());
+    for (const uint32_t number : plain)
+        EXPECT_TRUE(game::isPaidNumber(number)) << number << " has a free form but is not paid";
+    // Every row changes its price between the question and the tap, here or in its page test.
+    for (const PaidCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pageTest) EXPECT_TRUE(testExists(c.pageTest)) << "no page test " << c.pageTest;
+        const bool owed = kChangeStillOwed.contains(c.what);
+        EXPECT_NE(c.change || c.pageTest, owed)
+            << (owed ? "covered, so no longer owed" : "no changed-price case, and not owed");
+    }
+
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);
         // Dismissed by a touch outside the question.
@@ -1983,7 +2137,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         c.pay();
         c.ask();
         c.pay();
-        EXPECT_EQ(paidSent(c), before + 1) << "one request until its answer";
+        EXPECT_EQ(paidSent(c), before + 1) << "a second tap while the first waits sends nothing";
         c.answer();
         play(R"([{"wait": 0.1}])");
         c.prepare();
@@ -2001,7 +2155,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
 
-        // The price or the goods changed between the question and its tap: nothing is paid.
+        // The price or the goods changed between the question and its tap: nothing is paid (the
+        // rows without `change` name their page test or are owed, above).
         if (c.change) {
             if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
             c.prepare();
@@ -2052,6 +2207,41 @@ TEST_F(PaidRequestsTest, APricedGiftStackOpensTheOneItsQuestionPriced) {
     ASSERT_EQ(sent(10505).size(), 1u);
     EXPECT_EQ(sent(10505)[0]["use_num"].toInt(), 1);
     EXPECT_FALSE(find("确定", true)) << "no count dialog after the priced question";
+}
+
+// A request of a paid number that no quoted tap or free send released is refused on its way
+// out, whichever way it was written; other numbers pass.
+TEST_F(PaidRequestsTest, ThePaidNumbersLeaveOnlyThroughPaidRequests) {
+    EXPECT_EQ(game::sendRequest(21316, {{"type", Value(1)}}), false);
+    drain();
+    EXPECT_TRUE(sent(21316).empty()) << "a plain send of a paid number";
+    EXPECT_FALSE(game::PaidRequests::getInstance().waiting(21316));
+    auto& paid = game::PaidRequests::getInstance();
+    EXPECT_EQ(paid.sendFree(21316, {{"type", Value(1)}}), true);
+    drain();
+    EXPECT_EQ(sent(21316).size(), 1u);
+    // A free send waits for its answer as a paid one does.
+    EXPECT_EQ(paid.sendFree(21316, {{"type", Value(1)}}), std::nullopt);
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), std::nullopt);
+    play(R"([{"send": 21316, "fields": {"tips": 1, "msg": "", "type": 1}}])");
+    EXPECT_TRUE(paid.runFree(21316, [] { return game::sendRequest(21316).value_or(false); }));
+    drain();
+    EXPECT_EQ(sent(21316).size(), 2u);
+    EXPECT_EQ(game::sendRequest(16603, {{"bid", Value(5200)}}), true)
+        << "a number that spends nothing";
+}
+
+// An answer that never comes holds the number no longer than the answer time.
+TEST_F(PaidRequestsTest, AWaitWithoutAnAnswerEndsAfterTheAnswerTime) {
+    auto& paid = game::PaidRequests::getInstance();
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+    play(R"([{"wait": 29.0}])");
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), std::nullopt) << "still waiting";
+    play(R"([{"wait": 2.0}])");
+    EXPECT_FALSE(paid.waiting(21316));
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+    drain();
+    EXPECT_EQ(sent(21316).size(), 2u);
 }
 
 // A lost connection ends every wait, with or without the relogin after it: an answer lost with

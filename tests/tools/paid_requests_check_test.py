@@ -28,6 +28,14 @@ const std::vector<PaidCase> cases = {
 };
 """
 
+RUNTIME = """
+// paid-numbers begin
+constexpr PaidNumber kPaidNumbers[] = {
+    {16686, "golden eggs broken all for gold"},
+};
+// paid-numbers end
+"""
+
 
 class PaidRequestCheck(unittest.TestCase):
     def run_check(self, files):
@@ -41,8 +49,9 @@ class PaidRequestCheck(unittest.TestCase):
                                   capture_output=True, text=True)
             return done.returncode, done.stdout
 
-    def tree(self, ctrl=CTRL, table=TABLE, extra=None):
+    def tree(self, ctrl=CTRL, table=TABLE, extra=None, runtime=RUNTIME):
         files = {"src/game/action/action_ctrl_wheels.cpp": ctrl,
+                 "src/game/paid_numbers.cpp": runtime,
                  "tests/game/paid_requests_test.cpp": table}
         files.update(extra or {})
         return files
@@ -75,6 +84,18 @@ class PaidRequestCheck(unittest.TestCase):
                               "void ActionBreakEggsView::breakAll() {\n"
                               "    eggs.send(1, {{\"index\", Value(1)}});\n}\n"}),
              "sent by sendRequest in ActionBreakEggsView::breakAll"),
+            ("a number sent through PaidRequests that the runtime table lacks",
+             self.tree(runtime=RUNTIME.replace("16686", "16687")),
+             "paid request 16686 is not in the runtime table"),
+            ("a number of the runtime table without a row",
+             self.tree(runtime=RUNTIME.replace("};", '    {16687, "refresh"},\n};')),
+             "paid request 16687 has no row"),
+            ("a free send sent plainly elsewhere",
+             self.tree(extra={"src/game/action/rotate/panel.cpp":
+                              "void ActionRotatePanel::refresh() {\n"
+                              "    PaidRequests::getInstance().sendFree(16686, {});\n"
+                              "    sendRequest(16686, {});\n}\n"}),
+             "sent by sendRequest in ActionRotatePanel::refresh"),
             ("a number chosen at run time and not listed",
              self.tree(extra={"src/game/equip/strip.cpp":
                               "void strip(uint32_t number) {\n"
@@ -95,7 +116,8 @@ class PaidRequestCheck(unittest.TestCase):
         rc, out = self.run_check(self.tree(table=listed, extra=strip))
         self.assertEqual(rc, 0, out)
         unrowed = TABLE + "// run-time game/equip/strip.cpp number -> 16686 10519\n"
-        rc, out = self.run_check(self.tree(table=unrowed, extra=strip))
+        runtime = RUNTIME.replace("    {16686", '    {10519, "strengthen"},\n    {16686')
+        rc, out = self.run_check(self.tree(table=unrowed, extra=strip, runtime=runtime))
         self.assertEqual(rc, 1, out)
         self.assertIn("paid request 10519 has no row", out)
 

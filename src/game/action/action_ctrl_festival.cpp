@@ -1,5 +1,6 @@
 // The festival, gift and retrieval events: Halloween, the resource retrieval, the falling sky
 // gifts, the daily gift, the Christmas candy, the recharge rebate and the pair ranking.
+#include <map>
 #include <random>
 
 #include "base/base_view.h"
@@ -162,24 +163,45 @@ void ActionCtrl::hander16648(const Value& msg) {
          {Value(ActionData::getResourceBidByType(msg["type"].toInt())), Value(false)});
 }
 
+namespace {
+
+// The count of the server's all-recovery quotes of each type: a question pays only while its
+// quote is the latest (serials only grow, so none is ever taken for another).
+uint64_t& recoveryQuotes(int64_t type) {
+    static std::map<int64_t, uint64_t> serials;
+    return serials[type];
+}
+
+}  // namespace
+
 void ActionCtrl::hander16649(const Value& msg) {
     const int64_t type = msg["type"].toInt();
     const int64_t coin = msg["coin_type1"].toInt();
     const Value price = msg["coin1"];
+    const auto serial = static_cast<int64_t>(++recoveryQuotes(type));
+    const PaidRequests::Quote shown{price.toInt(), {type, coin, serial}};
+    if (!PaidRequests::canShow(shown, "the all-resource recovery")) return;
     const std::string icon = common::PathTool::getCommonRes(config::EnumsTables::assetKey(coin));
     const std::string text = fill(
         "是否愿意花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />，一键找回所有资源？",
         {config::ConfigColor::tranformC3bTostr(301), std::to_string(price.toInt()), icon});
     // The recovery spends the quoted price: only the confirming tap sends it, once.
-    common::CommonAlert::showLeftApply(text, std::string("取消"),
-                                       PaidRequests::onTap([this, type, coin, price] {
-                                           if (common::isMoneyIn(coin, price))
-                                               PaidRequests::getInstance().run(16650, [this, type] {
-                                                   sender16650(type);
-                                                   return true;
-                                               });
-                                       }),
-                                       std::string("确定"));
+    // A later quote of the type asks anew; this question's tap then pays nothing.
+    const auto now = [shown, type]() -> std::optional<PaidRequests::Quote> {
+        if (static_cast<int64_t>(recoveryQuotes(type)) != shown.goods[2]) return std::nullopt;
+        return shown;
+    };
+    common::CommonAlert::showLeftApply(
+        text, std::string("取消"),
+        PaidRequests::onTap(shown, now,
+                            [this, type, coin, price](const PaidRequests::Quote&) {
+                                if (common::isMoneyIn(coin, price))
+                                    PaidRequests::getInstance().run(16650, [this, type] {
+                                        sender16650(type);
+                                        return true;
+                                    });
+                            }),
+        std::string("确定"));
 }
 
 void ActionCtrl::hander16650(const Value& msg) {

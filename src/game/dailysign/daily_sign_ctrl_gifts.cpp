@@ -1,6 +1,7 @@
 // The welfare hub's level gifts, resource recovery, download reward and red dots.
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "base/feature_links.h"
 #include "common/asset_checks.h"
@@ -289,6 +290,17 @@ void DailySignCtrl::hander19604(const Value& msg) {
     common::messageOf(msg["msg"]);
 }
 
+namespace {
+
+// The count of the server's recovery quotes of each type: a question pays only while its quote
+// is the latest (serials only grow, so none is ever taken for another).
+uint64_t& recoveryQuotes(int64_t type) {
+    static std::map<int64_t, uint64_t> serials;
+    return serials[type];
+}
+
+}  // namespace
+
 void DailySignCtrl::showOneKeyAssetsAlert(const Value& answer) {
     if (!answer["type"].isInt() || !answer["coin_type1"].isInt() || !answer["coin1"].isInt()) {
         engine::logError("resource recovery 19603 unreadable, dropped");
@@ -297,16 +309,26 @@ void DailySignCtrl::showOneKeyAssetsAlert(const Value& answer) {
     const int64_t type = answer["type"].toInt();
     const int64_t code = answer["coin_type1"].toInt();
     const Value price = answer["coin1"];
+    const auto serial = static_cast<int64_t>(++recoveryQuotes(type));
+    const PaidRequests::Quote shown{price.toInt(), {type, code, serial}};
+    if (!PaidRequests::canShow(shown, "the one-key recovery")) return;
     const std::string iconPath =
         common::PathTool::getItemRes(base::Config::get("CodeToAssets")[code].toText(""));
     const std::string text = common::StringFormat(
         "是否愿意花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />，一键找回所有资源？",
         {Value(common::tranformC3bTostr(301)), price, Value(iconPath)});
-    common::CommonAlert::showLeftApply(text, std::string("取消"),
-                                       PaidRequests::onTap([this, type, code, price] {
-                                           if (common::isMoneyIn(code, price)) sender19604(type);
-                                       }),
-                                       std::string("确定"), {}, common::CommonAlert::type::rich);
+    // A later quote of the type asks anew; this question's tap then pays nothing.
+    const auto now = [shown, type]() -> std::optional<PaidRequests::Quote> {
+        if (static_cast<int64_t>(recoveryQuotes(type)) != shown.goods[2]) return std::nullopt;
+        return shown;
+    };
+    common::CommonAlert::showLeftApply(
+        text, std::string("取消"),
+        PaidRequests::onTap(shown, now,
+                            [this, type, code, price](const PaidRequests::Quote&) {
+                                if (common::isMoneyIn(code, price)) sender19604(type);
+                            }),
+        std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 
 // ---------------------------------------------------------------- resource download

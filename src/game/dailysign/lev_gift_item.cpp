@@ -264,16 +264,32 @@ void LevGiftItem::onTouch() {
     const std::weak_ptr<LevGiftItem> weak = weak_from_this();
     const int64_t lev = r.lev;
     const int64_t assetCode = code.toInt();
+    const PaidRequests::Quote shown{price.toInt(0), {lev, assetCode}};
+    if (!PaidRequests::canShow(shown, "a level gift offer")) return;
+    // The offer's row read again at the tap: still open, at that price and asset.
+    const auto now = [weak, lev]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        if (!self || !self->data_info || self->data_info->lev != lev || self->data_info->flag != 0)
+            return std::nullopt;
+        const Value row = newGiftRow(lev);
+        const Value p = row["price"];
+        const Value c = base::Config::get("AssetsEnToCode")[row["buy_type"].toText("")];
+        if (!p.isInt() || !c.isInt()) return std::nullopt;
+        return PaidRequests::Quote{p.toInt(0), {lev, c.toInt(0)}};
+    };
     alert_ = common::CommonAlert::showLeftApply(
-        text, std::string("取消"), PaidRequests::onTap([weak, lev, assetCode, price] {
-            if (!common::isMoneyIn(assetCode, price)) return;
-            const auto self = weak.lock();
-            PaidRequests::getInstance().run(10528, [&] {
-                if (self && self->on_request) self->on_request(lev, self->visibleIcons());
-                BackPackCtrl::getInstance().sender_10528(lev, 1);
-                return true;
-            });
-        }),
+        text, std::string("取消"),
+        PaidRequests::onTap(shown, now,
+                            [weak, lev, assetCode, price](const PaidRequests::Quote&) {
+                                if (!common::isMoneyIn(assetCode, price)) return;
+                                const auto self = weak.lock();
+                                PaidRequests::getInstance().run(10528, [&] {
+                                    if (self && self->on_request)
+                                        self->on_request(lev, self->visibleIcons());
+                                    BackPackCtrl::getInstance().sender_10528(lev, 1);
+                                    return true;
+                                });
+                            }),
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 

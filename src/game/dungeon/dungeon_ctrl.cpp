@@ -614,37 +614,53 @@ void DungeonCtrl::handle13025(const Value& msg) {
     showRelive(f.integer("Bid"), f.integer("Count", 0));
 }
 
-void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
-    closeReliveUI();
+namespace {
+
+// The price of relive number count + 1 from the design data (0 when it names none).
+int64_t relivePrice(int64_t count) {
     const Value prices = base::Config::get("CostGold");
     const int64_t n = prices.isTable() ? prices.size() : 0;
-    const int64_t price = n > 0 ? prices[std::min(count + 1, n)].toInt(0) : 0;
+    return n > 0 ? prices[std::min(count + 1, n)].toInt(0) : 0;
+}
+
+}  // namespace
+
+void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
+    closeReliveUI();
+    const int64_t price = relivePrice(count);
     const bool free = count == 0;
     const std::string text = free ? "是否免费复活一次?"
                                   : config::fillDesignText("是否花费%s", {std::to_string(price)}) +
                                         "<img src=" + common::PathTool::getCommonRes("gold") +
                                         " scale=0.3 />立即复活?";
-    const auto confirm = PaidRequests::onTap([this, bid, count, price, free] {
-        if (!free && price <= 0) {
-            // No price in the design data: the server's would be spent unseen.
-            engine::logError("[DungeonCtrl] no relive price for relive %lld",
-                             static_cast<long long>(count + 1));
-            closeReliveUI();
-            return;
-        }
-        const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
-        if (free || gold >= price) {
-            relive(bid, 0);
-            closeReliveUI();
-            return;
-        }
-        services::GlobalEvent::getInstance().Fire(common::kChongzhiOpenView,
-                                                  {Value(common::kChongZhiYuanBao)});
-        // The prompt comes back once the ingots change, so the player tops up first and can
-        // still choose afterwards.
-        relive_alert.reset();
-        waitForIngots(bid, count);
-    });
+    // The price is read again at the tap: a changed table pays nothing.
+    const auto now = [bid, count]() -> std::optional<PaidRequests::Quote> {
+        return PaidRequests::Quote{count == 0 ? 0 : relivePrice(count), {bid, count}};
+    };
+    const auto confirm = PaidRequests::onTap(
+        *now(), now,
+        [this, bid, count, price, free](const PaidRequests::Quote&) {
+            if (!free && price <= 0) {
+                // No price in the design data: the server's would be spent unseen.
+                engine::logError("[DungeonCtrl] no relive price for relive %lld",
+                                 static_cast<long long>(count + 1));
+                closeReliveUI();
+                return;
+            }
+            const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
+            if (free || gold >= price) {
+                relive(bid, 0);
+                closeReliveUI();
+                return;
+            }
+            services::GlobalEvent::getInstance().Fire(common::kChongzhiOpenView,
+                                                      {Value(common::kChongZhiYuanBao)});
+            // The prompt comes back once the ingots change, so the player tops up first and can
+            // still choose afterwards.
+            relive_alert.reset();
+            waitForIngots(bid, count);
+        },
+        [this, bid, count] { showRelive(bid, count); });
     const auto decline = [this, bid](common::CommonAlert&) {
         relive(bid, 1);
         relive_alert.reset();

@@ -156,6 +156,40 @@ TEST_F(BuyPageTest, APurchaseAsksForTheGoldAndBuysOnlyFromTheConfirmingTap) {
     EXPECT_EQ(sentField(16604, "aim").size(), 1u);
 }
 
+// A pushed record raises the price while the question shows: the tap buys nothing at the new
+// price and asks again with what the cell sells now.
+TEST_F(BuyPageTest, APurchaseBuysOnlyThePriceAndCountItsQuestionShowed) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    role.set("lev", Value(50));
+    net.deliver(10301, role);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    open(goals(1));
+    auto& cell = *page()->item_list.at(1);
+    cell.num_bar->setNum(3);
+    tapNode(named(cell.getRoot(), "buy_btn"));
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    const auto asking = [&](const std::string& words) {
+        return findNode(scene, [&](const auto& n) {
+                   return text(n).find(words) != std::string::npos;
+               }) != nullptr;
+    };
+    ASSERT_TRUE(asking("是否花费54元宝"));
+    record(
+        "[" +
+            goal(1, 1, R"([{"key": 1, "val": 25}, {"key": 2, "val": 30}, {"key": 3, "val": 5}])") +
+            "]",
+        false);
+    tapNode(findNode(scene, [](const auto& n) { return text(n) == "确定"; }));
+    drain();
+    EXPECT_TRUE(sentField(16604, "aim").empty()) << "nothing bought at the pushed price";
+    // The refresh set the count back to 1: the question comes again for one at 25.
+    ASSERT_TRUE(asking("是否花费25元宝")) << lastToast();
+    tapNode(findNode(scene, [](const auto& n) { return text(n) == "确定"; }));
+    play(R"([{"expect": 16604, "fields": {"bid": 5200, "aim": 1, "arg": 1}}])");
+}
+
 TEST_F(BuyPageTest, APushRefreshesTheBuiltCellsOnly) {
     open(goals(7));
     record(

@@ -11,6 +11,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
@@ -199,22 +200,61 @@ TEST_F(CardPageTest, AVipGatedCardLeadsToTheVipRightsOfItsLevel) {
 }
 
 TEST_F(CardPageTest, AFreeCardClaimsAtOnceAndAGoldCardAsksUnlessSilencedToday) {
-    auto* page = open<game::ActionNewBuyView>(
-        7, "[" + cardGoal(1, priced(0)) + "," + cardGoal(2, priced(30)) + "]");
-    auto& free = *page->item_list.at(1);
-    EXPECT_EQ(text(named(free.getRoot(), "new_price")), "免费");
-    EXPECT_FALSE(free.new_icon->isVisible());
-    tapNode(named(free.getRoot(), "card_btn"));
-    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 1, "arg": 1}}])");
+    const std::string free = cardGoal(1, priced(0));
+    auto* page = open<game::ActionNewBuyView>(7, "[" + free + "," + cardGoal(2, priced(30)) + "]");
+    auto& freeCard = *page->item_list.at(1);
+    EXPECT_EQ(text(named(freeCard.getRoot(), "new_price")), "免费");
+    EXPECT_FALSE(freeCard.new_icon->isVisible());
+    tapNode(named(freeCard.getRoot(), "card_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 1, "arg": 1}},
+             {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
     auto& gold = *page->item_list.at(2);
     tapNode(named(gold.getRoot(), "card_btn"));
     ASSERT_NE(showing("是否花费"), nullptr);
     EXPECT_EQ(sentField(16604, "aim").size(), 1u);
     dismiss();
-    // Silenced today: the gold card buys at once.
-    common::CommonAlert::SaveLocalTime()[game::ActionNewBuyItem::kSilenceKey] = net.getTime();
+    // Ticked "今日不再提示" at 30, then confirmed.
     tapNode(named(gold.getRoot(), "card_btn"));
-    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 2, "arg": 1}}])");
+    const auto box = findNode(engine::Director::getInstance().getRunningScene(), [](const auto& n) {
+        return dynamic_cast<const common::RadioButton*>(n.get()) != nullptr;
+    });
+    ASSERT_NE(box, nullptr);
+    tapNode(box);
+    tapNode(findNode(engine::Director::getInstance().getRunningScene(),
+                     [](const auto& n) { return text(n) == "确定"; }));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 2, "arg": 1}},
+             {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    // Silenced today at 30: the card buys at once.
+    tapNode(named(gold.getRoot(), "card_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 2, "arg": 1}},
+             {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(sentField(16604, "aim").size(), 3u);
+    // A pushed record raises the price: the silence of 30 does not buy at 40.
+    play(R"([{"send": 16603, "fields": {"bid": 5400, "aim_list": [)" + free + "," +
+         cardGoal(2, priced(40)) + "]}}]");
+    tapNode(named(gold.getRoot(), "card_btn"));
+    drain();
+    EXPECT_EQ(sentField(16604, "aim").size(), 3u) << "nothing bought unasked";
+    ASSERT_NE(showing("是否花费"), nullptr) << "the higher price is asked";
+    EXPECT_NE(showing(">40<"), nullptr);
+}
+
+// The price moves between the question and its tap: the tap buys nothing and asks again.
+TEST_F(CardPageTest, AGoldCardBuysOnlyAtThePriceItsQuestionShowed) {
+    auto* page = open<game::ActionNewBuyView>(7, "[" + cardGoal(1, priced(30)) + "]");
+    auto& gold = *page->item_list.at(1);
+    tapNode(named(gold.getRoot(), "card_btn"));
+    ASSERT_NE(showing(">30<"), nullptr);
+    play(R"([{"send": 16603, "fields": {"bid": 5400, "aim_list": [)" + cardGoal(1, priced(45)) +
+         "]}}]");
+    tapNode(findNode(engine::Director::getInstance().getRunningScene(),
+                     [](const auto& n) { return text(n) == "确定"; }));
+    drain();
+    EXPECT_TRUE(sentField(16604, "aim").empty()) << "not bought at the pushed price";
+    ASSERT_NE(showing(">45<"), nullptr) << "asked again at the new price";
+    tapNode(findNode(engine::Director::getInstance().getRunningScene(),
+                     [](const auto& n) { return text(n) == "确定"; }));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 1, "arg": 1}}])");
 }
 
 TEST_F(CardPageTest, APaidCardAlwaysAsksAndPaysItsPriceThroughTheStore) {

@@ -8,6 +8,7 @@
 #include "game/activity/activity_item.h"
 #include "game/daydoing/day_doing_cell.h"
 #include "game/daydoing/daydoing_fixture.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/value_records.h"
@@ -47,16 +48,22 @@ TEST_F(DayDoingCtrlTest, EveryAnswerBecomesItsEventAndOnlySuccessesOfClaimAndFin
 TEST_F(DayDoingCtrlTest, TheFindBackAnswerCarriesTheTypeOfItsRequest) {
     login();
     traced.clear();
-    ctrl().sender14108(0, 2);
+    // A find-back spends ingots: it goes out as the window's tap sends it, one at a time.
+    const auto find = [&](int64_t type, int64_t id) {
+        return game::PaidRequests::getInstance().run(14108,
+                                                     [&] { return ctrl().sender14108(type, id); });
+    };
+    EXPECT_TRUE(find(0, 2));
     EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{2}));
     play(R"([{"send": 14108, "fields": {"code": 1, "msg": "找回成功", "list": [{"id": 2}]}}])");
-    ctrl().sender14108(1);
-    ctrl().sender14108(0);
+    EXPECT_TRUE(find(1, 0));
+    EXPECT_FALSE(find(0, 0)) << "the previous one waits";
+    play(R"([{"send": 14108, "fields": {"code": 1, "msg": "", "list": []}}])");
+    EXPECT_TRUE(find(0, 0));
     EXPECT_EQ(sentField(14108, "type"), (std::vector<int64_t>{0, 1, 0}));
     EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{2, 0, 0}));
-    // Two in flight: each answer is its own request's; one more is nobody's.
-    play(R"([{"send": 14108, "fields": {"code": 1, "msg": "", "list": []}},
-             {"send": 14108, "fields": {"code": 0, "msg": "元宝不足", "list": []}},
+    // Each answer is its own request's; one more is nobody's.
+    play(R"([{"send": 14108, "fields": {"code": 0, "msg": "元宝不足", "list": []}},
              {"send": 14108, "fields": {"code": 1, "msg": "", "list": []}}])");
     EXPECT_EQ(traced, (Lines{"FindMission type 0", "FindMission type 1"}));
 }

@@ -22,6 +22,7 @@
 #include "game/action/action_festival_tools.h"
 #include "game/action/dailygift/action_dailiy_gift_unit.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -115,8 +116,9 @@ void ActionDailyGiftView::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionDailyGiftView::onBuyBtnClick() {
-    if (!holiday_vo || !buyGold) return;
-    const int64_t price = *buyGold;
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown || !PaidRequests::canShow(*shown, "the daily gift")) return;
+    const int64_t price = shown->price;
     const std::string text = festival::fillMarks(
         "<div>是否要花费 <div fontcolor=#00ff00>%s</div> <img src='%s' scale=0.35 /> "
         "购买<div fontcolor=#00ff00>天天豪礼</div>？</div>",
@@ -124,11 +126,19 @@ void ActionDailyGiftView::onBuyBtnClick() {
     const int64_t bid = holiday_vo->bid;
     ActionCtrl* const c = ctrl;
     common::CommonAlert::showLeftApply(text, std::string("取消"),
-                                       PaidRequests::onTap([c, bid, price] {
-                                           if (common::isMoneyIn(1, Value(price)))
-                                               c->send16654(bid);
-                                       }),
+                                       PaidRequests::onTap(
+                                           *shown, kit::quoteOf(this),
+                                           [c, bid, price](const PaidRequests::Quote&) {
+                                               if (common::isMoneyIn(1, Value(price)))
+                                                   c->send16654(bid);
+                                           },
+                                           common::bindAlive(this, [this] { onBuyBtnClick(); })),
                                        std::string("确定"));
+}
+
+std::optional<PaidRequests::Quote> ActionDailyGiftView::quote() const {
+    if (!holiday_vo || !buyGold) return std::nullopt;
+    return PaidRequests::Quote{*buyGold, {holiday_vo->bid}};
 }
 
 void ActionDailyGiftView::DeleteMe() {

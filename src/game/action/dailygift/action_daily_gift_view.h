@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/action/view/action_base_view.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ class ActionDailyGiftView : public ActionBaseView {
 
     void setDataVo(const HolidayDetailPtr& record, bool asked) override;
     void onBuyBtnClick();
+    // What the gift costs now: its price and holiday.
+    std::optional<PaidRequests::Quote> quote() const;
     void DeleteMe() override;
 
     std::vector<std::shared_ptr<ActionDailiyGiftUnit>> units;

@@ -126,18 +126,21 @@ void ActionResourceBackItem::onRecover() {
             return true;
         });
     };
-    if (common::CommonAlert::countIsToday(kCheckKey)) {
-        recover();
-        return;
-    }
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown) return;
     const std::string icon = common::PathTool::getCommonRes(config::EnumsTables::assetKey(coin));
-    common::CommonAlert::showLeftCheckApply(
+    kit::confirmToday(
         common::StringFormat(
             "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />去找回资源？",
-            {Value(config::ConfigColor::tranformC3bTostr(309)), Value(price.toInt(0)),
-             Value(icon)}),
-        std::string("取消"), {}, std::string("确定"), PaidRequests::onTap(recover), {}, {},
-        kCheckKey);
+            {Value(config::ConfigColor::tranformC3bTostr(309)), Value(shown->price), Value(icon)}),
+        kCheckKey, *shown, kit::quoteOf(this), recover,
+        common::bindAlive(this, [this] { onRecover(); }));
+}
+
+std::optional<PaidRequests::Quote> ActionResourceBackItem::quote() const {
+    if (!holiday_vo.isTable() || holiday_vo["status"].toInt(0) != 0) return std::nullopt;
+    return PaidRequests::Quote{holiday_vo["coin1"].toInt(0),
+                               {holiday_vo["coin_type1"].toInt(0), holiday_vo["id"].toInt(0)}};
 }
 
 void ActionResourceBackItem::flyToBackPack() {

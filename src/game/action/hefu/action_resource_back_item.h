@@ -47,6 +47,8 @@ class ActionResourceBackItem : public std::enable_shared_from_this<ActionResourc
     void updateHolidayVo(const engine::Value& entry);
     void flyToBackPack();
     void onRecover();
+    // What the recovery costs now: its price, asset and entry.
+    std::optional<PaidRequests::Quote> quote() const;
     void setVisible(bool flag);
     bool isVisible() const;
     void setPosition(const engine::Vec2& point);

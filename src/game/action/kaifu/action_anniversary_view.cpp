@@ -202,15 +202,27 @@ void ActionAnniversaryView::onBuy() {
         common::message(std::string("请选择开启礼包的数量！"));
         return;
     }
-    if (!common::isMoneyIn(price->pay_type, Value(*maxPrice))) return;
+    // The price worked out from the count and today's purchases, as the tap works it out again.
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown) return;
+    if (!common::isMoneyIn(price->pay_type, Value(shown->price))) return;
     const std::string text = common::StringFormat(
         "是否花费 <div fontcolor={0}>{1}</div><img src={2} scale=0.35 /> 购买 <div "
         "fontcolor={3}>{4}</div>？",
-        {Value(kit::colourText(309)), Value(*maxPrice), Value(kit::assetIcon(price->pay_type)),
+        {Value(kit::colourText(309)), Value(shown->price), Value(kit::assetIcon(price->pay_type)),
          Value(config::ConfigColor::qualityColorStr(4)), Value(holiday_vo->client_reward)});
     const int64_t bid = holiday_vo->bid;
     ActionCtrl* c = ctrl;
-    kit::confirmToday(text, kDayKey, [c, bid, n] { c->buy16604(bid, 0, n); });
+    kit::confirmToday(
+        text, kDayKey, *shown, kit::quoteOf(this), [c, bid, n] { c->buy16604(bid, 0, n); },
+        common::bindAlive(this, [this] { onBuy(); }));
+}
+
+std::optional<PaidRequests::Quote> ActionAnniversaryView::quote() const {
+    if (!holiday_vo || !price || !num_bar) return std::nullopt;
+    const int64_t n = num_bar->getNum();
+    if (n <= 0) return std::nullopt;
+    return PaidRequests::Quote{totalPrice(*price, n), {price->pay_type, n, price->buy_time}};
 }
 
 void ActionAnniversaryView::DeleteMe() {

@@ -37,6 +37,9 @@ class ActionAnniversaryView : public ActionBaseView {
 
     void setDataVo(const HolidayDetailPtr& record, bool asked) override;
     void onBuy();
+    // What the chosen number of packs costs now: the price, its asset, the count and today's
+    // purchases.
+    std::optional<PaidRequests::Quote> quote() const;
     void DeleteMe() override;
 
     std::optional<Price> price;

@@ -306,20 +306,33 @@ void ActionChooseReward::onRefresh() {
         return;
     }
     // A price the page cannot show buys nothing.
-    if (!r["refresh_cost"].isNumber() || kit::assetField(r["coin_type"].toInt(0)).empty()) return;
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown) return;
     const std::string text = common::StringFormat(
         "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> 刷新登录奖励？",
-        {Value(kit::colourText(309)), Value(r["refresh_cost"].toInt(0)),
+        {Value(kit::colourText(309)), Value(shown->price),
          Value(kit::assetIcon(r["coin_type"].toInt(0)))});
     const int64_t bid = r["holiday_bid"].toInt(holiday_bid);
     ActionCtrl* c = ctrl;
     // The reroll spends the player's currency: only from the confirming tap.
-    kit::confirmPaid(text, [c, bid] {
-        PaidRequests::getInstance().run(16641, [c, bid] {
-            c->sender16641(bid);
-            return true;
-        });
-    });
+    kit::confirmPaid(
+        text, *shown, kit::quoteOf(this),
+        [c, bid] {
+            PaidRequests::getInstance().run(16641, [c, bid] {
+                c->sender16641(bid);
+                return true;
+            });
+        },
+        common::bindAlive(this, [this] { onRefresh(); }));
+}
+
+std::optional<PaidRequests::Quote> ActionChooseReward::quote() const {
+    if (!holiday_vo) return std::nullopt;
+    const Value& r = holiday_vo->record;
+    if (r["refresh_status"].toInt(0) != 0) return std::nullopt;
+    if (!r["refresh_cost"].isNumber() || kit::assetField(r["coin_type"].toInt(0)).empty())
+        return std::nullopt;
+    return PaidRequests::Quote{r["refresh_cost"].toInt(0), {r["coin_type"].toInt(0)}};
 }
 
 void ActionChooseReward::onClaim() {

@@ -72,6 +72,8 @@ class ActionChooseReward : public ActionBaseView {
     void setDataVo(const HolidayDetailPtr& record, bool asked) override;
     void setTimeFormatString(int64_t seconds) override;
     void onRefresh();
+    // What a reroll costs now: its price and asset.
+    std::optional<PaidRequests::Quote> quote() const;
     void onClaim();
     void DeleteMe() override;
     // Whether the summary says less than a day is left.

@@ -265,7 +265,28 @@ void ActionGroupBuyItem::onBuy() {
     const int64_t bid = *holiday_bid;
     const int64_t aim = holiday_vo->aim.aim;
     ActionCtrl* c = ctrl;
-    kit::confirmToday(question, kGroupBuyDayKey, [c, bid, aim] { c->buy16604(bid, aim, 0); });
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown) {
+        is_geting.release();
+        return;
+    }
+    kit::confirmToday(
+        question, kGroupBuyDayKey, *shown, kit::quoteOf(this),
+        [c, bid, aim] { c->buy16604(bid, aim, 0); }, common::bindAlive(this, [this] {
+            is_geting.release();
+            onBuy();
+        }));
+}
+
+std::optional<PaidRequests::Quote> ActionGroupBuyItem::quote() const {
+    if (!holiday_bid || !holiday_vo || !cur_new_price || !cur_assets_code) return std::nullopt;
+    const auto voucher = kit::parseVoucher(holiday_vo->client_reward);
+    const int64_t held =
+        voucher ? BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(voucher->bid) : 0;
+    const Payment pay = voucher && held > 0 ? splitPrice(*cur_new_price, voucher->worth, held)
+                                            : Payment{0, *cur_new_price};
+    return PaidRequests::Quote{*cur_new_price,
+                               {*cur_assets_code, holiday_vo->aim.aim, pay.vouchers, pay.rest}};
 }
 
 // ---- the page

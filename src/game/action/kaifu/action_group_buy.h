@@ -57,6 +57,8 @@ class ActionGroupBuyItem : public std::enable_shared_from_this<ActionGroupBuyIte
     static Payment splitPrice(int64_t price, int64_t worth, int64_t held);
     // The buy tap.
     void onBuy();
+    // What the offer costs now: the price, its asset, the aim and the vouchers it spends.
+    std::optional<PaidRequests::Quote> quote() const;
 
     ActionCtrl* ctrl = nullptr;
     std::optional<Offer> holiday_vo;

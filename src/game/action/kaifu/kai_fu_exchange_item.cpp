@@ -24,6 +24,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/equip/equip_calculate.h"
 #include "game/paid_requests.h"
 
@@ -161,16 +162,32 @@ void KaiFuExchangeItem::updateHolidayVo(const HolidayAim& aim, const rank::Effec
 void KaiFuExchangeItem::onBuy() {
     if (!holiday_vo) return;
     if (!is_geting.take(root, kKaiFuExchangeItemGuard, kit::kClaimingToast)) return;
-    if (!new_price_val || !common::isMoneyIn(kGoldAsset, Value(*new_price_val))) return;
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown || !PaidRequests::canShow(*shown, "an opening-server pack")) return;
+    if (!common::isMoneyIn(kGoldAsset, Value(shown->price))) return;
     const int64_t bid = holiday_bid, aim = holiday_vo->aim;
     ActionCtrl* const c = ctrl;
     const std::string lb = common::GlobalConstants::getInstance().LB;
     common::CommonAlert::showLeftApply(
         common::StringFormat(
             "是否花费{0}<img src='{1}' scale=0.35 />抢购{2}？",
-            {Value(*new_price_val), Value(common::PathTool::getCommonRes("gold")), Value(lb)}),
-        std::string("取消"), PaidRequests::onTap([c, bid, aim] { c->buy16604(bid, aim, 1); }),
+            {Value(shown->price), Value(common::PathTool::getCommonRes("gold")), Value(lb)}),
+        std::string("取消"),
+        PaidRequests::onTap(
+            *shown, kit::quoteOf(this),
+            [c, bid, aim](const PaidRequests::Quote&) { c->buy16604(bid, aim, 1); },
+            common::bindAlive(this,
+                              [this] {
+                                  is_geting.release();
+                                  onBuy();
+                              })),
         std::string("确定"));
+}
+
+std::optional<PaidRequests::Quote> KaiFuExchangeItem::quote() const {
+    if (!holiday_vo || !new_price_val) return std::nullopt;
+    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return std::nullopt;
+    return PaidRequests::Quote{*new_price_val, {holiday_vo->aim}};
 }
 
 void KaiFuExchangeItem::flyToBackPack() {

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/rank/rank_tools.h"
+#include "game/paid_requests.h"
 
 namespace base {
 class SizedLabel;
@@ -50,6 +51,8 @@ class KaiFuExchangeItem : public std::enable_shared_from_this<KaiFuExchangeItem>
     void setPosition(const engine::Vec2& point);
     void flyToBackPack();
     void onBuy();
+    // What the pack costs now: its price and aim.
+    std::optional<PaidRequests::Quote> quote() const;
     const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
     const std::vector<std::shared_ptr<common::AwardItem>>& cells() const {
         return items_list.cells();

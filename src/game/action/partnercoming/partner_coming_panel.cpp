@@ -606,21 +606,32 @@ void PartnerComingPanel::onGoOrClaim() {
 }
 
 void PartnerComingPanel::onBuy() {
-    const Value price = base::Config::get("PartnerGainStatic")["price"];
+    // The pack's price, read again at the tap from the table.
+    const auto quote = []() -> std::optional<PaidRequests::Quote> {
+        const Value price = base::Config::get("PartnerGainStatic")["price"];
+        if (!price.isNumber()) return std::nullopt;
+        return PaidRequests::Quote{price.toInt(0), {}};
+    };
     // A pack whose price the table does not give is not offered for nothing.
-    if (!price.isNumber()) return;
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown || !PaidRequests::canShow(*shown, "the partner gift pack")) return;
+    const Value price(shown->price);
     const std::string text = common::tipsFormat(
         "是否花费<div fontcolor=#00ff00>%s</div><img src='%s' scale=0.35 />领取礼包？\n\n<div  "
         "fontsize=22 fontcolor=#00ff00>快人一步招募诗剑仙！\n附送全属性+5%%及酷炫外装！</div>",
         {price, Value(common::PathTool::getCommonRes("gold"))});
     ActionCtrl* const c = ctrl;
-    common::CommonAlert::showLeftApply(text, std::string("取消"), PaidRequests::onTap([c, price] {
-                                           if (common::isMoneyIn(1, price))
-                                               PaidRequests::getInstance().run(22005, [c] {
-                                                   c->sender22005();
-                                                   return true;
-                                               });
-                                       }),
+    common::CommonAlert::showLeftApply(text, std::string("取消"),
+                                       PaidRequests::onTap(
+                                           *shown, quote,
+                                           [c, price](const PaidRequests::Quote&) {
+                                               if (common::isMoneyIn(1, price))
+                                                   PaidRequests::getInstance().run(22005, [c] {
+                                                       c->sender22005();
+                                                       return true;
+                                                   });
+                                           },
+                                           common::bindAlive(this, [this] { onBuy(); })),
                                        std::string("确定"));
 }
 

@@ -175,7 +175,8 @@ void askGold(const std::string& text, const std::string& key, const PaidRequests
              PaidRequests::Current now, std::function<void()> pay, std::function<void()> again,
              const std::string& confirmLabel) {
     if (!PaidRequests::canShow(shown, key.c_str())) return;
-    if (common::CommonAlert::countIsToday(key)) {
+    // Silenced today at this price or above: no question.
+    if (PaidRequests::silencedToday(key, shown)) {
         pay();
         return;
     }
@@ -184,7 +185,7 @@ void askGold(const std::string& text, const std::string& key, const PaidRequests
         PaidRequests::onTap(
             shown, std::move(now), [pay = std::move(pay)](const PaidRequests::Quote&) { pay(); },
             std::move(again)),
-        common::CommonAlert::type::rich, {}, key);
+        common::CommonAlert::type::rich, {}, key, shown.price);
 }
 
 void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn) {

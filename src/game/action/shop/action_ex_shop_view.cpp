@@ -310,15 +310,30 @@ void ActionSkyTreasureShopView::sendExchange(const ShopOffer& offer, int64_t n) 
     ActionCtrl* c = ctrl;
     const int64_t code = offer.costBid, aim = offer.aim;
     const shop_view::GoodsName name = shop_view::goodsName(offer.goodsBid);
+    // The selected offer read again at the tap: the same goods, count and price.
+    const auto now = [weak = weak_from_this(), aim, code]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        if (!self || !self->page || !self->num_bar || !self->cur_holiday_aim.isTable())
+            return std::nullopt;
+        const ActionExShopItem* cell = self->page->selectedItem();
+        if (!cell) return std::nullopt;
+        const ShopOffer o = cell->readOffer(self->cur_holiday_aim);
+        if (!o.valid || o.aim != aim || o.costBid != code) return std::nullopt;
+        const int64_t count = self->num_bar->getNum();
+        return PaidRequests::Quote{o.price * count, {aim, code, count}};
+    };
     common::CommonAlert::showLeftApply(
         common::StringFormat(
             "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />购买<div "
             "fontcolor={3}>{4}*{5}</div>？",
             {Value(common::tranformC3bTostr(309)), Value(cost), Value(iconOf(code)),
              Value(name.colour), Value(name.name), Value(offer.goodsNum * n)}),
-        std::string("取消"), PaidRequests::onTap([c, shopId, aim, n, code, cost] {
-            if (common::isMoneyIn(code, Value(cost))) c->sender16677Paid(shopId, aim, n);
-        }),
+        std::string("取消"),
+        PaidRequests::onTap(PaidRequests::Quote{cost, {aim, code, n}}, now,
+                            [c, shopId, aim, n, code, cost](const PaidRequests::Quote&) {
+                                if (common::isMoneyIn(code, Value(cost)))
+                                    c->sender16677Paid(shopId, aim, n);
+                            }),
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 

@@ -438,7 +438,8 @@ void ActionSkyTreasureView::throwPaid(int64_t times) {
     if (!PaidRequests::canShow(*shown, "a dice throw")) return;
     if (!common::isMoneyIn(kGold, Value(shown->price))) return;
     ActionCtrl* c = ctrl;
-    if (common::CommonAlert::countIsToday(kTishiKey)) {
+    // Silenced today at this price or above; a higher price asks again.
+    if (PaidRequests::silencedToday(kTishiKey, *shown)) {
         c->sender16672Paid(times);
         return;
     }
@@ -462,7 +463,7 @@ void ActionSkyTreasureView::throwPaid(int64_t times) {
             [weak, times] {
                 if (const auto self = weak.lock()) self->throwPaid(times);
             }),
-        common::CommonAlert::type::rich, {}, kTishiKey);
+        common::CommonAlert::type::rich, {}, kTishiKey, shown->price);
 }
 
 void ActionSkyTreasureView::clickLuckDice() {

@@ -114,21 +114,32 @@ void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Ef
     btn->setGrayAndUnClick(goal.status != ActionGoalStatus::CLAIMABLE);
 }
 
-// Buying spends gold: the player confirms the sum first, and the claim goes out from that tap.
+// Buying spends gold: the player confirms the sum first, and the claim goes out from that tap
+// while the cell still sells that count at that price (a pushed record may change either).
 void ActionBuyItem::onBuy() {
-    if (!holiday_vo || !new_price_val) return;
-    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return;
-    const int64_t count = std::max<int64_t>(num_bar->getNum(), 1);
-    const int64_t cost = *new_price_val * count;
-    if (!common::isMoneyIn(kGold, Value(cost))) return;
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown || !PaidRequests::canShow(*shown, "a limited purchase")) return;
+    if (!common::isMoneyIn(kGold, Value(shown->price))) return;
     const int64_t bid = holiday_bid;
     const int64_t aim = holiday_vo->aim;
+    const int64_t count = shown->goods[1];
     ActionCtrl* const c = ctrl;
     common::CommonAlert::show(
         common::StringFormat("是否花费{0}元宝购买{1}×{2}？",
-                             {Value(cost), Value(name_label->getString()), Value(count)}),
-        "确定", PaidRequests::onTap([c, bid, aim, count] { c->buy16604(bid, aim, count); }),
+                             {Value(shown->price), Value(name_label->getString()), Value(count)}),
+        "确定",
+        PaidRequests::onTap(
+            *shown, kit::quoteOf(this),
+            [c, bid, aim, count](const PaidRequests::Quote&) { c->buy16604(bid, aim, count); },
+            common::bindAlive(this, [this] { onBuy(); })),
         "取消");
+}
+
+std::optional<PaidRequests::Quote> ActionBuyItem::quote() const {
+    if (!holiday_vo || !new_price_val || !num_bar) return std::nullopt;
+    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return std::nullopt;
+    const int64_t count = std::max<int64_t>(num_bar->getNum(), 1);
+    return PaidRequests::Quote{*new_price_val * count, {holiday_vo->aim, count, *new_price_val}};
 }
 
 std::optional<int64_t> ActionBuyItem::getAim() const {

@@ -9,6 +9,7 @@
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/action_cell_page.h"
 #include "game/action/view/action_reward_item.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -41,6 +42,9 @@ class ActionBuyItem : public std::enable_shared_from_this<ActionBuyItem> {
     engine::Vec2 getPosition() const;
     void flyToBackPack();
     const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
+    // What a purchase of the chosen count costs now: the sum, the aim, the count and the unit
+    // price; nothing while the goal cannot be bought.
+    std::optional<PaidRequests::Quote> quote() const;
 
     // ---- fields (the design's names)
     ActionCtrl* ctrl = nullptr;

@@ -225,31 +225,39 @@ void ActionNewBuyItem::onPress() {
     if (askVip("达到<div fontcolor={3}>{0}{1}</div>可免费领取<div fontcolor={5}>{4}</div>！"
                "是否前往查看<div fontcolor={3}>{2}</div>特权？"))
         return;
-    if (!holiday_vo || !new_price_val) return;
-    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return;
-    const auto cost = static_cast<int64_t>(*new_price_val);
-    if (!buy_item_bid || !config::ItemTable::hasRow(*buy_item_bid)) return;
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown) return;
+    const int64_t cost = shown->price;
     if (!common::isMoneyIn(kNewBuyViewGold, Value(cost))) return;
     const int64_t bid = holiday_bid, aim = holiday_vo->aim;
     ActionCtrl* const c = ctrl;
     if (cost <= 0) {
-        c->sender16604(bid, aim, 1);
+        // A free claim the server prices by the aim: one in flight, as a paid one.
+        PaidRequests::getInstance().runFree(16604,
+                                            [c, bid, aim] { return c->sender16604(bid, aim, 1); });
         return;
     }
-    const auto pay = [c, bid, aim] { c->buy16604(bid, aim, 1); };
-    // Silenced for the day by the player's own tick: the price was shown and accepted today.
-    if (common::CommonAlert::countIsToday(kSilenceKey)) {
-        pay();
-        return;
-    }
-    common::CommonAlert::showLeftCheckApply(
+    // Silenced for the day at this price or above: the player accepted it today. A higher
+    // price asks again; the tap pays only while the card still sells at what it showed.
+    kit::confirmToday(
         common::StringFormat(
             "是否花费<div fontcolor={3}>{0}<img src='{1}' scale=0.35 /></div>抢购"
             "<div fontcolor={4}>{2}</div>？",
             {Value(cost), Value(common::PathTool::getCommonRes("gold")), Value(itemName()),
              Value(common::tranformC3bTostr(309)), Value(itemColour())}),
-        "取消", {}, "确定", PaidRequests::onTap(pay), common::CommonAlert::type::rich, {},
-        kSilenceKey);
+        kSilenceKey, *shown, kit::quoteOf(this), [c, bid, aim] { c->buy16604(bid, aim, 1); },
+        common::bindAlive(this, [this] { onPress(); }));
+}
+
+std::optional<PaidRequests::Quote> ActionNewBuyItem::quote() const {
+    if (!holiday_vo || !new_price_val) return std::nullopt;
+    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return std::nullopt;
+    if (!buy_item_bid || !config::ItemTable::hasRow(*buy_item_bid)) return std::nullopt;
+    if (max_vip > 0 && !is_can_buy) return std::nullopt;
+    // Gold is whole; money is shown to the hundredth.
+    const double scale = dynamic_cast<const ActionMoneyBuyItem*>(this) ? 100 : 1;
+    return PaidRequests::Quote{std::llround(*new_price_val * scale),
+                               {holiday_vo->aim, *buy_item_bid}};
 }
 
 std::optional<int64_t> ActionNewBuyItem::getAim() const {
@@ -328,32 +336,38 @@ void ActionMoneyBuyItem::onPress() {
     if (askVip("达到<div fontcolor={3}>{0}{1}</div>可抢购<div fontcolor={5}>{4}</div>！"
                "是否前往查看<div fontcolor={3}>{2}</div>特权？"))
         return;
-    if (!holiday_vo || !new_price_val) return;
-    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return;
-    if (!buy_item_bid || !config::ItemTable::hasRow(*buy_item_bid)) return;
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown) return;
     const double cost = *new_price_val;
     const int64_t bid = holiday_bid, aim = holiday_vo->aim;
-    if (cost <= 0) {
-        ctrl->sender16604(bid, aim, 1);
+    if (shown->price <= 0) {
+        ActionCtrl* const c = ctrl;
+        PaidRequests::getInstance().runFree(16604,
+                                            [c, bid, aim] { return c->sender16604(bid, aim, 1); });
         return;
     }
     const auto& k = common::GlobalConstants::getInstance();
-    std::string shown = plainNumber(cost);
+    std::string text = plainNumber(cost);
     if (IS_PAY_CHANGE) {
         const Value v = ChongzhiCtrl::getInstance().getDollorCount(cost);
-        if (!v.isNil()) shown = v.toText();
+        if (!v.isNil()) text = v.toText();
     }
     common::CommonAlert::showLeftApply(
         common::StringFormat("是否充值<div fontcolor={3}>{1}{0}</div>抢购<div "
                              "fontcolor={4}>{2}</div>？",
-                             {Value(shown), Value(k.MONEY_SYMBOL), Value(itemName()),
+                             {Value(text), Value(k.MONEY_SYMBOL), Value(itemName()),
                               Value(common::tranformC3bTostr(309)), Value(itemColour())}),
-        "取消", PaidRequests::onTap([cost] {
-            if (cost <= 0) return;
-            // The store takes only the amount: the server learns from the payment what it buys.
-            engine::StorePayment::get().sdkPayMoney(cost);
-            services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
-        }),
+        "取消",
+        PaidRequests::onTap(
+            *shown, kit::quoteOf(static_cast<ActionNewBuyItem*>(this)),
+            [cost](const PaidRequests::Quote&) {
+                // The store takes only the amount: the server learns from the payment what it
+                // buys.
+                engine::StorePayment::get().sdkPayMoney(cost);
+                services::GlobalEvent::getInstance().Fire(
+                    common::CommonBackground::CloseOtherPanel);
+            },
+            common::bindAlive(this, [this] { onPress(); })),
         "确定", {}, common::CommonAlert::type::rich);
 }
 

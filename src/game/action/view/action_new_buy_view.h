@@ -8,6 +8,7 @@
 
 #include "engine/widgets/image_view.h"
 #include "game/action/view/action_cell_page.h"
+#include "game/paid_requests.h"
 
 namespace common {
 class AwardItem;
@@ -40,6 +41,9 @@ class ActionNewBuyItem : public std::enable_shared_from_this<ActionNewBuyItem> {
     engine::Vec2 getPosition() const;
     void flyToBackPack();
     const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
+    // What one unit costs now (gold, or hundredths of money on the paid card) with the aim and
+    // the item; nothing while the card sells nothing.
+    std::optional<PaidRequests::Quote> quote() const;
 
     // ---- fields (the design's names)
     ActionCtrl* ctrl = nullptr;

@@ -627,6 +627,15 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
             return false;
         }
         const int64_t code = codes[name.asText()].toInt();
+        const PaidRequests::Quote shown{amount.toInt(), {bid, code}};
+        if (!PaidRequests::canShow(shown, "a priced gift")) return false;
+        // The gift's cost read again from the design data at the tap.
+        const auto now = [bid, code,
+                          asset = name.asText()]() -> std::optional<PaidRequests::Quote> {
+            const Value cost = base::Config::get("ItemGift")[bid]["cost"][1][asset];
+            if (!cost.isNumber()) return std::nullopt;
+            return PaidRequests::Quote{cost.toInt(), {bid, code}};
+        };
         if (common::isMoneyIn(code, amount)) {
             const std::string text = common::StringFormat(
                 "是否花费<div fontcolor={0}>{1}<img src='{2}' scale=0.35 /></div>开启{3}？",
@@ -635,12 +644,14 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
             common::CommonAlert::show(
                 text, std::string("开启"),
                 // The question priced one gift: one is opened, never the batch dialog's count.
-                game::PaidRequests::onTap([goodsVo, isRole, targetVo, host] {
-                    game::PaidRequests::getInstance().run(10505, [&] {
-                        GoodsUse::useGoodsNext(goodsVo, isRole, targetVo, host);
-                        return true;
-                    });
-                }),
+                game::PaidRequests::onTap(
+                    shown, now,
+                    [goodsVo, isRole, targetVo, host](const PaidRequests::Quote&) {
+                        game::PaidRequests::getInstance().run(10505, [&] {
+                            GoodsUse::useGoodsNext(goodsVo, isRole, targetVo, host);
+                            return true;
+                        });
+                    }),
                 std::string("取消"), {}, common::CommonAlert::type::rich);
         }
         return false;

@@ -294,8 +294,16 @@ void ConvoyView::onOrange() {
             "升级到{0}3才能使用此功能！", {Value(common::GlobalConstants::getInstance().GVIP2)}));
         return;
     }
-    if (conf["yellow_gold"].isNil() || !common::isMoneyIn(1, conf["yellow_gold"])) return;
-    if (common::CommonAlert::countIsToday("convoy_one_orange")) {
+    // The price read again from the design data at the tap.
+    const auto quote = []() -> std::optional<PaidRequests::Quote> {
+        const Value gold = ConvoyCalculate::config()["yellow_gold"];
+        if (!gold.isNumber()) return std::nullopt;
+        return PaidRequests::Quote{gold.toInt(0), {3}};
+    };
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown || !PaidRequests::canShow(*shown, "the orange fairy")) return;
+    if (!common::isMoneyIn(1, conf["yellow_gold"])) return;
+    if (PaidRequests::silencedToday("convoy_one_orange", *shown)) {
         ctrl.sender12430(3);
         return;
     }
@@ -305,8 +313,10 @@ void ConvoyView::onOrange() {
          Value(common::PathTool::getCommonRes("gold"))});
     ConVoyCtrl* owner = &ctrl;
     common::CommonAlert::showLeftCheckApply(
-        text, "取消", {}, "确定", PaidRequests::onTap([owner] { owner->sender12430(3); }),
-        common::CommonAlert::type::rich, {}, "convoy_one_orange");
+        text, "取消", {}, "确定",
+        PaidRequests::onTap(*shown, quote,
+                            [owner](const PaidRequests::Quote&) { owner->sender12430(3); }),
+        common::CommonAlert::type::rich, {}, "convoy_one_orange", shown->price);
 }
 
 void ConvoyView::onHelp() {

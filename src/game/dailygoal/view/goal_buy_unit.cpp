@@ -14,6 +14,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
+#include "engine/core/alive_binding.h"
 #include "engine/drawing/draw_node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -219,14 +220,25 @@ void GoalBuyUnit::showAlert() {
     if (!day || !costPrice) return;
     const int64_t price = *costPrice;
     const int64_t d = *day;
+    const PaidRequests::Quote shown{price, {d}};
+    if (!PaidRequests::canShow(shown, "the goals' offer")) return;
+    // The offer's day and price as the unit holds them at the tap.
+    const auto now = [weak = engine::weakSelf(this)]() -> std::optional<PaidRequests::Quote> {
+        const auto unit = weak.lock();
+        if (!unit || !unit->day || !unit->costPrice) return std::nullopt;
+        return PaidRequests::Quote{*unit->costPrice, {*unit->day}};
+    };
     const std::string text = common::tipsFormat(
         "是否花费<div fontcolor=#FFFF00>%s</div><img src='%s' scale=0.35 />抢购半价礼包？",
         {Value(price), Value(ingotIcon())});
-    common::CommonAlert::showLeftApply(text, std::string("取消"), PaidRequests::onTap([price, d] {
-                                           if (common::isMoneyIn(1, Value(price)))
-                                               GoalCtrl::getInstance().send17114(d);
-                                       }),
-                                       std::string("抢购"), {}, common::CommonAlert::type::rich);
+    common::CommonAlert::showLeftApply(
+        text, std::string("取消"),
+        PaidRequests::onTap(shown, now,
+                            [price, d](const PaidRequests::Quote&) {
+                                if (common::isMoneyIn(1, Value(price)))
+                                    GoalCtrl::getInstance().send17114(d);
+                            }),
+        std::string("抢购"), {}, common::CommonAlert::type::rich);
 }
 
 }  // namespace game

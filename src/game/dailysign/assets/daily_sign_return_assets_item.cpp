@@ -137,9 +137,21 @@ void DailySignReturnAssetsItem::onTouch() {
         "fontcolor={0}>{3}</div>？",
         {Value(common::tranformC3bTostr(309)), cost, Value(assetIcon(code)),
          Value(title->getString())});
-    alert_ = common::CommonAlert::showLeftApply(text, std::string("取消"),
-                                                PaidRequests::onTap(recover), std::string("确定"),
-                                                {}, common::CommonAlert::type::rich);
+    const PaidRequests::Quote shown{cost.toInt(), {code, id, order}};
+    if (!PaidRequests::canShow(shown, "a resource recovery")) return;
+    // The entry as the row holds it at the tap: still open, at that price.
+    const auto now = [weak = weak_from_this()]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        if (!self || !self->dataVo.isTable() || self->dataVo["status"].toInt(0) != 0)
+            return std::nullopt;
+        const Value& d = self->dataVo;
+        return PaidRequests::Quote{
+            d["coin1"].toInt(0), {d["coin_type1"].toInt(0), d["id"].toInt(0), d["order"].toInt(0)}};
+    };
+    alert_ = common::CommonAlert::showLeftApply(
+        text, std::string("取消"),
+        PaidRequests::onTap(shown, now, [recover](const PaidRequests::Quote&) { recover(); }),
+        std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 
 void DailySignReturnAssetsItem::flyToBackPack() {

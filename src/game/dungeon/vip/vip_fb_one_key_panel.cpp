@@ -30,6 +30,21 @@ using engine::Value;
 
 namespace {
 
+// What a sweep of the summary buys: the resets' price (for the sweep of all), the kind and each
+// dungeon with its free and bought counts.
+PaidRequests::Quote sweepQuote(const engine::Value& summary, bool all, int64_t kind) {
+    PaidRequests::Quote quote{0, {all ? 1 : 0, kind}};
+    const engine::Value list = summary["list"];
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const engine::Value e = list[i];
+        if (all) quote.price += std::max<int64_t>(0, e["need_gold"].toInt(0));
+        quote.goods.push_back(e["bid"].toInt(0));
+        quote.goods.push_back(e["free_cnt"].toInt(0));
+        quote.goods.push_back(all ? e["can_buy_cnt"].toInt(0) : 0);
+    }
+    return quote;
+}
+
 constexpr double kPanelWidth = 718;
 constexpr double kPanelHeight = 373;
 constexpr double kHalfWidth = 340;
@@ -313,12 +328,22 @@ void VipFbOneKeyPanel::ask(const std::string& text, bool all) {
     // The sweep button may be the dialog's cancel button, whose callback a dismissal runs too:
     // only a tap on it sweeps (and pays for the resets).
     DungeonCtrl& owner = ctrl;
-    const auto sweep = PaidRequests::onTap([&owner, all, kind] {
-        if (all)
-            owner.sender21316(kind);
-        else
-            owner.sender21315(kind);
-    });
+    // The summary the question showed; a newer one (or a sweep begun) pays nothing.
+    const auto now = [weak = engine::weakSelf(this), all,
+                      kind]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        if (!self || self->status == 1 || self->type != kind) return std::nullopt;
+        return sweepQuote(self->data, all, kind);
+    };
+    const auto sweep = PaidRequests::onTap(
+        sweepQuote(data, all, kind), now,
+        [&owner, all, kind](const PaidRequests::Quote&) {
+            if (all)
+                owner.sender21316(kind);
+            else
+                owner.sender21315(kind);
+        },
+        common::bindAlive(this, [this, all] { ask(all ? r_alertStr : l_alertStr, all); }));
     const int64_t d = diamond();
     const std::string become = "成为钻石" + common::GlobalConstants::getInstance().GVIP2;
     const auto toJewel = [d](common::CommonAlert&) {

@@ -165,7 +165,9 @@ TEST_F(MorePagesTest, AnniversaryBuysAtOnceOnceTheDayBoxWasTicked) {
     page->onBuy();
     EXPECT_EQ(lastToast(), "请选择开启礼包的数量！");
     page->num_bar->setNum(2);
+    // Ticked today at the price of two packs.
     common::CommonAlert::SaveLocalTime()["actionAnniversaryTishi"] = net.getTime();
+    common::CommonAlert::SaveLocalPrice()["actionAnniversaryTishi"] = 160;
     page->onBuy();
     play(R"([{"expect": 16604, "fields": {"bid": 5055, "aim": 0, "arg": 2}}])");
     common::CommonAlert::SaveLocalTime().clear();

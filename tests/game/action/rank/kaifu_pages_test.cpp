@@ -33,6 +33,7 @@
 #include "game/action/rank/action_rank_panel.h"
 #include "game/action/rank/rank_testing.h"
 #include "game/action/view/action_panel.h"
+#include "game/paid_requests.h"
 
 namespace {
 
@@ -304,7 +305,11 @@ TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {
         SCOPED_TRACE(c.name);
         list->setInnerContainerPosition({rest.x, rest.y + c.shift});
         flown.clear();
-        ctrl().sender16647(1, 1, 1);
+        // The recovery spends ingots: it goes out as the row's tap sends it.
+        game::PaidRequests::getInstance().run(16647, [&] {
+            ctrl().sender16647(1, 1, 1);
+            return true;
+        });
         play(R"([{"expect": 16647},
                  {"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1,
                   "order": 1}}])");

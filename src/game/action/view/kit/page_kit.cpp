@@ -138,19 +138,36 @@ bool itemKnown(int64_t bid) {
     return bid > 0 && config::ItemTable::get(bid).isTable();
 }
 
-void confirmToday(const std::string& text, const std::string& key, std::function<void()> pay) {
-    if (common::CommonAlert::countIsToday(key)) {
+void confirmToday(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
+                  PaidRequests::Current now, std::function<void()> pay,
+                  std::function<void()> again) {
+    if (!PaidRequests::canShow(shown, key.c_str())) return;
+    if (PaidRequests::silencedToday(key, shown)) {
         if (pay) pay();
         return;
     }
     common::CommonAlert::showLeftCheckApply(text, "取消", {}, "确定",
-                                            PaidRequests::onTap(std::move(pay)),
-                                            common::CommonAlert::type::rich, {}, key);
+                                            PaidRequests::onTap(
+                                                shown, std::move(now),
+                                                [pay = std::move(pay)](const PaidRequests::Quote&) {
+                                                    if (pay) pay();
+                                                },
+                                                std::move(again)),
+                                            common::CommonAlert::type::rich, {}, key, shown.price);
 }
 
-void confirmPaid(const std::string& text, std::function<void()> pay) {
-    common::CommonAlert::showLeftApply(text, "取消", PaidRequests::onTap(std::move(pay)), "确定",
-                                       {}, common::CommonAlert::type::rich);
+void confirmPaid(const std::string& text, const PaidRequests::Quote& shown,
+                 PaidRequests::Current now, std::function<void()> pay,
+                 std::function<void()> again) {
+    if (!PaidRequests::canShow(shown, text.c_str())) return;
+    common::CommonAlert::showLeftApply(text, "取消",
+                                       PaidRequests::onTap(
+                                           shown, std::move(now),
+                                           [pay = std::move(pay)](const PaidRequests::Quote&) {
+                                               if (pay) pay();
+                                           },
+                                           std::move(again)),
+                                       "确定", {}, common::CommonAlert::type::rich);
 }
 
 void confirm(const std::string& text, std::function<void()> ok) {

@@ -13,10 +13,12 @@
 
 #include "common/countdown.h"
 #include "common/path_tool.h"
+#include "engine/core/alive_binding.h"
 #include "engine/core/node.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/view/kit/kit_text.h"
+#include "game/paid_requests.h"
 
 namespace base {
 class SizedLabel;
@@ -87,11 +89,26 @@ std::string itemName(int64_t bid);
 std::string itemColour(int64_t bid);
 bool itemKnown(int64_t bid);
 
-// A spending confirmation with the "今日不再提示" box under `key`: once ticked, the same day
-// pays at once with no dialog. The paying tap goes through PaidRequests::onTap.
-void confirmToday(const std::string& text, const std::string& key, std::function<void()> pay);
-// A spending confirmation without the day box; the paying tap goes through PaidRequests::onTap.
-void confirmPaid(const std::string& text, std::function<void()> pay);
+// A spending confirmation of the price `shown` with the "今日不再提示" box under `key`: once
+// ticked, the same day pays at once with no dialog while the price is not above the one ticked
+// at. The paying tap goes through PaidRequests::onTap: it pays only while `now` quotes `shown`,
+// else `again` asks anew. A price that cannot be shown asks nothing.
+void confirmToday(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
+                  PaidRequests::Current now, std::function<void()> pay,
+                  std::function<void()> again = {});
+// A spending confirmation without the day box, paying as confirmToday's.
+void confirmPaid(const std::string& text, const PaidRequests::Quote& shown,
+                 PaidRequests::Current now, std::function<void()> pay,
+                 std::function<void()> again = {});
+// What the page `self` quotes now by its `quote()`; nothing once it is gone.
+template <class T>
+PaidRequests::Current quoteOf(T* self) {
+    return [weak = engine::weakSelf(self)]() -> std::optional<PaidRequests::Quote> {
+        const auto page = weak.lock();
+        if (!page) return std::nullopt;
+        return page->quote();
+    };
+}
 // A plain confirmation ("取消" left, "确定").
 void confirm(const std::string& text, std::function<void()> ok);
 
