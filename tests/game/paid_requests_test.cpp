@@ -50,6 +50,7 @@
 // run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Reset) -> 13079 21305
 // run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Speed) -> 13083 21309
 // run-time game/stage/view/stage_state_view.cpp feature_.base + 1 -> 20801 21601
+// run-time game/action/rotate/action_rotate_panel.cpp number -> 11718 11719 11720
 #include <gtest/gtest.h>
 
 #include <algorithm>
