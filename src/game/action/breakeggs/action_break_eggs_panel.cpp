@@ -162,6 +162,7 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
         egg.cell->setPosition(x - 31, y + 55);
         egg.cell->setScale(0.85);
         egg.cell->setVisible(false);
+        egg.cell->addDefaultTip(true);
         eggs.push_back(std::move(egg));
     }
     luckLabel =

@@ -129,7 +129,10 @@ class ActionBreakEggsPanel : public common::CommonBackground {
   public:
     explicit ActionBreakEggsPanel(ActionCtrl* ctrl);
     ~ActionBreakEggsPanel() override;
+    // The close of a touch (the dimmed layer, the close button): refused while breaking.
     void close() override;
+    // The frame's close, whatever the page does.
+    void closeNow() { common::CommonBackground::close(); }
 
     ActionCtrl* ctrl = nullptr;
     std::shared_ptr<ActionBreakEggsView> view;
