@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
@@ -29,6 +28,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
@@ -48,6 +48,7 @@
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 #include "support/skeleton_files.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -621,30 +622,25 @@ TEST_F(EggsTest, ThePlusButtonStepsAsideForRecharge) {
 // button show their rule texts.
 TEST_F(EggsTest, TheHammerRowAndTheRulesShowTheirTips) {
     open(8);
-    std::vector<std::vector<Value>> opened;
-    std::vector<int64_t> assets;
-    base::FeatureLinks::fill("GoodsTips.openByBid", [&opened](const std::vector<Value>& a) {
-        opened.push_back(a);
-        return Value();
-    });
-    base::FeatureLinks::fill("AssetsTips.open", [&assets](const std::vector<Value>& a) {
-        assets.push_back(a.at(0).toInt());
-        return Value();
-    });
-    const auto row = named(page().root, "hammer_row");
-    tapNode(row);
-    // A broken egg's reward cell: open(8) broke none, so break the last by a data answer.
+    Value items = base::Config::get("ItemData");
+    if (!items.isTable()) items = Value::table();
+    items.set(18104,
+              testing_support::record(
+                  {{"bid", Value(18104)}, {"name", Value("小金锤")}, {"quality", Value(2)}}));
+    replaceTable("ItemData", items);
+    common::TipsHelp::clearTips();
+    tapNode(named(page().root, "hammer_row"));
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isOpen());
+    EXPECT_TRUE(asked("小金锤"));
+    tips->close();
+    // A broken egg's reward cell: the last egg broken by a data answer.
     play(eggData(7, 0, "[]", "[]"));
+    common::TipsHelp::clearTips();
     tapNode(page().eggs[7].cell->getRoot());
-    game::GoodsTips::fillLinks();
-    EXPECT_EQ(assets, std::vector<int64_t>{1});
-    ASSERT_EQ(opened.size(), 1u);
-    ASSERT_EQ(opened[0].size(), 3u);
-    EXPECT_EQ(opened[0][0].toInt(), 18104);
-    const engine::Vec2 at = row->convertToWorldSpace(
-        {row->getContentSize().width / 2, row->getContentSize().height / 2});
-    EXPECT_DOUBLE_EQ(opened[0][1].toNumber(), at.x);
-    EXPECT_DOUBLE_EQ(opened[0][2].toNumber(), at.y);
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
+    EXPECT_TRUE(asked(config::EnumsTables::assetName(1)));
 
     EXPECT_FALSE(asked("幸运值越高"));
     tapNode(named(page().root, "luck_bar"));
