@@ -640,8 +640,8 @@ void ActionBreakEggsView::playBreakEggsEffect(size_t place, std::function<void()
 }
 
 void ActionBreakEggsView::breakDone(size_t place, const std::function<void()>& send) {
-    // One request a break, however many eggs it plays.
-    if (!ref) {
+    // One request a break, however many eggs it plays; none once the time-out freed the board.
+    if (!ref && playing) {
         ref = true;
         send();
     }

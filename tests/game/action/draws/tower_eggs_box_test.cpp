@@ -719,6 +719,22 @@ TEST_F(EggEffectsTest, BreakingAllAsksOnceWhenTheEffectsEnd) {
     EXPECT_TRUE(page().playing) << "until the answer";
 }
 
+// A break whose effect outlasts the 10 s time-out asks nothing when it ends at last: the
+// board was freed and may have broken another egg meanwhile.
+TEST_F(EggEffectsTest, ABreakFreedByTheTimeOutAsksNothingLater) {
+    testing_support::writeSkeleton(writableDir(), "E67267", {{"E67267", 12, {}}});
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    open(4);
+    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    give(18104, 1);
+    tapNode(page().eggs[0].image);
+    run(10.5);
+    EXPECT_FALSE(page().playing);
+    run(2.5);
+    EXPECT_EQ(sent(16686), 0u);
+    EXPECT_TRUE(page().eggs[0].image->isVisible());
+}
+
 // ---- the lucky box
 
 std::string prizes(const std::vector<int>& won) {
