@@ -39,6 +39,7 @@ constexpr ServerListCap kCaps[] = {
     {16680, "indexs", 9, "a star-light chain: each of eight stars once, then an empty cell"},
     {16685, "egg_list", 8, "the golden eggs' eight places"},
     {16685, "records", 15, "the golden eggs' record lines"},
+    {16685, "show_rewards", 6, "the golden eggs' prize row: six cells 79 apart fill its strip"},
     {16686, "egg_list", 8, "the golden eggs' eight places"},
     {16686, "records", 15, "the golden eggs' record lines"},
 

@@ -13,6 +13,7 @@
 #include "game/achieve/achieve_ctrl.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_data.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
@@ -348,6 +349,16 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
                  game::ActionCtrl::getInstance().getData().getLuckBoxRecord().size());
          },
          game::ActionCtrl::kDrawRecordCap},
+        {"golden eggs prizes", 16685,
+         R"("remain_sec": 90, "free_time": 1, "lucky": 0, "cli_reward": "", "egg_list": [],)"
+         R"( "records": [], )",
+         "show_rewards", [](int i) { return R"({"bid": 1, "cnt": )" + std::to_string(i) + "}"; }, 3,
+         [] { game::ActionCtrl::getInstance().openBreakEggsPanel(true); },
+         [] {
+             const auto win = game::ActionCtrl::getInstance().getBreakEggsPanel();
+             return win && win->view ? win->view->showRewardList.size() : 0;
+         },
+         game::ActionBreakEggsView::kPrizes},
         {"card flip records", 16624, "", "his_list",
          [](int i) {
              return R"({"srv_id": "", "name": "n", "item_id": 1, "num": )" + std::to_string(i) +

@@ -314,8 +314,9 @@ void ActionCtrl::openBreakEggsPanel(bool show) {
     if (show) {
         openOnce(getBreakEggsPanel());
         sender16685();
-    } else {
-        closeIfOpen(breakEggsPanel_);
+    } else if (breakEggsPanel_ && breakEggsPanel_->isOpen()) {
+        // Only a touch waits for the eggs.
+        breakEggsPanel_->closeNow();
     }
 }
 

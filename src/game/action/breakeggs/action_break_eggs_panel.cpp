@@ -7,6 +7,7 @@
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
@@ -17,12 +18,18 @@
 #include "common/safe_call.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/turntable_tables.h"
 #include "config/world_table_support.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/clipping_node.h"
+#include "engine/drawing/layer_color.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -41,9 +48,60 @@ constexpr double kEggX[4] = {358, 463, 568, 673};
 constexpr double kUpperY = 310, kLowerY = 150;
 constexpr int kTimeoutTag = 0x7033;
 constexpr int kRefreshTimeoutTag = 0x7034;
+constexpr int kLinesTag = 0x7035;
+constexpr int kAllCostTag = 0x7036;
+// The prize row: a strip of 465 above the eggs, its cells 79 apart.
+constexpr double kStripW = 465, kStripH = 90, kStripX = 283, kStripY = 430, kPrizeGap = 79;
+// The luck bar on the left: its image shows 38 units empty, 218 full.
+constexpr double kBarX = 120, kBarY = 230, kBarW = 40, kFuqiBase = 38, kFuqiMax = 218;
+constexpr double kFuqiRange = 180;
+// The own rows and the record list on the right.
+constexpr double kOwnX = 820, kGoldY = 505, kHammerY = 465;
+constexpr double kListX = 800, kListY = 150, kListW = 231, kListH = 162;
+constexpr int kEffectZ = 100;
+// The hammer, and the break of a common and of a best egg; the egg cracks 0.1 s into it.
+constexpr const char* kHammerFx = "E67268";
+constexpr const char* kCommonFx = "E67267";
+constexpr const char* kBestFx = "E67269";
+constexpr double kCrackDelay = 0.1;
 
 int64_t hammer() {
     return config::worldTable("GoldenEggConstant")["item_bid"].toInt(0);
+}
+
+// The luck shown at the most (80 when the table lacks it).
+int64_t luckyMax() {
+    return config::worldTable("GoldenEggConstant")["lucky_max"].toInt(80);
+}
+
+// "%s/%s": the luck, capped at the most, and the most.
+std::string luckText(int64_t luck) {
+    const int64_t most = luckyMax();
+    return std::to_string(std::min(luck, most)) + "/" + std::to_string(most);
+}
+
+std::string ruleText(const char* name) {
+    return config::worldTable("GoldenEggConstant")[name].toText("");
+}
+
+engine::Vec2 placeOf(size_t place) {
+    return {kEggX[place % 4], place < 4 ? kUpperY : kLowerY};
+}
+
+// Runs fn `seconds` later on the node under a tag, so a newer call can stop it.
+void runTagged(const engine::NodePtr& node, int tag, double seconds, std::function<void()> fn) {
+    auto a = engine::Sequence::create(
+        {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn))});
+    a->setTag(tag);
+    node->runAction(a);
+}
+
+// A transparent touch area, so a row or a bar answers touches whatever its images measure.
+engine::LayoutPtr touchArea(const engine::NodePtr& parent, const std::string& name, double x,
+                            double y, engine::Size size) {
+    auto area = common::createLayout(parent, x, y, size, 0.5, 0.5, true);
+    area->setName(name);
+    return area;
 }
 
 std::string goldIcon() {
@@ -87,6 +145,12 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
     root->setName("eggs_view");
     timerNode_ = common::createLayout(root, 0, 0, engine::Size{0, 0});
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
+    // The background and its mirror image, side by side.
+    const std::string bg = common::PathTool::getActionRes("action_breakeggs_bg");
+    common::createImage(root, bg, kWidth / 2, 0, {1, 0})->setName("bg_left");
+    const auto mirror = common::createImage(root, bg, kWidth / 2, 0, {1, 0});
+    mirror->setScaleX(-1);
+    mirror->setName("bg_right");
     for (size_t i = 0; i < 8; ++i) {
         const double x = kEggX[i % 4], y = i < 4 ? kUpperY : kLowerY;
         Egg egg;
@@ -98,13 +162,16 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
         egg.cell->setPosition(x - 31, y + 55);
         egg.cell->setScale(0.85);
         egg.cell->setVisible(false);
+        egg.cell->addDefaultTip(true);
         eggs.push_back(std::move(egg));
     }
-    luckLabel = common::createLabel(18, color(302), {}, 120, 200, "0/16", root, 2, {0.5, 0.5});
+    luckLabel =
+        common::createLabel(18, color(302), {}, kBarX, kBarY - 50, "0/16", root, 2, {0.5, 0.5});
     luckLabel->setName("luck");
-    goldLabel = common::createLabel(20, color(309), {}, 900, 520, "0", root, 2, {0, 0.5});
+    goldLabel = common::createLabel(20, color(309), {}, kOwnX + 85, kGoldY, "0", root, 2, {0, 0.5});
     goldLabel->setName("gold");
-    hammerLabel = common::createLabel(20, color(309), {}, 900, 490, "0", root, 2, {0, 0.5});
+    hammerLabel =
+        common::createLabel(20, color(309), {}, kOwnX + 85, kHammerY, "0", root, 2, {0, 0.5});
     hammerLabel->setName("hammers");
     timeLabel = common::createRichLabel(20, 302, {0, 0.5}, {40, kHeight - 30}, 0, 0, 400);
     timeLabel->setName("time_label");
@@ -121,16 +188,70 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
     allCost = common::createRichLabel(18, 302, {0.5, 0.5}, {620, 15}, 0, 0, 260);
     allCost->setName("all_cost");
     root->addChild(allCost);
-    auto list = common::createScrollView(231, 162, 800, 150, root);
-    list->setName("records");
+    common::createLabel(20, color(302), {}, kListX + kListW / 2, kListY + kListH + 20, "全服记录",
+                        root, 2, {0.5, 0.5})
+        ->setName("records_title");
+    recordList = common::createScrollView(kListW, kListH, kListX, kListY, root);
+    recordList->setName("records");
     for (size_t i = 0; i < kLines; ++i) {
         auto line = common::createRichLabel(18, 302, {0, 1}, {0, 0}, 0, 0, 230);
         line->setName("record_line");
-        list->getInnerContainer()->addChild(line);
+        recordList->getInnerContainer()->addChild(line);
         lines.push_back(line);
     }
-    emptyLabel = common::createLabel(18, color(308), {}, 915, 230, "暂无记录", root, 2, {0.5, 0.5});
+    emptyLabel = common::createLabel(18, color(308), {}, kListX + kListW / 2, kListY + kListH / 2,
+                                     "暂无记录", root, 2, {0.5, 0.5});
     emptyLabel->setName("empty");
+    buildLooks();
+}
+
+void ActionBreakEggsView::buildLooks() {
+    const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
+    // The prize row.
+    common::createImage(root, common::PathTool::getActionRes("txt_cn_showReward"),
+                        kStripX + kStripW / 2, kStripY + kStripH + 15)
+        ->setName("prize_title");
+    prizeStrip = common::createLayout(root, kStripX, kStripY, engine::Size{kStripW, kStripH});
+    prizeStrip->setName("prize_row");
+    // The own rows: gold with its "+", hammers with their tips.
+    for (const double y : {kGoldY, kHammerY})
+        common::createLabel(20, color(302), {}, kOwnX, y, "拥有", root, 2, {0, 0.5});
+    common::createImage(root, goldIcon(), kOwnX + 65, kGoldY)->setScale(0.4);
+    common::createImage(root, common::PathTool::getItemRes(std::to_string(hammer())), kOwnX + 65,
+                        kHammerY)
+        ->setScale(0.4);
+    addGoldBtn = common::createButton(root, "", kOwnX + 190, kGoldY, engine::Size{40, 40},
+                                      common::PathTool::getBtnRes("btn5"));
+    addGoldBtn->getRoot()->setName("add_gold_btn");
+    hammerRow = touchArea(root, "hammer_row", kOwnX + 90, kHammerY, engine::Size{180, 36});
+    // The luck bar: its fill is clipped to the luck's height.
+    fuqiBar = common::createImage(root, common::PathTool::getActionRes("fuqi_bg"), kBarX, kBarY,
+                                  {0.5, 0});
+    fuqiBar->setName("fuqi_bg");
+    fuqiStencil = engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, kBarW, kFuqiBase);
+    auto clip = engine::ClippingNode::create(fuqiStencil);
+    clip->setName("fuqi_clip");
+    clip->setContentSize({kBarW, kFuqiMax});
+    clip->setPosition(kBarX - kBarW / 2, kBarY);
+    root->addChild(clip);
+    common::createImage(clip, common::PathTool::getActionRes("fuqi_fill"), kBarW / 2, 0, {0.5, 0})
+        ->setName("fuqi_fill");
+    common::createImage(root, common::PathTool::getActionRes("txt_cn_lucky"), kBarX, kBarY - 25);
+    const auto best =
+        common::createImage(root, common::PathTool::getActionRes("action_breakeggs_egg2"), kBarX,
+                            kBarY + kFuqiMax + 5, {0.5, 0});
+    best->setScale(0.6);
+    luckArea = touchArea(root, "luck_bar", kBarX, kBarY + kFuqiMax / 2,
+                         engine::Size{kBarW + 20, kFuqiMax});
+    // The price of one egg, and the rules.
+    priceLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {515, 105}, 0, 0, 300);
+    priceLabel->setName("price_line");
+    priceLabel->setString(common::StringFormat("每次砸蛋消耗<img src={0} scale=0.4 /><div>{1}",
+                                               {Value(goldIcon()), Value(config::eggGoldOnce())}));
+    root->addChild(priceLabel);
+    ruleBtn = common::createButton(root, "", kWidth - 30, kHeight - 25, engine::Size{40, 40},
+                                   common::PathTool::getCommonRes("tanhao2"));
+    ruleBtn->getRoot()->setName("rule_btn");
 }
 
 std::shared_ptr<ActionBreakEggsView> ActionBreakEggsView::New(ActionCtrl* ctrl,
@@ -148,6 +269,28 @@ void ActionBreakEggsView::bindHandlers() {
     }
     draws::onTap(refreshBtn, common::bindAlive(this, &ActionBreakEggsView::refresh));
     draws::onTap(allBtn, common::bindAlive(this, &ActionBreakEggsView::breakAll));
+    // "+": this window steps aside onto the back stack, and recharge opens.
+    draws::onTap(addGoldBtn, [] {
+        auto& events = services::GlobalEvent::getInstance();
+        events.Fire(common::CommonBackground::CloseOtherPanel);
+        events.Fire(common::kChongzhiOpenView);
+    });
+    common::handleTouchEnded(
+        std::static_pointer_cast<engine::Widget>(hammerRow), [](engine::Widget* row) {
+            common::TipsHelp::showGoodsTips(hammer(), row->getTouchEndPosition());
+        });
+    const auto rules = [](const char* name) {
+        return [name](engine::Widget* at) {
+            common::CommonTipsManager::getInstance().showCommonTipsII(
+                ruleText(name), at->getTouchEndPosition(), 20, 5, 600);
+        };
+    };
+    common::handleTouchEnded(std::static_pointer_cast<engine::Widget>(luckArea),
+                             rules("lucky_rule"));
+    ruleBtn->addTouchEventListener(
+        [show = rules("holiday_rule")](engine::Button* b, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED && b) show(b);
+        });
     auto& bus = services::GlobalEvent::getInstance();
     handles_ = {
         bus.Bind(
@@ -170,16 +313,9 @@ void ActionBreakEggsView::bindHandlers() {
                                    [this](const auto&) {
                                        timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
                                        goldLabel->setString(std::to_string(draws::roleGold()));
-                                       for (size_t i = 0; i < eggs.size(); ++i) {
-                                           eggs[i].image->setVisible(false);
-                                           std::weak_ptr<engine::ImageView> weak = eggs[i].image;
-                                           common::delayRun(timerNode_,
-                                                            static_cast<double>(i + 1) / 30.0,
-                                                            [weak] {
-                                                                if (const auto e = weak.lock())
-                                                                    e->setVisible(true);
-                                                            });
-                                       }
+                                       hammerLabel->setString(
+                                           std::to_string(draws::bagCount(hammer())));
+                                       reSetPosition();
                                        isFlash = false;
                                    })),
         // A refused break or refresh: nothing more is coming, so the waits end now.
@@ -205,7 +341,40 @@ ActionBreakEggsView::~ActionBreakEggsView() {
     DeleteMe();
 }
 
-void ActionBreakEggsView::refreshCosts() {
+void ActionBreakEggsView::refreshAllCost() {
+    allCost->setString(
+        common::StringFormat("消耗<img src={0} scale=0.4 /><div>{1}",
+                             {Value(goldIcon()), Value(config::eggBreakAllCost(oldEggsNum))}));
+}
+
+void ActionBreakEggsView::showProgress() {
+    const int64_t most = luckyMax();
+    const double share =
+        most > 0 ? std::clamp(static_cast<double>(lucky) / static_cast<double>(most), 0.0, 1.0)
+                 : 0.0;
+    moveDis = kFuqiRange * share;
+    fuqiStencil->setContentSize({kBarW, std::min(kFuqiBase + moveDis, kFuqiMax)});
+}
+
+void ActionBreakEggsView::updateShowRewards(const Value& list) {
+    for (const auto& cell : showRewardList)
+        cell->DeleteMe();
+    showRewardList.clear();
+    const auto prizes = list.elements();
+    const size_t n = std::min(prizes.size(), kPrizes);
+    // Centred in the strip: the middle cell (or gap) over the strip's middle.
+    const double first = kStripW / 2 - static_cast<double>(n > 0 ? n - 1 : 0) * kPrizeGap / 2;
+    for (size_t k = 0; k < n; ++k) {
+        auto cell = common::AwardItem::New(prizeStrip);
+        cell->setAnchorPoint(0.5, 0.5);
+        cell->setPosition(first + static_cast<double>(k) * kPrizeGap, kStripH / 2);
+        cell->setData(prizes[k]["bid"].toInt(0), prizes[k]["cnt"].toInt(0));
+        cell->getRoot()->setName("prize");
+        showRewardList.push_back(std::move(cell));
+    }
+}
+
+void ActionBreakEggsView::refreshCosts(bool withAll) {
     const int64_t freeMax = config::eggFreeRefreshes();
     if (freeTime > 0)
         refreshCost->setString(common::StringFormat(
@@ -214,9 +383,7 @@ void ActionBreakEggsView::refreshCosts() {
         refreshCost->setString(
             common::StringFormat("消耗<img src={0} scale=0.4 /><div>{1}",
                                  {Value(goldIcon()), Value(config::eggRefreshGold())}));
-    allCost->setString(
-        common::StringFormat("消耗<img src={0} scale=0.4 /><div>{1}",
-                             {Value(goldIcon()), Value(config::eggBreakAllCost(oldEggsNum))}));
+    if (withAll) refreshAllCost();
     goldLabel->setString(std::to_string(draws::roleGold()));
     hammerLabel->setString(std::to_string(draws::bagCount(hammer())));
 }
@@ -224,8 +391,9 @@ void ActionBreakEggsView::refreshCosts() {
 void ActionBreakEggsView::updata(const Value& answer) {
     if (!answer.isTable() || !root) return;
     lucky = answer["lucky"].toInt(0);
-    luckLabel->setString(config::eggLuckLabel(lucky));
+    luckLabel->setString(luckText(lucky));
     std::weak_ptr<common::RichLabel> weak = timeLabel;
+    updateShowRewards(answer["show_rewards"]);
     draws::runCountdown(timeLabel, answer["remain_sec"].toInt(0), false, [weak](int64_t left) {
         if (const auto l = weak.lock())
             l->setString(left > 0 ? "<div>活动剩余时间:<div fontcolor=#00ff00>" +
@@ -240,7 +408,11 @@ void ActionBreakEggsView::updata(const Value& answer) {
         shownRecords.append(r);
     }
     showMsges(shownRecords);
-    refreshCosts();
+    refreshCosts(false);
+    showProgress();
+    timerNode_->stopAllActionsByTag(kAllCostTag);
+    runTagged(timerNode_, kAllCostTag, kAllCostDelay,
+              common::bindAlive(this, [this] { refreshAllCost(); }));
 }
 
 void ActionBreakEggsView::updateEggsList(const Value& list) {
@@ -278,7 +450,7 @@ void ActionBreakEggsView::updateEggsList(const Value& list) {
 void ActionBreakEggsView::updateBreak(const Value& answer, bool own) {
     if (!answer.isTable() || !root) return;
     lucky = answer["lucky"].toInt(lucky);
-    luckLabel->setString(config::eggLuckLabel(lucky));
+    luckLabel->setString(luckText(lucky));
     updateEggsList(answer["egg_list"]);
     if (own) {
         timerNode_->stopAllActionsByTag(kTimeoutTag);
@@ -296,7 +468,9 @@ void ActionBreakEggsView::updateBreak(const Value& answer, bool own) {
     }
     shownRecords = merged;
     showMsges(shownRecords);
+    timerNode_->stopAllActionsByTag(kAllCostTag);
     refreshCosts();
+    showProgress();
 }
 
 void ActionBreakEggsView::sentBreak(std::optional<PendingRequestsBase::Ticket> ticket) {
@@ -412,17 +586,80 @@ void ActionBreakEggsView::startBreak(size_t place, bool paid) {
     if (oldEggsNum <= 1) isFlash = true;
     playing = true;
     ref = false;
-    Egg& egg = eggs[place];
-    common::playEffectOnce2("E67268", egg.image->getPosition().x - 4,
-                            egg.image->getPosition().y + 20, root);
-    common::playEffectOnce2(egg.type == 1 ? "E67269" : "E67267", egg.image->getPosition().x + 2,
-                            egg.image->getPosition().y + 64.5, root);
     const int64_t index = static_cast<int64_t>(place) + 1;
-    common::delayRun(timerNode_, kBreakAnim, common::bindAlive(this, [this, index, paid] {
-                         if (ref) return;
-                         ref = true;
-                         sentBreak(paid ? ctrl->buy16686(index, 0) : ctrl->sender16686(index, 0));
-                     }));
+    breakIndex = index;
+    auto send = common::bindAlive(this, [this, index, paid] {
+        sentBreak(paid ? ctrl->buy16686(index, 0) : ctrl->sender16686(index, 0));
+    });
+    // The egg cracks as the hammer comes down; without the hammer's files, at once.
+    const engine::Vec2 at = eggs[place].image->getPosition();
+    const auto hammerFx = common::playEffectOnce2(kHammerFx, at.x - 4, at.y + 20, root);
+    if (!hammerFx || !hammerFx->findAnimation(kHammerFx)) {
+        if (hammerFx) hammerFx->removeFromParent(true);
+        playBreakEggsEffect(place, std::move(send));
+        return;
+    }
+    hammerFx->setLocalZOrder(kEffectZ + 1);
+    hammerFx->setStartListener(common::bindAlive(
+        this, [this, place, send](int, const std::string&) { playBreakEggsEffect(place, send); }));
+}
+
+void ActionBreakEggsView::playBreakEggsEffect(size_t place, std::function<void()> send) {
+    if (place >= eggs.size()) return;
+    const Egg& egg = eggs[place];
+    const bool best = egg.type == 1;
+    const char* name = best ? kBestFx : kCommonFx;
+    const engine::Vec2 at = egg.image->getPosition();
+    const auto fx = common::playEffectOnce2(name, at.x + 2, at.y + 64.5, root);
+    if (!fx || !fx->findAnimation(name)) {
+        // Without the effect's files the break completes at once, the egg as it was.
+        if (fx) fx->removeFromParent(true);
+        breakDone(place, send);
+        return;
+    }
+    fx->setLocalZOrder(kEffectZ);
+    fx->setStartListener(common::bindAlive(this, [this, place, best](int, const std::string&) {
+        common::delayRun(timerNode_, kCrackDelay, common::bindAlive(this, [this, place, best] {
+                             if (place >= eggs.size()) return;
+                             const auto& image = eggs[place].image;
+                             const engine::Vec2 p = image->getPosition();
+                             image->setVisible(false);
+                             common::updateImage(
+                                 image,
+                                 common::PathTool::getActionRes(best ? "action_breakeggs_egg4"
+                                                                     : "action_breakeggs_egg3"),
+                                 p.x + 2, p.y - 1, {0.5, 0});
+                         }));
+    }));
+    const std::weak_ptr<engine::SkeletonAnimation> weak = fx;
+    fx->setCompleteListener(
+        common::bindAlive(this, [this, place, send, weak](int, const std::string&, int) {
+            if (const auto self = weak.lock()) self->removeFromParent(true);
+            breakDone(place, send);
+        }));
+}
+
+void ActionBreakEggsView::breakDone(size_t place, const std::function<void()>& send) {
+    // One request a break, however many eggs it plays; none once the time-out freed the board.
+    if (!ref && playing) {
+        ref = true;
+        send();
+    }
+    if (place < eggs.size()) eggs[place].image->setVisible(true);
+    breakIndex.reset();
+}
+
+void ActionBreakEggsView::reSetPosition() {
+    for (size_t i = 0; i < eggs.size(); ++i) {
+        const auto& image = eggs[i].image;
+        const engine::Vec2 p = placeOf(i);
+        image->setPosition(p.x, p.y);
+        image->setVisible(false);
+        const std::weak_ptr<engine::ImageView> weak = image;
+        common::delayRun(timerNode_, static_cast<double>(i + 1) / 30.0, [weak] {
+            if (const auto e = weak.lock()) e->setVisible(true);
+        });
+    }
 }
 
 void ActionBreakEggsView::breakAll() {
@@ -440,31 +677,29 @@ void ActionBreakEggsView::breakAll() {
             "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> 砸开全部金蛋？",
             {Value(common::tranformC3bTostr(301)), Value(shown.price), Value(goldIcon())}),
         "breakAll", shown, quoting([](const ActionBreakEggsView& v) { return v.allQuote(); }),
-        common::bindAlive(
-            this,
-            [this, price = shown.price] {
-                if (!root || playing || oldEggsNum == 0) return;
-                if (!common::isMoneyIn(1, Value(price), false, [] {
-                        services::GlobalEvent::getInstance().Fire(
-                            common::CommonBackground::CloseOtherPanel);
-                    }))
-                    return;
-                playing = true;
-                isFlash = true;
-                ref = false;
-                // No answer in time: the board is free again (the server said nothing).
-                armTimeout();
-                for (const Egg& egg : eggs)
-                    if (!egg.broken)
-                        common::playEffectOnce2(egg.type == 1 ? "E67269" : "E67267",
-                                                egg.image->getPosition().x + 2,
-                                                egg.image->getPosition().y + 64.5, root);
-                common::delayRun(timerNode_, kBreakAnim, common::bindAlive(this, [this] {
-                                     if (ref) return;
-                                     ref = true;
-                                     sentBreak(ctrl->buy16686(1, 1));
-                                 }));
-            }),
+        common::bindAlive(this,
+                          [this, price = shown.price] {
+                              if (!root || playing || oldEggsNum == 0) return;
+                              if (!common::isMoneyIn(1, Value(price), false, [] {
+                                      services::GlobalEvent::getInstance().Fire(
+                                          common::CommonBackground::CloseOtherPanel);
+                                  }))
+                                  return;
+                              breakIndex = 0;
+                              playing = true;
+                              isFlash = true;
+                              ref = false;
+                              // No answer in time: the board is free again (the server said
+                              // nothing).
+                              armTimeout();
+                              const auto send = common::bindAlive(
+                                  this, [this] { sentBreak(ctrl->buy16686(1, 1)); });
+                              std::vector<size_t> unbroken;
+                              for (size_t i = 0; i < eggs.size(); ++i)
+                                  if (!eggs[i].broken) unbroken.push_back(i);
+                              for (const size_t i : unbroken)
+                                  playBreakEggsEffect(i, send);
+                          }),
         common::bindAlive(this, &ActionBreakEggsView::breakAll));
 }
 
@@ -520,23 +755,48 @@ void ActionBreakEggsView::refresh() {
 }
 
 void ActionBreakEggsView::showMsges(const Value& records) {
-    const int64_t n = records.isTable() ? records.size() : 0;
+    if (!root) return;
+    shownRecords = records.isTable() ? records : Value::table();
+    const size_t n = std::min(static_cast<size_t>(shownRecords.size()), lines.size());
     emptyLabel->setVisible(n == 0);
-    double y = 162;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const auto idx = static_cast<int64_t>(i) + 1;
-        if (idx <= n) {
-            const Value& r = records[idx];
-            const int64_t bid = r["bid"].toInt(0);
-            lines[i]->setString(
-                "<div>恭喜<div fontcolor=#00ff00>" + common::escapeRichText(r["name"].toText("")) +
-                "</div>获得<div fontcolor=" + draws::prizeColor(bid) + ">" + draws::prizeName(bid) +
-                " X" + std::to_string(r["cnt"].toInt(0)) + "</div> </div>");
-        } else {
-            lines[i]->setString("");
-        }
-        lines[i]->setPosition({0, y});
-        y -= lines[i]->getSize().height + 1;
+    // Lines fill 0.1 s apart, the first at once; those past the records empty now.
+    timerNode_->stopAllActionsByTag(kLinesTag);
+    for (size_t i = n; i < lines.size(); ++i)
+        lines[i]->setString("");
+    if (n == 0) {
+        stackLines();
+        return;
+    }
+    fillLine(0);
+    for (size_t i = 1; i < n; ++i)
+        runTagged(timerNode_, kLinesTag, kLineStep * static_cast<double>(i),
+                  common::bindAlive(this, [this, i] { fillLine(i); }));
+}
+
+void ActionBreakEggsView::fillLine(size_t i) {
+    if (i >= lines.size() || static_cast<int64_t>(i) >= shownRecords.size()) return;
+    const Value& r = shownRecords[static_cast<int64_t>(i) + 1];
+    const int64_t bid = r["bid"].toInt(0);
+    lines[i]->setString(
+        "<div>恭喜<div fontcolor=#00ff00>" + common::escapeRichText(r["name"].toText("")) +
+        "</div>获得<div fontcolor=" + draws::prizeColor(bid) + ">" + draws::prizeName(bid) + " X" +
+        std::to_string(r["cnt"].toInt(0)) + "</div> </div>");
+    stackLines();
+}
+
+void ActionBreakEggsView::stackLines() {
+    // From the top, 1 apart; the content grows to hold them.
+    double total = 0;
+    for (const auto& line : lines)
+        if (!line->getString().empty()) total += line->getSize().height + 1;
+    const double height = std::max(kListH, total);
+    recordList->setInnerContainerSize({kListW, height});
+    double y = height;
+    for (const auto& line : lines) {
+        const bool shown = !line->getString().empty();
+        line->setVisible(shown);
+        line->setPosition({0, y});
+        if (shown) y -= line->getSize().height + 1;
     }
 }
 
@@ -560,8 +820,13 @@ void ActionBreakEggsView::DeleteMe() {
 
 // ---- the window
 
+namespace {
+constexpr double kFrameW = 1086, kFrameH = 660, kInnerW = 1053, kInnerH = 576, kFrameRaise = 10,
+                 kPageAt = 19;
+}  // namespace
+
 ActionBreakEggsPanel::ActionBreakEggsPanel(ActionCtrl* c) : ctrl(c) {
-    bgReSize = engine::Size{1086, 660};
+    bgReSize = engine::Size{kFrameW, kFrameH};
     title_assets = common::PathTool::getActionRes("action_breakeggs_title");
     panel_tag = "breakeggs";
     is_full_screen = true;
@@ -570,7 +835,16 @@ ActionBreakEggsPanel::ActionBreakEggsPanel(ActionCtrl* c) : ctrl(c) {
 ActionBreakEggsPanel::~ActionBreakEggsPanel() = default;
 
 void ActionBreakEggsPanel::loadCallBack() {
-    view = ActionBreakEggsView::New(ctrl, getPanelContainer());
+    // The frame sits 10 above the screen's middle; the page lies on its inner background.
+    const auto& frame = getRootPanel();
+    frame->setPositionY(frame->getPositionY() + kFrameRaise);
+    auto inner = common::createScale9Sprite(common::PathTool::getBgRes("bg_19"),
+                                            kPageAt + ActionBreakEggsView::kWidth / 2,
+                                            kPageAt + ActionBreakEggsView::kHeight / 2);
+    inner->setContentSize(engine::Size{kInnerW, kInnerH});
+    inner->setName("inner_bg");
+    frame->addChild(inner);
+    view = ActionBreakEggsView::New(ctrl, frame);
 }
 
 void ActionBreakEggsPanel::close() {

@@ -13,8 +13,12 @@
 #include "services/global_event.h"
 
 namespace engine {
+class ClippingNode;
 class ImageView;
-}
+class LayerColor;
+class Layout;
+class ScrollView;
+}  // namespace engine
 namespace common {
 class AwardItem;
 class CustomButton;
@@ -34,9 +38,12 @@ class ActionCtrl;
 class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsView> {
   public:
     static constexpr double kWidth = 1046, kHeight = 572;
-    static constexpr double kTimeout = 10, kBreakAnim = 0.8, kAutoRefresh = 1;
-    // The board's eight places, and the record lines the list shows (and holds).
-    static constexpr size_t kPlaces = 8, kLines = 15;
+    static constexpr double kTimeout = 10, kAutoRefresh = 1;
+    // The board's eight places, the record lines the list shows (and holds), and the prize
+    // cells the 465-wide strip holds at 79 apart.
+    static constexpr size_t kPlaces = 8, kLines = 15, kPrizes = 6;
+    // Record lines fill one after the other; the "全部砸开" cost follows a data answer.
+    static constexpr double kLineStep = 0.1, kAllCostDelay = 0.225;
     struct Egg {
         std::shared_ptr<engine::ImageView> image;
         std::shared_ptr<common::AwardItem> cell;
@@ -59,21 +66,32 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     void breakAll();
     void refresh();
     void showMsges(const engine::Value& records);
+    // The luck bar: fill = 180 x min(1, luck / lucky_max), showing min(38 + fill, 218).
+    void showProgress();
+    void updateShowRewards(const engine::Value& list);
     void DeleteMe();
     bool busy() const { return isFlash || playing; }
 
     ActionCtrl* ctrl = nullptr;
     std::vector<Egg> eggs;
+    std::vector<std::shared_ptr<common::AwardItem>> showRewardList;
     int64_t oldEggsNum = 0, freeTime = 0, lucky = 0;
     bool playing = false, isFlash = false, flashSign = false, isColorEgg = false;
     bool ref = false;
+    // The place being broken (1 to 8), 0 while breaking all.
+    std::optional<int64_t> breakIndex;
+    double moveDis = 0;
     engine::Value shownRecords;
     engine::NodePtr root;
     std::shared_ptr<base::SizedLabel> luckLabel, goldLabel, hammerLabel;
-    std::shared_ptr<common::RichLabel> timeLabel, refreshCost, allCost;
+    std::shared_ptr<common::RichLabel> timeLabel, refreshCost, allCost, priceLabel;
     std::vector<std::shared_ptr<common::RichLabel>> lines;
     std::shared_ptr<base::SizedLabel> emptyLabel;
-    std::shared_ptr<common::CustomButton> refreshBtn, allBtn;
+    std::shared_ptr<common::CustomButton> refreshBtn, allBtn, addGoldBtn, ruleBtn;
+    std::shared_ptr<engine::ScrollView> recordList;
+    std::shared_ptr<engine::ImageView> fuqiBar;
+    std::shared_ptr<engine::LayerColor> fuqiStencil;
+    std::shared_ptr<engine::Layout> hammerRow, luckArea, prizeStrip;
 
   private:
     void bindHandlers();
@@ -85,12 +103,20 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     PaidRequests::Quote refreshQuote() const;
     PaidRequests::Current quoting(
         std::function<PaidRequests::Quote(const ActionBreakEggsView&)> quote) const;
+    void buildLooks();
     void startBreak(size_t place, bool paid);
+    // The break effect at one egg; its first completion of a break sends the request.
+    void playBreakEggsEffect(size_t place, std::function<void()> send);
+    void breakDone(size_t place, const std::function<void()>& send);
+    void reSetPosition();
+    void fillLine(size_t i);
+    void stackLines();
     // Keeps the wait of a break request that went out; one that did not frees the board.
     void sentBreak(std::optional<PendingRequestsBase::Ticket> ticket);
     // Whether an answer's ticket is that of this page's latest break.
     bool ownBreak(const std::vector<engine::Value>& args) const;
-    void refreshCosts();
+    void refreshCosts(bool withAll = true);
+    void refreshAllCost();
     engine::NodePtr timerNode_;
     std::vector<services::GlobalEvent::Handle> handles_;
     // The wait of this page's latest break request.
@@ -103,7 +129,10 @@ class ActionBreakEggsPanel : public common::CommonBackground {
   public:
     explicit ActionBreakEggsPanel(ActionCtrl* ctrl);
     ~ActionBreakEggsPanel() override;
+    // The close of a touch (the dimmed layer, the close button): refused while breaking.
     void close() override;
+    // The frame's close, whatever the page does.
+    void closeNow() { common::CommonBackground::close(); }
 
     ActionCtrl* ctrl = nullptr;
     std::shared_ptr<ActionBreakEggsView> view;

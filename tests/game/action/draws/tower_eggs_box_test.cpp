@@ -19,17 +19,23 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/asset_checks.h"
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/game_data.h"
 #include "common/node_utils.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tips_help.h"
 #include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/goldentower/action_golden_tower_item.h"
@@ -38,8 +44,11 @@
 #include "game/action/goldentower/action_golden_tower_ware_house.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/luckbox/luck_box_panel.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -485,6 +494,245 @@ TEST_F(EggsTest, ASecondGoldBreakWhileTheFirstWaitsSendsNothing) {
     ASSERT_TRUE(answer("确定"));
     run(1);
     EXPECT_EQ(sentValues(16686, "index"), (std::vector<int64_t>{1, 2}));
+}
+
+// A data answer with `unbroken` eggs, the luck, and the prizes and records as JSON lists.
+std::string eggData(int unbroken, int lucky, const std::string& prizes,
+                    const std::string& records) {
+    return R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": )" +
+           std::to_string(lucky) + R"(, "cli_reward": "", "egg_list": )" + eggs(unbroken) +
+           R"(, "show_rewards": )" + prizes + R"(, "records": )" + records + "}}]";
+}
+
+std::string eggPrizes(int n) {
+    std::string out = "[";
+    for (int i = 1; i <= n; ++i)
+        out += std::string(i > 1 ? "," : "") + R"({"bid": 1, "cnt": )" + std::to_string(i) + "}";
+    return out + "]";
+}
+
+std::vector<double> prizeXs(const engine::NodePtr& row) {
+    std::vector<double> xs;
+    for (const auto& c : row->getChildren())
+        if (c->getName() == "prize") xs.push_back(c->getPosition().x);
+    return xs;
+}
+
+// The prize row is rebuilt by every data answer: its cells 79 apart, centred in the 465 strip,
+// as many as the strip holds.
+TEST_F(EggsTest, ThePrizeRowIsCentredInItsStrip) {
+    open(8);
+    const auto row = named(page().root, "prize_row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(prizeXs(row).empty());
+    const struct {
+        int prizes;
+        std::vector<double> xs;
+    } cases[] = {
+        {3, {153.5, 232.5, 311.5}},          {1, {232.5}}, {2, {193, 272}},
+        {40, {35, 114, 193, 272, 351, 430}}, {0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prizes);
+        play(eggData(8, 0, eggPrizes(c.prizes), "[]"));
+        EXPECT_EQ(prizeXs(row), c.xs);
+    }
+}
+
+// The bar's fill follows the luck up to its most, from data and from break answers alike.
+TEST_F(EggsTest, TheLuckBarFillsUpToTheMostLuck) {
+    open(8);
+    const auto clip =
+        std::dynamic_pointer_cast<engine::ClippingNode>(named(page().root, "fuqi_clip"));
+    ASSERT_NE(clip, nullptr);
+    const auto height = [&] { return clip->getStencil()->getContentSize().height; };
+    const struct {
+        int lucky;
+        const char* text;
+        double height;
+    } cases[] = {
+        {0, "0/16", 38}, {4, "4/16", 83}, {8, "8/16", 128}, {16, "16/16", 218}, {20, "16/16", 218}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lucky);
+        play(eggData(8, c.lucky, "[]", "[]"));
+        EXPECT_EQ(text(named(page().root, "luck")), c.text);
+        EXPECT_DOUBLE_EQ(height(), c.height);
+    }
+    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    give(18104, 1);
+    tapNode(page().eggs[0].image);
+    play(R"([{"expect": 16686}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 2,
+               "egg_list": )" +
+         eggs(7) + R"(, "records": []}}])");
+    EXPECT_DOUBLE_EQ(height(), 38 + 22.5);
+    EXPECT_EQ(text(named(page().root, "luck")), "2/16");
+}
+
+// Record lines fill one after the other, 0.1 s apart, stacked from the top; a newer list
+// stops the filling of an older one.
+TEST_F(EggsTest, RecordLinesFillATenthOfASecondApart) {
+    open(8);
+    const auto& lines = page().lines;
+    play(eggData(8, 0, "[]", eggRecords(3, "A")));
+    EXPECT_NE(lines[0]->getString().find(">A1<"), std::string::npos);
+    EXPECT_EQ(lines[1]->getString(), "");
+    run(0.1);
+    EXPECT_NE(lines[1]->getString().find(">A2<"), std::string::npos);
+    EXPECT_EQ(lines[2]->getString(), "");
+    run(0.1);
+    EXPECT_NE(lines[2]->getString().find(">A3<"), std::string::npos);
+    const auto list = std::dynamic_pointer_cast<engine::ScrollView>(named(page().root, "records"));
+    ASSERT_NE(list, nullptr);
+    const double top = list->getInnerContainerSize().height;
+    EXPECT_GE(top, 162);
+    EXPECT_DOUBLE_EQ(lines[0]->getPosition().y, top);
+    EXPECT_DOUBLE_EQ(lines[1]->getPosition().y, top - lines[0]->getSize().height - 1);
+    EXPECT_FALSE(named(page().root, "empty")->isVisible());
+
+    // Fifteen lines on their way, then a list of two: only the two show.
+    play(eggData(8, 0, "[]", eggRecords(15, "B")));
+    play(eggData(8, 0, "[]", eggRecords(2, "C")));
+    run(2);
+    EXPECT_NE(lines[1]->getString().find(">C2<"), std::string::npos);
+    for (size_t i = 2; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i]->getString(), "") << i;
+
+    play(eggData(8, 0, "[]", "[]"));
+    run(0.5);
+    EXPECT_TRUE(named(page().root, "empty")->isVisible());
+    EXPECT_EQ(lines[0]->getString(), "");
+}
+
+// "+" puts the window on the back stack and opens recharge.
+TEST_F(EggsTest, ThePlusButtonStepsAsideForRecharge) {
+    open(8);
+    int recharge = 0;
+    const auto h = services::GlobalEvent::getInstance().Bind(
+        common::kChongzhiOpenView, [&recharge](const services::EventArgs&) { ++recharge; });
+    tapNode(named(page().root, "add_gold_btn"));
+    run(0.1);
+    services::GlobalEvent::getInstance().UnBind(h);
+    EXPECT_EQ(recharge, 1);
+    EXPECT_FALSE(win()->isOpen());
+    ASSERT_FALSE(common::CommonBackground::view_tag_list().empty());
+    EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "breakeggs");
+}
+
+// The hammer row opens the hammer's tips where it was touched; the luck bar and the rules
+// button show their rule texts.
+TEST_F(EggsTest, TheHammerRowAndTheRulesShowTheirTips) {
+    open(8);
+    Value items = base::Config::get("ItemData");
+    if (!items.isTable()) items = Value::table();
+    items.set(18104,
+              testing_support::record(
+                  {{"bid", Value(18104)}, {"name", Value("小金锤")}, {"quality", Value(2)}}));
+    replaceTable("ItemData", items);
+    common::TipsHelp::clearTips();
+    tapNode(named(page().root, "hammer_row"));
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isOpen());
+    EXPECT_TRUE(asked("小金锤"));
+    tips->close();
+    // A broken egg's reward cell: the last egg broken by a data answer.
+    play(eggData(7, 0, "[]", "[]"));
+    common::TipsHelp::clearTips();
+    tapNode(page().eggs[7].cell->getRoot());
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
+    EXPECT_TRUE(asked(config::EnumsTables::assetName(1)));
+
+    EXPECT_FALSE(asked("幸运值越高"));
+    tapNode(named(page().root, "luck_bar"));
+    EXPECT_TRUE(asked("幸运值越高"));
+    tapNode(named(page().root, "rule_btn"));
+    EXPECT_TRUE(asked("单击金蛋时优先消耗小金锤"));
+    EXPECT_NE(text(named(page().root, "price_line")).find("每次砸蛋消耗"), std::string::npos);
+    EXPECT_NE(text(named(page().root, "price_line")).find("<div>50"), std::string::npos);
+}
+
+class EggEffectsTest : public EggsTest {
+  public:
+    void SetUp() override {
+        EggsTest::SetUp();
+        testing_support::writeSkeleton(writableDir(), "E67268", {{"E67268", 0.5, {}}});
+        testing_support::writeSkeleton(writableDir(), "E67267", {{"E67267", 0.6, {}}});
+        testing_support::writeSkeleton(writableDir(), "E67269", {{"E67269", 0.6, {}}});
+        for (int i = 1; i <= 4; ++i)
+            testing_support::writePng(writableDir() / "resource" / "action" /
+                                      ("action_breakeggs_egg" + std::to_string(i) + ".png"));
+        engine::FileUtils::getInstance().purgeCachedEntries();
+    }
+    std::string picture(size_t place) { return page().eggs[place].image->getRenderFile(); }
+};
+
+// The hammer comes down, the egg cracks 0.1 s into its break effect (hidden, moved 2 right and 1
+// down, broken), and the request goes when the effect completes; the refresh puts the eggs back
+// in place and pops them in one by one.
+TEST_F(EggEffectsTest, AnEggBreaksAsItsEffectsPlayAndAsksWhenTheyEnd) {
+    open(4);
+    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    give(18104, 1);
+    const auto& egg = page().eggs[0].image;
+    tapNode(egg);
+    EXPECT_EQ(sent(16686), 0u);
+    EXPECT_TRUE(egg->isVisible());
+    run(0.3);
+    EXPECT_FALSE(egg->isVisible());
+    EXPECT_NE(picture(0).find("action_breakeggs_egg3"), std::string::npos) << picture(0);
+    EXPECT_DOUBLE_EQ(egg->getPosition().x, 360);
+    EXPECT_DOUBLE_EQ(egg->getPosition().y, 309);
+    EXPECT_EQ(sent(16686), 0u) << "not before the effect ends";
+    run(0.5);
+    EXPECT_EQ(sentValues(16686, "index"), std::vector<int64_t>{1});
+    EXPECT_TRUE(egg->isVisible());
+    play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
+         R"(, "records": []}}, {"send": 16687, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_DOUBLE_EQ(egg->getPosition().x, 358);
+    EXPECT_DOUBLE_EQ(egg->getPosition().y, 310);
+    run(0.5);
+    for (const auto& e : page().eggs)
+        EXPECT_TRUE(e.image->isVisible());
+    EXPECT_EQ(sent(16686), 1u);
+}
+
+// Breaking all plays one effect per unbroken egg (a best egg its own) and asks once, when the
+// first of them ends.
+TEST_F(EggEffectsTest, BreakingAllAsksOnceWhenTheEffectsEnd) {
+    open(8);
+    play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
+               "cli_reward": "", "egg_list": [
+               {"index": 1, "type": 1, "bid": 0, "cnt": 0, "is_effect": 0},
+               {"index": 2, "type": 0, "bid": 0, "cnt": 0, "is_effect": 0},
+               {"index": 3, "type": 0, "bid": 5, "cnt": 1, "is_effect": 0}],
+               "show_rewards": [], "records": []}}])");
+    tapNode(named(page().root, "all_btn"));
+    ASSERT_TRUE(asked("100"));
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_EQ(sent(16686), 0u);
+    run(0.3);
+    EXPECT_NE(picture(0).find("action_breakeggs_egg4"), std::string::npos) << picture(0);
+    EXPECT_NE(picture(1).find("action_breakeggs_egg3"), std::string::npos) << picture(1);
+    EXPECT_EQ(sent(16686), 0u);
+    run(1);
+    EXPECT_EQ(sentValues(16686, "type"), std::vector<int64_t>{1});
+    EXPECT_TRUE(page().playing) << "until the answer";
+}
+
+// A break whose effect outlasts the 10 s time-out asks nothing when it ends at last: the
+// board was freed and may have broken another egg meanwhile.
+TEST_F(EggEffectsTest, ABreakFreedByTheTimeOutAsksNothingLater) {
+    testing_support::writeSkeleton(writableDir(), "E67267", {{"E67267", 12, {}}});
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    open(4);
+    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    give(18104, 1);
+    tapNode(page().eggs[0].image);
+    run(10.5);
+    EXPECT_FALSE(page().playing);
+    run(2.5);
+    EXPECT_EQ(sent(16686), 0u);
+    EXPECT_TRUE(page().eggs[0].image->isVisible());
 }
 
 // ---- the lucky box
