@@ -68,6 +68,7 @@ constexpr ServerListCap kCaps[] = {
     {16615, "record_list", 100, "the wish wall's wishes"},
     {16624, "his_list", 50, "the card flip's draw records"},
     {17116, "list", 256, "the daily goals pushed at once"},
+    {17706, "item_list", 100, "the pieces one tap levels up"},
     {17902, "rank_list", 100, "the arena's opponents"},
     {17903, "his_list", 100, "the arena's reports"},
     {18020, "item_list", 200, "an auction page's rows"},
