@@ -84,6 +84,7 @@ constexpr ServerListCap kCaps[] = {
     {19602, "list", 512, "the resource recovery's entries"},
     {19804, "rank_list", 50, "the escort settlement's rows"},
     {20013, "summon_play", 30, "the fighters a round brings in: the places of both sides"},
+    {20015, "fighter_list", 30, "the fighters joining a fight: the places of both sides"},
     {20035, "cooldown", 50, "the own side's changed skills: a skill button each"},
     {20601, "item_list", 50, "the sky gifts held"},
     {21104, "mon_list", 200, "the guild defence's monsters"},
