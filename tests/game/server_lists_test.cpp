@@ -26,6 +26,7 @@
 #include "game/boss/boss_model.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_model.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailysign/daily_sign_ctrl.h"
@@ -35,6 +36,8 @@
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/endless/endless_ctrl.h"
+#include "game/endless/endless_model.h"
+#include "game/server_list_caps.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -513,6 +516,100 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          [](int) { return std::string(R"({"id": 102, "status": 1, "int_args": []})"); }, 4,
          [&] { banditIcons.clear(); }, [&] { return banditIcons.count(); },
          game::ActivityContants::kMaxActivityStates},
+        {"endless partner bonuses",
+         13074,
+         R"("start_type": 1, "type": 1, "max_wave": 1, "rank": 1, "coin_status": 0, )",
+         "partner_list",
+         [](int i) {
+             return R"({"partner_bid": )" + std::to_string(i) + R"(, "attr_id": 1, "attr_val": 1})";
+         },
+         4,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getMyRecord();
+             return kept ? kept->partner_list.size() : 0;
+         },
+         game::serverListCapOf(13074, "partner_list")},
+        {"endless ranking page",
+         13075,
+         R"("type": 1, )",
+         "rank_list",
+         [](int i) {
+             return R"({"rank": )" + std::to_string(i % 65536) + R"(, "rid": )" +
+                    std::to_string(i) +
+                    R"(, "srv_id": "s1", "name": "n", "lev": 1, "sex": 0, "carrer": 1, "type": 1,)"
+                    R"( "wave": 1})";
+         },
+         10,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getMergeList();
+             return kept ? kept->size() : 0;
+         },
+         game::serverListCapOf(13075, "rank_list")},
+        {"endless wave assets",
+         13077,
+         R"("type": 1, "wave": 1, "rank": 1, "per_name": "", )",
+         "assets",
+         [](int i) { return R"({"assets_code": )" + std::to_string(i % 256) + R"(, "val": 1})"; },
+         3,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getRoundData();
+             return kept ? kept->assets.size() : 0;
+         },
+         game::serverListCapOf(13077, "assets")},
+        {"endless hire offers",
+         18710,
+         R"("code": 1, "tips": "", "refresh_times": 0, )",
+         "partner_list",
+         [](int i) {
+             return R"({"hero_bid": 1, "partner_id": )" + std::to_string(i) +
+                    R"(, "lev": 1, "power": 1, "rid": 1, "srv_id": "s1", "color": 1,)"
+                    R"( "rebirth": 0, "role_name": "n"})";
+         },
+         10,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getHireData();
+             return kept ? kept->partner_list.size() : 0;
+         },
+         game::serverListCapOf(18710, "partner_list")},
+        {"guild defence ranking",
+         21112,
+         R"("my_ord": 1, "my_val": 1, )",
+         "rank_list",
+         [](int i) {
+             return R"({"ord": )" + std::to_string(i % 256) + R"(, "rid": )" + std::to_string(i) +
+                    R"(, "srv_id": "s1", "name": "n", "lev": 1, "val": 1})";
+         },
+         7,
+         {},
+         [] { return game::GangDungModel::getInstance().getRankList().size(); },
+         game::serverListCapOf(21112, "rank_list")},
+        {"recharge products", 13901, R"("month_card_timeout": 0, "is_imperial_card": 0, )",
+         "charge_list",
+         [](int i) {
+             return R"({"use_val": )" + std::to_string(i) +
+                    R"(, "get_val": 1, "add_val": 0, "ico": 0, "pic": 1, "is_firset": 0})";
+         },
+         7, [] { game::ChongzhiCtrl::getInstance().openView(); },
+         [] {
+             const auto& kept = game::ChongzhiModel::getInstance().getSrvData();
+             return kept ? kept->list.size() : 0;
+         },
+         game::serverListCapOf(13901, "charge_list") + 1},
+        {"exchange products", 13906, R"("label": 2, )", "val_list",
+         [](int i) {
+             return R"({"use_val": )" + std::to_string(i % 65536) +
+                    R"(, "get_val": 1, "add_val": 0, "ico": 0, "pic": 1})";
+         },
+         6, [] { game::ChongzhiCtrl::getInstance().openView(engine::Value(2)); },
+         [] {
+             const auto& kept = game::ChongzhiModel::getInstance().getSrvData();
+             return kept ? kept->list.size() : 0;
+         },
+         game::serverListCapOf(13906, "val_list")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
