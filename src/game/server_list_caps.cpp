@@ -79,6 +79,7 @@ constexpr ServerListCap kCaps[] = {
     {18025, "record_list", 200, "an auction page's rows"},
     {18026, "notice_list", 200, "an auction page's rows"},
     {18710, "partner_list", 12, "the hire page: at most 12 offers shown"},
+    {18714, "partner_list", 100, "the partners the player may hire for a form"},
     {18865, "rank_list", 255, "the chief contest's page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries"},
     {19602, "list", 512, "the resource recovery's entries"},
