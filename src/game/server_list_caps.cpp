@@ -20,6 +20,7 @@ constexpr ServerListCap kCaps[] = {
     {13411, "record", 100, "the own exchange records shown"},
     {13901, "charge_list", 100, "the recharge grid: a cell per product"},
     {13906, "val_list", 100, "the exchange grid: a cell per product"},
+    {16900, "status", 100, "the accumulated-recharge tiers"},
 
     // common widgets
     {10582, "item_list", 100, "the reward popup's cells"},

@@ -111,7 +111,9 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     }
 
     // A frame of 65,535 entries (or what one frame holds) leaves no more nodes, actions and
-    // timers than one at the cap, and a second one holds no more than a second one at the cap.
+    // timers than one at the cap, and a second one holds no more than a second one at the cap:
+    // what frames leave does not pile up. (A handler that keeps the last frame until the next
+    // holds what the decoding budget bounds.)
     void checkPath(const MessageClass& cls, const ListPath& path, const char* window) {
         const int largest = server_list_frames::largest(cls, path);
         const auto cap = static_cast<int>(
@@ -134,7 +136,7 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         EXPECT_LE(again.bytes, std::max(atCap.bytes, 0LL) + kByteSlack) << what;
     }
 
-    static constexpr uint16_t kWarmUpNumber = 1;
+    static constexpr uint16_t kWarmUpNumber = 1;  // no class has it: read, then dropped
 };
 
 TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsCapCosts) {
@@ -144,11 +146,12 @@ TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsCapCosts)
         {13410, [] { CashCtrl::getInstance().openRecordPanel(); }},
         {13411, [] { CashCtrl::getInstance().openMyExchangePanel(); }},
         {13901, [] { ChongzhiCtrl::getInstance().openView(); }},
+        // The frame's label is 1: the ingot grid shows the list.
+        {13906, [] { ChongzhiCtrl::getInstance().openView(engine::Value(1)); }},
         {16621, [] { game::ActionCtrl::getInstance().openTurnTablePanel(); }},
         {16667, [] { game::ActionCtrl::getInstance().openFirecrackerPanel(true); }},
         {16679, [] { game::IntegralRotateCtrl::getInstance().openIntegralRotatePanel(); }},
         {16686, [] { game::ActionCtrl::getInstance().openBreakEggsPanel(true); }},
-        {13906, [] { ChongzhiCtrl::getInstance().openView(engine::Value(1)); }},
     };
     auto& catalogue = base::ProtocalCatalogue::getInstance();
     for (const MessageClass* cls : catalogue.messageClasses()) {
