@@ -68,6 +68,8 @@ constexpr ServerListCap kCaps[] = {
     {16614, "record_list", 100, "the wish wall's wishes"},
     {16615, "record_list", 100, "the wish wall's wishes"},
     {16624, "his_list", 50, "the card flip's draw records"},
+    {16630, "list", 100, "a treasure page's orders"},
+    {16635, "order_list", 100, "the own treasure orders shown"},
     {17116, "list", 256, "the daily goals pushed at once"},
     {17706, "item_list", 100, "the pieces one tap levels up"},
     {17902, "rank_list", 100, "the arena's opponents"},

@@ -575,6 +575,40 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
              return kept ? kept->partner_list.size() : 0;
          },
          game::serverListCapOf(18710, "partner_list")},
+        {"treasure page orders",
+         16630,
+         R"("holiday_bid": 1, "time_str": "", "page": 1, )",
+         "list",
+         [](int i) {
+             return R"({"type": 1, "order_bid": )" + std::to_string(i) +
+                    R"(, "version": 1, "tag": 0, "status": 1, "rest": 1, "total": 1,)"
+                    R"( "dead_line": 0, "item_list": [], "shelf": 0})";
+         },
+         11,
+         {},
+         [] {
+             const auto& pages = game::ActionCtrl::getInstance().getData().getTreasureList();
+             const auto page = pages.find(1);
+             return page == pages.end() ? 0 : page->second.size();
+         },
+         game::serverListCapOf(16630, "list")},
+        {"own treasure orders",
+         16635,
+         "",
+         "order_list",
+         [](int i) {
+             return R"({"type": 1, "order_bid": )" + std::to_string(i) +
+                    R"(, "version": 1, "buy_cnt": 1, "buy_time": 1, "rest": 1, "total": 1,)"
+                    R"( "item_list": [], "number": 1, "role_id": 1, "srv_id": "", "role_name": "",)"
+                    R"( "open_time": 1, "dead_line": 0, "order_status": 1, "shelf": 0})";
+         },
+         17,
+         {},
+         [] {
+             const auto& kept = game::ActionCtrl::getInstance().getData().getMyTreasureRecord();
+             return kept ? kept->size() : 0;
+         },
+         game::serverListCapOf(16635, "order_list")},
         {"guild defence ranking",
          21112,
          R"("my_ord": 1, "my_val": 1, )",
