@@ -31,6 +31,8 @@ constexpr ServerListCap kCaps[] = {
     {17715, "list", 100, "the reward popup's cells"},
 
     // the rest
+    {10514, "bag_to_eqm", 256, "the one-key equip: an entry per worn place, a one-byte place"},
+    {10514, "bag_replace_eqm", 256, "the one-key equip: an entry per worn place, a one-byte place"},
     {10578, "item_list", 256, "the gift choice's candidates: a one-byte place each"},
     {10924, "act_list", 256, "the activity states the hub keeps"},
     {11221, "eqm_list", 32, "a shown partner's worn pieces"},

@@ -21,6 +21,7 @@
 #include "game/arena/new/arena_model.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_model.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/beast/beast_model.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_model.h"
@@ -157,6 +158,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
         return !a.empty() && a[0]["name"].toText() == "qiangdao";
     });
     Firings recovered(game::DailySignEvent::ASSETS_FINDBACK_SUCC);
+    Firings putOns(game::BackPackEvent::PUT_ON_EQUIP);
     size_t goalsUpdated = 0;
     Firings goalUpdates(game::GoalCtrl::Events::TaskUpdate, [&](const services::EventArgs& a) {
         goalsUpdated = a.empty() ? 0 : a[0].count();
@@ -575,6 +577,13 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
              return kept ? kept->partner_list.size() : 0;
          },
          game::serverListCapOf(18710, "partner_list")},
+        {"one-key equip", 10514, R"("code": 1, "msg": "", )", "bag_to_eqm",
+         [](int i) {
+             return R"({"bag_item_id": )" + std::to_string(i) + R"(, "eqm_new_pos": )" +
+                    std::to_string(i % 256) + "}";
+         },
+         3, [&] { putOns.clear(); }, [&] { return putOns.count(); },
+         game::serverListCapOf(10514, "bag_to_eqm")},
         {"treasure page orders",
          16630,
          R"("holiday_bid": 1, "time_str": "", "page": 1, )",
