@@ -2,15 +2,21 @@
 """Fails on a message handler that walks a list of its message outside game::takeList.
 
 A list in a server message carries up to 65,535 entries, so a handler takes it through
-game::takeList(number, list, name, cap) (src/game/server_list.h) before any record, node or
-timer grows with it. A handler here is a function or lambda with a `const Value& msg`
-parameter (the handlers' own name for the message); a walk is a range-for over `msg["f"]`
-(or its `.elements()`), a counted loop up to `msg["f"].size()`, or `msg["f"].forEach(...)`,
-and the same through a local bound to `msg["f"]`. A local bound to takeList(...) is the taken
-list and walks freely.
+game::takeList(number, list, name) (src/game/server_list.h) before any record, node or timer
+grows with it. A handler here is a function or lambda with a `const Value& msg` parameter (or `message`:
+the handlers' own names for the message); a walk is a range-for over `msg["f"]` or an answer's
+`a.list("f")` (or its `.elements()`), a counted loop up to its `.size()`, or its `.forEach(...)`,
+and the same through a local bound to it. A local bound to takeList(...) is the taken list and
+walks freely.
+
+A list kept first and walked later is seen too: a handler that stores a list of its message
+(`record.items = msg["items"]`, `skills_ = a.list("skill_list")`) or the whole message (into a
+member `Value` a header of the feature declares, such as `acc_data`) keeps it untaken; a walk
+over the kept field (`rec.items`, `acc_data["items"]`) anywhere in the feature's folder is a
+walk of the message's list.
 
 ALLOWED names, per file and list field, why a walk may stay. The check reads handlers by their
-parameter's name and locals bound to the field itself; a list reached another way is not seen.
+parameter's name and stores by their form; a list reached another way is not seen.
 
 Usage: python3 tools/check_server_lists.py [--root DIR]
 """
@@ -34,6 +40,8 @@ ALLOWED = {
         "summed once; nothing kept or drawn per entry",
     ("src/game/dungeon/dungeon_ctrl_vip.cpp", "gain"):
         "sweepRewardList reads the settlement after its handler took gain at kMaxSettlementRows",
+    ("src/game/dailysign/million/million_model.cpp", "get_day"):
+        "setInfo drops a record of more than kMaxTurned days; a lookup walks at most those",
     ("src/game/dungeon/dungeon_ctrl_vip.cpp", "items"):
         "sweepRewardList reads the settlement after its handler took items at kMaxSettlementRows",
 }
@@ -43,11 +51,17 @@ PARAM_RE = re.compile(r"\(\s*const\s+(?:engine::)?Value\s*&\s*(\w+)\s*[,)]")
 BODY_RE = re.compile(r"[\s\w:&*<>,\->]*\{")
 
 
-def handler_bodies(code):
+# The names a message goes by: the handlers' `msg` or `message`, and the `record` a handler
+# hands on whole (only kept, not walked, under that name).
+HANDLER_NAMES = ("msg", "message")
+MESSAGE_NAMES = HANDLER_NAMES + ("record",)
+
+
+def handler_bodies(code, names=("msg",)):
     """(message name, body start, body end) of each function or lambda taking a message."""
     for m in PARAM_RE.finditer(code):
         name = m.group(1)
-        if name != "msg":
+        if name not in names:
             continue
         close = matching(code, m.start())
         if close >= len(code):
@@ -60,43 +74,115 @@ def handler_bodies(code):
         yield name, start, end
 
 
+def field_exprs(msg):
+    """Patterns of a list field of the message: msg["f"] and an answer's a.list("f")."""
+    return [r"\b" + msg + r'\s*\[\s*"(\w+)"\s*\]',
+            r'\b\w+\s*\.\s*list\s*\(\s*"(\w+)"\s*\)']
+
+
+def walk_pattern(expr):
+    """A walk over what `expr` matches: range-for, counted loop or forEach."""
+    return re.compile(
+        r"for\s*\([^;{}]*:\s*" + expr + r"(?:\s*\.\s*elements\s*\(\s*\))?\s*\)"
+        r"|for\s*\([^;{}]*;[^;{}]*<=?\s*(?:static_cast\s*<[^>]*>\s*\(\s*)?" + expr +
+        r"\s*(?:\.|->)\s*size\s*\(\s*\)"
+        r"|" + expr + r"\s*(?:\.|->)\s*forEach\s*\(")
+
+
+def find_walks(body, exprs):
+    """(offset, field) of each walk over one of the (pattern, named field) expressions."""
+    for expr, named in exprs:
+        for h in walk_pattern(expr).finditer(body):
+            yield h.start(), named or next(g for g in h.groups() if g)
+
+
 def walks(body, msg):
     """(offset, field) of each walk over a list field of the message in the body."""
-    field = r"\b" + msg + r'\s*\[\s*"(\w+)"\s*\]'
-    exprs = [(field, None)]
-    alias = re.compile(r"\b(?:const\s+)?(?:engine::)?(?:Value|auto)\s*&?\s*(\w+)\s*=\s*" + field +
-                       r"\s*;")
-    for a in alias.finditer(body):
-        exprs.append((r"\b" + re.escape(a.group(1)) + r"\b(?!\s*\[)", a.group(2)))
-    for expr, named in exprs:
-        pattern = re.compile(
-            r"for\s*\([^;{}]*:\s*" + expr + r"(?:\s*\.\s*elements\s*\(\s*\))?\s*\)"
-            r"|for\s*\([^;{}]*;[^;{}]*<=?\s*(?:static_cast\s*<[^>]*>\s*\(\s*)?" + expr +
-            r"\s*\.\s*size\s*\(\s*\)"
-            r"|" + expr + r"\s*\.\s*forEach\s*\(")
-        for h in pattern.finditer(body):
-            yield h.start(), named or next(g for g in h.groups() if g)
+    exprs = [(field, None) for field in field_exprs(msg)]
+    for field in field_exprs(msg):
+        alias = re.compile(r"\b(?:const\s+)?(?:engine::)?(?:Value|auto)\s*&?\s*(\w+)\s*=\s*" +
+                           field + r"\s*;")
+        for a in alias.finditer(body):
+            exprs.append((r"\b" + re.escape(a.group(1)) + r"\b(?!\s*\[)", a.group(2)))
+    yield from find_walks(body, exprs)
+
+
+# A member Value a header declares: `engine::Value acc_data;`, `Value record_ = ...`.
+MEMBER_RE = re.compile(r"\b(?:engine::)?Value\s+(\w+)\s*(?:=[^;]*)?;")
+
+
+def stores(body, msg, members):
+    """(kept name, list field or None for the whole message) of each store in a handler body.
+
+    A list field kept in a record field or a member is named by its last part (`items` of
+    `rec.items`); the whole message kept in a member by the member's name."""
+    whole = {msg}
+    for a in re.finditer(r"\b(?:const\s+)?(?:engine::)?(?:Value|auto)\s*&?\s*(\w+)\s*=\s*"
+                         r"(?:\w+\s*\(\s*(?:\w+\s*,\s*)?)?" + msg + r"\s*\)?\s*;", body):
+        whole.add(a.group(1))
+    lhs = r"(?m)(?:^|[;{})])\s*(?P<lhs>[A-Za-z_]\w*(?:(?:\.|->)\w+)*)\s*=\s*"
+    for expr in field_exprs(msg):
+        for m in re.finditer(lhs + expr + r"\s*;", body):
+            target = m.group("lhs")
+            last = re.split(r"\.|->", target)[-1]
+            if target != last or last in members or last.endswith("_"):
+                yield last, m.group(2)
+    for m in re.finditer(lhs + r"(?P<src>\w+)\s*;", body):
+        target = m.group("lhs")
+        if m.group("src") in whole and target in members:
+            yield target, None
+
+
+def kept_walks(code, kept):
+    """(offset, field) of each walk over a kept list or a list field of a kept message."""
+    exprs = []
+    for name, field in kept:
+        if field is None:
+            exprs.append((r"(?:[\w()]+(?:\.|->))*" + re.escape(name) + r'\s*\[\s*"(\w+)"\s*\]',
+                          None))
+        else:
+            exprs.append((r"(?:[\w()]+(?:\.|->))*" + re.escape(name) + r"\b(?!\s*[\[(])", field))
+    yield from find_walks(code, exprs)
+
+
+def feature_folder(rel):
+    """The folder of the feature a file below src/game belongs to."""
+    parts = rel.split("/")
+    return "/".join(parts[:3]) if len(parts) > 3 else "/".join(parts[:2])
 
 
 def sites(root):
     """(file, line, field) of every walk not taken through takeList."""
-    found = []
     base = os.path.join(root, "src", "game")
+    codes, members = {}, {}
     for folder, _, files in os.walk(base):
         for f in sorted(files):
-            if not f.endswith(".cpp"):
+            if not f.endswith((".cpp", ".h")):
                 continue
             path = os.path.join(folder, f)
             rel = os.path.relpath(path, root).replace(os.sep, "/")
             with open(path, encoding="utf-8") as fh:
                 code = strip_comments(fh.read())
-            seen = set()
-            for msg, start, end in handler_bodies(code):
-                for offset, field in walks(code[start:end], msg):
-                    line = code.count("\n", 0, start + offset) + 1
-                    if (line, field) not in seen:
-                        seen.add((line, field))
-                        found.append((rel, line, field))
+            if f.endswith(".h"):
+                members.setdefault(feature_folder(rel), set()).update(MEMBER_RE.findall(code))
+            else:
+                codes[rel] = code
+    found = set()
+    kept = {}
+    for rel, code in sorted(codes.items()):
+        feature = feature_folder(rel)
+        for msg, start, end in handler_bodies(code, MESSAGE_NAMES):
+            body = code[start:end]
+            if msg in HANDLER_NAMES:
+                for offset, field in walks(body, msg):
+                    found.add((rel, code.count("\n", 0, start + offset) + 1, field))
+            kept.setdefault(feature, set()).update(stores(body, msg, members.get(feature, set())))
+    for rel, code in sorted(codes.items()):
+        names = kept.get(feature_folder(rel))
+        if not names:
+            continue
+        for offset, field in kept_walks(code, sorted(names, key=str)):
+            found.add((rel, code.count("\n", 0, offset) + 1, field))
     return sorted(found)
 
 

@@ -27,6 +27,7 @@
 #include "config/item_table.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 
@@ -163,7 +164,13 @@ ArenaDisplayReward::Layout ArenaDisplayReward::prepare(const std::optional<std::
         if (label) label->setVisible(false);
     panel->stopAllActionsByTag(kRevealTag);
 
-    out.n = list.isTable() ? static_cast<int>(list.size()) : 0;
+    // Each reward is a cell with its own reveal: a longer list shows its first kMaxEntries.
+    const size_t given = list.isTable() ? static_cast<size_t>(list.size()) : 0;
+    if (given > kMaxEntries) {
+        engine::logError("ArenaDisplayReward: %zu rewards given; the first %zu are shown", given,
+                         kMaxEntries);
+    }
+    out.n = static_cast<int>(std::min(given, kMaxEntries));
     if (out.n == 0) return out;
     const double n = out.n;
     scroll->setInnerContainerSize({std::max(kStripWidth, kStep * n + kGap), kStripHeight});

@@ -32,12 +32,20 @@ class TakenList {
     engine::Value list_;
 };
 
+// A design count a caller has none of.
+inline constexpr size_t kNoDesignCount = SIZE_MAX;
+
 // The one way to take a list out of a server message: with a cap, before any record, node or
 // timer grows with it. A list carries up to 65,535 entries on the wire, so a feature that
-// makes a row, a cell or a timer per entry takes at most `cap` of them: the design's own count
-// where it has one (a page, the slots, a star type), else the most the feature's screen shows.
-// A longer list keeps its first `cap` entries and the cut is logged, naming the message and the
-// list. Anything but a list reads as an empty one.
-TakenList takeList(uint32_t number, const engine::Value& list, const char* name, size_t cap);
+// makes a row, a cell or a timer per entry takes at most the cap of the list's row in the caps
+// table (server_list_caps.h), or the smaller `designCount` the caller reads at run time (the
+// looks, the slots of a design table). A list with no row is logged and takes the table's
+// default. A longer list keeps its first entries and the cut is logged, naming the message and
+// the list. Anything but a list reads as an empty one.
+TakenList takeList(uint32_t number, const engine::Value& list, const char* name,
+                   size_t designCount = kNoDesignCount);
+
+// The cap takeList applies to the list.
+size_t takeListCap(uint32_t number, const char* name, size_t designCount = kNoDesignCount);
 
 }  // namespace game

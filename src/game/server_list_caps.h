@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace game {
@@ -19,7 +20,18 @@ struct ServerListCap {
     const char* why;
 };
 
-// The row for `number`'s list `list`, if the table has one.
+// What a list with no row takes: a screen of a hundred rows shows more than any list without a
+// stated count of its own. takeList logs such a list, so that its row gets written.
+inline constexpr size_t kDefaultListCap = 100;
+
+// The row for `number`'s list `list`, if the table has one. A nested list is found by its path
+// ("rewards.items") or, where its feature names it so, by its own name ("items").
 std::optional<ServerListCap> serverListCap(uint32_t number, std::string_view list);
+
+// The cap of the list: its row's, else the default.
+size_t serverListCapOf(uint32_t number, std::string_view list);
+
+// Every row, by number.
+std::span<const ServerListCap> serverListCaps();
 
 }  // namespace game

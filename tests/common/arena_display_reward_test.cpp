@@ -90,6 +90,34 @@ TEST_F(ArenaDisplayRewardTest, ManyRewardsShowArrowsAndScroll) {
     EXPECT_NEAR(popup->scroll->getScrolledPercentHorizontal(), 100, 1e-6);
 }
 
+// Whoever fills it, the popup shows at most kMaxEntries cells, each with one reveal.
+TEST_F(ArenaDisplayRewardTest, ALongListShowsItsFirstEntriesOnly) {
+    constexpr int kGiven = 3000;
+    const auto cap = static_cast<int>(ArenaDisplayReward::kMaxEntries);
+    for (const bool items : {false, true}) {
+        SCOPED_TRACE(items ? "item cells" : "reward cells");
+        if (items) {
+            Value list = Value::table();
+            for (int i = 0; i < kGiven; ++i) {
+                Value e = Value::table();
+                e.set("isItem", false);
+                e.set("bid", 10001);
+                e.set("quantity", 1);
+                list.append(e);
+            }
+            popup->updateDataTwice("记录", list);
+        } else {
+            popup->updateData("奖励", rewards(kGiven));
+        }
+        EXPECT_EQ(popup->panel->getNumberOfRunningActions(), static_cast<size_t>(cap));
+        EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 116.0 * cap + 42);
+        revealAll(cap + 5);
+        EXPECT_EQ(items ? popup->goodsList.size() : popup->itemList.size(),
+                  static_cast<size_t>(cap));
+        EXPECT_EQ(popup->nameList.size(), static_cast<size_t>(cap));
+    }
+}
+
 TEST_F(ArenaDisplayRewardTest, ARefillCancelsTheRevealsOfTheFirst) {
     popup->updateData("一", rewards(6));
     step(0.25);  // two revealed

@@ -22,11 +22,13 @@
 #include "game/arena/new/arena_model.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_model.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/beast/beast_model.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_model.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_model.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailysign/daily_sign_ctrl.h"
@@ -36,6 +38,8 @@
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/endless/endless_ctrl.h"
+#include "game/endless/endless_model.h"
+#include "game/server_list_caps.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -155,6 +159,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
         return !a.empty() && a[0]["name"].toText() == "qiangdao";
     });
     Firings recovered(game::DailySignEvent::ASSETS_FINDBACK_SUCC);
+    Firings putOns(game::BackPackEvent::PUT_ON_EQUIP);
     size_t goalsUpdated = 0;
     Firings goalUpdates(game::GoalCtrl::Events::TaskUpdate, [&](const services::EventArgs& a) {
         goalsUpdated = a.empty() ? 0 : a[0].count();
@@ -524,6 +529,141 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          [](int) { return std::string(R"({"id": 102, "status": 1, "int_args": []})"); }, 4,
          [&] { banditIcons.clear(); }, [&] { return banditIcons.count(); },
          game::ActivityContants::kMaxActivityStates},
+        {"endless partner bonuses",
+         13074,
+         R"("start_type": 1, "type": 1, "max_wave": 1, "rank": 1, "coin_status": 0, )",
+         "partner_list",
+         [](int i) {
+             return R"({"partner_bid": )" + std::to_string(i) + R"(, "attr_id": 1, "attr_val": 1})";
+         },
+         4,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getMyRecord();
+             return kept ? kept->partner_list.size() : 0;
+         },
+         game::serverListCapOf(13074, "partner_list")},
+        {"endless ranking page",
+         13075,
+         R"("type": 1, )",
+         "rank_list",
+         [](int i) {
+             return R"({"rank": )" + std::to_string(i % 65536) + R"(, "rid": )" +
+                    std::to_string(i) +
+                    R"(, "srv_id": "s1", "name": "n", "lev": 1, "sex": 0, "carrer": 1, "type": 1,)"
+                    R"( "wave": 1})";
+         },
+         10,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getMergeList();
+             return kept ? kept->size() : 0;
+         },
+         game::serverListCapOf(13075, "rank_list")},
+        {"endless wave assets",
+         13077,
+         R"("type": 1, "wave": 1, "rank": 1, "per_name": "", )",
+         "assets",
+         [](int i) { return R"({"assets_code": )" + std::to_string(i % 256) + R"(, "val": 1})"; },
+         3,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getRoundData();
+             return kept ? kept->assets.size() : 0;
+         },
+         game::serverListCapOf(13077, "assets")},
+        {"endless hire offers",
+         18710,
+         R"("code": 1, "tips": "", "refresh_times": 0, )",
+         "partner_list",
+         [](int i) {
+             return R"({"hero_bid": 1, "partner_id": )" + std::to_string(i) +
+                    R"(, "lev": 1, "power": 1, "rid": 1, "srv_id": "s1", "color": 1,)"
+                    R"( "rebirth": 0, "role_name": "n"})";
+         },
+         10,
+         {},
+         [] {
+             const auto& kept = game::EndlessModel::getInstance().getHireData();
+             return kept ? kept->partner_list.size() : 0;
+         },
+         game::serverListCapOf(18710, "partner_list")},
+        {"one-key equip", 10514, R"("code": 1, "msg": "", )", "bag_to_eqm",
+         [](int i) {
+             return R"({"bag_item_id": )" + std::to_string(i) + R"(, "eqm_new_pos": )" +
+                    std::to_string(i % 256) + "}";
+         },
+         3, [&] { putOns.clear(); }, [&] { return putOns.count(); },
+         game::serverListCapOf(10514, "bag_to_eqm")},
+        {"treasure page orders",
+         16630,
+         R"("holiday_bid": 1, "time_str": "", "page": 1, )",
+         "list",
+         [](int i) {
+             return R"({"type": 1, "order_bid": )" + std::to_string(i) +
+                    R"(, "version": 1, "tag": 0, "status": 1, "rest": 1, "total": 1,)"
+                    R"( "dead_line": 0, "item_list": [], "shelf": 0})";
+         },
+         11,
+         {},
+         [] {
+             const auto& pages = game::ActionCtrl::getInstance().getData().getTreasureList();
+             const auto page = pages.find(1);
+             return page == pages.end() ? 0 : page->second.size();
+         },
+         game::serverListCapOf(16630, "list")},
+        {"own treasure orders",
+         16635,
+         "",
+         "order_list",
+         [](int i) {
+             return R"({"type": 1, "order_bid": )" + std::to_string(i) +
+                    R"(, "version": 1, "buy_cnt": 1, "buy_time": 1, "rest": 1, "total": 1,)"
+                    R"( "item_list": [], "number": 1, "role_id": 1, "srv_id": "", "role_name": "",)"
+                    R"( "open_time": 1, "dead_line": 0, "order_status": 1, "shelf": 0})";
+         },
+         17,
+         {},
+         [] {
+             const auto& kept = game::ActionCtrl::getInstance().getData().getMyTreasureRecord();
+             return kept ? kept->size() : 0;
+         },
+         game::serverListCapOf(16635, "order_list")},
+        {"guild defence ranking",
+         21112,
+         R"("my_ord": 1, "my_val": 1, )",
+         "rank_list",
+         [](int i) {
+             return R"({"ord": )" + std::to_string(i % 256) + R"(, "rid": )" + std::to_string(i) +
+                    R"(, "srv_id": "s1", "name": "n", "lev": 1, "val": 1})";
+         },
+         7,
+         {},
+         [] { return game::GangDungModel::getInstance().getRankList().size(); },
+         game::serverListCapOf(21112, "rank_list")},
+        {"recharge products", 13901, R"("month_card_timeout": 0, "is_imperial_card": 0, )",
+         "charge_list",
+         [](int i) {
+             return R"({"use_val": )" + std::to_string(i) +
+                    R"(, "get_val": 1, "add_val": 0, "ico": 0, "pic": 1, "is_firset": 0})";
+         },
+         7, [] { game::ChongzhiCtrl::getInstance().openView(); },
+         [] {
+             const auto& kept = game::ChongzhiModel::getInstance().getSrvData();
+             return kept ? kept->list.size() : 0;
+         },
+         game::serverListCapOf(13901, "charge_list") + 1},
+        {"exchange products", 13906, R"("label": 2, )", "val_list",
+         [](int i) {
+             return R"({"use_val": )" + std::to_string(i % 65536) +
+                    R"(, "get_val": 1, "add_val": 0, "ico": 0, "pic": 1})";
+         },
+         6, [] { game::ChongzhiCtrl::getInstance().openView(engine::Value(2)); },
+         [] {
+             const auto& kept = game::ChongzhiModel::getInstance().getSrvData();
+             return kept ? kept->list.size() : 0;
+         },
+         game::serverListCapOf(13906, "val_list")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

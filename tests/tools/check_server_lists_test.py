@@ -44,6 +44,56 @@ void ChiefCtrl::handle18865(const Value& msg) {
 }
 """
 
+
+# Lists kept first and walked later: in a record field, in a member holding the whole message,
+# and an answer's list walked where it is read.
+KEPT_IN_A_RECORD = {
+    "src/game/stage/stage_ctrl.cpp": """
+void StageCtrl::onInfo(const Value& msg) {
+    const Answer a(20800, msg);
+    if (a.has("items")) record.items = a.list("items");
+    record.looks = msg["surface_list"];
+    model().setRecord(record);
+}
+""",
+    "src/game/stage/view/stage_view.cpp": """
+void StageView::refresh() {
+    for (const Value& item : model().getRecord().items)
+        addCell(item);
+    for (int64_t i = 1; i <= rec->looks.size(); ++i)
+        addLook(rec->looks[i]);
+}
+""",
+}
+KEPT_WHOLE = {
+    "src/game/dungeon/dungeon_ctrl.h": "class DungeonCtrl {\n    engine::Value acc_data;\n};\n",
+    "src/game/dungeon/dungeon_ctrl.cpp": """
+void DungeonCtrl::analyseAccType(const Value& record, const std::string& kind) {
+    acc_data = record;
+}
+""",
+    "src/game/dungeon/ui/win_panel.cpp": """
+void WinPanel::fill() {
+    ctrl.acc_data["items"].forEach([&](const engine::Key&, const Value& e) { addCell(e); });
+}
+""",
+}
+ANSWER_WALK = """
+void EquipforgeCtrl::on11089(const Value& msg) {
+    const Answer a(11089, msg);
+    for (const Value& entry : a.list("item_list").elements())
+        data->add(entry);
+}
+"""
+KEPT_TAKEN = {
+    "src/game/stage/stage_ctrl.cpp": """
+void StageCtrl::onInfo(const Value& msg) {
+    record.items = takeList(20800, msg["items"], "items");
+}
+""",
+    "src/game/stage/view/stage_view.cpp": KEPT_IN_A_RECORD["src/game/stage/view/stage_view.cpp"],
+}
+
 CHIEF = "src/game/chief/chief_ctrl.cpp"
 
 
@@ -79,6 +129,26 @@ class ServerListsCheck(unittest.TestCase):
         self.assertEqual(rc, 0, out)
         rc, out = self.run_check({CHIEF: summed})
         self.assertEqual(rc, 1, out)
+
+
+    def test_a_list_kept_first_fails_where_it_is_walked(self):
+        view = "src/game/stage/view/stage_view.cpp"
+        for name, files, expected in (
+                ("record fields", KEPT_IN_A_RECORD,
+                 ['%s:3: the list "items"' % view, '%s:5: the list "surface_list"' % view]),
+                ("the whole message in a member", KEPT_WHOLE,
+                 ['src/game/dungeon/ui/win_panel.cpp:3: the list "items"']),
+                ("an answer's list", {"src/game/equipforge/equipforge_ctrl.cpp": ANSWER_WALK},
+                 ['src/game/equipforge/equipforge_ctrl.cpp:4: the list "item_list"'])):
+            with self.subTest(name):
+                rc, out = self.run_check(files)
+                self.assertEqual(rc, 1, out)
+                for line in expected:
+                    self.assertIn(line, out)
+
+    def test_a_list_kept_after_its_take_walks_freely(self):
+        rc, out = self.run_check(KEPT_TAKEN)
+        self.assertEqual(rc, 0, out)
 
 
 if __name__ == "__main__":

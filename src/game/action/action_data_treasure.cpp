@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/action/action_data.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void ActionData::updateAllTreasureByType(int64_t page, const Value& answer) {
     // window keeps buying the period it shows, never an emptied order 0.
     TreasureList& fresh = treasure_list[page];
     fresh.clear();
-    for (const Value& order : answer["list"].elements()) {
+    for (const Value& order : takeList(16630, answer["list"], "list")) {
         if (!order.isTable()) {
             engine::logError("16630: an order that is not a record; passed over");
             continue;
@@ -103,7 +104,7 @@ ActionTreasureVoPtr ActionData::getTreasureVoByOrderId(int64_t type, int64_t ord
 
 void ActionData::updateMyTreasureRecord(const Value& answer) {
     TreasureList list;
-    for (const Value& order : answer["order_list"].elements())
+    for (const Value& order : takeList(16635, answer["order_list"], "order_list"))
         if (order.isTable()) list.push_back(recordOf(order));
     sortOwn(list);
     myTreasureRecord = std::move(list);

@@ -9,6 +9,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -89,7 +90,8 @@ void BackPackData::roleTakeOffEquip(const Value& data, std::optional<int64_t> wo
 
 bool BackPackData::oneKeyEquip(const Value& data) {
     const int64_t worn = Bag_Code::ROLE_EQUIP;
-    for (const Value& e : data["bag_to_eqm"].elements()) {
+    // An entry per worn place, each a put-on and its event.
+    for (const Value& e : takeList(10514, data["bag_to_eqm"], "bag_to_eqm")) {
         const int64_t pos = e["eqm_new_pos"].toInt();
         const int64_t id = e["bag_item_id"].toInt();
         std::vector<int64_t> atPos;
@@ -101,7 +103,7 @@ bool BackPackData::oneKeyEquip(const Value& data) {
         fire(BackPackEvent::PUT_ON_EQUIP, {Value(pos), Value(id), Value(0)});
     }
     bool inStep = true;
-    for (const Value& e : data["bag_replace_eqm"].elements()) {
+    for (const Value& e : takeList(10514, data["bag_replace_eqm"], "bag_replace_eqm")) {
         const int64_t pos = e["eqm_new_pos"].toInt();
         const int64_t id = e["bag_item_id"].toInt();
         // The replaced id comes in 8 bits: trust it only when it names the item worn at that

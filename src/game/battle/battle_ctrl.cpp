@@ -18,6 +18,7 @@
 #include "game/battle/battle_helpers.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
+#include "game/server_list.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -79,7 +80,9 @@ void BattleCtrl::registerProtocals() {
     bind(20010, "scFightData", [this](const Value& m) { scFightData(m); });
     bind(20012, "scFightRound", [](const Value& m) { battle().rounds().addRoundData(m); });
     bind(20013, "scRoundStart", [](const Value& m) { battle().rounds().playRoundStart(m); });
-    bind(20015, "scAddRole", [](const Value& m) { battle().addRoleList(m["fighter_list"]); });
+    bind(20015, "scAddRole", [](const Value& m) {
+        battle().addRoleList(takeList(20015, m["fighter_list"], "fighter_list"));
+    });
     bind(20016, "watchBattleReply", [this](const Value& m) { watchBattleReply(m); });
     // Leaving a watch ends the battle like a result without a value.
     bind(20017, "scExitWatch", [this](const Value& m) { scFightEnd(m); });

@@ -1,6 +1,7 @@
 // Skill choice, automatic play and cooldowns of the battle player: the round's countdown, the
 // locked and unlocked skill buttons, the automatic-play switch and skill replacements.
 #include <cmath>
+#include <unordered_map>
 
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
@@ -11,6 +12,7 @@
 #include "game/battle/battle_helpers.h"
 #include "game/battle/battle_view.h"
 #include "game/game_events.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 
@@ -149,22 +151,22 @@ void Battle::changeCareerCooldownInfo(const Value& record) {
         return;
     }
     const Value list = cooldown_info.isTable() ? cooldown_info["cooldown"] : Value();
-    const Value& changes = record["cooldown"];
-    if (!list.isTable() || !changes.isTable()) return;
+    if (!list.isTable() || !record["cooldown"].isTable()) return;
     hasCooldownChange = true;
+    // The held cooldowns by skill, the first of each: a change finds its own at once.
+    std::unordered_map<int64_t, const Value*> byBid;
+    for (const Value& held : list.elements())
+        byBid.try_emplace(held["bid"].toInt(-1), &held);
     Value instead = Value::table();
-    for (int64_t i = 1; i <= changes.size(); ++i) {
-        const Value& change = changes[i];
-        for (int64_t k = 1; k <= list.size(); ++k) {
-            if (list[k]["bid"].toInt(-1) != change["per_bid"].toInt(-2)) continue;
-            Value entry = list[k].deepCopy();
-            entry.set("bid", change["bid"]);
-            entry.set("last_use", change["last_use"]);
-            entry.set("cd", change["cd"]);
-            entry.set("per_bid", change["per_bid"]);
-            instead.append(entry);
-            break;
-        }
+    for (const Value& change : takeList(20035, record["cooldown"], "cooldown")) {
+        const auto found = byBid.find(change["per_bid"].toInt(-2));
+        if (found == byBid.end()) continue;
+        Value entry = found->second->deepCopy();
+        entry.set("bid", change["bid"]);
+        entry.set("last_use", change["last_use"]);
+        entry.set("cd", change["cd"]);
+        entry.set("per_bid", change["per_bid"]);
+        instead.append(entry);
     }
     cooldown_info.set("instead_cooldown", instead);
 }

@@ -1,4 +1,5 @@
 #include "game/battle/round_data.h"
+#include "game/server_list.h"
 
 #include <cstdio>
 #include <string>
@@ -174,8 +175,10 @@ bool RoundData::playRoundStart(const Value& record) {
         round_num = roundNo;
         if (host_.hasResult()) return true;
 
+        // A fighter per summon, taken before a later wave keeps the record.
+        record.set("summon_play", takeList(20013, record["summon_play"], "summon_play"));
         const Value& summons = record["summon_play"];
-        if (summons.isTable() && summons.size() > 0) {
+        if (summons.size() > 0) {
             if (round_wave == round_num)
                 host_.addRoleList(summons);
             else

@@ -40,6 +40,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/role/role_ctrl.h"
+#include "game/server_list.h"
 #include "game/setting/set_ctrl.h"
 #include "game/team/team_ctrl.h"
 #include "services/game_net.h"
@@ -662,18 +663,16 @@ void ChatCtrl::onHistory(const Value& message) {
     const int64_t channel = message["channel"].toInt(-1);
     if (!p12766.contains(channel)) return;
     p12766.erase(channel);
-    const Value& list = message["msg_list"];
-    for (int64_t i = 1; i <= list.size(); ++i)
-        handle12761(list[i]);
+    for (const Value& line : takeList(12766, message["msg_list"], "msg_list"))
+        handle12761(line);
 }
 
 void ChatCtrl::onAssetList(const Value& message) {
-    const Value& list = message["asset_list"];
     std::vector<std::pair<Value, std::string>> partner, single, items;
     Value exp, coin;
     std::string expKey, coinKey;
-    for (int64_t i = 1; i <= list.size(); ++i) {
-        const Value& entry = list[i];
+    // Each asset is a run of a line or a line of its own.
+    for (const Value& entry : takeList(12742, message["asset_list"], "asset_list")) {
         const int64_t opt = entry["opt"].toInt(-1);
         const std::string key = config::EnumsTables::assetKey(entry["key"].toInt(0));
         if (key.empty()) {
@@ -813,7 +812,7 @@ void ChatCtrl::handle12721(const Value& message) {
 }
 
 void ChatCtrl::handle12722(const Value& message) {
-    const Value list = message["offline_list"];
+    const Value list = takeList(12722, message["offline_list"], "offline_list");
     services::GlobalTimeTicket::getInstance().delayTimeTicket(2, [this, list] {
         for (int64_t i = 1; i <= list.size(); ++i) {
             const Value& sender = list[i];
@@ -821,14 +820,15 @@ void ChatCtrl::handle12722(const Value& message) {
             const std::string srvId = sender["srv_id"].toText();
             if (FriendCtrl::getInstance().isBlack(rid, srvId)) continue;
             read_list_[std::to_string(rid) + "_" + srvId] = {rid, srvId};
-            const Value& lines = sender["msg_list"];
-            for (int64_t j = 1; j <= lines.size(); ++j) {
-                const int64_t len = lines[j]["len"].toInt(0);
+            // The sender once without its lines: each line's record is a copy of it.
+            Value head = common::deepCopy(sender);
+            head.set("msg_list", Value());
+            for (const Value& line : takeList(12722, sender["msg_list"], "msg_list")) {
+                const int64_t len = line["len"].toInt(0);
                 const std::optional<std::string> prepared =
-                    prepareLine(lines[j]["msg"].toText(), len, true, false);
+                    prepareLine(line["msg"].toText(), len, true, false);
                 if (!prepared) continue;
-                Value record = common::deepCopy(sender);
-                record.set("msg_list", Value());
+                Value record = common::deepCopy(head);
                 record.set("len", Value(len));
                 record.set("msg", Value(isFieldLine(len) ? *prepared : showFaces(*prepared)));
                 record.set("flag", Value(2));

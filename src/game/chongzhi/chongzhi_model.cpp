@@ -11,6 +11,7 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/recharge_switches.h"
+#include "game/server_list.h"
 #include "game/vip/vip_model.h"
 
 namespace game {
@@ -40,12 +41,13 @@ bool intField(const Value& row, const char* name, int64_t& out) {
     return true;
 }
 
-// The products of a list as sent; a row that is not a record is logged and passed over.
-std::vector<ChargeProductPtr> productsOf(const Value& list, uint32_t number) {
+// The products of a list as sent, each a cell of the grid: at most the list's cap. A row that
+// is not a record is logged and passed over.
+std::vector<ChargeProductPtr> productsOf(const Value& list, uint32_t number, const char* name) {
     std::vector<ChargeProductPtr> out;
-    if (!list.isTable()) return out;
-    for (int64_t i = 1; i <= list.size(); ++i) {
-        const Value& row = list[i];
+    int64_t i = 0;
+    for (const Value& row : takeList(number, list, name)) {
+        ++i;
         if (!row.isTable()) {
             engine::logError("recharge: %u product %lld is not a record; passed over", number,
                              static_cast<long long>(i));
@@ -89,7 +91,7 @@ void ChongzhiModel::setSrvData(const Value& answer) {
     const Value& label = answer["label"];
     if (label.isNil()) {
         data.type = ChongZhiConst::YUANBAO;
-        data.list = productsOf(answer["charge_list"], 13901);
+        data.list = productsOf(answer["charge_list"], 13901, "charge_list");
         if (RechargeSwitches::get().IS_VEK) {
             auto card = std::make_shared<ChargeProduct>();
             card->pic = 50;
@@ -101,7 +103,7 @@ void ChongzhiModel::setSrvData(const Value& answer) {
         }
     } else {
         data.type = label.toInt(0);
-        data.list = productsOf(answer["val_list"], 13906);
+        data.list = productsOf(answer["val_list"], 13906, "val_list");
     }
     srvData = std::move(data);
     fire(ChongzhiEvent::UPDATE_SRV_DATA, {label});

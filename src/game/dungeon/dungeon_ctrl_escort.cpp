@@ -69,7 +69,9 @@ void DungeonCtrl::handle13040(const Value& msg) {
     if (!f.known() || !f.has("Bid")) return;
     openBossUI(true);
     const Value* list = f.find("MonList");
-    boss_ui->setBossList(list ? *list : Value::table(), f.integer("Bid"));
+    // A head per boss on the side bar.
+    boss_ui->setBossList(list ? takeList(13040, *list, "MonList") : Value::table(),
+                         f.integer("Bid"));
     setDungBid(f.integer("Bid"));
     DungeonMgr::getInstance().judgeFbScene();
 }

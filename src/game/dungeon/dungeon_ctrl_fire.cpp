@@ -26,6 +26,7 @@
 #include "game/dungeon/zhenhuo/fire_main_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -119,6 +120,8 @@ int64_t DungeonCtrl::getFireStar() const {
 
 void DungeonCtrl::handle13054(const Value& msg) {
     if (!MessageFields(13054, msg).known()) return;
+    // A card per buff offered.
+    msg.set("EffectList", takeList(13054, msg["EffectList"], "EffectList"));
     openFireBuffUI(true, msg);
 }
 
@@ -168,6 +171,9 @@ void DungeonCtrl::sender13060(int64_t bid, int64_t round, int64_t hard) {
 void DungeonCtrl::handle13056(const Value& msg) {
     const MessageFields f(13056, msg);
     if (!f.known() || !f.has("bid")) return;
+    // Every reward is a cell of the settlement.
+    for (const char* list : {"gain", "items"})
+        msg.set(list, takeList(13056, msg[list], list, kMaxSettlementRows));
     showFireAccData(msg);
 }
 

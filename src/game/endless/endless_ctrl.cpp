@@ -129,8 +129,7 @@ void EndlessCtrl::on13074(const Value& msg) {
     record.goods_flag = f.integer("goods_flag", record.goods_flag);
     if (const Value* list = f.find("partner_list")) {
         record.partner_list.clear();
-        for (int64_t i = 1; i <= list->size(); ++i) {
-            const Value& p = (*list)[i];
+        for (const Value& p : takeList(13074, *list, "partner_list")) {
             if (!p.isTable()) continue;
             record.partner_list.push_back(
                 {p["partner_bid"].toInt(0), p["attr_id"].toInt(0), p["attr_val"].toInt(0)});
@@ -151,7 +150,7 @@ void EndlessCtrl::on13075(const Value& msg) {
     const MessageFields f(13075, msg);
     const Value* list = f.find("rank_list");
     if (!f.has("type") || !list) return;  // logged by the check
-    auto rows = EndlessRankRow::listOf(*list);
+    auto rows = EndlessRankRow::listOf(takeList(13075, *list, "rank_list"));
     if (f.integer("type") == 0) {
         getModel().setFriendList(std::move(rows));
         fire(EndLessConst::MERGE_RANK, {Value("friend")});
@@ -187,7 +186,8 @@ void EndlessCtrl::on13077(const Value& msg) {
     if (const Value* name = f.find("per_name")) round.per_name = textOf(*name);
     round.per_type = f.integer("per_type", round.per_type);
     round.per_wave = f.integer("per_wave", round.per_wave);
-    if (const Value* assets = f.find("assets")) round.assets = EndlessAsset::listOf(*assets);
+    if (const Value* assets = f.find("assets"))
+        round.assets = EndlessAsset::listOf(takeList(13077, *assets, "assets"));
     getModel().setRoundData(std::move(round));
     showBattleUI();
 }
@@ -224,8 +224,7 @@ void EndlessCtrl::on18710(const Value& msg) {
     data.coin_status = f.integer("coin_status", data.coin_status);
     if (const Value* list = f.find("partner_list")) {
         data.partner_list.clear();
-        for (int64_t i = 1; i <= list->size(); ++i) {
-            const Value& p = (*list)[i];
+        for (const Value& p : takeList(18710, *list, "partner_list")) {
             if (!p.isTable()) continue;
             data.partner_list.push_back({p["hero_bid"].toInt(0), p["partner_id"].toInt(0),
                                          p["lev"].toInt(0), p["power"].toInt(0), p["rid"].toInt(0),

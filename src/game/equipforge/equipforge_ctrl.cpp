@@ -260,7 +260,7 @@ void EquipForgeCtrl::hander17706(const Value& msg) {
     a.assetsToast();
     if (a.num("code") != 1) return;
     const int64_t bag = a.num("bag_code");
-    for (const Value& entry : a.list("item_list").elements())
+    for (const Value& entry : takeList(17706, a.list("item_list"), "item_list"))
         applyLevUp(bag, entry);
     const auto& screen = common::GlobalConstants::getInstance().SCREEN_SIZE;
     common::playEffectOnce(EquipForgeConst::ONEKEY_LEV_EFFECT, screen.width / 2, screen.height / 2);

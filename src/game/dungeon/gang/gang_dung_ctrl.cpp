@@ -353,14 +353,17 @@ void GangDungCtrl::on21111(const Value& msg) {
 
 void GangDungCtrl::on21112(const Value& msg) {
     if (!msg["rank_list"].isTable()) return;
-    getModel().setRankList(rankRows(msg["rank_list"]));
-    fire(GangDungEvents::RANK, {msg["rank_list"]});
+    // A page is asked with a one-byte row count.
+    const Value rows = takeList(21112, msg["rank_list"], "rank_list");
+    getModel().setRankList(rankRows(rows));
+    fire(GangDungEvents::RANK, {rows});
 }
 
 void GangDungCtrl::on21202(const Value& msg) {
     if (!msg["rank_list"].isTable()) return;
-    getModel().setCrossRankList(rankRows(msg["rank_list"]));
-    fire(GangDungEvents::RANK, {msg["rank_list"], Value("cross")});
+    const Value rows = takeList(21202, msg["rank_list"], "rank_list");
+    getModel().setCrossRankList(rankRows(rows));
+    fire(GangDungEvents::RANK, {rows, Value("cross")});
 }
 
 // ---- join and leave

@@ -23,6 +23,7 @@
 #include "game/game_request.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -302,7 +303,7 @@ void EndlessFormCtrl::handle_18714(const Value& msg) {
     }
     const Value* srv = f.find("srv_id");
     data->setHireList(f.integer("rid"), srv ? srv->toText() : std::string(),
-                      *f.find("partner_list"));
+                      takeList(18714, *f.find("partner_list"), "partner_list"));
     fire(EndLessConst::MY_HIRE_LIST);
 }
 

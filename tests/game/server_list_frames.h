@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/protocal_catalogue.h"
+
+namespace server_list_frames {
+
+// A list of a message class at any depth: the list and record fields from the message down to
+// it. Every count on the wire is one (a record field is a counted sequence as a list is).
+struct ListPath {
+    std::vector<const base::FieldRule*> steps;
+    std::string name;  // the field names joined by '.': "rewards.items"
+};
+
+// Every list of the class, outer lists before the lists inside their elements.
+std::vector<ListPath> listPaths(const base::MessageClass& cls);
+
+// The longest the path's list can be in one frame: 65,535 entries, or what the frame's bytes
+// and its decoding budget hold, the lists around it carrying one entry each.
+int largest(const base::MessageClass& cls, const ListPath& path);
+
+// A body of the class whose list at the path carries n entries of the smallest size (texts
+// empty, the lists inside them empty), the lists around it one entry each and every other list
+// empty. The numbers of entry i are i (wrapped to their width), the others 1, so that keys
+// differ from entry to entry.
+std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n);
+
+}  // namespace server_list_frames
