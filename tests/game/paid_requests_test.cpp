@@ -6,16 +6,14 @@
 // Free forms: paid numbers that are also sent without a price (a ticket, an item, a free count)
 // or by the sender that PaidRequests::run wraps, each from the one function named here
 // (tools/check_paid_requests.py holds every other send of a paid number for a fault).
-// free-form 10505 BackPackCtrl::send_10505: an item used without a price
+// free-form 10505 BackPackCtrl::send_10505: the sender runFree (or a priced gift's run) wraps
 // free-form 10513 BackPackCtrl::sender_10513: the sender run wraps
 // free-form 10519 EquipCtrl::sender10519: the sender run wraps
 // free-form 10520 EquipCtrl::sender10520: the sender run wraps
 // free-form 10521 EquipCtrl::sender10521: the sender run wraps
-// free-form 10528 BackPackCtrl::sender_10528: the level gift taken free
+// free-form 10528 BackPackCtrl::sender_10528: the sender runFree (a free gift) or run wraps
 // free-form 10529 EquipCtrl::sender_10529: the sender run wraps
 // free-form 10530 EquipCtrl::sender10530: the sender run wraps
-// free-form 10552 BackPackCtrl::sender_10552: slots opened with the items owned
-// free-form 11206 HeroEquipCtrl::sender_11206: slots opened with the items owned
 // free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
 // free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets
 // free-form 11720 ActionCtrl::sender11720: a free refresh
@@ -198,14 +196,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"fly-up dungeon reset (21305)",
      "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
     {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
-    {"bag slots for ingots (10552)",
-     "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
-    {"partner bag slots for ingots (11206)",
-     "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
-    {"equipment strengthen buying stones (10519)", "equip/ui/equip_cost_view.cpp"},
-    {"equipment wash buying its stone (10529)", "equip/ui/equip_cost_view.cpp"},
-    {"equipment level-up buying its materials (10513)", "equip/ui/equip_cost_view.cpp"},
-    {"equipment refine buying its stones (10520)", "equip/ui/equip_cost_view.cpp"},
     {"forge strengthen buying stones (17700)", "equipforge/view/equipforge_cost_view_make.cpp"},
     {"forge re-forge buying its materials (17704)",
      "equipforge/view/equipforge_cost_view_make.cpp"},
@@ -713,6 +703,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, tab);
         strip->setDataVo(worn(11), std::string(tab));
         if (quoted) answerQuotes(R"({"val": 50, "assets_list": []})");
+    }
+    // The page refills the strip (the sword's record came again) and the server quotes the
+    // shortfall at 80 ingots now.
+    void swordRequoted(const char* tab) {
+        strip->setDataVo(worn(11), std::string(tab));
+        answerQuotes(R"({"val": 80, "assets_list": []})");
     }
     // The server answers every quote still waiting, in order, with these fields; only the last
     // answer is the latest request's.
@@ -1385,7 +1381,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              slots = game::BackPackOpenGrid::New();
              slots->setDataVo(5);
              tap(slots->confirm_btn->getRoot());
-         }},
+         },
+         0, everyRequest,
+         // The shop's price of the cost item goes up while the dialog shows.
+         [&] { sellForIngots(20500, 12); }},
         {"partner bag slots for ingots (11206)", 11206, [&] { partnerSlotRows(Value(10)); },
          [&] {
              slots = game::BackPackOpenGrid::New();
@@ -1403,7 +1402,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              slots->setDataVo(5, game::BackPackOpenGrid::kPartnerBagCode);
              tap(slots->confirm_btn->getRoot());
          },
-         0, [](const Value& r) { return r["state"].toInt(0) == 1; }},
+         0, [](const Value& r) { return r["state"].toInt(0) == 1; },
+         [&] { sellForIngots(20500, 12); }},
         {"equipment strengthen buying stones (10519)", 10519, [&] { swordStrip(true); },
          [&] {
              tapNode(strip->make_btn->getRoot());
@@ -1419,7 +1419,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"equipment wash buying its stone (10529)", 10529,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); },
          [&] {
@@ -1436,7 +1437,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }},
         {"equipment level-up buying its materials (10513)", 10513,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); },
          [&] {
@@ -1454,7 +1456,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }},
         {"equipment refine buying its stones (10520)", 10520,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::REFINE); },
          [&] {
@@ -1471,7 +1474,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::REFINE); }},
         {"forge strengthen buying stones (17700)", 17700, [&] { forgeStrip(true); },
          [&] { forgeMake(); }, [&] { tap(find("换取", true)); },
          [&] {

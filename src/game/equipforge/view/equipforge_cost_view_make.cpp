@@ -71,15 +71,16 @@ bool buysShortages(const std::string& tab) {
 }
 
 // A request that buys the missing materials with ingots goes one at a time.
+// Without buying, an attempt with the materials owned, which the server may still price.
 void sendBuying(bool buying, uint32_t number, const std::function<void()>& send) {
-    if (!buying) {
-        send();
-        return;
-    }
-    PaidRequests::getInstance().run(number, [&send] {
+    const auto sender = [&send] {
         send();
         return true;
-    });
+    };
+    if (buying)
+        PaidRequests::getInstance().run(number, sender);
+    else
+        PaidRequests::getInstance().runFree(number, sender);
 }
 
 int64_t artifactBag(int64_t heroBid) {

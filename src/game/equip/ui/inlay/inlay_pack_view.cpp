@@ -277,9 +277,17 @@ void InlayPackView::onQuote(const services::EventArgs& a) {
 }
 
 void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& send) {
+    // Nothing bought (the jewel or its material owned, or quoted at no gold): the server may
+    // still price the attempt.
+    const auto sendFree = [number, &send] {
+        PaidRequests::getInstance().runFree(number, [&send] {
+            send();
+            return true;
+        });
+    };
     const int64_t bid = pre_select_info["bid"].toInt();
     if (!missing_made || missing_bid != bid) {
-        send();
+        sendFree();
         return;
     }
     // The player lacks the jewel: nothing goes out before its price and quote were shown.
@@ -289,7 +297,7 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
     }
     const auto* shortage = jewel_pack->getLessPriceList();
     if (shortage == nullptr || !shortage->contains(bid)) {
-        send();
+        sendFree();
         return;
     }
     if (!coupon_price) {
