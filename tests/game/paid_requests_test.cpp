@@ -201,8 +201,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
      "equipforge/view/equipforge_cost_view_make.cpp"},
     {"forge level-up buying its materials (17703)",
      "equipforge/view/equipforge_cost_view_make.cpp"},
-    {"jewel inlaid buying the jewel (10521)", "equip/ui/inlay/inlay_pack_view.cpp"},
-    {"jewel levelled buying its material (10530)", "equip/ui/inlay/inlay_pack_view.cpp"},
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
     {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
     {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
@@ -819,11 +817,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
         inlay->setDataVo(worn(55));
         settle();
-        for (int i = 1;; ++i) {
-            const auto* cell = inlay->jewel_pack->cellRecord(i);
-            if (cell == nullptr) break;
-            if (cell->cell->getItemBid() == 37561) tapNode(cell->cell->getRootWnd());
-        }
+        pickJewel(37561);
         // The server answers the price list from its end; an answer that leaves the chosen
         // jewel out leaves it unpriced.
         const std::string all = R"([{"id": 37521, "type": 2, "num": 1},
@@ -838,6 +832,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         answerQuotes(R"({"val": 1500, "assets_list": []})", priced ? all : short_);
     }
     std::shared_ptr<game::InlayPackView> inlay;
+    // Taps the jewel bag's cell of that jewel.
+    void pickJewel(int64_t bid) {
+        for (int i = 1;; ++i) {
+            const auto* cell = inlay->jewel_pack->cellRecord(i);
+            if (cell == nullptr) break;
+            if (cell->cell->getItemBid() == bid) tapNode(cell->cell->getRootWnd());
+        }
+    }
     // The jewel bag on an inlaid level-2 jewel that needs three of 37521, two held; the
     // missing one priced in ingots (or left out of the price list).
     void jewelLevel(bool priced) {
@@ -1519,6 +1521,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              jewelBag(false);
              tapNode(inlay->up_btn->getButton());
+         },
+         0, everyRequest,
+         // The jewel chosen again, and the server quotes it higher now.
+         [&] {
+             pickJewel(37561);
+             answerQuotes(R"({"val": 1800, "assets_list": []})");
          }},
         {"jewel levelled buying its material (10530)", 10530, [&] { jewelLevel(true); },
          [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
@@ -1530,7 +1538,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              jewelLevel(false);
              tapNode(inlay->up_btn->getButton());
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         // The inlaid jewel chosen again, and the server quotes its material higher now.
+         [&] {
+             inlay->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+             answerQuotes(R"({"val": 1800, "assets_list": []})");
+         }},
         {"gift opened for ingots (10505)", 10505, [] {},
          [&] { game::GoodsUse::useDefault(gift(), true, Value::table(), {}); },
          [&] { tapButton("开启"); },

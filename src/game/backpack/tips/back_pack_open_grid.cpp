@@ -1,6 +1,7 @@
 #include "game/backpack/tips/back_pack_open_grid.h"
 
 #include <array>
+#include <string>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"

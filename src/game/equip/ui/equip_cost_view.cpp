@@ -1,6 +1,7 @@
 #include "game/equip/ui/equip_cost_view.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
