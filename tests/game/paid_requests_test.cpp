@@ -196,11 +196,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"fly-up dungeon reset (21305)",
      "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
     {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
-    {"forge strengthen buying stones (17700)", "equipforge/view/equipforge_cost_view_make.cpp"},
-    {"forge re-forge buying its materials (17704)",
-     "equipforge/view/equipforge_cost_view_make.cpp"},
-    {"forge level-up buying its materials (17703)",
-     "equipforge/view/equipforge_cost_view_make.cpp"},
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
     {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
     {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
@@ -767,6 +762,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             answerQuotes(R"({"val": 30})", std::string(R"([{"id": )") +
                                                (stones ? "36001" : "36002") +
                                                R"(, "type": 2, "num": 1000}])");
+    }
+    // The page refills the strip (the item's record came again) and the server quotes the
+    // shortfall higher now.
+    void forgeRequoted(const char* tab) {
+        forge->setDataVo(worn(9), tab);
+        const bool stones = tab == std::string(game::EQUIP_OPEN_TYPE::STRENGTHEN);
+        answerQuotes(R"({"val": 45})", std::string(R"([{"id": )") + (stones ? "36001" : "36002") +
+                                           R"(, "type": 2, "num": 1000}])");
     }
     void forgeMake() {
         tapNode(forge->make_btn->getButton());
@@ -1487,7 +1490,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              forgeStrip(false);
              forgeMake();
-         }},
+         },
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"forge re-forge buying its materials (17704)", 17704,
          [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); }, [&] { forgeMake(); },
          [&] { tap(find("换取", true)); },
@@ -1498,7 +1502,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              forgeStrip(false, game::EQUIP_OPEN_TYPE::XI_LIAN);
              forgeMake();
-         }},
+         },
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }},
         {"forge level-up buying its materials (17703)", 17703,
          [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); }, [&] { forgeMake(); },
          [&] { tap(find("换取", true)); },
@@ -1511,7 +1516,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              forgeStrip(false, game::EQUIP_OPEN_TYPE::UPDATE_LEV);
              forgeMake();
-         }},
+         },
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }},
         {"jewel inlaid buying the jewel (10521)", 10521, [&] { jewelBag(true); },
          [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
          [&] {

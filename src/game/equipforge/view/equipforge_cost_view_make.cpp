@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -196,10 +197,19 @@ void EquipForgeCostView::onMakeBtnTouch() {
         }
     }
 
-    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_] {
+    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_, gold = gold_value] {
         auto self = weak.lock();
-        // The purchase was agreed for the row it showed; a refilled strip asks again.
+        // The purchase was agreed for the row and the gold it showed; a refilled strip asks
+        // again.
         if (!self || self->deleted_ || self->refill_serial_ != serial) return;
+        if (self->gold_value != gold) {
+            engine::logWarning(
+                "forge cost: the question showed %d gold, the tap would pay %s: "
+                "nothing is bought",
+                gold.value_or(0),
+                self->gold_value ? std::to_string(*self->gold_value).c_str() : "nothing");
+            return;
+        }
         self->runMakeStep();
     };
     // A strip that cannot ask the quotes (an artifact not worn) sends nothing that buys.
