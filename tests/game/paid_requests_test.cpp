@@ -6,16 +6,14 @@
 // Free forms: paid numbers that are also sent without a price (a ticket, an item, a free count)
 // or by the sender that PaidRequests::run wraps, each from the one function named here
 // (tools/check_paid_requests.py holds every other send of a paid number for a fault).
-// free-form 10505 BackPackCtrl::send_10505: an item used without a price
+// free-form 10505 BackPackCtrl::send_10505: the sender runFree (or a priced gift's run) wraps
 // free-form 10513 BackPackCtrl::sender_10513: the sender run wraps
 // free-form 10519 EquipCtrl::sender10519: the sender run wraps
 // free-form 10520 EquipCtrl::sender10520: the sender run wraps
 // free-form 10521 EquipCtrl::sender10521: the sender run wraps
-// free-form 10528 BackPackCtrl::sender_10528: the level gift taken free
+// free-form 10528 BackPackCtrl::sender_10528: the sender runFree (a free gift) or run wraps
 // free-form 10529 EquipCtrl::sender_10529: the sender run wraps
 // free-form 10530 EquipCtrl::sender10530: the sender run wraps
-// free-form 10552 BackPackCtrl::sender_10552: slots opened with the items owned
-// free-form 11206 HeroEquipCtrl::sender_11206: slots opened with the items owned
 // free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
 // free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets
 // free-form 11720 ActionCtrl::sender11720: a free refresh
@@ -198,21 +196,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"fly-up dungeon reset (21305)",
      "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
     {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
-    {"bag slots for ingots (10552)",
-     "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
-    {"partner bag slots for ingots (11206)",
-     "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
-    {"equipment strengthen buying stones (10519)", "equip/ui/equip_cost_view.cpp"},
-    {"equipment wash buying its stone (10529)", "equip/ui/equip_cost_view.cpp"},
-    {"equipment level-up buying its materials (10513)", "equip/ui/equip_cost_view.cpp"},
-    {"equipment refine buying its stones (10520)", "equip/ui/equip_cost_view.cpp"},
-    {"forge strengthen buying stones (17700)", "equipforge/view/equipforge_cost_view_make.cpp"},
-    {"forge re-forge buying its materials (17704)",
-     "equipforge/view/equipforge_cost_view_make.cpp"},
-    {"forge level-up buying its materials (17703)",
-     "equipforge/view/equipforge_cost_view_make.cpp"},
-    {"jewel inlaid buying the jewel (10521)", "equip/ui/inlay/inlay_pack_view.cpp"},
-    {"jewel levelled buying its material (10530)", "equip/ui/inlay/inlay_pack_view.cpp"},
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
     {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
     {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
@@ -714,6 +697,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         strip->setDataVo(worn(11), std::string(tab));
         if (quoted) answerQuotes(R"({"val": 50, "assets_list": []})");
     }
+    // The page refills the strip (the sword's record came again) and the server quotes the
+    // shortfall at 80 ingots now.
+    void swordRequoted(const char* tab) {
+        strip->setDataVo(worn(11), std::string(tab));
+        answerQuotes(R"({"val": 80, "assets_list": []})");
+    }
     // The server answers every quote still waiting, in order, with these fields; only the last
     // answer is the latest request's.
     void answerQuotes(const std::string& gold, const std::string& prices = "") {
@@ -774,6 +763,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                                                (stones ? "36001" : "36002") +
                                                R"(, "type": 2, "num": 1000}])");
     }
+    // The page refills the strip (the item's record came again) and the server quotes the
+    // shortfall higher now.
+    void forgeRequoted(const char* tab) {
+        forge->setDataVo(worn(9), tab);
+        const bool stones = tab == std::string(game::EQUIP_OPEN_TYPE::STRENGTHEN);
+        answerQuotes(R"({"val": 45})", std::string(R"([{"id": )") + (stones ? "36001" : "36002") +
+                                           R"(, "type": 2, "num": 1000}])");
+    }
     void forgeMake() {
         tapNode(forge->make_btn->getButton());
         play(R"([{"wait": 0.35}])");
@@ -823,11 +820,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
         inlay->setDataVo(worn(55));
         settle();
-        for (int i = 1;; ++i) {
-            const auto* cell = inlay->jewel_pack->cellRecord(i);
-            if (cell == nullptr) break;
-            if (cell->cell->getItemBid() == 37561) tapNode(cell->cell->getRootWnd());
-        }
+        pickJewel(37561);
         // The server answers the price list from its end; an answer that leaves the chosen
         // jewel out leaves it unpriced.
         const std::string all = R"([{"id": 37521, "type": 2, "num": 1},
@@ -842,6 +835,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         answerQuotes(R"({"val": 1500, "assets_list": []})", priced ? all : short_);
     }
     std::shared_ptr<game::InlayPackView> inlay;
+    // Taps the jewel bag's cell of that jewel.
+    void pickJewel(int64_t bid) {
+        for (int i = 1;; ++i) {
+            const auto* cell = inlay->jewel_pack->cellRecord(i);
+            if (cell == nullptr) break;
+            if (cell->cell->getItemBid() == bid) tapNode(cell->cell->getRootWnd());
+        }
+    }
     // The jewel bag on an inlaid level-2 jewel that needs three of 37521, two held; the
     // missing one priced in ingots (or left out of the price list).
     void jewelLevel(bool priced) {
@@ -1385,7 +1386,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              slots = game::BackPackOpenGrid::New();
              slots->setDataVo(5);
              tap(slots->confirm_btn->getRoot());
-         }},
+         },
+         0, everyRequest,
+         // The shop's price of the cost item goes up while the dialog shows.
+         [&] { sellForIngots(20500, 12); }},
         {"partner bag slots for ingots (11206)", 11206, [&] { partnerSlotRows(Value(10)); },
          [&] {
              slots = game::BackPackOpenGrid::New();
@@ -1403,7 +1407,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              slots->setDataVo(5, game::BackPackOpenGrid::kPartnerBagCode);
              tap(slots->confirm_btn->getRoot());
          },
-         0, [](const Value& r) { return r["state"].toInt(0) == 1; }},
+         0, [](const Value& r) { return r["state"].toInt(0) == 1; },
+         [&] { sellForIngots(20500, 12); }},
         {"equipment strengthen buying stones (10519)", 10519, [&] { swordStrip(true); },
          [&] {
              tapNode(strip->make_btn->getRoot());
@@ -1419,7 +1424,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"equipment wash buying its stone (10529)", 10529,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); },
          [&] {
@@ -1436,7 +1442,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }},
         {"equipment level-up buying its materials (10513)", 10513,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); },
          [&] {
@@ -1454,7 +1461,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }},
         {"equipment refine buying its stones (10520)", 10520,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::REFINE); },
          [&] {
@@ -1471,7 +1479,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(strip->make_btn->getRoot());
              play(R"([{"wait": 0.35}])");
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::REFINE); }},
         {"forge strengthen buying stones (17700)", 17700, [&] { forgeStrip(true); },
          [&] { forgeMake(); }, [&] { tap(find("换取", true)); },
          [&] {
@@ -1481,7 +1490,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              forgeStrip(false);
              forgeMake();
-         }},
+         },
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"forge re-forge buying its materials (17704)", 17704,
          [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); }, [&] { forgeMake(); },
          [&] { tap(find("换取", true)); },
@@ -1492,7 +1502,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              forgeStrip(false, game::EQUIP_OPEN_TYPE::XI_LIAN);
              forgeMake();
-         }},
+         },
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }},
         {"forge level-up buying its materials (17703)", 17703,
          [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); }, [&] { forgeMake(); },
          [&] { tap(find("换取", true)); },
@@ -1505,7 +1516,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              forgeStrip(false, game::EQUIP_OPEN_TYPE::UPDATE_LEV);
              forgeMake();
-         }},
+         },
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }},
         {"jewel inlaid buying the jewel (10521)", 10521, [&] { jewelBag(true); },
          [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
          [&] {
@@ -1515,6 +1527,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              jewelBag(false);
              tapNode(inlay->up_btn->getButton());
+         },
+         0, everyRequest,
+         // The jewel chosen again, and the server quotes it higher now.
+         [&] {
+             pickJewel(37561);
+             answerQuotes(R"({"val": 1800, "assets_list": []})");
          }},
         {"jewel levelled buying its material (10530)", 10530, [&] { jewelLevel(true); },
          [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
@@ -1526,7 +1544,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              jewelLevel(false);
              tapNode(inlay->up_btn->getButton());
          },
-         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+         0, [](const Value& r) { return r["state"].toInt() == 1; },
+         // The inlaid jewel chosen again, and the server quotes its material higher now.
+         [&] {
+             inlay->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+             answerQuotes(R"({"val": 1800, "assets_list": []})");
+         }},
         {"gift opened for ingots (10505)", 10505, [] {},
          [&] { game::GoodsUse::useDefault(gift(), true, Value::table(), {}); },
          [&] { tapButton("开启"); },

@@ -285,11 +285,14 @@ void BackPackCtrl::send_10504(int64_t bag, int64_t itemId, int64_t bid, int64_t 
 
 void BackPackCtrl::send_10505(int64_t bag, int64_t itemId, int64_t count, int64_t type,
                               int64_t targetId) {
-    sendRequest(10505, {{"code", Value(bag)},
-                        {"item_id", Value(itemId)},
-                        {"use_num", Value(count)},
-                        {"type", Value(type)},
-                        {"bid", Value(targetId)}});
+    // An item used without a price; a priced gift runs this inside its paying tap.
+    PaidRequests::getInstance().runFree(10505, [&] {
+        return sendRequest(10505, {{"code", Value(bag)},
+                                   {"item_id", Value(itemId)},
+                                   {"use_num", Value(count)},
+                                   {"type", Value(type)},
+                                   {"bid", Value(targetId)}}) == true;
+    });
 }
 
 namespace {
@@ -368,8 +371,8 @@ void BackPackCtrl::sender_10552(int64_t bag, int64_t cells, int64_t state) {
         PaidRequests::getInstance().send(
             10552, {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
     else
-        sendRequest(10552,
-                    {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
+        PaidRequests::getInstance().sendFree(
+            10552, {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
 }
 
 void BackPackCtrl::sender_10557(int64_t bag, const Value& ids) {

@@ -30,6 +30,7 @@
 #include "game/backpack/back_pack_tool.h"
 #include "game/backpack/ui/shortcut_alert.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "game/server_list.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -420,6 +421,13 @@ void BackPackCtrl::hander_10527(const Value& msg) {
 }
 
 void BackPackCtrl::sender_10528(int64_t lev, int64_t type) {
+    // Type 0 takes the level gift free; a purchase goes out only inside its paying tap.
+    if (type == 0) {
+        PaidRequests::getInstance().runFree(10528, [&] {
+            return sendRequest(10528, {{"lev", Value(lev)}, {"type", Value(type)}}) == true;
+        });
+        return;
+    }
     sendRequest(10528, {{"lev", Value(lev)}, {"type", Value(type)}});
 }
 

@@ -163,7 +163,7 @@ void HeroEquipCtrl::sender_11206(int64_t state) const {
     if (state == 1)
         PaidRequests::getInstance().send(11206, {{"state", Value(state)}});
     else
-        sendRequest(11206, {{"state", Value(state)}});
+        PaidRequests::getInstance().sendFree(11206, {{"state", Value(state)}});
 }
 
 void HeroEquipCtrl::sender_17713(int64_t bagCode, int64_t itemBid) const {

@@ -26,6 +26,7 @@
 #include "game/backpack/back_pack_tool.h"
 #include "game/backpack/bag_store_fixture.h"
 #include "game/goods_flight.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
@@ -279,7 +280,11 @@ TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays
 
 TEST_F(GainTest, LevelGiftAnswersKeepTheStatesAndTellTheClaim) {
     recordEvents({Ev::UPDATE_GIFT_LEV, Ev::OPEN_GIFT_LEV});
-    ctrl().sender_10528(20, 1);
+    // The purchase leaves as its page sends it: through PaidRequests.
+    game::PaidRequests::getInstance().run(10528, [this] {
+        ctrl().sender_10528(20, 1);
+        return true;
+    });
     play(R"([{"expect": 10528, "fields": {"lev": 20, "type": 1}},
              {"send": 10527, "fields": {"state_list": [{"lev": 10, "time": 0, "flag": 1}]}},
              {"send": 10528, "fields": {"code": 0, "msg": "条件不足", "lev": 20,

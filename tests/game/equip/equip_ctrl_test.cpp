@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/feature_links.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_const.h"
@@ -10,6 +12,7 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/forge_open_tab.h"
 #include "game/game_events.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
 
@@ -39,14 +42,21 @@ class EquipCtrlTest : public equip_testing::EquipTest {
 };
 
 TEST_F(EquipCtrlTest, SendersFillTheirMessages) {
-    equip().sender10519(Bag::ROLE_EQUIP, 11, 1);
-    equip().sender10520(Bag::ROLE_EQUIP, 11, 0, 1);
-    equip().sender10521(Bag::HERO_EQUIP, 21, 37521);
+    // The paid ones leave as their pages send them: through PaidRequests.
+    const auto released = [](uint32_t number, const std::function<void()>& send) {
+        game::PaidRequests::getInstance().run(number, [&] {
+            send();
+            return true;
+        });
+    };
+    released(10519, [] { equip().sender10519(Bag::ROLE_EQUIP, 11, 1); });
+    released(10520, [] { equip().sender10520(Bag::ROLE_EQUIP, 11, 0, 1); });
+    released(10521, [] { equip().sender10521(Bag::HERO_EQUIP, 21, 37521); });
     equip().sender10522(Bag::ROLE_EQUIP, 11, 3);
     equip().sender10523(36005, 1, 0);
     equip().sender10524(36006, 1);
-    equip().sender_10529(Bag::ROLE_EQUIP, 11, 0);
-    equip().sender10530(Bag::ROLE_EQUIP, 11, 2);
+    released(10529, [] { equip().sender_10529(Bag::ROLE_EQUIP, 11, 0); });
+    released(10530, [] { equip().sender10530(Bag::ROLE_EQUIP, 11, 2); });
     equip().sender10531(list({record({{"item_bid", Value(36003)}})}));
     equip().sender_10541(Bag::ROLE_EQUIP, 11, 0);
     equip().sender_10558();

@@ -162,7 +162,7 @@ TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
     bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
     EXPECT_EQ(actionLabel(), "升级");
     tapAction();
-    play(R"([{"expect": 10530}])");
+    play(R"([{"expect": 10530}, {"send": 10530, "fields": {"code": 0, "msg": ""}}])");
     // Short of one: the bag asks its price first and sends with state 1 once it is shown.
     hold({{37521, 2}});
     bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));

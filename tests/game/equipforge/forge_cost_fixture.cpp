@@ -18,6 +18,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "services/view_manager.h"
 
@@ -143,7 +144,15 @@ common::GoodsVoPtr ForgeCostTest::worn(int64_t id) const {
     return data().getBagItemById(Bag_Code::ROLE_EQUIP, id);
 }
 
+void ForgeCostTest::answerForge() {
+    for (const uint16_t number : {17700, 17703, 17704})
+        if (game::PaidRequests::getInstance().waiting(number))
+            play(R"([{"send": )" + std::to_string(number) +
+                 R"(, "fields": {"code": 0, "msg": ""}}])");
+}
+
 game::EquipForgeCostView& ForgeCostTest::show(int64_t itemId, const std::string& tab) {
+    answerForge();
     const auto vo = worn(itemId);
     EXPECT_TRUE(vo) << "no worn item " << itemId;
     strip().setDataVo(vo, tab);

@@ -33,7 +33,11 @@ class ForgeCostTest : public bag_testing::BagTest {
     void assets(int64_t coin, int64_t coupon = 0, int64_t gold = 0, int64_t lev = 60);
 
     // The strip (made on first use) refilled for the worn item on the tab.
+    // The page shows the item on that tab (the server answered the last forge request first:
+    // one goes at a time).
     game::EquipForgeCostView& show(int64_t itemId, const std::string& tab);
+    // The server refuses the forge request still waiting for its answer.
+    void answerForge();
     game::EquipForgeCostView& strip();
     common::GoodsVoPtr worn(int64_t id) const;
 

@@ -101,6 +101,7 @@ TEST_F(ForgeCostMakeTest, ATouchWithinTheCooldownIsRefusedAndALaterOneAccepted) 
     tapMake();
     EXPECT_EQ(lastToast(), "少侠稍事休息，操作太过频繁");
     EXPECT_EQ(sent(17704).size(), 1u);
+    answerForge();
     engine::Director::getInstance().advance(0.35, 1.0 / 60);
     tapMake();
     ASSERT_EQ(sent(17704).size(), 2u);

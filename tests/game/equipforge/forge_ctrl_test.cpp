@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "base/feature_links.h"
@@ -14,6 +15,7 @@
 #include "game/equipforge/forge_fixture.h"
 #include "game/equipforge/forge_open_tab.h"
 #include "game/equipforge/view/equipforge_panel.h"
+#include "game/paid_requests.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -50,17 +52,26 @@ class ForgeCtrlTest : public ForgeTest {
 };
 
 TEST_F(ForgeCtrlTest, SendersFillTheirMessages) {
-    forge().sender17700(Bag::ROLE_EQUIP, 5, 0, 36020, 3);
-    forge().sender17700(Bag::HERO_EQUIP, 6, 77, 0, 3);
-    forge().sender17703(Bag::ROLE_EQUIP, 5, 1);
+    // The paid ones leave as their pages send them: through PaidRequests, one at a time.
+    const auto released = [](uint32_t number, const std::function<void()>& send) {
+        game::PaidRequests::getInstance().run(number, [&] {
+            send();
+            return true;
+        });
+    };
+    released(17700, [] { forge().sender17700(Bag::ROLE_EQUIP, 5, 0, 36020, 3); });
+    play(R"([
+      {"expect": 17700, "fields": {"from_code": 2, "item_id": 5, "protect_id": 0, "lucky_id": 36020,
+                                   "lucky_num": 3, "state": 1}},
+      {"send": 17700, "fields": {"code": 0, "msg": ""}}])");
+    released(17700, [] { forge().sender17700(Bag::HERO_EQUIP, 6, 77, 0, 3); });
+    released(17703, [] { forge().sender17703(Bag::ROLE_EQUIP, 5, 1); });
     forge().sender17709(5, 70001);  // does not fit 16 bits: not sent
     forge().sender17709(5, 37001);
     forge().sender17716(Bag::HERO_EQUIP, 8, Bag::PARTNER_ARTIFACT, 9);
     forge().sender10571(5);
     forge().sender10576(11, 0, 5001);
     play(R"([
-      {"expect": 17700, "fields": {"from_code": 2, "item_id": 5, "protect_id": 0, "lucky_id": 36020,
-                                   "lucky_num": 3, "state": 1}},
       {"expect": 17700, "fields": {"from_code": 3, "item_id": 6, "protect_id": 77, "lucky_id": 0,
                                    "lucky_num": 0, "state": 1}},
       {"expect": 17703, "fields": {"bag_code": 2, "eqm_item_id": 5, "inherit_id": 1, "state": 1}},

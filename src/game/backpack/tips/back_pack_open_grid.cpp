@@ -1,6 +1,7 @@
 #include "game/backpack/tips/back_pack_open_grid.h"
 
 #include <array>
+#include <string>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -116,6 +117,18 @@ std::optional<BackPackOpenGrid::Cost> BackPackOpenGrid::costEntry() const {
     return Cost{entry[1].toInt(), entry[2].toInt()};
 }
 
+std::optional<PaidRequests::Quote> BackPackOpenGrid::quote() const {
+    const auto cost = costEntry();
+    if (!cost) return std::nullopt;
+    const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(cost->bid);
+    if (held >= cost->count) return std::nullopt;
+    const int64_t price = ShopModel::getGoodsPriceByBid(cost->bid).value_or(0);
+    if (price <= 0) return std::nullopt;
+    const int64_t short_ = cost->count - held;
+    return PaidRequests::Quote{short_ * price,
+                               {type_code, grid_num, openCount(), cost->bid, short_}};
+}
+
 void BackPackOpenGrid::setDataVo(int64_t gridNum, std::optional<int64_t> typeCode) {
     grid_num = gridNum;
     type_code = typeCode.value_or(BackPackConst::Bag_Code::BACKPACK);
@@ -136,6 +149,7 @@ void BackPackOpenGrid::setDataVo(int64_t gridNum, std::optional<int64_t> typeCod
 
 void BackPackOpenGrid::updateGoodsNum() {
     role_sliver.reset();
+    shown_quote.reset();
     const auto cost = costEntry();
     if (!cost) {
         close();
@@ -159,6 +173,7 @@ void BackPackOpenGrid::updateGoodsNum() {
         if (price_label) price_label->setVisible(false);
         return;
     }
+    shown_quote = quote();
     role_sliver = (cost->count - held) * price;
     if (!price_label) {
         price_label = common::createRichLabel(25, 304, {0.5, 0.5}, {WIDTH / 2, kPriceY});
@@ -206,6 +221,18 @@ void BackPackOpenGrid::onConfirm() {
         return;
     }
     if (role_sliver) {
+        // The tap buys only the shortfall at the price shown: one that moved meanwhile (the
+        // shop's price, the items held, the slots bought) is shown anew and asked again.
+        const std::optional<PaidRequests::Quote> now = quote();
+        if (now != shown_quote) {
+            engine::logWarning(
+                "bag slots: the dialog showed %lld ingots, the tap would pay %s: "
+                "nothing is bought",
+                static_cast<long long>(*role_sliver),
+                now ? std::to_string(now->price).c_str() : "nothing");
+            updateGoodsNum();
+            return;
+        }
         const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt();
         if (gold < *role_sliver) {
             common::message("元宝不足");

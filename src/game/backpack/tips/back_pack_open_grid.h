@@ -7,6 +7,7 @@
 
 #include "common/item_dialog.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 
 namespace base {
 class SizedLabel;
@@ -53,6 +54,8 @@ class BackPackOpenGrid : public ItemDialog {
     int64_t grid_num = 0;
     int64_t type_code = 0;
     std::optional<int64_t> role_sliver;
+    // The ingot price the dialog shows, with its goods.
+    std::optional<PaidRequests::Quote> shown_quote;
     std::function<void()> close_call_back;
 
     std::shared_ptr<common::RichLabel> heading;
@@ -69,6 +72,10 @@ class BackPackOpenGrid : public ItemDialog {
 
   private:
     int64_t openCount() const;
+    // What the shortfall costs now in ingots, worked out from every input of the price (the
+    // bag, the slots bought and asked, the cost row, the items held, the shop price); nothing
+    // when nothing is short or the shop names no price.
+    std::optional<PaidRequests::Quote> quote() const;
     void onConfirm();
     void onBagEvent(const services::EventArgs& args, bool byId);
 };

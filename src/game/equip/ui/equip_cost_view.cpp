@@ -1,6 +1,7 @@
 #include "game/equip/ui/equip_cost_view.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -518,6 +519,17 @@ std::optional<int64_t> EquipCostView::goldValue() const {
     return quote_->val;
 }
 
+std::optional<PaidRequests::Quote> EquipCostView::paidQuote() const {
+    const std::optional<int64_t> gold = goldValue();
+    if (!gold) return std::nullopt;
+    PaidRequests::Quote quote{*gold, {equip_vo->id}};
+    for (const LessEntry& e : lev_less) {
+        quote.goods.push_back(e.item_bid);
+        quote.goods.push_back(e.count);
+    }
+    return quote;
+}
+
 bool EquipCostView::checkAssetsBuy() const {
     if (lev_less.empty()) return true;
     const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
@@ -686,6 +698,9 @@ void EquipCostView::sendOperation(int64_t state) {
     }
     if (state == 1)
         PaidRequests::getInstance().run(number, send);
+    else if (number != 0)
+        // An attempt with the materials owned: the server may still price it.
+        PaidRequests::getInstance().runFree(number, send);
     else
         send();
 }
@@ -707,10 +722,21 @@ void EquipCostView::makeBuy() {
     }
     const common::GoodsVoPtr item = equip_vo;
     const std::string tab = type;
-    // The dialog may outlive the strip, or a change of its item or tab.
-    auto send = [weak = weak_from_this(), item, tab, state] {
+    const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{*gold});
+    // The dialog may outlive the strip, or a change of its item or tab; its tap buys only the
+    // shortfall at the gold it showed (the next touch of the button shows a new price).
+    auto send = [weak = weak_from_this(), item, tab, state, shown] {
         const auto self = weak.lock();
         if (!self || self->equip_vo != item || self->type != tab) return;
+        const std::optional<PaidRequests::Quote> now = self->paidQuote();
+        if (now != shown) {
+            engine::logWarning(
+                "equip cost: the question showed %lld gold, the tap would pay %s: "
+                "nothing is bought",
+                static_cast<long long>(shown.price),
+                now ? std::to_string(now->price).c_str() : "nothing");
+            return;
+        }
         self->sendOperation(state);
     };
     const Value items = Value::table();

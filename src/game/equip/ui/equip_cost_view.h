@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -73,6 +74,8 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
 
     // The gold price of the current shortfall, once the quote asked for this item and tab came.
     std::optional<int64_t> goldValue() const;
+    // What a buying tap would pay now: that gold for the item and the shortfall it prices.
+    std::optional<PaidRequests::Quote> paidQuote() const;
 
     // ---- state (the design's names)
     EquipCtrl* ctrl = nullptr;

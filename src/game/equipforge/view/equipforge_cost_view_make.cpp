@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -71,15 +72,16 @@ bool buysShortages(const std::string& tab) {
 }
 
 // A request that buys the missing materials with ingots goes one at a time.
+// Without buying, an attempt with the materials owned, which the server may still price.
 void sendBuying(bool buying, uint32_t number, const std::function<void()>& send) {
-    if (!buying) {
-        send();
-        return;
-    }
-    PaidRequests::getInstance().run(number, [&send] {
+    const auto sender = [&send] {
         send();
         return true;
-    });
+    };
+    if (buying)
+        PaidRequests::getInstance().run(number, sender);
+    else
+        PaidRequests::getInstance().runFree(number, sender);
 }
 
 int64_t artifactBag(int64_t heroBid) {
@@ -195,10 +197,19 @@ void EquipForgeCostView::onMakeBtnTouch() {
         }
     }
 
-    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_] {
+    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_, gold = gold_value] {
         auto self = weak.lock();
-        // The purchase was agreed for the row it showed; a refilled strip asks again.
+        // The purchase was agreed for the row and the gold it showed; a refilled strip asks
+        // again.
         if (!self || self->deleted_ || self->refill_serial_ != serial) return;
+        if (self->gold_value != gold) {
+            engine::logWarning(
+                "forge cost: the question showed %d gold, the tap would pay %s: "
+                "nothing is bought",
+                gold.value_or(0),
+                self->gold_value ? std::to_string(*self->gold_value).c_str() : "nothing");
+            return;
+        }
         self->runMakeStep();
     };
     // A strip that cannot ask the quotes (an artifact not worn) sends nothing that buys.

@@ -1,5 +1,7 @@
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 
+#include <string>
+
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
@@ -9,6 +11,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
@@ -276,10 +279,24 @@ void InlayPackView::onQuote(const services::EventArgs& a) {
     setActionLabel();
 }
 
+std::optional<PaidRequests::Quote> InlayPackView::paidQuote() const {
+    if (!coupon_price || !missing_made || pre_select_info.isNil()) return std::nullopt;
+    return PaidRequests::Quote{*coupon_price,
+                               {pre_select_info["bid"].toInt(), missing_bid, less_stone_num}};
+}
+
 void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& send) {
+    // Nothing bought (the jewel or its material owned, or quoted at no gold): the server may
+    // still price the attempt.
+    const auto sendFree = [number, &send] {
+        PaidRequests::getInstance().runFree(number, [&send] {
+            send();
+            return true;
+        });
+    };
     const int64_t bid = pre_select_info["bid"].toInt();
     if (!missing_made || missing_bid != bid) {
-        send();
+        sendFree();
         return;
     }
     // The player lacks the jewel: nothing goes out before its price and quote were shown.
@@ -289,7 +306,7 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
     }
     const auto* shortage = jewel_pack->getLessPriceList();
     if (shortage == nullptr || !shortage->contains(bid)) {
-        send();
+        sendFree();
         return;
     }
     if (!coupon_price) {
@@ -297,18 +314,31 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
         return;
     }
     const int64_t quote = *coupon_price;
+    const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{quote});
     const std::weak_ptr<InlayPackView> weak = weak_from_this();
-    const auto confirm = [weak, quote, send, number] {
-        if (weak.expired()) return;
-        if (quote <= 0) {
-            send();
+    // The tap buys only at the gold its question showed (the next touch shows a new price).
+    const auto confirm = [weak, shown, send, number] {
+        const auto self = weak.lock();
+        if (!self) return;
+        const std::optional<PaidRequests::Quote> now = self->paidQuote();
+        if (now != shown) {
+            engine::logWarning(
+                "jewel bag: the question showed %lld gold, the tap would pay %s: "
+                "nothing is bought",
+                static_cast<long long>(shown.price),
+                now ? std::to_string(now->price).c_str() : "nothing");
             return;
         }
-        if (!common::isMoneyIn(kGoldCode, Value(quote))) return;
-        PaidRequests::getInstance().run(number, [&send] {
+        const auto sender = [&send] {
             send();
             return true;
-        });
+        };
+        if (shown.price <= 0) {
+            PaidRequests::getInstance().runFree(number, sender);
+            return;
+        }
+        if (!common::isMoneyIn(kGoldCode, Value(shown.price))) return;
+        PaidRequests::getInstance().run(number, sender);
     };
     if (quote <= 0) {
         confirm();

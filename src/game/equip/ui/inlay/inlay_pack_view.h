@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -64,6 +65,9 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     void onRemove();
     // `number`: the request `send` makes, paid when it buys the missing jewel.
     void purchaseGate(uint32_t number, const std::function<void()>& send);
+    // What buying the missing jewel or material pays now: its gold quote, the jewel selected,
+    // the one missing and how many; nothing before the quote came.
+    std::optional<PaidRequests::Quote> paidQuote() const;
     void setActionLabel();
     void showModeWidgets(bool grid, bool remove, bool rules);
 
