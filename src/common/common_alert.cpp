@@ -81,6 +81,14 @@ std::map<std::string, int64_t>& CommonAlert::SaveLocalPrice() {
     return prices;
 }
 
+void CommonAlert::saveToday(const std::string& key, bool ticked, std::optional<int64_t> dayPrice) {
+    SaveLocalTime()[key] = ticked ? services::GameNet::getInstance().getTime() : 0;
+    if (ticked && dayPrice)
+        SaveLocalPrice()[key] = *dayPrice;
+    else
+        SaveLocalPrice().erase(key);
+}
+
 bool CommonAlert::countIsToday(const std::string& key, int64_t price) {
     if (!countIsToday(key)) return false;
     const auto& prices = SaveLocalPrice();
@@ -426,12 +434,7 @@ void CommonAlert::showCheckBox(const std::string& key) {
             const bool ticked = !box->isSelected();
             box->setSelected(ticked);
             // Written at once: whichever button closes the dialog, the choice holds.
-            SaveLocalTime()[key] = ticked ? services::GameNet::getInstance().getTime() : 0;
-            // A priced question is silenced for the price it showed; a tick without one for none.
-            if (ticked && price)
-                SaveLocalPrice()[key] = *price;
-            else
-                SaveLocalPrice().erase(key);
+            saveToday(key, ticked, price);
         });
 }
 

@@ -110,6 +110,10 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
     static std::map<std::string, double>& SaveLocalTime();
     // The price shown when the key was last ticked, for the keys of priced questions.
     static std::map<std::string, int64_t>& SaveLocalPrice();
+    // A "今日不再提示" box of `key` (this dialog's or another window's) ticked or unticked: a
+    // priced question is silenced for the price it showed, a tick without one for none.
+    static void saveToday(const std::string& key, bool ticked,
+                          std::optional<int64_t> dayPrice = {});
 
     // A title block: 360 x 20, anchor (0.5, 1) at (x, y), two "line7" strokes and "提示".
     struct TitleBlock {

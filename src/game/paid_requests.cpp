@@ -25,6 +25,16 @@ double clockNow() {
     return engine::Director::getInstance().getTime();
 }
 
+// `pay`, run at most once over all copies.
+std::function<void()> once(std::function<void()> pay) {
+    auto paid = std::make_shared<bool>(false);
+    return [pay = std::move(pay), paid] {
+        if (*paid || !pay) return;
+        *paid = true;
+        pay();
+    };
+}
+
 }  // namespace
 
 PaidRequests& PaidRequests::getInstance() {
@@ -160,16 +170,13 @@ void PaidRequests::answered(uint32_t number) {
 }
 
 common::CommonAlert::Callback PaidRequests::tapOnce(std::function<void()> pay) {
-    auto paid = std::make_shared<bool>(false);
-    return [pay = std::move(pay), paid](common::CommonAlert& dialog) {
+    return [pay = once(std::move(pay))](common::CommonAlert& dialog) {
         using Answer = common::CommonAlert::Answer;
         const Answer by = dialog.answer();
         if (by != Answer::ok && by != Answer::cancel) {
             engine::logInfo("paid question closed without a tap: nothing is bought");
             return;
         }
-        if (*paid || !pay) return;
-        *paid = true;
         pay();
     };
 }
@@ -181,8 +188,20 @@ common::CommonAlert::Callback PaidRequests::onTap(std::function<void()> pay) {
 common::CommonAlert::Callback PaidRequests::onTap(Quote shown, Current now,
                                                   std::function<void(const Quote&)> pay,
                                                   std::function<void()> again) {
-    return tapOnce([shown = std::move(shown), now = std::move(now), pay = std::move(pay),
-                    again = std::move(again)] {
+    return tapOnce(quotedPay(std::move(shown), std::move(now), std::move(pay), std::move(again)));
+}
+
+std::function<void()> PaidRequests::onQuotedTap(Quote shown, Current now,
+                                                std::function<void(const Quote&)> pay,
+                                                std::function<void()> again) {
+    return once(quotedPay(std::move(shown), std::move(now), std::move(pay), std::move(again)));
+}
+
+std::function<void()> PaidRequests::quotedPay(Quote shown, Current now,
+                                              std::function<void(const Quote&)> pay,
+                                              std::function<void()> again) {
+    return [shown = std::move(shown), now = std::move(now), pay = std::move(pay),
+            again = std::move(again)] {
         const std::optional<Quote> current = now ? now() : std::nullopt;
         if (current != shown) {
             engine::logWarning(
@@ -194,7 +213,7 @@ common::CommonAlert::Callback PaidRequests::onTap(Quote shown, Current now,
             return;
         }
         if (pay) pay(shown);
-    });
+    };
 }
 
 bool PaidRequests::canShow(const Quote& quote, const char* what) {

@@ -78,6 +78,11 @@ class PaidRequests {
     static common::CommonAlert::Callback onTap(Quote shown, Current now,
                                                std::function<void(const Quote&)> pay,
                                                std::function<void()> again = {});
+    // The same comparison for a paying callback that is not a CommonAlert's (a window's own
+    // paying button): it runs `pay` at most once, and only at the quote shown.
+    static std::function<void()> onQuotedTap(Quote shown, Current now,
+                                             std::function<void(const Quote&)> pay,
+                                             std::function<void()> again = {});
     // Whether `quote` has a price a question can show (above 0); a price read as 0 from a
     // missing row or an unreadable cost is logged, and its question is not shown.
     static bool canShow(const Quote& quote, const char* what);
@@ -105,6 +110,9 @@ class PaidRequests {
         bool free = false;
     };
     static common::CommonAlert::Callback tapOnce(std::function<void()> pay);
+    static std::function<void()> quotedPay(Quote shown, Current now,
+                                           std::function<void(const Quote&)> pay,
+                                           std::function<void()> again);
     bool refused(uint32_t number, bool free) const;
     bool release(uint32_t number, bool free, const std::function<bool()>& sender);
     void mark(uint32_t number, bool free);

@@ -43,12 +43,10 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
     static void showAssetsLess(int64_t assetCode);
     // The goods the player is short of with their price (GoodsLessView::show): null when it shows
     // nothing and the caller goes on at once.
-    static std::shared_ptr<GoodsLessView> showGoodsLess(const engine::Value& items,
-                                                        const engine::Value& price,
-                                                        const std::string& assetKey,
-                                                        std::function<void()> onConfirm,
-                                                        const std::string& remindKey,
-                                                        const engine::Value& extraCosts = {});
+    static std::shared_ptr<GoodsLessView> showGoodsLess(
+        const engine::Value& items, const engine::Value& price, const std::string& assetKey,
+        std::function<void()> onConfirm, const std::string& remindKey,
+        const engine::Value& extraCosts = {}, std::optional<int64_t> dayPrice = {});
     // The rename dialog as a plain name prompt with its own title and hint (no free-rename line,
     // at most GoodsRenameCard's 18 characters): its confirm runs `onConfirm` with the name
     // given (absent when none) and a closer of the prompt.

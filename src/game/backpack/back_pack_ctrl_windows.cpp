@@ -19,13 +19,12 @@ void BackPackCtrl::showAssetsLess(int64_t assetCode) {
     AssetsLessView::show(assetCode);
 }
 
-std::shared_ptr<GoodsLessView> BackPackCtrl::showGoodsLess(const engine::Value& items,
-                                                           const engine::Value& price,
-                                                           const std::string& assetKey,
-                                                           std::function<void()> onConfirm,
-                                                           const std::string& remindKey,
-                                                           const engine::Value& extraCosts) {
-    return GoodsLessView::show(items, price, assetKey, std::move(onConfirm), remindKey, extraCosts);
+std::shared_ptr<GoodsLessView> BackPackCtrl::showGoodsLess(
+    const engine::Value& items, const engine::Value& price, const std::string& assetKey,
+    std::function<void()> onConfirm, const std::string& remindKey, const engine::Value& extraCosts,
+    std::optional<int64_t> dayPrice) {
+    return GoodsLessView::show(items, price, assetKey, std::move(onConfirm), remindKey, extraCosts,
+                               dayPrice);
 }
 
 void BackPackCtrl::openNamePrompt(const std::string& title, const std::string& placeHolder,

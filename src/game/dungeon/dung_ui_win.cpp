@@ -410,7 +410,8 @@ void DungWinUI::onCardTouched(int64_t pos) {
     const auto card = getCard(pos);
     if (!card || card->getTag() == 1) return;
     const auto quote = flipQuote(nextFlip());
-    if (quote && !common::CommonAlert::countIsToday(kPriceKey)) {
+    // Silenced today up to the price ticked: a dearer flip asks again.
+    if (quote && !PaidRequests::silencedToday(kPriceKey, *quote)) {
         const std::string field = base::Config::get("CodeToAssets")[quote->goods[0]].toText();
         const int64_t balance = common::GameData::getInstance().getRoleVo()[field].toInt(0);
         if (balance >= quote->price) {
@@ -439,7 +440,7 @@ void DungWinUI::askFlip(int64_t pos, const PaidRequests::Quote& quote) {
                                   chooseCard(pos);
                               }),
             common::bindAlive(this, [this, pos] { onCardTouched(pos); })),
-        common::CommonAlert::type::rich, {}, kPriceKey);
+        common::CommonAlert::type::rich, {}, kPriceKey, quote.price);
 }
 
 int64_t DungWinUI::nextFlip() const {

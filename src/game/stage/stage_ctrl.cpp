@@ -88,7 +88,6 @@ void StageCtrl::resetState() {
     viewTag_.reset();
     viewCell_.reset();
     showRefused_ = nullptr;
-    silencedAt_.reset();
     relink_ = sceneStart_ = 0;
     model_.setRiseHook([this](int64_t) {
         if (feature_.rideOnRise) checkDress();

@@ -71,10 +71,6 @@ class StageCtrl {
     bool autoState(const std::function<void()>& attempt);
     std::optional<int> autoStateCount() const { return guard_.count(); }
     void cleanState();
-    // The purchase the advance page's "今日不再提示" was ticked at: it silences the question
-    // for that material at that price or lower, for the day the tick holds.
-    const std::optional<PaidRequests::Quote>& silencedAt() const { return silencedAt_; }
-    void setSilencedAt(std::optional<PaidRequests::Quote> quote) { silencedAt_ = std::move(quote); }
 
     // ---- showing on the role
     void checkDress();
@@ -118,7 +114,6 @@ class StageCtrl {
     std::optional<std::string> viewTag_;
     std::weak_ptr<common::GoodsItem> viewCell_;
     std::function<void()> showRefused_;
-    std::optional<PaidRequests::Quote> silencedAt_;
     services::GlobalEvent::Handle relink_ = 0;
     services::GlobalEvent::Handle sceneStart_ = 0;
 };

@@ -309,6 +309,10 @@ TEST_F(ChairStateViewTest, TheBuyingLoopStopsWhereTheTickedPriceNoLongerCovers) 
     EXPECT_FALSE(page->isAutoUpState());
     tapButton(page, true);
     EXPECT_EQ(askedPrice(), 80);
+    // Bought at 80 without a new tick: that one attempt, and no buying loop past it.
+    buy(false);
+    EXPECT_EQ(sent(20801).size(), 2u);
+    EXPECT_FALSE(page->isAutoUpState());
 }
 
 TEST_F(ChairStateViewTest, LuckTipsTellTheCountdownOfTheStage) {

@@ -259,7 +259,8 @@ TEST_F(WinScreenTest, AnOwnFlipAnsweredAfterTheCloseCountsForNoLaterVictory) {
     EXPECT_EQ(ui().getCostVal(), 20);
 }
 
-TEST_F(WinScreenTest, TickedFlipsGoWithoutAskingAndTheLastListedPriceStays) {
+// "今日不再提示" silences the flips up to the price it was ticked at: a dearer one asks again.
+TEST_F(WinScreenTest, ATickedFlipPriceGoesWithoutAskingADearerOneAsksAgain) {
     win(R"("arg": 0, "gain": [], "items": [])");
     setRole("gold", Value(100));
     const auto flipped = [this](int64_t pos) {
@@ -267,25 +268,32 @@ TEST_F(WinScreenTest, TickedFlipsGoWithoutAskingAndTheLastListedPriceStays) {
              R"(}}, {"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" +
              std::to_string(pos) + R"(, "items": []}}])");
     };
+    const auto tickAndConfirm = [this] {
+        ASSERT_TRUE(ui().getAlert());
+        tap(ui().getAlert()->today_box.get());
+        confirm();
+    };
     touchCard(1);
     flipped(1);
-    // Ticked today: the priced second flip is sent at once.
-    common::CommonAlert::SaveLocalTime()["fb_open_card"] =
-        services::GameNet::getInstance().getTime();
     touchCard(2);
-    EXPECT_FALSE(ui().getAlert());
+    EXPECT_NE(question().find("20元宝"), std::string::npos) << question();
+    tickAndConfirm();
     flipped(2);
     EXPECT_EQ(ui().getCostVal(), 50);
-    common::CommonAlert::SaveLocalTime().clear();
+
+    // Ticked at 20, the third flip costs 50: asked again, nothing sent before the tap.
     touchCard(3);
-    confirm();
+    EXPECT_NE(question().find("50元宝"), std::string::npos) << question();
+    EXPECT_EQ(sent(13018), 2u);
+    tickAndConfirm();
     flipped(3);
     EXPECT_EQ(ui().getCostVal(), 50) << "two prices listed: the second stays for the fourth flip";
+
+    // Ticked at 50, the fourth at 50 goes at once.
     touchCard(4);
-    ASSERT_TRUE(ui().getAlert()) << "the fourth flip asks at that price";
-    EXPECT_NE(question().find("50元宝"), std::string::npos) << question();
-    confirm();
-    play(R"([{"expect": 13018, "fields": {"pos": 4}}])");
+    EXPECT_EQ(question(), "");
+    flipped(4);
+    EXPECT_TRUE(turned(4));
 }
 
 TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {

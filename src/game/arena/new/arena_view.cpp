@@ -546,8 +546,8 @@ void ArenaView::askPrice(const std::string& what, const PaidRequests::Quote& sho
                          PaidRequests::Current now, std::function<void()> pay,
                          std::function<void()> again) {
     if (!PaidRequests::canShow(shown, "the arena")) return;
-    // Silenced for the day by the player's own tick: a price of this page was accepted today.
-    if (common::CommonAlert::countIsToday(kAlertKey)) {
+    // Silenced for the day by the player's own tick, up to the price it was ticked at.
+    if (PaidRequests::silencedToday(kAlertKey, shown)) {
         pay();
         return;
     }
@@ -561,7 +561,7 @@ void ArenaView::askPrice(const std::string& what, const PaidRequests::Quote& sho
     alert = common::CommonAlert::showLeftCheckApply(
         text, "取消", {}, "确定",
         PaidRequests::onTap(shown, std::move(now), std::move(confirmed), std::move(again)),
-        common::CommonAlert::type::rich, {}, kAlertKey);
+        common::CommonAlert::type::rich, {}, kAlertKey, shown.price);
 }
 
 // One challenge at the price of the day's next purchase, with the count that price follows.

@@ -20,7 +20,6 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/tips/tips_view_consts.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -55,8 +54,11 @@ std::string assetIcon(const Value& code) {
 std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Value& price,
                                                    const std::string& assetKey, Confirm onConfirm,
                                                    const std::string& remindKey,
-                                                   const Value& extraCosts) {
-    if (!remindKey.empty() && common::CommonAlert::countIsToday(remindKey)) return nullptr;
+                                                   const Value& extraCosts,
+                                                   std::optional<int64_t> dayPrice) {
+    if (!remindKey.empty() && (dayPrice ? common::CommonAlert::countIsToday(remindKey, *dayPrice)
+                                        : common::CommonAlert::countIsToday(remindKey)))
+        return nullptr;
     auto view = std::make_shared<GoodsLessView>();
     view->items = items;
     view->price = price;
@@ -64,6 +66,7 @@ std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Val
     view->onConfirm = std::move(onConfirm);
     view->remindKey = remindKey;
     view->extraCosts = extraCosts;
+    view->dayPrice = dayPrice;
     view->open();
     view->initParam();
     setCommonUIZOrder(view->root_wnd);
@@ -208,8 +211,7 @@ void GoodsLessView::onConfirmTouched() {
 void GoodsLessView::onCheck(bool ticked) const {
     // Without a key there is nothing to remember the tick under.
     if (remindKey.empty()) return;
-    common::CommonAlert::SaveLocalTime()[remindKey] =
-        ticked ? services::GameNet::getInstance().getTime() : 0;
+    common::CommonAlert::saveToday(remindKey, ticked, dayPrice);
 }
 
 void GoodsLessView::close() {

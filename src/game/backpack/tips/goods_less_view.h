@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,8 @@ class RichLabel;
 namespace game {
 
 // "材料不足": the items missing for an action, a confirm button priced in one asset, and the
-// "今日不再提示" box. The view never buys: the caller's confirm callback does.
+// "今日不再提示" box. The view never buys: the caller's confirm callback does (for a purchase,
+// PaidRequests::onQuotedTap at the price the view shows).
 class GoodsLessView : public base::BaseView, public std::enable_shared_from_this<GoodsLessView> {
   public:
     static constexpr double kWidth = 444;
@@ -34,12 +37,14 @@ class GoodsLessView : public base::BaseView, public std::enable_shared_from_this
     // items: list of {item_bid, count}; price: amount of the asset `assetKey` ("gold", or a
     // role record key); extraCosts: nil or a list of {assets_code, val}. Gives nothing (and
     // shows nothing) while `remindKey` was ticked earlier the same day: the caller then goes on
-    // at once.
+    // at once. A purchase gives its price as `dayPrice`: a tick silences it for that price and
+    // below only.
     static std::shared_ptr<GoodsLessView> show(const engine::Value& items,
                                                const engine::Value& price,
                                                const std::string& assetKey, Confirm onConfirm,
                                                const std::string& remindKey,
-                                               const engine::Value& extraCosts = {});
+                                               const engine::Value& extraCosts = {},
+                                               std::optional<int64_t> dayPrice = {});
 
     GoodsLessView() = default;
     void setDataVo(const engine::Value&) {}
@@ -52,6 +57,7 @@ class GoodsLessView : public base::BaseView, public std::enable_shared_from_this
     Confirm onConfirm;
     std::string remindKey;
     engine::Value extraCosts;
+    std::optional<int64_t> dayPrice;
 
     // ---- nodes
     std::shared_ptr<engine::Layout> layer;

@@ -4,7 +4,6 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
-#include "common/common_alert.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
@@ -175,8 +174,11 @@ void StageStateView::buildLayout() {
     rules.offerShortage = [this](std::function<void()> confirm) {
         return offerShortage(std::move(confirm));
     };
+    // The buying loop runs only while the day's tick covers the price confirmed.
     rules.silencedToday = [this] {
-        return common::CommonAlert::countIsToday(feature_.page.shortageKey);
+        computeCost();
+        const std::optional<PaidRequests::Quote> now = quote();
+        return now && silenced(*now);
     };
     rules.ownStage = [this] { return model_.getOwnState(); };
     rules.showRunning = [weak](bool on) {
@@ -354,11 +356,8 @@ std::optional<PaidRequests::Quote> StageStateView::quote() const {
     return PaidRequests::Quote{*need_price, {itemBid_, itemNum_ - owned_, model_.getOwnState()}};
 }
 
-bool StageStateView::silenceCovers(const PaidRequests::Quote& q) const {
-    if (!common::CommonAlert::countIsToday(feature_.page.shortageKey)) return false;
-    const std::optional<PaidRequests::Quote>& at = ctrl_.silencedAt();
-    return at && !at->goods.empty() && !q.goods.empty() && at->goods.front() == q.goods.front() &&
-           q.price <= at->price;
+bool StageStateView::silenced(const PaidRequests::Quote& q) const {
+    return PaidRequests::silencedToday(feature_.page.shortageKey, q);
 }
 
 bool StageStateView::ingotsCover() const {
@@ -372,41 +371,33 @@ bool StageStateView::offerShortage(std::function<void()> confirm) {
                          static_cast<long long>(itemBid_));
         return true;
     }
-    const std::string& key = feature_.page.shortageKey;
-    if (common::CommonAlert::countIsToday(key)) {
-        // Silenced at this price or a higher one: the tap that ticked it buys this one too.
-        if (silenceCovers(*shown)) {
-            pay(*shown, confirm);
-            return true;
-        }
-        // Ticked at a lower price, or not at a price this run knows: the new one is asked.
-        common::CommonAlert::SaveLocalTime()[key] = 0;
+    // Silenced at this price or a higher one: the tap that ticked it buys this one too.
+    if (silenced(*shown)) {
+        pay(*shown, confirm);
+        return true;
     }
     Value entry = Value::table();
     entry.set("item_bid", Value(itemBid_));
     const std::weak_ptr<StageStateView> weak =
         std::static_pointer_cast<StageStateView>(shared_from_this());
-    auto onTap = [weak, shown = *shown, confirm] {
-        const auto page = weak.lock();
-        if (!page) return;
-        page->computeCost();
-        const std::optional<PaidRequests::Quote> now = page->quote();
-        if (now != shown) {
-            engine::logWarning(
-                "[%s] advance: the question showed %lld, the tap would pay %s: "
-                "nothing is bought",
-                page->feature_.ctrlName, static_cast<long long>(shown.price),
-                now ? std::to_string(now->price).c_str() : "nothing");
-            // Still short at another price: asked again with it.
-            if (now) page->offerShortage(confirm);
-            return;
-        }
-        if (common::CommonAlert::countIsToday(page->feature_.page.shortageKey))
-            page->ctrl_.setSilencedAt(shown);
-        page->pay(shown, confirm);
-    };
-    const auto view = BackPackCtrl::showGoodsLess(Value::array({entry}), Value(shown->price),
-                                                  "gold", std::move(onTap), key);
+    auto onTap = PaidRequests::onQuotedTap(
+        *shown,
+        [weak]() -> std::optional<PaidRequests::Quote> {
+            const auto page = weak.lock();
+            if (!page) return std::nullopt;
+            page->computeCost();
+            return page->quote();
+        },
+        [weak, confirm](const PaidRequests::Quote& q) {
+            if (const auto page = weak.lock()) page->pay(q, confirm);
+        },
+        // Still short at another price: asked again with it.
+        [weak, confirm] {
+            if (const auto page = weak.lock()) page->offerShortage(confirm);
+        });
+    const auto view =
+        BackPackCtrl::showGoodsLess(Value::array({entry}), Value(shown->price), "gold",
+                                    std::move(onTap), feature_.page.shortageKey, {}, shown->price);
     return view != nullptr;
 }
 
@@ -439,7 +430,7 @@ bool StageStateView::autoAttempt() {
     if (need_price != 0) {
         // The buying loop: each attempt buys at most at the price the day's tick was given at.
         released = quote();
-        if (!released || !silenceCovers(*released)) {
+        if (!released || !silenced(*released)) {
             engine::logInfo(
                 "[%s] automatic advance: the material costs more than the silenced "
                 "question allowed; stopped",

@@ -78,7 +78,7 @@ class StageStateView : public engine::Layout {
     // What a purchase question shows: the ingots and the goods (the material, the count
     // bought, the stage advanced from); none when nothing is to be bought or no price is known.
     std::optional<PaidRequests::Quote> quote() const;
-    bool silenceCovers(const PaidRequests::Quote& quote) const;
+    bool silenced(const PaidRequests::Quote& quote) const;
     bool ingotsCover() const;
     bool offerShortage(std::function<void()> confirm);
     void pay(const PaidRequests::Quote& quote, const std::function<void()>& confirm);

@@ -195,27 +195,46 @@ TEST_F(ArenaViewTest, TheCountsAndTheCooldownShowWhatTheModelHolds) {
     EXPECT_EQ(text("award"), "160");
 }
 
-TEST_F(ArenaViewTest, BuyingAChallengeAsksItsPriceAndOneTickSilencesBothQuestions) {
+// One "今日不再提示" key covers both questions of the page, up to the price it was ticked at.
+TEST_F(ArenaViewTest, OneTickSilencesBothQuestionsUpToThePriceItWasTickedAt) {
     openWith(120, 0, 0, 61);
+    const auto question = [this] {
+        const auto alert = page().getAlert();
+        return alert ? alertText(*alert) : std::string("no question");
+    };
     tapNode(node("add_btn"));
     auto alert = page().getAlert();
     ASSERT_TRUE(alert);
-    EXPECT_NE(alertText(*alert).find(">10</div>"), std::string::npos) << alertText(*alert);
-    EXPECT_NE(alertText(*alert).find("购买1次挑战机会"), std::string::npos);
-    // Ticked "今日不再提示", then confirmed.
+    EXPECT_NE(question().find(">10</div>"), std::string::npos) << question();
+    EXPECT_NE(question().find("购买1次挑战机会"), std::string::npos);
+    // Ticked at 10, then confirmed.
     tapNode(alert->today_box);
     tapNode(alert->ok_btn->getRoot());
     play(R"([{"expect": 17906},
              {"send": 17906, "fields": {"code": 1, "msg": "", "rest_times": 0,
                                         "buy_times": 1}}])");
     EXPECT_EQ(sentCount(17906), 1u);
-    // The second press pays at once, so does the speed-up: one key silences both.
-    tapNode(node("add_btn"));
-    drain();
-    EXPECT_EQ(sentCount(17906), 2u);
-    EXPECT_FALSE(page().getAlert());
+
+    // The speed-up at 2 is within the tick: paid at once.
     tapNode(node("cd_btn"));
     drain();
+    EXPECT_EQ(sentCount(17907), 1u);
+    EXPECT_FALSE(page().getAlert());
+
+    // The next challenge costs 20, above the tick: asked again, and paid only on the tap.
+    tapNode(node("add_btn"));
+    drain();
+    EXPECT_NE(question().find(">20</div>"), std::string::npos) << question();
+    EXPECT_EQ(sentCount(17906), 1u);
+    tapNode(page().getAlert()->ok_btn->getRoot());
+    drain();
+    EXPECT_EQ(sentCount(17906), 2u);
+
+    // A cooldown of eleven minutes costs 11: above the tick, asked too.
+    info(120, 0, 2, 660);
+    tapNode(node("cd_btn"));
+    drain();
+    EXPECT_NE(question().find(">11</div>"), std::string::npos) << question();
     EXPECT_EQ(sentCount(17907), 1u);
 }
 
