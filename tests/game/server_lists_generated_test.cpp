@@ -171,8 +171,8 @@ TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsCapCosts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ServerListsGeneratedTest, testing::ValuesIn(catalogueModules()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "module_" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& module) {
+                             return "module_" + std::to_string(module.param);
                          });
 
 }  // namespace

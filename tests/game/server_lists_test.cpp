@@ -674,7 +674,9 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
         // A screen of a few hundred rows at the most, each of a handful of nodes.
         EXPECT_LT(nodes(), nodesBefore + 5000);
         EXPECT_LT(timers(), timersBefore + 200);
-        if (c.kept) EXPECT_LE(c.kept(), c.maxKept);
+        if (c.kept) {
+            EXPECT_LE(c.kept(), c.maxKept);
+        }
     }
 }
 

@@ -630,8 +630,8 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
         const PaidRequests::Quote shown{amount.toInt(), {bid, code}};
         if (!PaidRequests::canShow(shown, "a priced gift")) return false;
         // The gift's cost read again from the design data at the tap.
-        const auto now = [bid, code,
-                          asset = name.asText()]() -> std::optional<PaidRequests::Quote> {
+        const auto quoteNow = [bid, code,
+                               asset = name.asText()]() -> std::optional<PaidRequests::Quote> {
             const Value cost = base::Config::get("ItemGift")[bid]["cost"][1][asset];
             if (!cost.isNumber()) return std::nullopt;
             return PaidRequests::Quote{cost.toInt(), {bid, code}};
@@ -645,7 +645,7 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
                 text, std::string("开启"),
                 // The question priced one gift: one is opened, never the batch dialog's count.
                 game::PaidRequests::onTap(
-                    shown, now,
+                    shown, quoteNow,
                     [goodsVo, isRole, targetVo, host](const PaidRequests::Quote&) {
                         game::PaidRequests::getInstance().run(10505, [&] {
                             GoodsUse::useGoodsNext(goodsVo, isRole, targetVo, host);

@@ -722,7 +722,7 @@ void EquipCostView::makeBuy() {
     }
     const common::GoodsVoPtr item = equip_vo;
     const std::string tab = type;
-    const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{*gold});
+    const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{*gold, {}});
     // The dialog may outlive the strip, or a change of its item or tab; its tap buys only the
     // shortfall at the gold it showed (the next touch of the button shows a new price).
     auto send = [weak = weak_from_this(), item, tab, state, shown] {

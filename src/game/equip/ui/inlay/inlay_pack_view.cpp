@@ -314,7 +314,7 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
         return;
     }
     const int64_t quote = *coupon_price;
-    const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{quote});
+    const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{quote, {}});
     const std::weak_ptr<InlayPackView> weak = weak_from_this();
     // The tap buys only at the gold its question showed (the next touch shows a new price).
     const auto confirm = [weak, shown, send, number] {
