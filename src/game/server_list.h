@@ -48,4 +48,12 @@ TakenList takeList(uint32_t number, const engine::Value& list, const char* name,
 // The cap takeList applies to the list.
 size_t takeListCap(uint32_t number, const char* name, size_t designCount = kNoDesignCount);
 
+// Cuts every list of `message` that has a row in the caps table to its row's cap, in place, as
+// takeList would: a list a handler keeps whole and a view walks later is bounded too. A row
+// that names a nested list by its path ("reward_list.rewards") cuts it in every entry; a row
+// that names it by its own name only is left to its handler's takeList.
+void boundServerLists(uint32_t number, const engine::Value& message);
+// Runs boundServerLists on every message before its handlers see it.
+void installServerListGate();
+
 }  // namespace game

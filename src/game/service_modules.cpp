@@ -14,6 +14,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "game/setting/set_ctrl.h"
 #include "game/shop/shop_ctrl.h"
 #include "game/story/story_ctrl.h"
@@ -111,6 +112,12 @@ std::vector<base::ModuleEntry> serviceModules() {
              KESTRAVA_REGISTER_MANAGER(PaidRequests);
              // Every request of a paid number passes its rule from the start.
              PaidRequests::installSendGate();
+             return engine::Value();
+         }},
+        {"game/server_list",
+         [] {
+             // Every list a server message carries is bounded before any handler keeps it.
+             installServerListGate();
              return engine::Value();
          }},
     };

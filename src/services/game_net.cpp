@@ -67,6 +67,7 @@ struct GameNet::Impl {
     Decoder decoder;
     ErrorHook errorHook;
     SendGate sendGate;
+    MessageGate messageGate;
     std::function<void(State)> listener;
 
     bool synced = false;
@@ -333,12 +334,17 @@ void GameNet::setSendGate(SendGate gate) {
     impl_->sendGate = std::move(gate);
 }
 
+void GameNet::setMessageGate(MessageGate gate) {
+    impl_->messageGate = std::move(gate);
+}
+
 void GameNet::deliver(uint32_t number, const engine::Value& message) {
     const auto it = impl_->bindings.find(number);
     if (it == impl_->bindings.end()) {
         engine::logDebug("GameNet: no handler for message %u", number);
         return;
     }
+    if (impl_->messageGate) impl_->messageGate(number, message);
     const std::vector<std::shared_ptr<Binding>> snapshot = it->second;
     for (const auto& b : snapshot) {
         if (!b->live) continue;  // unregistered by an earlier handler of this message

@@ -27,6 +27,9 @@ class GameNet {
     // Whether a request of a number may go out now. The layer above sets it to hold its own
     // rules on every request, whichever way it was written; a refused one is not queued.
     using SendGate = std::function<bool(uint32_t number)>;
+    // Sees every message before its handlers do and may bound it in place (the layer above cuts
+    // the lists it carries), whichever handler or view reads it later.
+    using MessageGate = std::function<void(uint32_t number, const engine::Value& message)>;
 
     // The largest `length` of a frame (everything after the length field).
     static constexpr size_t kMaxFrameBody = size_t{8} << 20;
@@ -65,6 +68,8 @@ class GameNet {
     void setErrorHook(ErrorHook hook);
     // One gate for the run; setting another replaces it, an empty one lets every request go.
     void setSendGate(SendGate gate);
+    // One gate for the run, as the send gate; an empty one passes every message as it came.
+    void setMessageGate(MessageGate gate);
     // Delivers a decoded message to its handlers as if it had arrived (developer tools, tests).
     void deliver(uint32_t number, const engine::Value& message);
     // Queues one complete frame on a connection; false when that connection is not open, the
