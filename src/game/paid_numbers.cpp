@@ -73,7 +73,7 @@ constexpr PaidNumber kPaidNumbers[] = {
 // paid-numbers end
 
 // Ascending; each still has a sender that goes out plainly: a free form named in the paid
-// table test's free-form lines (a free claim, an item, a free refresh, a hammer, a ticket, a
+// table test's free-form lines (a free claim, an item, a free refresh, a ticket, a
 // declined relive), the free attempts with materials owned (equip_cost_view.cpp's send,
 // InlayPackView::purchaseGate, equipforge_cost_view_make.cpp's sendBuying) and the automatic
 // advance of the seat and the spirit artifact.

@@ -221,7 +221,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
     {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
     {"a golden cicada card flip (19811)", "dungeon/goldencicada/golden_cicade_result_ui.cpp"},
-    {"lucky-cat wheel stake (16684)", "action/catrotate/cat_rotate_panel.cpp"},
     {"beast advance buying its materials (15806)",
      "beast/view/beast_state_panel.cpp: a raised shop price is paid at the tap"},
 };
@@ -2029,7 +2028,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().openCatRotatePanel();
              game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn();
              closeCatWheel();
-         }},
+         },
+         0, everyRequest, {}, "CatTest.AfterASpinATapStakesOnlyTheStakeTheButtonShows"},
         {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
          [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
          [&] { tapButton("确定", false); },
