@@ -1191,8 +1191,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                        {"aim": 1, "status": 0, "item_list": [{"bid": 10001, "num": 1}],
                         "int_args": []}]}}])");
          }},
-        {"secret order refreshed for gold (16639)", 16639, [&] { secretLetter(2); },
-         [&] { events.getSecretLetter()->onRefresh(); }, [&] { tapButton("确定"); },
+        {"secret order refreshed for gold (16639)",
+         16639,
+         [&] { secretLetter(2); },
+         [&] { events.getSecretLetter()->onRefresh(); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 16639, "fields": {"code": 0, "msg": "", "mission_type": 3,
                        "old_mission_bid": 8301}}])");
@@ -1203,7 +1206,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              events.getSecretLetter()->onRefresh();
              tapButton("确定", false);
          },
-         0, everyRequest, {},
+         0,
+         everyRequest,
+         {},
          "SecretLetterRefreshTest.ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice"},
         {"partner gift pack bought (22005)", 22005, [&] { partnerWindow(true); },
          [&] { events.getPartnerComingPanel()->onBuy(); }, [&] { tapButton("确定"); },
@@ -1672,9 +1677,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, everyRequest,
          // A later quote finds nothing left to pay for while the question shows.
-         [&] {
-             play(R"([{"send": 16649, "fields": {"type": 1, "coin_type1": 1, "coin1": 0}}])");
-         }},
+         [&] { play(R"([{"send": 16649, "fields": {"type": 1, "coin_type1": 1, "coin1": 0}}])"); }},
         {"event goods bought (16604)",
          16604,
          [&] {
@@ -2002,7 +2005,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
          },
          0, everyRequest, [&] { wheelPriceRaised(); }},
-        {"lucky wheel refresh for gold (11720)", 11720, [&] { luckyWheel(0); },
+        {"lucky wheel refresh for gold (11720)",
+         11720,
+         [&] { luckyWheel(0); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); },
          [&] { tapButton("确认", false); },
          [&] { play(R"([{"send": 11720, "fields": {"code": 0, "msg": ""}}])"); },
@@ -2015,10 +2020,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  tapButton("确认", false);
              });
          },
-         0, everyRequest, {},
+         0,
+         everyRequest,
+         {},
          "RotatePanelTest.ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice"},
         // The stake shows on the button: its tap is the confirmation.
-        {"lucky-cat wheel stake (16684)", 16684, [&] { catWheel(); }, [&] { catWheel(); },
+        {"lucky-cat wheel stake (16684)",
+         16684,
+         [&] { catWheel(); },
+         [&] { catWheel(); },
          [&] { game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn(); },
          [&] { play(R"([{"send": 16684, "fields": {"code": 0, "msg": ""}}])"); },
          // The wheel's state not answered yet: no stake is known.
@@ -2029,8 +2039,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn();
              closeCatWheel();
          },
-         0, everyRequest, {}, "CatTest.AfterASpinATapStakesOnlyTheStakeTheButtonShows"},
-        {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
+         0,
+         everyRequest,
+         {},
+         "CatTest.AfterASpinATapStakesOnlyTheStakeTheButtonShows"},
+        {"firecracker tower draw for gold (16666)",
+         16666,
+         [&] { tower(); },
          [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
          [&] { tapButton("确定", false); },
          // A refused draw holds the buttons until its 2-second lock ends.
@@ -2050,7 +2065,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              row.set("gold", gold);
              closeDrawWindows();
          },
-         0, everyRequest, {}, "FirecrackerTest.ARaisedDesignPriceIsAskedAgainBeforeItIsPaid"},
+         0,
+         everyRequest,
+         {},
+         "FirecrackerTest.ARaisedDesignPriceIsAskedAgainBeforeItIsPaid"},
         {"golden eggs broken all for gold (16686)", 16686, [&] { eggs(3, 1); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll(); },
          // The request follows the break's animation.
