@@ -73,11 +73,9 @@ constexpr PaidNumber kPaidNumbers[] = {
 // paid-numbers end
 
 // Ascending; each still has a sender that goes out plainly: a free form named in the paid
-// table test's free-form lines (a free claim, a free refresh, a hammer, a ticket, a declined
-// relive) and the automatic advance of the seat and the spirit artifact.
-constexpr uint32_t kPlainFreeForms[] = {11718, 11719, 11720, 12430, 12858, 12859, 13026,
-                                        15806, 16604, 16639, 16666, 16672, 16677, 16684,
-                                        16686, 16687, 18711, 19813, 20801, 21601};
+// table test's free-form lines (a free claim, a declined relive) and the automatic advance of
+// the seat and the spirit artifact.
+constexpr uint32_t kPlainFreeForms[] = {12430, 13026, 15806, 18711, 19813, 20801, 21601};
 
 }  // namespace
 

@@ -14,26 +14,24 @@
 // free-form 10528 BackPackCtrl::sender_10528: the sender runFree (a free gift) or run wraps
 // free-form 10529 EquipCtrl::sender_10529: the sender run wraps
 // free-form 10530 EquipCtrl::sender10530: the sender run wraps
-// free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
-// free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets
-// free-form 11720 ActionCtrl::sender11720: a free refresh
+// free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets, run free
+// free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets, run free
+// free-form 11720 ActionCtrl::sender11720: a free refresh, run free
 // free-form 12430 ConVoyCtrl::sender12430: the free refreshes
-// free-form 12858 ActionCtrl::sender12858: goods paid in score or items
-// free-form 12859 ActionCtrl::sender12859: a refresh paid with items or a free one
+// free-form 12859 ActionCtrl::sender12859: a refresh paid with items or a free one, run free
 // free-form 13026 DungeonCtrl::relive: a free revive
 // free-form 14108 DayDoingCtrl::sender14108: the sender run wraps
 // free-form 15806 BeastCtrl::requestRidePass: an advance with its materials owned
-// free-form 16604 ActionCtrl::sender16604: the sender run wraps; free claims send it plainly
-// free-form 16639 ActionCtrl::sender16639: a free refresh
+// free-form 16604 ActionCtrl::claim16604: the claim that run and runFree wrap
+// free-form 16639 ActionCtrl::sender16639: a free refresh, run free; the paid one run
 // free-form 16641 ActionCtrl::sender16641: the sender run wraps
 // free-form 16647 ActionCtrl::sender16647: the sender run wraps
 // free-form 16650 ActionCtrl::sender16650: the sender run wraps
-// free-form 16666 ActionCtrl::sender16666: draws paid with tower tickets
-// free-form 16672 ActionCtrl::sender16672: a throw paid with dice items
-// free-form 16677 ActionCtrl::sender16677: goods paid in hunt score
-// free-form 16684 ActionCtrl::sender16684: the design's sender, called by nothing
-// free-form 16686 ActionCtrl::sender16686: an egg broken with a hammer
-// free-form 16687 ActionCtrl::sender16687: a free refresh or the automatic one
+// free-form 16666 ActionCtrl::sender16666: draws paid with tower tickets, run free
+// free-form 16672 ActionCtrl::sender16672: a throw paid with dice items, run free
+// free-form 16677 ActionCtrl::sender16677: goods paid in hunt score, run free
+// free-form 16686 ActionCtrl::sender16686: an egg broken with a hammer, run free
+// free-form 16687 ActionCtrl::sender16687: a free refresh or the automatic one, run free
 // free-form 17700 EquipForgeCtrl::sender17700: the sender run wraps
 // free-form 17703 EquipForgeCtrl::sender17703: the sender run wraps
 // free-form 17704 EquipForgeCtrl::sender17704: the sender run wraps
@@ -183,10 +181,8 @@ bool everyRequest(const Value&) {
 // page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
 // table test fails on a row in both places, and on a row in neither).
 const std::map<std::string, const char*> kChangeStillOwed = {
-    {"daily gift bought (16654)", "action/dailygift/action_daily_gift_view.cpp"},
     {"the endless hire market refreshed for gold (18711)",
      "endless/partner/endless_partner_view.cpp"},
-    {"secret order refreshed for gold (16639)", "action/secret/action_letter_panel.cpp"},
     {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
     {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
     {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
@@ -197,8 +193,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
      "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
     {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
-    {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
-    {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
     {"extra arena challenge (17906)", "arena/new/arena_view.cpp"},
     {"arena cooldown bought off (17907)", "arena/new/arena_view.cpp"},
     {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
@@ -210,13 +204,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
     {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
     {"a golden cicada card flip (19811)", "dungeon/goldencicada/golden_cicade_result_ui.cpp"},
-    {"crowd treasure shares (16632)", "action/treasure/action_treasure_buy_alert.cpp"},
-    {"secret shop goods paid in gold (16677)",
-     "action/skytreasure/action_sky_treasure_secret_shop.cpp"},
-    {"lucky wheel refresh for gold (11720)", "action/rotate/action_rotate_panel.cpp"},
-    {"lucky-cat wheel stake (16684)", "action/catrotate/cat_rotate_panel.cpp"},
-    {"firecracker tower draw for gold (16666)",
-     "action/goldentower/action_golden_tower_view.cpp: a raised design price is paid at the tap"},
     {"beast advance buying its materials (15806)",
      "beast/view/beast_state_panel.cpp: a raised shop price is paid at the tap"},
 };
@@ -301,11 +288,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
              std::to_string(price) + R"(, "rest_time": 2, "items": [],
                   "discount": 100, "effect": 0}], "extra_list": []}}])");
     }
-    void secretShop(int64_t payType) {
+    void secretShop(int64_t payType, int64_t price = 20) {
         if (!secret().isOpen()) action().openSecretShopPanel(Value(4), Value(kNow + 60));
         play(R"([{"send": 16676, "fields": {"shop_id": 4, "item_list": [{"id": 1,
                   "item_bid": 1, "item_cnt": 1, "limit": 5, "buy": 0, "pay_type": )" +
-             std::to_string(payType) + R"(, "price": 20, "discount": ""}]}}, {"wait": 0.3}])");
+             std::to_string(payType) + R"(, "price": )" + std::to_string(price) +
+             R"(, "discount": ""}]}}, {"wait": 0.3}])");
     }
     void crowdOrder() {
         play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "list": [{"type": 10,
@@ -1195,9 +1183,20 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              if (auto* page = dailyGift(false)) page->onBuyBtnClick();
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // The holiday's record comes again without the price (bought meanwhile) while the
+         // question shows.
+         [&] {
+             play(R"([{"send": 16603, "fields": {"bid": 5090, "remain_sec": 60, "aim_list": [
+                       {"aim": 1, "status": 0, "item_list": [{"bid": 10001, "num": 1}],
+                        "int_args": []}]}}])");
          }},
-        {"secret order refreshed for gold (16639)", 16639, [&] { secretLetter(2); },
-         [&] { events.getSecretLetter()->onRefresh(); }, [&] { tapButton("确定"); },
+        {"secret order refreshed for gold (16639)",
+         16639,
+         [&] { secretLetter(2); },
+         [&] { events.getSecretLetter()->onRefresh(); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 16639, "fields": {"code": 0, "msg": "", "mission_type": 3,
                        "old_mission_bid": 8301}}])");
@@ -1207,7 +1206,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              secretLetter(150);
              events.getSecretLetter()->onRefresh();
              tapButton("确定", false);
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "SecretLetterRefreshTest.ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice"},
         {"partner gift pack bought (22005)", 22005, [&] { partnerWindow(true); },
          [&] { events.getPartnerComingPanel()->onBuy(); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 22005, "fields": {"code": 0, "msg": ""}}])"); },
@@ -1694,7 +1697,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              resourceBackPage();
              tap(find("all_btn"));
              tapButton("确定", false);
-         }},
+         },
+         0, everyRequest,
+         // A later quote finds nothing left to pay for while the question shows.
+         [&] { play(R"([{"send": 16649, "fields": {"type": 1, "coin_type1": 1, "coin1": 0}}])"); }},
         {"event goods bought (16604)",
          16604,
          [&] {
@@ -1731,6 +1737,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              groupBuyPage(R"([{"key": 2, "val": 5}, {"key": 12, "val": 1}])");
              tap(find("buy_btn"));
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // The offer's record comes again with a higher price while the question shows.
+         [&] {
+             play(R"([{"send": 16603, "fields": {"bid": 5021, "remain_sec": 60, "aim_list": [
+                       {"aim": 1, "status": 1, "aim_str": "9折,10",
+                        "item_list": [{"bid": 10001, "num": 1}], "int_args": [{"key": 1, "val": 0},
+                        {"key": 2, "val": 5}, {"key": 12, "val": 1}, {"key": 14, "val": 40}]}]}}])");
          }},
         {"choose-reward offers rerolled (16641)", 16641,
          [&] { chooseRewardPage(R"(, "refresh_cost": 20, "coin_type": 1)"); },
@@ -1933,6 +1947,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
              outside();
              action().closeTreasureBuyPanel();
+         },
+         0, everyRequest,
+         // The order moves on to its next round while the question shows.
+         [&] {
+             play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "list": [{"type": 10,
+                       "order_bid": 12, "version": 4, "rest": 0, "total": 100,
+                       "item_list": [{"item_bid": 1, "item_cnt": 1}], "shelf": 1}]}}])");
          }},
         {"merchant refresh paid in gold (12859)", 12859, [&] { merchant(1); },
          [&] { travel().getMainView()->touchFreshBtn(1); }, [&] { tapButton("确定", false); },
@@ -1976,7 +1997,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              secret().getMainView()->exchange();
              tapButton("确定", false);
              secret().close();
-         }},
+             play(R"([{"wait": 0.1}])");
+         },
+         0, everyRequest,
+         // A push reprices the goods while the question shows.
+         [&] { secretShop(1, 25); }},
         // The lucky wheel's gold draws and refresh: each asks with its price, "确认" pays;
         // a question answered after the window closed pays nothing.
         {"lucky wheel draw for gold (11718)", 11718, [&] { luckyWheel(2); },
@@ -2003,7 +2028,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
          },
          0, everyRequest, [&] { wheelPriceRaised(); }},
-        {"lucky wheel refresh for gold (11720)", 11720, [&] { luckyWheel(0); },
+        {"lucky wheel refresh for gold (11720)",
+         11720,
+         [&] { luckyWheel(0); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); },
          [&] { tapButton("确认", false); },
          [&] { play(R"([{"send": 11720, "fields": {"code": 0, "msg": ""}}])"); },
@@ -2015,9 +2042,16 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn();
                  tapButton("确认", false);
              });
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "RotatePanelTest.ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice"},
         // The stake shows on the button: its tap is the confirmation.
-        {"lucky-cat wheel stake (16684)", 16684, [&] { catWheel(); }, [&] { catWheel(); },
+        {"lucky-cat wheel stake (16684)",
+         16684,
+         [&] { catWheel(); },
+         [&] { catWheel(); },
          [&] { game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn(); },
          [&] { play(R"([{"send": 16684, "fields": {"code": 0, "msg": ""}}])"); },
          // The wheel's state not answered yet: no stake is known.
@@ -2027,8 +2061,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().openCatRotatePanel();
              game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn();
              closeCatWheel();
-         }},
-        {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
+         },
+         0,
+         everyRequest,
+         {},
+         "CatTest.AfterASpinATapStakesOnlyTheStakeTheButtonShows"},
+        {"firecracker tower draw for gold (16666)",
+         16666,
+         [&] { tower(); },
          [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
          [&] { tapButton("确定", false); },
          // A refused draw holds the buttons until its 2-second lock ends.
@@ -2047,7 +2087,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
              row.set("gold", gold);
              closeDrawWindows();
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "FirecrackerTest.ARaisedDesignPriceIsAskedAgainBeforeItIsPaid"},
         {"golden eggs broken all for gold (16686)", 16686, [&] { eggs(3, 1); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll(); },
          // The request follows the break's animation.

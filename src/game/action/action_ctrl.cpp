@@ -427,14 +427,20 @@ void ActionCtrl::hander16620(const Value& msg) {
 
 // ---- claims
 
-bool ActionCtrl::sender16604(int64_t bid, int64_t aim, int64_t arg) {
+bool ActionCtrl::claim16604(int64_t bid, int64_t aim, int64_t arg) {
     return claim_16604
         .send({bid, aim, arg}, {{"bid", Value(bid)}, {"aim", Value(aim)}, {"arg", Value(arg)}})
         .has_value();
 }
 
+bool ActionCtrl::sender16604(int64_t bid, int64_t aim, int64_t arg) {
+    // The server may still price a claim (a goal bought with items it now sells for ingots).
+    return PaidRequests::getInstance().runFree(16604,
+                                               [=, this] { return claim16604(bid, aim, arg); });
+}
+
 bool ActionCtrl::buy16604(int64_t bid, int64_t aim, int64_t arg) {
-    return PaidRequests::getInstance().run(16604, [=, this] { return sender16604(bid, aim, arg); });
+    return PaidRequests::getInstance().run(16604, [=, this] { return claim16604(bid, aim, arg); });
 }
 
 void ActionCtrl::hander16604(const Value& msg) {

@@ -176,7 +176,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender16602(int64_t group);
     std::optional<PendingRequestsBase::Ticket> sender16603(int64_t bid);
     void sender16620(const std::vector<int64_t>& bids);
-    // Claims, buys or exchanges; whether the request went out.
+    // Claims, buys or exchanges paid with no ingots (one in flight, as a paid one); whether the
+    // request went out.
     bool sender16604(int64_t bid, int64_t aim, int64_t arg = 0);
     // The same for a goal whose price is ingots or gold: only from the confirming tap of the
     // question that showed the price (PaidRequests::onTap).
@@ -264,6 +265,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     PendingRequests<std::vector<int64_t>> flag_16620{16620,
                                                      PendingRequestsBase::Answers::AlsoPushed};
     PendingRequests<Claim> claim_16604{16604};
+    bool claim16604(int64_t bid, int64_t aim, int64_t arg);
     void onSceneStart();
 
     services::GlobalEvent::Handle chage_day_evt = 0;
@@ -400,12 +402,12 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender11720();
     void sender11721();
     void sender16683();
-    void sender16684();
     // A break of the golden eggs; the ticket of its answer's wait when it went out.
     std::optional<PendingRequestsBase::Ticket> sender16686(int64_t index, int64_t kind = 0);
     void sender16687();
     void sender16665();
-    void sender16666(int64_t count);
+    // Draws paid with tower tickets; whether the request went out.
+    bool sender16666(int64_t count);
     void sender16667();
     void sender16668();
     void handle16905(const engine::Value& msg);
@@ -502,7 +504,6 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     bool sender12858Paid(int64_t index);
     bool sender12859Paid(int64_t type);
     void sender12857();
-    void sender12858(int64_t index);
     void sender12859(int64_t type);
     void sender12860(int64_t id);
     void sender22000();

@@ -101,9 +101,6 @@ void ActionCtrl::configMerchantPartner() {
 void ActionCtrl::sender12857() {
     sendRequest(12857);
 }
-void ActionCtrl::sender12858(int64_t index) {
-    sendRequest(12858, {{"index", Value(index)}});
-}
 bool ActionCtrl::sender12858Paid(int64_t index) {
     const auto sent = PaidRequests::getInstance().send(12858, {{"index", Value(index)}});
     return sent && *sent;

@@ -66,8 +66,11 @@ void ActionCtrl::sender16671() {
     sendRequest(16671);
 }
 void ActionCtrl::sender16672(int64_t times) {
-    starPlaySkyTreasureCd();
-    sendRequest(16672, {{"times", Value(times)}});
+    // A throw paid with dice items: one in flight, as a paid one.
+    if (PaidRequests::getInstance().runFree(16672, [times] {
+            return sendRequest(16672, {{"times", Value(times)}}) == true;
+        }))
+        starPlaySkyTreasureCd();
 }
 bool ActionCtrl::sender16672Paid(int64_t times) {
     if (data->isSkyTreasurePlaying()) return false;
@@ -96,7 +99,11 @@ void ActionCtrl::sender16676(int64_t shopId) {
 }
 void ActionCtrl::sender16677(int64_t shopId, int64_t id, int64_t num) {
     if (num <= 0) return;
-    sendRequest(16677, {{"shop_id", Value(shopId)}, {"id", Value(id)}, {"num", Value(num)}});
+    PaidRequests::getInstance().runFree(16677, [=] {
+        return sendRequest(16677,
+                           {{"shop_id", Value(shopId)}, {"id", Value(id)}, {"num", Value(num)}}) ==
+               true;
+    });
 }
 void ActionCtrl::sender16678(int64_t point) {
     starPlaySkyTreasureCd();

@@ -113,9 +113,6 @@ void ActionCtrl::sender11721() {
 void ActionCtrl::sender16683() {
     sendRequest(16683);
 }
-void ActionCtrl::sender16684() {
-    sendRequest(16684);
-}
 std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16686(int64_t index, int64_t kind) {
     // A hammer pays this break: one break in flight, as for one paid in gold.
     std::optional<PendingRequestsBase::Ticket> ticket;
@@ -126,7 +123,8 @@ std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16686(int64_t index
     return ticket;
 }
 void ActionCtrl::sender16687() {
-    sendRequest(16687);
+    // A free or automatic refresh: one in flight, as a paid one.
+    PaidRequests::getInstance().runFree(16687, [] { return sendRequest(16687) == true; });
 }
 std::optional<PendingRequestsBase::Ticket> ActionCtrl::buy16686(int64_t index, int64_t kind) {
     if (!PaidRequests::getInstance()
@@ -141,8 +139,10 @@ bool ActionCtrl::buy16687() {
 void ActionCtrl::sender16665() {
     sendRequest(16665);
 }
-void ActionCtrl::sender16666(int64_t count) {
-    sendRequest(16666, {{"count", Value(count)}});
+bool ActionCtrl::sender16666(int64_t count) {
+    return PaidRequests::getInstance().runFree(16666, [count] {
+        return sendRequest(16666, {{"count", Value(count)}}) == true;
+    });
 }
 void ActionCtrl::sender16667() {
     sendRequest(16667);

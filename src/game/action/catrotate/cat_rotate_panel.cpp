@@ -226,11 +226,13 @@ void CatRotatePanel::updateCatRecords(const Value& records) {
 }
 
 void CatRotatePanel::clickLuckyBtn() {
-    if (state && *state == 0) {
+    // No state yet (or the next stake not answered after a spin): nothing known to stake.
+    if (!state) return;
+    if (*state == 0) {
         if (!stateStr.empty()) common::showRichMsg(stateStr);
         return;
     }
-    if (!state || *state != 1) {
+    if (*state != 1) {
         toRecharge();
         if (!stateStr.empty()) common::showRichMsg(stateStr);
         return;
@@ -260,6 +262,8 @@ void CatRotatePanel::onSpinEnd() {
         selectBg->setVisible(true);
     }
     isRotateTableing = false;
+    // The next stake may be higher than the one the button shows: none is staked until it comes.
+    state.reset();
     ctrl->sender16683();
 }
 

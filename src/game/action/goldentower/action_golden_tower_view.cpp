@@ -213,8 +213,11 @@ void ActionGoldenTowerView::refreshCounts() {
 }
 
 std::optional<PaidRequests::Quote> ActionGoldenTowerView::drawQuote(size_t i) const {
-    if (!root || locked || running || i >= costConfList.size()) return std::nullopt;
-    const auto& b = costConfList[i];
+    if (!root || locked || running) return std::nullopt;
+    // The design's price as it stands now, not as it stood when the page opened.
+    const std::vector<config::GoldenTowerButton> now = config::goldenTowerButtons();
+    if (i >= now.size()) return std::nullopt;
+    const auto& b = now[i];
     const auto at = static_cast<int64_t>(i);
     if (config::goldenTowerPaysWithTickets(b, draws::bagCount(config::goldenTowerTicket())))
         return PaidRequests::Quote{0, {at, b.count, 1}};
@@ -229,7 +232,7 @@ void ActionGoldenTowerView::touchButton(size_t i) {
     const std::optional<PaidRequests::Quote> shown = drawQuote(i);
     if (!shown) return;
     if (shown->goods.back() == 1) {
-        send(i);
+        send(shown->goods[1]);
         return;
     }
     if (!common::isMoneyIn(1, Value(shown->price))) return;
@@ -255,11 +258,10 @@ void ActionGoldenTowerView::touchButton(size_t i) {
         common::bindAlive(this, [this, i] { touchButton(i); }), "确定");
 }
 
-void ActionGoldenTowerView::send(size_t i) {
-    if (!root) return;
+void ActionGoldenTowerView::send(int64_t count) {
+    if (!root || !ctrl->sender16666(count)) return;
     locked = true;
     common::delayRun(root, kUnlock, common::bindAlive(this, [this] { locked = false; }));
-    ctrl->sender16666(costConfList[i].count);
 }
 
 void ActionGoldenTowerView::onBaseUpdate(const Value& record) {

@@ -97,7 +97,7 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     void startSteps(const std::vector<engine::Value>& steps, std::optional<int64_t> finalFloor,
                     double after);
     void bindHandlers();
-    void send(size_t i);
+    void send(int64_t count);
     void refreshCounts();
     void buildFuqiBar();
     void buildLooks();

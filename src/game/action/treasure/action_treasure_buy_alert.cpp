@@ -140,9 +140,11 @@ void ActionTreasureBuyAlert::changeComboxIndex(int index) {
 }
 
 void ActionTreasureBuyAlert::updateAlertDesc() {
+    shown.reset();
     if (!treasureVo || !desc) return;
     const int64_t price = buy_cnt - getDiscountNum();
     if (price <= 0) return;
+    shown = quote(treasureVo);
     const Value& first = treasureVo->get("item_list")[1];
     const shop_view::GoodsName name = shop_view::goodsName(first["item_bid"].toInt());
     desc->setString(common::StringFormat(
@@ -151,6 +153,15 @@ void ActionTreasureBuyAlert::updateAlertDesc() {
         {Value(common::PathTool::getCommonRes("gold")), Value(common::tranformC3bTostr(309)),
          Value(price), Value(buy_cnt), Value(name.colour), Value(name.name),
          Value(first["item_cnt"].toInt())}));
+}
+
+std::optional<PaidRequests::Quote> ActionTreasureBuyAlert::quote(
+    const ActionTreasureVoPtr& round) const {
+    if (!round || round->num("order_bid") <= 0) return std::nullopt;
+    const int64_t price = buy_cnt - getDiscountNum();
+    if (price <= 0) return std::nullopt;
+    return PaidRequests::Quote{
+        price, {round->num("order_bid"), round->num("version"), buy_cnt, use_item_bid}};
 }
 
 void ActionTreasureBuyAlert::confirm() {
@@ -176,6 +187,15 @@ void ActionTreasureBuyAlert::confirm() {
                                      {Value(common::tranformC3bTostr(309)), Value(least)}));
             return;
         }
+    }
+    // The order's round as the data holds it now: a new round or price is shown, not bought.
+    const ActionTreasureVoPtr now = ctrl->getData().getTreasureVoByOrderId(
+        treasureVo->num("type"), treasureVo->num("order_bid"));
+    if (!shown || quote(now) != shown) {
+        engine::logWarning("crowd treasure: the order moved since it was shown; nothing bought");
+        if (now) treasureVo = now;
+        updateAlertDesc();
+        return;
     }
     const int64_t price = buy_cnt - getDiscountNum();
     if (!common::isMoneyIn(kGold, Value(price))) return;

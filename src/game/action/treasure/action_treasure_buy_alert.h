@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/base_view.h"
 #include "game/action/action_treasure_vo.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -43,8 +45,12 @@ class ActionTreasureBuyAlert : public base::BaseView,
     int64_t getDiscountNum() const;
     // The drop-down's entry, from 1: the first is "no coupon".
     void changeComboxIndex(int index);
-    // "确定".
+    // "确定": buys only what the window shows; a price or a round that moved meanwhile is shown
+    // again instead.
     void confirm();
+    // The price after the coupon and what it buys (the order, its round, the shares, the
+    // coupon), for the round the window shows; nullopt when nothing can be bought.
+    std::optional<PaidRequests::Quote> quote(const ActionTreasureVoPtr& round) const;
 
     static std::vector<Coupon> couponList();
 
@@ -62,6 +68,7 @@ class ActionTreasureBuyAlert : public base::BaseView,
 
   private:
     services::GlobalEvent::Handle close_evt = 0;
+    std::optional<PaidRequests::Quote> shown;
 };
 
 }  // namespace game

@@ -136,6 +136,25 @@ TEST_F(CatTest, ASpinHoldsTheWindowAndAsksTheNextStakeAtItsEnd) {
     EXPECT_EQ(sent(11721), 0u) << "the cat reports nothing";
 }
 
+// After a spin the server's next stake may be higher than the button still shows: a tap
+// stakes nothing until the wheel's state comes, then stakes what the button shows.
+TEST_F(CatTest, AfterASpinATapStakesOnlyTheStakeTheButtonShows) {
+    setGold(1000);
+    open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
+    win()->clickLuckyBtn();
+    play(R"([{"expect": 16684}, {"send": 16684, "fields": {"code": 1, "msg": "", "index": 2}}])");
+    const size_t asked = sent(16683);
+    run(8.2);
+    ASSERT_EQ(sent(16683), asked + 1);
+    win()->clickLuckyBtn();
+    EXPECT_EQ(sent(16684), 1u) << "the next stake is not known yet";
+    play(R"([{"send": 16683, "fields": {"remain_sec": 30, "gold": 200, "vip": 1, "time": 1,
+               "vip_gold": 0}}])");
+    EXPECT_NE(withText("200"), nullptr) << "the button shows the new stake";
+    win()->clickLuckyBtn();
+    EXPECT_EQ(sent(16684), 2u);
+}
+
 class LotteryTest : public DrawsTest {
   public:
     std::shared_ptr<game::ActionLotteryPanel> win() { return ctrl().getLotteryPanel(); }

@@ -139,6 +139,27 @@ TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
     EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
 }
 
+// A design price raised while the question shows is not paid at its tap: the draw is asked
+// again at the new price, and that question pays it.
+TEST_F(FirecrackerTest, ARaisedDesignPriceIsAskedAgainBeforeItIsPaid) {
+    open();
+    struct Price {
+        Value row = base::Config::get("GoldenTowerCount")[1];
+        Value was = row["gold"];
+        ~Price() { row.set("gold", was); }
+    } price;
+    const int64_t shown = price.was.toInt(0);
+    ASSERT_GT(shown, 0);
+    tapNode(named(page().root, "draw1"));
+    ASSERT_TRUE(asked(std::to_string(shown)));
+    price.row.set("gold", Value(shown + 50));
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_EQ(sent(16666), 0u) << "the raised price was never shown";
+    ASSERT_TRUE(asked(std::to_string(shown + 50))) << "asked again at the new price";
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{1});
+}
+
 // A record line is the server's markup naming players: its styling shows and nothing that
 // acts; line i fills 0.1 x (i - 1) s after the list came.
 TEST_F(FirecrackerTest, RecordLinesShowTheirStylingOneAfterTheOther) {
