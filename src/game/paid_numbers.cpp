@@ -73,14 +73,12 @@ constexpr PaidNumber kPaidNumbers[] = {
 // paid-numbers end
 
 // Ascending; each still has a sender that goes out plainly: a free form named in the paid
-// table test's free-form lines (a free claim, an item, a free refresh, a hammer, a ticket, a
-// declined relive), the free attempts with materials owned (equip_cost_view.cpp's send,
-// InlayPackView::purchaseGate, equipforge_cost_view_make.cpp's sendBuying) and the automatic
-// advance of the seat and the spirit artifact.
+// table test's free-form lines (a free claim, an item, a free refresh, a hammer, a ticket) and
+// the free attempts with materials owned (equip_cost_view.cpp's send,
+// InlayPackView::purchaseGate, equipforge_cost_view_make.cpp's sendBuying).
 constexpr uint32_t kPlainFreeForms[] = {
-    10505, 10513, 10519, 10520, 10521, 10528, 10529, 10530, 10552, 11206, 11718,
-    11719, 11720, 12430, 12858, 12859, 13026, 15806, 16604, 16639, 16666, 16672,
-    16677, 16684, 16686, 16687, 17700, 17703, 17704, 18711, 19813, 20801, 21601};
+    10505, 10513, 10519, 10520, 10521, 10528, 10529, 10530, 10552, 11206, 11718, 11719, 11720,
+    12858, 12859, 16604, 16639, 16666, 16672, 16677, 16684, 16686, 16687, 17700, 17703, 17704};
 
 }  // namespace
 

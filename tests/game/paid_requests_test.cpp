@@ -19,12 +19,10 @@
 // free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
 // free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets
 // free-form 11720 ActionCtrl::sender11720: a free refresh
-// free-form 12430 ConVoyCtrl::sender12430: the free refreshes
 // free-form 12858 ActionCtrl::sender12858: goods paid in score or items
 // free-form 12859 ActionCtrl::sender12859: a refresh paid with items or a free one
-// free-form 13026 DungeonCtrl::relive: a free revive
 // free-form 14108 DayDoingCtrl::sender14108: the sender run wraps
-// free-form 15806 BeastCtrl::requestRidePass: an advance with its materials owned
+// free-form 15806 BeastCtrl::requestRidePass: the sender run wraps
 // free-form 16604 ActionCtrl::sender16604: the sender run wraps; free claims send it plainly
 // free-form 16639 ActionCtrl::sender16639: a free refresh
 // free-form 16641 ActionCtrl::sender16641: the sender run wraps
@@ -39,8 +37,7 @@
 // free-form 17700 EquipForgeCtrl::sender17700: the sender run wraps
 // free-form 17703 EquipForgeCtrl::sender17703: the sender run wraps
 // free-form 17704 EquipForgeCtrl::sender17704: the sender run wraps
-// free-form 18711 EndlessCtrl::send18711: a hire that costs nothing
-// free-form 19813 GoldenCicadeCtrl::sender19813: the team's decline (id 0)
+// free-form 18711 EndlessCtrl::send18711: the sender run wraps
 // free-form 22005 ActionCtrl::sender22005: the sender run wraps
 //
 // Paid numbers chosen at run time, with the rows they take:
@@ -530,6 +527,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         };
     }
     std::function<void()> restore;
+    // The escort window open on its board: escorts left, `free` free refreshes, no item.
+    void convoyBoard(int64_t free) {
+        auto& convoy = game::ConVoyCtrl::getInstance();
+        if (!convoy.getMainPanel()->isOpen()) convoy.openMainPanel();
+        play(R"([{"send": 12431, "fields": {"bonus": [], "cur_quantity": 1, "times": 3,
+                  "free_refresh_times": )" +
+             std::to_string(free) + "}}]");
+    }
     // The design row's price goes up by `by` until the row's case ends.
     void raisePrice(Value row, const char* field, int64_t by) {
         const Value before = row[field];
@@ -1351,7 +1356,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
          }},
         {"relive for ingots (13026)", 13026, [] {},
-         [&] { play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])"); },
+         [&] {
+             // The server answers a decline (a touch outside) before it offers again.
+             drain();
+             const auto asked = sent(13026);
+             if (game::PaidRequests::getInstance().waiting(13026) && !asked.empty() &&
+                 asked.back()["select"].toInt(-1) == 1)
+                 play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+             play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])");
+         },
          [&] { tap(dungeon.reliveAlert()->ok_btn->getRoot()); },
          [&] { play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])"); },
          // No price in the design data: nothing to show, nothing bought.
@@ -2096,6 +2109,22 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, [](const Value& r) { return r["type"].toInt(-1) == 3; },
          [&] { raisePrice(base::Config::get("ConvoyConfig"), "yellow_gold", 5); }},
+        {"the fairy refreshed for gold (12430)", 12430, [&] { convoyBoard(0); },
+         [&] { tap(game::ConVoyCtrl::getInstance().getMainPanel()->getView()->refreshBtn()->getButton()); },
+         [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 12430, "fields": {"code": 1, "quantity": 2, "msg": ""}}])"); },
+         // No price in the design data: no question, nothing bought.
+         [&] {
+             Value conf = base::Config::get("ConvoyConfig");
+             const Value price = conf["gold"];
+             conf.set("gold", Value());
+             convoyBoard(0);
+             tap(game::ConVoyCtrl::getInstance().getMainPanel()->getView()->refreshBtn()->getButton());
+             conf.set("gold", price);
+             game::ConVoyCtrl::getInstance().closeMainPanel();
+         },
+         0, [](const Value& r) { return r["type"].toInt(-1) == 2; },
+         [&] { raisePrice(base::Config::get("ConvoyConfig"), "gold", 5); }},
     };
     // Every paid number of the send gate has its rows, and every row's number is paid.
     std::set<uint16_t> rowed;
