@@ -535,6 +535,11 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                   "free_refresh_times": )" +
              std::to_string(free) + "}}]");
     }
+    // A touch on the escort window's refresh button.
+    void convoyRefresh() {
+        const auto view = game::ConVoyCtrl::getInstance().getMainPanel()->getView();
+        tap(view->refreshBtn()->getButton());
+    }
     // The design row's price goes up by `by` until the row's case ends.
     void raisePrice(Value row, const char* field, int64_t by) {
         const Value before = row[field];
@@ -2110,8 +2115,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0, [](const Value& r) { return r["type"].toInt(-1) == 3; },
          [&] { raisePrice(base::Config::get("ConvoyConfig"), "yellow_gold", 5); }},
         {"the fairy refreshed for gold (12430)", 12430, [&] { convoyBoard(0); },
-         [&] { tap(game::ConVoyCtrl::getInstance().getMainPanel()->getView()->refreshBtn()->getButton()); },
-         [&] { tapButton("确定", false); },
+         [&] { convoyRefresh(); }, [&] { tapButton("确定", false); },
          [&] { play(R"([{"send": 12430, "fields": {"code": 1, "quantity": 2, "msg": ""}}])"); },
          // No price in the design data: no question, nothing bought.
          [&] {
@@ -2119,7 +2123,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              const Value price = conf["gold"];
              conf.set("gold", Value());
              convoyBoard(0);
-             tap(game::ConVoyCtrl::getInstance().getMainPanel()->getView()->refreshBtn()->getButton());
+             convoyRefresh();
              conf.set("gold", price);
              game::ConVoyCtrl::getInstance().closeMainPanel();
          },
