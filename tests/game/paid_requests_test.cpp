@@ -218,8 +218,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
     {"artifact upgrade buying its stones (15703)", "artifact/artifact_ui.cpp"},
     {"goal offer bought (17114)", "dailygoal/view/goal_buy_unit.cpp"},
-    {"seat advance buying its materials (20801)", "chair/view/chair_state_view.cpp"},
-    {"spirit advance buying its materials (21601)", "animaequip/view/animaequip_state_view.cpp"},
     {"copper for ingots (13907)", "chongzhi/recharge/chongzhi_panel.cpp"},
     {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
     {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
@@ -231,8 +229,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"lucky-cat wheel stake (16684)", "action/catrotate/cat_rotate_panel.cpp"},
     {"firecracker tower draw for gold (16666)",
      "action/goldentower/action_golden_tower_view.cpp: a raised design price is paid at the tap"},
-    {"beast advance buying its materials (15806)",
-     "beast/view/beast_state_panel.cpp: a raised shop price is paid at the tap"},
 };
 
 // Whether a test of that full name ("Suite.Name") is built into this binary.
@@ -1813,7 +1809,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              seatPage(false);
              seatAdvance();
              tapButton("换取", false);
-         }},
+         },
+         // The shop's price goes up while the question shows.
+         0, everyRequest, [&] { sellForIngots(26701, 30); }},
         {"spirit advance buying its materials (21601)", 21601, [&] { spiritPage(true); },
          [&] { spiritAdvance(); }, [&] { tap(find("换取", true)); },
          [&] { play(R"([{"send": 21601, "fields": {"result": 0, "msg": "", "stage": 1}}])"); },
@@ -1822,7 +1820,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              spiritPage(false);
              spiritAdvance();
              tapButton("换取", false);
-         }},
+         },
+         // The shop's price goes up while the question shows.
+         0, everyRequest, [&] { sellForIngots(26701, 30); }},
         // The cell's first tap shows the price and the hint; the second tap is the confirmation.
         {"copper for ingots (13907)", 13907,
          [&] { copperPage(R"({"use_val": 50, "get_val": 5000})"); },
@@ -2087,13 +2087,20 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          // A free refresh came while the paid one was asked for: the tap asks again.
          [&] { eggBoard(3, 1); }},
         // Last: its shop price stays filled for the rest of the table.
-        {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
-         [&] { beastPress(); }, [&] { tap(find("换取", true)); },
+        {"beast advance buying its materials (15806)",
+         15806,
+         [&] { beastPage(20); },
+         [&] { beastPress(); },
+         [&] { tap(find("换取", true)); },
          [&] { play(R"([{"send": 15806, "fields": {"code": 0, "msg": "", "jie_luck": 1}}])"); },
          [&] {
              beastPage(0);
              beastPress();
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "BeastStatePanelTest.APriceThatMovedBeforeTheTapIsAskedAgain"},
         {"one-click orange fairy (12430)", 12430,
          [&] {
              base::FeatureLinks::fill("VipModel.getVipRight",
