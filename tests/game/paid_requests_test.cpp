@@ -189,12 +189,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
     {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
     {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
-    {"single dungeon reset (13079)",
-     "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
-    {"single dungeon finish-now (13083)", "dungeon/vip/vip_fb_unit.cpp"},
-    {"fly-up dungeon reset (21305)",
-     "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
-    {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
     {"bag slots for ingots (10552)",
      "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
     {"partner bag slots for ingots (11206)",
@@ -1288,12 +1282,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("all_btn"));
              tapButton("立即扫荡", false);
          }},
-        {"single dungeon reset (13079)", 13079,
+        {"single dungeon reset (13079)",
+         13079,
          [&] {
              vipWindow();
              sendRecord(70001, 1, 0, 0, 1);
          },
-         [&] { tap(find("fight_btn")); }, [&] { tapButton("确定"); },
+         [&] { tap(find("fight_btn")); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 13079, "fields": {"code": 1, "msg": "", "bid": 70001,
                        "enter_count": 0, "buy_count": 1}}])");
@@ -1305,7 +1301,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("fight_btn"));
              sendRecord(70001, 1, 2, 0, 1);
              tapButton("确定");
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ReviewVipTest.AResetBoughtMeanwhileIsNotBoughtAgainAtTheSamePrice"},
         {"single dungeon finish-now (13083)", 13083,
          [&] {
              vipWindow();
@@ -1321,13 +1321,18 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(vipWindow()->dungeons()[2]->getChildByName("sweep_btn"));
              sendRecord(70003, 2, 1, 0, 1);
              tapButton("确定", false);
-         }},
-        {"fly-up dungeon reset (21305)", 21305,
+         },
+         // The design's price per minute goes up while the question shows.
+         0, everyRequest,
+         [&] { raisePrice(base::Config::get("DungeonVipSingleSweep")[Value(70003)], "price", 5); }},
+        {"fly-up dungeon reset (21305)",
+         21305,
          [&] {
              flyWindow();
              sendRecord(70501, 1, 0, 0, 1, true);
          },
-         [&] { tap(find("fight_btn")); }, [&] { tapButton("确定"); },
+         [&] { tap(find("fight_btn")); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 21305, "fields": {"code": 1, "msg": "", "bid": 70501,
                        "enter_count": 0, "buy_count": 1}}])");
@@ -1339,7 +1344,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("fight_btn"));
              sendRecord(70501, 1, 2, 0, 1, true);
              tapButton("确定");
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ReviewVipTest.AResetBoughtMeanwhileIsNotBoughtAgainAtTheSamePrice"},
         {"fly-up dungeon finish-now (21309)", 21309,
          [&] {
              flyWindow();
@@ -1355,6 +1364,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn"));
              sendRecord(70503, 2, 1, 0, 1, true);
              tapButton("确定", false);
+         },
+         // The design's price per minute goes up while the question shows.
+         0, everyRequest,
+         [&] {
+             raisePrice(base::Config::get("DungeonVipSingle2Sweep")[Value(70503)], "price", 5);
          }},
         {"relive for ingots (13026)", 13026, [] {},
          [&] {
