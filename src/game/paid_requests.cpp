@@ -174,10 +174,6 @@ common::CommonAlert::Callback PaidRequests::tapOnce(std::function<void()> pay) {
     };
 }
 
-common::CommonAlert::Callback PaidRequests::onTap(std::function<void()> pay) {
-    return tapOnce(std::move(pay));
-}
-
 common::CommonAlert::Callback PaidRequests::onTap(Quote shown, Current now,
                                                   std::function<void(const Quote&)> pay,
                                                   std::function<void()> again) {
