@@ -187,7 +187,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
      "endless/partner/endless_partner_view.cpp"},
     {"secret order refreshed for gold (16639)", "action/secret/action_letter_panel.cpp"},
     {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
-    {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
     {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
     {"bag slots for ingots (10552)",
      "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
@@ -207,15 +206,11 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
     {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
     {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
-    {"extra arena challenge (17906)", "arena/new/arena_view.cpp"},
-    {"arena cooldown bought off (17907)", "arena/new/arena_view.cpp"},
     {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
-    {"artifact upgrade buying its stones (15703)", "artifact/artifact_ui.cpp"},
     {"goal offer bought (17114)", "dailygoal/view/goal_buy_unit.cpp"},
     {"copper for ingots (13907)", "chongzhi/recharge/chongzhi_panel.cpp"},
     {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
     {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
-    {"a golden cicada card flip (19811)", "dungeon/goldencicada/golden_cicade_result_ui.cpp"},
     {"crowd treasure shares (16632)", "action/treasure/action_treasure_buy_alert.cpp"},
     {"secret shop goods paid in gold (16677)",
      "action/skytreasure/action_sky_treasure_secret_shop.cpp"},
@@ -1252,13 +1247,16 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              auctionCtrl.openBidPanel(false);
              tapButton("确定", false);
          }},
-        {"victory card after the first (13018)", 13018,
+        {"victory card after the first (13018)",
+         13018,
          [&] {
              victory();
              flip();
              answerFlip();
          },
-         [&] { flip(); }, [&] { tap(win()->getAlert()->ok_btn->getRoot()); }, [&] { answerFlip(); },
+         [&] { flip(); },
+         [&] { tap(win()->getAlert()->ok_btn->getRoot()); },
+         [&] { answerFlip(); },
          // Two quick flips: the second waits for the price the first one's answer brings.
          [&] {
              victory();
@@ -1266,7 +1264,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              flip();
              answerFlip();
          },
-         1},
+         1,
+         everyRequest,
+         {},
+         "WinScreenTest.AFlipQuestionPaysThePriceItShowed"},
         {"one-key reset and sweep (21316)", 21316,
          [&] {
              dungeon.openOneKeyPanel(true, 1);
@@ -1756,8 +1757,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                        "refresh_status": 0, "status": 1, "refresh_cost": 30,
                        "coin_type": 1}}])");
          }},
-        {"extra arena challenge (17906)", 17906, [&] { arenaPage(0, 0); },
-         [&] { tap(arenaNode("add_btn")); }, [&] { tapButton("确定"); },
+        {"extra arena challenge (17906)",
+         17906,
+         [&] { arenaPage(0, 0); },
+         [&] { tap(arenaNode("add_btn")); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 17906, "fields": {"code": 1, "msg": "", "rest_times": 1,
                        "buy_times": 1}}])");
@@ -1767,9 +1771,16 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              arenaPage(10, 0);
              tap(arenaNode("add_btn"));
              tapButton("确定", false);
-         }},
-        {"arena cooldown bought off (17907)", 17907, [&] { arenaPage(0, 61); },
-         [&] { tap(arenaNode("cd_btn")); }, [&] { tapButton("确定"); },
+         },
+         0,
+         everyRequest,
+         {},
+         "ArenaViewTest.AChallengeIsBoughtOnlyAtThePriceItsQuestionShowed"},
+        {"arena cooldown bought off (17907)",
+         17907,
+         [&] { arenaPage(0, 61); },
+         [&] { tap(arenaNode("cd_btn")); },
+         [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 17907, "fields": {"code": 1, "msg": "", "delay_sec": 0}}])"); },
          // No per-minute price in the design data.
          [&] {
@@ -1779,7 +1790,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(arenaNode("cd_btn"));
              tapButton("确定", false);
              cost.set("val", Value(1));
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ArenaViewTest.TheCooldownIsBoughtOffOnlyAtThePriceItsQuestionShowed"},
         {"must-do find-back of everything (14108)", 14108,
          [&] {
              game::DayDoingCtrl::getInstance().openfindView();
@@ -1798,14 +1813,21 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::DayDoingCtrl::getInstance().closefindView();
          }},
         // The upgrade buys the missing stones with ingots.
-        {"artifact upgrade buying its stones (15703)", 15703, [&] { artifactPage(true); },
-         [&] { tap(find("zn_btn")); }, [&] { tapButton("确定"); },
+        {"artifact upgrade buying its stones (15703)",
+         15703,
+         [&] { artifactPage(true); },
+         [&] { tap(find("zn_btn")); },
+         [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 15703, "fields": {"result": 0, "msg": "", "id": 1001}}])"); },
          [&] {
              artifactPage(false);
              tap(find("zn_btn"));
              tapButton("确定", false);
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ArtifactUITest.AnUpgradePriceThatMovedIsAskedAgainAndTheDaysTickHoldsOnlyItsPrice"},
         {"goal offer bought (17114)", 17114, [&] { goalOffer(true); },
          [&] { tap(offer->findDescendantByName("buyBtn")); }, [&] { tapButton("抢购"); },
          [&] { play(R"([{"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])"); },
@@ -1892,7 +1914,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, [](const Value& r) { return r["id"].toInt(0) != 0; }},
         // A paid golden cicada card: its question shows the price, "确定" pays.
-        {"a golden cicada card flip (19811)", 19811,
+        {"a golden cicada card flip (19811)",
+         19811,
          [&] {
              cicadaResult(true);
              tap(cicadaCard(1));  // the free card
@@ -1914,7 +1937,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              cicadaResult(false);
              tap(cicadaCard(1));
              tap(cicadaCard(2));
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "CicadaRunTest.EachAnswerShowsOnItsCardAtThePriceItsQuestionShowed"},
         {"dice hunt throw paid in gold (16672)", 16672, [&] { huntReady(true); },
          [&] { hunt().getMainView()->clickTouziBtnFunc(1); }, [&] { tapButton("确定", false); },
          [&] { play(R"([{"send": 16672, "fields": {"code": 0, "msg": ""}}])"); },
