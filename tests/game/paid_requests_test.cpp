@@ -183,11 +183,8 @@ bool everyRequest(const Value&) {
 // table test fails on a row in both places, and on a row in neither).
 const std::map<std::string, const char*> kChangeStillOwed = {
     {"daily gift bought (16654)", "action/dailygift/action_daily_gift_view.cpp"},
-    {"the endless hire market refreshed for gold (18711)",
-     "endless/partner/endless_partner_view.cpp"},
     {"secret order refreshed for gold (16639)", "action/secret/action_letter_panel.cpp"},
     {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
-    {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
     {"bag slots for ingots (10552)",
      "backpack/tips/back_pack_open_grid.cpp: a raised shop price is paid at the tap"},
     {"partner bag slots for ingots (11206)",
@@ -207,7 +204,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
     {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
     {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
-    {"goal offer bought (17114)", "dailygoal/view/goal_buy_unit.cpp"},
     {"copper for ingots (13907)", "chongzhi/recharge/chongzhi_panel.cpp"},
     {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
     {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
@@ -526,10 +522,15 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         tap(view->refreshBtn()->getButton());
     }
     // The design row's price goes up by `by` until the row's case ends.
-    void raisePrice(Value row, const char* field, int64_t by) {
+    template <typename Field>
+    void raisePrice(Value row, Field field, int64_t by) {
         const Value before = row[field];
         row.set(field, Value(before.toInt(0) + by));
-        restore = [row, field, before]() mutable { row.set(field, before); };
+        auto previous = std::exchange(restore, nullptr);
+        restore = [row, field, before, previous]() mutable {
+            row.set(field, before);
+            if (previous) previous();
+        };
     }
     void wheelClosedBeforeTap(const std::function<void()>& ask) {
         luckyWheel(0);
@@ -1179,6 +1180,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("change_btn"));
              costs.set(1, entry);
              game::EndlessCtrl::getInstance().openPartnerPanel(false);
+         },
+         // The design's refresh prices go up after the button showed one.
+         0, everyRequest,
+         [&] {
+             Value costs = base::Config::get("DungeonEndlessRefreshCost");
+             for (int64_t i = 1; i <= costs.size(); ++i)
+                 if (costs[i].isTable()) raisePrice(costs[i], 2, 5);
          }},
         {"daily gift bought (16654)", 16654, [] {},
          [&] {
@@ -1275,13 +1283,21 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  {"bid": 70001, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 25,
                   "speed_gold": 0}]}}])");
          },
-         [&] { tap(find("all_btn")); }, [&] { tapButton("立即扫荡"); },
+         // A new summary closes the question: its tap is gone with it.
+         [&] { tap(find("all_btn")); }, [&] { tapButton("立即扫荡", false); },
          [&] { play(R"([{"send": 21316, "fields": {"tips": 1, "msg": "", "type": 1}}])"); },
          // Before the summary came nothing is priced.
          [&] {
              dungeon.openOneKeyPanel(true, 1);
              tap(find("all_btn"));
              tapButton("立即扫荡", false);
+         },
+         // A new summary with a dearer reset comes while the question shows.
+         0, everyRequest,
+         [&] {
+             play(R"([{"send": 21314, "fields": {"type": 1, "status": 0, "list": [
+                 {"bid": 70001, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 40,
+                  "speed_gold": 0}]}}])");
          }},
         {"single dungeon reset (13079)",
          13079,
@@ -1836,7 +1852,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              goalOffer(false);
              tap(offer->findDescendantByName("buyBtn"));
              tapButton("抢购", false);
-         }},
+         },
+         // The offer's design price goes up while the question shows.
+         0, everyRequest, [&] { raisePrice(base::Config::get("RegisterTaskBuy")[1], "cost", 50); }},
         {"seat advance buying its materials (20801)", 20801, [&] { seatPage(true); },
          [&] { seatAdvance(); }, [&] { tap(find("换取", true)); },
          [&] { play(R"([{"send": 20801, "fields": {"result": 0, "msg": "", "stage": 1}}])"); },
