@@ -203,8 +203,6 @@ const std::map<std::string, const char*> kChangeStillOwed = {
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
     {"all resources recovered (16650)", "action/action_ctrl_festival.cpp"},
     {"group-buy offer bought (16604)", "action/kaifu/action_group_buy.cpp"},
-    {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
-    {"copper for ingots (13907)", "chongzhi/recharge/chongzhi_panel.cpp"},
     {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
     {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
     {"crowd treasure shares (16632)", "action/treasure/action_treasure_buy_alert.cpp"},
@@ -1827,6 +1825,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              if (const auto btn = find("one_key_btn"); btn && btn->isVisible()) tap(btn);
              tapButton("确定", false);
              game::DayDoingCtrl::getInstance().closefindView();
+         },
+         // More to find back comes while the question shows: another price.
+         0, everyRequest,
+         [&] {
+             play(R"([{"send": 14107, "fields": {"list": [{"id": 1, "num": 4}]}}])");
+             restore = [] { game::DayDoingCtrl::getInstance().closefindView(); };
          }},
         // The upgrade buys the missing stones with ingots.
         {"artifact upgrade buying its stones (15703)",
@@ -1895,7 +1899,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              copperPage(R"({"use_val": 0, "get_val": 5000})");
              tap(find("cz_cell_1"));
              tap(find("cz_cell_1"));
-         }},
+         },
+         // The exchange's price rises between the hint and its confirming tap.
+         0, everyRequest, [&] { copperPage(R"({"use_val": 60, "get_val": 5000})"); }},
         // The offer view shows the price; its buy button is the paying tap.
         {"the endless trial's offer (18715)", 18715,
          [&] {
