@@ -72,11 +72,6 @@ constexpr PaidNumber kPaidNumbers[] = {
 };
 // paid-numbers end
 
-// Ascending; each still has a sender that goes out plainly: a free form named in the paid
-// table test's free-form lines (a free claim, a declined relive) and the automatic advance of
-// the seat and the spirit artifact.
-constexpr uint32_t kPlainFreeForms[] = {12430, 13026, 15806, 18711, 19813, 20801, 21601};
-
 }  // namespace
 
 std::span<const PaidNumber> paidNumbers() {
@@ -87,18 +82,6 @@ bool isPaidNumber(uint32_t number) {
     const auto it = std::lower_bound(std::begin(kPaidNumbers), std::end(kPaidNumbers), number,
                                      [](const PaidNumber& p, uint32_t n) { return p.number < n; });
     return it != std::end(kPaidNumbers) && it->number == number;
-}
-
-}  // namespace game
-
-namespace game {
-
-std::span<const uint32_t> plainFreeForms() {
-    return kPlainFreeForms;
-}
-
-bool hasPlainFreeForm(uint32_t number) {
-    return std::binary_search(std::begin(kPlainFreeForms), std::end(kPlainFreeForms), number);
 }
 
 }  // namespace game

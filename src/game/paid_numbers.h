@@ -16,10 +16,5 @@ struct PaidNumber {
 // the paid table test read.
 std::span<const PaidNumber> paidNumbers();
 bool isPaidNumber(uint32_t number);
-// The paid numbers that some free form still sends plainly, outside PaidRequests: the gate logs
-// such a send and lets it go until that form runs inside sendFree/runFree. The list only
-// shrinks.
-std::span<const uint32_t> plainFreeForms();
-bool hasPlainFreeForm(uint32_t number);
 
 }  // namespace game

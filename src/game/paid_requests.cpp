@@ -79,10 +79,6 @@ void PaidRequests::installSendGate() {
 bool PaidRequests::mayLeave(uint32_t number) {
     if (!isPaidNumber(number)) return true;
     if (hasInstance() && getInstance().released_ == number) return true;
-    if (hasPlainFreeForm(number)) {
-        engine::logWarning("paid request %u sent by a free form outside PaidRequests", number);
-        return true;
-    }
     engine::logError(
         "paid request %u did not come from a quoted tap or a free send of PaidRequests; not sent",
         number);
@@ -179,10 +175,6 @@ common::CommonAlert::Callback PaidRequests::tapOnce(std::function<void()> pay) {
         }
         pay();
     };
-}
-
-common::CommonAlert::Callback PaidRequests::onTap(std::function<void()> pay) {
-    return tapOnce(std::move(pay));
 }
 
 common::CommonAlert::Callback PaidRequests::onTap(Quote shown, Current now,

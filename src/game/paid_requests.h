@@ -93,11 +93,6 @@ class PaidRequests {
     static void installSendGate();
     static bool mayLeave(uint32_t number);
 
-    // The question without a quote, for the last callers that still show one; a question whose
-    // price can move takes the quoted form.
-    [[deprecated("a paid question takes a Quote")]] static common::CommonAlert::Callback onTap(
-        std::function<void()> pay);
-
   private:
     struct Key {};
 

@@ -17,11 +17,9 @@
 // free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets, run free
 // free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets, run free
 // free-form 11720 ActionCtrl::sender11720: a free refresh, run free
-// free-form 12430 ConVoyCtrl::sender12430: the free refreshes
 // free-form 12859 ActionCtrl::sender12859: a refresh paid with items or a free one, run free
-// free-form 13026 DungeonCtrl::relive: a free revive
 // free-form 14108 DayDoingCtrl::sender14108: the sender run wraps
-// free-form 15806 BeastCtrl::requestRidePass: an advance with its materials owned
+// free-form 15806 BeastCtrl::requestRidePass: the sender run wraps
 // free-form 16604 ActionCtrl::claim16604: the claim that run and runFree wrap
 // free-form 16639 ActionCtrl::sender16639: a free refresh, run free; the paid one run
 // free-form 16641 ActionCtrl::sender16641: the sender run wraps
@@ -35,8 +33,7 @@
 // free-form 17700 EquipForgeCtrl::sender17700: the sender run wraps
 // free-form 17703 EquipForgeCtrl::sender17703: the sender run wraps
 // free-form 17704 EquipForgeCtrl::sender17704: the sender run wraps
-// free-form 18711 EndlessCtrl::send18711: a hire that costs nothing
-// free-form 19813 GoldenCicadeCtrl::sender19813: the team's decline (id 0)
+// free-form 18711 EndlessCtrl::send18711: the sender run wraps
 // free-form 22005 ActionCtrl::sender22005: the sender run wraps
 //
 // Paid numbers chosen at run time, with the rows they take:
@@ -181,31 +178,10 @@ bool everyRequest(const Value&) {
 // page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
 // table test fails on a row in both places, and on a row in neither).
 const std::map<std::string, const char*> kChangeStillOwed = {
-    {"the endless hire market refreshed for gold (18711)",
-     "endless/partner/endless_partner_view.cpp"},
     {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
-    {"victory card after the first (13018)", "dungeon/dung_ui_win.cpp"},
-    {"one-key reset and sweep (21316)", "dungeon/vip/vip_fb_one_key_panel.cpp"},
-    {"single dungeon reset (13079)",
-     "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
-    {"single dungeon finish-now (13083)", "dungeon/vip/vip_fb_unit.cpp"},
-    {"fly-up dungeon reset (21305)",
-     "dungeon/vip/vip_fb_unit.cpp: a reset bought meanwhile is paid at the tap"},
-    {"fly-up dungeon finish-now (21309)", "dungeon/vip/vip_fb_unit.cpp"},
     {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
-    {"extra arena challenge (17906)", "arena/new/arena_view.cpp"},
-    {"arena cooldown bought off (17907)", "arena/new/arena_view.cpp"},
-    {"must-do find-back of everything (14108)", "daydoing/day_doing_find_view.cpp"},
-    {"artifact upgrade buying its stones (15703)", "artifact/artifact_ui.cpp"},
-    {"goal offer bought (17114)", "dailygoal/view/goal_buy_unit.cpp"},
-    {"seat advance buying its materials (20801)", "chair/view/chair_state_view.cpp"},
-    {"spirit advance buying its materials (21601)", "animaequip/view/animaequip_state_view.cpp"},
-    {"copper for ingots (13907)", "chongzhi/recharge/chongzhi_panel.cpp"},
     {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
     {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
-    {"a golden cicada card flip (19811)", "dungeon/goldencicada/golden_cicade_result_ui.cpp"},
-    {"beast advance buying its materials (15806)",
-     "beast/view/beast_state_panel.cpp: a raised shop price is paid at the tap"},
 };
 
 // Whether a test of that full name ("Suite.Name") is built into this binary.
@@ -501,11 +477,29 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         };
     }
     std::function<void()> restore;
+    // The escort window open on its board: escorts left, `free` free refreshes, no item.
+    void convoyBoard(int64_t free) {
+        auto& convoy = game::ConVoyCtrl::getInstance();
+        if (!convoy.getMainPanel()->isOpen()) convoy.openMainPanel();
+        play(R"([{"send": 12431, "fields": {"bonus": [], "cur_quantity": 1, "times": 3,
+                  "free_refresh_times": )" +
+             std::to_string(free) + "}}]");
+    }
+    // A touch on the escort window's refresh button.
+    void convoyRefresh() {
+        const auto view = game::ConVoyCtrl::getInstance().getMainPanel()->getView();
+        tap(view->refreshBtn()->getButton());
+    }
     // The design row's price goes up by `by` until the row's case ends.
-    void raisePrice(Value row, const char* field, int64_t by) {
+    template <typename Field>
+    void raisePrice(Value row, Field field, int64_t by) {
         const Value before = row[field];
         row.set(field, Value(before.toInt(0) + by));
-        restore = [row, field, before]() mutable { row.set(field, before); };
+        auto previous = std::exchange(restore, nullptr);
+        restore = [row, field, before, previous]() mutable {
+            row.set(field, before);
+            if (previous) previous();
+        };
     }
     void wheelClosedBeforeTap(const std::function<void()>& ask) {
         luckyWheel(0);
@@ -1173,6 +1167,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("change_btn"));
              costs.set(1, entry);
              game::EndlessCtrl::getInstance().openPartnerPanel(false);
+         },
+         // The design's refresh prices go up after the button showed one.
+         0, everyRequest,
+         [&] {
+             Value costs = base::Config::get("DungeonEndlessRefreshCost");
+             for (int64_t i = 1; i <= costs.size(); ++i)
+                 if (costs[i].isTable()) raisePrice(costs[i], 2, 5);
          }},
         {"daily gift bought (16654)", 16654, [] {},
          [&] {
@@ -1256,13 +1257,16 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              auctionCtrl.openBidPanel(false);
              tapButton("确定", false);
          }},
-        {"victory card after the first (13018)", 13018,
+        {"victory card after the first (13018)",
+         13018,
          [&] {
              victory();
              flip();
              answerFlip();
          },
-         [&] { flip(); }, [&] { tap(win()->getAlert()->ok_btn->getRoot()); }, [&] { answerFlip(); },
+         [&] { flip(); },
+         [&] { tap(win()->getAlert()->ok_btn->getRoot()); },
+         [&] { answerFlip(); },
          // Two quick flips: the second waits for the price the first one's answer brings.
          [&] {
              victory();
@@ -1270,7 +1274,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              flip();
              answerFlip();
          },
-         1},
+         1,
+         everyRequest,
+         {},
+         "WinScreenTest.AFlipQuestionPaysThePriceItShowed"},
         {"one-key reset and sweep (21316)", 21316,
          [&] {
              dungeon.openOneKeyPanel(true, 1);
@@ -1278,20 +1285,30 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  {"bid": 70001, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 25,
                   "speed_gold": 0}]}}])");
          },
-         [&] { tap(find("all_btn")); }, [&] { tapButton("立即扫荡"); },
+         // A new summary closes the question: its tap is gone with it.
+         [&] { tap(find("all_btn")); }, [&] { tapButton("立即扫荡", false); },
          [&] { play(R"([{"send": 21316, "fields": {"tips": 1, "msg": "", "type": 1}}])"); },
          // Before the summary came nothing is priced.
          [&] {
              dungeon.openOneKeyPanel(true, 1);
              tap(find("all_btn"));
              tapButton("立即扫荡", false);
+         },
+         // A new summary with a dearer reset comes while the question shows.
+         0, everyRequest,
+         [&] {
+             play(R"([{"send": 21314, "fields": {"type": 1, "status": 0, "list": [
+                 {"bid": 70001, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 40,
+                  "speed_gold": 0}]}}])");
          }},
-        {"single dungeon reset (13079)", 13079,
+        {"single dungeon reset (13079)",
+         13079,
          [&] {
              vipWindow();
              sendRecord(70001, 1, 0, 0, 1);
          },
-         [&] { tap(find("fight_btn")); }, [&] { tapButton("确定"); },
+         [&] { tap(find("fight_btn")); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 13079, "fields": {"code": 1, "msg": "", "bid": 70001,
                        "enter_count": 0, "buy_count": 1}}])");
@@ -1303,7 +1320,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("fight_btn"));
              sendRecord(70001, 1, 2, 0, 1);
              tapButton("确定");
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ReviewVipTest.AResetBoughtMeanwhileIsNotBoughtAgainAtTheSamePrice"},
         {"single dungeon finish-now (13083)", 13083,
          [&] {
              vipWindow();
@@ -1319,13 +1340,18 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(vipWindow()->dungeons()[2]->getChildByName("sweep_btn"));
              sendRecord(70003, 2, 1, 0, 1);
              tapButton("确定", false);
-         }},
-        {"fly-up dungeon reset (21305)", 21305,
+         },
+         // The design's price per minute goes up while the question shows.
+         0, everyRequest,
+         [&] { raisePrice(base::Config::get("DungeonVipSingleSweep")[Value(70003)], "price", 5); }},
+        {"fly-up dungeon reset (21305)",
+         21305,
          [&] {
              flyWindow();
              sendRecord(70501, 1, 0, 0, 1, true);
          },
-         [&] { tap(find("fight_btn")); }, [&] { tapButton("确定"); },
+         [&] { tap(find("fight_btn")); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 21305, "fields": {"code": 1, "msg": "", "bid": 70501,
                        "enter_count": 0, "buy_count": 1}}])");
@@ -1337,7 +1363,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("fight_btn"));
              sendRecord(70501, 1, 2, 0, 1, true);
              tapButton("确定");
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ReviewVipTest.AResetBoughtMeanwhileIsNotBoughtAgainAtTheSamePrice"},
         {"fly-up dungeon finish-now (21309)", 21309,
          [&] {
              flyWindow();
@@ -1353,9 +1383,22 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn"));
              sendRecord(70503, 2, 1, 0, 1, true);
              tapButton("确定", false);
+         },
+         // The design's price per minute goes up while the question shows.
+         0, everyRequest,
+         [&] {
+             raisePrice(base::Config::get("DungeonVipSingle2Sweep")[Value(70503)], "price", 5);
          }},
         {"relive for ingots (13026)", 13026, [] {},
-         [&] { play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])"); },
+         [&] {
+             // The server answers a decline (a touch outside) before it offers again.
+             drain();
+             const auto asked = sent(13026);
+             if (game::PaidRequests::getInstance().waiting(13026) && !asked.empty() &&
+                 asked.back()["select"].toInt(-1) == 1)
+                 play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+             play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])");
+         },
          [&] { tap(dungeon.reliveAlert()->ok_btn->getRoot()); },
          [&] { play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])"); },
          // No price in the design data: nothing to show, nothing bought.
@@ -1765,8 +1808,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                        "refresh_status": 0, "status": 1, "refresh_cost": 30,
                        "coin_type": 1}}])");
          }},
-        {"extra arena challenge (17906)", 17906, [&] { arenaPage(0, 0); },
-         [&] { tap(arenaNode("add_btn")); }, [&] { tapButton("确定"); },
+        {"extra arena challenge (17906)",
+         17906,
+         [&] { arenaPage(0, 0); },
+         [&] { tap(arenaNode("add_btn")); },
+         [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 17906, "fields": {"code": 1, "msg": "", "rest_times": 1,
                        "buy_times": 1}}])");
@@ -1776,9 +1822,16 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              arenaPage(10, 0);
              tap(arenaNode("add_btn"));
              tapButton("确定", false);
-         }},
-        {"arena cooldown bought off (17907)", 17907, [&] { arenaPage(0, 61); },
-         [&] { tap(arenaNode("cd_btn")); }, [&] { tapButton("确定"); },
+         },
+         0,
+         everyRequest,
+         {},
+         "ArenaViewTest.AChallengeIsBoughtOnlyAtThePriceItsQuestionShowed"},
+        {"arena cooldown bought off (17907)",
+         17907,
+         [&] { arenaPage(0, 61); },
+         [&] { tap(arenaNode("cd_btn")); },
+         [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 17907, "fields": {"code": 1, "msg": "", "delay_sec": 0}}])"); },
          // No per-minute price in the design data.
          [&] {
@@ -1788,7 +1841,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(arenaNode("cd_btn"));
              tapButton("确定", false);
              cost.set("val", Value(1));
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ArenaViewTest.TheCooldownIsBoughtOffOnlyAtThePriceItsQuestionShowed"},
         {"must-do find-back of everything (14108)", 14108,
          [&] {
              game::DayDoingCtrl::getInstance().openfindView();
@@ -1805,16 +1862,29 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              if (const auto btn = find("one_key_btn"); btn && btn->isVisible()) tap(btn);
              tapButton("确定", false);
              game::DayDoingCtrl::getInstance().closefindView();
+         },
+         // More to find back comes while the question shows: another price.
+         0, everyRequest,
+         [&] {
+             play(R"([{"send": 14107, "fields": {"list": [{"id": 1, "num": 4}]}}])");
+             restore = [] { game::DayDoingCtrl::getInstance().closefindView(); };
          }},
         // The upgrade buys the missing stones with ingots.
-        {"artifact upgrade buying its stones (15703)", 15703, [&] { artifactPage(true); },
-         [&] { tap(find("zn_btn")); }, [&] { tapButton("确定"); },
+        {"artifact upgrade buying its stones (15703)",
+         15703,
+         [&] { artifactPage(true); },
+         [&] { tap(find("zn_btn")); },
+         [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 15703, "fields": {"result": 0, "msg": "", "id": 1001}}])"); },
          [&] {
              artifactPage(false);
              tap(find("zn_btn"));
              tapButton("确定", false);
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ArtifactUITest.AnUpgradePriceThatMovedIsAskedAgainAndTheDaysTickHoldsOnlyItsPrice"},
         {"goal offer bought (17114)", 17114, [&] { goalOffer(true); },
          [&] { tap(offer->findDescendantByName("buyBtn")); }, [&] { tapButton("抢购"); },
          [&] { play(R"([{"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])"); },
@@ -1823,7 +1893,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              goalOffer(false);
              tap(offer->findDescendantByName("buyBtn"));
              tapButton("抢购", false);
-         }},
+         },
+         // The offer's design price goes up while the question shows.
+         0, everyRequest, [&] { raisePrice(base::Config::get("RegisterTaskBuy")[1], "cost", 50); }},
         {"seat advance buying its materials (20801)", 20801, [&] { seatPage(true); },
          [&] { seatAdvance(); }, [&] { tap(find("换取", true)); },
          [&] { play(R"([{"send": 20801, "fields": {"result": 0, "msg": "", "stage": 1}}])"); },
@@ -1832,7 +1904,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              seatPage(false);
              seatAdvance();
              tapButton("换取", false);
-         }},
+         },
+         // The shop's price goes up while the question shows.
+         0, everyRequest, [&] { sellForIngots(26701, 30); }},
         {"spirit advance buying its materials (21601)", 21601, [&] { spiritPage(true); },
          [&] { spiritAdvance(); }, [&] { tap(find("换取", true)); },
          [&] { play(R"([{"send": 21601, "fields": {"result": 0, "msg": "", "stage": 1}}])"); },
@@ -1841,7 +1915,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              spiritPage(false);
              spiritAdvance();
              tapButton("换取", false);
-         }},
+         },
+         // The shop's price goes up while the question shows.
+         0, everyRequest, [&] { sellForIngots(26701, 30); }},
         // The cell's first tap shows the price and the hint; the second tap is the confirmation.
         {"copper for ingots (13907)", 13907,
          [&] { copperPage(R"({"use_val": 50, "get_val": 5000})"); },
@@ -1860,7 +1936,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              copperPage(R"({"use_val": 0, "get_val": 5000})");
              tap(find("cz_cell_1"));
              tap(find("cz_cell_1"));
-         }},
+         },
+         // The exchange's price rises between the hint and its confirming tap.
+         0, everyRequest, [&] { copperPage(R"({"use_val": 60, "get_val": 5000})"); }},
         // The offer view shows the price; its buy button is the paying tap.
         {"the endless trial's offer (18715)", 18715,
          [&] {
@@ -1897,7 +1975,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, [](const Value& r) { return r["id"].toInt(0) != 0; }},
         // A paid golden cicada card: its question shows the price, "确定" pays.
-        {"a golden cicada card flip (19811)", 19811,
+        {"a golden cicada card flip (19811)",
+         19811,
          [&] {
              cicadaResult(true);
              tap(cicadaCard(1));  // the free card
@@ -1919,7 +1998,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              cicadaResult(false);
              tap(cicadaCard(1));
              tap(cicadaCard(2));
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "CicadaRunTest.EachAnswerShowsOnItsCardAtThePriceItsQuestionShowed"},
         {"dice hunt throw paid in gold (16672)", 16672, [&] { huntReady(true); },
          [&] { hunt().getMainView()->clickTouziBtnFunc(1); }, [&] { tapButton("确定", false); },
          [&] { play(R"([{"send": 16672, "fields": {"code": 0, "msg": ""}}])"); },
@@ -2136,13 +2219,20 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          // A free refresh came while the paid one was asked for: the tap asks again.
          [&] { eggBoard(3, 1); }},
         // Last: its shop price stays filled for the rest of the table.
-        {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
-         [&] { beastPress(); }, [&] { tap(find("换取", true)); },
+        {"beast advance buying its materials (15806)",
+         15806,
+         [&] { beastPage(20); },
+         [&] { beastPress(); },
+         [&] { tap(find("换取", true)); },
          [&] { play(R"([{"send": 15806, "fields": {"code": 0, "msg": "", "jie_luck": 1}}])"); },
          [&] {
              beastPage(0);
              beastPress();
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "BeastStatePanelTest.APriceThatMovedBeforeTheTapIsAskedAgain"},
         {"one-click orange fairy (12430)", 12430,
          [&] {
              base::FeatureLinks::fill("VipModel.getVipRight",
@@ -2163,6 +2253,21 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, [](const Value& r) { return r["type"].toInt(-1) == 3; },
          [&] { raisePrice(base::Config::get("ConvoyConfig"), "yellow_gold", 5); }},
+        {"the fairy refreshed for gold (12430)", 12430, [&] { convoyBoard(0); },
+         [&] { convoyRefresh(); }, [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 12430, "fields": {"code": 1, "quantity": 2, "msg": ""}}])"); },
+         // No price in the design data: no question, nothing bought.
+         [&] {
+             Value conf = base::Config::get("ConvoyConfig");
+             const Value price = conf["gold"];
+             conf.set("gold", Value());
+             convoyBoard(0);
+             convoyRefresh();
+             conf.set("gold", price);
+             game::ConVoyCtrl::getInstance().closeMainPanel();
+         },
+         0, [](const Value& r) { return r["type"].toInt(-1) == 2; },
+         [&] { raisePrice(base::Config::get("ConvoyConfig"), "gold", 5); }},
     };
     // Every paid number of the send gate has its rows, and every row's number is paid.
     std::set<uint16_t> rowed;
@@ -2178,10 +2283,6 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                                  [](const auto& a, const auto& b) { return a.number >= b.number; }),
               numbers.end())
         << "the paid numbers ascend, once each";
-    const auto plain = game::plainFreeForms();
-    EXPECT_EQ(std::adjacent_find(plain.begin(), plain.end(), std::greater_equal<>()), plain.end());
-    for (const uint32_t number : plain)
-        EXPECT_TRUE(game::isPaidNumber(number)) << number << " has a free form but is not paid";
     // Every row changes its price between the question and the tap, here or in its page test.
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -252,7 +252,7 @@ bool BeastModel::requestRidePass(bool paid) {
         if (paid) {
             PaidRequests::getInstance().run(15806, [] { return ctrl().requestRidePass(); });
         } else {
-            ctrl().requestRidePass();
+            PaidRequests::getInstance().runFree(15806, [] { return ctrl().requestRidePass(); });
         }
     });
 }

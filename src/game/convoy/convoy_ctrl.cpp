@@ -158,11 +158,12 @@ void ConVoyCtrl::registerProtocals() {
 // ---- requests
 
 void ConVoyCtrl::sender12430(int64_t type) {
-    // Gold refreshes spend the player's gold: one waits for its answer before the next.
+    // Gold refreshes spend the player's gold; the free and item ones are priced by the server
+    // too: each waits for its answer before the next.
     const bool paid = type == 2 || type == 3;
     const std::optional<bool> sent =
         paid ? PaidRequests::getInstance().send(12430, {{"type", Value(type)}})
-             : sendRequest(12430, {{"type", Value(type)}});
+             : PaidRequests::getInstance().sendFree(12430, {{"type", Value(type)}});
     if (sent.value_or(false)) refreshes.add(type);
 }
 

@@ -674,7 +674,8 @@ void DungeonCtrl::relive(int64_t bid, int64_t choice) {
     if (choice == 0)
         PaidRequests::getInstance().send(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
     else
-        sendRequest(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
+        PaidRequests::getInstance().sendFree(13026,
+                                             {{"Bid", Value(bid)}, {"select", Value(choice)}});
 }
 
 void DungeonCtrl::waitForIngots(int64_t bid, int64_t count) {

@@ -92,8 +92,8 @@ void EndlessCtrl::send18710() {
     sendRequest(18710);
 }
 
-void EndlessCtrl::send18711() {
-    sendRequest(18711);
+bool EndlessCtrl::send18711() {
+    return sendRequest(18711).value_or(false);
 }
 
 void EndlessCtrl::send18712(int64_t rid, const std::string& srvId, int64_t partnerId) {

@@ -44,7 +44,8 @@ class EndlessCtrl : public base::Controller<EndlessCtrl> {
     void getRankList(int64_t type, int64_t startRank, int64_t endRank);
     void send18709(int64_t partnerId);
     void send18710();
-    void send18711();
+    // The hire market's refresh: the sender PaidRequests runs (paid or free).
+    bool send18711();
     void send18712(int64_t rid, const std::string& srvId, int64_t partnerId);
     void send18713(int64_t rid, const std::string& srvId, int64_t partnerId);
     void send18715();

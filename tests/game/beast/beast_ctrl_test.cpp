@@ -21,7 +21,6 @@ class BeastCtrlTest : public BeastTest {};
 TEST_F(BeastCtrlTest, RequestsFillTheirFieldsAndRefuseWhatTheWireCannotHold) {
     testing_support::LogCapture log;
     beast().requestRideInfo();
-    beast().requestRidePass();
     beast().requestRideGift();
     beast().requestDressEquip(11);
     beast().requestOffEquip(12);
@@ -35,7 +34,7 @@ TEST_F(BeastCtrlTest, RequestsFillTheirFieldsAndRefuseWhatTheWireCannotHold) {
     beast().requestBeastAddStar(65536 + 101);
     beast().requestChangeRes(70000);
     play(R"([
-      {"expect": 15801}, {"expect": 15806}, {"expect": 15807},
+      {"expect": 15801}, {"expect": 15807},
       {"expect": 15811, "fields": {"item_id": 11}},
       {"expect": 15812, "fields": {"item_id": 12}},
       {"expect": 15816, "fields": {"jie": 103}},

@@ -23,15 +23,16 @@ TEST_F(BeastModelTest, AnUnansweredAdvanceHoldsFourCallsAndEndsOnTheFifth) {
     for (int i = 0; i < 7; ++i)
         gave.push_back(model().requestRidePass());
     drain();
-    // Sent, four held calls, the fifth gives up, the next sends again.
+    // Sent, four held calls, the fifth gives up; the next is still refused while the first
+    // waits for its answer.
     EXPECT_EQ(gave, (std::vector<bool>{true, true, true, true, true, false, true}));
-    EXPECT_EQ(sent(15806).size(), 2u);
-    // An answer in between lets the next call send at once.
+    EXPECT_EQ(sent(15806).size(), 1u);
+    // The answer lets the next call send at once.
     play(R"([{"send": 15806, "fields": {"code": 0, "msg": "", "jie_luck": 3}}])");
     EXPECT_FALSE(model().inLevUp());
     EXPECT_TRUE(model().requestRidePass());
     drain();
-    EXPECT_EQ(sent(15806).size(), 3u);
+    EXPECT_EQ(sent(15806).size(), 2u);
 }
 
 TEST_F(BeastModelTest, AReconnectEndsTheWaitForAnAdvanceSentBeforeIt) {

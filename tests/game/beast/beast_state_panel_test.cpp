@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/feature_links.h"
 #include "common/common_alert.h"
+#include "engine/core/director.h"
 #include "engine/core/value.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/beast/beast_fixture.h"
@@ -43,6 +45,46 @@ class BeastStatePanelTest : public BeastTest {
         net.deliver(15806, a);
     }
     std::string autoLabel() { return page->isAutoUpState() ? "running" : "idle"; }
+    // The last live, visible node of the running scene whose text holds `part`.
+    static engine::NodePtr shown(const std::string& part) {
+        engine::NodePtr found;
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
+            if (!engine::isLive(node) || !node->isVisible()) return;
+            if (node->describe().find(part) != std::string::npos) found = node;
+            for (const auto& child : node->getChildren())
+                walk(child);
+        };
+        walk(engine::Director::getInstance().getRunningScene());
+        return found;
+    }
+    // The purchase question's price, or -1 while none is shown.
+    static int64_t askedPrice() {
+        const auto button = shown("换取");
+        if (!button) return -1;
+        const std::string markup = button->describe();
+        const size_t end = markup.find("<img");
+        const size_t start = markup.rfind('>', end);
+        return std::stoll(markup.substr(start + 1, end - start - 1));
+    }
+    // Buys on the question, after ticking "今日不再提示" when `tick`.
+    void buy(bool tick) {
+        if (tick) {
+            const auto box = shown("今日不再提示");
+            ASSERT_TRUE(box);
+            tapNode(box);
+        }
+        const auto confirm = shown("换取");
+        ASSERT_TRUE(confirm);
+        tapNode(confirm);
+        wait(0.15);
+    }
+    // Stage 1 short of 3 of item 25368, sold at `unit` ingots each.
+    void shortOfThree(int64_t unit) {
+        sellForIngots(25368, unit);
+        table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
+                                  "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
+        info(R"({"jie": 1})");
+    }
 
     std::shared_ptr<game::BeastStatePanel> page;
 };
@@ -174,18 +216,17 @@ TEST_F(BeastStatePanelTest, MaterialShortOffersThePurchaseAndConfirmingMakesOneA
 }
 
 TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestion) {
-    sellForIngots(25368, 20);
-    table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
-                              "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
-    info(R"({"jie": 1})");
-    common::CommonAlert::SaveLocalTime()["BeastStatePanel_tishi_id"] = net.getTime();
+    shortOfThree(20);
     page->pressAdvance();
     wait(0.15);
+    ASSERT_EQ(askedPrice(), 60);
+    buy(true);
     EXPECT_EQ(advances(), 1u);
     answer(0, 5);
     // The automatic advance starts the buying loop at once; each step needs the ingots.
     page->pressAuto();
     wait(0.15);
+    EXPECT_EQ(askedPrice(), -1) << "silenced at this price";
     EXPECT_TRUE(page->isAutoUpState());
     wait(0.5);
     EXPECT_EQ(advances(), 2u);
@@ -194,6 +235,44 @@ TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestio
     wait(0.5);
     EXPECT_FALSE(page->isAutoUpState());
     EXPECT_EQ(advances(), 2u);
+}
+
+// A tick holds for the price it was given at: a dearer shop price stops the buying loop and is
+// asked again; a tick made without a price silences nothing.
+TEST_F(BeastStatePanelTest, TheDaysTickBuysNoDearerThanItsPrice) {
+    shortOfThree(20);
+    page->pressAuto();
+    wait(0.15);
+    ASSERT_EQ(askedPrice(), 60);
+    buy(true);
+    ASSERT_TRUE(page->isAutoUpState());
+    wait(0.5);
+    EXPECT_EQ(advances(), 1u);
+    answer(0, 5);
+    sellForIngots(25368, 30);
+    wait(1.0);
+    EXPECT_FALSE(page->isAutoUpState()) << "the loop buys at 90 no more than at 60";
+    EXPECT_EQ(advances(), 1u);
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_EQ(askedPrice(), 90);
+    EXPECT_EQ(advances(), 1u);
+}
+
+// The shop price raised (or material got) between the question and its tap: the tap buys
+// nothing and asks again at the new price.
+TEST_F(BeastStatePanelTest, APriceThatMovedBeforeTheTapIsAskedAgain) {
+    shortOfThree(20);
+    page->pressAdvance();
+    wait(0.15);
+    ASSERT_EQ(askedPrice(), 60);
+    sellForIngots(25368, 30);
+    buy(false);
+    EXPECT_EQ(advances(), 0u) << "the question showed 60, the tap would pay 90";
+    EXPECT_EQ(askedPrice(), 90);
+    buy(false);
+    EXPECT_EQ(advances(), 1u);
+    EXPECT_EQ(askedPrice(), -1);
 }
 
 TEST_F(BeastStatePanelTest, AShortfallWithoutAShopPriceBuysNothing) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/core/director.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/convoy/convoy_fixture.h"
 #include "game/convoy/view/convoy_alert.h"
@@ -28,6 +33,25 @@ class ConvoyPanelTest : public ConvoyTest {
              std::to_string(quality) + R"(, "free_refresh_times": )" + std::to_string(free) +
              R"(, "times": )" + std::to_string(times) + "}}]");
         return convoy().getMainPanel()->getView();
+    }
+    // The visible button labelled `word` drawn last (the question on top), or null.
+    static const engine::Node* button(const std::string& word) {
+        const engine::Node* found = nullptr;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            const auto* label = dynamic_cast<const engine::Label*>(&n);
+            if (label && label->getString() == word && n.getParent())
+                for (const auto& sibling : n.getParent()->getChildren())
+                    if (dynamic_cast<const engine::Button*>(sibling.get())) found = sibling.get();
+            if (dynamic_cast<const engine::Button*>(&n))
+                for (const auto& child : n.getChildren())
+                    if (const auto* l = dynamic_cast<const engine::Label*>(child.get()))
+                        if (l->getString() == word) found = &n;
+            for (const auto& child : n.getChildren())
+                walk(*child);
+        };
+        walk(*engine::Director::getInstance().getRunningScene());
+        return found;
     }
     std::vector<int64_t> selected(const std::shared_ptr<game::ConvoyView>& view) {
         std::vector<int64_t> out;
@@ -76,8 +100,34 @@ TEST_F(ConvoyPanelTest, TheRefreshKindAndTheButtonsWithoutEscortsLeft) {
     EXPECT_TRUE(requests(12430).empty()) << "too little gold sends nothing";
     setRole("gold", Value(500));
     view->onRefresh();
+    tap(button("确定"));
     play(R"([{"expect": 12430, "fields": {"type": 2}}])");
     EXPECT_EQ(convoy().getMainPanel()->getView()->card(1)->isSelected(), true);
+}
+
+// A gold refresh asks its price first and pays it only from the question's tap; a free refresh
+// got while the question shows is not paid for in gold.
+TEST_F(ConvoyPanelTest, AGoldRefreshIsPaidOnlyFromTheQuestionThatShowedItsPrice) {
+    setRole("gold", Value(500));
+    auto view = openWith(1, 0, 3);
+    ASSERT_TRUE(view);
+    peer.clearReceived();
+    tap(view->refreshBtn()->getButton());
+    drain();
+    EXPECT_TRUE(requests(12430).empty()) << "asked, not yet paid";
+    ASSERT_TRUE(button("确定"));
+    tap(button("确定"));
+    play(R"([{"expect": 12430, "fields": {"type": 2}},
+             {"send": 12430, "fields": {"code": 1, "quantity": 2, "msg": ""}}])");
+
+    tap(view->refreshBtn()->getButton());
+    play(R"([{"send": 12431, "fields": {"bonus": [], "cur_quantity": 2,
+              "free_refresh_times": 1, "times": 3}}])");
+    tap(button("确定"));
+    drain();
+    EXPECT_EQ(requests(12430).size(), 1u) << "the free refresh came first: no gold spent";
+    tap(view->refreshBtn()->getButton());
+    play(R"([{"expect": 12430, "fields": {"type": 0}}])");
 }
 
 // The refresh cost names the escort item in its quality's colour.

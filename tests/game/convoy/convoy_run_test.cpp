@@ -99,17 +99,21 @@ TEST_F(ConvoyRunTest, FindToNpcWalksToTheAcceptNpcOnlyOutsideAnEscortAndFromItsL
 }
 
 // Each refresh answer counts the kind of its own request: a free refresh takes one free count,
-// an item refresh none, also when the two were sent before either answer came.
+// an item refresh none; a refresh waits for its answer before the next goes out.
 TEST_F(ConvoyRunTest, RefreshAnswersCountTheKindOfTheirOwnRequest) {
     play(R"([{"send": 12431, "fields": {"bonus": [{"quantity": 1, "coin": 10, "exp": 20,
               "hero_exp": 30}], "cur_quantity": 1, "free_refresh_times": 2, "times": 3}}])");
     ASSERT_EQ(convoy().getData().getFreeTimes(), 2);
     convoy().sender12430(0);
     convoy().sender12430(1);
-    play(R"([{"expect": 12430, "fields": {"type": 1}},
-             {"send": 12430, "fields": {"code": 1, "quantity": 2, "msg": ""}},
-             {"send": 12430, "fields": {"code": 1, "quantity": 3, "msg": "刷新成功"}}])");
+    play(R"([{"expect": 12430, "fields": {"type": 0}},
+             {"send": 12430, "fields": {"code": 1, "quantity": 2, "msg": ""}}])");
+    EXPECT_EQ(requests(12430).size(), 1u) << "no item refresh while the free one waits";
     EXPECT_EQ(convoy().getData().getFreeTimes(), 1);
+    convoy().sender12430(1);
+    play(R"([{"expect": 12430, "fields": {"type": 1}},
+             {"send": 12430, "fields": {"code": 1, "quantity": 3, "msg": "刷新成功"}}])");
+    EXPECT_EQ(convoy().getData().getFreeTimes(), 1) << "an item refresh takes no free count";
     EXPECT_EQ(convoy().getData().getCurQuality(), 3);
     play(R"([{"send": 12430, "fields": {"code": 0, "quantity": 4, "msg": "次数不足"}}])");
     EXPECT_EQ(convoy().getData().getCurQuality(), 3) << "a refused refresh changes nothing";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/dungeon/dungeon_const.h"
@@ -53,11 +54,52 @@ TEST_F(ReviewVipTest, AResetConfirmedAtOnePriceIsNotBoughtAtAnother) {
     tap(find("确定", true).get());
     EXPECT_EQ(sent(13079), 0u) << "25 was confirmed, 40 is asked now";
     run(0.1);
-
-    tap(card->getChildByName("fight_btn").get());
-    ASSERT_TRUE(find("40</div>元宝重置", true));
+    ASSERT_TRUE(find("40</div>元宝重置", true)) << "asked again at the new price";
     tap(find("确定", true).get());
     play(R"([{"expect": 13079, "fields": {"bid": 70001}}])");
+}
+
+// A reset bought meanwhile makes the tap's reset another one, also at the same price: it buys
+// nothing and asks again.
+TEST_F(ReviewVipTest, AResetBoughtMeanwhileIsNotBoughtAgainAtTheSamePrice) {
+    // The fly-up resets' gate is the fly-up level, none here.
+    for (const auto& [table, gate] :
+         {std::pair{"VipSingleGold", 5}, std::pair{"VipSingle2Gold", 0}})
+        testing_support::ConfigTest::replaceTable(
+            table,
+            Value::array(
+                {record({{"buy_times", Value(1)}, {"price", Value(25)}, {"vip_lv", Value(gate)}}),
+                 record(
+                     {{"buy_times", Value(2)}, {"price", Value(25)}, {"vip_lv", Value(gate)}})}));
+    for (const bool flyUp : {false, true}) {
+        SCOPED_TRACE(flyUp ? "fly-up" : "VIP");
+        const int64_t bid = flyUp ? 70501 : 70001;
+        const uint16_t reset = flyUp ? 21305 : 13079;
+        if (flyUp) {
+            flyLev = 3;
+            setRole("lev", Value(90));
+            ctrl.openVipDungeon(true, 70501, game::DungeonConst::VIPCONST::FEISHENG);
+        } else {
+            ctrl.openVipDungeon(true, {}, "");
+        }
+        run(1.0);
+        ASSERT_TRUE(ctrl.vipFb);
+        const auto page = ctrl.vipFb->currentPage();
+        ASSERT_TRUE(page);
+        sendRecord(bid, 1, 0, 0, 1, flyUp);
+        const auto card = page->dungeons()[0];
+        tap(card->getChildByName("fight_btn").get());
+        ASSERT_TRUE(find("25</div>元宝重置", true));
+        sendRecord(bid, 2, 1, 0, 1, flyUp);
+        tap(find("确定", true).get());
+        EXPECT_EQ(sent(reset), 0u) << "the first reset was asked for, the second would be paid";
+        run(0.1);
+        ASSERT_TRUE(find("25</div>元宝重置", true)) << "the second reset is asked for";
+        tap(find("确定", true).get());
+        play(R"([{"expect": )" + std::to_string(reset) + R"(, "fields": {"bid": )" +
+             std::to_string(bid) + "}}]");
+        ctrl.openVipDungeon(false);
+    }
 }
 
 TEST_F(ReviewVipTest, TheOneKeyWindowConfirmsOnlyItsOwnKindsLatestSummary) {

@@ -240,10 +240,9 @@ TEST_F(EndlessCtrlTest, TheRequestsCarryTheirFields) {
     endless().send18709(55);
     endless().send18712(8, "s1_4", 55);
     endless().send18713(8, "s1_4", 56);
-    for (uint16_t n : {18710, 18711, 18715, 18718})
+    for (uint16_t n : {18710, 18715, 18718})
         EXPECT_EQ(requests(n).size(), 0u);
     endless().send18710();
-    endless().send18711();
     endless().send18715();
     endless().send18718();
     EXPECT_EQ(requests(13074).size(), 1u);
@@ -251,7 +250,7 @@ TEST_F(EndlessCtrlTest, TheRequestsCarryTheirFields) {
     EXPECT_EQ(requests(18709).at(0)["partner_id"].toInt(), 55);
     EXPECT_EQ(requests(18712).at(0)["srv_id"].toText(), "s1_4");
     EXPECT_EQ(requests(18713).at(0)["partner_id"].toInt(), 56);
-    for (uint16_t n : {18710, 18711, 18715, 18718})
+    for (uint16_t n : {18710, 18715, 18718})
         EXPECT_EQ(requests(n).size(), 1u) << n;
 }
 

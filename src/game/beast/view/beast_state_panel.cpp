@@ -1,6 +1,7 @@
 #include "game/beast/view/beast_state_panel.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -212,14 +213,14 @@ void BeastStatePanel::build(const engine::NodePtr& parent) {
         self->computeCost();
         return self->need_price;
     };
-    // Bought materials make the attempt a paid one.
+    // Bought materials make the attempt a paid one, at the price a question showed.
     rules.autoAttempt = [weak] {
         const auto self = weak.lock();
-        return self && model().requestRidePass(self->need_price > 0);
+        return self && self->autoAttempt();
     };
     // A press while an attempt awaits its answer sends nothing: it counts in the model's guard.
     rules.attemptOnce = [weak] {
-        if (const auto self = weak.lock()) model().requestRidePass(self->need_price > 0);
+        if (const auto self = weak.lock()) self->sendAttempt(self->released_);
     };
     rules.offerShortage = [weak](std::function<void()> confirm) {
         const auto self = weak.lock();
@@ -325,15 +326,94 @@ void BeastStatePanel::update() {
     coinCell_->setVisible(need_coin > 0);
 }
 
+std::optional<PaidRequests::Quote> BeastStatePanel::quote() {
+    computeCost();
+    if (need_price <= 0 || !model().isCanUplevel()) return std::nullopt;
+    const Value row = model().getSJCaiLiao();
+    return PaidRequests::Quote{
+        need_price,
+        {row["item_bid"].toInt(0), row["item_num"].toInt(0) - held_, model().getOwnState()}};
+}
+
+bool BeastStatePanel::silenceCovers(const PaidRequests::Quote& q) const {
+    if (!common::CommonAlert::countIsToday(kShortageKey)) return false;
+    return silencedAt_ && !silencedAt_->goods.empty() && !q.goods.empty() &&
+           silencedAt_->goods.front() == q.goods.front() && q.price <= silencedAt_->price;
+}
+
 bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
-    if (need_price == kPriceUnknown) {
+    const std::optional<PaidRequests::Quote> shown = quote();
+    if (!shown || !PaidRequests::canShow(*shown, "the beast advance")) {
         engine::logError("beast advance: no shop price for item %lld: nothing bought",
                          static_cast<long long>(model().getSJCaiLiao()["item_bid"].toInt(0)));
         return true;
     }
+    if (common::CommonAlert::countIsToday(kShortageKey)) {
+        // Silenced at this price or a higher one: the tap that ticked it buys this one too.
+        if (silenceCovers(*shown)) {
+            pay(*shown, onConfirm);
+            return true;
+        }
+        // Ticked at a lower price, or at none this page knows: the new one is asked.
+        common::CommonAlert::SaveLocalTime()[kShortageKey] = 0;
+    }
+    const std::weak_ptr<BeastStatePanel> weak = weak_from_this();
+    auto onTap = [weak, shown = *shown, onConfirm] {
+        const auto self = weak.lock();
+        if (!self) return;
+        const std::optional<PaidRequests::Quote> now = self->quote();
+        if (now != shown) {
+            engine::logWarning(
+                "beast advance: the question showed %lld, the tap would pay %s: nothing is "
+                "bought",
+                static_cast<long long>(shown.price),
+                now ? std::to_string(now->price).c_str() : "nothing");
+            // Still short at another price: asked again with it.
+            if (now) self->offerShortage(onConfirm);
+            return;
+        }
+        if (common::CommonAlert::countIsToday(kShortageKey)) self->silencedAt_ = shown;
+        self->pay(shown, onConfirm);
+    };
     Value list = Value::array({model().getSJCaiLiao()});
-    return BackPackCtrl::showGoodsLess(list, Value(need_price), "gold", std::move(onConfirm),
+    return BackPackCtrl::showGoodsLess(list, Value(shown->price), "gold", std::move(onTap),
                                        kShortageKey) != nullptr;
+}
+
+void BeastStatePanel::pay(const PaidRequests::Quote& q, const std::function<void()>& confirm) {
+    released_ = q;
+    if (confirm) confirm();
+    released_.reset();
+}
+
+bool BeastStatePanel::sendAttempt(const std::optional<PaidRequests::Quote>& released) {
+    computeCost();
+    if (need_price == 0) return model().requestRidePass(false);
+    const std::optional<PaidRequests::Quote> now = quote();
+    if (!now || now != released) {
+        engine::logWarning(
+            "beast advance: the attempt would buy its material at %s, which no tap released: "
+            "not sent",
+            now ? std::to_string(now->price).c_str() : "an unknown price");
+        return false;
+    }
+    return model().requestRidePass(true);
+}
+
+bool BeastStatePanel::autoAttempt() {
+    computeCost();
+    std::optional<PaidRequests::Quote> released;
+    if (need_price != 0) {
+        // The buying loop: each attempt buys at most at the price the day's tick was given at.
+        released = quote();
+        if (!released || !silenceCovers(*released)) {
+            engine::logInfo(
+                "beast automatic advance: the material costs more than the silenced question "
+                "allowed; stopped");
+            return false;
+        }
+    }
+    return sendAttempt(released);
 }
 
 void BeastStatePanel::show(bool visible) {

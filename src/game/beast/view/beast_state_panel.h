@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
 #include "engine/widgets/layout.h"
+#include "game/paid_requests.h"
 
 namespace base {
 class SizedLabel;
@@ -58,6 +60,17 @@ class BeastStatePanel : public std::enable_shared_from_this<BeastStatePanel> {
     // The held material and the price of its shortfall, from the owned stage's row.
     void computeCost();
     bool offerShortage(std::function<void()> onConfirm);
+    // What an attempt would buy now: the shortfall's price, the item, its count and the stage,
+    // all worked out again; nullopt when nothing is bought (or no price is known).
+    std::optional<PaidRequests::Quote> quote();
+    // Whether today's tick of the shortage question covers `quote` (the item, a price not
+    // above the one it was ticked at).
+    bool silenceCovers(const PaidRequests::Quote& quote) const;
+    // Runs the confirm of a question that showed `quote`, the attempts it makes released at it.
+    void pay(const PaidRequests::Quote& quote, const std::function<void()>& confirm);
+    // One attempt; a paid one only at the price `released` was shown.
+    bool sendAttempt(const std::optional<PaidRequests::Quote>& released);
+    bool autoAttempt();
     void showLuckTips(const engine::Vec2& at);
     void buildGuildCaveBonus();
     void stupidAutoUseTwice();
@@ -76,6 +89,10 @@ class BeastStatePanel : public std::enable_shared_from_this<BeastStatePanel> {
     std::shared_ptr<common::CustomButton> doBtn_;
     std::shared_ptr<common::CustomButton> autoBtn_;
     std::shared_ptr<common::StageAdvanceLoop> loop_;
+    // The quote a confirming tap released, while its confirm runs.
+    std::optional<PaidRequests::Quote> released_;
+    // The quote the day's tick was given at.
+    std::optional<PaidRequests::Quote> silencedAt_;
 
     int64_t need_price = 0;
     int64_t need_coin = 0;

@@ -37,6 +37,8 @@ namespace {
 constexpr double kCardY = 190;
 constexpr double kCardGap = 10;
 constexpr double kButtonY = 40;
+// The day's silence of the gold refresh question.
+constexpr const char* kGoldRefreshKey = "convoy_gold_refresh";
 
 using common::module_helpers::paletteText;
 
@@ -282,9 +284,46 @@ void ConvoyView::onRefresh() {
         ctrl.sender12430(0);
     } else if (bagCount() >= itemNum()) {
         ctrl.sender12430(1);
-    } else if (common::isMoneyIn(1, ConvoyCalculate::config()["gold"])) {
-        ctrl.sender12430(2);
+    } else {
+        askGoldRefresh();
     }
+}
+
+std::optional<PaidRequests::Quote> ConvoyView::goldQuote() const {
+    if (ctrl.getData().getFreeTimes() > 0 || bagCount() >= itemNum()) return std::nullopt;
+    const Value gold = ConvoyCalculate::config()["gold"];
+    if (!gold.isNumber()) return std::nullopt;
+    return PaidRequests::Quote{gold.toInt(0), {2}};
+}
+
+void ConvoyView::askGoldRefresh() {
+    const std::optional<PaidRequests::Quote> shown = goldQuote();
+    if (!shown || !PaidRequests::canShow(*shown, "the gold refresh")) return;
+    if (!common::isMoneyIn(1, Value(shown->price))) return;
+    if (PaidRequests::silencedToday(kGoldRefreshKey, *shown)) {
+        ctrl.sender12430(2);
+        return;
+    }
+    const std::string text = common::tipsFormat(
+        "是否花费<div fontcolor=%s>%s</div><img src='%s' scale=0.35 />来刷新仙女的品质",
+        {Value(paletteText(301)), Value(shown->price),
+         Value(common::PathTool::getCommonRes("gold"))});
+    const std::weak_ptr<ConvoyView> weak = shared_from_this();
+    // The price and the kind worked out again at the tap: a free refresh or an item got
+    // meanwhile, or a new design price, pays nothing.
+    const auto now = [weak]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        return self ? self->goldQuote() : std::nullopt;
+    };
+    const auto pay = [weak](const PaidRequests::Quote&) {
+        if (const auto self = weak.lock()) self->ctrl.sender12430(2);
+    };
+    const auto again = [weak] {
+        if (const auto self = weak.lock()) self->askGoldRefresh();
+    };
+    common::CommonAlert::showLeftCheckApply(
+        text, "取消", {}, "确定", PaidRequests::onTap(*shown, now, pay, again),
+        common::CommonAlert::type::rich, {}, kGoldRefreshKey, shown->price);
 }
 
 void ConvoyView::onOrange() {

@@ -8,6 +8,7 @@
 
 #include "base/label_sizing.h"
 #include "engine/widgets/layout.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -62,6 +63,10 @@ class ConvoyView : public std::enable_shared_from_this<ConvoyView> {
     int64_t itemBid() const;
     int64_t itemNum() const;
     int64_t bagCount() const;
+    // The gold refresh on sale now: nullopt while a free or an item refresh comes first, or
+    // without a price in the design data.
+    std::optional<PaidRequests::Quote> goldQuote() const;
+    void askGoldRefresh();
 
     ConVoyCtrl& ctrl;
     engine::LayoutPtr root;

@@ -222,11 +222,14 @@ void GoalBuyUnit::showAlert() {
     const int64_t d = *day;
     const PaidRequests::Quote shown{price, {d}};
     if (!PaidRequests::canShow(shown, "the goals' offer")) return;
-    // The offer's day and price as the unit holds them at the tap.
+    // The offer's day and its price read again from its row at the tap.
     const auto now = [weak = engine::weakSelf(this)]() -> std::optional<PaidRequests::Quote> {
         const auto unit = weak.lock();
-        if (!unit || !unit->day || !unit->costPrice) return std::nullopt;
-        return PaidRequests::Quote{*unit->costPrice, {*unit->day}};
+        if (!unit || !unit->day || !unit->unitD || !unit->unitD->config.isTable())
+            return std::nullopt;
+        const std::optional<int64_t> cost = intField(unit->unitD->config, "cost");
+        if (!cost) return std::nullopt;
+        return PaidRequests::Quote{*cost, {*unit->day}};
     };
     const std::string text = common::tipsFormat(
         "是否花费<div fontcolor=#FFFF00>%s</div><img src='%s' scale=0.35 />抢购半价礼包？",

@@ -257,7 +257,8 @@ bool GoldenCicadeCtrl::slotWaits(size_t slot) const {
 }
 
 bool GoldenCicadeCtrl::sender19813(int64_t id) {
-    if (id == 0) return sendRequest(19813, {{"id", Value(0)}}).value_or(false);
+    if (id == 0)
+        return PaidRequests::getInstance().sendFree(19813, {{"id", Value(0)}}).value_or(false);
     const auto sent = PaidRequests::getInstance().send(19813, {{"id", Value(id)}});
     return sent && *sent;
 }

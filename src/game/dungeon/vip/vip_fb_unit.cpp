@@ -79,10 +79,21 @@ std::string priced(int64_t price, const char* word) {
                           {common::tranformC3bTostr(304), std::to_string(price), gold(), word});
 }
 
+// A question that spends nothing.
 std::shared_ptr<common::CommonAlert> confirm(const std::string& text,
                                              std::function<void()> onConfirm) {
-    return common::CommonAlert::showLeftApply(text, "取消",
-                                              PaidRequests::onTap(std::move(onConfirm)), "确定", {},
+    return common::CommonAlert::showLeftApply(
+        text, "取消",
+        [onConfirm = std::move(onConfirm)](common::CommonAlert&) {
+            if (onConfirm) onConfirm();
+        },
+        "确定", {}, common::CommonAlert::type::rich);
+}
+
+// A paid question: its tap pays through `onTap`.
+std::shared_ptr<common::CommonAlert> ask(const std::string& text,
+                                         common::CommonAlert::Callback onTap) {
+    return common::CommonAlert::showLeftApply(text, "取消", std::move(onTap), "确定", {},
                                               common::CommonAlert::type::rich);
 }
 
@@ -374,8 +385,13 @@ void VipFbUnit::tick(int64_t endTime) {
         closeSpeedAlert();
         return;
     }
-    if (speedAlert && !speedAlert->isClosed())
-        speedAlert->setTextString(speedText(getCostGold(), true));
+    if (speedAlert && !speedAlert->isClosed()) {
+        // The question shows the price of the minutes left; its tap pays what it shows.
+        if (const std::optional<PaidRequests::Quote> shown = speedQuote()) {
+            speedAlert->setTextString(speedText(shown->price, true));
+            speedAlert->confirm_callback = speedTap(*shown);
+        }
+    }
     refreshSpeedButton();
     countText->setString(fillDesignText(kCountdown, {common::TimeTool::GetTimeMS(sweep_sec)}));
 }
@@ -403,20 +419,7 @@ void VipFbUnit::onFightTouched() {
         return;
     }
     if (config::singleResetAllowed(costConf, resetGateLevel())) {
-        // The question names this price: the reset goes out at it or not at all (the controller
-        // refuses it when today's next reset costs something else by then).
-        const int64_t price = costConf["price"].toInt(0);
-        confirm(config::singleResetConfirm(costConf), common::bindAlive(this, [this, price] {
-                    const VipTimesVo* vo = record();
-                    if (!vo) return;
-                    if (!config::singleResetRow(vo->buy_count.value_or(0) + 1, flyUp()).isTable())
-                        return;
-                    if (!common::isMoneyIn(1, Value(price))) return;
-                    if (flyUp())
-                        DungeonCtrl::getInstance().send21305(dung_bid, price);
-                    else
-                        DungeonCtrl::getInstance().send13079(dung_bid, price);
-                }));
+        askReset();
         return;
     }
     const bool fly = flyUp();
@@ -429,6 +432,41 @@ void VipFbUnit::onFightTouched() {
             bus.Fire(common::kChongzhiOpenView, {Value(common::kChongZhiYuanBao)});
         }
     });
+}
+
+std::optional<PaidRequests::Quote> VipFbUnit::resetQuote() const {
+    const VipTimesVo* vo = record();
+    if (!vo) return std::nullopt;
+    const int64_t next = vo->buy_count.value_or(0) + 1;
+    const Value row = config::singleResetRow(next, flyUp());
+    if (!row.isTable()) return std::nullopt;
+    return PaidRequests::Quote{row["price"].toInt(0), {dung_bid, next}};
+}
+
+void VipFbUnit::askReset() {
+    // The question names the price of today's next reset: the tap buys that reset at that price
+    // or nothing (a reset bought meanwhile makes the next one another reset).
+    const std::optional<PaidRequests::Quote> now = resetQuote();
+    if (!now || !PaidRequests::canShow(*now, "a single dungeon reset")) return;
+    const PaidRequests::Quote shown{costConf["price"].toInt(0), now->goods};
+    const auto self = std::static_pointer_cast<VipFbUnit>(shared_from_this());
+    const std::weak_ptr<VipFbUnit> weak = self;
+    const auto current = [weak]() -> std::optional<PaidRequests::Quote> {
+        const auto unit = weak.lock();
+        return unit ? unit->resetQuote() : std::nullopt;
+    };
+    const auto pay = [weak](const PaidRequests::Quote& q) {
+        const auto unit = weak.lock();
+        if (!unit || !common::isMoneyIn(1, Value(q.price))) return;
+        if (unit->flyUp())
+            DungeonCtrl::getInstance().send21305(unit->dung_bid, q.price);
+        else
+            DungeonCtrl::getInstance().send13079(unit->dung_bid, q.price);
+    };
+    const auto again = [weak] {
+        if (const auto unit = weak.lock()) unit->onFightTouched();
+    };
+    ask(config::singleResetConfirm(costConf), PaidRequests::onTap(shown, current, pay, again));
 }
 
 void VipFbUnit::onSweepTouched() {
@@ -468,18 +506,37 @@ std::string VipFbUnit::speedText(int64_t price, bool priced) const {
     return fillDesignText(kSpeedFree, {name_});
 }
 
+std::optional<PaidRequests::Quote> VipFbUnit::speedQuote() const {
+    if (status != 2 || sweep_sec < 0) return std::nullopt;
+    return PaidRequests::Quote{getCostGold(), {dung_bid}};
+}
+
+common::CommonAlert::Callback VipFbUnit::speedTap(const PaidRequests::Quote& shown) {
+    const std::weak_ptr<VipFbUnit> weak = std::static_pointer_cast<VipFbUnit>(shared_from_this());
+    const auto current = [weak]() -> std::optional<PaidRequests::Quote> {
+        const auto unit = weak.lock();
+        return unit ? unit->speedQuote() : std::nullopt;
+    };
+    const auto pay = [weak](const PaidRequests::Quote& q) {
+        const auto unit = weak.lock();
+        if (!unit) return;
+        if (q.price > 0 && !common::isMoneyIn(1, Value(q.price))) return;
+        if (unit->flyUp())
+            DungeonCtrl::getInstance().vipSpeed2(unit->dung_bid, q.price);
+        else
+            DungeonCtrl::getInstance().vipSpeed(unit->dung_bid, q.price);
+    };
+    const auto again = [weak] {
+        if (const auto unit = weak.lock()) unit->openSpeedAlert();
+    };
+    return PaidRequests::onTap(shown, current, pay, again);
+}
+
 void VipFbUnit::openSpeedAlert() {
     closeSpeedAlert();
-    speedAlert = confirm(speedText(getCostGold()), common::bindAlive(this, [this] {
-                             // The price is worked out again: time has passed since the question
-                             // was asked.
-                             const int64_t price = getCostGold();
-                             if (price > 0 && !common::isMoneyIn(1, Value(price))) return;
-                             if (flyUp())
-                                 DungeonCtrl::getInstance().vipSpeed2(dung_bid, price);
-                             else
-                                 DungeonCtrl::getInstance().vipSpeed(dung_bid, price);
-                         }));
+    const std::optional<PaidRequests::Quote> shown = speedQuote();
+    if (!shown) return;
+    speedAlert = ask(speedText(shown->price), speedTap(*shown));
 }
 
 void VipFbUnit::closeSpeedAlert() {

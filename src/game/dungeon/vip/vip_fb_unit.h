@@ -9,6 +9,7 @@
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
 #include "game/dungeon/dungeon_data.h"
+#include "game/paid_requests.h"
 #include "services/global_time_ticket.h"
 
 namespace common {
@@ -71,6 +72,13 @@ class VipFbUnit : public engine::Widget {
     void onFightTouched();
     void onSweepTouched();
     void openSpeedAlert();
+    // What a reset tap would buy now: today's next reset of this dungeon and its price.
+    std::optional<PaidRequests::Quote> resetQuote() const;
+    void askReset();
+    // What a finish-now tap would buy now: the running sweep at the price of the minutes left.
+    std::optional<PaidRequests::Quote> speedQuote() const;
+    // The paying tap of the finish-now question while it shows `shown`.
+    common::CommonAlert::Callback speedTap(const PaidRequests::Quote& shown);
     // The priced form whenever `priced` is set (the countdown's rewrite).
     std::string speedText(int64_t price, bool priced = false) const;
     void closeSpeedAlert();

@@ -195,14 +195,12 @@ void EndlessHirePanel::onRefresh() {
         return;
     }
     if (*price == 0) {
-        EndlessCtrl::getInstance().send18711();
+        PaidRequests::getInstance().runFree(18711,
+                                            [] { return EndlessCtrl::getInstance().send18711(); });
         return;
     }
     if (!common::isMoneyIn(1, Value(*price))) return;
-    PaidRequests::getInstance().run(18711, [] {
-        EndlessCtrl::getInstance().send18711();
-        return true;
-    });
+    PaidRequests::getInstance().run(18711, [] { return EndlessCtrl::getInstance().send18711(); });
 }
 
 void EndlessHirePanel::onCoinStatusUpdate() {
