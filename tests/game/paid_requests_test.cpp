@@ -2286,7 +2286,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
     // Every row changes its price between the question and the tap, here or in its page test.
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.pageTest) EXPECT_TRUE(testExists(c.pageTest)) << "no page test " << c.pageTest;
+        if (c.pageTest) {
+            EXPECT_TRUE(testExists(c.pageTest)) << "no page test " << c.pageTest;
+        }
         const bool owed = kChangeStillOwed.contains(c.what);
         EXPECT_NE(c.change || c.pageTest, owed)
             << (owed ? "covered, so no longer owed" : "no changed-price case, and not owed");

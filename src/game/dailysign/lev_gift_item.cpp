@@ -271,9 +271,9 @@ void LevGiftItem::onTouch() {
         const auto self = weak.lock();
         if (!self || !self->data_info || self->data_info->lev != lev || self->data_info->flag != 0)
             return std::nullopt;
-        const Value row = newGiftRow(lev);
-        const Value p = row["price"];
-        const Value c = base::Config::get("AssetsEnToCode")[row["buy_type"].toText("")];
+        const Value offer = newGiftRow(lev);
+        const Value p = offer["price"];
+        const Value c = base::Config::get("AssetsEnToCode")[offer["buy_type"].toText("")];
         if (!p.isInt() || !c.isInt()) return std::nullopt;
         return PaidRequests::Quote{p.toInt(0), {lev, c.toInt(0)}};
     };
