@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/widgets/button.h"
@@ -12,7 +11,6 @@
 #include "game/backpack/tips/goods_rename_card.h"
 #include "game/backpack/use_fixture.h"
 #include "game/game_events.h"
-#include "services/game_net.h"
 #include "services/global_event.h"
 
 namespace {
@@ -105,6 +103,8 @@ TEST_F(DialogRenameTest, ARenameItemInTheBagIsSpentOtherwiseOneIsOffered) {
     EXPECT_EQ(sent(10343), 0u);
     ASSERT_NE(screenText().find("材料不足"), std::string::npos) << "the shortage view opened";
     EXPECT_TRUE(buys().empty());
+    ASSERT_TRUE(dialog->goods_less_view);
+    tap(*dialog->goods_less_view->close_btn);
 
     play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 9, "bid": 20110,
                                          "quantity": 1}]}}])");
@@ -113,14 +113,31 @@ TEST_F(DialogRenameTest, ARenameItemInTheBagIsSpentOtherwiseOneIsOffered) {
 }
 
 TEST_F(DialogRenameTest, AMutedReminderBuysTheShopGoodsOfTheRenameItem) {
-    common::CommonAlert::SaveLocalTime()[GoodsRenameCard::kRemindKey] =
-        services::GameNet::getInstance().getTime();
     auto dialog = card(50);
+    tap(*dialog->rename_btn->getRoot());
+    const auto asked = dialog->goods_less_view;
+    ASSERT_TRUE(asked && asked->isOpen()) << "the shortage view asks first";
+    tap(*asked->check_box);
+    EXPECT_TRUE(asked->check_box->isSelected()) << "the window lies over the card";
+    tap(*asked->close_btn);
+    EXPECT_TRUE(buys().empty());
+
     tap(*dialog->rename_btn->getRoot());
     // The goods found for item 20110, not a fixed goods id.
     EXPECT_EQ(buys(), (std::vector<std::string>{"ShopCtrl.buyGoods(3001,1)"}));
     EXPECT_EQ(sent(10343), 0u) << "the purchase does not send the rename";
     EXPECT_TRUE(dialog->isOpen());
+
+    // The tick was for 100: a dearer rename item asks again.
+    Value dearer = Value::table();
+    dearer.set("id", 3001);
+    dearer.set("price", 150);
+    dearer.set("pay_type", 1);
+    recordLinks({"ShopModel.getGoodsByBid"}, dearer);
+    tap(*dialog->rename_btn->getRoot());
+    ASSERT_TRUE(dialog->goods_less_view && dialog->goods_less_view->isOpen());
+    EXPECT_EQ(buys().size(), 1u);
+    tap(*dialog->goods_less_view->close_btn);
 
     recordLinks({"ShopModel.hasGoodsByBid"}, Value(false));
     tap(*dialog->rename_btn->getRoot());

@@ -9,6 +9,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_state_panel.h"
+#include "services/view_manager.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -42,6 +43,7 @@ class BeastStatePanelTest : public BeastTest {
         a.set("jie_luck", Value(luck));
         net.deliver(15806, a);
     }
+    static engine::NodePtr scene() { return services::ViewManager::getInstance().getMainScene(); }
     std::string autoLabel() { return page->isAutoUpState() ? "running" : "idle"; }
 
     std::shared_ptr<game::BeastStatePanel> page;
@@ -178,9 +180,19 @@ TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestio
     table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
                               "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
     info(R"({"jie": 1})");
-    common::CommonAlert::SaveLocalTime()["BeastStatePanel_tishi_id"] = net.getTime();
+    // The question for 60 ingots: its day box is ticked and the window closed unbought.
     page->pressAdvance();
     wait(0.15);
+    const auto box = findByName(scene(), "check_box");
+    ASSERT_TRUE(box) << "the question shows first";
+    tapNode(box);
+    tapNode(findByName(box->getParent()->shared_from_this(), "close_btn"));
+    EXPECT_FALSE(findByName(scene(), "check_box"));
+    EXPECT_EQ(advances(), 0u);
+
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_FALSE(findByName(scene(), "check_box"));
     EXPECT_EQ(advances(), 1u);
     answer(0, 5);
     // The automatic advance starts the buying loop at once; each step needs the ingots.
@@ -193,6 +205,16 @@ TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestio
     makeRole({{"gold", Value(10)}});  // less than the 60 of the shortfall
     wait(0.5);
     EXPECT_FALSE(page->isAutoUpState());
+    EXPECT_EQ(advances(), 2u);
+
+    // The tick holds for 60 only: at 90 the question shows again and nothing is bought.
+    makeRole({{"gold", Value(1000)}});
+    sellForIngots(25368, 30);
+    info(R"({"jie": 1, "jie_luck": 6})");
+    ASSERT_EQ(page->needPrice(), 90);
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_TRUE(findByName(scene(), "check_box"));
     EXPECT_EQ(advances(), 2u);
 }
 

@@ -333,7 +333,7 @@ bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
     }
     Value list = Value::array({model().getSJCaiLiao()});
     return BackPackCtrl::showGoodsLess(list, Value(need_price), "gold", std::move(onConfirm),
-                                       kShortageKey) != nullptr;
+                                       kShortageKey, need_price) != nullptr;
 }
 
 void BeastStatePanel::show(bool visible) {
