@@ -65,8 +65,6 @@ std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Val
     view->remindKey = remindKey;
     view->extraCosts = extraCosts;
     view->dayPrice = dayPrice;
-    // Over the dialogs it is opened from (the rename card sits on the message layer).
-    view->view_tag = services::ViewMgrTag::MSG_TAG;
     view->open();
     view->initParam();
     setCommonUIZOrder(view->root_wnd);
