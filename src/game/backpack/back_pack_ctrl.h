@@ -41,12 +41,12 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
     // ---- the bag's windows that other features open
     // The ways to earn an asset the player is short of.
     static void showAssetsLess(int64_t assetCode);
-    // The goods the player is short of with their price (GoodsLessView::show): null when it shows
-    // nothing and the caller goes on at once.
+    // The goods the player is short of with their price (GoodsLessView::show): null when the
+    // day's tick silences `dayPrice` and the caller goes on at once.
     static std::shared_ptr<GoodsLessView> showGoodsLess(
         const engine::Value& items, const engine::Value& price, const std::string& assetKey,
-        std::function<void()> onConfirm, const std::string& remindKey,
-        const engine::Value& extraCosts = {}, std::optional<int64_t> dayPrice = {});
+        std::function<void()> onConfirm, const std::string& remindKey, int64_t dayPrice,
+        const engine::Value& extraCosts = {});
     // The rename dialog as a plain name prompt with its own title and hint (no free-rename line,
     // at most GoodsRenameCard's 18 characters): its confirm runs `onConfirm` with the name
     // given (absent when none) and a closer of the prompt.

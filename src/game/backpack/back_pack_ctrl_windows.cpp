@@ -21,10 +21,10 @@ void BackPackCtrl::showAssetsLess(int64_t assetCode) {
 
 std::shared_ptr<GoodsLessView> BackPackCtrl::showGoodsLess(
     const engine::Value& items, const engine::Value& price, const std::string& assetKey,
-    std::function<void()> onConfirm, const std::string& remindKey, const engine::Value& extraCosts,
-    std::optional<int64_t> dayPrice) {
-    return GoodsLessView::show(items, price, assetKey, std::move(onConfirm), remindKey, extraCosts,
-                               dayPrice);
+    std::function<void()> onConfirm, const std::string& remindKey, int64_t dayPrice,
+    const engine::Value& extraCosts) {
+    return GoodsLessView::show(items, price, assetKey, std::move(onConfirm), remindKey, dayPrice,
+                               extraCosts);
 }
 
 void BackPackCtrl::openNamePrompt(const std::string& title, const std::string& placeHolder,

@@ -12,7 +12,6 @@
 #include "game/backpack/tips/goods_rename_card.h"
 #include "game/backpack/use_fixture.h"
 #include "game/game_events.h"
-#include "services/game_net.h"
 #include "services/global_event.h"
 
 namespace {
@@ -113,14 +112,24 @@ TEST_F(DialogRenameTest, ARenameItemInTheBagIsSpentOtherwiseOneIsOffered) {
 }
 
 TEST_F(DialogRenameTest, AMutedReminderBuysTheShopGoodsOfTheRenameItem) {
-    common::CommonAlert::SaveLocalTime()[GoodsRenameCard::kRemindKey] =
-        services::GameNet::getInstance().getTime();
+    // The box of the shortage view ticked earlier today at the 100 it showed.
+    common::CommonAlert::saveToday(GoodsRenameCard::kRemindKey, true, 100);
     auto dialog = card(50);
     tap(*dialog->rename_btn->getRoot());
     // The goods found for item 20110, not a fixed goods id.
     EXPECT_EQ(buys(), (std::vector<std::string>{"ShopCtrl.buyGoods(3001,1)"}));
     EXPECT_EQ(sent(10343), 0u) << "the purchase does not send the rename";
     EXPECT_TRUE(dialog->isOpen());
+
+    // The tick was for 100: a dearer rename item asks again.
+    Value dearer = Value::table();
+    dearer.set("id", 3001);
+    dearer.set("price", 150);
+    dearer.set("pay_type", 1);
+    recordLinks({"ShopModel.getGoodsByBid"}, dearer);
+    tap(*dialog->rename_btn->getRoot());
+    ASSERT_TRUE(dialog->goods_less_view && dialog->goods_less_view->isOpen());
+    EXPECT_EQ(buys().size(), 1u);
 
     recordLinks({"ShopModel.hasGoodsByBid"}, Value(false));
     tap(*dialog->rename_btn->getRoot());

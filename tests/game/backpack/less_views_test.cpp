@@ -47,9 +47,10 @@ class LessViewsTest : public backpack_testing::SourceTest {
         common::CommonAlert::SaveLocalTime().clear();
         SourceTest::TearDown();
     }
-    std::shared_ptr<GoodsLessView> show(const std::string& key, const Value& extra = {}) {
+    std::shared_ptr<GoodsLessView> show(const std::string& key, const Value& extra = {},
+                                        int64_t price = 50) {
         return GoodsLessView::show(
-            missing(25301, 2), Value(50), "gold", [this] { ++confirmed; }, key, extra);
+            missing(25301, 2), Value(price), "gold", [this] { ++confirmed; }, key, price, extra);
     }
     static void hold(const char* key, int64_t amount) {
         game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute(key, Value(amount));
@@ -72,6 +73,11 @@ TEST_F(LessViewsTest, TheDayBoxSilencesItsKeyUntilTheNextDay) {
     EXPECT_EQ(confirmed, 0);
 
     EXPECT_FALSE(show("renamecardtishi")) << "same key, same day: nothing shown";
+    EXPECT_FALSE(show("renamecardtishi", {}, 40)) << "a lower price is silenced too";
+    auto dearer = show("renamecardtishi", {}, 51);
+    ASSERT_TRUE(dearer) << "a higher price than the one ticked asks again";
+    dearer->close();
+    EXPECT_FALSE(show("renamecardtishi")) << "the tick at 50 still holds";
     auto other = show("equip_cost_less_view");
     ASSERT_TRUE(other) << "another key is not silenced";
     // Unticking lets the key show again.
@@ -134,7 +140,7 @@ TEST_F(LessViewsTest, ExtraCostsListEveryAmountAndLeaveTheCallersListAlone) {
     EXPECT_EQ(extra.size(), 1);
     EXPECT_EQ(view->check_box->getPosition().y, 125);
 
-    auto empty = GoodsLessView::show(Value::table(), Value(5), "gold", {}, "k2");
+    auto empty = GoodsLessView::show(Value::table(), Value(5), "gold", {}, "k2", 5);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->item_cells.empty());
     tapNode(empty->confirm_btn->getRoot());

@@ -69,7 +69,7 @@ TEST_F(ReviewSourceLessCloseTest, AConfirmThatClosesTheWindowsClosesThePopupOnce
             services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel,
                                                       {});
         },
-        "k");
+        "k", 10);
     ASSERT_TRUE(view);
     tapNode(view->confirm_btn->getRoot());
     EXPECT_FALSE(view->isOpen());

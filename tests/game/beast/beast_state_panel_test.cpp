@@ -11,6 +11,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_state_panel.h"
+#include "services/view_manager.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -44,6 +45,7 @@ class BeastStatePanelTest : public BeastTest {
         a.set("jie_luck", Value(luck));
         net.deliver(15806, a);
     }
+    static engine::NodePtr scene() { return services::ViewManager::getInstance().getMainScene(); }
     std::string autoLabel() { return page->isAutoUpState() ? "running" : "idle"; }
     // The last live, visible node of the running scene whose text holds `part`.
     static engine::NodePtr shown(const std::string& part) {
@@ -234,6 +236,16 @@ TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestio
     makeRole({{"gold", Value(10)}});  // less than the 60 of the shortfall
     wait(0.5);
     EXPECT_FALSE(page->isAutoUpState());
+    EXPECT_EQ(advances(), 2u);
+
+    // The tick holds for 60 only: at 90 the question shows again and nothing is bought.
+    makeRole({{"gold", Value(1000)}});
+    sellForIngots(25368, 30);
+    info(R"({"jie": 1, "jie_luck": 6})");
+    ASSERT_EQ(page->needPrice(), 90);
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_TRUE(findByName(scene(), "check_box"));
     EXPECT_EQ(advances(), 2u);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -231,6 +234,25 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
     make();
     EXPECT_FALSE(lessDialogButton());
     play(R"([{"expect": 10519, "fields": {"state": 1}}])");
+
+    // The tick holds for 50 gold and less: a higher quote asks again and buys nothing yet.
+    play(
+        R"([{"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2, "eqm_item_id": 11}}])");
+    for (const auto& [val, asks] :
+         std::initializer_list<std::pair<int64_t, bool>>{{40, false}, {80, true}}) {
+        SCOPED_TRACE(val);
+        show(kOtherId);
+        quote(val, kOtherId);
+        const size_t before = sentCount(10519);
+        make();
+        const auto button = lessDialogButton();
+        EXPECT_EQ(button != nullptr, asks);
+        EXPECT_EQ(sentCount(10519), before + (asks ? 0 : 1));
+        if (button) EXPECT_NE(button->describe().find(">80<img"), std::string::npos);
+        if (!asks)
+            play(R"([{"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2,
+                                                "eqm_item_id": 12}}])");
+    }
 }
 
 TEST_F(CostViewTest, PricesPairWithTheCostListByTheirIds) {

@@ -263,6 +263,40 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
 }
 
+TEST_F(JewelBagTest, TheShortageViewsDayTickHoldsOnlyForThePriceItWasTickedAt) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    settle();
+    tapNode(cellOf(37561).cell->getRootWnd());
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+                     {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+                     {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+                     {"id": 37561, "type": 1, "num": 2000}])");
+    answerQuotes(500);
+    tapAction();
+    const auto scene = services::ViewManager::getInstance().getMainScene();
+    const auto box = engine::UiLoader::findChildByName(scene, "check_box");
+    ASSERT_TRUE(box && box->getParent()) << "the shortage view asks first";
+    tapNode(box);
+    tapNode(engine::UiLoader::findChildByName(box->getParent()->shared_from_this(), "close_btn"));
+    ASSERT_EQ(lessConfirm(), nullptr);
+    drain();
+    EXPECT_TRUE(sent(10521).empty());
+
+    // At 500 the inlay is bought without the question.
+    tapAction();
+    EXPECT_EQ(lessConfirm(), nullptr);
+    play(R"([{"expect": 10521, "fields": {"jewel_item_id": 37561}}])");
+
+    // A new quote of 800 asks again and buys nothing before its answer.
+    tapNode(cellOf(37561).cell->getRootWnd());
+    answerQuotes(800);
+    tapAction();
+    EXPECT_NE(lessConfirm(), nullptr) << "a higher price than the one ticked";
+    drain();
+    EXPECT_EQ(sent(10521).size(), 1u);
+}
+
 // A reply that leaves a jewel out prices the others all the same; the one left out buys
 // nothing before its price was shown.
 TEST_F(JewelBagTest, AJewelTheReplyLeftUnpricedIsNotSent) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "base/label_sizing.h"
 #include "common/common_alert.h"
@@ -16,7 +18,6 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/equipforge_events.h"
 #include "game/equipforge/forge_cost_fixture.h"
-#include "services/game_net.h"
 
 namespace {
 
@@ -86,9 +87,6 @@ class ForgeCostMakeTest : public ForgeCostTest {
         ASSERT_TRUE(box) << screenText();
         tapNode(box);
         drain();
-    }
-    static void tickedToday(const std::string& key) {
-        common::CommonAlert::SaveLocalTime()[key] = services::GameNet::getInstance().getTime();
     }
 };
 
@@ -166,7 +164,8 @@ TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
     make();
     ASSERT_EQ(sent(17700).size(), 1u);
 
-    // Coin that cannot pay: the purchase window offers the stone for gold.
+    // Coin that cannot pay: the purchase window offers the stone for gold. Its day box is
+    // ticked at 30 gold and the window closed.
     assets(600, 0, 100);
     show(9, Tab::STRENGTHEN);
     answerGold(30);
@@ -174,15 +173,24 @@ TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
     make();
     EXPECT_EQ(sent(17700).size(), 1u);
     EXPECT_TRUE(dialogShows("材料不足")) << screenText();
+    tickDayBox();
     engine::EventDispatcher::getInstance().tap({5, 5});  // closes it
+    EXPECT_EQ(sent(17700).size(), 1u);
 
-    // Ticked today: the window stays closed and the request goes out.
-    tickedToday(std::string("equip_cost_less_view") + Tab::STRENGTHEN);
-    show(9, Tab::STRENGTHEN);
-    answerGold(30);
-    answerPrices({{36001, 2, 1000}});
-    make();
-    EXPECT_EQ(sent(17700).size(), 2u);
+    // At the price ticked (or less) the window stays closed and the request goes out; a higher
+    // price asks again.
+    for (const auto& [gold, asks] :
+         std::initializer_list<std::pair<int64_t, bool>>{{30, false}, {20, false}, {45, true}}) {
+        SCOPED_TRACE(gold);
+        const size_t before = sent(17700).size();
+        show(9, Tab::STRENGTHEN);
+        answerGold(gold);
+        answerPrices({{36001, 2, 1000}});
+        make();
+        EXPECT_EQ(dialogShows("材料不足"), asks) << screenText();
+        EXPECT_EQ(sent(17700).size(), before + (asks ? 0 : 1));
+        if (asks) engine::EventDispatcher::getInstance().tap({5, 5});
+    }
 }
 
 TEST_F(ForgeCostMakeTest, AnUnsavedRecastRollIsDroppedWithTheLevelUpNotSaved) {

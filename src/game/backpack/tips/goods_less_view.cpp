@@ -53,11 +53,9 @@ std::string assetIcon(const Value& code) {
 
 std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Value& price,
                                                    const std::string& assetKey, Confirm onConfirm,
-                                                   const std::string& remindKey,
-                                                   const Value& extraCosts,
-                                                   std::optional<int64_t> dayPrice) {
-    if (!remindKey.empty() && (dayPrice ? common::CommonAlert::countIsToday(remindKey, *dayPrice)
-                                        : common::CommonAlert::countIsToday(remindKey)))
+                                                   const std::string& remindKey, int64_t dayPrice,
+                                                   const Value& extraCosts) {
+    if (!remindKey.empty() && common::CommonAlert::countIsToday(remindKey, dayPrice))
         return nullptr;
     auto view = std::make_shared<GoodsLessView>();
     view->items = items;

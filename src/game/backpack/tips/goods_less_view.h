@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,16 +34,15 @@ class GoodsLessView : public base::BaseView, public std::enable_shared_from_this
     using Confirm = std::function<void()>;
 
     // items: list of {item_bid, count}; price: amount of the asset `assetKey` ("gold", or a
-    // role record key); extraCosts: nil or a list of {assets_code, val}. Gives nothing (and
-    // shows nothing) while `remindKey` was ticked earlier the same day: the caller then goes on
-    // at once. A purchase gives its price as `dayPrice`: a tick silences it for that price and
-    // below only.
+    // role record key); extraCosts: nil or a list of {assets_code, val}. `dayPrice` is the price
+    // the purchase pays: a tick of the box silences `remindKey` for the rest of the day at that
+    // price and below, so a higher one asks again. Gives nothing (and shows nothing) while
+    // silenced: the caller then goes on at once.
     static std::shared_ptr<GoodsLessView> show(const engine::Value& items,
                                                const engine::Value& price,
                                                const std::string& assetKey, Confirm onConfirm,
-                                               const std::string& remindKey,
-                                               const engine::Value& extraCosts = {},
-                                               std::optional<int64_t> dayPrice = {});
+                                               const std::string& remindKey, int64_t dayPrice,
+                                               const engine::Value& extraCosts = {});
 
     GoodsLessView() = default;
     void setDataVo(const engine::Value&) {}
@@ -57,7 +55,7 @@ class GoodsLessView : public base::BaseView, public std::enable_shared_from_this
     Confirm onConfirm;
     std::string remindKey;
     engine::Value extraCosts;
-    std::optional<int64_t> dayPrice;
+    int64_t dayPrice = 0;
 
     // ---- nodes
     std::shared_ptr<engine::Layout> layer;

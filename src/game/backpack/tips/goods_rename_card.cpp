@@ -201,9 +201,9 @@ void GoodsRenameCard::buyRenameItem() {
     Value item = Value::table();
     item.set("item_bid", kRenameItem);
     item.set("count", 1);
-    goods_less_view =
-        GoodsLessView::show(Value::array({item}), price,
-                            base::Config::get("CodeToAssets")[payType].toText(), buy, kRemindKey);
+    goods_less_view = GoodsLessView::show(Value::array({item}), price,
+                                          base::Config::get("CodeToAssets")[payType].toText(), buy,
+                                          kRemindKey, price.toInt(0));
     if (!goods_less_view) buy();  // the reminder was muted today
 }
 

@@ -377,7 +377,7 @@ bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
     };
     Value list = Value::array({model().getSJCaiLiao()});
     return BackPackCtrl::showGoodsLess(list, Value(shown->price), "gold", std::move(onTap),
-                                       kShortageKey) != nullptr;
+                                       kShortageKey, shown->price) != nullptr;
 }
 
 void BeastStatePanel::pay(const PaidRequests::Quote& q, const std::function<void()>& confirm) {

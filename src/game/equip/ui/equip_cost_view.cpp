@@ -746,7 +746,7 @@ void EquipCostView::makeBuy() {
         one.set("count", e.count);
         items.append(one);
     }
-    if (!BackPackCtrl::showGoodsLess(items, Value(*gold), "gold", send, kRemindKey)) send();
+    if (!BackPackCtrl::showGoodsLess(items, Value(*gold), "gold", send, kRemindKey, *gold)) send();
 }
 
 void EquipCostView::setVisible(bool visible) {

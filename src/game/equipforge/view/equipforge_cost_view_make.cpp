@@ -225,8 +225,9 @@ void EquipForgeCostView::onMakeBtnTouch() {
         } else {
             const Value list = purchaseList();
             if (list.size() > 0) {
-                const auto window = BackPackCtrl::showGoodsLess(
-                    list, Value(*gold_value), "gold", makeStep, "equip_cost_less_view" + type);
+                const auto window =
+                    BackPackCtrl::showGoodsLess(list, Value(*gold_value), "gold", makeStep,
+                                                "equip_cost_less_view" + type, *gold_value);
                 if (!window) makeStep();
             } else {
                 makeStep();

@@ -397,7 +397,7 @@ bool StageStateView::offerShortage(std::function<void()> confirm) {
         });
     const auto view =
         BackPackCtrl::showGoodsLess(Value::array({entry}), Value(shown->price), "gold",
-                                    std::move(onTap), feature_.page.shortageKey, {}, shown->price);
+                                    std::move(onTap), feature_.page.shortageKey, shown->price);
     return view != nullptr;
 }
 

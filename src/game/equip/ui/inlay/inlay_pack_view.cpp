@@ -345,7 +345,7 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
         return;
     }
     const std::string key = "equip_cost_less_view" + type.toText("");
-    if (!BackPackCtrl::showGoodsLess(use_goods_list, Value(quote), "gold", confirm, key,
+    if (!BackPackCtrl::showGoodsLess(use_goods_list, Value(quote), "gold", confirm, key, quote,
                                      costAssetsPrice))
         confirm();
 }
