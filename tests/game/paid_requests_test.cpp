@@ -177,9 +177,7 @@ bool everyRequest(const Value&) {
 // Rows (by their `what`) whose changed-price case is neither driven here nor named yet, with the
 // page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
 // table test fails on a row in both places, and on a row in neither).
-const std::map<std::string, const char*> kChangeStillOwed = {
-    {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
-};
+const std::map<std::string, const char*> kChangeStillOwed = {};
 
 // Whether a test of that full name ("Suite.Name") is built into this binary.
 bool testExists(const std::string& full) {
@@ -626,9 +624,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     }
     int64_t card = 0;
 
+    // The endless trial's offer view on the record's offer (the shop's first row, 5 of 25327 at
+    // 19 gold), showing item `bid`.
     void endlessOffer(int64_t bid) {
+        play(R"([{"send": 13074, "fields": {"start_type": 1, "type": 1, "max_wave": 1, "rank": 1,
+                  "coin_status": 0, "partner_list": [], "goods_index": 1, "goods_flag": 0}}])");
         game::EndlessOffer offer;
         offer.bid = bid;
+        offer.num = 5;
         offer.cost = 75;
         offer.sale = 19;
         game::EndlessCtrl::getInstance().openDujiePanel(true, offer);
@@ -1960,7 +1963,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              endlessOffer(99999);
              tap(find("buy_btn"));
-         }},
+         },
+         0, everyRequest,
+         [&] { raisePrice(base::Config::get("DungeonEndlessShop")[1], "price", 5); }},
         // The golden cicada supply card shows its price on its buy button, the paying tap; a
         // decline (id 0) pays nothing.
         {"a golden cicada supply (19813)", 19813,

@@ -267,6 +267,8 @@ TEST_F(EndlessRunScreensTest, TheOfferViewFillsFromTheOfferAndBuysOnlyWithEnough
                      ->getPrimitives()
                      .empty());
 
+    // The record's offer is that row of the shop.
+    play("[" + recordStep(1, 1, 88, 4, 0, 1, 0) + "]");
     setRole("gold", Value(10));
     endless().dujieView()->onBuyTouched();
     EXPECT_EQ(requests(18715).size(), 0u) << "too little gold";
