@@ -177,12 +177,7 @@ bool everyRequest(const Value&) {
 // Rows (by their `what`) whose changed-price case is neither driven here nor named yet, with the
 // page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
 // table test fails on a row in both places, and on a row in neither).
-const std::map<std::string, const char*> kChangeStillOwed = {
-    {"auction bid for guild contribution (18023)", "auction/view/auction_bid_panel.cpp"},
-    {"one-key resource recovery (19604)", "dailysign/daily_sign_ctrl_gifts.cpp"},
-    {"the endless trial's offer (18715)", "endless/view/endless_dujie_view.cpp"},
-    {"a golden cicada supply (19813)", "dungeon/goldencicada/golden_cicade_buff_ui.cpp"},
-};
+const std::map<std::string, const char*> kChangeStillOwed = {};
 
 // Whether a test of that full name ("Suite.Name") is built into this binary.
 bool testExists(const std::string& full) {
@@ -629,9 +624,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     }
     int64_t card = 0;
 
+    // The endless trial's offer view on the record's offer (the shop's first row, 5 of 25327 at
+    // 19 gold), showing item `bid`.
     void endlessOffer(int64_t bid) {
+        play(R"([{"send": 13074, "fields": {"start_type": 1, "type": 1, "max_wave": 1, "rank": 1,
+                  "coin_status": 0, "partner_list": [], "goods_index": 1, "goods_flag": 0}}])");
         game::EndlessOffer offer;
         offer.bid = bid;
+        offer.num = 5;
         offer.cost = 75;
         offer.sale = 19;
         game::EndlessCtrl::getInstance().openDujiePanel(true, offer);
@@ -1256,7 +1256,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(auctionCtrl.bidPanel()->getRootWnd()->findDescendantByName("confirm_btn"));
              auctionCtrl.openBidPanel(false);
              tapButton("确定", false);
-         }},
+         },
+         0, everyRequest,
+         [&] { raisePrice(base::Config::get("AuctionItem")[Value(30955)], "one_price", 5); }},
         {"victory card after the first (13018)",
          13018,
          [&] {
@@ -1636,7 +1638,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
          },
          0, everyRequest, [&] { skillLevel(1); }},
-        {"one-key resource recovery (19604)", 19604, [] {},
+        {"one-key resource recovery (19604)",
+         19604,
+         [] {},
          [&] {
              net.deliver(
                  19603,
@@ -1648,7 +1652,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              net.deliver(19603, record({{"type", Value(1)}, {"coin_type1", Value(1)}}));
              tapButton("确定", false);
-         }},
+         },
+         0,
+         everyRequest,
+         {},
+         "ReturnAssetsTest.OneKeyPaysOnlyTheLatestQuoteFromTheQuestionShowingIt"},
         {"level-gift offer bought (10528)", 10528, [&] { levelOfferPage(); },
          [&] { tap(levelOfferButton()); }, [&] { tapButton("确定"); },
          [&] {
@@ -1955,7 +1963,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              endlessOffer(99999);
              tap(find("buy_btn"));
-         }},
+         },
+         0, everyRequest,
+         [&] { raisePrice(base::Config::get("DungeonEndlessShop")[1], "price", 5); }},
         // The golden cicada supply card shows its price on its buy button, the paying tap; a
         // decline (id 0) pays nothing.
         {"a golden cicada supply (19813)", 19813,
@@ -1973,7 +1983,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              cicadaOffer(9999);
              if (const auto buy = find("buy_btn")) tap(buy);
          },
-         0, [](const Value& r) { return r["id"].toInt(0) != 0; }},
+         0, [](const Value& r) { return r["id"].toInt(0) != 0; },
+         [&] { raisePrice(base::Config::get("DunEscort2Supply")[Value(1002)]["star_use"], 2, 5); }},
         // A paid golden cicada card: its question shows the price, "确定" pays.
         {"a golden cicada card flip (19811)",
          19811,

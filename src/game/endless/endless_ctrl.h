@@ -83,6 +83,9 @@ class EndlessCtrl : public base::Controller<EndlessCtrl> {
                           const engine::Value& subTabName = {},
                           const engine::Value& partnerBid = {});
     void openDujiePanel(bool open, const std::optional<EndlessOffer>& offer = {});
+    // The offer of the player's record as its shop row reads now; none once bought, without a
+    // record or without a row.
+    std::optional<EndlessOffer> offerNow() const;
     void showBattleUI();
 
     const std::shared_ptr<EndlessMainPanel>& mainPanel() const { return mainUi; }

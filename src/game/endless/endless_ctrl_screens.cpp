@@ -3,6 +3,7 @@
 
 #include "common/common_background.h"
 #include "common/global_constants.h"
+#include "config/endless_tables.h"
 #include "engine/core/node.h"
 #include "game/battle/battle.h"
 #include "game/endless/view/endless_acc_panel.h"
@@ -97,6 +98,21 @@ void EndlessCtrl::openDujiePanel(bool open, const std::optional<EndlessOffer>& o
     if (offer)
         dujieUi->setItemData(offer->bid, offer->num, offer->cost, offer->sale, offer->wave,
                              offer->pay_type);
+}
+
+std::optional<EndlessOffer> EndlessCtrl::offerNow() const {
+    const auto& record = getModel().getMyRecord();
+    if (!record || record->goods_flag == 1) return std::nullopt;
+    const engine::Value row = config::endlessOffer(record->goods_index);
+    if (!row.isTable()) return std::nullopt;
+    EndlessOffer offer;
+    offer.bid = row["item_bid"].toInt(offer.bid);
+    offer.num = row["number"].toInt(offer.num);
+    offer.cost = row["old_price"].toInt(offer.cost);
+    offer.sale = row["price"].toInt(offer.sale);
+    offer.pay_type = config::endlessOfferPayType(row);
+    offer.wave = record->max_wave;
+    return offer;
 }
 
 void EndlessCtrl::showBattleUI() {

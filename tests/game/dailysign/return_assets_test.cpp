@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/dailysign/assets/daily_sign_return_assets.h"
 #include "game/dailysign/welfare_fixture.h"
@@ -80,6 +83,25 @@ class ReturnAssetsTest : public WelfareTest {
     void chooseKind(int index) {
         page()->tabBar()->setSelectByIndex(index);
         play(R"([{"expect": 19600, "fields": {"type": )" + std::to_string(index) + "}}]");
+    }
+    // The server's one-key quote of kind 1 at `price` ingots.
+    void quote(int64_t price) {
+        play(R"([{"send": 19603, "fields": {"type": 1, "coin_type1": 1, "coin1": )" +
+             std::to_string(price) + "}}]");
+    }
+    // A touch on the last drawn button labelled `word` (the question on top); false if none.
+    bool tapLabel(const std::string& word) {
+        const engine::Node* found = nullptr;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            const auto* text = dynamic_cast<const engine::Label*>(&n);
+            if (text && text->getString() == word && n.getParent()) found = n.getParent();
+            for (const auto& child : n.getChildren())
+                walk(*child);
+        };
+        walk(*engine::Director::getInstance().getRunningScene());
+        if (found) tap(found);
+        return found;
     }
 };
 
@@ -175,6 +197,26 @@ TEST_F(ReturnAssetsTest, IngotRecoveryAsksFirstAndTheTabComesBackOnKindOne) {
     play(R"([{"expect": 19600, "fields": {"type": 1}}])");
     EXPECT_EQ(page()->curSelectType(), 1);
     EXPECT_EQ(page()->tabBar()->getSelectIndex(), 1);
+}
+
+// A new quote while a question shows asks anew: the tap on the new question pays the price it
+// showed, and the older question, tapped after, pays nothing.
+TEST_F(ReturnAssetsTest, OneKeyPaysOnlyTheLatestQuoteFromTheQuestionShowingIt) {
+    loginWelfare(40);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    openTab({{1001, 1}});
+    tap(page()->oneKeyButton()->getRoot());
+    play(R"([{"expect": 19603, "fields": {"type": 1}}])");
+    quote(50);
+    quote(80);
+    ASSERT_TRUE(tapLabel("确定"));
+    play(R"([{"expect": 19604, "fields": {"type": 1}},
+             {"send": 19604, "fields": {"code": 1, "msg": ""}}])");
+    drain();
+    ASSERT_TRUE(tapLabel("确定")) << "the question at 50 still shows";
+    drain();
+    EXPECT_EQ(sentCount(19604), 1u) << "the question at 50 was quoted over";
+    EXPECT_FALSE(tapLabel("确定"));
 }
 
 }  // namespace

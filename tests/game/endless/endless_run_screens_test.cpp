@@ -267,6 +267,8 @@ TEST_F(EndlessRunScreensTest, TheOfferViewFillsFromTheOfferAndBuysOnlyWithEnough
                      ->getPrimitives()
                      .empty());
 
+    // The record's offer is that row of the shop.
+    play("[" + recordStep(1, 1, 88, 4, 0, 1, 0) + "]");
     setRole("gold", Value(10));
     endless().dujieView()->onBuyTouched();
     EXPECT_EQ(requests(18715).size(), 0u) << "too little gold";
@@ -277,6 +279,28 @@ TEST_F(EndlessRunScreensTest, TheOfferViewFillsFromTheOfferAndBuysOnlyWithEnough
          R"(, {"send": 18715, "fields": {"code": 1, "tips": "购买成功", "goods_index": 1}}])");
     EXPECT_FALSE(endless().dujieView()->isOpen()) << "a purchase closes the view";
     EXPECT_EQ(model().getMyRecord()->goods_flag, 1);
+}
+
+// The server sells the record's offer: one its push moved while the view stands is not bought at
+// the tap; the view shows it, and a tap on that buys.
+TEST_F(EndlessRunScreensTest, AnOfferMovedWhileTheViewStandsIsShownBeforeItIsBought) {
+    itemRow(25327, "渡劫丹", 4);
+    itemRow(25367, "破境丹", 4);
+    setRole("gold", Value(100));
+    play("[" + recordStep(1, 1, 88, 4, 0, 1, 0) + "]");
+    game::EndlessOffer offer;
+    offer.bid = 25327;
+    offer.num = 5;
+    offer.cost = 75;
+    offer.sale = 19;
+    endless().openDujiePanel(true, offer);
+    const auto window = endless().dujieView()->getWindow();
+    play("[" + recordStep(1, 1, 88, 4, 0, 2, 0) + "]");
+    tap(findIn(window, "buy_btn").get());
+    EXPECT_EQ(requests(18715).size(), 0u) << "the view showed another offer";
+    EXPECT_NE(textOf(window, "item_name").find("破境丹"), std::string::npos);
+    tap(findIn(window, "buy_btn").get());
+    EXPECT_EQ(requests(18715).size(), 1u);
 }
 
 }  // namespace

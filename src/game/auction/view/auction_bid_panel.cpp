@@ -170,7 +170,10 @@ void AuctionBidPanel::showBuyAlert() {
                 const auto self = weak.lock();
                 // Confirming after the panel was closed sends nothing.
                 if (!self || !self->isOpen()) return std::nullopt;
-                return PaidRequests::Quote{self->item_total, {self->id, self->useNum}};
+                // Worked out again: the design step may have moved since the question.
+                return PaidRequests::Quote{
+                    config::auctionBid(self->item_score, self->item_bid, self->useNum),
+                    {self->id, self->useNum}};
             },
             [weak](const PaidRequests::Quote& paid) {
                 const auto self = weak.lock();
@@ -179,7 +182,12 @@ void AuctionBidPanel::showBuyAlert() {
                 self->ctrl_.auctionItem(self->id, paid.price);
             },
             [weak] {
-                if (const auto self = weak.lock()) self->showBuyAlert();
+                const auto self = weak.lock();
+                if (!self) return;
+                self->item_total =
+                    config::auctionBid(self->item_score, self->item_bid, self->useNum);
+                self->showValues();
+                self->showBuyAlert();
             }),
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/label_sizing.h"
@@ -21,6 +22,7 @@
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicade_view_consts.h"
+#include "game/paid_requests.h"
 #include "game/team/team_ctrl.h"
 #include "services/game_net.h"
 
@@ -44,6 +46,12 @@ using cicada_view::kExtraTicks;
 
 Value supplyRow(int64_t id) {
     return config::worldRow("DunEscort2Supply", Value(id));
+}
+
+// The price of a supply as its row reads now: the amount, for the supply and the asset code.
+PaidRequests::Quote supplyQuote(int64_t id) {
+    const Value price = supplyRow(id)["star_use"];
+    return {price[2].toInt(0), {id, price[1].toInt(0)}};
 }
 
 }  // namespace
@@ -183,6 +191,9 @@ void GoldenCicadeBuffUI::showData(const Value& offer) {
                 {"<div fontcolor=#00ff00>" + std::to_string(row["desc_val"].toInt(0)) + "</div>"}) +
             "</div>");
         card->addChild(desc);
+        const PaidRequests::Quote shown = supplyQuote(id);
+        // A supply whose price cannot be read gets no buy button.
+        if (!PaidRequests::canShow(shown, "a golden cicada supply")) continue;
         const Value& price = row["star_use"];
         auto buy = common::createButton(card, "", kCardWidth / 2, 30, engine::Size{154, 56},
                                         common::PathTool::getBtnRes("btn_yellow"));
@@ -196,22 +207,35 @@ void GoldenCicadeBuffUI::showData(const Value& offer) {
             "' scale=0.5 />");
         buy->getRoot()->addChild(label);
         buy->addTouchEventListener(
-            [weak, index, id](engine::Button*, common::CustomButton::TouchType t) {
+            [weak, index, shown](engine::Button*, common::CustomButton::TouchType t) {
                 const auto self = weak.lock();
                 if (!self) return;
                 self->selectIndex(index);
-                if (t == common::CustomButton::TouchType::ENDED) self->pressBuy(id);
+                if (t == common::CustomButton::TouchType::ENDED) self->pressBuy(shown);
             });
     }
     selectIndex(0);
 }
 
-void GoldenCicadeBuffUI::pressBuy(int64_t id) {
+void GoldenCicadeBuffUI::pressBuy(const PaidRequests::Quote& shown) {
     if (!TeamCtrl::getInstance().isLeader()) {
         common::message("只有队长才可进行操作");
         return;
     }
-    ctrl.sender19813(id);
+    const int64_t id = shown.goods[0];
+    const std::weak_ptr<GoldenCicadeBuffUI> weak = weak_from_this();
+    // A price that moved since the card was drawn buys nothing; the cards are drawn again with
+    // it, after this touch (its button goes with them).
+    PaidRequests::onQuotedTap(
+        shown, [id] { return std::optional(supplyQuote(id)); },
+        [this, id](const PaidRequests::Quote&) { ctrl.sender19813(id); },
+        [weak, panel = parts->panel] {
+            panel->scheduleOnce(
+                [weak](double) {
+                    if (const auto self = weak.lock()) self->showData(self->server_data);
+                },
+                0);
+        })();
 }
 
 void GoldenCicadeBuffUI::dismiss() {

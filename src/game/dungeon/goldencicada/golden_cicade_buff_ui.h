@@ -6,6 +6,7 @@
 #include "base/base_view.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -33,7 +34,8 @@ class GoldenCicadeBuffUI : public base::BaseView,
     void closeCallback() override;
 
   private:
-    void pressBuy(int64_t id);
+    // The buy button of a card whose button showed `shown`.
+    void pressBuy(const PaidRequests::Quote& shown);
     void dismiss();
     void tick();
 

@@ -1,6 +1,7 @@
 #include "game/endless/view/endless_dujie_view.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
@@ -152,15 +153,31 @@ void EndlessDujieView::setItemData(int64_t itemBid, int64_t count, int64_t forme
     strike->drawSegment({kPriceX, kOldY}, {kPriceX + oldPrice->getContentSize().width, kOldY}, 1,
                         {1, 0, 0, 1});
     desc->setString(config::fillDesignText(kDesc, {std::to_string(wave)}));
-    priced = true;
+    shown = {price, {itemBid, count, pay_type > 0 ? pay_type : kGold}};
+    priced = PaidRequests::canShow(shown, "the endless trial's offer");
 }
 
 void EndlessDujieView::onBuyTouched() {
     // A price that is not on screen buys nothing.
     if (!priced) return;
-    const int64_t code = pay_type > 0 ? pay_type : kGold;
-    if (!common::isMoneyIn(code, Value(costVal))) return;
-    ctrl->send18715();
+    EndlessCtrl* const owner = ctrl;
+    // The server sells the offer of the record as it stands: one that moved since the view was
+    // drawn buys nothing, and the view shows it instead.
+    const auto now = [owner]() -> std::optional<PaidRequests::Quote> {
+        const std::optional<EndlessOffer> offer = owner->offerNow();
+        if (!offer) return std::nullopt;
+        return PaidRequests::Quote{offer->sale, {offer->bid, offer->num, offer->pay_type}};
+    };
+    PaidRequests::onQuotedTap(
+        shown, now,
+        [owner](const PaidRequests::Quote& paid) {
+            if (!common::isMoneyIn(paid.goods[2], Value(paid.price))) return;
+            owner->send18715();
+        },
+        [owner] {
+            if (const std::optional<EndlessOffer> offer = owner->offerNow())
+                owner->openDujiePanel(true, offer);
+        })();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/base_view.h"
+#include "game/paid_requests.h"
 
 namespace base {
 class SizedLabel;
@@ -50,6 +51,8 @@ class EndlessDujieView : public base::BaseView,
     int64_t pay_type = 0;  // 0: none stored (gold)
     // The offer's item and prices are on screen: only a shown price is paid.
     bool priced = false;
+    // What the buy button shows: the price, for the item, its count and the kind of payment.
+    PaidRequests::Quote shown;
     engine::NodePtr window;
     std::shared_ptr<common::GoodsItem> item;
     std::shared_ptr<base::SizedLabel> nameLabel;
