@@ -174,11 +174,6 @@ bool everyRequest(const Value&) {
     return true;
 }
 
-// Rows (by their `what`) whose changed-price case is neither driven here nor named yet, with the
-// page that owes it; a row leaves this list when its `change` or `pageTest` is filled in (the
-// table test fails on a row in both places, and on a row in neither).
-const std::map<std::string, const char*> kChangeStillOwed = {};
-
 // Whether a test of that full name ("Suite.Name") is built into this binary.
 bool testExists(const std::string& full) {
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
@@ -2300,9 +2295,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         if (c.pageTest) {
             EXPECT_TRUE(testExists(c.pageTest)) << "no page test " << c.pageTest;
         }
-        const bool owed = kChangeStillOwed.contains(c.what);
-        EXPECT_NE(c.change || c.pageTest, owed)
-            << (owed ? "covered, so no longer owed" : "no changed-price case, and not owed");
+        EXPECT_TRUE(c.change || c.pageTest) << "no changed-price case here or in a page test";
     }
 
     for (const PaidCase& c : cases) {

@@ -281,7 +281,7 @@ TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays
 TEST_F(GainTest, LevelGiftAnswersKeepTheStatesAndTellTheClaim) {
     recordEvents({Ev::UPDATE_GIFT_LEV, Ev::OPEN_GIFT_LEV});
     // The purchase leaves as its page sends it: through PaidRequests.
-    game::PaidRequests::getInstance().run(10528, [this] {
+    game::PaidRequests::getInstance().run(10528, [] {
         ctrl().sender_10528(20, 1);
         return true;
     });

@@ -268,16 +268,8 @@ void EndlessPartnerInfo::onOfferTouched() {
         common::message(std::string(kBoughtToast));
         return;
     }
-    const Value row = config::endlessOffer(record->goods_index);
-    if (!row.isTable()) return;
-    EndlessOffer offer;
-    offer.bid = row["item_bid"].toInt(offer.bid);
-    offer.num = row["number"].toInt(offer.num);
-    offer.cost = row["old_price"].toInt(offer.cost);
-    offer.sale = row["price"].toInt(offer.sale);
-    offer.pay_type = config::endlessOfferPayType(row);
-    offer.wave = record->max_wave;
-    EndlessCtrl::getInstance().openDujiePanel(true, offer);
+    if (const auto offer = EndlessCtrl::getInstance().offerNow())
+        EndlessCtrl::getInstance().openDujiePanel(true, *offer);
 }
 
 // ---- the content
