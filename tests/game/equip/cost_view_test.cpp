@@ -248,7 +248,9 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
         const auto button = lessDialogButton();
         EXPECT_EQ(button != nullptr, asks);
         EXPECT_EQ(sentCount(10519), before + (asks ? 0 : 1));
-        if (button) EXPECT_NE(button->describe().find(">80<img"), std::string::npos);
+        if (button) {
+            EXPECT_NE(button->describe().find(">80<img"), std::string::npos);
+        }
         if (!asks)
             play(R"([{"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2,
                                                 "eqm_item_id": 12}}])");
