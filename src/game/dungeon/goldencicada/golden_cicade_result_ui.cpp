@@ -25,6 +25,7 @@
 #include "config/item_table.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
