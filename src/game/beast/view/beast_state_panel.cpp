@@ -358,23 +358,22 @@ bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
         common::CommonAlert::SaveLocalTime()[kShortageKey] = 0;
     }
     const std::weak_ptr<BeastStatePanel> weak = weak_from_this();
-    auto onTap = [weak, shown = *shown, onConfirm] {
+    const auto now = [weak]() -> std::optional<PaidRequests::Quote> {
         const auto self = weak.lock();
-        if (!self) return;
-        const std::optional<PaidRequests::Quote> now = self->quote();
-        if (now != shown) {
-            engine::logWarning(
-                "beast advance: the question showed %lld, the tap would pay %s: nothing is "
-                "bought",
-                static_cast<long long>(shown.price),
-                now ? std::to_string(now->price).c_str() : "nothing");
-            // Still short at another price: asked again with it.
-            if (now) self->offerShortage(onConfirm);
-            return;
-        }
-        if (common::CommonAlert::countIsToday(kShortageKey)) self->silencedAt_ = shown;
-        self->pay(shown, onConfirm);
+        return self ? self->quote() : std::nullopt;
     };
+    auto onTap = PaidRequests::onQuotedTap(
+        *shown, now,
+        [weak, onConfirm](const PaidRequests::Quote& paid) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (common::CommonAlert::countIsToday(kShortageKey)) self->silencedAt_ = paid;
+            self->pay(paid, onConfirm);
+        },
+        // Still short at another price: asked again with it.
+        [weak, onConfirm] {
+            if (const auto self = weak.lock()) self->offerShortage(onConfirm);
+        });
     Value list = Value::array({model().getSJCaiLiao()});
     return BackPackCtrl::showGoodsLess(list, Value(shown->price), "gold", std::move(onTap),
                                        kShortageKey, shown->price) != nullptr;

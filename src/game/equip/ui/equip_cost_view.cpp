@@ -725,20 +725,15 @@ void EquipCostView::makeBuy() {
     const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{*gold, {}});
     // The dialog may outlive the strip, or a change of its item or tab; its tap buys only the
     // shortfall at the gold it showed (the next touch of the button shows a new price).
-    auto send = [weak = weak_from_this(), item, tab, state, shown] {
+    const std::weak_ptr<EquipCostView> weak = weak_from_this();
+    const auto now = [weak, item, tab]() -> std::optional<PaidRequests::Quote> {
         const auto self = weak.lock();
-        if (!self || self->equip_vo != item || self->type != tab) return;
-        const std::optional<PaidRequests::Quote> now = self->paidQuote();
-        if (now != shown) {
-            engine::logWarning(
-                "equip cost: the question showed %lld gold, the tap would pay %s: "
-                "nothing is bought",
-                static_cast<long long>(shown.price),
-                now ? std::to_string(now->price).c_str() : "nothing");
-            return;
-        }
-        self->sendOperation(state);
+        if (!self || self->equip_vo != item || self->type != tab) return std::nullopt;
+        return self->paidQuote();
     };
+    auto send = PaidRequests::onQuotedTap(shown, now, [weak, state](const PaidRequests::Quote&) {
+        if (const auto self = weak.lock()) self->sendOperation(state);
+    });
     const Value items = Value::table();
     for (const LessEntry& e : lev_less) {
         const Value one = Value::table();

@@ -317,29 +317,23 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
     const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{quote, {}});
     const std::weak_ptr<InlayPackView> weak = weak_from_this();
     // The tap buys only at the gold its question showed (the next touch shows a new price).
-    const auto confirm = [weak, shown, send, number] {
+    const auto now = [weak]() -> std::optional<PaidRequests::Quote> {
         const auto self = weak.lock();
-        if (!self) return;
-        const std::optional<PaidRequests::Quote> now = self->paidQuote();
-        if (now != shown) {
-            engine::logWarning(
-                "jewel bag: the question showed %lld gold, the tap would pay %s: "
-                "nothing is bought",
-                static_cast<long long>(shown.price),
-                now ? std::to_string(now->price).c_str() : "nothing");
-            return;
-        }
-        const auto sender = [&send] {
-            send();
-            return true;
-        };
-        if (shown.price <= 0) {
-            PaidRequests::getInstance().runFree(number, sender);
-            return;
-        }
-        if (!common::isMoneyIn(kGoldCode, Value(shown.price))) return;
-        PaidRequests::getInstance().run(number, sender);
+        return self ? self->paidQuote() : std::nullopt;
     };
+    const auto confirm =
+        PaidRequests::onQuotedTap(shown, now, [send, number](const PaidRequests::Quote& paid) {
+            const auto sender = [&send] {
+                send();
+                return true;
+            };
+            if (paid.price <= 0) {
+                PaidRequests::getInstance().runFree(number, sender);
+                return;
+            }
+            if (!common::isMoneyIn(kGoldCode, Value(paid.price))) return;
+            PaidRequests::getInstance().run(number, sender);
+        });
     if (quote <= 0) {
         confirm();
         return;
