@@ -107,15 +107,21 @@ TEST(ImageCodec, HostileOrBrokenFilesAreRefusedWithAReason) {
     ASSERT_LT(sof + 4, jpeg.size());
     jpeg.resize(sof + 2 + (size_t{jpeg[sof + 2]} << 8 | jpeg[sof + 3]));
     jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    // A JPEG cut inside its scan: the library would invent the missing rows.
+    Image noise{64, 64, std::vector<uint8_t>(64 * 64 * 4)};
+    for (size_t i = 0; i < noise.rgba.size(); ++i)
+        noise.rgba[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+    std::vector<uint8_t> cut = engine::encodeImage(noise, engine::ImageFormat::JPEG);
+    ASSERT_GT(cut.size(), 2000u);
+    cut.resize(cut.size() / 2);
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"too large", png},
-        {"not an image", {'h', 'e', 'l', 'l', 'o'}},
-        {"nothing", {}},
-        {"a JPEG without its scan", jpeg},
+        {"too large", png},        {"not an image", {'h', 'e', 'l', 'l', 'o'}},
+        {"nothing", {}},           {"a JPEG without its scan", jpeg},
+        {"a JPEG cut short", cut},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -62,7 +62,14 @@ void onJpegError(j_common_ptr cinfo) {
     std::longjmp(e->jump, 1);
 }
 
-void onJpegMessage(j_common_ptr) {}  // warnings (a few bytes short, say) are not fatal
+void onJpegMessage(j_common_ptr) {}
+
+// A warning while decoding (the data ends early, a marker is corrupt) means the library would
+// make up the missing pixels: the file is refused like a broken one. Trace messages pass.
+void onJpegDecodeMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0) return;
+    onJpegError(cinfo);
+}
 
 // Fills `pixels` (width * height * 4 bytes) from a JPEG of that size; false with `message` set.
 bool decodeJpegInto(std::span<const uint8_t> bytes, int width, int height, uint8_t* pixels,
@@ -70,6 +77,7 @@ bool decodeJpegInto(std::span<const uint8_t> bytes, int width, int height, uint8
     jpeg_decompress_struct cinfo{};
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = onJpegError;
+    err.mgr.emit_message = onJpegDecodeMessage;
     err.mgr.output_message = onJpegMessage;
     if (setjmp(err.jump) != 0) {
         jpeg_destroy_decompress(&cinfo);

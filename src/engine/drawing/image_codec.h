@@ -26,7 +26,8 @@ inline constexpr int kMaxImageSide = 8192;
 
 // Decodes a PNG or a JPEG (baseline or progressive; greyscale, RGB and palette images come out
 // as RGBA). Nothing, with the reason in `error` when one is asked for, for anything else, a
-// broken file or a side over kMaxImageSide.
+// broken file (a JPEG the library warns about, such as one cut short, included) or a side over
+// kMaxImageSide.
 std::optional<Image> decodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
 
 // The image as a PNG (with alpha) or a JPEG (alpha dropped, `jpegQuality` 1 to 100); empty
