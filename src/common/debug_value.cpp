@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
 #include "services/global_time_ticket.h"
 
@@ -111,6 +112,20 @@ engine::NodePtr DebugValue::root() const {
     return scroll_view_;
 }
 
+std::shared_ptr<CustomButton> DebugValue::addButton(
+    const engine::NodePtr& parent, const std::string& label, double x, double y,
+    std::function<void(const engine::Value&)> handler, engine::Value argument) {
+    auto b =
+        createButton(parent, label, x, y, engine::Size{160, 50}, PathTool::getBtnRes("btn1"), 25);
+    b->setScale(0.8);
+    b->getRoot()->setName(label);
+    b->addTouchEventListener([handler = std::move(handler), argument = std::move(argument)](
+                                 engine::Button*, CustomButton::TouchType t) {
+        if (t == CustomButton::TouchType::ENDED && handler) handler(argument);
+    });
+    return b;
+}
+
 void DebugValue::build() {
     const GlobalConstants& g = GlobalConstants::getInstance();
     scroll_view_ = createScrollView(g.SCREEN_WIDTH, kHeight, 0, 150, nullptr,
@@ -118,17 +133,20 @@ void DebugValue::build() {
     scroll_view_->setName("debug_value");
     keepAliveWith(scroll_view_, shared_from_this());
     auto fixed = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, kWidth, kHeight);
+    fixed->setName("fixed_column");
     fixed->setPosition(10, 0);
     scroll_view_->addChild(fixed, 0);
     std::weak_ptr<DebugValue> weak = weak_from_this();
-    auto close = createButton(fixed, "x整个关掉x", 90, kHeight - 200, engine::Size{160, 50},
-                              PathTool::getBtnRes("btn1"), 25);
-    close->setScale(0.8);
-    close->getRoot()->setName("x整个关掉x");
-    close->addTouchEventListener([weak](engine::Button*, CustomButton::TouchType t) {
-        if (t != CustomButton::TouchType::ENDED) return;
-        if (auto self = weak.lock()) self->closeAll();
-    });
+    auto call = [weak](void (DebugValue::*fn)()) {
+        return [weak, fn](const engine::Value&) {
+            if (auto self = weak.lock()) ((*self).*fn)();
+        };
+    };
+    addButton(fixed, "-点击穿透-", 90, kHeight - 40, call(&DebugValue::switchTouch));
+    addButton(fixed, "=显隐面板=", 90, kHeight - 120, call(&DebugValue::switchShow));
+    addButton(fixed, "x整个关掉x", 90, kHeight - 200, call(&DebugValue::closeAll));
+    // Its return does nothing.
+    createEditBox(fixed, 40, kHeight - 305, 100, 50, 30, "全局变量")->setName("global_box");
     services::GlobalTimeTicket::getInstance().add(
         [weak] {
             if (auto self = weak.lock()) self->update();
@@ -150,10 +168,13 @@ void DebugValue::buildColumns() {
         c.node = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, kWidth, kHeight);
         c.node->setName("value_" + c.entry->name);
         c.node->setPosition(kGap * static_cast<double>(i + 1) + 10, 0);
+        c.node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
+        c.node->setVisible(scroll_view_show_);
         scroll_view_->addChild(c.node, 0);
         c.label = createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 0, kHeight,
                               c.entry->name + ":" + c.entry->get_fun() + "\n", c.node, 2, {0, 1});
         c.label->setMaxLineWidth(kWidth);
+        c.label->setName("text");
         c.values = std::make_shared<Values>();
         for (size_t j = 0; j < c.entry->min_max_list.size(); ++j) {
             c.sliders.push_back(addSlider(c.node, 90, 300, c.values, j + 1,
@@ -179,6 +200,20 @@ void DebugValue::update() {
 void DebugValue::clearValue(const std::string& name) {
     std::erase_if(registry().entries, [&](const auto& e) { return e->name == name; });
     buildColumns();
+}
+
+void DebugValue::switchTouch() {
+    scroll_view_touchenable_ = !scroll_view_touchenable_;
+    for (const Column& c : columns_)
+        c.node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
+    scroll_view_->setTouchEnabled(scroll_view_touchenable_);
+}
+
+void DebugValue::switchShow() {
+    scroll_view_show_ = !scroll_view_show_;
+    for (const Column& c : columns_)
+        c.node->setVisible(scroll_view_show_);
+    scroll_view_->setTouchEnabled(scroll_view_show_);
 }
 
 void DebugValue::closeAll() {

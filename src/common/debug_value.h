@@ -17,6 +17,8 @@ class ScrollView;
 
 namespace common {
 
+class CustomButton;
+
 // Developer value sliders: values registered by name, shown on a panel of columns refreshed
 // ten times a second, each range of a value tuned by a slider whose changes go to the value's
 // setter as the list of its column's slider values.
@@ -69,11 +71,22 @@ class DebugValue : public std::enable_shared_from_this<DebugValue> {
                                              Range range,
                                              std::function<void(const std::vector<double>&)> set);
 
+    // A "btn1" button of label size 25 at 0.8 scale; touch ended calls the handler with the
+    // argument.
+    static std::shared_ptr<CustomButton> addButton(
+        const engine::NodePtr& parent, const std::string& label, double x, double y,
+        std::function<void(const engine::Value&)> handler, engine::Value argument = {});
+
     static std::shared_ptr<DebugValue> create();
     engine::NodePtr root() const;
     void update();
     void clearValue(const std::string& name);
+    // The fixed column's rows: "-点击穿透-", "=显隐面板=", "x整个关掉x".
+    void switchTouch();
+    void switchShow();
     void closeAll();
+    bool touchEnabled() const { return scroll_view_touchenable_; }
+    bool columnsShown() const { return scroll_view_show_; }
     struct Column {
         std::shared_ptr<Entry> entry;
         std::shared_ptr<engine::LayerColor> node;
@@ -96,6 +109,8 @@ class DebugValue : public std::enable_shared_from_this<DebugValue> {
 
     std::shared_ptr<engine::ScrollView> scroll_view_;
     std::vector<Column> columns_;
+    bool scroll_view_touchenable_ = true;
+    bool scroll_view_show_ = true;
 };
 
 }  // namespace common

@@ -6,7 +6,11 @@
 #include "common/save_local_data.h"
 #include "debug/debug_ui_view.h"
 #include "debug/devtools_fixture.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/input_method.h"
 #include "services/view_manager.h"
 
 namespace {
@@ -58,6 +62,64 @@ TEST_F(DebugValueTest, SlidersMapTheirKnobOntoTheRangeAndHandTheWholeListToTheSe
     panel->clearValue("speed");
     ASSERT_EQ(panel->columns().size(), 1u);
     EXPECT_EQ(panel->columns()[0].entry->name, "bare");
+}
+
+TEST_F(DebugValueTest, TheFixedColumnPassesTouchesThroughHidesTheColumnsAndClosesThePanel) {
+    int seen = 0;
+    DebugValue::add("hp", [&] { return std::to_string(seen); });
+    const auto scene = services::ViewManager::getInstance().getMainScene();
+    // A game button under the strip, which lies from 150 to 550 above the bottom.
+    auto game = engine::Button::create();
+    game->setContentSize(100, 100);
+    game->setPosition(900, 300);
+    int gameTaps = 0;
+    game->addTouchEventListener([&](engine::Widget*, engine::Widget::TouchEventType t) {
+        gameTaps += t == engine::Widget::TouchEventType::ENDED;
+    });
+    scene->addChild(game);
+    common::GmCmd::getInstance().runOperation("f6");
+    const auto root = find(scene, "debug_value");
+    ASSERT_TRUE(root);
+    const auto column = find(root, "value_hp");
+    ASSERT_TRUE(column);
+    auto tapRow = [&](const std::string& name) {
+        const auto b = find(find(root, "fixed_column"), name);
+        ASSERT_TRUE(b) << name;
+        tapOn(b->getChildren().empty() ? b : b->getChildren().front());
+    };
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.tap({900, 300});
+    EXPECT_EQ(gameTaps, 0);
+
+    tapRow("-点击穿透-");
+    EXPECT_EQ(column->getOpacity(), 128);
+    touches.tap({900, 300});
+    EXPECT_EQ(gameTaps, 1);
+    tapRow("-点击穿透-");  // the fixed column's buttons stay usable
+    EXPECT_EQ(column->getOpacity(), 255);
+    touches.tap({900, 300});
+    EXPECT_EQ(gameTaps, 1);
+
+    tapRow("=显隐面板=");
+    EXPECT_FALSE(column->isVisible());
+    tapRow("=显隐面板=");
+    EXPECT_TRUE(column->isVisible());
+
+    const auto box = std::dynamic_pointer_cast<engine::EditBox>(find(root, "global_box"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getPlaceHolder(), "全局变量");
+    box->openKeyboard();
+    box->setText("hp");
+    engine::InputMethod::getInstance().pressReturn();
+    EXPECT_EQ(root->getParent(), scene.get());
+
+    tapRow("x整个关掉x");
+    EXPECT_EQ(root->getParent(), nullptr);
+    const auto label = std::dynamic_pointer_cast<engine::Label>(find(column, "text"));
+    ASSERT_TRUE(label);
+    seen = 5;
+    step(0.3);  // the timer went with the panel
+    EXPECT_EQ(label->getString(), "hp:0\n");
 }
 
 TEST_F(DebugValueTest, TheButtonBarListsTheHistoryNewestFirstAndRunsATouchedRow) {
