@@ -225,7 +225,26 @@ void DebugUIHelper::build() {
     };
     button("父层", 260, kPanelHeight - 30, &DebugUIHelper::toParent);
     button("返回", 295, kPanelHeight - 30, &DebugUIHelper::toBack);
-    button("关闭", kPanelWidth - 15, kPanelHeight - 5, &DebugUIHelper::close);
+    auto closeBtn = common::createButton(container_, "", kPanelWidth, kPanelHeight, std::nullopt,
+                                         common::PathTool::getBtnRes("close1"));
+    closeBtn->getRoot()->setName("close_btn");
+    closeBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) close();
+    });
+
+    // A drag on the panel's background moves the panel, its centre under the finger; the
+    // controls above it take their own touches first.
+    drag_listener_ = engine::EventListenerTouchOneByOne::create();
+    drag_listener_->setSwallowTouches(true);
+    drag_listener_->onTouchBegan = [this](engine::Touch& t, engine::Event&) {
+        return engine::hitTest(*container_, t.getLocation());
+    };
+    drag_listener_->onTouchMoved = [this](engine::Touch& t, engine::Event&) {
+        const engine::Vec2 p = root_->convertToNodeSpace(t.getLocation());
+        container_->setPosition(p.x - kPanelWidth / 2, p.y - kPanelHeight / 2);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(drag_listener_,
+                                                                                  container_.get());
 
     touch_listener_ = engine::EventListenerTouchOneByOne::create();
     touch_listener_->setSwallowTouches(true);
@@ -446,9 +465,9 @@ void DebugUIHelper::editRow(const std::string& caption, const std::string& text)
 }
 
 void DebugUIHelper::updatePos(double dx, double dy, int keyCode, std::optional<int> repeat) {
-    // The keys act only while the panel shows.
+    // The keys act whether the panel shows or not.
     const auto n = obj();
-    if (!n || !isOpen()) return;
+    if (!n) return;
     if (repeat && !engine::GlobalKeybordEvent::getInstance().inKeyCode(keyCode)) return;
     const int count = repeat.value_or(0);
     n->setPosition(n->getPositionX() + dx, n->getPositionY() + dy);

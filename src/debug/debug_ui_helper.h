@@ -22,7 +22,7 @@ namespace debug {
 
 // The developer node inspector: shows and edits the layout properties of one node of the
 // running scene, picked by a touch or reached through its parent, framed in green; A, D, W and
-// S nudge it while the panel shows. Changes act on the live node only.
+// S nudge it, shown or hidden. Changes act on the live node only.
 class DebugUIHelper {
   public:
     static constexpr int kKeyA = 124;
@@ -99,6 +99,7 @@ class DebugUIHelper {
     std::shared_ptr<engine::LayerColor> container_;
     std::vector<Row> rows_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> touch_listener_;
+    std::shared_ptr<engine::EventListenerTouchOneByOne> drag_listener_;
     std::weak_ptr<engine::DrawNode> draw_border_;
     std::vector<uint64_t> keys_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/gm_cmd.h"
+#include "common/path_tool.h"
 #include "debug/devtools_fixture.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
@@ -72,7 +73,7 @@ TEST_F(DebugUIHelperTest, UIDebugOpensOnTheGmButtonAndWalksToParentAndBack) {
     EXPECT_NE(DebugUIHelper::getInstance(other).obj(), other);
 }
 
-TEST_F(DebugUIHelperTest, EditsApplyOnlyChangedTextAndKeysNudgeOnlyWhileOpen) {
+TEST_F(DebugUIHelperTest, EditsApplyOnlyChangedTextAndKeysNudgeShownOrHidden) {
     const auto target = box("t", 100, 100, 50, 40);
     target->setScale(2);
     auto& ui = DebugUIHelper::getInstance(target);
@@ -91,11 +92,41 @@ TEST_F(DebugUIHelperTest, EditsApplyOnlyChangedTextAndKeysNudgeOnlyWhileOpen) {
     release(engine::KeyCode::D);
     step(1);
     EXPECT_EQ(target->getPositionX(), 102);
-    ui.close();
+    ASSERT_TRUE(find(holder, "draw_border"));
+    // The close image at the panel's corner hides it and takes the frame away.
+    const auto closeRoot = find(ui.container(), "close_btn");
+    ASSERT_TRUE(closeRoot && !closeRoot->getChildren().empty());
+    const auto closeBtn =
+        std::dynamic_pointer_cast<engine::Button>(closeRoot->getChildren().front());
+    ASSERT_TRUE(closeBtn);
+    EXPECT_EQ(closeBtn->getNormalFile(), common::PathTool::getBtnRes("close1"));
+    EXPECT_FALSE(find(ui.container(), "关闭"));
+    tapOn(closeBtn);
+    EXPECT_FALSE(ui.isOpen());
+    EXPECT_EQ(find(holder, "draw_border"), nullptr);
     press(engine::KeyCode::W);
     release(engine::KeyCode::W);
-    EXPECT_EQ(target->getPositionY(), 100);
-    EXPECT_EQ(find(holder, "draw_border"), nullptr);
+    EXPECT_EQ(target->getPositionY(), 101);
+}
+
+TEST_F(DebugUIHelperTest, DraggingThePanelsBackgroundMovesThePanelAndPicksNothing) {
+    const auto target = box("t", 100, 100, 50, 40);
+    auto& ui = DebugUIHelper::getInstance(target);
+    ui.open();
+    const auto panel = ui.container();
+    const engine::Vec2 corner = panel->convertToWorldSpace({20, 20});
+    box("under", corner.x - 10, corner.y - 10, 40, 40);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, corner);
+    touches.touchMoved(1, {700, 400});
+    touches.touchEnded(1, {700, 400});
+    EXPECT_EQ(ui.obj(), target);
+    const engine::Vec2 centre = panel->convertToWorldSpace({160, 260});
+    EXPECT_DOUBLE_EQ(centre.x, 700);
+    EXPECT_DOUBLE_EQ(centre.y, 400);
+    // Outside the panel a touch still picks.
+    touches.tap(corner);
+    EXPECT_EQ(ui.obj()->getName(), "under");
 }
 
 TEST_F(DebugUIHelperTest, ColourRowShowsTheFirstColourNotWhiteAndEditsItsSource) {

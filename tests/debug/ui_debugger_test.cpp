@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/gm_cmd.h"
+#include "common/path_tool.h"
 #include "debug/devtools_fixture.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "services/view_manager.h"
 
@@ -116,6 +118,44 @@ TEST_F(UIDebuggerTest, TheDragPadMovesTheCurrentNodeByTheFingersMovementAfterIts
     ui->dragPad(T::ENDED, {110, 98});
     ui->dragPad(T::MOVED, {0, 0});  // a new drag starts again from its first move
     EXPECT_EQ(a->getPosition(), (engine::Vec2{20, 18}));
+}
+
+TEST_F(UIDebuggerTest, TheCloseImageTakesTheWindowAndTheGreenFrameAway) {
+    const auto holder = add(top, 500, 300, 300, 300);
+    add(holder, 10, 10, 50, 50);
+    debug::UIDebug(holder);
+    const auto ui = debug::openUIDebugger();
+    ui->clickUnit(1);
+    ASSERT_TRUE(find(holder, "BORDER"));
+    const auto closeRoot = find(ui->root(), "closeBtn");
+    ASSERT_TRUE(closeRoot && !closeRoot->getChildren().empty());
+    const auto close = std::dynamic_pointer_cast<engine::Button>(closeRoot->getChildren().front());
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->getNormalFile(), common::PathTool::getBtnRes("close1"));
+    tapOn(close);
+    EXPECT_FALSE(debug::openUIDebugger());
+    EXPECT_FALSE(find(holder, "BORDER"));
+}
+
+TEST_F(UIDebuggerTest, DraggingTheRightColumnMovesTheWindow) {
+    const auto holder = add(top, 500, 300, 300, 300);
+    debug::UIDebug(holder);
+    const auto ui = debug::openUIDebugger();
+    const auto window = ui->root();
+    ASSERT_EQ(window->getPosition(), (engine::Vec2{0, 0}));
+    // A bare spot of the right column, which stands 10 in from the window's right edge.
+    const engine::Vec2 start = window->convertToWorldSpace({385, 100});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, start);
+    touches.touchMoved(1, start + engine::Vec2{60, 20});
+    touches.touchMoved(1, start + engine::Vec2{100, 50});
+    touches.touchEnded(1, start + engine::Vec2{100, 50});
+    EXPECT_EQ(window->getPosition(), (engine::Vec2{100, 50}));
+    // A drag on the left column moves nothing.
+    touches.touchBegan(2, window->convertToWorldSpace({100, 380}));
+    touches.touchMoved(2, {900, 600});
+    touches.touchEnded(2, {900, 600});
+    EXPECT_EQ(window->getPosition(), (engine::Vec2{100, 50}));
 }
 
 TEST_F(UIDebuggerTest, TheCheckBoxesStartCheckedAndGovernPickingAndTheFrame) {

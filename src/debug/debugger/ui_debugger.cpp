@@ -133,10 +133,32 @@ void UIDebugger::build() {
                                  ? w->getTouchMovePosition()
                                  : w->getTouchBeganPosition());
     });
-    auto close = common::createButton(right, "关闭", kColumnWidth - 20, kSize - 40,
-                                      engine::Size{30, 30}, "", 14);
+    auto close = common::createButton(right, "", kColumnWidth - 20, kSize - 40, std::nullopt,
+                                      common::PathTool::getBtnRes("close1"));
+    close->getRoot()->setName("closeBtn");
     close->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) UIDebug(nullptr);
+    });
+    // A drag on the right column moves the window; its controls take their own touches first.
+    auto drag = engine::EventListenerTouchOneByOne::create();
+    drag->setSwallowTouches(true);
+    std::weak_ptr<engine::Node> weakRight = right;
+    drag->onTouchBegan = [weak, weakRight](engine::Touch& t, engine::Event&) {
+        const auto self = weak.lock();
+        const auto column = weakRight.lock();
+        if (!self || !column || !engine::hitTest(*column, t.getLocation())) return false;
+        self->dragOffset_ = self->parentPoint(t.getLocation()) - self->root_->getPosition();
+        return true;
+    };
+    drag->onTouchMoved = [weak](engine::Touch& t, engine::Event&) {
+        if (const auto self = weak.lock())
+            self->root_->setPosition(self->parentPoint(t.getLocation()) - self->dragOffset_);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(drag,
+                                                                                  right.get());
+    // Leaving the scene takes the current node's frame along.
+    common::registerRemmovePointer(root_, {}, [weak] {
+        if (const auto self = weak.lock()) self->drawBorder(nullptr);
     });
 
     // Touches inside the window are its own; outside, they pick a node and never reach the
@@ -165,6 +187,11 @@ void UIDebugger::build() {
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys,
                                                                                   root_.get());
+}
+
+engine::Vec2 UIDebugger::parentPoint(engine::Vec2 world) const {
+    const engine::Node* parent = root_->getParent();
+    return parent ? parent->convertToNodeSpace(world) : world;
 }
 
 void UIDebugger::setAutoSelect(bool on) {

@@ -23,7 +23,8 @@ namespace debug {
 
 // The developer node tree browser: a 400 x 400 window on the debug layer listing a target's
 // children by type (at most 40 rows), the chosen node's position and size, a green frame, and
-// A/D/W/S nudges while the window shows. Touches outside the window pick a node.
+// A/D/W/S nudges while the window shows. Touches outside the window pick a node; a drag on its
+// right column moves it.
 class UIDebugger : public std::enable_shared_from_this<UIDebugger> {
   public:
     static constexpr size_t kMaxRows = 40;
@@ -68,6 +69,8 @@ class UIDebugger : public std::enable_shared_from_this<UIDebugger> {
 
   private:
     void build();
+    // A world point in the space of the window's parent.
+    engine::Vec2 parentPoint(engine::Vec2 world) const;
 
     engine::NodePtr root_;
     std::shared_ptr<engine::ScrollView> scroll_;
@@ -82,6 +85,7 @@ class UIDebugger : public std::enable_shared_from_this<UIDebugger> {
     std::shared_ptr<engine::CheckBox> checkBox_, drawCBox_;
     std::shared_ptr<engine::ImageView> dragRect_;
     std::optional<engine::Vec2> dragPos_;
+    engine::Vec2 dragOffset_;  // the touch's offset from the window while it is dragged
 };
 
 // Opens the browser on the debug layer (once) and lists the target's children; without a
