@@ -6,16 +6,20 @@
 
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/multi_particle.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/save_local_data.h"
+#include "debug/particle_attr_cs.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
+#include "engine/widgets/text.h"
 
 namespace debug {
 
@@ -232,17 +236,33 @@ void ParticleAttribute::onEnter() {
     built_ = true;
     std::weak_ptr<ParticleAttribute> weak =
         std::static_pointer_cast<ParticleAttribute>(shared_from_this());
-    pageHolder_ = engine::PageView::create();
-    pageHolder_->setName("SinglePage");
-    pageHolder_->setContentSize(250, 720);
-    pageHolder_->setPosition(1030, 0);
-    pageHolder_->addEventListener([weak](engine::PageView* view, engine::PageView::EventType) {
-        if (auto s = weak.lock(); s && view)
-            s->current_ = static_cast<size_t>(std::max(0, view->getCurrentPageIndex()));
+    const particle_attr_cs::Layout view = particle_attr_cs::create();
+    const engine::NodePtr layer = view.root;
+    const engine::NodePtr main = layer->getChildByName("MainLayout");
+    const engine::NodePtr loadTxt = main->getChildByName("load_txt");
+    const engine::NodePtr exportTxt = main->getChildByName("export_txt");
+    // A box beside a caption.
+    auto box = [&main](const engine::NodePtr& beside, const char* name, const char* placeholder,
+                       std::function<void(engine::EditBox*)> onReturn) {
+        auto b =
+            common::createEditBox(main, beside->getPositionX() + 30, beside->getPositionY() - 20,
+                                  150, 40, 20, placeholder, std::move(onReturn));
+        b->setName(name);
+        return b;
+    };
+    // The backdrop's name, above "读取".
+    auto bgTxt =
+        engine::Text::create("背景", common::GlobalConstants::getInstance().DEFAULT_FONT, 20);
+    bgTxt->setName("bg_txt");
+    bgTxt->setPosition(loadTxt->getPositionX(), loadTxt->getPositionY() + 60);
+    main->addChild(bgTxt);
+    box(bgTxt, "bg_box", "图片名称", [weak](engine::EditBox* b) {
+        if (auto s = weak.lock(); s && b) s->setBg(b->getText());
     });
-    addChild(pageHolder_, 1);
-    const engine::NodePtr self = shared_from_this();
     // Holding a touch anywhere behind the left column's controls shows the help picture.
+    for (const auto& child :
+         std::vector<engine::NodePtr>(main->getChildren().begin(), main->getChildren().end()))
+        main->reorderChild(child, 1);
     auto helpArea = engine::Layout::create();
     helpArea->setName("help_area");
     helpArea->setContentSize(1280, 720);
@@ -250,15 +270,15 @@ void ParticleAttribute::onEnter() {
     helpArea->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
         if (auto s = weak.lock()) s->showHelp(t == engine::Widget::TouchEventType::BEGAN);
     });
-    addChild(helpArea, 0);
-    common::createEditBox(self, 60, 600, 150, 40, 20, "图片名称", [weak](engine::EditBox* b) {
-        if (auto s = weak.lock(); s && b) s->setBg(b->getText());
-    })->setName("bg_box");
-    common::createEditBox(self, 60, 540, 150, 40, 20, "粒子群编号", [weak](engine::EditBox* b) {
+    main->addChild(helpArea, 0);
+    // The stored backdrop.
+    setBg(common::SaveLocalData::getInstance().readStringForKey(kBgKey));
+    // An effect of the design table by number.
+    box(loadTxt, "load_box", "粒子群编号", [weak](engine::EditBox* b) {
         if (auto s = weak.lock(); s && b) s->loadNumber(b->getText());
-    })->setName("load_box");
-    auto exportBox = common::createEditBox(self, 60, 480, 150, 40, 20, "当前群数据");
-    exportBox->setName("export_box");
+    });
+    // The current list as text, and pasted text applied.
+    auto exportBox = box(exportTxt, "export_box", "当前群数据", {});
     exportBox->registerScriptEditBoxHandler([weak](const std::string& event, engine::EditBox* b) {
         const auto s = weak.lock();
         if (!s || !b) return;
@@ -268,12 +288,9 @@ void ParticleAttribute::onEnter() {
             s->loadFramString(b->getText());
         }
     });
-    auto funcView = engine::PageView::create();
-    funcView->setName("func_view");
-    funcView->setContentSize(170, 40);
-    funcView->setClippingEnabled(true);
-    funcView->setPosition(60, 400);
-    addChild(funcView, 1);
+    // One page per motion kind; its button adds that kind's default record.
+    auto funcView =
+        std::dynamic_pointer_cast<engine::PageView>(main->findDescendantByName("func_view"));
     for (const char* func : {"playLine", "playByPosArray", "playCircle", "playBase"}) {
         auto page = engine::Layout::create();
         page->setContentSize(170, 40);
@@ -288,7 +305,42 @@ void ParticleAttribute::onEnter() {
             if (auto s = weak.lock()) s->addDefault(f);
         });
     }
-    setBg(common::SaveLocalData::getInstance().readStringForKey(kBgKey));
+    auto onEnded = [weak](void (ParticleAttribute::*fn)()) {
+        return [weak, fn](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
+            if (auto s = weak.lock()) ((*s).*fn)();
+        };
+    };
+    // Reload stands above the copy button.
+    auto resetBtn = std::dynamic_pointer_cast<engine::Widget>(main->getChildByName("reset_btn"));
+    resetBtn->setPositionY(resetBtn->getPositionY() + 100);
+    resetBtn->addTouchEventListener(onEnded(&ParticleAttribute::reset));
+    // Copy the current page.
+    std::dynamic_pointer_cast<engine::Widget>(main->getChildByName("copy_btn"))
+        ->addTouchEventListener(onEnded(&ParticleAttribute::copyCurrentPage));
+    // The close icon deletes the current page; above the record view, which it overlaps.
+    auto close = common::createButton(shared_from_this(), "", 1250, 690, std::nullopt,
+                                      common::PathTool::getBtnRes("close"));
+    close->setScale(0.8);
+    close->getRoot()->setName("close_btn");
+    close->getRoot()->setLocalZOrder(10);
+    close->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        if (auto s = weak.lock()) s->deleteCurrentPage();
+    });
+    // The layout, and the note at the bottom of the left column.
+    addChild(layer, 1);
+    common::createLabel(20, engine::Color4B{0, 255, 0, 255}, std::nullopt, 10, 20,
+                        "简单说明一下：\n所有修改都会重载并缓存\n重新打开会读取之前缓存\n"
+                        "有需求或者建议请RTX",
+                        main, 2, {0, 0})
+        ->setName("note");
+    // The record view, and the stored list.
+    pageHolder_ = std::dynamic_pointer_cast<engine::PageView>(layer->getChildByName("SinglePage"));
+    pageHolder_->addEventListener([weak](engine::PageView* v, engine::PageView::EventType) {
+        if (auto s = weak.lock(); s && v)
+            s->current_ = static_cast<size_t>(std::max(0, v->getCurrentPageIndex()));
+    });
     const engine::Value stored =
         parseListText(common::SaveLocalData::getInstance().readStringForKey(kSaveKey));
     if (stored.isTable()) setData(stored);
@@ -307,21 +359,22 @@ void ParticleAttribute::setData(const engine::Value& list) {
     createMultiParticleEffect();
 }
 
-std::shared_ptr<ParticleAttribute::Attr> ParticleAttribute::makeAttr(const engine::NodePtr& page,
+std::shared_ptr<ParticleAttribute::Attr> ParticleAttribute::makeAttr(const engine::NodePtr& list,
+                                                                     double top,
                                                                      const engine::Value& v,
                                                                      const std::string& key,
                                                                      int& row, int depth) {
     auto attr = std::make_shared<Attr>();
     ++row;
+    const double y = top - kRowHeight * row;
     const auto c = captions().find(key);
     common::createLabel(
         20, key == "zargs" ? engine::Color4B{0, 255, 0, 255} : engine::Color4B{255, 255, 255, 255},
-        std::nullopt, 10, 720 - 35.0 * row, (c == captions().end() ? key : c->second) + ":", page,
-        2, {0, 0.5});
+        std::nullopt, 10, y, (c == captions().end() ? key : c->second) + ":", list, 2, {0, 0.5});
     if (v.isTable() && depth < kMaxDepth) {
         for (const engine::Key& k : calcKeyPos(v)) {
             const std::string name = k.isText() ? k.asText() : std::to_string(k.asInt());
-            auto child = makeAttr(page, v[k], name, row, depth + 1);
+            auto child = makeAttr(list, top, v[k], name, row, depth + 1);
             child->numericKey = !k.isText();
             attr->children[name] = child;
         }
@@ -329,32 +382,58 @@ std::shared_ptr<ParticleAttribute::Attr> ParticleAttribute::makeAttr(const engin
     }
     std::weak_ptr<ParticleAttribute> weak =
         std::static_pointer_cast<ParticleAttribute>(shared_from_this());
-    attr->box = common::createEditBox(page, 130, 720 - 35.0 * row - 15, 100, 30, 20, "",
-                                      [weak](engine::EditBox*) {
-                                          if (auto s = weak.lock()) s->reset();
-                                      });
+    attr->box = common::createEditBox(list, 130, y - 15, 100, 30, 20, "", [weak](engine::EditBox*) {
+        if (auto s = weak.lock()) s->reset();
+    });
     attr->box->setText(scalarText(v));
     attr->box->setName(key);
-    if (key == "func") attr->box->setTouchEnabled(false);
+    if (key == "func") {
+        attr->box->setTouchEnabled(false);
+        attr->box->setFontColor(engine::Color4B{255, 0, 0, 255});
+    }
     return attr;
 }
 
+namespace {
+
+// The rows a value takes: one for its caption, and those of its own keys for a map.
+int rowsOf(const engine::Value& v, int depth) {
+    int n = 1;
+    if (v.isTable() && depth < ParticleAttribute::kMaxDepth)
+        v.forEach(
+            [&](const engine::Key&, const engine::Value& child) { n += rowsOf(child, depth + 1); });
+    return n;
+}
+
+}  // namespace
+
 void ParticleAttribute::addNewPage(const engine::Value& record) {
     Page page;
+    const engine::Size size = pageHolder_->getContentSize();
     auto layout = engine::Layout::create();
-    layout->setContentSize(250, 720);
+    layout->setContentSize(size);
     layout->setName("page_" + std::to_string(page_data_.size() + 1));
     pageHolder_->addPage(layout);
     page.layout = layout;
-    common::createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 10, 720 - 35,
-                        "编号：" + std::to_string(page_data_.size() + 1), page.layout, 2, {0, 0.5});
+    // A long record scrolls: the rows stand in a list as tall as they need, from its top.
+    int rows = 1;
+    record.forEach([&](const engine::Key&, const engine::Value& v) { rows += rowsOf(v, 1); });
+    const double height = std::max(kRowHeight * (rows + 1), size.height);
+    auto list = common::createScrollView(size.width, size.height, 0, 0, layout);
+    list->setName("rows");
+    list->setClippingEnabled(true);
+    list->setInnerContainerSize(engine::Size{size.width, height});
+    common::createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 10,
+                        height - kRowHeight, "编号：" + std::to_string(page_data_.size() + 1), list,
+                        2, {0, 0.5});
     int row = 1;
     for (const engine::Key& k : calcKeyPos(record)) {
         const std::string name = k.isText() ? k.asText() : std::to_string(k.asInt());
-        auto a = makeAttr(page.layout, record[k], name, row, 1);
+        auto a = makeAttr(list, height, record[k], name, row, 1);
         a->numericKey = !k.isText();
         page.attr_list[name] = a;
     }
+    list->jumpToTop();
     page_data_.push_back(std::move(page));
 }
 

@@ -27,6 +27,7 @@ class ParticleAttribute : public engine::Scene {
     static constexpr const char* kSaveKey = "multi_particle_save";
     static constexpr const char* kBgKey = "multi_particle_bg";
     static constexpr int kMaxDepth = 32;
+    static constexpr double kRowHeight = 35;
 
     static std::shared_ptr<ParticleAttribute> create();
     void onEnter() override;
@@ -69,7 +70,6 @@ class ParticleAttribute : public engine::Scene {
 
     const std::vector<Page>& pages() const { return page_data_; }
     size_t currentPage() const { return current_; }
-    void setCurrentPage(size_t index) { current_ = index; }
     const engine::Value& data() const { return data_; }
     engine::NodePtr multi_particle() const { return multi_particle_.lock(); }
     engine::NodePtr bg() const { return bg_.lock(); }
@@ -77,7 +77,8 @@ class ParticleAttribute : public engine::Scene {
   private:
     void createMultiParticleEffect();
     void saveData(const std::string& text) const;
-    std::shared_ptr<Attr> makeAttr(const engine::NodePtr& page, const engine::Value& v,
+    // The rows of a field, from row `row` + 1 below the top of the page's list.
+    std::shared_ptr<Attr> makeAttr(const engine::NodePtr& list, double top, const engine::Value& v,
                                    const std::string& key, int& row, int depth);
     engine::Value page2Data(const std::map<std::string, std::shared_ptr<Attr>>& attrs) const;
 

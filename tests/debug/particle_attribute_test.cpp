@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
+#include "common/multi_particle.h"
+#include "common/path_tool.h"
 #include "common/save_local_data.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
 #include "engine/widgets/page_view.h"
+#include "engine/widgets/text.h"
 #include "support/config_fixture.h"
 
 namespace {
@@ -20,6 +28,19 @@ class ParticleAttributeTest : public testing_support::ConfigTest {
         director().replaceScene(editor);
         step(0);
         return editor;
+    }
+    // Taps a control of the editor by its name.
+    static void tapNamed(const std::shared_ptr<ParticleAttribute>& editor,
+                         const std::string& name) {
+        engine::NodePtr n = editor->findDescendantByName(name);
+        ASSERT_TRUE(n) << name;
+        // A button widget's root: tap its engine button.
+        if (!dynamic_cast<engine::Button*>(n.get()) && !n->getChildren().empty() &&
+            dynamic_cast<engine::Button*>(n->getChildren().front().get()))
+            n = n->getChildren().front();
+        const engine::Size size = n->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            n->convertToWorldSpace({size.width / 2, size.height / 2}));
     }
     static std::string stored() {
         return common::SaveLocalData::getInstance().readStringForKey(ParticleAttribute::kSaveKey);
@@ -69,12 +90,13 @@ TEST_F(ParticleAttributeTest, EditsReApplyAndSaveAndTheNextOpeningStartsFromTheS
     EXPECT_EQ(stored(), R"({{func="playBase",time="",},})");
     EXPECT_EQ(editor->pages()[0].attr_list.at("time")->box->getText(), "");
 
-    editor->copyCurrentPage();
+    tapNamed(editor, "copy_btn");
     ASSERT_EQ(editor->pages().size(), 2u);
     EXPECT_EQ(editor->currentPage(), 1u);
-    editor->deleteCurrentPage();
-    editor->setCurrentPage(0);
-    editor->deleteCurrentPage();  // the last page: an empty list is saved
+    tapNamed(editor, "close_btn");  // the close icon deletes the current page
+    ASSERT_EQ(editor->pages().size(), 1u);
+    EXPECT_EQ(editor->currentPage(), 0u);
+    tapNamed(editor, "close_btn");  // the last page: an empty list is saved
     EXPECT_EQ(stored(), "{}");
     auto again = enter();
     EXPECT_TRUE(again->pages().empty());
@@ -84,10 +106,11 @@ TEST_F(ParticleAttributeTest, AnAddedRecordIsScrolledToOnTheNextFrame) {
     common::SaveLocalData::getInstance().writeTableData(
         ParticleAttribute::kSaveKey, std::string(R"({{func="playBase",time=2,},})"));
     auto editor = enter();
-    auto view = std::dynamic_pointer_cast<engine::PageView>(editor->getChildByName("SinglePage"));
+    auto view =
+        std::dynamic_pointer_cast<engine::PageView>(editor->findDescendantByName("SinglePage"));
     ASSERT_TRUE(view);
-    editor->copyCurrentPage();
-    editor->copyCurrentPage();
+    tapNamed(editor, "copy_btn");
+    tapNamed(editor, "copy_btn");
     ASSERT_EQ(editor->pages().size(), 3u);
     EXPECT_EQ(view->getPages().size(), 3u);
     EXPECT_EQ(view->getCurrentPageIndex(), 0);
@@ -112,7 +135,8 @@ TEST_F(ParticleAttributeTest, TheExportBoxShowsTheListAndAppliesPastedTextWithou
     const std::string saved = R"({{func="playBase",time=2,},})";
     common::SaveLocalData::getInstance().writeTableData(ParticleAttribute::kSaveKey, saved);
     auto editor = enter();
-    auto box = std::dynamic_pointer_cast<engine::EditBox>(editor->getChildByName("export_box"));
+    auto box =
+        std::dynamic_pointer_cast<engine::EditBox>(editor->findDescendantByName("export_box"));
     ASSERT_TRUE(box);
     box->openKeyboard();  // editing begins: the box holds the current list text
     EXPECT_EQ(box->getText(), *editor->getCurrentValueTable());
@@ -127,14 +151,14 @@ TEST_F(ParticleAttributeTest, TheExportBoxShowsTheListAndAppliesPastedTextWithou
         engine::InputMethod::getInstance().pressReturn();
         EXPECT_EQ(editor->pages().size(), 2u) << text;
     }
-    editor->reset();
+    tapNamed(editor, "reset_btn");
     EXPECT_EQ(ParticleAttribute::parseListText(stored()).size(), 2);
 }
 
 TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHelp) {
     auto editor = enter();
     auto& touches = engine::EventDispatcher::getInstance();
-    ASSERT_TRUE(editor->getChildByName("func_view"));
+    ASSERT_TRUE(editor->findDescendantByName("func_view"));
     touches.tap({145, 420});  // the first page's button, "playLine"
     ASSERT_EQ(editor->pages().size(), 1u);
     EXPECT_EQ(editor->data()[1]["func"].toText(), "playLine");
@@ -147,6 +171,81 @@ TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHel
     touches.touchBegan(2, {700, 100});
     touches.touchCancelled(2, {700, 100});
     EXPECT_FALSE(editor->help_bg());
+}
+
+TEST_F(ParticleAttributeTest, TheLeftColumnCaptionsItsControls) {
+    auto editor = enter();
+    const auto main = editor->findDescendantByName("MainLayout");
+    ASSERT_TRUE(main);
+    auto textOf = [&](const std::string& name) -> std::string {
+        const auto n = main->findDescendantByName(name);
+        if (const auto* t = dynamic_cast<const engine::Text*>(n.get())) return t->getString();
+        if (const auto* b = dynamic_cast<const engine::Button*>(n.get())) return b->getTitleText();
+        if (const auto* l = dynamic_cast<const engine::Label*>(n.get())) return l->getString();
+        return "(none)";
+    };
+    const std::pair<const char*, const char*> captions[] = {
+        {"load_txt", "读取"},
+        {"export_txt", "导出"},
+        {"new_txt", "新建单粒子"},
+        {"func_txt", "函数"},
+        {"bg_txt", "背景"},
+        {"reset_btn", "重载当前数据"},
+        {"copy_btn", "复制当前页"},
+        {"note",
+         "简单说明一下：\n所有修改都会重载并缓存\n重新打开会读取之前缓存\n有需求或者建议请RTX"},
+    };
+    for (const auto& [name, text] : captions)
+        EXPECT_EQ(textOf(name), text) << name;
+    // Reload stands above copy.
+    EXPECT_GT(main->getChildByName("reset_btn")->getPositionY(),
+              main->getChildByName("copy_btn")->getPositionY());
+    const auto close = editor->findDescendantByName("close_btn");
+    ASSERT_TRUE(close && !close->getChildren().empty());
+    const auto* image = dynamic_cast<const engine::Button*>(close->getChildren().front().get());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getNormalFile(), common::PathTool::getBtnRes("close"));
+}
+
+TEST_F(ParticleAttributeTest, EveryRowOfALongRecordCanBeScrolledToAndEdited) {
+    const engine::Value record = common::multiparticleDefault()["playByPosArray"];
+    ASSERT_TRUE(record.isTable());
+    engine::Value list = engine::Value::table();
+    list.append(record);
+    common::SaveLocalData::getInstance().writeTableData(ParticleAttribute::kSaveKey,
+                                                        ParticleAttribute::listText(list));
+    auto editor = enter();
+    ASSERT_EQ(editor->pages().size(), 1u);
+    // The lowest box of the page.
+    std::shared_ptr<engine::EditBox> last;
+    std::function<void(const std::map<std::string, std::shared_ptr<ParticleAttribute::Attr>>&)>
+        walk = [&](const auto& attrs) {
+            for (const auto& [name, a] : attrs) {
+                if (a->box && (!last || a->box->convertToWorldSpace({0, 0}).y <
+                                            last->convertToWorldSpace({0, 0}).y))
+                    last = a->box;
+                walk(a->children);
+            }
+        };
+    walk(editor->pages()[0].attr_list);
+    ASSERT_TRUE(last);
+    ASSERT_LT(last->convertToWorldSpace({0, 0}).y, 0);  // below the screen at first
+    auto& input = engine::InputMethod::getInstance();
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, {1100, 100});
+    for (int y = 120; y <= 700; y += 20) {
+        touches.touchMoved(1, {1100, static_cast<double>(y)});
+        step(1.0 / 60);
+    }
+    touches.touchEnded(1, {1100, 700});
+    step(1);
+    const engine::Vec2 at = last->convertToWorldSpace({50, 15});
+    ASSERT_GT(at.y, 0);
+    touches.tap(at);
+    ASSERT_TRUE(input.isAttached(last.get()));
+    input.typeText("987654");
+    input.pressReturn();
+    EXPECT_NE(stored().find("987654"), std::string::npos);
 }
 
 }  // namespace
