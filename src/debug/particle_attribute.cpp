@@ -422,6 +422,8 @@ void ParticleAttribute::addNewPage(const engine::Value& record) {
     auto list = common::createScrollView(size.width, size.height, 0, 0, layout);
     list->setName("rows");
     list->setClippingEnabled(true);
+    // A sideways drag still turns the record view's pages.
+    list->setPropagateTouchEvents(true);
     list->setInnerContainerSize(engine::Size{size.width, height});
     common::createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 10,
                         height - kRowHeight, "编号：" + std::to_string(page_data_.size() + 1), list,

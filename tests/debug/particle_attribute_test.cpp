@@ -173,6 +173,26 @@ TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHel
     EXPECT_FALSE(editor->help_bg());
 }
 
+TEST_F(ParticleAttributeTest, ASidewaysDragTurnsToAPageAndTheCloseIconDeletesThatOne) {
+    common::SaveLocalData::getInstance().writeTableData(
+        ParticleAttribute::kSaveKey,
+        std::string(R"({{func="playBase",time=1,},{func="playLine",time=2,},})"));
+    auto editor = enter();
+    ASSERT_EQ(editor->pages().size(), 2u);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, {1250, 300});
+    for (double x = 1230; x >= 1050; x -= 20) {
+        touches.touchMoved(1, {x, 300});
+        step(1.0 / 60);
+    }
+    touches.touchEnded(1, {1050, 300});
+    step(engine::PageView::kPageTurnTime + 0.1);
+    EXPECT_EQ(editor->currentPage(), 1u);
+    tapNamed(editor, "close_btn");
+    ASSERT_EQ(editor->pages().size(), 1u);
+    EXPECT_EQ(editor->data()[1]["func"].toText(), "playBase");
+}
+
 TEST_F(ParticleAttributeTest, TheLeftColumnCaptionsItsControls) {
     auto editor = enter();
     const auto main = editor->findDescendantByName("MainLayout");
