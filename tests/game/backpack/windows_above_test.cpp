@@ -103,7 +103,11 @@ class WindowsAboveTest : public use_testing::UseTest {
         bar->setNum(7);
         return bar;
     }
-    static void key(common::NumberType& pad, int k) { tap(*pad.btns[k - 1]->getButton()); }
+    // Taps a key of the bar's open keypad.
+    static void key(const common::CommonNumBar& bar, int k) {
+        ASSERT_TRUE(bar.getNumberType()) << "the keypad closed";
+        tap(*bar.getNumberType()->btns[k - 1]->getButton());
+    }
 
     engine::LayoutPtr screen;
 };
@@ -148,17 +152,18 @@ TEST_F(WindowsAboveTest, EveryCountIsTypedOnAKeypadOverItsDialog) {
         const auto bar = c.open();
         ASSERT_TRUE(bar);
         tap(*bar->root_wnd);
-        const auto pad = bar->getNumberType();
-        ASSERT_TRUE(pad);
+        ASSERT_TRUE(bar->getNumberType());
         EXPECT_EQ(bar->getNum(), 0);
-        key(*pad, 4);
-        key(*pad, 2);
+        key(*bar, 4);
+        key(*bar, 2);
         EXPECT_EQ(bar->getNum(), 42);
-        key(*pad, 10);  // delete
+        key(*bar, 10);  // delete
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(bar->getNum(), 4);
         ASSERT_TRUE(c.stillOpen()) << "a key is no touch outside the dialog";
-        EXPECT_TRUE(drawnAbove(*pad->panel, *bar->root_wnd));
-        key(*pad, 12);  // enter
+        ASSERT_TRUE(bar->getNumberType());
+        EXPECT_TRUE(drawnAbove(*bar->getNumberType()->panel, *bar->root_wnd));
+        key(*bar, 12);  // enter
         EXPECT_EQ(bar->getNumberType(), nullptr);
         EXPECT_EQ(bar->getNum(), 4);
         EXPECT_TRUE(c.stillOpen());

@@ -271,6 +271,7 @@ TEST_F(CicadaRunTest, CardsShowTheirBackThenTheirFrontWithThePrize) {
     advance(0.7);
     EXPECT_FALSE(shown(findIn(card, "card_bg")));
     EXPECT_TRUE(shown(findIn(card, "card_blue")));
+    ASSERT_TRUE(findIn(card, "card_blue"));
     EXPECT_DOUBLE_EQ(findIn(card, "card_blue")->getScaleX(), 1);
     EXPECT_TRUE(shown(findIn(card, "prize")));
     EXPECT_TRUE(shown(findIn(card, "prize_cell")));
