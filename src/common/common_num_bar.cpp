@@ -9,10 +9,10 @@
 #include "common/node_utils.h"
 #include "common/number_type.h"
 #include "common/path_tool.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
-#include "services/view_manager.h"
 
 namespace common {
 
@@ -100,7 +100,9 @@ void CommonNumBar::openNumberType() {
         [weak](int code) {
             if (auto self = weak.lock()) self->onKey(code);
         },
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG), {0, 0});
+        layerAbove(root_wnd.get()), {0, 0});
+    // Over the dialog the bar sits in, not under every dialog of the message layer.
+    openAbove(number_type->panel, root_wnd.get());
     number_type->adjustPosition(root_wnd->convertToWorldSpace({kPadOffsetX, size.height}));
     setNum(0);
 }

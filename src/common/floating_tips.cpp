@@ -6,10 +6,10 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/window_placement.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
-#include "services/view_manager.h"
 
 namespace common {
 
@@ -54,9 +54,8 @@ FloatingTips::~FloatingTips() {
 
 void FloatingTips::open() {
     if (!engine::isLive(bg_root)) return;
-    if (bg_root->getParent() == nullptr)
-        services::ViewManager::getInstance().addToLayerByTag(bg_root,
-                                                             services::ViewMgrTag::MSG_TAG);
+    // Over the dialogs of the message layer, one of which it usually explains.
+    if (bg_root->getParent() == nullptr) openAbove(bg_root, nullptr);
     bg_root->stopAllActions();
     delayRun(bg_root, delay, [] { hideAllTips(); });
 }

@@ -1572,11 +1572,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapNode(inlay->up_btn->getButton());
          },
          0, everyRequest,
-         // The jewel chosen again, and the server quotes it higher now.
-         [&] {
-             pickJewel(37561);
-             answerQuotes(R"({"val": 1800, "assets_list": []})");
-         }},
+         // The page refills the bag under the window (the item's record came again): the jewel
+         // the question priced is no longer the one chosen.
+         [&] { inlay->setDataVo(worn(55)); }},
         {"jewel levelled buying its material (10530)", 10530, [&] { jewelLevel(true); },
          [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
          [&] {

@@ -7,9 +7,11 @@
 #include "common/common_alert.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/number_type.h"
 #include "common/richlabel/rich_label.h"
 #include "config/item_table.h"
 #include "engine/core/node.h"
+#include "engine/widgets/button.h"
 #include "game/backpack/tips/back_pack_sell_alert.h"
 #include "game/backpack/tips/goods_sell_view.h"
 #include "game/backpack/tips/goods_use_view.h"
@@ -37,6 +39,13 @@ class DialogCountTest : public use_testing::UseTest {
         tap(*bar->root_wnd);
         ASSERT_NE(bar->getNumberType(), nullptr);
     }
+    // Taps keys of the open keypad (12 enters and closes it).
+    static void keys(const std::shared_ptr<common::CommonNumBar>& bar, std::vector<int> codes) {
+        for (const int key : codes) {
+            ASSERT_NE(bar->getNumberType(), nullptr);
+            tap(*bar->getNumberType()->btns[key - 1]->getButton());
+        }
+    }
     static void press(const std::shared_ptr<common::CommonNumBar>& bar, int times, bool plus) {
         for (int i = 0; i < times; ++i)
             tapButton(plus ? bar->add_btn : bar->sub_btn);
@@ -59,6 +68,7 @@ TEST_F(DialogCountTest, TheUseBarRunsFromOneToTheStackAndRefusesZero) {
 
     openKeypad(view->num_bar);
     EXPECT_EQ(view->num_bar->getNum(), 0);
+    keys(view->num_bar, {12});
     tapButton(view->use_btn);
     EXPECT_EQ(toasts, (std::vector<std::string>{"请选择使用数量！"}));
     EXPECT_EQ(sent(10505), 0u);
@@ -79,8 +89,7 @@ TEST_F(DialogCountTest, CountsAboveTheFieldWidthAreCapped) {
     use->setDataVo(bagItem(41, kBid, 300), false, partner);
     EXPECT_EQ(use->num_bar->getNum(), 255) << "use_num is one byte";
     openKeypad(use->num_bar);
-    for (const int digit : {9, 9, 9})
-        use->num_bar->pushNum(digit);
+    keys(use->num_bar, {9, 9, 9, 12});
     EXPECT_EQ(use->num_bar->getNum(), 255);
     tapButton(use->use_btn);
     play(R"([{"expect": 10505, "fields": {"item_id": 41, "use_num": 255, "type": 1,

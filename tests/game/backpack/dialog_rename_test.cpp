@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
@@ -104,6 +104,8 @@ TEST_F(DialogRenameTest, ARenameItemInTheBagIsSpentOtherwiseOneIsOffered) {
     EXPECT_EQ(sent(10343), 0u);
     ASSERT_NE(screenText().find("材料不足"), std::string::npos) << "the shortage view opened";
     EXPECT_TRUE(buys().empty());
+    ASSERT_TRUE(dialog->goods_less_view);
+    tap(*dialog->goods_less_view->close_btn);
 
     play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 9, "bid": 20110,
                                          "quantity": 1}]}}])");
@@ -112,9 +114,15 @@ TEST_F(DialogRenameTest, ARenameItemInTheBagIsSpentOtherwiseOneIsOffered) {
 }
 
 TEST_F(DialogRenameTest, AMutedReminderBuysTheShopGoodsOfTheRenameItem) {
-    // The box of the shortage view ticked earlier today at the 100 it showed.
-    common::CommonAlert::saveToday(GoodsRenameCard::kRemindKey, true, 100);
     auto dialog = card(50);
+    tap(*dialog->rename_btn->getRoot());
+    const auto asked = dialog->goods_less_view;
+    ASSERT_TRUE(asked && asked->isOpen()) << "the shortage view asks first";
+    tap(*asked->check_box);
+    EXPECT_TRUE(asked->check_box->isSelected()) << "the window lies over the card";
+    tap(*asked->close_btn);
+    EXPECT_TRUE(buys().empty());
+
     tap(*dialog->rename_btn->getRoot());
     // The goods found for item 20110, not a fixed goods id.
     EXPECT_EQ(buys(), (std::vector<std::string>{"ShopCtrl.buyGoods(3001,1)"}));
@@ -130,6 +138,7 @@ TEST_F(DialogRenameTest, AMutedReminderBuysTheShopGoodsOfTheRenameItem) {
     tap(*dialog->rename_btn->getRoot());
     ASSERT_TRUE(dialog->goods_less_view && dialog->goods_less_view->isOpen());
     EXPECT_EQ(buys().size(), 1u);
+    tap(*dialog->goods_less_view->close_btn);
 
     recordLinks({"ShopModel.hasGoodsByBid"}, Value(false));
     tap(*dialog->rename_btn->getRoot());

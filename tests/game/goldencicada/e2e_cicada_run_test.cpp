@@ -12,7 +12,10 @@
 #include "common/goods_vo.h"
 #include "config/config_color.h"
 #include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
@@ -23,6 +26,7 @@
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/goldencicada/cicada_fixture.h"
 #include "game/paid_requests.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace cicada_testing {
@@ -219,6 +223,76 @@ TEST_F(CicadaRunTest, ARevealedCardShowsItsItemAndGainedItemsTheirRecords) {
     EXPECT_EQ(got->quantity, 3);
     EXPECT_EQ(got->id, 1);
     EXPECT_EQ(got->getGoodsAttr("intensify_lev").toInt(0), 5);
+}
+
+// Shown on the screen: the node and every node above it visible.
+bool shown(const engine::NodePtr& node) {
+    if (!node) return false;
+    for (const engine::Node* n = node.get(); n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+std::string imageOf(const engine::NodePtr& node) {
+    const auto image = std::dynamic_pointer_cast<engine::ImageView>(node);
+    return image ? image->getRenderFile() : "";
+}
+
+// A face-down card shows its back; turning, the back narrows away before the front, with the
+// prize and the ribbon on it, widens in. The price questions colour the price in palette 310.
+TEST_F(CicadaRunTest, CardsShowTheirBackThenTheirFrontWithThePrize) {
+    for (const char* file :
+         {"fb_common/com_acc_bg", "fb_common/card_bg", "fb_common/card_blue", "bg/bg_label2"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    play("[" + resultStep(60) + "]");
+    advance(0.3);
+    ASSERT_TRUE(cicada().resultUI());
+    const auto panel = std::dynamic_pointer_cast<engine::Layout>(cicada().resultUI()->panel());
+    ASSERT_TRUE(panel);
+    EXPECT_NE(panel->getBackGroundImageFile().find("com_acc_bg"), std::string::npos);
+    for (const char* name : {"card_1", "card_2", "card_3", "card_4"}) {
+        SCOPED_TRACE(name);
+        const auto card = resultNode(name);
+        EXPECT_TRUE(shown(findIn(card, "card_bg")));
+        EXPECT_NE(imageOf(findIn(card, "card_bg")).find("card_bg"), std::string::npos);
+        EXPECT_NE(imageOf(findIn(card, "card_blue")).find("card_blue"), std::string::npos);
+        EXPECT_FALSE(shown(findIn(card, "card_blue")));
+    }
+
+    tap(resultNode("card_3").get());
+    const auto card = resultNode("card_3");
+    advance(0.2);
+    EXPECT_FALSE(shown(findIn(card, "prize"))) << "the back is still turning";
+    EXPECT_FALSE(shown(findIn(card, "prize_cell")));
+    EXPECT_FALSE(shown(findIn(card, "gained")));
+    advance(0.7);
+    EXPECT_FALSE(shown(findIn(card, "card_bg")));
+    EXPECT_TRUE(shown(findIn(card, "card_blue")));
+    ASSERT_TRUE(findIn(card, "card_blue"));
+    EXPECT_DOUBLE_EQ(findIn(card, "card_blue")->getScaleX(), 1);
+    EXPECT_TRUE(shown(findIn(card, "prize")));
+    EXPECT_TRUE(shown(findIn(card, "prize_cell")));
+    // The ribbons: the words on their picture, turned.
+    const auto ribbonOf = [&](const engine::NodePtr& at, const char* name, const char* words) {
+        SCOPED_TRACE(name);
+        const auto ribbon = findIn(at, name);
+        ASSERT_TRUE(shown(ribbon));
+        EXPECT_DOUBLE_EQ(ribbon->getRotation(), 45);
+        EXPECT_NE(engine::dumpScreenTree(*ribbon).find("bg_label2"), std::string::npos);
+        EXPECT_NE(engine::dumpScreenTree(*ribbon).find(words), std::string::npos);
+    };
+    ribbonOf(card, "gained", "已获得");
+    ribbonOf(resultNode("card_1"), "half", "半价");
+
+    const std::string colour = "fontcolor=" + config::ConfigColor::tranformC3bTostr(310) + ">";
+    tap(resultNode("card_1").get());
+    EXPECT_NE(question().find(colour + "10<"), std::string::npos) << question();
+    tap(cicada().resultUI()->question()->cancel_btn->getRoot());
+    tap(resultNode("open_all_btn").get());
+    EXPECT_NE(question().find(colour + "30<"), std::string::npos) << question();
 }
 
 // Each paid card's question shows what its tap buys, counting a flip still waiting; its tap

@@ -14,6 +14,7 @@
 #include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
@@ -65,9 +66,12 @@ std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Val
     view->remindKey = remindKey;
     view->extraCosts = extraCosts;
     view->dayPrice = dayPrice;
+    // Over the dialog it comes from (the rename card and the item dialogs lie on the message
+    // layer) as over the screens of the view layer.
+    view->view_tag = services::ViewMgrTag::MSG_TAG;
     view->open();
     view->initParam();
-    setCommonUIZOrder(view->root_wnd);
+    common::openAbove(view->root_wnd, nullptr, view->view_tag);
     return view;
 }
 

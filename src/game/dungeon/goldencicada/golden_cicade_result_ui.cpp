@@ -23,9 +23,11 @@
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
+#include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -67,6 +69,9 @@ constexpr double kWaveScale = 0.85;
 constexpr uint32_t kFlipRequest = 19811;
 // The revealed front of a 150 x 220 card: the prize cell, its name under it.
 constexpr double kCardFrontX = 75, kCardCellY = 120, kCardNameY = 60;
+constexpr engine::Size kCardSize{150, 220};
+constexpr double kRibbonX = 110, kRibbonY = 190;
+constexpr int64_t kPriceColour = 310;
 
 int64_t serverNow() {
     return static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
@@ -74,6 +79,35 @@ int64_t serverNow() {
 
 std::string assetIcon(int64_t code) {
     return common::PathTool::getCommonRes(config::EnumsTables::assetKey(code));
+}
+
+// The number of a price question.
+std::string priceColour() {
+    return config::ConfigColor::tranformC3bTostr(kPriceColour);
+}
+
+// A card picture of the card's size, centred on the slot.
+engine::ImageViewPtr cardPicture(const engine::LayoutPtr& slot, const char* name) {
+    auto picture = engine::ImageView::create(common::PathTool::getFbCommon(name));
+    picture->ignoreContentAdaptWithSize(false);
+    picture->setContentSize(kCardSize);
+    picture->setAnchorPoint(0.5, 0.5);
+    picture->setPosition(kCardSize.width / 2, kCardSize.height / 2);
+    picture->setName(name);
+    slot->addChild(picture);
+    return picture;
+}
+
+// A corner ribbon: the text on "bg_label2", turned 45 degrees.
+engine::NodePtr ribbon(const engine::NodePtr& card, const char* name, const std::string& text) {
+    auto mark =
+        common::createSprite(common::PathTool::getBgRes("bg_label2"), kRibbonX, kRibbonY, card);
+    mark->setRotation(45);
+    mark->setName(name);
+    const engine::Size size = mark->getContentSize();
+    common::createLabel2(12, 302, {}, size.width / 2, size.height / 2, text, mark)
+        ->setAnchorPoint({0.5, 0.5});
+    return mark;
 }
 
 }  // namespace
@@ -95,6 +129,7 @@ void GoldenCicadeResultUI::createRootWnd() {
     auto root = dungeon_ui::createDimRoot("golden_cicade_result");
     root_wnd = root;
     panel_ = dungeon_ui::createCentrePanel(root, kResultPanelWidth, kResultPanelHeight, "panel");
+    panel_->setBackGroundImage(common::PathTool::getFbCommon("com_acc_bg"));
 }
 
 void GoldenCicadeResultUI::loadCallback() {
@@ -155,8 +190,12 @@ void GoldenCicadeResultUI::makeCard(size_t index) {
     Slot slot;
     slot.back =
         common::createLayout(panel_, kCardX + kResultCardPitch * static_cast<double>(index - 1),
-                             kResultCardY, engine::Size{150, 220}, 0.5, 0.5, true);
+                             kResultCardY, kCardSize, 0.5, 0.5, true);
     slot.back->setName("card_" + std::to_string(index));
+    slot.card_bg = cardPicture(slot.back, "card_bg");
+    slot.front = cardPicture(slot.back, "card_blue");
+    slot.front->setVisible(false);
+    slot.front->setScaleX(0);
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     slot.back->addTouchEventListener(
         [weak, index](engine::Widget*, engine::Widget::TouchEventType t) {
@@ -295,12 +334,13 @@ void GoldenCicadeResultUI::showRewards(const Value& result) {
 void GoldenCicadeResultUI::setCaption(size_t index) {
     Slot& slot = card_cache[index - 1];
     auto caption =
-        std::dynamic_pointer_cast<common::RichLabel>(slot.back->getChildByName("caption"));
+        std::dynamic_pointer_cast<common::RichLabel>(slot.card_bg->getChildByName("caption"));
     if (!caption) {
-        common::createSprite(common::PathTool::getCommonRes("bg_jianbian_blue"), 75, 20, slot.back);
+        common::createSprite(common::PathTool::getCommonRes("bg_jianbian_blue"), 75, 20,
+                             slot.card_bg);
         caption = common::createRichLabel(18, 302, {0.5, 0.5}, {75, 20});
         caption->setName("caption");
-        slot.back->addChild(caption);
+        slot.card_bg->addChild(caption);
     }
     caption->setString(
         !slot.price ? std::string("免费")
@@ -311,14 +351,10 @@ void GoldenCicadeResultUI::setCaption(size_t index) {
 void GoldenCicadeResultUI::showDiscount(bool show, size_t except) {
     for (size_t i = 1; i <= card_cache.size(); ++i) {
         if (i == except) continue;
-        const engine::LayoutPtr& back = card_cache[i - 1].back;
-        engine::NodePtr ribbon = back->getChildByName("half");
-        if (!ribbon && show) {
-            ribbon = common::createLabel2(12, 302, {}, 110, 190, "半价", back);
-            ribbon->setRotation(45);
-            ribbon->setName("half");
-        }
-        if (ribbon) ribbon->setVisible(show && card_cache[i - 1].is_touch);
+        const engine::ImageViewPtr& back = card_cache[i - 1].card_bg;
+        engine::NodePtr half = back->getChildByName("half");
+        if (!half && show) half = ribbon(back, "half", "半价");
+        if (half) half->setVisible(show && card_cache[i - 1].is_touch);
     }
 }
 
@@ -349,8 +385,8 @@ void GoldenCicadeResultUI::tapCard(size_t index) {
 void GoldenCicadeResultUI::askCard(size_t index, const PaidRequests::Quote& quote) {
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     question_ = common::CommonAlert::show(
-        "是否花费 <div fontcolor=#ffde00>" + std::to_string(quote.price) + "</div><img src='" +
-            assetIcon(quote.goods[0]) + "' scale=0.35 /> 翻开牌面?",
+        "是否花费 <div fontcolor=" + priceColour() + ">" + std::to_string(quote.price) +
+            "</div><img src='" + assetIcon(quote.goods[0]) + "' scale=0.35 /> 翻开牌面?",
         "确定",
         PaidRequests::onTap(
             quote,
@@ -455,9 +491,19 @@ void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) 
     slot.shown = card;
     slot.gained = gained;
     slot.back->setTouchEnabled(false);
-    // The card turns: the back narrows to nothing, the front widens back.
-    slot.back->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(kTurn, 0, 1), engine::ScaleTo::create(kTurn, 1, 1)}));
+    // The card turns: the back narrows to nothing, then the front, with the prize on it, widens
+    // from nothing.
+    const engine::ImageViewPtr front = slot.front;
+    slot.card_bg->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kTurn, 0, 1),
+         engine::CallFunc::create([turned = std::weak_ptr<engine::ImageView>(front),
+                                   away = std::weak_ptr<engine::ImageView>(slot.card_bg)] {
+             const auto face = turned.lock();
+             if (!face) return;
+             if (const auto back = away.lock()) back->setVisible(false);
+             face->setVisible(true);
+             face->runAction(engine::ScaleTo::create(kTurn, 1, 1));
+         })}));
     // The front: the prize's item cell (a fate stone with its star and quality) and its name in
     // its quality colour.
     const int64_t bid = card["bid"].toInt(0);
@@ -469,7 +515,7 @@ void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) 
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::fateStoneStarLev, star);
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::fateStoneQuality, quality);
     }
-    auto cell = common::GoodsItem::New(slot.back);
+    auto cell = common::GoodsItem::New(front);
     cell->setAnchorPoint(0.5, 0.5);
     cell->setPosition(kCardFrontX, kCardCellY);
     cell->setData(common::GoodsVo::wrap(vo));
@@ -479,11 +525,11 @@ void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) 
     slot.prize = cell;
     const Value item = config::ItemTable::get(bid);
     auto name = common::createLabel2(19, 302, {}, kCardFrontX, kCardNameY,
-                                     item["name"].toText(std::to_string(bid)), slot.back);
+                                     item["name"].toText(std::to_string(bid)), front);
     if (const auto colour = config::ConfigColor::qualityColor(item["quality"].toInt(0)))
         name->setTextColor({colour->r, colour->g, colour->b, 255});
     name->setName("prize");
-    if (gained) common::createLabel2(12, 302, {}, 100, 190, "已获得", slot.back)->setName("gained");
+    if (gained) ribbon(front, "gained", "已获得");
 }
 
 void GoldenCicadeResultUI::onOpenCard(const Value& reply, size_t slot) {
@@ -532,8 +578,8 @@ void GoldenCicadeResultUI::pressOpenAll() {
     if (!quote || !PaidRequests::canShow(*quote, "the golden cicada's open-all")) return;
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     question_ = common::CommonAlert::show(
-        "是否花费 <div fontcolor=#ffde00>" + std::to_string(quote->price) + "</div><img src='" +
-            assetIcon(quote->goods[0]) + "' scale=0.35 /> 翻开全部牌面?",
+        "是否花费 <div fontcolor=" + priceColour() + ">" + std::to_string(quote->price) +
+            "</div><img src='" + assetIcon(quote->goods[0]) + "' scale=0.35 /> 翻开全部牌面?",
         "确定",
         PaidRequests::onTap(
             *quote,

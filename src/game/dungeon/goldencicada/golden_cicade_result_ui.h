@@ -8,6 +8,7 @@
 #include "base/base_view.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/value.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
@@ -28,8 +29,10 @@ class GoldenCicadeResultUI : public base::BaseView,
                              public std::enable_shared_from_this<GoldenCicadeResultUI> {
   public:
     struct Slot {
-        engine::LayoutPtr back;
-        bool is_touch = true;  // face down
+        engine::LayoutPtr back;        // the card's touch area ("card_<n>")
+        engine::ImageViewPtr card_bg;  // the back picture, with the price caption on it
+        engine::ImageViewPtr front;    // "card_blue", with the prize once turned
+        bool is_touch = true;          // face down
         std::optional<engine::Value> price;
         engine::Value shown;  // what the slot revealed
         bool gained = false;
