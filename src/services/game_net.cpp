@@ -590,6 +590,7 @@ void GameNet::keepBattleFrame(uint32_t number, const uint8_t* body, size_t size)
         if (m.replaying) {
             engine::logInfo("GameNet: a fight begins; the replay stops");
             stopReplay();
+            if (m.battleFrames.replayCut) m.battleFrames.replayCut();
         }
         // One battle is kept: the last one goes as the next begins.
         dropBattleRecord();

@@ -37,6 +37,9 @@ class GameNet {
         std::function<BattleFrame(uint32_t number)> kind;
         // A fight is on the screen (its result shown included): no replay then.
         std::function<bool()> inFight;
+        // A replay stopped before its result (a real fight begins): the fight it showed ends
+        // at once, before the real one's first frame is handled.
+        std::function<void()> replayCut;
     };
 
     // The largest `length` of a frame (everything after the length field).

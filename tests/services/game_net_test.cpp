@@ -400,7 +400,7 @@ class BattleReplayTest : public GameNetTest {
   protected:
     void SetUp() override {
         GameNetTest::SetUp();
-        net.setBattleFrames({fightKind, [this] { return onScreen; }});
+        net.setBattleFrames({fightKind, [this] { return onScreen; }, [this] { ++cuts; }});
         net.setMessageGate([this](uint32_t number, const Value&) { gated.push_back(number); });
         for (const uint32_t n : {kFightStart, kFightRound, kFightEnd, kElsewhere}) {
             net.RegisterMsgOperate(
@@ -436,6 +436,7 @@ class BattleReplayTest : public GameNetTest {
     }
 
     bool onScreen = false;
+    int cuts = 0;
     double t0 = director().getTime();
     std::vector<std::string> arrivals;
     std::vector<uint32_t> gated;
@@ -465,6 +466,27 @@ TEST_F(BattleReplayTest, TheLastFightPlaysAgainAtItsPaceThroughTheGate) {
     net.replay();
     step(3.5);
     EXPECT_EQ(arrivals.size(), 3u);
+    EXPECT_EQ(cuts, 0);
+}
+
+TEST_F(BattleReplayTest, ARealFightCutsAReplayShortAndIsKeptInItsPlace) {
+    fight();
+    net.replay();
+    step(1);
+    arrivals.clear();
+    t0 = director().getTime();
+    arrive(kFightStart, 9);
+    EXPECT_EQ(cuts, 1) << "the replayed fight ends first";
+    EXPECT_FALSE(net.isReplaying());
+    step(3);
+    EXPECT_EQ(arrivals, std::vector<std::string>{"20010@0:9"}) << "nothing more of the replay";
+    arrive(kFightEnd, 4);
+    arrivals.clear();
+    t0 = director().getTime();
+    net.replay();
+    for (int i = 0; i < 35; ++i)
+        step(0.1);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"20010@0:9", "20020@3:4"}));
 }
 
 TEST_F(BattleReplayTest, NoReplayBeforeAWholeFightDuringOneOrDuringAReplay) {
