@@ -978,7 +978,7 @@ void GmCmd::registerBasics() {
             [](const std::string& path) { engine::logInfo("requirePhoto: %s", path.c_str()); });
     });
     registerCommand("restart", [](Args) { base::FeatureLinks::call("FileUpdate.restart"); });
-    registerCommand("replay", [](Args) { base::FeatureLinks::call("GameNet.replay"); });
+    registerCommand("replay", [](Args) { services::GameNet::getInstance().replay(); });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });

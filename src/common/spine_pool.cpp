@@ -369,6 +369,13 @@ void removeTextureByJsonFileName(const std::string& writablePath, const std::str
     for (size_t i = 0; i < 3; ++i) {
         const std::string& page = pages[i];
         const bool main = i == 2;
+        // This client's loaders name a page by its path on the search paths ("spine/N/V.png"),
+        // which none of the packaged roots below spell: that key is tried first.
+        if (cache.getTextureForKey(page)) {
+            cache.removeTextureForKey(page);
+            if (main) pool.removeEntry(json);
+            continue;
+        }
         if (c.IS_WINDOW) {
             const std::string key = "res/" + page;
             if (files.isFileExist(key)) {

@@ -4,6 +4,7 @@
 
 #include "base/lazy_loader.h"
 #include "common/error_handling.h"
+#include "common/spine_pool.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "file_update/update_settings.h"
@@ -28,6 +29,8 @@ void GameHandOver::beginGame(const UpdateSettings& settings) {
     engine::Director& director = engine::Director::getInstance();
     const auto main = services::ViewManager::getInstance().getMainScene();
     if (director.getRunningScene() != main) director.replaceScene(main);
+    // Parked skeleton nodes are freed from now on, once they have stayed out their time.
+    common::SpinePool::getInstance().starSpineTimeTicketFunc();
 
     if (settings.gameServerHost.empty()) {
         engine::logInfo("boot: no game server set; the client stays on its main scene");

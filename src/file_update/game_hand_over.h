@@ -14,8 +14,9 @@ class GameHandOver {
     // "GlobalKeybordEvent" or "GlobalTimeTicket". An error in one set-up is reported and the
     // walk goes on. Gives the number of getInstance calls made.
     static size_t createInstances();
-    // The main scene replaces the update scene; with a game server in the settings the game
-    // connection starts, else the client stays on the main scene.
+    // The main scene replaces the update scene and the skeleton pool's purge starts; with a
+    // game server in the settings the game connection starts, else the client stays on the
+    // main scene.
     static void beginGame(const UpdateSettings& settings);
 };
 

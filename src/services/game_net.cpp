@@ -40,6 +40,17 @@ struct Binding {
     bool live = true;
 };
 
+// One frame of a fight as it came: its number, its time after the fight's start, its body.
+struct KeptFrame {
+    uint32_t number = 0;
+    double at = 0;
+    std::vector<uint8_t> body;
+};
+
+size_t keptCost(size_t bodySize) {
+    return sizeof(KeptFrame) + bodySize;
+}
+
 }  // namespace
 
 struct GameNet::Impl {
@@ -77,6 +88,20 @@ struct GameNet::Impl {
     engine::ScheduleId pollEntry = 0;
     bool stopped = false;
     bool polling = false;
+
+    // The fight being kept (open from its start to its result) and the last whole one.
+    BattleFrames battleFrames;
+    bool recording = false;
+    bool recordCut = false;  // passed the bound: nothing of this fight is kept
+    double recordStart = 0;
+    size_t recordBytes = 0;
+    std::vector<KeptFrame> record;
+    std::vector<KeptFrame> lastBattle;
+
+    bool replaying = false;
+    size_t replayNext = 0;
+    double replayStart = 0;
+    engine::ScheduleId replayEntry = 0;
 };
 
 namespace {
@@ -117,6 +142,12 @@ GameNet::GameNet() : impl_(std::make_unique<Impl>()) {
         impl_->port = 0;
         impl_->timeoutMs = 0;
         impl_->pollEntry = 0;
+        // The scheduler entry goes with the reset; nothing of this run's battles is kept.
+        impl_->replaying = false;
+        impl_->replayEntry = 0;
+        dropBattleRecord();
+        impl_->lastBattle.clear();
+        impl_->lastBattle.shrink_to_fit();
     });
 }
 
@@ -237,6 +268,10 @@ void GameNet::pollConnecting() {
 
 void GameNet::closeConnection(bool notify) {
     Impl& m = *impl_;
+    // A fight cut short by the connection has no result to replay to; a lost connection ends
+    // the fight on the screen, replayed or not.
+    dropBattleRecord();
+    stopReplay();
     m.resolver.cancel();
     m.fd.reset();
     m.addresses.clear();
@@ -480,6 +515,7 @@ void GameNet::dispatchFrames() {
         const uint8_t* frame = m.in.data() + off + kNetLengthField;
         const uint32_t number = (uint32_t{frame[0]} << 8) | frame[1];
         off += kNetLengthField + length;
+        keepBattleFrame(number, frame + kFrameHeader, length - kFrameHeader);
         handleFrame(number, frame + kFrameHeader, length - kFrameHeader);
         if (connectionId_ != connection) return;
     }
@@ -530,6 +566,105 @@ void GameNet::stopNetManager() {
     DisconnectLoginServer();
     impl_->stopped = true;
     engine::logInfo("GameNet: net manager stopped");
+}
+
+void GameNet::setBattleFrames(BattleFrames frames) {
+    impl_->battleFrames = std::move(frames);
+}
+
+void GameNet::dropBattleRecord() {
+    Impl& m = *impl_;
+    m.recording = false;
+    m.recordCut = false;
+    m.recordBytes = 0;
+    m.record.clear();
+    m.record.shrink_to_fit();
+}
+
+void GameNet::keepBattleFrame(uint32_t number, const uint8_t* body, size_t size) {
+    Impl& m = *impl_;
+    if (!m.battleFrames.kind) return;
+    const BattleFrame kind = m.battleFrames.kind(number);
+    if (kind == BattleFrame::Other) return;
+    if (kind == BattleFrame::Start) {
+        if (m.replaying) {
+            engine::logInfo("GameNet: a fight begins; the replay stops");
+            stopReplay();
+            if (m.battleFrames.replayCut) m.battleFrames.replayCut();
+        }
+        // One battle is kept: the last one goes as the next begins.
+        dropBattleRecord();
+        m.lastBattle.clear();
+        m.lastBattle.shrink_to_fit();
+        m.recording = true;
+        m.recordStart = engineNow();
+    }
+    if (!m.recording) return;
+    if (!m.recordCut) {
+        if (m.recordBytes + keptCost(size) > kMaxBattleBytes) {
+            engine::logWarning(
+                "GameNet: the fight's frames pass %zu bytes; it is not kept for a replay",
+                kMaxBattleBytes);
+            m.recordCut = true;
+            m.record.clear();
+            m.record.shrink_to_fit();
+        } else {
+            m.recordBytes += keptCost(size);
+            m.record.push_back(KeptFrame{number, engineNow() - m.recordStart,
+                                         std::vector<uint8_t>(body, body + size)});
+        }
+    }
+    if (kind != BattleFrame::End) return;
+    if (!m.recordCut) m.lastBattle = std::move(m.record);
+    dropBattleRecord();
+}
+
+bool GameNet::isReplaying() const {
+    return impl_->replaying;
+}
+
+void GameNet::replay() {
+    Impl& m = *impl_;
+    if (m.replaying) {
+        engine::logWarning("GameNet: a replay is playing; no second one");
+        return;
+    }
+    if (m.recording || (m.battleFrames.inFight && m.battleFrames.inFight())) {
+        engine::logWarning("GameNet: a fight is on; no replay");
+        return;
+    }
+    if (m.lastBattle.empty()) {
+        engine::logWarning("GameNet: no battle to replay yet");
+        return;
+    }
+    engine::logInfo("GameNet: replaying the last battle (%zu frames)", m.lastBattle.size());
+    m.replaying = true;
+    m.replayNext = 0;
+    m.replayStart = engineNow();
+    m.replayEntry = engine::Director::getInstance().getScheduler().scheduleUpdate(
+        [this](double) { replayDue(); }, &m.replayEntry, engine::Scheduler::kPrioritySystem + 1);
+    replayDue();  // the fight's start at once
+}
+
+void GameNet::replayDue() {
+    Impl& m = *impl_;
+    const double elapsed = engineNow() - m.replayStart;
+    while (m.replaying && m.replayNext < m.lastBattle.size() &&
+           m.lastBattle[m.replayNext].at <= elapsed) {
+        // A copy: a handler may begin a real fight, which drops the kept one.
+        const KeptFrame frame = m.lastBattle[m.replayNext++];
+        handleFrame(frame.number, frame.body.data(), frame.body.size());
+    }
+    if (m.replaying && m.replayNext >= m.lastBattle.size()) stopReplay();
+}
+
+void GameNet::stopReplay() {
+    Impl& m = *impl_;
+    if (!m.replaying) return;
+    m.replaying = false;
+    if (m.replayEntry != 0)
+        engine::Director::getInstance().getScheduler().unschedule(m.replayEntry);
+    m.replayEntry = 0;
 }
 
 void GameNet::restartNetManager() {

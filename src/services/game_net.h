@@ -30,6 +30,17 @@ class GameNet {
     // Sees every message before its handlers do and may bound it in place (the layer above cuts
     // the lists it carries), whichever handler or view reads it later.
     using MessageGate = std::function<void(uint32_t number, const engine::Value& message)>;
+    // Where a frame stands in a fight, for keeping the last battle; the battle feature knows its
+    // numbers and tells through `setBattleFrames`.
+    enum class BattleFrame { Other, Start, During, End };
+    struct BattleFrames {
+        std::function<BattleFrame(uint32_t number)> kind;
+        // A fight is on the screen (its result shown included): no replay then.
+        std::function<bool()> inFight;
+        // A replay stopped before its result (a real fight begins): the fight it showed ends
+        // at once, before the real one's first frame is handled.
+        std::function<void()> replayCut;
+    };
 
     // The largest `length` of a frame (everything after the length field).
     static constexpr size_t kMaxFrameBody = size_t{8} << 20;
@@ -41,6 +52,9 @@ class GameNet {
     // The most bytes of frames the socket has not taken yet; a send that would pass it fails
     // whole. Twice the largest frame body.
     static constexpr size_t kMaxQueuedBytes = size_t{16} << 20;
+    // The most bytes the kept battle may take (bodies and their bookkeeping); a battle that
+    // passes it is not kept (logged). A whole battle takes some hundred KiB.
+    static constexpr size_t kMaxBattleBytes = size_t{4} << 20;
 
     static GameNet& getInstance();
 
@@ -85,6 +99,14 @@ class GameNet {
     // ---- developer tools
     void stopNetManager();
     void restartNetManager();
+    // The frames of a fight, from its start to its result, are kept as they arrived (the last
+    // whole battle only); kept across resets of the run, as the decoder is.
+    void setBattleFrames(BattleFrames frames);
+    // Plays the last battle again: its frames go through the decoder, the message gate and
+    // the handlers at the pace they came. Nothing (logged) before any whole battle, while a
+    // fight is on or while a replay plays.
+    void replay();
+    bool isReplaying() const;
 
     // One poll of the socket: connect progress, reads, writes, dispatch. The director calls it
     // every frame; tests may call it directly.
@@ -108,6 +130,10 @@ class GameNet {
     void flushWrites();
     bool readAvailable();
     void dispatchFrames();
+    void keepBattleFrame(uint32_t number, const uint8_t* body, size_t size);
+    void dropBattleRecord();
+    void replayDue();
+    void stopReplay();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

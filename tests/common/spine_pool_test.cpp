@@ -336,4 +336,27 @@ TEST_F(SpinePoolTest, TextureLoadsAndReleasesKeepTheLoadedEntries) {
     EXPECT_EQ(pool().liveCount("spine/bag/bag.json"), std::nullopt);
 }
 
+// The client's loaders name a page by its path on the search paths: that page goes, on every
+// build, with its json's entry.
+TEST_F(SpinePoolTest, APageLoadedByItsOwnPathIsReleased) {
+    namespace fs = std::filesystem;
+    const fs::path png = testing_support::dataDir() / "images/badge_rgba_24x16.png";
+    fs::create_directories(writableDir() / "spine/bag");
+    fs::copy_file(png, writableDir() / "spine/bag/bag.png");
+    fs::copy_file(png, writableDir() / "spine/bag/bag3.png");
+    auto& cache = engine::TextureCache::getInstance();
+    for (const bool windows : {true, false}) {
+        GlobalConstants::getInstance().IS_WINDOW = windows;
+        common::textureAddImageAsync("spine/bag/bag.png");
+        cache.addImage("spine/bag/bag3.png");
+        step(0);
+        ASSERT_EQ(cache.getTextureCount(), 2u);
+        ASSERT_EQ(pool().liveCount("spine/bag/bag.json"), 0);
+        common::removeTextureByJsonFileName(engine::FileUtils::getInstance().getWritablePath(),
+                                            "spine/bag/bag.json");
+        EXPECT_EQ(cache.getTextureCount(), 0u) << windows;
+        EXPECT_EQ(pool().liveCount("spine/bag/bag.json"), std::nullopt) << windows;
+    }
+}
+
 }  // namespace

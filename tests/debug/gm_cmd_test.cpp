@@ -448,16 +448,16 @@ TEST_F(GmCmdTest, TheGridOverlayTogglesOverTheSceneLayer) {
 
 TEST_F(GmCmdTest, TheBasicNetworkRowsReplayDropAndReconnectAsTheRelinkingLogin) {
     setUpDebugLayer();
-    int replays = 0;
-    base::FeatureLinks::fill("GameNet.replay", [&replays](const std::vector<engine::Value>&) {
-        ++replays;
-        return engine::Value();
-    });
     gm().show();
     tapOn(find(debugLayer(), "gm_button_touch"));
     tapOn(find(debugLayer(), "gm_touch_基础功能"));
-    tapOn(find(debugLayer(), "gm_touch_上场战斗"));
-    EXPECT_EQ(replays, 1);
+    {
+        // The connection plays the last battle again; before any there is none.
+        testing_support::LogCapture log;
+        tapOn(find(debugLayer(), "gm_touch_上场战斗"));
+        EXPECT_TRUE(log.contains("no battle to replay"));
+        EXPECT_FALSE(net.isReplaying());
+    }
 
     tapOn(find(debugLayer(), "gm_touch_只是断网"));
     EXPECT_FALSE(net.IsLoginServerConnect());

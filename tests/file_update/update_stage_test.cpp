@@ -13,6 +13,7 @@
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "common/spine_pool.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/crash_reporter.h"
 #include "engine/platform/device_services.h"
@@ -24,11 +25,13 @@
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
 #include "file_update/update_stage_fixture.h"
+#include "services/game_net.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/file_bytes.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace fs = std::filesystem;
 using file_update::FileUpdate;
@@ -733,6 +736,20 @@ TEST_F(UpdateStageTest, TheShippedOfflineSourceBootsToTheGame) {
     EXPECT_EQ(director().getRunningScene(), services::ViewManager::getInstance().getMainScene());
     EXPECT_FALSE(engine::NetManagerBridge::get().isRunning());
     EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+
+    // The game has begun: a skeleton shown and taken off the screen is freed once it has
+    // stayed out the limit.
+    services::GameNet::getInstance().setServerTime(5000);  // as a login sets it
+    testing_support::writeSkeleton(writableDir(), "hero", {{"stand", 1, {}}});
+    auto node = common::createSpineByName("hero");
+    services::ViewManager::getInstance().getMainScene()->addChild(node);
+    node->removeFromParent();
+    step(0);
+    EXPECT_FALSE(node->isReleased());
+    director().advance(15, 1);
+    EXPECT_FALSE(node->isReleased());
+    director().advance(10, 1);
+    EXPECT_TRUE(node->isReleased());
 }
 
 }  // namespace

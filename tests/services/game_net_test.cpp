@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -369,4 +370,180 @@ TEST_F(GameNetTest, ServerTimeFollowsTheEngineClockAfterSynchronising) {
     net.setServerTime(1000);
     director().advance(2.5, 0.5);
     EXPECT_DOUBLE_EQ(net.getTime(), 1002.5);
+}
+
+// ---- the last battle kept for a replay
+
+namespace {
+
+constexpr uint32_t kFightStart = 20010;
+constexpr uint32_t kFightRound = 20012;
+constexpr uint32_t kFightEnd = 20020;
+constexpr uint32_t kElsewhere = 10001;
+
+GameNet::BattleFrame fightKind(uint32_t number) {
+    switch (number) {
+        case kFightStart:
+            return GameNet::BattleFrame::Start;
+        case kFightRound:
+            return GameNet::BattleFrame::During;
+        case kFightEnd:
+            return GameNet::BattleFrame::End;
+        default:
+            return GameNet::BattleFrame::Other;
+    }
+}
+
+}  // namespace
+
+class BattleReplayTest : public GameNetTest {
+  protected:
+    void SetUp() override {
+        GameNetTest::SetUp();
+        net.setBattleFrames({fightKind, [this] { return onScreen; }, [this] { ++cuts; }});
+        net.setMessageGate([this](uint32_t number, const Value&) { gated.push_back(number); });
+        for (const uint32_t n : {kFightStart, kFightRound, kFightEnd, kElsewhere}) {
+            net.RegisterMsgOperate(
+                n,
+                [this, n](const Value& m) {
+                    arrivals.push_back(std::to_string(n) + "@" + std::to_string(clock()) + ":" +
+                                       std::to_string(m["size"].toInt()));
+                },
+                "h");
+        }
+        ASSERT_TRUE(connect());
+    }
+    void TearDown() override {
+        net.setBattleFrames({});
+        net.setMessageGate(nullptr);
+        GameNetTest::TearDown();
+    }
+    long clock() { return std::lround(director().getTime() - t0); }
+    // Sends a frame and lets the client take it.
+    void arrive(uint32_t number, size_t size) {
+        const size_t before = arrivals.size();
+        peer.send(static_cast<uint16_t>(number), Bytes(size, 1));
+        ASSERT_TRUE(pump([&] { return arrivals.size() > before; }));
+    }
+    // A whole fight over two seconds, with a frame of elsewhere in the middle.
+    void fight() {
+        arrive(kFightStart, 5);
+        arrive(kElsewhere, 1);
+        step(2);
+        arrive(kFightRound, 7);
+        step(1);
+        arrive(kFightEnd, 2);
+    }
+
+    bool onScreen = false;
+    int cuts = 0;
+    double t0 = director().getTime();
+    std::vector<std::string> arrivals;
+    std::vector<uint32_t> gated;
+};
+
+TEST_F(BattleReplayTest, TheLastFightPlaysAgainAtItsPaceThroughTheGate) {
+    t0 = director().getTime();
+    fight();
+    ASSERT_EQ(arrivals.size(), 4u);
+    arrivals.clear();
+    gated.clear();
+
+    step(10);
+    t0 = director().getTime();
+    net.replay();
+    EXPECT_TRUE(net.isReplaying());
+    EXPECT_EQ(arrivals, std::vector<std::string>{"20010@0:5"}) << "the start at once";
+    for (int i = 0; i < 40; ++i)
+        step(0.1);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"20010@0:5", "20012@2:7", "20020@3:2"}))
+        << "the fight's own frames only, as far apart as they came";
+    EXPECT_EQ(gated, (std::vector<uint32_t>{kFightStart, kFightRound, kFightEnd}));
+    EXPECT_FALSE(net.isReplaying());
+
+    // The same battle again; a replay keeps nothing of itself.
+    arrivals.clear();
+    net.replay();
+    step(3.5);
+    EXPECT_EQ(arrivals.size(), 3u);
+    EXPECT_EQ(cuts, 0);
+}
+
+TEST_F(BattleReplayTest, ARealFightCutsAReplayShortAndIsKeptInItsPlace) {
+    fight();
+    net.replay();
+    step(1);
+    arrivals.clear();
+    t0 = director().getTime();
+    arrive(kFightStart, 9);
+    EXPECT_EQ(cuts, 1) << "the replayed fight ends first";
+    EXPECT_FALSE(net.isReplaying());
+    step(3);
+    EXPECT_EQ(arrivals, std::vector<std::string>{"20010@0:9"}) << "nothing more of the replay";
+    arrive(kFightEnd, 4);
+    arrivals.clear();
+    t0 = director().getTime();
+    net.replay();
+    for (int i = 0; i < 35; ++i)
+        step(0.1);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"20010@0:9", "20020@3:4"}));
+}
+
+TEST_F(BattleReplayTest, NoReplayBeforeAWholeFightDuringOneOrDuringAReplay) {
+    testing_support::LogCapture log;
+    net.replay();
+    EXPECT_TRUE(log.contains("no battle to replay"));
+    EXPECT_FALSE(net.isReplaying());
+
+    arrive(kFightStart, 5);
+    log.clear();
+    net.replay();  // the fight has no result yet
+    EXPECT_TRUE(log.contains("a fight is on"));
+    step(1);
+    arrive(kFightEnd, 2);
+    arrivals.clear();
+
+    onScreen = true;  // its result still shows
+    log.clear();
+    net.replay();
+    EXPECT_TRUE(log.contains("a fight is on"));
+    EXPECT_TRUE(arrivals.empty());
+
+    onScreen = false;
+    net.replay();
+    net.replay();
+    EXPECT_TRUE(log.contains("a replay is playing"));
+    step(0.1);
+    EXPECT_EQ(arrivals.size(), 1u);
+    step(1);
+    EXPECT_EQ(arrivals.size(), 2u) << "one replay";
+}
+
+TEST_F(BattleReplayTest, AFightCutShortOrTooLargeIsNotKept) {
+    fight();
+    // A lost connection ends the fight without a result: nothing to replay to.
+    arrive(kFightStart, 5);
+    peer.closeClient();
+    ASSERT_TRUE(pump([&] { return !net.IsLoginServerConnect(); }));
+    testing_support::LogCapture log;
+    net.replay();
+    EXPECT_TRUE(log.contains("no battle to replay"));
+
+    ASSERT_TRUE(connect());
+    arrive(kFightStart, 5);
+    const size_t big = GameNet::kMaxBattleBytes / 3;
+    for (int i = 0; i < 3; ++i)
+        arrive(kFightRound, big);
+    EXPECT_TRUE(log.contains("not kept"));
+    arrive(kFightEnd, 2);
+    log.clear();
+    net.replay();
+    EXPECT_TRUE(log.contains("no battle to replay"));
+
+    // The next fight is kept again, and a reset of the run forgets it.
+    fight();
+    director().reset();
+    log.clear();
+    net.replay();
+    EXPECT_TRUE(log.contains("no battle to replay"));
 }

@@ -7,6 +7,7 @@
 #include "common/fly_word_mgr.h"
 #include "common/global_constants.h"
 #include "common/queue_manager.h"
+#include "common/spine_pool.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -60,6 +61,7 @@ void Battle::config() {
     _game_speed = 0;
     runEventsBound_ = false;
     finishWatch_ = false;
+    spineCycle_ = false;
     rng_.seed(kRandomSeed);
     SkillAct::effect_count.reset();  // the effects' stagger, shared by every battle of the run
     resetBattleState();
@@ -230,6 +232,11 @@ void Battle::initScene() {
 }
 
 void Battle::enterFightFunc() {
+    // Parked skeletons go sooner while a fight runs; the exit restores the limit.
+    if (!spineCycle_) {
+        spineCycle_ = true;
+        common::SpinePool::getInstance().enterFightSceneSpinereCycle();
+    }
     SceneModel::getInstance().enterFight();
     auto& events = services::GlobalEvent::getInstance();
     events.Fire(MainContants::SHOW_UI, {Value(false)});
@@ -341,7 +348,15 @@ void Battle::exitFight(bool silent) {
     if (!silent) exitFightFunc();
     BattleCtrl::getInstance().csCloseFinishView();
     common::AudioMgr::getInstance().playMusicByBid(common::AudioMgr::AUDIO_TYPE::SCENE, 0, true);
-    clearUnuseSpine();
+    // The pool's exit purges with the battle's short limit, then releases the textures of
+    // skeletons without nodes (clearUnuseSpine); a silent exit ends the cycle too, so the next
+    // fight's entry saves the normal limit. Without the pool the battle releases them itself.
+    const bool cycled = spineCycle_;
+    spineCycle_ = false;
+    if (cycled && common::GlobalConstants::getInstance().IS_CREATESPINE_OBJECTPOOL)
+        common::SpinePool::getInstance().exitFightSceneSpinereCycle();
+    else
+        clearUnuseSpine();
     // The observers' flying comments end with the battle.
     auto& words = common::FlyWordMgr::getInstance();
     if (words.isStarted()) words.stop();

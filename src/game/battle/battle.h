@@ -60,6 +60,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
                        std::optional<double> y = {});
     void watchBattle(const std::string& srvId, int64_t rid);
     void watchReplay(const std::string& replayId);
+    // Ends the fight on the screen at once, as left: its frames stopped coming (a relink, a
+    // lost connection, a replay cut by a real fight).
+    void endAsLeft();
     // The server accepted a watch (or, with `replay`, a replay): the next fight data is watched,
     // unless a relink comes first.
     void acceptWatch(bool replay);
@@ -206,7 +209,6 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void config() override;
     void fillLinks();
     void bindRunEvents();
-    void endAsLeft();
     void relinked();
     void resetBattleState();
 
@@ -334,6 +336,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     static constexpr uint32_t kRandomSeed = 20261227;
     std::mt19937 rng_{kRandomSeed};
     bool finishWatch_ = false;  // the ending battle was watched or replayed
+    bool spineCycle_ = false;   // the skeleton pool's battle limit is in force
     uint64_t battleSerial_ = 0;
 };
 

@@ -48,12 +48,38 @@ bool fastPlay() {
     return battle()._game_speed > 1 || common::GlobalConstants::getInstance().IS_IN_TEST;
 }
 
+// The frames of one fight as the connection keeps them for a replay: the fight data starts
+// it, the result (or a watcher's exit) ends it, and the battle's own messages between belong
+// to it. The numbers are those bound in registerProtocals.
+services::GameNet::BattleFrame fightFrame(uint32_t number) {
+    using Kind = services::GameNet::BattleFrame;
+    switch (number) {
+        case 20010:
+            return Kind::Start;
+        case 20017:
+        case 20020:
+            return Kind::End;
+        case 20008:
+        case 20009:
+        case 20012:
+        case 20013:
+        case 20015:
+        case 20035:
+            return Kind::During;
+        default:
+            return Kind::Other;
+    }
+}
+
 }  // namespace
 
 void BattleCtrl::config() {
     last_fight = 0;
     unTimerId.reset();
     fail_view.reset();
+    services::GameNet::getInstance().setBattleFrames(
+        {fightFrame, [] { return Battle::getInstance().inFight(); },
+         [] { Battle::getInstance().endAsLeft(); }});
     FeatureLinks::fill("BattleCtrl.isCanFightTeamTalk", [this](const std::vector<Value>& args) {
         if (!args.empty()) isCanFightTeamTalk(args[0]);
         return Value();
