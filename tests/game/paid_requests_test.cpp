@@ -2343,6 +2343,61 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
             if (restore) std::exchange(restore, nullptr)();
             common::CommonAlert::clearLast();
         }
+
+        // A question with a day box ("今日不再提示"): ticked at its price p, a question at p goes
+        // at once; ticked below the price asked (at p - 1 for p), it asks again.
+        {
+            if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+            play(R"([{"wait": 0.1}])");
+            c.prepare();
+            const std::map<std::string, int64_t> pricesBefore =
+                common::CommonAlert::SaveLocalPrice();
+            c.ask();
+            engine::NodePtr box;
+            std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+                if (!engine::isLive(n) || !n->isVisible()) return;
+                const auto* label = dynamic_cast<const engine::Label*>(n.get());
+                if (label && label->getString() == "今日不再提示") box = n;
+                for (const auto& child : n->getChildren())
+                    walk(child);
+            };
+            walk(engine::Director::getInstance().getRunningScene());
+            std::string dayKey;
+            if (box) {
+                tap(box);
+                for (const auto& [key, price] : common::CommonAlert::SaveLocalPrice())
+                    if (!pricesBefore.contains(key) || pricesBefore.at(key) != price) dayKey = key;
+                EXPECT_FALSE(dayKey.empty()) << "the day box of a paid question keeps its price";
+            }
+            outside();
+            play(R"([{"wait": 0.1}])");
+            if (!dayKey.empty()) {
+                const int64_t ticked = common::CommonAlert::SaveLocalPrice()[dayKey];
+                c.prepare();
+                const size_t before = paidSent(c);
+                c.ask();
+                // A request may follow an animation (the eggs' break).
+                play(R"([{"wait": 1.0}])");
+                EXPECT_EQ(paidSent(c), before + 1)
+                    << "ticked at " << ticked << " under " << dayKey << ": asked at it, it goes";
+                if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+                play(R"([{"wait": 0.1}])");
+                common::CommonAlert::clearLast();
+                outside();
+
+                common::CommonAlert::SaveLocalPrice()[dayKey] = ticked - 1;
+                c.prepare();
+                const size_t again = paidSent(c);
+                c.ask();
+                EXPECT_EQ(paidSent(c), again)
+                    << "ticked below " << ticked << " under " << dayKey << ": it asks again";
+                c.pay();
+                EXPECT_EQ(paidSent(c), again + 1) << "the question asked again pays";
+            }
+            common::CommonAlert::SaveLocalTime().clear();
+            common::CommonAlert::SaveLocalPrice().clear();
+            common::CommonAlert::clearLast();
+        }
         if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
         common::CommonAlert::clearLast();
         outside();
