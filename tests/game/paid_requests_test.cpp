@@ -2374,11 +2374,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
             if (!dayKey.empty()) {
                 const int64_t ticked = common::CommonAlert::SaveLocalPrice()[dayKey];
                 c.prepare();
-                const size_t before = paidSent(c);
+                const size_t atOnce = paidSent(c);
                 c.ask();
                 // A request may follow an animation (the eggs' break).
                 play(R"([{"wait": 1.0}])");
-                EXPECT_EQ(paidSent(c), before + 1)
+                EXPECT_EQ(paidSent(c), atOnce + 1)
                     << "ticked at " << ticked << " under " << dayKey << ": asked at it, it goes";
                 if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
                 play(R"([{"wait": 0.1}])");
