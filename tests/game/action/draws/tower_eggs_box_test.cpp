@@ -384,7 +384,7 @@ TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
     play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
          R"(, "records": []}}])");
     take(18104);
-    tapNode(page().eggs[3].image);
+    tapNode(page().eggs[2].image);  // an egg the answer left unbroken
     run(1);
     EXPECT_EQ(sent(16686), 1u) << "no gold spent unasked";
     EXPECT_TRUE(asked("50"));

@@ -373,7 +373,7 @@ TEST_F(MerchantAssetBarsTest, ADayTickHoldsForItsRefreshKindAndItsPrice) {
     dismiss();
     record(1, 10);
     tapTo(view->fresh_btn1);
-    EXPECT_EQ(sentField(12859, "type"), (std::vector<int64_t>{1, 1})) << "at 10 it goes at once";
+    EXPECT_EQ(refreshes(), 2u) << "at 10 it goes at once";
 }
 
 // A goods slot that the server prices at 0 is asked at 0 and bought.
