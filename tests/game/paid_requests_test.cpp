@@ -2330,22 +2330,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
 
-        // The price or the goods changed between the question and its tap: nothing is paid (the
-        // rows without `change` name their page test or are owed, above).
-        if (c.change) {
-            if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
-            c.prepare();
-            const size_t shown = paidSent(c);
-            c.ask();
-            c.change();
-            c.pay();
-            EXPECT_EQ(paidSent(c), shown) << "the tap pays only what its question showed";
-            if (restore) std::exchange(restore, nullptr)();
-            common::CommonAlert::clearLast();
-        }
-
         // A question with a day box ("今日不再提示"): ticked at its price p, a question at p goes
-        // at once; ticked below the price asked (at p - 1 for p), it asks again.
+        // at once; asked at a price above its tick (the tick moved below every price, as some
+        // prices follow the clock), it asks again.
         {
             if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
             play(R"([{"wait": 0.1}])");
@@ -2382,15 +2369,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                     << "ticked at " << ticked << " under " << dayKey << ": asked at it, it goes";
                 if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
                 play(R"([{"wait": 0.1}])");
-                common::CommonAlert::clearLast();
-                outside();
 
-                common::CommonAlert::SaveLocalPrice()[dayKey] = ticked - 1;
+                common::CommonAlert::SaveLocalPrice()[dayKey] = -1;
                 c.prepare();
                 const size_t again = paidSent(c);
                 c.ask();
                 EXPECT_EQ(paidSent(c), again)
-                    << "ticked below " << ticked << " under " << dayKey << ": it asks again";
+                    << "ticked below the price under " << dayKey << ": it asks again";
                 c.pay();
                 EXPECT_EQ(paidSent(c), again + 1) << "the question asked again pays";
             }
@@ -2398,6 +2383,20 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
             common::CommonAlert::SaveLocalPrice().clear();
             common::CommonAlert::clearLast();
         }
+        // The price or the goods changed between the question and its tap: nothing is paid (the
+        // rows without `change` name their page test or are owed, above).
+        if (c.change) {
+            if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+            c.prepare();
+            const size_t shown = paidSent(c);
+            c.ask();
+            c.change();
+            c.pay();
+            EXPECT_EQ(paidSent(c), shown) << "the tap pays only what its question showed";
+            if (restore) std::exchange(restore, nullptr)();
+            common::CommonAlert::clearLast();
+        }
+
         if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
         common::CommonAlert::clearLast();
         outside();
