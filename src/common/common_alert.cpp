@@ -90,13 +90,13 @@ void CommonAlert::saveToday(const std::string& key, bool ticked, std::optional<i
 }
 
 bool CommonAlert::countIsToday(const std::string& key, int64_t price) {
-    if (!countIsToday(key)) return false;
+    if (!unpaidTickIsToday(key)) return false;
     const auto& prices = SaveLocalPrice();
     const auto it = prices.find(key);
     return it != prices.end() && price <= it->second;
 }
 
-bool CommonAlert::countIsToday(const std::string& key) {
+bool CommonAlert::unpaidTickIsToday(const std::string& key) {
     const auto& memory = SaveLocalTime();
     const auto it = memory.find(key);
     if (it == memory.end() || it->second == 0) return false;
@@ -195,12 +195,26 @@ std::shared_ptr<CommonAlert> CommonAlert::showLeftApply(
 std::shared_ptr<CommonAlert> CommonAlert::showLeftCheckApply(
     const std::string& text, std::optional<std::string> cancel_label, Callback cancel_callback,
     std::optional<std::string> confirm_label, Callback confirm_callback, std::optional<int> msgType,
-    Callback close_callback, const std::string& key, std::optional<int64_t> dayPrice) {
-    if (dayPrice ? countIsToday(key, *dayPrice) : countIsToday(key)) return nullptr;
+    Callback close_callback, const std::string& key, int64_t dayPrice) {
+    if (countIsToday(key, dayPrice)) return nullptr;
     auto alert =
         make(msgType, std::move(confirm_label), std::move(confirm_callback),
              std::move(cancel_label), std::move(cancel_callback), std::move(close_callback));
     alert->day_price = dayPrice;
+    alert->build(key, true);
+    if (alert->cancel_label) alert->swapButtons();
+    alert->setTextString(text);
+    return alert;
+}
+
+std::shared_ptr<CommonAlert> CommonAlert::showUnpaidCheckApply(
+    const std::string& text, std::optional<std::string> cancel_label, Callback cancel_callback,
+    std::optional<std::string> confirm_label, Callback confirm_callback, std::optional<int> msgType,
+    Callback close_callback, const std::string& key) {
+    if (unpaidTickIsToday(key)) return nullptr;
+    auto alert =
+        make(msgType, std::move(confirm_label), std::move(confirm_callback),
+             std::move(cancel_label), std::move(cancel_callback), std::move(close_callback));
     alert->build(key, true);
     if (alert->cancel_label) alert->swapButtons();
     alert->setTextString(text);
@@ -227,6 +241,7 @@ void CommonAlert::build(const std::string& key, bool withDayBox) {
     // The root keeps the dialog alive while it is on its layer.
     layer->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
 
+    layer->setName(kRootName);
     alert_panel = engine::Widget::create();
     alert_panel->setContentSize(WIDTH, HEIGHT);
     alert_panel->setTouchEnabled(true);

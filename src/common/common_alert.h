@@ -61,6 +61,8 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
     };
     static constexpr double WIDTH = 466;
     static constexpr double HEIGHT = 302;
+    // The name of every open question's root node.
+    static constexpr const char* kRootName = "common_alert";
 
     // Each callback gets the dialog.
     using Callback = std::function<void(CommonAlert& dialog)>;
@@ -90,21 +92,26 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
         Callback cancel_callback = {}, std::optional<int> msgType = {},
         Callback close_callback = {}, const Options& options = {},
         const engine::NodePtr& extra = nullptr);
-    // nullptr, with nothing shown and nothing called, while the key is suppressed today. A
-    // question that shows a price gives it as `dayPrice`: a tick silences it for that price and
-    // below only.
+    // nullptr, with nothing shown and nothing called, while the key is silenced today. The
+    // question of a price gives it as `dayPrice`: a tick silences it for that price and below
+    // only (a free question that the server may price gives 0).
     static std::shared_ptr<CommonAlert> showLeftCheckApply(
-        const std::string& text, std::optional<std::string> cancel_label = {},
-        Callback cancel_callback = {}, std::optional<std::string> confirm_label = {},
-        Callback confirm_callback = {}, std::optional<int> msgType = {},
-        Callback close_callback = {}, const std::string& key = "",
-        std::optional<int64_t> dayPrice = {});
+        const std::string& text, std::optional<std::string> cancel_label, Callback cancel_callback,
+        std::optional<std::string> confirm_label, Callback confirm_callback,
+        std::optional<int> msgType, Callback close_callback, const std::string& key,
+        int64_t dayPrice);
+    // The same for a question that spends no bought currency: its tick holds whatever it asks,
+    // and silences no priced question of the key.
+    static std::shared_ptr<CommonAlert> showUnpaidCheckApply(
+        const std::string& text, std::optional<std::string> cancel_label, Callback cancel_callback,
+        std::optional<std::string> confirm_label, Callback confirm_callback,
+        std::optional<int> msgType, Callback close_callback, const std::string& key);
     static void clearLast();
-    // True when the key was ticked on the calendar day (device time zone) of the server time.
-    static bool countIsToday(const std::string& key);
-    // The same for a question that shows `price`: ticked today at a price of at least `price`.
-    // A tick made without a price silences no priced question.
+    // True when the key was ticked on the calendar day (device time zone) of the server time at
+    // a price of at least `price`. A tick made without a price silences no priced question.
     static bool countIsToday(const std::string& key, int64_t price);
+    // The tick of a question that spends no bought currency: ticked today, at any price or none.
+    static bool unpaidTickIsToday(const std::string& key);
     // The day memory: key -> server time of the last tick, 0 after an untick. Kept for the run
     // only; other views (the item-shortage view) write it too.
     static std::map<std::string, double>& SaveLocalTime();

@@ -208,8 +208,8 @@ std::function<void()> PaidRequests::quotedPay(Quote shown, Current now,
     };
 }
 
-bool PaidRequests::canShow(const Quote& quote, const char* what) {
-    if (quote.price > 0) return true;
+bool PaidRequests::canShow(const Quote& quote, const char* what, Zero zero) {
+    if (quote.price > 0 || (quote.price == 0 && zero == Zero::shown)) return true;
     engine::logError("paid question for %s: no price to show (%lld); nothing is asked",
                      what ? what : "?", static_cast<long long>(quote.price));
     return false;

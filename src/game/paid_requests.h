@@ -83,9 +83,13 @@ class PaidRequests {
     static std::function<void()> onQuotedTap(Quote shown, Current now,
                                              std::function<void(const Quote&)> pay,
                                              std::function<void()> again = {});
-    // Whether `quote` has a price a question can show (above 0); a price read as 0 from a
-    // missing row or an unreadable cost is logged, and its question is not shown.
-    static bool canShow(const Quote& quote, const char* what);
+    // Whether a price of 0 is a price: `shown` where the feature's data prices the goods at 0
+    // (a design cost of 0, a server price of 0), `refused` where 0 is what a missing row or an
+    // unreadable cost reads as.
+    enum class Zero { refused, shown };
+    // Whether `quote` has a price a question can show (above 0, or 0 when `zero` is shown); any
+    // other price is logged, and its question is not shown.
+    static bool canShow(const Quote& quote, const char* what, Zero zero = Zero::refused);
     // Whether the question of `key` was silenced today at a price not below `quote`'s.
     static bool silencedToday(const std::string& key, const Quote& quote);
 

@@ -161,7 +161,7 @@ TEST_F(CommonAlertTest, TouchesOutsideFollowTheCloseCallbackAndNoClear) {
 
 TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     auto first = CommonAlert::showLeftCheckApply("买?", "取消", record("cancel"), "确定",
-                                                 record("ok"), {}, {}, "breakegg");
+                                                 record("ok"), {}, {}, "breakegg", 50);
     ASSERT_TRUE(first);
     ASSERT_TRUE(first->today_box);
     EXPECT_EQ(first->today_box->getPosition(), Vec2(233, 100));
@@ -173,17 +173,22 @@ TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
 
     const size_t before = onMsgLayer();
-    EXPECT_TRUE(CommonAlert::countIsToday("breakegg"));
+    EXPECT_TRUE(CommonAlert::countIsToday("breakegg", 50));
     EXPECT_EQ(CommonAlert::showLeftCheckApply("买?", "取消", record("cancel"), "确定", record("ok"),
-                                              {}, {}, "breakegg"),
+                                              {}, {}, "breakegg", 50),
               nullptr);
     EXPECT_EQ(onMsgLayer(), before);
     EXPECT_EQ(calls.size(), 1u);
-    EXPECT_FALSE(CommonAlert::countIsToday("other"));
+    EXPECT_FALSE(CommonAlert::countIsToday("other", 0));
+    // A dearer question of the key asks again.
+    auto dearer =
+        CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", {}, {}, {}, "breakegg", 51);
+    ASSERT_TRUE(dearer);
+    dearer->close();
 
     // The next day it asks again.
     services::GameNet::getInstance().setServerTime(kNoon + 86400);
-    EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
+    EXPECT_FALSE(CommonAlert::countIsToday("breakegg", 50));
 
     // Ticked and unticked: 0, the question comes back.
     // The day ends at midnight of the client's zone, not 24 hours after the tick.
@@ -191,34 +196,53 @@ TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     const double lateEvening = kNoon + 86400 * 2 + 11 * 3600 + 59 * 60 - 8 * 3600;  // 23:59
     services::GameNet::getInstance().setServerTime(lateEvening);
     CommonAlert::SaveLocalTime()["egg"] = lateEvening;
-    EXPECT_TRUE(CommonAlert::countIsToday("egg"));
+    EXPECT_TRUE(CommonAlert::unpaidTickIsToday("egg"));
     services::GameNet::getInstance().setServerTime(lateEvening + 120);
-    EXPECT_FALSE(CommonAlert::countIsToday("egg"));
+    EXPECT_FALSE(CommonAlert::unpaidTickIsToday("egg"));
 
-    auto box = CommonAlert::showLeftCheckApply("买?", {}, {}, {}, {}, {}, {}, "fb_open_card");
+    auto box = CommonAlert::showUnpaidCheckApply("买?", {}, {}, {}, {}, {}, {}, "fb_open_card");
     step(0.016);
     tap(*box->today_box);
     tap(*box->today_box);
     EXPECT_FALSE(box->today_box->isSelected());
     EXPECT_EQ(CommonAlert::SaveLocalTime()["fb_open_card"], 0);
     tapOk(*box);
-    EXPECT_FALSE(CommonAlert::countIsToday("fb_open_card"));
+    EXPECT_FALSE(CommonAlert::unpaidTickIsToday("fb_open_card"));
 
     // The memory is the session's: after a reset the question comes back on the same day.
     CommonAlert::SaveLocalTime()["breakegg"] = kNoon;
     services::GameNet::getInstance().setServerTime(kNoon);
-    ASSERT_TRUE(CommonAlert::countIsToday("breakegg"));
+    ASSERT_TRUE(CommonAlert::unpaidTickIsToday("breakegg"));
     engine::Director::getInstance().reset();
     services::GameNet::getInstance().setServerTime(kNoon);
-    EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
+    EXPECT_FALSE(CommonAlert::unpaidTickIsToday("breakegg"));
+}
+
+// A tick of a question that spends nothing silences that question, never a priced one of the
+// same key, not even one priced at 0.
+TEST_F(CommonAlertTest, AnUnpaidTickSilencesNoPricedQuestion) {
+    auto plain = CommonAlert::showUnpaidCheckApply("分解?", "取消", {}, "确定", record("ok"), {},
+                                                   {}, "shared_key");
+    ASSERT_TRUE(plain);
+    step(0.016);
+    tap(*plain->today_box);
+    tapOk(*plain);
+    EXPECT_EQ(CommonAlert::showUnpaidCheckApply("分解?", "取消", {}, "确定", record("ok"), {}, {},
+                                                "shared_key"),
+              nullptr);
+    EXPECT_FALSE(CommonAlert::countIsToday("shared_key", 0));
+    auto priced = CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", record("ok"), {}, {},
+                                                  "shared_key", 0);
+    ASSERT_TRUE(priced) << "the priced question still asks";
+    priced->close();
 }
 
 TEST_F(CommonAlertTest, ARestartForgetsTheDayMemory) {
     CommonAlert::SaveLocalTime()["breakegg"] = kNoon;
-    ASSERT_TRUE(CommonAlert::countIsToday("breakegg"));
+    ASSERT_TRUE(CommonAlert::unpaidTickIsToday("breakegg"));
     engine::Director::getInstance().reset();
     services::GameNet::getInstance().setServerTime(kNoon);  // the same day
-    EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
+    EXPECT_FALSE(CommonAlert::unpaidTickIsToday("breakegg"));
 }
 
 TEST_F(CommonAlertTest, ShowReplacesItsOwnLastDialogOnly) {

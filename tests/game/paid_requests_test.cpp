@@ -2328,6 +2328,59 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
 
+        // A question with a day box ("今日不再提示"): ticked at its price p, a question at p goes
+        // at once; asked at a price above its tick (the tick moved below every price, as some
+        // prices follow the clock), it asks again.
+        {
+            if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+            play(R"([{"wait": 0.1}])");
+            c.prepare();
+            const std::map<std::string, int64_t> pricesBefore =
+                common::CommonAlert::SaveLocalPrice();
+            c.ask();
+            engine::NodePtr box;
+            std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+                if (!engine::isLive(n) || !n->isVisible()) return;
+                const auto* label = dynamic_cast<const engine::Label*>(n.get());
+                if (label && label->getString() == "今日不再提示") box = n;
+                for (const auto& child : n->getChildren())
+                    walk(child);
+            };
+            walk(engine::Director::getInstance().getRunningScene());
+            std::string dayKey;
+            if (box) {
+                tap(box);
+                for (const auto& [key, price] : common::CommonAlert::SaveLocalPrice())
+                    if (!pricesBefore.contains(key) || pricesBefore.at(key) != price) dayKey = key;
+                EXPECT_FALSE(dayKey.empty()) << "the day box of a paid question keeps its price";
+            }
+            outside();
+            play(R"([{"wait": 0.1}])");
+            if (!dayKey.empty()) {
+                const int64_t ticked = common::CommonAlert::SaveLocalPrice()[dayKey];
+                c.prepare();
+                const size_t atOnce = paidSent(c);
+                c.ask();
+                // A request may follow an animation (the eggs' break).
+                play(R"([{"wait": 1.0}])");
+                EXPECT_EQ(paidSent(c), atOnce + 1)
+                    << "ticked at " << ticked << " under " << dayKey << ": asked at it, it goes";
+                if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+                play(R"([{"wait": 0.1}])");
+
+                common::CommonAlert::SaveLocalPrice()[dayKey] = -1;
+                c.prepare();
+                const size_t again = paidSent(c);
+                c.ask();
+                EXPECT_EQ(paidSent(c), again)
+                    << "ticked below the price under " << dayKey << ": it asks again";
+                c.pay();
+                EXPECT_EQ(paidSent(c), again + 1) << "the question asked again pays";
+            }
+            common::CommonAlert::SaveLocalTime().clear();
+            common::CommonAlert::SaveLocalPrice().clear();
+            common::CommonAlert::clearLast();
+        }
         // The price or the goods changed between the question and its tap: nothing is paid (the
         // rows without `change` name their page test or are owed, above).
         if (c.change) {
@@ -2341,6 +2394,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
             if (restore) std::exchange(restore, nullptr)();
             common::CommonAlert::clearLast();
         }
+
         if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
         common::CommonAlert::clearLast();
         outside();

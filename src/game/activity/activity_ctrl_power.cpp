@@ -105,7 +105,7 @@ void ActivityCtrl::checkFormTotalPower() {
         const std::string confirm = row["callFunc"].toText();
         const std::string cancel = row["cancelCallFunc"].toText();
         const std::string cancelLabel = row["cancelLabel"].toText();
-        auto alert = common::CommonAlert::showLeftCheckApply(
+        auto alert = common::CommonAlert::showUnpaidCheckApply(
             text, cancelLabel,
             [this, cancel](common::CommonAlert& a) {
                 if (a.answer() == common::CommonAlert::Answer::cancel && !cancel.empty())

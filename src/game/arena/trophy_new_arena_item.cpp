@@ -237,7 +237,7 @@ void TrophyNewArenaItem::onChallenge() {
     const int64_t cap = soulCap();
     const int64_t souls = common::GameData::getInstance().getRoleVo()["arena_soul"].toInt(0);
     if (cap > 0 && souls >= cap) {
-        const auto dialog = common::CommonAlert::showLeftCheckApply(
+        const auto dialog = common::CommonAlert::showUnpaidCheckApply(
             "您当前的星魂已满，继续挑战则无法获得星魂！", "取消", {}, "确定",
             [id](common::CommonAlert& alert) {
                 if (alert.answer() == common::CommonAlert::Answer::ok)

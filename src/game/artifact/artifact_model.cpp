@@ -72,7 +72,6 @@ std::optional<ArtifactRecord> readRecord(const Value& e) {
 
 void ArtifactModel::config() {
     mySqInfo.reset();
-    upgradeSilencedAt.reset();
     maxNum.reset();
     maxLev.reset();
     using Args = std::vector<Value>;

@@ -115,9 +115,6 @@ class ArtifactModel : public base::Controller<ArtifactModel> {
 
     static int64_t ownCareer();
 
-    // The upgrade purchase the page's "今日不再提示" was ticked at (for the run).
-    std::optional<PaidRequests::Quote> upgradeSilencedAt;
-
   private:
     friend class base::Controller<ArtifactModel>;
     ArtifactModel() = default;

@@ -785,16 +785,10 @@ std::optional<PaidRequests::Quote> ArtifactUI::upgradeQuote() const {
 
 void ArtifactUI::askUpgrade(const PaidRequests::Quote& shown) {
     need_price = shown.price;
-    auto& model = ArtifactModel::getInstance();
-    if (common::CommonAlert::countIsToday(kUpgradeKey)) {
-        // "今日不再提示" holds for the artifact and stone it was ticked for, at that price or less.
-        const std::optional<PaidRequests::Quote>& at = model.upgradeSilencedAt;
-        if (at && at->goods.size() > 3 && at->goods[0] == shown.goods[0] &&
-            at->goods[3] == shown.goods[3] && shown.price <= at->price) {
-            sendUpgrade(true);
-            return;
-        }
-        common::CommonAlert::SaveLocalTime()[kUpgradeKey] = 0;
+    // "今日不再提示" holds up to the price it was ticked at; a dearer shortfall is asked.
+    if (PaidRequests::silencedToday(kUpgradeKey, shown)) {
+        sendUpgrade(true);
+        return;
     }
     const std::string text = common::StringFormat(
         "你的<div fontcolor=#ffc602>{0}</div>不足，是否使用<div "
@@ -812,8 +806,6 @@ void ArtifactUI::askUpgrade(const PaidRequests::Quote& shown) {
             [weak](const PaidRequests::Quote& paid) {
                 const auto self = weak.lock();
                 if (!self) return;
-                if (common::CommonAlert::countIsToday(kUpgradeKey))
-                    ArtifactModel::getInstance().upgradeSilencedAt = paid;
                 self->need_price = paid.price;
                 self->sendUpgrade(true);
             },
@@ -822,7 +814,7 @@ void ArtifactUI::askUpgrade(const PaidRequests::Quote& shown) {
                 if (!self) return;
                 if (const auto now = self->upgradeQuote()) self->askUpgrade(*now);
             }),
-        common::CommonAlert::type::rich, {}, kUpgradeKey);
+        common::CommonAlert::type::rich, {}, kUpgradeKey, shown.price);
 }
 
 void ArtifactUI::sendUpgrade(bool buying) {

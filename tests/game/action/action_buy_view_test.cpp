@@ -156,6 +156,29 @@ TEST_F(BuyPageTest, APurchaseAsksForTheGoldAndBuysOnlyFromTheConfirmingTap) {
     EXPECT_EQ(sentField(16604, "aim").size(), 1u);
 }
 
+// A goal the server prices at 0 can be bought: the gold check of 0 passes.
+TEST_F(BuyPageTest, AGoalPricedAtZeroIsBought) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    role.set("lev", Value(50));
+    net.deliver(10301, role);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(0));
+    open("[" +
+         goal(1, 1, R"([{"key": 1, "val": 0}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])") +
+         "]");
+    auto& cell = *page()->item_list.at(1);
+    tapNode(named(cell.getRoot(), "buy_btn"));
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_NE(
+        findNode(scene,
+                 [](const auto& n) { return text(n).find("是否花费0元宝") != std::string::npos; }),
+        nullptr)
+        << lastToast();
+    tapNode(findNode(scene, [](const auto& n) { return text(n) == "确定"; }));
+    play(R"([{"expect": 16604, "fields": {"bid": 5200, "aim": 1, "arg": 1}}])");
+}
+
 // A pushed record raises the price while the question shows: the tap buys nothing at the new
 // price and asks again with what the cell sells now.
 TEST_F(BuyPageTest, APurchaseBuysOnlyThePriceAndCountItsQuestionShowed) {

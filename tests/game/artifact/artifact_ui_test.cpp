@@ -297,6 +297,12 @@ TEST_F(ArtifactUITest, AnUpgradePriceThatMovedIsAskedAgainAndTheDaysTickHoldsOnl
     drain();
     EXPECT_EQ(sent(15703).size(), 2u);
     EXPECT_TRUE(sceneText("40元宝")) << "a higher price is asked";
+    // Asking the dearer one left the tick as it was: at 30 the upgrade goes at once again.
+    tapDialogButton("取消");
+    price(30);
+    tapPath("zn_view/zn_btn");
+    drain();
+    EXPECT_EQ(sent(15703).size(), 3u) << "the tick at 30 still holds";
 }
 
 TEST_F(ArtifactUITest, UpgradeOnANotActivatedArtifactGoesBackToActivation) {

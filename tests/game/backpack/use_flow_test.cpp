@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,30 @@ TEST_F(UseFlowTest, GiftPacksKeepTheirTimeWindowAndAskForTheirCost) {
     plain.set("bid", kGift);
     plain.set("quantity", 1);
     EXPECT_EQ(useDefault(plain).first, 1u);
+}
+
+// A design cost of 0 is a price: the question asks for 0 and its "开启" opens the gift.
+TEST_F(UseFlowTest, AGiftCostingNothingIsAskedAndOpens) {
+    role(50, 0, 1, 0);
+    item(kGift);
+    giftRow(moment(now() - 60), {}, 0, 10);
+    base::Config::get("ItemGift")[kGift]["cost"][1].set("gold", 0);
+    common::CommonAlert::clearLast();
+    const auto [uses, dialog] = useDefault(gift(10));
+    EXPECT_EQ(uses, 0u);
+    ASSERT_TRUE(dialog) << screenText();
+    EXPECT_NE(screenText().find(">0<img"), std::string::npos) << screenText();
+    const engine::Node* open = nullptr;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        if (textOf(&n) == "开启" && n.getParent()) open = n.getParent();
+        for (const auto& c : n.getChildren())
+            walk(*c);
+    };
+    walk(*services::ViewManager::getInstance().getMainScene());
+    ASSERT_NE(open, nullptr);
+    tap(*open);
+    EXPECT_EQ(sent(10505), 1u) << "opened at 0";
 }
 
 TEST_F(UseFlowTest, SpecialItemsAndBatchStacks) {

@@ -32,6 +32,7 @@ class BeastStatePanelTest : public BeastTest {
     }
     void TearDown() override {
         common::CommonAlert::SaveLocalTime().erase("BeastStatePanel_tishi_id");
+        common::CommonAlert::SaveLocalPrice().erase("BeastStatePanel_tishi_id");
         BeastTest::TearDown();
     }
     size_t advances() {
@@ -271,6 +272,34 @@ TEST_F(BeastStatePanelTest, TheDaysTickBuysNoDearerThanItsPrice) {
     EXPECT_EQ(advances(), 1u);
 }
 
+// The tick lives where the shortage window keeps it: a page built again goes at once at the
+// price it was ticked at, and a dearer question asked meanwhile does not erase it.
+TEST_F(BeastStatePanelTest, APageBuiltAgainKeepsTheDaysTick) {
+    shortOfThree(20);
+    page->pressAdvance();
+    wait(0.15);
+    ASSERT_EQ(askedPrice(), 60);
+    buy(true);
+    EXPECT_EQ(advances(), 1u);
+    answer(0, 5);
+    // The window builds its page again.
+    page->getRoot()->getParent()->removeFromParent();
+    page = game::BeastStatePanel::create(pageParent());
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_EQ(askedPrice(), -1) << "the new page keeps the tick";
+    EXPECT_EQ(advances(), 2u);
+    answer(0, 6);
+    sellForIngots(25368, 30);
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_EQ(askedPrice(), 90) << "a dearer shortfall asks";
+    sellForIngots(25368, 20);
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_EQ(advances(), 3u) << "the tick at 60 still holds";
+}
+
 // The shop price raised (or material got) between the question and its tap: the tap buys
 // nothing and asks again at the new price.
 TEST_F(BeastStatePanelTest, APriceThatMovedBeforeTheTapIsAskedAgain) {
@@ -291,7 +320,7 @@ TEST_F(BeastStatePanelTest, AShortfallWithoutAShopPriceBuysNothing) {
     table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
                               "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
     info(R"({"jie": 1})");
-    common::CommonAlert::SaveLocalTime()["BeastStatePanel_tishi_id"] = net.getTime();
+    common::CommonAlert::saveToday("BeastStatePanel_tishi_id", true, 1000);
     testing_support::LogCapture log;
     page->pressAdvance();
     page->pressAuto();

@@ -111,29 +111,35 @@ std::string goldIcon() {
 // What an egg's question buys: the hammer, gold, or a refresh free or paid.
 enum Goods : int64_t { kByHammer = 1, kByGold, kBreakAll, kFreeRefresh, kPaidRefresh };
 
-// Asks with the day box under `key`; `go` runs at once when it was ticked today. The tap pays
-// what the question showed: `now` is asked again at the tap, and a change asks `again`.
+// The buttons a question gives: the breaks' questions give "确定" only.
+enum class Buttons { confirmOnly, withCancel };
+
+// Asks with the day box under `key`; `go` runs at once when it was ticked today at the price
+// shown or a higher one. The tap pays what the question showed: `now` is asked again at the tap,
+// and a change asks `again`.
 void ask(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
-         PaidRequests::Current now, std::function<void()> go, std::function<void()> again) {
-    if (common::CommonAlert::countIsToday(key)) {
+         PaidRequests::Current now, std::function<void()> go, std::function<void()> again,
+         Buttons buttons) {
+    if (PaidRequests::silencedToday(key, shown)) {
         go();
         return;
     }
     common::CommonAlert::showLeftCheckApply(
-        text, "取消", {}, "确定",
+        text, buttons == Buttons::withCancel ? std::optional<std::string>("取消") : std::nullopt,
+        {}, "确定",
         PaidRequests::onTap(
             shown, std::move(now), [go = std::move(go)](const PaidRequests::Quote&) { go(); },
             std::move(again)),
-        common::CommonAlert::type::rich, {}, key);
+        common::CommonAlert::type::rich, {}, key, shown.price);
 }
 
 // A question that buys nothing: the day box still skips it.
 void ask(const std::string& text, const std::string& key, std::function<void()> go) {
-    if (common::CommonAlert::countIsToday(key)) {
+    if (common::CommonAlert::unpaidTickIsToday(key)) {
         go();
         return;
     }
-    common::CommonAlert::showLeftCheckApply(
+    common::CommonAlert::showUnpaidCheckApply(
         text, "取消", {}, "确定", [go = std::move(go)](common::CommonAlert&) { go(); },
         common::CommonAlert::type::rich, {}, key);
 }
@@ -537,7 +543,7 @@ void ActionBreakEggsView::touchEgg(size_t place) {
             return v.breakQuote(place);
         }),
         common::bindAlive(this, [this, place, byHammer] { oneBreakCost(place, byHammer); }),
-        common::bindAlive(this, [this, place] { touchEgg(place); }));
+        common::bindAlive(this, [this, place] { touchEgg(place); }), Buttons::confirmOnly);
 }
 
 void ActionBreakEggsView::armTimeout() {
@@ -700,7 +706,7 @@ void ActionBreakEggsView::breakAll() {
                               for (const size_t i : unbroken)
                                   playBreakEggsEffect(i, send);
                           }),
-        common::bindAlive(this, &ActionBreakEggsView::breakAll));
+        common::bindAlive(this, &ActionBreakEggsView::breakAll), Buttons::confirmOnly);
 }
 
 void ActionBreakEggsView::refresh() {
@@ -715,7 +721,10 @@ void ActionBreakEggsView::refresh() {
     const auto priced = common::bindAlive(this, [this] {
         const PaidRequests::Quote shown = refreshQuote();
         const bool free = shown.goods.front() == kFreeRefresh;
-        if (!free && !PaidRequests::canShow(shown, "a golden eggs refresh")) return;
+        // A free refresh is priced at 0: its question shows, and its tick holds at 0 only.
+        if (!PaidRequests::canShow(shown, "a golden eggs refresh",
+                                   free ? PaidRequests::Zero::shown : PaidRequests::Zero::refused))
+            return;
         const std::string text =
             free ? common::StringFormat("是否消耗<div fontcolor={0}>一次</div>免费次数刷新金蛋？",
                                         {Value(common::tranformC3bTostr(310))})
@@ -741,7 +750,7 @@ void ActionBreakEggsView::refresh() {
                                   flashSign = true;
                                   armRefreshTimeout();
                               }),
-            common::bindAlive(this, &ActionBreakEggsView::refresh));
+            common::bindAlive(this, &ActionBreakEggsView::refresh), Buttons::withCancel);
     });
     if (isColorEgg) {
         ask("当前还有极品蛋未砸开哦，您是否要刷新？", "sureFlash",

@@ -70,6 +70,7 @@ void CatRotatePanel::initData() {
     can_lucky = false;
     state.reset();
     stateStr.clear();
+    stakeAsked = false;
 }
 
 void CatRotatePanel::createRotatePart() {
@@ -150,6 +151,7 @@ void CatRotatePanel::updateCatInfo(const Value& data) {
     const int64_t vip = data["vip"].isNil() ? 1 : data["vip"].toInt(1);
     const int64_t vipGold = data["vip_gold"].isNil() ? 100 : data["vip_gold"].toInt(100);
     limit_num = data["time"].toInt(0);
+    stakeAsked = false;
     updateRewardRate(data["indexs"]);
     std::weak_ptr<common::RichLabel> weak = timeLabel;
     draws::runCountdown(timeLabel, data["remain_sec"].toInt(0), false, [weak](int64_t left) {
@@ -226,8 +228,13 @@ void CatRotatePanel::updateCatRecords(const Value& records) {
 }
 
 void CatRotatePanel::clickLuckyBtn() {
-    // No state yet (or the next stake not answered after a spin): nothing known to stake.
-    if (!state) return;
+    if (!state) {
+        // After a spin the next stake is on its way: nothing is staked until it comes.
+        if (stakeAsked) return;
+        // Before the first data a press is not allowed: on to recharge, without a toast.
+        toRecharge();
+        return;
+    }
     if (*state == 0) {
         if (!stateStr.empty()) common::showRichMsg(stateStr);
         return;
@@ -264,6 +271,7 @@ void CatRotatePanel::onSpinEnd() {
     isRotateTableing = false;
     // The next stake may be higher than the one the button shows: none is staked until it comes.
     state.reset();
+    stakeAsked = true;
     ctrl->sender16683();
 }
 

@@ -36,8 +36,11 @@ class CatRotatePanel : public ActionRotatePanel {
 
     int64_t limit_num = 0;
     bool can_lucky = false;
+    // None before the first data and while the next stake after a spin is on its way.
     std::optional<int64_t> state;
     std::string stateStr;
+    // A spin ended and its next stake is asked: a press waits for it instead of recharging.
+    bool stakeAsked = false;
     std::vector<std::shared_ptr<common::RichLabel>> rateLabels;
     std::shared_ptr<common::CustomButton> luckyBtn;
     std::shared_ptr<common::RichLabel> conditionLabel, timesLabel;

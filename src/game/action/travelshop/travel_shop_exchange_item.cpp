@@ -208,6 +208,8 @@ std::optional<PaidRequests::Quote> goodsQuote(const Value& shop, int64_t index) 
     if (!shop.isTable()) return std::nullopt;
     for (const Value& goods : shop["goods_list"].elements()) {
         if (!goods.isTable() || goods["index"].toInt(-1) != index) continue;
+        // A slot without a price sells nothing; one the server prices at 0 is sold at 0.
+        if (!goods["price"].isNumber()) return std::nullopt;
         const int64_t price = goods["price"].toInt();
         const int64_t portions = goods["rest_time"].toInt();
         return PaidRequests::Quote{
@@ -227,7 +229,8 @@ void TravelShopExchangeItem::costAlert() {
     const int64_t index = unitD["index"].toInt();
     const auto now = [c, index] { return goodsQuote(c->getData().getTravelShopInfo(), index); };
     const std::optional<PaidRequests::Quote> shown = now();
-    if (!shown || !PaidRequests::canShow(*shown, "the merchant's goods")) return;
+    if (!shown || !PaidRequests::canShow(*shown, "the merchant's goods", PaidRequests::Zero::shown))
+        return;
     const int64_t payType = shown->goods.at(4);
     const int64_t price = shown->goods.at(5);
     const std::string text = common::StringFormat(

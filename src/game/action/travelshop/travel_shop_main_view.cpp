@@ -40,7 +40,10 @@ using engine::Value;
 
 namespace {
 
+// One day's tick per refresh kind, each at its own price: the gold one in the asset, the other
+// in refresh items.
 constexpr const char* kTishiKey = "TravelShopMainViewTishi";
+constexpr const char* kItemTishiKey = "TravelShopMainViewItemTishi";
 constexpr double kViewWidth = 1053;
 constexpr double kViewHeight = 576;
 // The goods page on the right and, above it, the 800 x 92 strip of the point bar.
@@ -347,7 +350,7 @@ void askRefresh(ActionCtrl* c, const PaidRequests::Quote& shown) {
         std::string("取消"), {}, std::string("确定"),
         PaidRequests::onTap(
             shown, now, [c](const PaidRequests::Quote& quote) { payRefresh(c, quote); }, again),
-        common::CommonAlert::type::rich, {}, kTishiKey);
+        common::CommonAlert::type::rich, {}, kTishiKey, shown.price);
 }
 
 }  // namespace
@@ -363,8 +366,8 @@ void TravelShopMainView::touchFreshBtn(int kind) {
             sendUnpriced(c, 1);
             return;
         }
-        if (common::CommonAlert::countIsToday(kTishiKey)) {
-            // The question is skipped today: the button shows the price the tap pays.
+        if (PaidRequests::silencedToday(kTishiKey, shown)) {
+            // Ticked today at this price or a higher one: the button shows the price it pays.
             payRefresh(c, shown);
             return;
         }
@@ -383,7 +386,7 @@ void TravelShopMainView::touchFreshBtn(int kind) {
                                               {Value(name.colour), Value(name.name)}));
         shop_view::showTipsWithSources(item);
     };
-    if (cost <= 0 || common::CommonAlert::countIsToday(kTishiKey)) {
+    if (cost <= 0 || PaidRequests::silencedToday(kItemTishiKey, {cost, {item}})) {
         use();
         return;
     }
@@ -392,7 +395,7 @@ void TravelShopMainView::touchFreshBtn(int kind) {
         common::StringFormat("是否消耗<div fontcolor={0}>{1}*{2}</div>刷新商品？",
                              {Value(name.colour), Value(name.name), Value(cost)}),
         std::string("取消"), {}, std::string("确定"), [use](common::CommonAlert&) { use(); },
-        common::CommonAlert::type::rich, {}, kTishiKey);
+        common::CommonAlert::type::rich, {}, kItemTishiKey, cost);
 }
 
 void TravelShopMainView::updateProgressView() {

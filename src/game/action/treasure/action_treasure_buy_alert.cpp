@@ -188,12 +188,19 @@ void ActionTreasureBuyAlert::confirm() {
             return;
         }
     }
-    // The order's round as the data holds it now: a new round or price is shown, not bought.
-    const ActionTreasureVoPtr now = ctrl->getData().getTreasureVoByOrderId(
-        treasureVo->num("type"), treasureVo->num("order_bid"));
+    // The period shown, as the data holds it now: a list may hold two periods of one order.
+    const ActionData& data = ctrl->getData();
+    const ActionTreasureVoPtr now = data.getTreasureVoByKey(
+        treasureVo->num("type"), treasureVo->num("order_bid"), treasureVo->num("version"));
     if (!shown || quote(now) != shown) {
         engine::logWarning("crowd treasure: the order moved since it was shown; nothing bought");
-        if (now) treasureVo = now;
+        // The period gone: the order's next one is shown, not bought.
+        const ActionTreasureVoPtr next =
+            now && now->num("order_bid") > 0
+                ? now
+                : data.getTreasureVoByOrderId(treasureVo->num("type"),
+                                              treasureVo->num("order_bid"));
+        if (next) treasureVo = next;
         updateAlertDesc();
         return;
     }

@@ -118,7 +118,9 @@ void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Ef
 // while the cell still sells that count at that price (a pushed record may change either).
 void ActionBuyItem::onBuy() {
     const std::optional<PaidRequests::Quote> shown = quote();
-    if (!shown || !PaidRequests::canShow(*shown, "a limited purchase")) return;
+    // The server's price of the goal, 0 included.
+    if (!shown || !PaidRequests::canShow(*shown, "a limited purchase", PaidRequests::Zero::shown))
+        return;
     if (!common::isMoneyIn(kGold, Value(shown->price))) return;
     const int64_t bid = holiday_bid;
     const int64_t aim = holiday_vo->aim;

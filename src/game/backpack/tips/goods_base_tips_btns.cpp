@@ -314,7 +314,7 @@ void GoodsBaseTips::askDecompose(const Value& goodsVo, bool isRole, const Value&
         HeroEquipCtrl::getInstance().sender_17714(goods_tips_rules::partnerArtifactBag(), id);
     };
     const std::string key = "shiqisuipianTishi";
-    if (common::CommonAlert::countIsToday(key)) {
+    if (common::CommonAlert::unpaidTickIsToday(key)) {
         send();
         return;
     }
@@ -326,7 +326,7 @@ void GoodsBaseTips::askDecompose(const Value& goodsVo, bool isRole, const Value&
         "fontcolor={0}>{4}</div>点伙伴神器积分，确定要分解吗？",
         {Value(config::ConfigColor::tranformC3bTostr(310)), Value(quantity), Value(colour),
          Value(name), Value(score)});
-    common::CommonAlert::showLeftCheckApply(
+    common::CommonAlert::showUnpaidCheckApply(
         text, std::string("取消"), {}, std::string("确定"),
         [send](common::CommonAlert&) { send(); }, common::CommonAlert::type::rich, {}, key);
 }

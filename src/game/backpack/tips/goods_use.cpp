@@ -249,7 +249,7 @@ End skillBook(const UseCall& c) {
                        partnerName(c.targetVo) + "</div>使用<div fontcolor=" + itemColour + ">" +
                        itemName(c.row) + "</div>吗？\n<div fontcolor=" + palette(310) +
                        " fontsize=20>(学习新技能有概率覆盖已有技能)</div>";
-    auto dialog = common::CommonAlert::showLeftCheckApply(
+    auto dialog = common::CommonAlert::showUnpaidCheckApply(
         text, std::string("取消"), {}, std::string("确定"), [c](common::CommonAlert&) { c.use(); },
         common::CommonAlert::type::rich, {}, "partner_skill_book");
     if (!dialog) c.use();  // ticked "今日不再提示" today
@@ -628,7 +628,8 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
         }
         const int64_t code = codes[name.asText()].toInt();
         const PaidRequests::Quote shown{amount.toInt(), {bid, code}};
-        if (!PaidRequests::canShow(shown, "a priced gift")) return false;
+        // The row's amount was read above: a cost of 0 is asked and opens.
+        if (!PaidRequests::canShow(shown, "a priced gift", PaidRequests::Zero::shown)) return false;
         // The gift's cost read again from the design data at the tap.
         const auto quoteNow = [bid, code,
                                asset = name.asText()]() -> std::optional<PaidRequests::Quote> {

@@ -9,7 +9,6 @@
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
-#include "common/common_alert.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
@@ -226,7 +225,13 @@ void BeastStatePanel::build(const engine::NodePtr& parent) {
         const auto self = weak.lock();
         return self && self->offerShortage(std::move(confirm));
     };
-    rules.silencedToday = [] { return common::CommonAlert::countIsToday(kShortageKey); };
+    // The buying loop runs only while the day's tick covers the price of the next attempt.
+    rules.silencedToday = [weak] {
+        const auto self = weak.lock();
+        if (!self) return false;
+        const std::optional<PaidRequests::Quote> now = self->quote();
+        return now && silenceCovers(*now);
+    };
     rules.ownStage = [] { return model().getOwnState(); };
     rules.showRunning = [weak](bool on) {
         if (const auto self = weak.lock())
@@ -335,10 +340,8 @@ std::optional<PaidRequests::Quote> BeastStatePanel::quote() {
         {row["item_bid"].toInt(0), row["item_num"].toInt(0) - held_, model().getOwnState()}};
 }
 
-bool BeastStatePanel::silenceCovers(const PaidRequests::Quote& q) const {
-    if (!common::CommonAlert::countIsToday(kShortageKey)) return false;
-    return silencedAt_ && !silencedAt_->goods.empty() && !q.goods.empty() &&
-           silencedAt_->goods.front() == q.goods.front() && q.price <= silencedAt_->price;
+bool BeastStatePanel::silenceCovers(const PaidRequests::Quote& q) {
+    return PaidRequests::silencedToday(kShortageKey, q);
 }
 
 bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
@@ -348,14 +351,11 @@ bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
                          static_cast<long long>(model().getSJCaiLiao()["item_bid"].toInt(0)));
         return true;
     }
-    if (common::CommonAlert::countIsToday(kShortageKey)) {
-        // Silenced at this price or a higher one: the tap that ticked it buys this one too.
-        if (silenceCovers(*shown)) {
-            pay(*shown, onConfirm);
-            return true;
-        }
-        // Ticked at a lower price, or at none this page knows: the new one is asked.
-        common::CommonAlert::SaveLocalTime()[kShortageKey] = 0;
+    // Silenced at this price or a higher one: the tap that ticked it buys this one too. Ticked
+    // at a lower price, the window asks this one (and a tick there moves the price).
+    if (silenceCovers(*shown)) {
+        pay(*shown, onConfirm);
+        return true;
     }
     const std::weak_ptr<BeastStatePanel> weak = weak_from_this();
     const auto now = [weak]() -> std::optional<PaidRequests::Quote> {
@@ -367,7 +367,6 @@ bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
         [weak, onConfirm](const PaidRequests::Quote& paid) {
             const auto self = weak.lock();
             if (!self) return;
-            if (common::CommonAlert::countIsToday(kShortageKey)) self->silencedAt_ = paid;
             self->pay(paid, onConfirm);
         },
         // Still short at another price: asked again with it.

@@ -63,9 +63,9 @@ class BeastStatePanel : public std::enable_shared_from_this<BeastStatePanel> {
     // What an attempt would buy now: the shortfall's price, the item, its count and the stage,
     // all worked out again; nullopt when nothing is bought (or no price is known).
     std::optional<PaidRequests::Quote> quote();
-    // Whether today's tick of the shortage question covers `quote` (the item, a price not
-    // above the one it was ticked at).
-    bool silenceCovers(const PaidRequests::Quote& quote) const;
+    // Whether today's tick of the shortage window covers `quote` (a price not above the one it
+    // was ticked at); the tick is the window's, so a page built again keeps it.
+    static bool silenceCovers(const PaidRequests::Quote& quote);
     // Runs the confirm of a question that showed `quote`, the attempts it makes released at it.
     void pay(const PaidRequests::Quote& quote, const std::function<void()>& confirm);
     // One attempt; a paid one only at the price `released` was shown.
@@ -91,8 +91,6 @@ class BeastStatePanel : public std::enable_shared_from_this<BeastStatePanel> {
     std::shared_ptr<common::StageAdvanceLoop> loop_;
     // The quote a confirming tap released, while its confirm runs.
     std::optional<PaidRequests::Quote> released_;
-    // The quote the day's tick was given at.
-    std::optional<PaidRequests::Quote> silencedAt_;
 
     int64_t need_price = 0;
     int64_t need_coin = 0;

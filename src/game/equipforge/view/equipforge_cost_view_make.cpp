@@ -366,7 +366,7 @@ void EquipForgeCostView::clickUpdateLevBtn() {
     const bool enough = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(
                             charm["bid"].toInt(0)) >= charm["num"].toInt(0);
     // Ticked today: the level-up the player chose then is chosen again, while it can be.
-    if (common::CommonAlert::countIsToday(kLevUpCharmKey)) {
+    if (common::CommonAlert::unpaidTickIsToday(kLevUpCharmKey)) {
         const std::optional<int64_t> choice = EquipForgeCtrl::getInstance().getLevUpChoice();
         if (choice == 0) {
             sendLevelUp(0);
@@ -398,7 +398,7 @@ void EquipForgeCostView::askLevUpCharm(int64_t charmBid, bool enough, int64_t af
     // A choice made with the day box ticked is made again for the rest of the day.
     const auto remember = [](std::optional<int64_t> flag) {
         EquipForgeCtrl::getInstance().setLevUpChoice(
-            common::CommonAlert::countIsToday(kLevUpCharmKey) ? flag : std::nullopt);
+            common::CommonAlert::unpaidTickIsToday(kLevUpCharmKey) ? flag : std::nullopt);
     };
     const auto levelUp = [weak, serial, remember](int64_t flag) {
         remember(flag);
@@ -422,16 +422,16 @@ void EquipForgeCostView::askLevUpCharm(int64_t charmBid, bool enough, int64_t af
     // A touch outside or the close button only closes the question.
     const common::CommonAlert::Callback dismissed = [](common::CommonAlert&) {};
     const std::string confirm = enough ? "升级" : "购买";
-    if (common::CommonAlert::countIsToday(kLevUpCharmKey)) {
+    if (common::CommonAlert::unpaidTickIsToday(kLevUpCharmKey)) {
         // Ticked without a level-up it can repeat: asked again, without the box.
         common::CommonAlert::showLeftApply(text, std::string(kWithoutCharm), withCharm, confirm,
                                            withoutCharm, common::CommonAlert::type::rich,
                                            dismissed);
         return;
     }
-    common::CommonAlert::showLeftCheckApply(text, std::string(kWithoutCharm), withoutCharm, confirm,
-                                            withCharm, common::CommonAlert::type::rich, dismissed,
-                                            kLevUpCharmKey);
+    common::CommonAlert::showUnpaidCheckApply(text, std::string(kWithoutCharm), withoutCharm,
+                                              confirm, withCharm, common::CommonAlert::type::rich,
+                                              dismissed, kLevUpCharmKey);
 }
 
 void EquipForgeCostView::sendLevelUp(int64_t flag) {
@@ -497,7 +497,7 @@ void EquipForgeCostView::artifactStrengthMove() {
         {Value(artifactColour(source.bid)), Value(itemName(source.bid)),
          Value(artifactColour(target.bid)), Value(itemName(target.bid)), Value(source.lev)});
     const auto send = [bag1, id1, bag2, id2] { sendInherit(bag1, id1, bag2, id2); };
-    const auto dialog = common::CommonAlert::showLeftCheckApply(
+    const auto dialog = common::CommonAlert::showUnpaidCheckApply(
         text, std::string("取消"), {}, std::string("确定"),
         [send](common::CommonAlert&) { send(); }, common::CommonAlert::type::rich, {},
         "artifactExtendsTishi");
@@ -516,7 +516,7 @@ void EquipForgeCostView::clickArtifactReslove() {
         "fontcolor={0}>{1}</div>吗，分解后将根据其阶数返还一定的升阶材料和伙伴神器积分",
         {Value(artifactColour(bid)), Value(itemName(bid))});
     const auto send = [bag, id] { sendResolve(bag, id); };
-    const auto dialog = common::CommonAlert::showLeftCheckApply(
+    const auto dialog = common::CommonAlert::showUnpaidCheckApply(
         text, std::string("取消"), {}, std::string("确定"),
         [send](common::CommonAlert&) { send(); }, common::CommonAlert::type::rich, {},
         "artifactResolveTishi");

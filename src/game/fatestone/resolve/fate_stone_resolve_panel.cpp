@@ -188,9 +188,9 @@ void FateStoneResolvePanel::clickResolveBtnFunc() {
         if (const auto self = weak.lock()) self->sendChoice();
     };
     // The alert runs the send itself, at once, when the box was ticked today.
-    if (!common::CommonAlert::showLeftCheckApply(text, "取消", {}, "确定", send,
-                                                 common::CommonAlert::type::rich, {}, kAlertKey) &&
-        common::CommonAlert::countIsToday(kAlertKey))
+    if (!common::CommonAlert::showUnpaidCheckApply(
+            text, "取消", {}, "确定", send, common::CommonAlert::type::rich, {}, kAlertKey) &&
+        common::CommonAlert::unpaidTickIsToday(kAlertKey))
         sendChoice();
 }
 

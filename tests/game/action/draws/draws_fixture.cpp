@@ -153,7 +153,16 @@ bool DrawsTest::answer(const std::string& label) {
 }
 
 bool DrawsTest::asked(const std::string& part) {
-    return withText(part) != nullptr;
+    bool found = false;
+    findNode(engine::Director::getInstance().getRunningScene(), [&](const engine::NodePtr& n) {
+        if (n->getName() != common::CommonAlert::kRootName) return false;
+        found = findNode(n, [&part](const auto& m) {
+                    const std::string t = text(m);
+                    return t != "<none>" && t.find(part) != std::string::npos;
+                }) != nullptr;
+        return found;
+    });
+    return found;
 }
 
 }  // namespace draws_testing

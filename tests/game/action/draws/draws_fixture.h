@@ -40,7 +40,8 @@ class DrawsTest : public action_testing::ActionTest {
     static void tapNode(const engine::NodePtr& node);
     // Taps the open question's button of that label; false when no question shows one.
     bool answer(const std::string& label);
-    // Whether a question containing the text shows.
+    // Whether an open question (a CommonAlert) holds the text; other labels on screen do not
+    // count.
     static bool asked(const std::string& part);
 };
 

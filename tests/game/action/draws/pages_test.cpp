@@ -20,6 +20,8 @@
 #include "game/action/lottery/action_lottery_panel.h"
 #include "game/action/luckbox/action_turn_table_panel.h"
 #include "game/action/rotate/draw_helpers.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "services/global_event.h"
 
 namespace {
@@ -153,6 +155,26 @@ TEST_F(CatTest, AfterASpinATapStakesOnlyTheStakeTheButtonShows) {
     EXPECT_NE(withText("200"), nullptr) << "the button shows the new stake";
     win()->clickLuckyBtn();
     EXPECT_EQ(sent(16684), 2u);
+}
+
+// Before the wheel's first data a press is not allowed: the window steps aside for recharge,
+// with no toast; after a spin a press waits for the next stake instead.
+TEST_F(CatTest, APressBeforeTheFirstDataLeadsToRecharge) {
+    ctrl().openCatRotatePanel();
+    ASSERT_TRUE(win()->isOpen());
+    drain();
+    const size_t toastsBefore = toasts().size();
+    tapNode(named(win()->getRootWnd(), "lucky_btn"));
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_FALSE(win()->isOpen());
+    ASSERT_FALSE(common::CommonBackground::view_tag_list().empty());
+    EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "luckycat");
+    EXPECT_TRUE(game::ChongzhiCtrl::getInstance().getChongzhiPanel()->isOpen());
+    EXPECT_EQ(toasts().size(), toastsBefore) << "no toast";
+    EXPECT_EQ(sent(16684), 0u);
+    game::ChongzhiCtrl::getInstance().closeChongzhiPanel();
+    run(0.1);
+    common::CommonBackground::view_tag_list().clear();
 }
 
 class LotteryTest : public DrawsTest {

@@ -30,6 +30,7 @@
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/platform/file_utils.h"
@@ -375,7 +376,7 @@ TEST_F(EggsTest, AHammerQuestionWhoseHammerWentAsksAgainWithGold) {
 // "今日不再提示" ticked on the hammer's question silences that one only: gold is asked for.
 TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
     open(4);
-    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
     give(18104, 1);
     tapNode(page().eggs[0].image);
     run(1);
@@ -383,7 +384,7 @@ TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
     play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
          R"(, "records": []}}])");
     take(18104);
-    tapNode(page().eggs[3].image);
+    tapNode(page().eggs[2].image);  // an egg the answer left unbroken
     run(1);
     EXPECT_EQ(sent(16686), 1u) << "no gold spent unasked";
     EXPECT_TRUE(asked("50"));
@@ -411,6 +412,58 @@ TEST_F(EggsTest, BreakAllPaysForTheEggsItShowed) {
     ASSERT_TRUE(answer("确定"));
     run(1);
     EXPECT_EQ(sentValues(16686, "type"), std::vector<int64_t>{1});
+}
+
+// The egg's and break-all's questions give "确定" alone.
+TEST_F(EggsTest, TheBreakQuestionsGiveOneButton) {
+    open(3);
+    const auto dismiss = [] { engine::EventDispatcher::getInstance().tap({5, 5}); };
+    tapNode(page().eggs[0].image);
+    ASSERT_TRUE(asked("砸蛋？"));
+    EXPECT_FALSE(asked("取消"));
+    dismiss();
+    tapNode(named(page().root, "all_btn"));
+    ASSERT_TRUE(asked("砸开全部金蛋"));
+    EXPECT_FALSE(asked("取消"));
+    dismiss();
+    EXPECT_EQ(sent(16686), 0u);
+}
+
+// "今日不再提示" holds for the price it was ticked at: break-all's price grows with the eggs, and
+// a tick on the free refresh leaves the paid one asked.
+TEST_F(EggsTest, ADayTickHoldsOnlyForThePriceItWasGivenAt) {
+    open(3);
+    const auto dismiss = [] { engine::EventDispatcher::getInstance().tap({5, 5}); };
+    const auto board = [this](int unbroken, int freeTimes) {
+        play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": )" +
+             std::to_string(freeTimes) + R"(, "lucky": 0, "cli_reward": "", "egg_list": )" +
+             eggs(unbroken) + R"(, "show_rewards": [], "records": []}}])");
+    };
+    tapNode(named(page().root, "all_btn"));
+    ASSERT_TRUE(asked("150"));
+    tapNode(withText("今日不再提示"));
+    dismiss();
+    board(8, 1);
+    tapNode(named(page().root, "all_btn"));
+    run(1);
+    EXPECT_EQ(sent(16686), 0u) << "eight eggs cost more than the tick";
+    EXPECT_TRUE(asked("400"));
+    dismiss();
+    board(3, 1);
+    tapNode(named(page().root, "all_btn"));
+    EXPECT_FALSE(asked("砸开全部金蛋"));
+    run(1);
+    EXPECT_EQ(sentValues(16686, "type"), std::vector<int64_t>{1}) << "at the price ticked";
+    play(R"([{"send": 16686, "fields": {"code": 0, "msg": ""}}])");
+
+    tapNode(named(page().root, "refresh_btn"));
+    ASSERT_TRUE(asked("免费次数刷新金蛋"));
+    tapNode(withText("今日不再提示"));
+    dismiss();
+    board(3, 0);
+    tapNode(named(page().root, "refresh_btn"));
+    EXPECT_EQ(sent(16687), 0u) << "the free refresh's tick pays no gold";
+    EXPECT_TRUE(asked("刷新金蛋？"));
 }
 
 // A free refresh's question confirmed after the free refreshes ran out sends nothing: the same
@@ -473,7 +526,7 @@ std::string eggRecords(int n, const std::string& tag) {
 // Every break answer may carry a full frame of records: the list holds the lines it shows.
 TEST_F(EggsTest, BreakAnswersHoldNoMoreRecordsThanTheListShows) {
     open(8);
-    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
     give(18104, 3);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -579,7 +632,7 @@ TEST_F(EggsTest, TheLuckBarFillsUpToTheMostLuck) {
         EXPECT_EQ(text(named(page().root, "luck")), c.text);
         EXPECT_DOUBLE_EQ(height(), c.height);
     }
-    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
     give(18104, 1);
     tapNode(page().eggs[0].image);
     play(R"([{"expect": 16686}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 2,
@@ -654,20 +707,20 @@ TEST_F(EggsTest, TheHammerRowAndTheRulesShowTheirTips) {
     const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
     ASSERT_NE(tips, nullptr);
     EXPECT_TRUE(tips->isOpen());
-    EXPECT_TRUE(asked("小金锤"));
+    EXPECT_NE(withText("小金锤"), nullptr);
     tips->close();
     // A broken egg's reward cell: the last egg broken by a data answer.
     play(eggData(7, 0, "[]", "[]"));
     common::TipsHelp::clearTips();
     tapNode(page().eggs[7].cell->getRoot());
     EXPECT_FALSE(common::TipsHelp::tips().isNil());
-    EXPECT_TRUE(asked(config::EnumsTables::assetName(1)));
+    EXPECT_NE(withText(config::EnumsTables::assetName(1)), nullptr);
 
-    EXPECT_FALSE(asked("幸运值越高"));
+    EXPECT_EQ(withText("幸运值越高"), nullptr);
     tapNode(named(page().root, "luck_bar"));
-    EXPECT_TRUE(asked("幸运值越高"));
+    EXPECT_NE(withText("幸运值越高"), nullptr);
     tapNode(named(page().root, "rule_btn"));
-    EXPECT_TRUE(asked("单击金蛋时优先消耗小金锤"));
+    EXPECT_NE(withText("单击金蛋时优先消耗小金锤"), nullptr);
     EXPECT_NE(text(named(page().root, "price_line")).find("每次砸蛋消耗"), std::string::npos);
     EXPECT_NE(text(named(page().root, "price_line")).find("<div>50"), std::string::npos);
 }
@@ -692,7 +745,7 @@ class EggEffectsTest : public EggsTest {
 // in place and pops them in one by one.
 TEST_F(EggEffectsTest, AnEggBreaksAsItsEffectsPlayAndAsksWhenTheyEnd) {
     open(4);
-    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
     give(18104, 1);
     const auto& egg = page().eggs[0].image;
     tapNode(egg);
@@ -746,7 +799,7 @@ TEST_F(EggEffectsTest, ABreakFreedByTheTimeOutAsksNothingLater) {
     testing_support::writeSkeleton(writableDir(), "E67267", {{"E67267", 12, {}}});
     engine::FileUtils::getInstance().purgeCachedEntries();
     open(4);
-    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
     give(18104, 1);
     tapNode(page().eggs[0].image);
     run(10.5);

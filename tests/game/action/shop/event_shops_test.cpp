@@ -340,4 +340,75 @@ TEST_F(MerchantAssetBarsTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShown
     EXPECT_EQ(refreshes(), 2u) << "the paid refresh is not answered yet";
 }
 
+// "今日不再提示" holds per refresh kind and for the price it was ticked at: a tick on the item
+// refresh leaves the gold one asked, and a gold tick at 10 leaves a refresh at 500 asked.
+TEST_F(MerchantAssetBarsTest, ADayTickHoldsForItsRefreshKindAndItsPrice) {
+    const auto view = openOn(1, 10);
+    ASSERT_TRUE(view);
+    const auto tapTo = [](const std::shared_ptr<common::CustomButton>& b) {
+        tapNode(b->getRoot()->shared_from_this());
+    };
+    const auto dismiss = [this] {
+        engine::EventDispatcher::getInstance().tap({5, 5});
+        play(R"([{"wait": 0.05}])");
+    };
+    tapTo(view->fresh_btn2);
+    ASSERT_NE(showing("*1"), nullptr) << "the item refresh asks its count";
+    tapNode(showing("今日不再提示"));
+    dismiss();
+
+    tapTo(view->fresh_btn1);
+    EXPECT_EQ(refreshes(), 0u) << "the item refresh's tick pays no gold";
+    ASSERT_NE(showing(">10<"), nullptr);
+    tapNode(showing("今日不再提示"));
+    tapNode(showing("确定"));
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(12859, "type"), (std::vector<int64_t>{1}));
+    play(R"([{"send": 12859, "fields": {"code": 1, "msg": ""}}])");
+
+    record(1, 500);
+    tapTo(view->fresh_btn1);
+    EXPECT_EQ(refreshes(), 1u) << "ticked at 10, a refresh at 500 asks";
+    EXPECT_NE(showing(">500<"), nullptr);
+    dismiss();
+    record(1, 10);
+    tapTo(view->fresh_btn1);
+    EXPECT_EQ(refreshes(), 2u) << "at 10 it goes at once";
+}
+
+// A goods slot that the server prices at 0 is asked at 0 and bought.
+TEST_F(MerchantAssetBarsTest, AGoodsSlotPricedAtZeroIsBought) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    play(R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(now + 9000) +
+         R"(, "shop_status": 1, "end_time2": )" + std::to_string(now + 900) +
+         R"(, "asset": 1, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1,
+            "goods_list": [{"index": 1, "id": 1, "item_bid": 1, "item_cnt": 100, "pay_type": 1,
+              "price": 0, "rest_time": 2, "items": [], "discount": 100, "effect": 0}],
+            "extra_list": []}}, {"wait": 0.2}])");
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    // A touch on the slot below its goods icon.
+    const auto slot = view->cells_list[1]->root;
+    engine::EventDispatcher::getInstance().tap(
+        slot->convertToWorldSpace({slot->getContentSize().width / 2, 8}));
+    ASSERT_NE(showing("是否花费"), nullptr) << "the question shows the price 0";
+    EXPECT_NE(showing(" 0<img"), nullptr);
+    engine::NodePtr buy;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        if (!engine::isLive(n) || !n->isVisible()) return;
+        if (const auto l = std::dynamic_pointer_cast<engine::Label>(n);
+            l && l->getString() == "购买")
+            buy = n;
+        for (const auto& c : n->getChildren())
+            walk(c);
+    };
+    walk(engine::Director::getInstance().getRunningScene());
+    ASSERT_NE(buy, nullptr);
+    tapNode(buy);
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(12858, "index"), std::vector<int64_t>{1});
+}
+
 }  // namespace

@@ -166,6 +166,23 @@ TEST_F(TreasureWindowsTest, APurchaseWithACouponSendsTheCouponOnce) {
     EXPECT_FALSE(alert->isOpen());
 }
 
+// A grade list may hold two periods of one order: the confirmation buys the period it shows.
+TEST_F(TreasureWindowsTest, TheConfirmationBuysThePeriodItShows) {
+    play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "end_time": 0,
+              "remain_sec": 100, "list": [
+              {"type": 10, "order_bid": 12, "version": 3, "tag": 0, "rest": 100, "total": 100,
+               "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1},
+              {"type": 10, "order_bid": 12, "version": 4, "tag": 0, "rest": 0, "total": 100,
+               "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1}]}}])");
+    const game::ActionTreasureVoPtr shown = data().getTreasureVoByKey(10, 12, 4);
+    ASSERT_EQ(shown->num("version"), 4);
+    auto alert = game::ActionTreasureBuyAlert::show(&ctrl(), shown, 10);
+    alert->confirm();
+    play(R"([{"expect": 16632, "fields": {"order_bid": 12, "version": 4, "type": 10,
+               "buy_cnt": 10}}])");
+    EXPECT_EQ(sentField(16632, "version"), std::vector<int64_t>{4});
+}
+
 TEST_F(TreasureWindowsTest, AnOrderDroppedByARefreshStaysWholeForTheWindowHoldingIt) {
     zonePage(0, 100);
     const game::ActionTreasureVoPtr held = order();
