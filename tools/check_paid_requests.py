@@ -4,10 +4,10 @@
 The paid numbers are those of the runtime table src/game/paid_numbers.cpp ({number, "what"}
 between its "paid-numbers begin" and "paid-numbers end" lines), which the send gate refuses
 outside PaidRequests at run time; this check is the early warning. Every request number that
-src/ sends through PaidRequests (send, run, sendFree or runFree with a literal number) must be
-in that table, every number of the table must be a row of the paid-requests table
-(tests/game/paid_requests_test.cpp: a case {"what", number, ...}), and no such number may be
-sent by sendRequest anywhere but in a function that the table lists as its free form (a sender
+src/ sends through PaidRequests (send, run, sendFree, runFree, sendUnpaid or runUnpaid with a
+literal number) must be in that table, every number of the table must be a row of the
+paid-requests table (tests/game/paid_requests_test.cpp: a case {"what", number, ...}), and no
+such number may be sent by sendRequest anywhere but in a function that the table lists as its free form (a sender
 that PaidRequests runs), one comment line each:
 
     // free-form 16686 ActionCtrl::sender16686: a hammer breaks the egg
@@ -38,7 +38,8 @@ RUNTIME = os.path.join("src", "game", "paid_numbers.cpp")
 # table's owner can add them without this check standing in the way of other work.
 ROWS_TO_WRITE = {}
 
-PAID_CALL = re.compile(r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run|sendFree|runFree)\(")
+PAID_CALL = re.compile(
+    r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run|sendFree|runFree|sendUnpaid|runUnpaid)\(")
 RUNTIME_BLOCK = re.compile(r"paid-numbers begin(.*?)paid-numbers end", re.S)
 RUNTIME_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"')
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/toasts.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/game_events.h"
@@ -15,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr const char* kBindingName = "PaidRequests";
+// Shown when a tap is refused because its own request still waits.
+constexpr const char* kWaitingToast = "请求处理中，请稍候";
 
 std::unique_ptr<PaidRequests>& instanceSlot() {
     static std::unique_ptr<PaidRequests> slot;
@@ -23,6 +26,14 @@ std::unique_ptr<PaidRequests>& instanceSlot() {
 
 double clockNow() {
     return engine::Director::getInstance().getTime();
+}
+
+// " for 3 7" for the goods {3, 7}, for the logs.
+std::string goodsText(const std::vector<int64_t>& goods) {
+    std::string text;
+    for (const int64_t g : goods)
+        text += (text.empty() ? " for " : " ") + std::to_string(g);
+    return text;
 }
 
 // `pay`, run at most once over all copies.
@@ -85,72 +96,109 @@ bool PaidRequests::mayLeave(uint32_t number) {
     return false;
 }
 
+bool PaidRequests::overdue(std::map<WaitKey, Wait>::const_iterator it) const {
+    if (clockNow() - it->second.sentAt <= kAnswerSeconds) return false;
+    engine::logWarning("paid request %u%s got no answer within %g s; it waits no longer",
+                       it->first.first, goodsText(it->first.second).c_str(), kAnswerSeconds);
+    return true;
+}
+
 bool PaidRequests::waiting(uint32_t number) const {
-    const auto it = waiting_.find(number);
+    for (auto it = waiting_.lower_bound({number, {}});
+         it != waiting_.end() && it->first.first == number;) {
+        if (!overdue(it)) return true;
+        it = waiting_.erase(it);
+    }
+    return false;
+}
+
+bool PaidRequests::waiting(uint32_t number, const Goods& goods) const {
+    const auto it = waiting_.find({number, goods});
     if (it == waiting_.end()) return false;
-    if (clockNow() - it->second.sentAt <= kAnswerSeconds) return true;
-    engine::logWarning("paid request %u got no answer within %g s; it waits no longer", number,
-                       kAnswerSeconds);
+    if (!overdue(it)) return true;
     waiting_.erase(it);
     return false;
 }
 
-bool PaidRequests::refused(uint32_t number, bool free) const {
-    if (!waiting(number)) return false;
-    engine::logWarning("%s request %u: the previous one is not answered yet; not sent",
-                       free ? "free" : "paid", number);
+bool PaidRequests::refused(const WaitKey& key, Kind kind) const {
+    if (kind == Kind::unpaid || !waiting(key.first, key.second)) return false;
+    engine::logWarning("%s request %u%s: the previous one is not answered yet; not sent",
+                       kind == Kind::free ? "free" : "paid", key.first,
+                       goodsText(key.second).c_str());
+    common::message(std::string(kWaitingToast));
     return true;
 }
 
-bool PaidRequests::release(uint32_t number, bool free, const std::function<bool()>& sender) {
-    if (refused(number, free) || !sender) return false;
+bool PaidRequests::release(const WaitKey& key, Kind kind, const std::function<bool()>& sender) {
+    if (!sender) return false;
+    // A sender that releases its number again (a priced gift's use, a card's claim) sends the
+    // one request of the outer release, which refuses and waits for it.
+    if (released_ == key.first) return sender();
+    if (refused(key, kind)) return false;
     // Released to the send gate for this send only, also when the sender throws.
     struct Released {
         uint32_t& slot;
         uint32_t before;
         ~Released() { slot = before; }
-    } released{released_, std::exchange(released_, number)};
+    } released{released_, std::exchange(released_, key.first)};
     if (!sender()) return false;
     // Nothing leaves a client without a connection: there is no answer to wait for.
     if (!services::GameNet::getInstance().IsLoginServerConnect()) return false;
-    mark(number, free);
+    mark(key, kind);
     return true;
 }
 
-std::optional<bool> PaidRequests::send(uint32_t number, Fields fields) {
-    if (refused(number, false)) return std::nullopt;
+std::optional<bool> PaidRequests::sendAs(const WaitKey& key, Kind kind, Fields fields) {
+    if (released_ != key.first && refused(key, kind)) return std::nullopt;
     std::optional<bool> sent;
-    release(number, false, [&] {
-        sent = sendRequest(number, fields);
+    release(key, kind, [&] {
+        sent = sendRequest(key.first, fields);
         return sent == true;
     });
     return sent;
+}
+
+std::optional<bool> PaidRequests::send(uint32_t number, Fields fields) {
+    return sendAs({number, {}}, Kind::paid, fields);
+}
+
+std::optional<bool> PaidRequests::send(uint32_t number, const Goods& goods, Fields fields) {
+    return sendAs({number, goods}, Kind::paid, fields);
 }
 
 bool PaidRequests::run(uint32_t number, const std::function<bool()>& sender) {
-    return release(number, false, sender);
+    return release({number, {}}, Kind::paid, sender);
+}
+
+bool PaidRequests::run(uint32_t number, const Goods& goods, const std::function<bool()>& sender) {
+    return release({number, goods}, Kind::paid, sender);
 }
 
 std::optional<bool> PaidRequests::sendFree(uint32_t number, Fields fields) {
-    if (refused(number, true)) return std::nullopt;
-    std::optional<bool> sent;
-    release(number, true, [&] {
-        sent = sendRequest(number, fields);
-        return sent == true;
-    });
-    return sent;
+    return sendAs({number, {}}, Kind::free, fields);
 }
 
 bool PaidRequests::runFree(uint32_t number, const std::function<bool()>& sender) {
-    return release(number, true, sender);
+    return release({number, {}}, Kind::free, sender);
+}
+
+std::optional<bool> PaidRequests::sendUnpaid(uint32_t number, Fields fields) {
+    return sendAs({number, {}}, Kind::unpaid, fields);
+}
+
+bool PaidRequests::runUnpaid(uint32_t number, const std::function<bool()>& sender) {
+    return release({number, {}}, Kind::unpaid, sender);
 }
 
 void PaidRequests::clear() {
     waiting_.clear();
 }
 
-void PaidRequests::mark(uint32_t number, bool free) {
-    waiting_[number] = {clockNow(), free};
+void PaidRequests::mark(const WaitKey& key, Kind kind) {
+    const uint32_t number = key.first;
+    // A send that spends nothing waits for nothing; its page's own guard holds.
+    if (kind == Kind::unpaid) return;
+    waiting_[key] = {clockNow(), ++serial_};
     // Bound at each send: the binding outlives neither a reset of the connection's handlers
     // nor this object (it finds the instance anew).
     services::GameNet::getInstance().RegisterMsgOperate(
@@ -162,7 +210,18 @@ void PaidRequests::mark(uint32_t number, bool free) {
 }
 
 void PaidRequests::answered(uint32_t number) {
-    waiting_.erase(number);
+    // Answers come in the order of sending: the oldest wait of the number still in time ends.
+    auto oldest = waiting_.end();
+    for (auto it = waiting_.lower_bound({number, {}});
+         it != waiting_.end() && it->first.first == number;) {
+        if (overdue(it)) {
+            it = waiting_.erase(it);
+            continue;
+        }
+        if (oldest == waiting_.end() || it->second.serial < oldest->second.serial) oldest = it;
+        ++it;
+    }
+    if (oldest != waiting_.end()) waiting_.erase(oldest);
 }
 
 common::CommonAlert::Callback PaidRequests::tapOnce(std::function<void()> pay) {

@@ -26,8 +26,13 @@ namespace game {
 //   shows no question.
 // - the request goes out through send(...) (or run(...) around a sender of another module);
 //   a free send that the server may still price through sendFree(...) / runFree(...). Each
-//   refuses its number while one of it waits. The wait ends with the answer of that number, a
-//   reconnect or a lost connection, or after answerSeconds() (logged).
+//   refuses while one of its number waits for the same goods (Goods: the row, card, order,
+//   slot or level it buys; none for a request that buys one thing), logged and with a short
+//   toast. The oldest wait of a number ends with its answer; every wait ends with a reconnect
+//   or a lost connection, or after kAnswerSeconds (logged).
+// - a send of a paid number that spends nothing (a claim, a plain use, a declined relive) goes
+//   through sendUnpaid(...) / runUnpaid(...): released to the gate, it waits for nothing, and
+//   its page's own guard (a lock per row, a 0.2 s button lock) holds.
 // - the numbers of paidNumbers() leave the client only through these: the send gate
 //   (installSendGate) refuses, logged, every other request of them.
 // - the "今日不再提示" silence of a paid question holds for the price it was ticked at
@@ -47,6 +52,10 @@ class PaidRequests {
     // nullopt when it sells nothing (closed, busy, gone).
     using Current = std::function<std::optional<Quote>()>;
 
+    // What a request buys besides its number: requests of one number for other goods do not
+    // wait for each other.
+    using Goods = std::vector<int64_t>;
+
     // How long a request waits for its answer.
     static constexpr double kAnswerSeconds = PendingRequestsBase::kAnswerSeconds;
 
@@ -59,15 +68,23 @@ class PaidRequests {
     // Sends paid request `number`; nullopt (logged) while one of its number waits, else what
     // sendRequest gives. It waits from when it went out until its answer.
     std::optional<bool> send(uint32_t number, Fields fields = {});
+    // The same for the goods it buys: it waits only for a request of `number` for `goods`.
+    std::optional<bool> send(uint32_t number, const Goods& goods, Fields fields);
     // The same for a request whose sender lies in another module: runs `sender` unless `number`
     // waits; `sender` gives whether the request went out. False when refused or not sent.
     bool run(uint32_t number, const std::function<bool()>& sender);
+    bool run(uint32_t number, const Goods& goods, const std::function<bool()>& sender);
     // A free send that the server may still price (the last free refresh, the first card flip,
     // an attempt paid with material): a tap quoted at 0, one in flight as for a paid one.
     std::optional<bool> sendFree(uint32_t number, Fields fields = {});
     bool runFree(uint32_t number, const std::function<bool()>& sender);
-    // Whether a request of `number` waits for its answer (one overdue is dropped here, logged).
+    // A send of a paid number that spends nothing: released for this send, waiting for nothing.
+    std::optional<bool> sendUnpaid(uint32_t number, Fields fields = {});
+    bool runUnpaid(uint32_t number, const std::function<bool()>& sender);
+    // Whether a request of `number` (for any goods, or for `goods`) waits for its answer (one
+    // overdue is dropped here, logged).
     bool waiting(uint32_t number) const;
+    bool waiting(uint32_t number, const Goods& goods) const;
     void clear();
 
     // The callback for the paying button of a question that showed `shown`: at the tap `now`
@@ -104,20 +121,26 @@ class PaidRequests {
     explicit PaidRequests(Key);
 
   private:
+    // What was sent and waits for its answer.
     struct Wait {
         double sentAt = 0;
-        bool free = false;
+        uint64_t serial = 0;  // the order of sending: answers of a number come in it
     };
+    using WaitKey = std::pair<uint32_t, Goods>;
+    enum class Kind { paid, free, unpaid };
     static common::CommonAlert::Callback tapOnce(std::function<void()> pay);
     static std::function<void()> quotedPay(Quote shown, Current now,
                                            std::function<void(const Quote&)> pay,
                                            std::function<void()> again);
-    bool refused(uint32_t number, bool free) const;
-    bool release(uint32_t number, bool free, const std::function<bool()>& sender);
-    void mark(uint32_t number, bool free);
+    bool overdue(std::map<WaitKey, Wait>::const_iterator it) const;
+    bool refused(const WaitKey& key, Kind kind) const;
+    bool release(const WaitKey& key, Kind kind, const std::function<bool()>& sender);
+    std::optional<bool> sendAs(const WaitKey& key, Kind kind, Fields fields);
+    void mark(const WaitKey& key, Kind kind);
     void answered(uint32_t number);
 
-    mutable std::map<uint32_t, Wait> waiting_;
+    mutable std::map<WaitKey, Wait> waiting_;
+    uint64_t serial_ = 0;
     uint32_t released_ = 0;
     services::GlobalEvent::Handle relink_ = 0;
     services::GlobalEvent::Handle lost_ = 0;

@@ -6,12 +6,12 @@
 // Free forms: paid numbers that are also sent without a price (a ticket, an item, a free count)
 // or by the sender that PaidRequests::run wraps, each from the one function named here
 // (tools/check_paid_requests.py holds every other send of a paid number for a fault).
-// free-form 10505 BackPackCtrl::send_10505: the sender runFree (or a priced gift's run) wraps
+// free-form 10505 BackPackCtrl::send_10505: the sender runUnpaid (or a priced gift's run) wraps
 // free-form 10513 BackPackCtrl::sender_10513: the sender run wraps
 // free-form 10519 EquipCtrl::sender10519: the sender run wraps
 // free-form 10520 EquipCtrl::sender10520: the sender run wraps
 // free-form 10521 EquipCtrl::sender10521: the sender run wraps
-// free-form 10528 BackPackCtrl::sender_10528: the sender runFree (a free gift) or run wraps
+// free-form 10528 BackPackCtrl::sender_10528: the sender runUnpaid (a free gift) or run wraps
 // free-form 10529 EquipCtrl::sender_10529: the sender run wraps
 // free-form 10530 EquipCtrl::sender10530: the sender run wraps
 // free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets, run free
@@ -20,7 +20,7 @@
 // free-form 12859 ActionCtrl::sender12859: a refresh paid with items or a free one, run free
 // free-form 14108 DayDoingCtrl::sender14108: the sender run wraps
 // free-form 15806 BeastCtrl::requestRidePass: the sender run wraps
-// free-form 16604 ActionCtrl::claim16604: the claim that run and runFree wrap
+// free-form 16604 ActionCtrl::claim16604: the claim that run and runUnpaid wrap
 // free-form 16639 ActionCtrl::sender16639: a free refresh, run free; the paid one run
 // free-form 16641 ActionCtrl::sender16641: the sender run wraps
 // free-form 16647 ActionCtrl::sender16647: the sender run wraps

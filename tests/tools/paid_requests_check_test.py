@@ -87,6 +87,11 @@ class PaidRequestCheck(unittest.TestCase):
             ("a number sent through PaidRequests that the runtime table lacks",
              self.tree(runtime=RUNTIME.replace("16686", "16687")),
              "paid request 16686 is not in the runtime table"),
+            ("an unpaid send of a number that the runtime table lacks",
+             self.tree(extra={"src/game/action/claim.cpp":
+                              "void claim() {\n"
+                              "    PaidRequests::getInstance().runUnpaid(16604, send);\n}\n"}),
+             "paid request 16604 is not in the runtime table"),
             ("a number of the runtime table without a row",
              self.tree(runtime=RUNTIME.replace("};", '    {16687, "refresh"},\n};')),
              "paid request 16687 has no row"),

@@ -434,13 +434,16 @@ bool ActionCtrl::claim16604(int64_t bid, int64_t aim, int64_t arg) {
 }
 
 bool ActionCtrl::sender16604(int64_t bid, int64_t aim, int64_t arg) {
-    // The server may still price a claim (a goal bought with items it now sells for ingots).
-    return PaidRequests::getInstance().runFree(16604,
-                                               [=, this] { return claim16604(bid, aim, arg); });
+    // A claim spends nothing: its row's own lock guards it, so claims of other rows, pages and
+    // events go at once.
+    return PaidRequests::getInstance().runUnpaid(16604,
+                                                 [=, this] { return claim16604(bid, aim, arg); });
 }
 
 bool ActionCtrl::buy16604(int64_t bid, int64_t aim, int64_t arg) {
-    return PaidRequests::getInstance().run(16604, [=, this] { return claim16604(bid, aim, arg); });
+    // One purchase of a goal waits at a time; another goal's goes meanwhile.
+    return PaidRequests::getInstance().run(16604, {bid, aim},
+                                           [=, this] { return claim16604(bid, aim, arg); });
 }
 
 void ActionCtrl::hander16604(const Value& msg) {

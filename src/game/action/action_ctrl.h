@@ -176,11 +176,11 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender16602(int64_t group);
     std::optional<PendingRequestsBase::Ticket> sender16603(int64_t bid);
     void sender16620(const std::vector<int64_t>& bids);
-    // Claims, buys or exchanges paid with no ingots (one in flight, as a paid one); whether the
-    // request went out.
+    // Claims, buys or exchanges paid with no ingots, guarded by their page's row (each goes out
+    // at once); whether the request went out.
     bool sender16604(int64_t bid, int64_t aim, int64_t arg = 0);
     // The same for a goal whose price is ingots or gold: only from the confirming tap of the
-    // question that showed the price (PaidRequests::onTap).
+    // question that showed the price (PaidRequests::onTap), one at a time per goal.
     bool buy16604(int64_t bid, int64_t aim, int64_t arg);
     void sender16606(int64_t bid);
     // The Halloween event's data.

@@ -70,12 +70,13 @@ void AuctionCtrl::getAuctionInfo() const {
 }
 
 bool AuctionCtrl::buyItem(int64_t id) const {
-    return PaidRequests::getInstance().send(18022, {{"id", Value(id)}}).value_or(false);
+    // One purchase of a lot waits at a time; another lot's goes meanwhile.
+    return PaidRequests::getInstance().send(18022, {id}, {{"id", Value(id)}}).value_or(false);
 }
 
 bool AuctionCtrl::auctionItem(int64_t id, int64_t price) const {
     return PaidRequests::getInstance()
-        .send(18023, {{"id", Value(id)}, {"price", Value(price)}})
+        .send(18023, {id}, {{"id", Value(id)}, {"price", Value(price)}})
         .value_or(false);
 }
 

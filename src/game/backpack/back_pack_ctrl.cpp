@@ -285,8 +285,9 @@ void BackPackCtrl::send_10504(int64_t bag, int64_t itemId, int64_t bid, int64_t 
 
 void BackPackCtrl::send_10505(int64_t bag, int64_t itemId, int64_t count, int64_t type,
                               int64_t targetId) {
-    // An item used without a price; a priced gift runs this inside its paying tap.
-    PaidRequests::getInstance().runFree(10505, [&] {
+    // A use spends nothing and waits for nothing (the use button's own lock guards a double
+    // tap); a priced gift runs this inside its paying tap, which waits.
+    PaidRequests::getInstance().runUnpaid(10505, [&] {
         return sendRequest(10505, {{"code", Value(bag)},
                                    {"item_id", Value(itemId)},
                                    {"use_num", Value(count)},

@@ -421,9 +421,10 @@ void BackPackCtrl::hander_10527(const Value& msg) {
 }
 
 void BackPackCtrl::sender_10528(int64_t lev, int64_t type) {
-    // Type 0 takes the level gift free; a purchase goes out only inside its paying tap.
+    // Type 0 takes the level gift free, at once for every level; a purchase goes out only
+    // inside its paying tap.
     if (type == 0) {
-        PaidRequests::getInstance().runFree(10528, [&] {
+        PaidRequests::getInstance().runUnpaid(10528, [&] {
             return sendRequest(10528, {{"lev", Value(lev)}, {"type", Value(type)}}) == true;
         });
         return;

@@ -138,12 +138,12 @@ void BuildCtrl::send13704() {
 void BuildCtrl::getSkillLev(int64_t type) {
     sendRequest(13701, {{"type", Value(type)}});
 }
-// Level-ups spend coin and guild contribution: one of each kind in flight.
+// Level-ups spend coin and guild contribution: one of each request per skill in flight.
 void BuildCtrl::levelUp(int64_t type) {
-    PaidRequests::getInstance().send(13702, {{"type", Value(type)}});
+    PaidRequests::getInstance().send(13702, {type}, {{"type", Value(type)}});
 }
 void BuildCtrl::batchLevelUp(int64_t type, int64_t flag) {
-    PaidRequests::getInstance().send(13703, {{"type", Value(type)}, {"flag", Value(flag)}});
+    PaidRequests::getInstance().send(13703, {type}, {{"type", Value(type)}, {"flag", Value(flag)}});
 }
 void BuildCtrl::buildMojo() {
     sendRequest(13711);

@@ -283,7 +283,7 @@ void LevGiftItem::onTouch() {
                             [weak, lev, assetCode, price](const PaidRequests::Quote&) {
                                 if (!common::isMoneyIn(assetCode, price)) return;
                                 const auto self = weak.lock();
-                                PaidRequests::getInstance().run(10528, [&] {
+                                PaidRequests::getInstance().run(10528, {lev}, [&] {
                                     if (self && self->on_request)
                                         self->on_request(lev, self->visibleIcons());
                                     BackPackCtrl::getInstance().sender_10528(lev, 1);

@@ -283,7 +283,8 @@ void DayDoingFindView::ask(int64_t id) {
                                            },
                                            [id](const PaidRequests::Quote& paid) {
                                                if (!common::isMoneyIn(1, Value(paid.price))) return;
-                                               PaidRequests::getInstance().run(14108, [id] {
+                                               // One find-back of a row waits at a time.
+                                               PaidRequests::getInstance().run(14108, {id}, [id] {
                                                    return DayDoingCtrl::getInstance().sender14108(
                                                        id == 0 ? 1 : 0, id);
                                                });

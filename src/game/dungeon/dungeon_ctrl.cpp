@@ -670,12 +670,12 @@ void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
 }
 
 void DungeonCtrl::relive(int64_t bid, int64_t choice) {
-    // Reliving may cost ingots; declining never does.
+    // Reliving may cost ingots; declining never does, and holds back no later relive.
     if (choice == 0)
         PaidRequests::getInstance().send(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
     else
-        PaidRequests::getInstance().sendFree(13026,
-                                             {{"Bid", Value(bid)}, {"select", Value(choice)}});
+        PaidRequests::getInstance().sendUnpaid(13026,
+                                               {{"Bid", Value(bid)}, {"select", Value(choice)}});
 }
 
 void DungeonCtrl::waitForIngots(int64_t bid, int64_t count) {

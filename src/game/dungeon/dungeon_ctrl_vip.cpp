@@ -145,7 +145,8 @@ void DungeonCtrl::sendReset(SingleSeries series, int64_t bid, int64_t shownPrice
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    PaidRequests::getInstance().send(numberOf(series, Reset), {{"bid", Value(bid)}});
+    // One reset of a dungeon waits at a time; another dungeon's goes meanwhile.
+    PaidRequests::getInstance().send(numberOf(series, Reset), {bid}, {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::send13079(int64_t bid, int64_t shownPrice) {
@@ -178,7 +179,7 @@ void DungeonCtrl::sendSpeed(SingleSeries series, int64_t bid, int64_t shownPrice
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    PaidRequests::getInstance().send(numberOf(series, Speed), {{"bid", Value(bid)}});
+    PaidRequests::getInstance().send(numberOf(series, Speed), {bid}, {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::vipSpeed(int64_t bid, int64_t shownPrice) {

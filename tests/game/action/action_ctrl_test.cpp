@@ -163,18 +163,16 @@ TEST_F(ActionTest, SeveralHolidaysAreAskedWhenTheyAnswerARequestForOneOfThem) {
     EXPECT_EQ(data().getSingleHolidayByBid(5010), nullptr) << "not stored";
 }
 
-// The server may price a claim, so one waits for its answer at a time.
 TEST_F(ActionTest, EachClaimAnswerReportsItsOwnClaim) {
     testing_support::LogCapture log;
-    EXPECT_TRUE(ctrl().sender16604(5010, 3));
-    EXPECT_FALSE(ctrl().sender16604(5011, 4, 2)) << "the first claim waits for its answer";
+    ctrl().sender16604(5010, 3);
+    ctrl().sender16604(5011, 4, 2);
+    ctrl().sender16604(5012, 5);
     play(R"([{"expect": 16604, "fields": {"bid": 5010, "aim": 3, "arg": 0}},
-             {"send": 16604, "fields": {"code": 1, "msg": "领取成功"}}])");
-    EXPECT_TRUE(ctrl().sender16604(5011, 4, 2));
-    play(R"([{"expect": 16604, "fields": {"bid": 5011, "aim": 4, "arg": 2}},
-             {"send": 16604, "fields": {"code": 0, "msg": "已领取"}}])");
-    EXPECT_TRUE(ctrl().sender16604(5012, 5));
-    play(R"([{"expect": 16604, "fields": {"bid": 5012, "aim": 5, "arg": 0}},
+             {"expect": 16604, "fields": {"bid": 5011, "aim": 4, "arg": 2}},
+             {"expect": 16604},
+             {"send": 16604, "fields": {"code": 1, "msg": "领取成功"}},
+             {"send": 16604, "fields": {"code": 0, "msg": "已领取"}},
              {"send": 16604, "fields": {"code": 1, "msg": "领取成功"}},
              {"send": 16604, "fields": {"code": 1, "msg": "多余"}}])");
     EXPECT_EQ(take(), (Strings{"GET_REWARD_SUCCESS 5010 3 0", "GET_REWARD_SUCCESS 5012 5 0"}));
@@ -229,8 +227,12 @@ using Strings = std::vector<std::string>;
 TEST_F(ActionTest, APaidClaimWaitsForItsAnswerBeforeAnotherGoesOut) {
     EXPECT_TRUE(ctrl().buy16604(5010, 3, 2));
     EXPECT_FALSE(ctrl().buy16604(5010, 3, 2)) << "the first waits";
-    EXPECT_FALSE(ctrl().sender16604(5011, 1)) << "a free claim waits for it too";
+    // A free claim still goes out meanwhile, and so does another goal's purchase.
+    EXPECT_TRUE(ctrl().sender16604(5011, 1));
+    EXPECT_TRUE(ctrl().buy16604(5010, 4, 1));
     play(R"([{"expect": 16604, "fields": {"bid": 5010, "aim": 3, "arg": 2}},
+             {"expect": 16604, "fields": {"bid": 5011, "aim": 1}},
+             {"expect": 16604, "fields": {"bid": 5010, "aim": 4, "arg": 1}},
              {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_EQ(take(), Strings{"GET_REWARD_SUCCESS 5010 3 2"});
     EXPECT_TRUE(ctrl().buy16604(5010, 3, 1));

@@ -214,7 +214,6 @@ TEST_F(FestivalWindowsTest, TheRollerStopsOnEveryMultiplierAndClaimsAfterTheRoll
         }
         ASSERT_EQ(got(16604, "aim").size(), before + 1);
         EXPECT_EQ(got(16604, "arg").back(), 1);
-        play(R"([{"send": 16604, "fields": {"code": 0, "msg": ""}}])");
         EXPECT_FALSE(card.roller().isRunning());
         EXPECT_FALSE(card.running);
         if (times > 5) {

@@ -185,11 +185,13 @@ TEST_F(AuctionCtrlTest, ABidAndABuyGoOutOnceUntilAnswered) {
     ASSERT_EQ(bids.size(), 1u);
     EXPECT_EQ(bids[0]["price"].toInt(), 1045);
     EXPECT_EQ(sentCount(18022), 1u);
+    EXPECT_TRUE(ctrl().buyItem(6)) << "another lot's purchase goes meanwhile";
+    EXPECT_TRUE(ctrl().auctionItem(6, 300));
     play(R"([{"send": 18023, "fields": {"code": 0, "msg": "竞价失败", "id": 5}},
              {"send": 18022, "fields": {"code": 0, "msg": "购买失败", "id": 5}}])");
     EXPECT_EQ(lastToast(), "购买失败");
     EXPECT_TRUE(ctrl().auctionItem(5, 1140));
-    EXPECT_EQ(sentCount(18023), 2u);
+    EXPECT_EQ(sentCount(18023), 3u);
 }
 
 }  // namespace

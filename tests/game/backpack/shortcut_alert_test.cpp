@@ -170,6 +170,24 @@ TEST_F(ShortcutAlertTest, TouchesClaimUseOrOpenByKind) {
     EXPECT_FALSE(popup().isOpen());
 }
 
+// A use spends nothing: each offer touched is used at once, also while the one before still
+// waits for its answer.
+TEST_F(ShortcutAlertTest, AnOfferTouchedWhileThePreviousWaitsIsUsed) {
+    bag(R"({"id": 31, "bid": 2001, "pos": 1, "quantity": 5},
+           {"id": 32, "bid": 2002, "pos": 2, "quantity": 5})");
+    for (const int64_t bid : {2001, 2002})
+        addItem(bid, {{"name", Value("药")},
+                      {"type", Value(7)},
+                      {"fast_use", Value("1")},
+                      {"use_type", Value::array({Value(1)})}});
+    popup().show(offer(2001, 31));
+    tapNode(popup().panel);
+    popup().show(offer(2002, 32));
+    tapNode(popup().panel);
+    play(R"([{"expect": 10505, "fields": {"item_id": 31, "use_num": 1}},
+             {"expect": 10505, "fields": {"item_id": 32, "use_num": 1}}])");
+}
+
 TEST_F(ShortcutAlertTest, AMissionUseWithOffersWaitingKeepsTheOldDisplay) {
     std::vector<int64_t> used;
     services::GlobalEvent::getInstance().Bind(

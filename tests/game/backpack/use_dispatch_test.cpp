@@ -66,7 +66,6 @@ class UseDispatchTest : public use_testing::UseTest {
     Outcome use(const std::string& effect, bool isRole = true, Value target = {},
                 int64_t quantity = 1, std::vector<int64_t> useType = {1}) {
         item(kBid, effect, useType);
-        answerUse();
         calls.clear();
         events.clear();
         toasts.clear();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_background.h"
@@ -12,7 +10,6 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
-#include "game/paid_requests.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 
@@ -91,13 +88,6 @@ game::GoodsUseHost UseTest::host() {
     game::GoodsUseHost h;
     h.close = [this] { ++closes; };
     return h;
-}
-
-void UseTest::answerUse() {
-    if (!game::PaidRequests::getInstance().waiting(10505)) return;
-    const auto kept = std::tuple{calls, toasts, events, closes};
-    play(R"([{"send": 10505, "fields": {"code": 1, "msg": "", "item_bid": 0}}])");
-    std::tie(calls, toasts, events, closes) = kept;
 }
 
 size_t UseTest::sent(uint16_t number) {

@@ -35,9 +35,6 @@ class UseTest : public game_testing::GameServicesTest {
 
     // How many requests of this number the peer received so far.
     size_t sent(uint16_t number);
-    // The server answers the item use still waiting for its answer (one goes at a time); what
-    // the answer does is not recorded.
-    void answerUse();
 
     static void tap(const engine::Node& node);
     static void tapAt(engine::Vec2 point);

@@ -71,7 +71,6 @@ class UseFlowTest : public use_testing::UseTest {
     // Runs the default use path: how many uses went out and whether a question opened (the
     // cost question, or the count dialog).
     std::pair<size_t, bool> useDefault(const Value& vo) {
-        answerUse();
         toasts.clear();
         const size_t before = sent(10505);
         const size_t asked = onScreen("是否花费") + onScreen("数量");
@@ -177,12 +176,11 @@ TEST_F(UseFlowTest, UseAndSaleRequestsCarryTheirFields) {
     Value partner = Value::table();
     partner.set("id", 77);
     GoodsUse::useGoodsNext(bagItem(12, 30200, 3), false, partner, host());
-    play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 12, "use_num": 1, "type": 1,
-                                          "bid": 77}}])");
-    answerUse();
     GoodsUse::useGoodsNext(bagItem(12, 30200, 3), true, partner, host());
     GoodsUse::requestSellGoods(bagItem(12, 30200, 3), true, Value::table(), host());
-    play(R"([{"expect": 10505, "fields": {"item_id": 12, "type": 0, "bid": 0}},
+    play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 12, "use_num": 1, "type": 1,
+                                          "bid": 77}},
+             {"expect": 10505, "fields": {"item_id": 12, "type": 0, "bid": 0}},
              {"expect": 10504, "fields": {"code": 1, "items_id": [{"item_id": 12,
                                           "item_bid": 30200, "item_count": 1}]}}])");
 }
@@ -200,6 +198,10 @@ TEST_F(UseFlowTest, TheButtonsStayLockedForAMomentAfterARequest) {
     EXPECT_FALSE(button->getButton()->isTouchEnabled());
     step(0.15);
     EXPECT_TRUE(button->getButton()->isTouchEnabled());
+    // Once the lock is over the next use goes, the first one unanswered.
+    GoodsUse::useGoodsNext(bagItem(12, 30200, 3), true, Value::table(), h);
+    EXPECT_EQ(sent(10505), 2u);
+    step(0.3);
 
     // Tips that closed meanwhile: the button is no longer theirs and stays as it is.
     GoodsUse::useGoodsNext(bagItem(12, 30200, 3), true, Value::table(), h);

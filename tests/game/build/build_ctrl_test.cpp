@@ -145,6 +145,22 @@ TEST_F(BuildCtrlTest, HungerValuesFollowTheRule) {
     EXPECT_EQ(lastToast(), "已关闭");
 }
 
+// A level-up waits for its answer before the next of its skill; another skill's goes meanwhile.
+TEST_F(BuildCtrlTest, ALevelUpWaitsOnlyForItsOwnSkill) {
+    login();
+    ctrl().levelUp(SKILL::CUT);
+    ctrl().levelUp(SKILL::CUT);
+    ctrl().levelUp(SKILL::COOK);
+    ctrl().batchLevelUp(SKILL::CUT, 0);
+    ctrl().batchLevelUp(SKILL::CUT, 0);
+    EXPECT_EQ(sentField(13702, "type"), (std::vector<int64_t>{SKILL::CUT, SKILL::COOK}));
+    EXPECT_EQ(sentField(13703, "type"), (std::vector<int64_t>{SKILL::CUT}));
+    play(R"([{"send": 13702, "fields": {"code": 1, "msg": "", "type": 3, "lev": 5}}])");
+    ctrl().levelUp(SKILL::CUT);
+    EXPECT_EQ(sentField(13702, "type"),
+              (std::vector<int64_t>{SKILL::CUT, SKILL::COOK, SKILL::CUT}));
+}
+
 TEST_F(BuildCtrlTest, RequestsCarryTheirFields) {
     login();
     ctrl().getSkillLev(SKILL::FORGE);

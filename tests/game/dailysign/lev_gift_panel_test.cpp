@@ -124,6 +124,19 @@ TEST_F(LevGiftPanelTest, AClaimFliesThePackItGaveAndOpensTheOffer) {
     EXPECT_EQ(traced("SHOW_GOODS").size(), icons) << "the free pack's icons, not the offer's";
 }
 
+TEST_F(LevGiftPanelTest, ALevelIsClaimedWhileAnotherLevelsClaimWaits) {
+    loginWelfare(40);
+    states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}});
+    openTab();
+    page()->scroll()->jumpToPercentVertical(0);
+    ASSERT_NE(row(26), nullptr);
+    ASSERT_NE(row(30), nullptr);
+    tap(row(26)->button()->getRoot());
+    tap(row(30)->button()->getRoot());
+    play(R"([{"expect": 10528, "fields": {"lev": 26, "type": 0}},
+             {"expect": 10528, "fields": {"lev": 30, "type": 0}}])");
+}
+
 TEST_F(LevGiftPanelTest, OfferTimesOutAndItsPurchaseAsksFirst) {
     loginWelfare(40);
     states({{10, 1, 0}, {20, 1, 0}, {26, 1, 0}, {30, 1, 0}, {36, 0, 0}, {40, 0, 2}});

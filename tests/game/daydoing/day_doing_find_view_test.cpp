@@ -132,6 +132,20 @@ TEST_F(DayDoingFindTest, RowsFoundBackOneByOneEndWithTheEmptyImage) {
     EXPECT_TRUE(win().isOpen());
 }
 
+// A row's find-back waits for its answer; another row's goes meanwhile.
+TEST_F(DayDoingFindTest, AnotherRowIsFoundBackWhileOneWaits) {
+    open();
+    list(R"([{"id": 1, "num": 3}, {"id": 3, "num": 1}])");
+    tapRow(1);
+    tapConfirm();
+    tapRow(1);
+    tapConfirm();
+    EXPECT_EQ(lastToast(), "请求处理中，请稍候") << "the refused tap says why";
+    tapRow(0);
+    tapConfirm();
+    EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{3, 1}));
+}
+
 TEST_F(DayDoingFindTest, EverythingFoundBackClosesTheWindowAndTheNextOpeningAsksAgain) {
     open();
     list(R"([{"id": 1, "num": 3}, {"id": 3, "num": 2}])");

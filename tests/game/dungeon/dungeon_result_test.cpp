@@ -258,20 +258,16 @@ TEST_F(DungeonReliveTest, TheFirstReliveIsFreeAndLaterOnesCostTheirPrice) {
     prompt(1);
     EXPECT_NE(promptText().find("是否花费20"), std::string::npos) << "the second relive's price";
     press(false);
-    play(R"([{"expect": 13026, "fields": {"select": 1}},
-             {"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+    play(R"([{"expect": 13026, "fields": {"select": 1}}])");
     prompt(1);
     tap(ctrl.reliveAlert()->close_btn.get());
     play(R"([{"expect": 13026, "fields": {"select": 1}}])");
     EXPECT_EQ(sent(13026), 4u);
-    // A decline waits for its answer as a relive does: no relive goes out before it.
-    prompt(1);
-    press(true);
-    EXPECT_EQ(sent(13026), 4u);
-    play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+    // A decline spends nothing: a relive goes out while the declines are not answered yet.
     prompt(1);
     press(true);
     play(R"([{"expect": 13026, "fields": {"select": 0}}])");
+    EXPECT_EQ(sent(13026), 5u);
 }
 
 TEST_F(DungeonReliveTest, TooFewIngotsOpenRechargeAndThePromptComesBackOnceToppedUp) {

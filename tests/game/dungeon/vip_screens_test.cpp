@@ -95,6 +95,60 @@ TEST_F(VipScreensTest, FinishingNowFromTheCardSendsTheConfirmedPrice) {
     EXPECT_EQ(card->status, 1) << "entries are left: back to sweepable";
 }
 
+// A reset waits for its answer before the same dungeon's next; another dungeon's goes meanwhile.
+TEST_F(VipScreensTest, AResetWaitsOnlyForItsOwnDungeon) {
+    const auto page = openWindow("", 0);
+    ASSERT_TRUE(page);
+    setRole("vip_lev", Value(3));
+    sendRecord(70001, 1, 0, 0, 1);
+    sendRecord(70002, 1, 0, 0, 1);
+    const auto reset = [&](size_t card) {
+        tap(page->dungeons()[card]->getChildByName("fight_btn").get());
+        tap(find("确定", true).get());
+    };
+    reset(0);
+    reset(0);
+    reset(1);
+    play(R"([{"expect": 13079, "fields": {"bid": 70001}},
+             {"expect": 13079, "fields": {"bid": 70002}}])");
+    EXPECT_EQ(sent(13079), 2u);
+}
+
+// A sweep whose time has run out (the countdown ended on the card, or the record came with its
+// end already past) is finished from its card at no price.
+TEST_F(VipScreensTest, ASweepPastItsEndFinishesFromItsCardWithoutAPrice) {
+    struct Case {
+        const char* what;
+        bool flyUp;
+        int64_t bid;
+        size_t card;
+        int64_t sweptAt;
+        double wait;
+        int number;
+    };
+    for (const Case& c : {Case{"vip, run out on the card", false, 70003, 2, kNow - 420, 61, 13083},
+                          Case{"vip, ended before", false, 70003, 2, kNow - 600, 0, 13083},
+                          Case{"fly-up, ended before", true, 70501, 0, kNow - 600, 0, 21309}}) {
+        SCOPED_TRACE(c.what);
+        flyLev = 3;
+        const auto page =
+            openWindow(c.flyUp ? game::DungeonConst::VIPCONST::FEISHENG : "", c.flyUp ? 70501 : 0);
+        ASSERT_TRUE(page);
+        sendRecord(c.bid, 1, 1, c.sweptAt, 0, c.flyUp);
+        run(c.wait);
+        const auto card = page->dungeons()[c.card];
+        ASSERT_EQ(card->status, 2);
+        EXPECT_EQ(card->getCostGold(), 0);
+        tap(card->getChildByName("sweep_btn").get());
+        ASSERT_TRUE(card->speedAlert) << "the card offers to finish it";
+        EXPECT_TRUE(find("是否立即加速获得奖励", true));
+        tap(find("确定", true).get());
+        play("[{\"expect\": " + std::to_string(c.number) + R"(, "fields": {"bid": )" +
+             std::to_string(c.bid) + "}}]");
+        ctrl.openVipDungeon(false);
+    }
+}
+
 TEST_F(VipScreensTest, TheFlyUpPageAsksForItsOwnSeries) {
     flyLev = 3;
     const auto page = openWindow(game::DungeonConst::VIPCONST::FEISHENG, 70504);

@@ -647,8 +647,9 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
                 // The question priced one gift: one is opened, never the batch dialog's count.
                 game::PaidRequests::onTap(
                     shown, quoteNow,
-                    [goodsVo, isRole, targetVo, host](const PaidRequests::Quote&) {
-                        game::PaidRequests::getInstance().run(10505, [&] {
+                    [goodsVo, isRole, targetVo, host, bid](const PaidRequests::Quote&) {
+                        // One priced opening of a gift kind waits at a time.
+                        game::PaidRequests::getInstance().run(10505, {bid}, [&] {
                             GoodsUse::useGoodsNext(goodsVo, isRole, targetVo, host);
                             return true;
                         });

@@ -507,7 +507,8 @@ std::string VipFbUnit::speedText(int64_t price, bool priced) const {
 }
 
 std::optional<PaidRequests::Quote> VipFbUnit::speedQuote() const {
-    if (status != 2 || sweep_sec < 0) return std::nullopt;
+    // A sweep whose time has run out finishes at no price.
+    if (status != 2) return std::nullopt;
     return PaidRequests::Quote{getCostGold(), {dung_bid}};
 }
 

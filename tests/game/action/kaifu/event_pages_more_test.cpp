@@ -264,13 +264,10 @@ TEST_F(MorePagesTest, MultiVipClaimsEachRewardWithItsArgumentAndFliesOnlyIt) {
     row->onClaim(27);
     row->onClaim(0);  // within 0.2 s: nothing
     play(R"([{"wait": 0.3}])");
-    row->onClaim(0);  // the first claim waits for its answer: nothing
-    play(R"([{"wait": 0.05}, {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
-    EXPECT_EQ(flights, (std::vector<int64_t>{102}));
-    play(R"([{"wait": 0.3}])");
     row->onClaim(0);
-    play(R"([{"wait": 0.05}])");
+    play(R"([{"wait": 0.05}, {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_EQ(sentField(16604, "arg"), (std::vector<int64_t>{27, 0}));
+    EXPECT_EQ(flights, (std::vector<int64_t>{102}));
 }
 
 TEST_F(MorePagesTest, OnlineCheckInOpensTheClaimableGiftFirst) {

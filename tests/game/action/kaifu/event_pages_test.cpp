@@ -180,7 +180,7 @@ TEST_F(EventPagesTest, MarriageRankWithNoCouplesShowsFivePlaceholderRows) {
     EXPECT_EQ(page->item_list.find(5)->rank_label->getString(), "5");
 }
 
-TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsOnceUntilTheAnswer) {
+TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {
     std::string ranks = R"([{"rid": 7, "srv_id": "s1", "name": "me", "val": 3})";
     for (int i = 2; i <= 13; ++i)
         ranks += R"(,{"rid": )" + std::to_string(i) + R"(, "srv_id": "s2", "name": ")" +
@@ -202,10 +202,6 @@ TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsOnceUntilTheAnsw
     page->createOnePageItem();
     EXPECT_EQ(page->item_list.made(), 13u);
     page->onClaim();
-    page->onClaim();
-    play(R"([{"wait": 0.05}])");
-    EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{4})) << "one claim waits at a time";
-    play(R"([{"send": 16604, "fields": {"code": 0, "msg": ""}}])");
     page->onClaim();
     play(R"([{"wait": 0.05}])");
     EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{4, 4}));
