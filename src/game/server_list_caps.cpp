@@ -307,6 +307,9 @@ constexpr ServerListCap kCaps[] = {
     {16635, "order_list", 100,
      "the own treasure orders shown; closed orders (order_status 1) are cut before any running one",
      ListKeep::First, "order_status"},
+    {16637, "num_list", 1000,
+     "the own share numbers of one order: held as text and drawn fifty a page as the list "
+     "scrolls; the server marks a list it cut itself (status 1)"},
     {17116, "list", 256, "the daily goals pushed at once"},
     {17706, "item_list", 100, "the pieces one tap levels up"},
     {17902, "rank_list", 100, "the arena's opponents"},
