@@ -228,23 +228,28 @@ void ActionSkyTreasureReward::updateRewardItems() {
     if (n <= 0) return;
     const double height = std::max(kListHeight, kRowStep * static_cast<double>(n) + 3);
     scroll->setInnerContainerSize({WIDTH, height});
+    addRow(1, n, height);
+}
+
+// One pending call at a time, whatever the count: each row schedules the next, and a redraw
+// (a new serial) ends the chain it replaces.
+void ActionSkyTreasureReward::addRow(int i, int64_t n, double height) {
     const std::weak_ptr<ActionSkyTreasureReward> weak = weak_from_this();
     const uint64_t serial = serial_;
-    for (int i = 1; i <= n; ++i) {
-        common::delayRun(scroll, kRowDelay * (i - 1), [weak, serial, i, height] {
-            const auto self = weak.lock();
-            if (!self || self->serial_ != serial || !self->turnRewardInfo.isTable()) return;
-            auto& row = self->itemList[i];
-            if (!row) {
-                row = ActionSkyTreasureRewardItem::New(self->ctrl);
-                row->root->setName("reward_row_" + std::to_string(i));
-                self->scroll->addChild(row->root);
-            }
-            row->root->setPosition(WIDTH / 2, height - kRowStep * i);
-            row->root->setVisible(true);
-            row->updateInfo(self->turnRewardInfo[i]);
-        });
-    }
+    common::delayRun(scroll, i == 1 ? 0 : kRowDelay, [weak, serial, i, n, height] {
+        const auto self = weak.lock();
+        if (!self || self->serial_ != serial || !self->turnRewardInfo.isTable()) return;
+        auto& row = self->itemList[i];
+        if (!row) {
+            row = ActionSkyTreasureRewardItem::New(self->ctrl);
+            row->root->setName("reward_row_" + std::to_string(i));
+            self->scroll->addChild(row->root);
+        }
+        row->root->setPosition(WIDTH / 2, height - kRowStep * i);
+        row->root->setVisible(true);
+        row->updateInfo(self->turnRewardInfo[i]);
+        if (i < n) self->addRow(i + 1, n, height);
+    });
 }
 
 void ActionSkyTreasureReward::closeCallback() {

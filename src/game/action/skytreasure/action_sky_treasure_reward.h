@@ -72,6 +72,8 @@ class ActionSkyTreasureReward : public base::BaseView,
     void closeCallback() override;
 
   private:
+    void addRow(int i, int64_t n, double height);
+
     std::vector<services::GlobalEvent::Handle> events;
     uint64_t serial_ = 0;
 };
