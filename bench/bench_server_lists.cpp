@@ -72,7 +72,9 @@ void BM_LargestList(benchmark::State& state, uint32_t number, const char* path) 
 
 }  // namespace
 
-// The five that cost the most in the generated list test.
+// The costliest in the generated list test, and the lists that built the most per entry before
+// every list was cut at the gate: the trophy result's partners, the team's members and the
+// anniversary wheel's reward cells.
 BENCHMARK_CAPTURE(BM_LargestList, fighters_20015, 20015, "fighter_list")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargestList, list_16630, 16630, "list")->Unit(benchmark::kMillisecond);
@@ -80,4 +82,10 @@ BENCHMARK_CAPTURE(BM_LargestList, huoli_limits_13790, 13790, "huoli_limit_list")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargestList, orders_16635, 16635, "order_list")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargestList, bag_to_eqm_10514, 10514, "bag_to_eqm")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargestList, trophy_partners_11310, 11310, "my_hero_hurts")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargestList, team_members_13200, 13200, "team_member_list")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargestList, wheel_rewards_16661, 16661, "times_reward.list")
     ->Unit(benchmark::kMillisecond);

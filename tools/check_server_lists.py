@@ -1,19 +1,25 @@
 #!/usr/bin/env python3
 """Fails on a message handler that walks a list of its message outside game::takeList.
 
-A list in a server message carries up to 65,535 entries, so a handler takes it through
-game::takeList(number, list, name) (src/game/server_list.h) before any record, node or timer
-grows with it. A handler here is a function or lambda with a `const Value& msg` parameter (or `message`:
-the handlers' own names for the message); a walk is a range-for over `msg["f"]` or an answer's
-`a.list("f")` (or its `.elements()`), a counted loop up to its `.size()`, or its `.forEach(...)`,
-and the same through a local bound to it. A local bound to takeList(...) is the taken list and
-walks freely.
+A list in a server message carries up to 65,535 entries. The message gate
+(game::boundServerLists, src/game/server_list.h) cuts every list of every message, at any
+depth, to the cap of its row in src/game/server_list_caps.cpp or else to the default, before a
+handler sees it; a handler takes a list through game::takeList(number, list, name) so that the
+cap it walks at, and a count it reads at run time, stand where it walks. A handler here is a
+function or lambda with a `const Value& msg` parameter (or `message`: the handlers' own names for
+the message); a walk is a range-for over `msg["f"]` or an answer's `a.list("f")` (or its
+`.elements()`), a counted loop up to its `.size()`, or its `.forEach(...)`, and the same through
+a local bound to it. A local bound to takeList(...) is the taken list and walks freely.
 
 A list kept first and walked later is seen too: a handler that stores a list of its message
 (`record.items = msg["items"]`, `skills_ = a.list("skill_list")`) or the whole message (into a
 member `Value` a header of the feature declares, such as `acc_data`) keeps it untaken; a walk
 over the kept field (`rec.items`, `acc_data["items"]`) anywhere in the feature's folder is a
 walk of the message's list.
+
+It also fails on a row of the caps table that names no list of its server message in the
+catalogue (src/config/protocal/): by its path ("reward_list.rewards") or its own name. Such a
+row holds nothing, and the list it meant takes the default at the gate.
 
 ALLOWED names, per file and list field, why a walk may stay. The check reads handlers by their
 parameter's name and stores by their form; a list reached another way is not seen.
@@ -186,6 +192,70 @@ def sites(root):
     return sorted(found)
 
 
+CAPS = "src/game/server_list_caps.cpp"
+CATALOGUE = "src/config/protocal"
+CLASS_RE = re.compile(r'\{\s*"\w+",\s*"sc",\s*(\d+),((?:\s*"(?:[^"\\]|\\.)*")+)')
+RECORD_RE = re.compile(r'\{\s*"(D\w+)",((?:\s*"(?:[^"\\]|\\.)*")+)\s*\}')
+ROW_RE = re.compile(r'\{\s*(\d+),\s*"([\w.]+)",\s*\d+\s*,')
+
+
+def joined(literals):
+    return "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', literals))
+
+
+def catalogue_lists(root):
+    """number -> every list path of its server class ("rewards", "rewards.items")."""
+    folder = os.path.join(root, CATALOGUE)
+    if not os.path.isdir(folder):
+        return {}
+    classes, records = [], {}
+    for f in sorted(os.listdir(folder)):
+        if not f.endswith(".cpp"):
+            continue
+        with open(os.path.join(folder, f), encoding="utf-8") as fh:
+            code = strip_comments(fh.read())
+        classes += [(int(m.group(1)), joined(m.group(2))) for m in CLASS_RE.finditer(code)]
+        records.update((m.group(1), joined(m.group(2))) for m in RECORD_RE.finditer(code))
+
+    def paths(fields, prefix, depth):
+        for name, kind in fields:
+            if depth > 8:
+                return
+            if kind.startswith("T__"):
+                sub = kind[3:]
+            elif kind.startswith("D|"):
+                sub = records.get(kind[2:].rstrip("|"), "")
+            else:
+                continue
+            yield prefix + name
+            elements = [e.partition("@")[::2] for e in sub.split("##") if e]
+            yield from paths(elements, prefix + name + ".", depth + 1)
+
+    lists = {}
+    for number, rules in classes:
+        fields = [r.partition("__")[::2] for r in rules.split(";") if r]
+        lists.setdefault(number, set()).update(paths(fields, "", 0))
+    return lists
+
+
+def stray_rows(root):
+    """(line, number, list) of each row of the caps table that names no list of its message."""
+    path = os.path.join(root, CAPS)
+    lists = catalogue_lists(root)
+    if not os.path.isfile(path) or not lists:
+        return []
+    with open(path, encoding="utf-8") as fh:
+        code = strip_comments(fh.read())
+    bad = []
+    for m in ROW_RE.finditer(code):
+        number, name = int(m.group(1)), m.group(2)
+        known = lists.get(number, set())
+        if name in known or any(p.rsplit(".", 1)[-1] == name for p in known):
+            continue
+        bad.append((code.count("\n", 0, m.start()) + 1, number, name))
+    return bad
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=".", help="the project's source folder")
@@ -194,10 +264,15 @@ def main(argv=None):
     for f, line, field in bad:
         print(f'{f}:{line}: the list "{field}" of a message is walked outside game::takeList; '
               "take it with its cap first (src/game/server_list.h)")
+    stray = stray_rows(args.root)
+    for line, number, name in stray:
+        print(f'{CAPS}:{line}: the row of {number} "{name}" names no list of the server message; '
+              "the list it meant takes the default at the gate")
     if bad:
         print(f"{len(bad)} walk(s) over server lists outside takeList")
-        return 1
-    return 0
+    if stray:
+        print(f"{len(stray)} row(s) of the caps table that name no list")
+    return 1 if bad or stray else 0
 
 
 if __name__ == "__main__":

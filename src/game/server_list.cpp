@@ -1,6 +1,8 @@
 #include "game/server_list.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/server_list_caps.h"
 #include "services/game_net.h"
@@ -15,6 +18,91 @@
 namespace game {
 
 using engine::Value;
+
+namespace {
+
+// A cut is logged at most once a minute for each message and list, with how many cuts of it
+// were passed over since: a nested list is cut in every entry of the list around it, and a
+// sender may repeat a long frame.
+class CutLog {
+  public:
+    static constexpr double kEvery = 60;
+
+    static CutLog& get() {
+        static CutLog log;
+        static const bool hooked = [] {
+            engine::Director::getInstance().addResetHook("ServerList.CutLog",
+                                                         [] { log.lists_.clear(); });
+            return true;
+        }();
+        (void)hooked;
+        return log;
+    }
+
+    void write(uint32_t number, std::string_view list, size_t entries, size_t kept, ListKeep keep) {
+        const double now = engine::Director::getInstance().getTime();
+        auto [it, fresh] = lists_.try_emplace({number, std::string(list)});
+        Entry& entry = it->second;
+        if (!fresh && now - entry.last < kEvery) {
+            ++entry.quiet;
+            return;
+        }
+        const size_t quiet = entry.quiet;
+        entry = Entry{now, 0};
+        const char* end = keep == ListKeep::Last ? "last" : "first";
+        if (quiet == 0) {
+            engine::logError("message %u: list %s carries %zu entries; the %s %zu are taken",
+                             number, it->first.second.c_str(), entries, end, kept);
+        } else {
+            engine::logError(
+                "message %u: list %s carries %zu entries; the %s %zu are taken (and %zu more "
+                "cuts of it in the last minute)",
+                number, it->first.second.c_str(), entries, end, kept, quiet);
+        }
+    }
+
+  private:
+    struct Entry {
+        double last = 0;
+        size_t quiet = 0;
+    };
+    std::map<std::pair<uint32_t, std::string>, Entry> lists_;
+};
+
+// The entries a cut to `cap` keeps, in their order.
+Value cutList(std::span<const Value> entries, size_t cap, const ServerListCap* row) {
+    const ListKeep keep = row ? row->keep : ListKeep::First;
+    std::vector<const Value*> kept;
+    kept.reserve(cap);
+    if (row && row->doneFlag) {
+        // The entries still running first, then the finished ones, each in their order.
+        for (const bool done : {false, true})
+            for (const Value& e : entries) {
+                if (kept.size() == cap) break;
+                if ((e[row->doneFlag].toInt(0) == 1) == done) kept.push_back(&e);
+            }
+        std::sort(kept.begin(), kept.end());  // back in the list's own order
+    } else {
+        const size_t from = keep == ListKeep::Last ? entries.size() - cap : 0;
+        for (size_t i = from; i < from + cap; ++i)
+            kept.push_back(&entries[i]);
+    }
+    return Value::buildArray(kept.size(), [&](std::span<Value> out) {
+        for (size_t i = 0; i < kept.size(); ++i)
+            out[i] = *kept[i];
+    });
+}
+
+// The list cut to `cap`, logged; the list itself when it is within it.
+Value cutLogged(uint32_t number, const Value& list, std::string_view name, size_t cap,
+                const ServerListCap* row) {
+    const auto entries = list.elements();
+    if (entries.size() <= cap) return list;
+    CutLog::get().write(number, name, entries.size(), cap, row ? row->keep : ListKeep::First);
+    return cutList(entries, cap, row);
+}
+
+}  // namespace
 
 size_t takeListCap(uint32_t number, const char* name, size_t designCount) {
     const auto row = serverListCap(number, name);
@@ -30,57 +118,65 @@ size_t takeListCap(uint32_t number, const char* name, size_t designCount) {
 
 TakenList takeList(uint32_t number, const Value& list, const char* name, size_t designCount) {
     if (!list.isTable()) return TakenList(Value::table());
-    const auto entries = list.elements();
-    if (entries.empty()) return TakenList(list);
+    if (list.elements().empty()) return TakenList(list);
     const size_t cap = takeListCap(number, name, designCount);
-    if (entries.size() <= cap) return TakenList(list);
-    engine::logError("message %u: list %s carries %zu entries; the first %zu are taken", number,
-                     name, entries.size(), cap);
-    return TakenList(Value::buildArray(cap, [&](std::span<Value> out) {
-        for (size_t i = 0; i < cap; ++i)
-            out[i] = entries[i];
-    }));
+    const auto row = serverListCap(number, name);
+    return TakenList(cutLogged(number, list, name, cap, row ? &*row : nullptr));
 }
 
 namespace {
 
-// `path` is what is left of `row.list` below `record`.
-void cutAt(uint32_t number, const Value& record, std::string_view path, const ServerListCap& row) {
-    if (!record.isTable()) return;
-    const size_t dot = path.find('.');
-    const std::string_view head = path.substr(0, dot);
-    const Value& field = record[head];
-    if (!field.isTable()) return;
-    if (dot == std::string_view::npos) {
-        if (field.elements().size() > row.cap) record.set(head, takeList(number, field, row.list));
-        return;
+// Deeper than any message of the catalogue; a frame built by hand may nest without end.
+constexpr int kMaxDepth = 16;
+
+// One message's walk: the rows of its paths are looked up once, not once per entry.
+class Bounder {
+  public:
+    explicit Bounder(uint32_t number) : number_(number) {}
+
+    void record(const Value& record, int depth) {
+        if (depth >= kMaxDepth) return;
+        const size_t at = path_.size();
+        record.forEach([&](const engine::Key& key, const Value& value) {
+            if (!key.isText() || !value.isTable()) return;
+            if (at > 0) path_ += '.';
+            path_ += key.asText();
+            field(record, key, value, depth + 1);
+            path_.resize(at);
+        });
     }
-    const std::string_view rest = path.substr(dot + 1);
-    const auto entries = field.elements();
-    if (entries.empty()) {
-        cutAt(number, field, rest, row);  // a record on the way, not a list
-        return;
+
+  private:
+    // The list or record `value` of `holder`, named path_, cut to its cap and its entries bound.
+    void field(const Value& holder, const engine::Key& key, const Value& value, int depth) {
+        if (value.elements().empty()) {
+            record(value, depth);  // a record on the way, or an empty list
+            return;
+        }
+        const ServerListCap* row = rowOf(path_);
+        const size_t cap = row ? row->cap : kDefaultListCap;
+        const Value list = cutLogged(number_, value, path_, cap, row);
+        if (!list.sameTable(value)) holder.set(key, list);
+        for (const Value& entry : list.elements())
+            if (entry.isTable()) record(entry, depth);
     }
-    for (const Value& entry : entries)
-        cutAt(number, entry, rest, row);
-}
+
+    const ServerListCap* rowOf(const std::string& path) {
+        auto it = rows_.find(path);
+        if (it == rows_.end()) it = rows_.emplace(path, serverListCap(number_, path)).first;
+        return it->second ? &*it->second : nullptr;
+    }
+
+    const uint32_t number_;
+    std::string path_;
+    std::map<std::string, std::optional<ServerListCap>> rows_;
+};
 
 }  // namespace
 
 void boundServerLists(uint32_t number, const Value& message) {
     if (!message.isTable()) return;
-    std::vector<const ServerListCap*> rows;
-    for (const ServerListCap& row : serverListCaps())
-        if (row.number == number) rows.push_back(&row);
-    // Outer lists first, so that a nested list is cut only in the entries kept.
-    const auto depth = [](const ServerListCap* row) {
-        const std::string_view path = row->list;
-        return std::count(path.begin(), path.end(), '.');
-    };
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const auto* a, const auto* b) { return depth(a) < depth(b); });
-    for (const ServerListCap* row : rows)
-        cutAt(number, message, row->list, *row);
+    Bounder(number).record(message, 0);
 }
 
 void installServerListGate() {

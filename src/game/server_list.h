@@ -36,22 +36,24 @@ class TakenList {
 inline constexpr size_t kNoDesignCount = SIZE_MAX;
 
 // The one way to take a list out of a server message: with a cap, before any record, node or
-// timer grows with it. A list carries up to 65,535 entries on the wire, so a feature that
-// makes a row, a cell or a timer per entry takes at most the cap of the list's row in the caps
-// table (server_list_caps.h), or the smaller `designCount` the caller reads at run time (the
-// looks, the slots of a design table). A list with no row is logged and takes the table's
-// default. A longer list keeps its first entries and the cut is logged, naming the message and
-// the list. Anything but a list reads as an empty one.
+// timer grows with it. The message gate has cut every list to its row's cap already (below);
+// takeList holds a handler to the cap of the list's row in the caps table
+// (server_list_caps.h), or the smaller `designCount` the caller reads at run time (the looks,
+// the slots of a design table). A list with no row is logged once and takes the table's
+// default. A longer list keeps the end its row names (its first entries unless the row says
+// otherwise); the cut is logged once a minute for each message and list, with the count.
+// Anything but a list reads as an empty one.
 TakenList takeList(uint32_t number, const engine::Value& list, const char* name,
                    size_t designCount = kNoDesignCount);
 
 // The cap takeList applies to the list.
 size_t takeListCap(uint32_t number, const char* name, size_t designCount = kNoDesignCount);
 
-// Cuts every list of `message` that has a row in the caps table to its row's cap, in place, as
-// takeList would: a list a handler keeps whole and a view walks later is bounded too. A row
-// that names a nested list by its path ("reward_list.rewards") cuts it in every entry; a row
-// that names it by its own name only is left to its handler's takeList.
+// Cuts every list of `message`, at any depth, in place, before any handler sees it: to the
+// cap of its row, found by its path ("reward_list.rewards", cut in every entry kept of
+// reward_list) or its own name, else to kDefaultListCap. Outer lists are cut first, so a
+// nested list is cut only in the entries kept. No handler, model or view then sees an
+// unbounded list, whether it calls takeList or not.
 void boundServerLists(uint32_t number, const engine::Value& message);
 // Runs boundServerLists on every message before its handlers see it.
 void installServerListGate();

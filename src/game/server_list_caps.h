@@ -8,6 +8,12 @@
 
 namespace game {
 
+// Which entries of a longer list a cut keeps.
+enum class ListKeep : uint8_t {
+    First,  // the first: a list the server sends best or newest first, or in no stated order
+    Last,   // the last: a history that arrives oldest first keeps its newest lines
+};
+
 // The one table of caps on the lists server messages carry: for a message number and the
 // list's name (its path inside the message, "records" or "rewards.items"), the most entries a
 // handler or a view takes, with why. The design's own count where it has one (the looks, the
@@ -18,10 +24,15 @@ struct ServerListCap {
     const char* list;
     size_t cap;
     const char* why;
+    ListKeep keep = ListKeep::First;
+    // A field whose value 1 marks a finished entry: a cut drops finished entries before any
+    // other, keeping the order of the rest (null: none).
+    const char* doneFlag = nullptr;
 };
 
 // What a list with no row takes: a screen of a hundred rows shows more than any list without a
-// stated count of its own. takeList logs such a list, so that its row gets written.
+// stated count of its own, and every list that may grow past it has a row. The gate cuts such
+// a list and logs it, so that its row gets written if it is a legitimate size.
 inline constexpr size_t kDefaultListCap = 100;
 
 // The row for `number`'s list `list`, if the table has one. A nested list is found by its path

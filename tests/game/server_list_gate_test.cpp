@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,22 @@ class ServerListGateTest : public game_testing::GameServicesTest {
             net.UnregisterMsgOperate(n, "ServerListGateTest");
         GameServicesTest::TearDown();
     }
-    static constexpr uint32_t kWatched[] = {16679, 18021};
+    static constexpr uint32_t kWatched[] = {16679, 18021, 22000, 12766, 13003,
+                                            10502, 12722, 16603, 16635};
+
+    // `n` entries, numbered from 1 in "n", each with `fields` besides.
+    static std::string entries(int n, const std::string& fields = "") {
+        std::string out = "[";
+        for (int i = 1; i <= n; ++i)
+            out += std::string(i > 1 ? "," : "") + R"({"n": )" + std::to_string(i) +
+                   (fields.empty() ? "" : ", " + fields) + "}";
+        return out + "]";
+    }
+    static size_t lines(const testing_support::LogCapture& log, const std::string& part) {
+        return static_cast<size_t>(std::count_if(
+            log.lines().begin(), log.lines().end(),
+            [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
 
     static std::string rows(int n, int rewards) {
         std::string out;
@@ -88,6 +104,104 @@ TEST_F(ServerListGateTest, ListsWithinTheirCapsArriveWhole) {
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.back()["reward_list"].elements().size(), 2u);
     EXPECT_EQ(got.back()["reward_list"][2]["rewards"].elements().size(), inner->cap);
+}
+
+// Each list arrives at the size its row gives, or the default without one, and a cut keeps the
+// end its row names.
+TEST_F(ServerListGateTest, EveryListArrivesAtItsRowsSizeOrTheDefault) {
+    struct Case {
+        const char* what;
+        uint32_t number;
+        const char* list;
+        std::string fields;  // the message's other fields, each followed by a comma
+        std::string entry;   // each entry's fields besides "n"
+        int sent;
+        size_t kept;
+        int firstKept;
+    };
+    const Case cases[] = {
+        {"a list without a row takes the default", 22000, "mission_list1", "",
+         R"("id": 1, "state": 0)", 3000, game::kDefaultListCap, 1},
+        {"a history that arrives oldest first keeps its newest lines", 12766, "msg_list", "",
+         R"("role_list": [], "channel": 1, "len": 0, "msg": "line", "tick": 1)", 150, 100, 51},
+        {"the victory screen's two pages of six arrive whole", 13003, "items",
+         R"("bid": 10010, "star": 3, "min_round": 1, "max_round": 1, "time": 1, "gain": [], )",
+         R"("item_bid": 10001, "num": 1, "is_bind": 0)", 12, 12, 1},
+        {"a bag's whole contents arrive whole", 10502, "items", R"("bag_code": 1, )",
+         R"("id": 1, "bid": 10001, "quantity": 1)", 255, 255, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        got.clear();
+        play(R"([{"send": )" + std::to_string(c.number) + R"(, "fields": {)" + c.fields + "\"" +
+             c.list + R"(": )" + entries(c.sent, c.entry) + R"(}}, {"wait": 0.1}])");
+        ASSERT_FALSE(got.empty());
+        const Value list = got.back()[c.list];
+        ASSERT_EQ(list.elements().size(), c.kept);
+        EXPECT_EQ(list[1]["n"].toInt(), c.firstKept);
+        EXPECT_EQ(list[static_cast<int64_t>(c.kept)]["n"].toInt(),
+                  c.firstKept + static_cast<int>(c.kept) - 1);
+    }
+}
+
+// A list without a row is cut at every depth: the goals of a holiday and each goal's items.
+TEST_F(ServerListGateTest, ListsWithoutARowAreCutInEveryEntryKept) {
+    const std::string aim =
+        R"("aim": 1, "aim_str": "", "status": 0, "int_args": [], "item_list": )" +
+        entries(150, R"("bid": 10001, "num": 1)");
+    play(R"([{"send": 16603, "fields": {"bid": 1, "remain_sec": 0, "finish": 0, "aim_list": )" +
+         entries(150, aim) +
+         R"(, "item_effect_list": [], "int_args": [], "client_reward": "", "rank_list": []}},
+             {"wait": 0.1}])");
+    ASSERT_FALSE(got.empty());
+    const Value list = got.back()["aim_list"];
+    ASSERT_EQ(list.elements().size(), game::kDefaultListCap);
+    for (const Value& goal : list.elements())
+        ASSERT_EQ(goal["item_list"].elements().size(), game::kDefaultListCap);
+}
+
+// The own orders keep every running order, however many closed ones the server sends first.
+TEST_F(ServerListGateTest, NoRunningOrderIsCut) {
+    const auto row = game::serverListCap(16635, "order_list");
+    ASSERT_TRUE(row);
+    const int closed = static_cast<int>(row->cap) + 50, running = 30;
+    std::string orders = "[";
+    for (int i = 1; i <= closed + running; ++i)
+        orders += std::string(i > 1 ? "," : "") + R"({"type": 1, "order_bid": )" +
+                  std::to_string(i) + R"(, "version": 1, "item_list": [], "order_status": )" +
+                  (i <= closed ? "1" : "0") + "}";
+    play(R"([{"send": 16635, "fields": {"order_list": )" + orders + R"(]}}, {"wait": 0.1}])");
+    ASSERT_FALSE(got.empty());
+    const Value list = got.back()["order_list"];
+    ASSERT_EQ(list.elements().size(), row->cap);
+    const auto isRunning = [](const Value& o) { return o["order_status"].toInt() != 1; };
+    EXPECT_EQ(std::count_if(list.elements().begin(), list.elements().end(), isRunning), running);
+    EXPECT_EQ(list[1]["order_bid"].toInt(), 1 + running) << "the list's order is kept";
+}
+
+// A nested list cut in every entry of the list around it is logged once a minute, with the
+// count of the cuts passed over; its entries keep the newest lines.
+TEST_F(ServerListGateTest, ANestedCutIsLoggedOnceAMinuteWithItsCount) {
+    const std::string sender = R"("rid": 7, "srv_id": "s1", "name": "A", "msg_list": )" +
+                               entries(150, R"("len": 0, "msg": "hi", "tick": 1)");
+    const std::string frame = R"([{"send": 12722, "fields": {"offline_list": )" +
+                              entries(40, sender) + R"(}}, {"wait": 0.1}])";
+    testing_support::LogCapture log;
+    play(frame);
+    ASSERT_FALSE(got.empty());
+    const Value senders = got.back()["offline_list"];
+    ASSERT_EQ(senders.elements().size(), 40u);
+    for (const Value& s : senders.elements()) {
+        ASSERT_EQ(s["msg_list"].elements().size(), 100u);
+        EXPECT_EQ(s["msg_list"][1]["n"].toInt(), 51) << "the newest lines are kept";
+    }
+    EXPECT_EQ(lines(log, "list offline_list.msg_list carries 150 entries"), 1u);
+    play(frame);
+    EXPECT_EQ(lines(log, "list offline_list.msg_list"), 1u) << "within the minute";
+    play(R"([{"wait": 61}])");
+    play(frame);
+    EXPECT_EQ(lines(log, "list offline_list.msg_list"), 2u);
+    EXPECT_TRUE(log.contains("(and 79 more cuts of it in the last minute)"));
 }
 
 }  // namespace

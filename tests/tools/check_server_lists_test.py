@@ -96,6 +96,30 @@ void StageCtrl::onInfo(const Value& msg) {
 
 CHIEF = "src/game/chief/chief_ctrl.cpp"
 
+# A catalogue of one server class with a list, a list inside its entries and a record field, and
+# the caps rows that name them.
+CATALOGUE = {
+    "src/config/protocal/cmd_resolve_166.cpp": """
+constexpr MessageClassDef kClasses[] = {
+    {"CS_16679", "cs", 16679, "index__C"},
+    {"SC_16679", "sc", 16679,
+     "code__C;reward_list__T__index@C##rewards@D|Dsc16679rewards|;"
+     "index_list__T__index@C##status@C"},
+};
+constexpr RecordClassDef kRecords[] = {
+    {"Dsc16679rewards", "item_bid@I##cnt@I"},
+};
+""",
+}
+ROWS = """
+constexpr ServerListCap kCaps[] = {
+    {16679, "reward_list", 8, "the wheel's eight rows"},
+    {16679, "reward_list.rewards", 4, "a row's cells"},
+    {16679, "rewards", 4, "a row's cells, by its own name"},
+    {16679, "index_list", 8, "the wheel's eight cells"},
+%s};
+"""
+
 
 class ServerListsCheck(unittest.TestCase):
     def run_check(self, files):
@@ -149,6 +173,18 @@ class ServerListsCheck(unittest.TestCase):
     def test_a_list_kept_after_its_take_walks_freely(self):
         rc, out = self.run_check(KEPT_TAKEN)
         self.assertEqual(rc, 0, out)
+
+    def test_a_row_naming_no_list_of_its_message_fails(self):
+        caps = "src/game/server_list_caps.cpp"
+        rc, out = self.run_check({**CATALOGUE, caps: ROWS % ""})
+        self.assertEqual(rc, 0, out)
+        for name, row in (("a list of another message", '{16680, "index_list", 8, "x"},'),
+                          ("a misspelt path", '{16679, "reward_list.reward", 4, "x"},'),
+                          ("a client field", '{16679, "index", 4, "x"},')):
+            with self.subTest(name):
+                rc, out = self.run_check({**CATALOGUE, caps: ROWS % ("    " + row + "\n")})
+                self.assertEqual(rc, 1, out)
+                self.assertIn("%s:7: the row of" % caps, out)
 
 
 if __name__ == "__main__":

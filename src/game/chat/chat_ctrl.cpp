@@ -422,8 +422,7 @@ std::optional<std::string> ChatCtrl::prepareText(const Value& message) {
                        firstSender(message)["rid"].toInt(0) != 0);
 }
 
-std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, bool fromPlayer,
-                                                 bool structured) {
+void ChatCtrl::boundServerLine(std::string& text) {
     if (text.size() > kMaxLineBytes) {
         engine::logError("ChatCtrl: a line of %zu bytes cut to %zu", text.size(), kMaxLineBytes);
         text = cutUtf8(text, kMaxLineBytes);
@@ -435,6 +434,11 @@ std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, 
     if (capLineBreaks(text, kMaxLineBreaks))
         engine::logError("ChatCtrl: a line's breaks after the %zu-th shown as spaces",
                          kMaxLineBreaks);
+}
+
+std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, bool fromPlayer,
+                                                 bool structured) {
+    boundServerLine(text);
     if (len == ContFlag::Voice) {
         if (!ChatHelp::isVoiceText(text)) {
             engine::logError("ChatCtrl: malformed voice line \"%s\" ignored",

@@ -123,6 +123,10 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     // A player's text (a line, a team call's or a link's name) cut to kMaxPlayerChars
     // characters; whether it was longer (logged).
     static bool cutPlayerText(std::string& text);
+    // A line of server text held to a received line's bounds: at most kMaxLineBytes bytes
+    // (cut at a character), invalid UTF-8 replaced, breaks after kMaxLineBreaks as spaces
+    // (each logged). The chat's lines and other features' server lines take the same bounds.
+    static void boundServerLine(std::string& text);
     // Face codes of a received text (a line, a red packet's title) as faces, at most
     // ChatConst::kMaxFaces of them: every received text shows its faces through this.
     static std::string showFaces(const std::string& text);

@@ -49,7 +49,7 @@ void ConVoyCtrl::hander12435(const Value& msg) {
         record.set(name, value);
     if (record["team_win"].isTable())
         record.set("team_win",
-                   takeList(12437, record["team_win"], "team_win", ConvoyData::kMaxGuessMembers));
+                   takeList(12435, record["team_win"], "team_win", ConvoyData::kMaxGuessMembers));
     data.updateTeamGuess(record);
     fire(ConvoyConstants::GET_CONVOY_GUESS_DATA);
 }

@@ -40,6 +40,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
+#include "game/chat/chat.h"
 
 namespace game {
 
@@ -452,9 +453,11 @@ void ActionGoldenTowerView::onMessageUpdate() {
     const size_t n = std::min(list.isTable() ? list.elements().size() : 0, msgLines.size());
     emptyLabel->setVisible(n == 0);
     for (size_t i = 0; i < n; ++i) {
-        // The server's line is markup naming players: its styling shows, nothing that acts.
-        const std::string text =
-            common::keepTextStyling("<div>" + list.elements()[i]["msg"].toText("") + "</div>");
+        // The server's line is markup naming players: its styling shows, nothing that acts, and
+        // it is held to a chat line's bytes and breaks.
+        std::string line = list.elements()[i]["msg"].toText("");
+        ChatCtrl::boundServerLine(line);
+        const std::string text = common::keepTextStyling("<div>" + line + "</div>");
         const auto fill = common::bindAlive(this, [this, i, text] {
             msgLines[i]->setString(text);
             stackMessages();

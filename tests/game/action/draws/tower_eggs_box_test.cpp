@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 
@@ -45,6 +47,7 @@
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/luckbox/luck_box_panel.h"
 #include "game/backpack/tips/goods_tips.h"
+#include "game/chat/chat.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 #include "support/skeleton_files.h"
@@ -182,6 +185,21 @@ TEST_F(FirecrackerTest, RecordLinesShowTheirStylingOneAfterTheOther) {
     // Stacked from the top, each under the one before.
     EXPECT_GT(page().msgLines[0]->getPosition().y, page().msgLines[1]->getPosition().y);
     EXPECT_GT(page().msgLines[1]->getPosition().y, page().msgLines[2]->getPosition().y);
+}
+
+// A record line is server text: it is held to a chat line's bytes and breaks, so one line of
+// a whole frame's breaks lays out no taller than a chat bubble.
+TEST_F(FirecrackerTest, ARecordLineIsHeldToAChatLinesBytesAndBreaks) {
+    open();
+    std::string msg;
+    for (int i = 0; i < 20000; ++i)
+        msg += "ab\\n";
+    play(R"([{"send": 16668, "fields": {"record_list": [{"msg": ")" + msg + R"("}]}}])");
+    const std::string line = page().msgLines[0]->getString();
+    EXPECT_LE(static_cast<size_t>(std::count(line.begin(), line.end(), '\n')),
+              game::ChatCtrl::kMaxLineBreaks);
+    EXPECT_LE(line.size(), game::ChatCtrl::kMaxLineBytes + 64) << "the line and its styling";
+    EXPECT_LT(page().msgLines[0]->getSize().height, 600);
 }
 
 // One draw answer may carry a full frame of steps: the play takes no more steps than the
