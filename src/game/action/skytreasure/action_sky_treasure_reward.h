@@ -72,7 +72,7 @@ class ActionSkyTreasureReward : public base::BaseView,
     void closeCallback() override;
 
   private:
-    void addRow(int i, int64_t n, double height);
+    void addRows(int i, int64_t n, double height, double start);
 
     std::vector<services::GlobalEvent::Handle> events;
     uint64_t serial_ = 0;
