@@ -117,9 +117,12 @@ Cost costNow() {
     c.timers = static_cast<long>(engine::Director::getInstance().getScheduler().entryCount());
     const struct mallinfo2 heap = mallinfo2();
     const engine::ValuePoolStats pool = engine::valuePoolStats();
-    // A pooled block waiting for reuse is held by nobody; blocks average some 48 bytes.
+    // A pooled block waiting for reuse is held by nobody; blocks average some 48 bytes. A
+    // decoded frame's arena lives while a handler keeps any record of it, until the next
+    // frame: what the decoding budget bounds, left out; what is kept of it is counted.
     c.bytes = static_cast<long long>(heap.uordblks + heap.hblkhd + pool.carved) -
-              48LL * static_cast<long long>(pool.free);
+              48LL * static_cast<long long>(pool.free) -
+              static_cast<long long>(engine::valueArenaStats().bytes);
     return c;
 }
 
@@ -132,13 +135,12 @@ Cost atLeastZero(const Cost& c) {
             std::max(c.bytes, 0LL)};
 }
 
-// What a frame may cost beyond its budget: a toast, a line of the log, and the blocks (some
-// 2 MiB) the value arenas keep for the next frame. A list of 65,535 records held takes more
-// than 4 MiB.
+// What a frame may cost beyond its budget: a toast, a line of the log. A list of 60,000
+// entries kept takes a megabyte or more.
 constexpr long kNodeSlack = 40;
 constexpr long kActionSlack = 40;
 constexpr long kTimerSlack = 10;
-constexpr long long kByteSlack = 4LL << 20;
+constexpr long long kByteSlack = 3LL << 20;
 
 // The catalogue's modules, one test each.
 std::vector<int> catalogueModules() {
@@ -158,6 +160,8 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         std::function<void()> open;
         std::function<void()> close;
         bool eachFrame = false;
+        // The lists measured with it open; empty: every list of its classes.
+        std::vector<std::string> lists = {};
     };
 
     void SetUp() override {
@@ -182,9 +186,7 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
             {{13411}, "own exchanges", [] { CashCtrl::getInstance().openMyExchangePanel(); }},
             {{13901}, "recharge grid", [] { ChongzhiCtrl::getInstance().openView(); }},
             // The frame's label is 1: the ingot grid shows the list.
-            {{13906},
-             "ingot grid",
-             [] { ChongzhiCtrl::getInstance().openView(engine::Value(1)); }},
+            {{13906}, "ingot grid", [] { ChongzhiCtrl::getInstance().openView(engine::Value(1)); }},
             {{16621}, "card flip", [&action] { action.openTurnTablePanel(); }},
             {{16665, 16666, 16667, 16668},
              "firecracker tower",
@@ -193,7 +195,8 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
              "star-light wheel",
              [] { game::IntegralRotateCtrl::getInstance().openIntegralRotatePanel(); }},
             {{16685, 16686}, "golden eggs", [&action] { action.openBreakEggsPanel(true); }},
-            {{16661}, "anniversary wheel",
+            {{16661},
+             "anniversary wheel",
              [] { game::YearRotateCtrl::getInstance().openRotatePanel(); }},
             {{22000}, "partner coming", [&action] { action.openPartnerComingPanel(1); }},
             {{12857}, "merchant", [&action] { action.openTravelShop(); }},
@@ -209,16 +212,24 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
             {{20010}, "battle", [] {}, [this] { endFight(); }, true},
             {{20012}, "battle", [this] { startFight(); }, [this] { endFight(); }, true},
             {{13200}, "team side bar", [this] { enterTeamDungeon(); }, [this] { enterMap(1001); }},
-            {{16601}, "event window", [&action] {
-                 action.openMainPanel(game::ActionIDConstants::YunYing);
-             }},
+            {{16601},
+             "event window",
+             [&action] { action.openMainPanel(game::ActionIDConstants::YunYing); }},
         };
-        // Every page of the event window, on the holiday the frames name (bid 1).
+        // Every page of the event window, on the holiday the frames name (bid 1): the goals on
+        // each, every list of the goals' message on the first (the pages share their cells);
+        // the multi-reward page takes 16620, the Halloween page 16644.
+        bool first = true;
         for (int64_t type = 0; type < kPanelTypes; ++type) {
             if (!game::ActionPanelTypeView::find(type)) continue;
-            out.push_back({{16603, 16620, 16644},
-                           "event page " + std::to_string(type),
-                           [this, type] { openEventPage(type); }});
+            std::vector<uint32_t> numbers = {16603};
+            if (type == game::ActionConstants::MultiRewardType) numbers.push_back(16620);
+            if (type == game::ActionConstants::HalloweenType) numbers.push_back(16644);
+            Opener page{numbers, "event page " + std::to_string(type),
+                        [this, type] { openEventPage(type); }};
+            if (!first && numbers.size() == 1) page.lists = {"aim_list"};
+            out.push_back(std::move(page));
+            first = false;
         }
         return out;
     }
@@ -233,13 +244,16 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     // enters it; the design's own rows name no team dungeon, so the test names one.
     void enterTeamDungeon() {
         engine::Value dungeons = engine::Value::table();
-        dungeons.set(kTeamDungeon, testing_support::record({{"dung_id", engine::Value(kTeamDungeon)},
-                                                            {"type", engine::Value(6)},
-                                                            {"type_team", engine::Value(2)}}));
+        dungeons.set(kTeamDungeon,
+                     testing_support::record({{"dung_id", engine::Value(kTeamDungeon)},
+                                              {"type", engine::Value(6)},
+                                              {"type_team", engine::Value(2)}}));
         replaceTable("Dungeon", dungeons);
         engine::Value maps = engine::Value::table();
-        maps.set(5001, testing_support::record({{"bid", engine::Value(5001)}, {"type", engine::Value(1)}}));
-        maps.set(1001, testing_support::record({{"bid", engine::Value(1001)}, {"type", engine::Value(0)}}));
+        maps.set(5001, testing_support::record(
+                           {{"bid", engine::Value(5001)}, {"type", engine::Value(1)}}));
+        maps.set(1001, testing_support::record(
+                           {{"bid", engine::Value(1001)}, {"type", engine::Value(0)}}));
         replaceTable("Map", maps);
         game::DungeonCtrl::getInstance().enterDung(kTeamDungeon);
         enterMap(5001);
@@ -254,19 +268,20 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
                       "hp": 100}]}}, {"wait": 0.1}])");
     }
     // The fight is left: it ends at once.
-    void endFight() { play(R"([{"send": 20020, "fields": {"result": 2}}, {"wait": 1.5}])"); }
+    void endFight() { play(R"([{"send": 20020, "fields": {"result": 2}}, {"wait": 3}])"); }
 
     // Every window the player has open is closed, as the client's own close-all does.
     void closeAll() {
         auto& bus = services::GlobalEvent::getInstance();
         bus.Fire(base::CommonUI::close_all_panel);
         bus.Fire(common::CommonBackground::CloseOtherPanel);
-        settle();
+        settle(2);
     }
 
-    void settle() {
-        // Long enough for the calls a handler delays by a second or two.
-        for (int i = 0; i < 5; ++i) {
+    // Long enough for the calls a handler delays by a second or two; a window's opening and
+    // closing take one.
+    void settle(int halves = 5) {
+        for (int i = 0; i < halves; ++i) {
             drain();
             step(0.5);
         }
@@ -276,21 +291,20 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     void openWindow(const Opener* o) {
         if (!o) return;
         o->open();
-        settle();
+        settle(2);
     }
 
     void closeWindow(const Opener* o) {
         if (o && o->close) {
             o->close();
-            settle();
+            settle(2);
         }
         closeAll();
     }
 
-    // One frame of the class with the list of the path at n entries, then the seconds in which
-    // its delayed calls run.
-    Cost sendFrame(const MessageClass& cls, const ListPath& path, int n) {
-        peer.send(static_cast<uint16_t>(cls.number), server_list_frames::body(cls, path, n));
+    // One frame of the class, then the seconds in which its delayed calls run.
+    Cost sendFrame(const MessageClass& cls, const std::vector<uint8_t>& body) {
+        peer.send(static_cast<uint16_t>(cls.number), body);
         settle();
         return costNow();
     }
@@ -311,20 +325,25 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
                                  ", largest " + std::to_string(largest);
         SCOPED_TRACE(what);
         const bool each = window && window->eachFrame;
-        // The value arenas grow once to the largest frame, with every window closed.
-        sendFrame(cls, path, largest);
-        closeWindow(window);
         openWindow(window);
         const Cost base = costNow();
-        const Cost atBudget = sendFrame(cls, path, budget);
+        const std::vector<uint8_t> atMost = server_list_frames::body(cls, path, largest);
+        const Cost atBudget = sendFrame(cls, server_list_frames::body(cls, path, budget));
         closeWindow(window);
         openWindow(window);
-        const Cost atLargest = sendFrame(cls, path, largest);
+        const Cost atLargest = sendFrame(cls, atMost);
         if (each) closeWindow(window), openWindow(window);
-        const Cost atCap = sendFrame(cls, path, cap);
+        const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap));
         if (each) closeWindow(window), openWindow(window);
-        const Cost again = sendFrame(cls, path, largest);
+        const Cost again = sendFrame(cls, atMost);
         closeWindow(window);
+        // Popups queued behind the one closed (the reward popups) show in turn: closed too, so
+        // that the next list starts on a quiet screen.
+        for (int i = 0; i < kMaxQueued; ++i) {
+            const long before = costNow().nodes;
+            closeAll();
+            if (costNow().nodes == before) break;
+        }
 
         const Cost budgetCost = atLeastZero(minus(atBudget, base));
         const Cost grown = minus(atLargest, atBudget);
@@ -343,6 +362,7 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     static constexpr uint16_t kWarmUpNumber = 1;  // no class has it: read, then dropped
     static constexpr int64_t kPanelTypes = 1000;  // the event window's page types lie below
     static constexpr int64_t kTeamDungeon = 20001;
+    static constexpr int kMaxQueued = 8;
 };
 
 TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsBudgetCosts) {
@@ -354,9 +374,14 @@ TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsBudgetCos
         if (net.bindingCount(cls->number) == 0 || kUnreachable.contains(cls->number)) continue;
         for (const ListPath& path : server_list_frames::listPaths(*cls)) {
             checkPath(*cls, path, nullptr);
-            for (const Opener& o : windows)
-                if (std::find(o.numbers.begin(), o.numbers.end(), cls->number) != o.numbers.end())
-                    checkPath(*cls, path, &o);
+            for (const Opener& o : windows) {
+                if (std::find(o.numbers.begin(), o.numbers.end(), cls->number) == o.numbers.end())
+                    continue;
+                if (!o.lists.empty() &&
+                    std::find(o.lists.begin(), o.lists.end(), path.name) == o.lists.end())
+                    continue;
+                checkPath(*cls, path, &o);
+            }
         }
     }
 }
