@@ -7,7 +7,20 @@ namespace game {
 
 namespace {
 
-// Kept by number; one block per feature.
+// One block per feature, kept by number within it.
+//
+// Every list without a row takes kDefaultListCap at the gate. A list that a feature or a design
+// table lets grow past it has a row here: what the player holds (bags, mail, friends, guild
+// members, tasks, achievements, heroes and partners), the rankings, the auction's listing. The
+// lists that take the default because nothing states a larger count include: a map grid's
+// roles, monsters and elements (10201, 10202), a holiday's goals and their items, effects and
+// ranks (16603, 16620) and the holidays of a group (16601), the event pages' items and steps
+// (16626, 16644, 16672, 16674), the partner-coming missions (22000), the travel shop's goods and
+// score boxes (12857), the vitality steps (13790), the find-back list (14107), the sign-in
+// rewards (14101), the cross-server steps and their servers (18402), the qualification boards
+// (21900, 21901, 21903), the demon tower's side bar (13032, 13034), the worn fate stones
+// (21430), the skill use counts (21110, 21111), the fire trial's record (13058) and the
+// auto-fight plans (10642).
 constexpr ServerListCap kCaps[] = {
     // dungeon
     {13003, "gain", 4, "the victory screen's four gains: exp, hero exp, experience, coin"},
@@ -294,6 +307,9 @@ constexpr ServerListCap kCaps[] = {
     {16635, "order_list", 100,
      "the own treasure orders shown; closed orders (order_status 1) are cut before any running one",
      ListKeep::First, "order_status"},
+    {16637, "num_list", 1000,
+     "the own share numbers of one order: held as text and drawn fifty a page as the list "
+     "scrolls; the server marks a list it cut itself (status 1)"},
     {17116, "list", 256, "the daily goals pushed at once"},
     {17706, "item_list", 100, "the pieces one tap levels up"},
     {17902, "rank_list", 100, "the arena's opponents"},

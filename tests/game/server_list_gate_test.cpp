@@ -31,11 +31,11 @@ class ServerListGateTest : public game_testing::GameServicesTest {
     static constexpr uint32_t kWatched[] = {16679, 18021, 22000, 12766, 13003,
                                             10502, 12722, 16603, 16635};
 
-    // `n` entries, numbered from 1 in "n", each with `fields` besides.
-    static std::string entries(int n, const std::string& fields = "") {
+    // `n` entries, numbered from 1 in their field `key`, each with `fields` besides.
+    static std::string entries(int n, const std::string& key, const std::string& fields = "") {
         std::string out = "[";
         for (int i = 1; i <= n; ++i)
-            out += std::string(i > 1 ? "," : "") + R"({"n": )" + std::to_string(i) +
+            out += std::string(i > 1 ? "," : "") + "{\"" + key + "\": " + std::to_string(i) +
                    (fields.empty() ? "" : ", " + fields) + "}";
         return out + "]";
     }
@@ -114,43 +114,43 @@ TEST_F(ServerListGateTest, EveryListArrivesAtItsRowsSizeOrTheDefault) {
         uint32_t number;
         const char* list;
         std::string fields;  // the message's other fields, each followed by a comma
-        std::string entry;   // each entry's fields besides "n"
+        const char* key;     // the entry's field that numbers it
+        std::string entry;   // each entry's other fields
         int sent;
         size_t kept;
         int firstKept;
     };
     const Case cases[] = {
-        {"a list without a row takes the default", 22000, "mission_list1", "",
-         R"("id": 1, "state": 0)", 3000, game::kDefaultListCap, 1},
+        {"a list without a row takes the default", 22000, "mission_list1", "", "id", "", 3000,
+         game::kDefaultListCap, 1},
         {"a history that arrives oldest first keeps its newest lines", 12766, "msg_list", "",
-         R"("role_list": [], "channel": 1, "len": 0, "msg": "line", "tick": 1)", 150, 100, 51},
+         "tick", R"("role_list": [], "channel": 1, "len": 0, "msg": "line")", 150, 100, 51},
         {"the victory screen's two pages of six arrive whole", 13003, "items",
          R"("bid": 10010, "star": 3, "min_round": 1, "max_round": 1, "time": 1, "gain": [], )",
-         R"("item_bid": 10001, "num": 1, "is_bind": 0)", 12, 12, 1},
-        {"a bag's whole contents arrive whole", 10502, "items", R"("bag_code": 1, )",
-         R"("id": 1, "bid": 10001, "quantity": 1)", 255, 255, 1},
+         "item_bid", R"("num": 1, "is_bind": 0)", 12, 12, 1},
+        {"a bag's whole contents arrive whole", 10502, "items", R"("bag_code": 1, )", "id",
+         R"("bid": 10001, "quantity": 1)", 255, 255, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         got.clear();
         play(R"([{"send": )" + std::to_string(c.number) + R"(, "fields": {)" + c.fields + "\"" +
-             c.list + R"(": )" + entries(c.sent, c.entry) + R"(}}, {"wait": 0.1}])");
+             c.list + R"(": )" + entries(c.sent, c.key, c.entry) + R"(}}, {"wait": 0.1}])");
         ASSERT_FALSE(got.empty());
         const Value list = got.back()[c.list];
         ASSERT_EQ(list.elements().size(), c.kept);
-        EXPECT_EQ(list[1]["n"].toInt(), c.firstKept);
-        EXPECT_EQ(list[static_cast<int64_t>(c.kept)]["n"].toInt(),
+        EXPECT_EQ(list[1][c.key].toInt(), c.firstKept);
+        EXPECT_EQ(list[static_cast<int64_t>(c.kept)][c.key].toInt(),
                   c.firstKept + static_cast<int>(c.kept) - 1);
     }
 }
 
 // A list without a row is cut at every depth: the goals of a holiday and each goal's items.
 TEST_F(ServerListGateTest, ListsWithoutARowAreCutInEveryEntryKept) {
-    const std::string aim =
-        R"("aim": 1, "aim_str": "", "status": 0, "int_args": [], "item_list": )" +
-        entries(150, R"("bid": 10001, "num": 1)");
+    const std::string aim = R"("aim_str": "", "status": 0, "int_args": [], "item_list": )" +
+                            entries(150, "bid", R"("num": 1)");
     play(R"([{"send": 16603, "fields": {"bid": 1, "remain_sec": 0, "finish": 0, "aim_list": )" +
-         entries(150, aim) +
+         entries(150, "aim", aim) +
          R"(, "item_effect_list": [], "int_args": [], "client_reward": "", "rank_list": []}},
              {"wait": 0.1}])");
     ASSERT_FALSE(got.empty());
@@ -176,16 +176,19 @@ TEST_F(ServerListGateTest, NoRunningOrderIsCut) {
     ASSERT_EQ(list.elements().size(), row->cap);
     const auto isRunning = [](const Value& o) { return o["order_status"].toInt() != 1; };
     EXPECT_EQ(std::count_if(list.elements().begin(), list.elements().end(), isRunning), running);
-    EXPECT_EQ(list[1]["order_bid"].toInt(), 1 + running) << "the list's order is kept";
+    // The first closed ones, then the running ones, in the list's order.
+    const int keptClosed = static_cast<int>(row->cap) - running;
+    EXPECT_EQ(list[keptClosed]["order_bid"].toInt(), keptClosed);
+    EXPECT_EQ(list[keptClosed + 1]["order_bid"].toInt(), closed + 1);
 }
 
 // A nested list cut in every entry of the list around it is logged once a minute, with the
 // count of the cuts passed over; its entries keep the newest lines.
 TEST_F(ServerListGateTest, ANestedCutIsLoggedOnceAMinuteWithItsCount) {
-    const std::string sender = R"("rid": 7, "srv_id": "s1", "name": "A", "msg_list": )" +
-                               entries(150, R"("len": 0, "msg": "hi", "tick": 1)");
+    const std::string sender = R"("srv_id": "s1", "name": "A", "msg_list": )" +
+                               entries(150, "tick", R"("len": 0, "msg": "hi")");
     const std::string frame = R"([{"send": 12722, "fields": {"offline_list": )" +
-                              entries(40, sender) + R"(}}, {"wait": 0.1}])";
+                              entries(40, "rid", sender) + R"(}}, {"wait": 0.1}])";
     testing_support::LogCapture log;
     play(frame);
     ASSERT_FALSE(got.empty());
@@ -193,7 +196,7 @@ TEST_F(ServerListGateTest, ANestedCutIsLoggedOnceAMinuteWithItsCount) {
     ASSERT_EQ(senders.elements().size(), 40u);
     for (const Value& s : senders.elements()) {
         ASSERT_EQ(s["msg_list"].elements().size(), 100u);
-        EXPECT_EQ(s["msg_list"][1]["n"].toInt(), 51) << "the newest lines are kept";
+        EXPECT_EQ(s["msg_list"][1]["tick"].toInt(), 51) << "the newest lines are kept";
     }
     EXPECT_EQ(lines(log, "list offline_list.msg_list carries 150 entries"), 1u);
     play(frame);
