@@ -198,7 +198,13 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
             {{16661},
              "anniversary wheel",
              [] { game::YearRotateCtrl::getInstance().openRotatePanel(); }},
-            {{22000}, "partner coming", [&action] { action.openPartnerComingPanel(1); }},
+            // The panel opens while the event's icon shows.
+            {{22000},
+             "partner coming",
+             [this, &action] {
+                 show(icon("partner_coming"));
+                 action.openPartnerComingPanel(1);
+             }},
             {{12857}, "merchant", [&action] { action.openTravelShop(); }},
             {{16626}, "luck box", [&action] { action.openLuckBoxPanel(); }},
             {{16671, 16672}, "dice hunt", [&action] { action.openSkyTreasurePanel(); }},
