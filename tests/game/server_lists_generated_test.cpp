@@ -26,6 +26,7 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/crossserver/cross_ctrl.h"
 #include "game/daily/daily_ctrl.h"
+#include "game/dailysign/daily_sign_ctrl.h"
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/server_list_caps.h"
@@ -210,6 +211,9 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
             {{16671, 16672}, "dice hunt", [&action] { action.openSkyTreasurePanel(); }},
             {{16674}, "dice hunt lap rewards", [&action] { action.openSkyRewardPanel(); }},
             {{13790}, "daily window", [] { game::DailyCtrl::getInstance().openView(); }},
+            {{14101},
+             "daily sign",
+             [] { game::DailySignCtrl::getInstance().openViewByName("dailysign"); }},
             {{14107}, "find-back window", [] { game::DayDoingCtrl::getInstance().openfindView(); }},
             {{18400, 18402},
              "cross-server steps",
