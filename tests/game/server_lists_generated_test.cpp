@@ -6,42 +6,98 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/common_ui.h"
 #include "base/protocal_catalogue.h"
+#include "common/common_background.h"
 #include "config/protocal/catalogue_modules.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/integralrotate/integral_rotate_ctrl.h"
+#include "game/action/view/action_panel_type_view.h"
+#include "game/action/yearrotate/year_rotate_ctrl.h"
 #include "game/activity/activity_fixture.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/crossserver/cross_ctrl.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/dailysign/daily_sign_ctrl.h"
+#include "game/daydoing/day_doing_ctrl.h"
+#include "game/dungeon/dungeon_ctrl.h"
 #include "game/server_list_caps.h"
 #include "game/server_list_frames.h"
 #include "services/game_net.h"
+#include "services/global_event.h"
+#include "support/value_records.h"
 
 namespace {
 
 using base::MessageClass;
 using server_list_frames::ListPath;
 
-// Classes a frame through the loopback peer cannot reach, with why.
-const std::map<uint32_t, const char*> kUnreachable = {
-    {10099, "the heartbeat: the fixture's own drain binds it"},
+// Bound classes a frame through the loopback peer cannot reach, with why. (A class no built
+// handler binds is passed over by itself.)
+const std::map<uint32_t, const char*> kUnreachable = {};
+
+// The count a list's screen is measured at when the design lets the list hold more than the
+// default: the design's own count, read here and not from the caps table, so that a row raised
+// past it fails. A list named by its own name counts at any depth.
+struct DesignCount {
+    uint32_t number;
+    const char* list;
+    int count;
+    const char* why;
+};
+const DesignCount kDesignCounts[] = {
+    {10514, "bag_to_eqm", 256, "an entry per worn place: a one-byte place"},
+    {10514, "bag_replace_eqm", 256, "an entry per worn place: a one-byte place"},
+    {10578, "item_list", 256, "the candidates of a gift: a one-byte place each"},
+    {10924, "act_list", 256, "the activity states: a one-byte activity kind"},
+    {13077, "assets", 256, "a one-byte asset code each"},
+    {15700, "shenqi_list", 255, "one artifact per one-byte artifact id"},
+    {15801, "surface_list", 1000, "the beast's skins and stages of the design"},
+    {15801, "surface_star", 1000, "the beast's skins and stages of the design"},
+    {16200, "boss_list", 200, "the field bosses of the design"},
+    {16402, "chengjiu", 1000, "the achievements of the design"},
+    {16403, "chengjiu", 1000, "the achievements of the design"},
+    {16404, "chengjiu_rate", 1000, "the achievements of the design"},
+    {17116, "list", 256, "the daily goals: a one-byte goal kind"},
+    {18020, "item_list", 200, "an auction page"},
+    {18020, "buy_list", 200, "an auction page"},
+    {18020, "notice_list", 200, "an auction page"},
+    {18021, "item_list", 200, "an auction page"},
+    {18024, "record_list", 200, "an auction page"},
+    {18025, "record_list", 200, "an auction page"},
+    {18026, "notice_list", 200, "an auction page"},
+    {18865, "rank_list", 255, "a ranking page: a one-byte row count"},
+    {19600, "list", 512, "the resource recovery's entries: two per daily kind"},
+    {19602, "list", 512, "the resource recovery's entries: two per daily kind"},
+    {20800, "skill_list", 255, "one skill per one-byte seat stage"},
+    {20800, "surface_list", 255, "one look per one-byte look id"},
+    {20800, "surface_star", 255, "one star per one-byte look id"},
+    {21104, "mon_list", 200, "the guild defence's monsters of the design"},
+    {21112, "rank_list", 255, "a ranking page: a one-byte row count"},
+    {21202, "rank_list", 255, "a ranking page: a one-byte row count"},
+    {21600, "skill_list", 255, "one skill per one-byte spirit artifact stage"},
+    {21600, "surface_list", 255, "one look per one-byte look id"},
+    {21600, "surface_star", 255, "one star per one-byte look id"},
 };
 
-// The screen a class fills, opened as the player opens it, for the classes whose handler does
-// more while it is open.
-struct Opener {
-    uint32_t number;
-    std::function<void()> open;
-};
+int budgetCount(uint32_t number, const std::string& path) {
+    const std::string_view own = std::string_view(path).substr(path.rfind('.') + 1);
+    for (const DesignCount& d : kDesignCounts)
+        if (d.number == number && (path == d.list || own == d.list)) return d.count;
+    return static_cast<int>(game::kDefaultListCap);
+}
 
 // What a frame leaves behind: the nodes of the running scene, the actions they run (the delayed
 // calls among them), the scheduler's entries and the bytes held on the heap and in the value
-// pool.
+// pool (the records kept).
 struct Cost {
     long nodes = 0;
     long actions = 0;
@@ -62,9 +118,12 @@ Cost costNow() {
     c.timers = static_cast<long>(engine::Director::getInstance().getScheduler().entryCount());
     const struct mallinfo2 heap = mallinfo2();
     const engine::ValuePoolStats pool = engine::valuePoolStats();
-    // A pooled block waiting for reuse is held by nobody; blocks average some 48 bytes.
+    // A pooled block waiting for reuse is held by nobody; blocks average some 48 bytes. A
+    // decoded frame's arena lives while a handler keeps any record of it, until the next
+    // frame: what the decoding budget bounds, left out; what is kept of it is counted.
     c.bytes = static_cast<long long>(heap.uordblks + heap.hblkhd + pool.carved) -
-              48LL * static_cast<long long>(pool.free);
+              48LL * static_cast<long long>(pool.free) -
+              static_cast<long long>(engine::valueArenaStats().bytes);
     return c;
 }
 
@@ -72,13 +131,17 @@ Cost minus(const Cost& a, const Cost& b) {
     return {a.nodes - b.nodes, a.actions - b.actions, a.timers - b.timers, a.bytes - b.bytes};
 }
 
-// What a frame may cost beyond what a frame at the cap costs: a toast, a line of the log, and
-// the blocks (some 2 MiB) the value arenas keep for the next frame. A list of 65,535 records
-// held takes more than 4 MiB.
+Cost atLeastZero(const Cost& c) {
+    return {std::max(c.nodes, 0L), std::max(c.actions, 0L), std::max(c.timers, 0L),
+            std::max(c.bytes, 0LL)};
+}
+
+// What a frame may cost beyond its budget: a toast, a line of the log. A list of 60,000
+// entries kept takes a megabyte or more.
 constexpr long kNodeSlack = 40;
 constexpr long kActionSlack = 40;
 constexpr long kTimerSlack = 10;
-constexpr long long kByteSlack = 4LL << 20;
+constexpr long long kByteSlack = 3LL << 20;
 
 // The catalogue's modules, one test each.
 std::vector<int> catalogueModules() {
@@ -89,6 +152,19 @@ std::vector<int> catalogueModules() {
 class ServerListsGeneratedTest : public activity_testing::ActivityTest,
                                  public testing::WithParamInterface<int> {
   protected:
+    // A window that walks a server list, opened as the player opens it. `close` puts it away
+    // (unset: the events that close every window); a window that draws only the first frame it
+    // is open for (the battle) is put away and opened again before each frame.
+    struct Opener {
+        std::vector<uint32_t> numbers;
+        std::string window;
+        std::function<void()> open;
+        std::function<void()> close;
+        bool eachFrame = false;
+        // The lists measured with it open; empty: every list of its classes.
+        std::vector<std::string> lists = {};
+    };
+
     void SetUp() override {
         ActivityTest::SetUp();
         login();
@@ -98,73 +174,223 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         drain();
     }
 
-    // One frame of the class with the list of the path at n entries, then the seconds in which
-    // its delayed calls run.
-    void sendFrame(const MessageClass& cls, const ListPath& path, int n) {
-        peer.send(static_cast<uint16_t>(cls.number), server_list_frames::body(cls, path, n));
-        // Long enough for the calls a handler delays by a second or two.
-        for (int i = 0; i < 5; ++i) {
+    // Every window that walks a server list. A window a message opens by itself (the trophy
+    // result 11310, the reward popups) is measured with none open, since every window is closed
+    // between frames there too.
+    std::vector<Opener> openers() {
+        using game::ActionCtrl;
+        using game::CashCtrl;
+        using game::ChongzhiCtrl;
+        auto& action = ActionCtrl::getInstance();
+        std::vector<Opener> out = {
+            {{13410}, "exchange records", [] { CashCtrl::getInstance().openRecordPanel(); }},
+            {{13411}, "own exchanges", [] { CashCtrl::getInstance().openMyExchangePanel(); }},
+            {{13901}, "recharge grid", [] { ChongzhiCtrl::getInstance().openView(); }},
+            // The frame's label is 1: the ingot grid shows the list.
+            {{13906}, "ingot grid", [] { ChongzhiCtrl::getInstance().openView(engine::Value(1)); }},
+            {{16621}, "card flip", [&action] { action.openTurnTablePanel(); }},
+            {{16665, 16666, 16667, 16668},
+             "firecracker tower",
+             [&action] { action.openFirecrackerPanel(true); }},
+            {{16679, 16680},
+             "star-light wheel",
+             [] { game::IntegralRotateCtrl::getInstance().openIntegralRotatePanel(); }},
+            {{16685, 16686}, "golden eggs", [&action] { action.openBreakEggsPanel(true); }},
+            {{16661},
+             "anniversary wheel",
+             [] { game::YearRotateCtrl::getInstance().openRotatePanel(); }},
+            // The panel opens while the event's icon shows.
+            {{22000},
+             "partner coming",
+             [this, &action] {
+                 show(icon("partner_coming"));
+                 action.openPartnerComingPanel(1);
+             }},
+            {{12857}, "merchant", [&action] { action.openTravelShop(); }},
+            {{16626}, "luck box", [&action] { action.openLuckBoxPanel(); }},
+            {{16671, 16672}, "dice hunt", [&action] { action.openSkyTreasurePanel(); }},
+            {{16674}, "dice hunt lap rewards", [&action] { action.openSkyRewardPanel(); }},
+            {{13790}, "daily window", [] { game::DailyCtrl::getInstance().openView(); }},
+            {{14101},
+             "daily sign",
+             [] { game::DailySignCtrl::getInstance().openViewByName("dailysign"); }},
+            {{14107}, "find-back window", [] { game::DayDoingCtrl::getInstance().openfindView(); }},
+            {{18400, 18402},
+             "cross-server steps",
+             [] { game::CrossCtrl::getInstance().openProgPanel(true); }},
+            // A battle draws the fight it starts with; the next fight waits for its end.
+            {{20010}, "battle", [] {}, [this] { endFight(); }, true},
+            {{20012}, "battle", [this] { startFight(); }, [this] { endFight(); }, true},
+            {{13200}, "team side bar", [this] { enterTeamDungeon(); }, [this] { enterMap(1001); }},
+            {{16601},
+             "event window",
+             [&action] { action.openMainPanel(game::ActionIDConstants::YunYing); }},
+        };
+        // Every page of the event window, on the holiday the frames name (bid 1): the goals on
+        // each, every list of the goals' message on the first (the pages share their cells);
+        // the multi-reward page takes 16620, the Halloween page 16644.
+        bool first = true;
+        for (int64_t type = 0; type < kPanelTypes; ++type) {
+            if (!game::ActionPanelTypeView::find(type)) continue;
+            std::vector<uint32_t> numbers = {16603};
+            if (type == game::ActionConstants::MultiRewardType) numbers.push_back(16620);
+            if (type == game::ActionConstants::HalloweenType) numbers.push_back(16644);
+            Opener page{numbers, "event page " + std::to_string(type),
+                        [this, type] { openEventPage(type); }};
+            if (!first && numbers.size() == 1) page.lists = {"aim_list"};
+            out.push_back(std::move(page));
+            first = false;
+        }
+        return out;
+    }
+
+    void openEventPage(int64_t type) {
+        game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"send": 16601, "fields": {"holiday_list": [{"bid": 1, "panel_type": )" +
+             std::to_string(type) + "}]}}]");
+    }
+
+    // A team dungeon whose side bar lists the team (the Gao village's), entered as the player
+    // enters it; the design's own rows name no team dungeon, so the test names one.
+    void enterTeamDungeon() {
+        engine::Value dungeons = engine::Value::table();
+        dungeons.set(kTeamDungeon,
+                     testing_support::record({{"dung_id", engine::Value(kTeamDungeon)},
+                                              {"type", engine::Value(6)},
+                                              {"type_team", engine::Value(2)}}));
+        replaceTable("Dungeon", dungeons);
+        engine::Value maps = engine::Value::table();
+        maps.set(5001, testing_support::record(
+                           {{"bid", engine::Value(5001)}, {"type", engine::Value(1)}}));
+        maps.set(1001, testing_support::record(
+                           {{"bid", engine::Value(1001)}, {"type", engine::Value(0)}}));
+        replaceTable("Map", maps);
+        game::DungeonCtrl::getInstance().enterDung(kTeamDungeon);
+        enterMap(5001);
+    }
+
+    void startFight() {
+        play(R"([{"send": 20010, "fields": {"round": 1, "order_list": [{"id": 1}, {"id": 2}],
+                   "fighter_info_list": [
+                     {"id": 1, "rid": 7, "srv_id": "s1_3", "pos": 5, "group": 0, "hp_max": 100,
+                      "hp": 100, "is_auto": 1},
+                     {"id": 2, "srv_id": "mon", "pos": 5, "group": 1, "hp_max": 100,
+                      "hp": 100}]}}, {"wait": 0.1}])");
+    }
+    // The fight is left: it ends at once.
+    void endFight() { play(R"([{"send": 20020, "fields": {"result": 2}}, {"wait": 3}])"); }
+
+    // Every window the player has open is closed, as the client's own close-all does.
+    void closeAll() {
+        auto& bus = services::GlobalEvent::getInstance();
+        bus.Fire(base::CommonUI::close_all_panel);
+        bus.Fire(common::CommonBackground::CloseOtherPanel);
+        settle(2);
+    }
+
+    // Long enough for the calls a handler delays by a second or two; a window's opening and
+    // closing take one.
+    void settle(int halves = 5) {
+        for (int i = 0; i < halves; ++i) {
             drain();
             step(0.5);
         }
         drain();
     }
 
-    // A frame of 65,535 entries (or what one frame holds) leaves no more nodes, actions and
-    // timers than one at the cap, and a second one holds no more than a second one at the cap:
-    // what frames leave does not pile up. (A handler that keeps the last frame until the next
-    // holds what the decoding budget bounds.)
-    void checkPath(const MessageClass& cls, const ListPath& path, const char* window) {
+    void openWindow(const Opener* o) {
+        if (!o) return;
+        o->open();
+        settle(2);
+    }
+
+    void closeWindow(const Opener* o) {
+        if (o && o->close) {
+            o->close();
+            settle(2);
+        }
+        closeAll();
+    }
+
+    // One frame of the class, then the seconds in which its delayed calls run.
+    Cost sendFrame(const MessageClass& cls, const std::vector<uint8_t>& body) {
+        peer.send(static_cast<uint16_t>(cls.number), body);
+        settle();
+        return costNow();
+    }
+
+    // The window at the frame of the budget (the default's count or the design's), then, put
+    // away and opened again, the largest frame one holds, the frame at the cap and the largest
+    // again. The largest may leave no more nodes, actions, timers and held bytes than the
+    // budget's frame did, and its second time no more than the cap frame added: what frames
+    // leave does not pile up.
+    void checkPath(const MessageClass& cls, const ListPath& path, const Opener* window) {
         const int largest = server_list_frames::largest(cls, path);
+        const int budget = std::min(largest, budgetCount(cls.number, path.name));
         const auto cap = static_cast<int>(
             std::min<size_t>(game::serverListCapOf(cls.number, path.name), largest));
         const std::string what = std::to_string(cls.number) + " " + cls.name + " " + path.name +
-                                 " (" + window + "), cap " + std::to_string(cap) + ", largest " +
-                                 std::to_string(largest);
+                                 " (" + (window ? window->window : "no window") + "), budget " +
+                                 std::to_string(budget) + ", cap " + std::to_string(cap) +
+                                 ", largest " + std::to_string(largest);
         SCOPED_TRACE(what);
-        std::vector<Cost> after;
-        for (const int n : {cap, cap, largest, largest}) {
-            sendFrame(cls, path, n);
-            after.push_back(costNow());
+        const bool each = window && window->eachFrame;
+        openWindow(window);
+        const Cost base = costNow();
+        const std::vector<uint8_t> atMost = server_list_frames::body(cls, path, largest);
+        const Cost atBudget = sendFrame(cls, server_list_frames::body(cls, path, budget));
+        closeWindow(window);
+        openWindow(window);
+        const Cost atLargest = sendFrame(cls, atMost);
+        if (each) closeWindow(window), openWindow(window);
+        const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap));
+        if (each) closeWindow(window), openWindow(window);
+        const Cost again = sendFrame(cls, atMost);
+        closeWindow(window);
+        // Popups queued behind the one closed (the reward popups) show in turn: closed too, so
+        // that the next list starts on a quiet screen.
+        for (int i = 0; i < kMaxQueued; ++i) {
+            const long before = costNow().nodes;
+            closeAll();
+            if (costNow().nodes == before) break;
         }
-        const Cost atCap = minus(after[1], after[0]);
-        const Cost atLargest = minus(after[2], after[1]);
-        const Cost again = minus(after[3], after[2]);
-        EXPECT_LE(atLargest.nodes, std::max(atCap.nodes, 0L) + kNodeSlack) << what;
-        EXPECT_LE(atLargest.actions, std::max(atCap.actions, 0L) + kActionSlack) << what;
-        EXPECT_LE(atLargest.timers, std::max(atCap.timers, 0L) + kTimerSlack) << what;
-        EXPECT_LE(again.bytes, std::max(atCap.bytes, 0LL) + kByteSlack) << what;
+
+        const Cost budgetCost = atLeastZero(minus(atBudget, base));
+        const Cost grown = minus(atLargest, atBudget);
+        EXPECT_LE(grown.nodes, budgetCost.nodes + kNodeSlack) << what;
+        EXPECT_LE(grown.actions, budgetCost.actions + kActionSlack) << what;
+        EXPECT_LE(grown.timers, budgetCost.timers + kTimerSlack) << what;
+        EXPECT_LE(grown.bytes, budgetCost.bytes + kByteSlack) << what;
+        const Cost capCost = atLeastZero(minus(atCap, atLargest));
+        const Cost piled = minus(again, atCap);
+        EXPECT_LE(piled.nodes, capCost.nodes + kNodeSlack) << what;
+        EXPECT_LE(piled.actions, capCost.actions + kActionSlack) << what;
+        EXPECT_LE(piled.timers, capCost.timers + kTimerSlack) << what;
+        EXPECT_LE(piled.bytes, capCost.bytes + kByteSlack) << what;
     }
 
     static constexpr uint16_t kWarmUpNumber = 1;  // no class has it: read, then dropped
+    static constexpr int64_t kPanelTypes = 1000;  // the event window's page types lie below
+    static constexpr int64_t kTeamDungeon = 20001;
+    static constexpr int kMaxQueued = 8;
 };
 
-TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsCapCosts) {
-    using game::CashCtrl;
-    using game::ChongzhiCtrl;
-    const std::vector<Opener> openers = {
-        {13410, [] { CashCtrl::getInstance().openRecordPanel(); }},
-        {13411, [] { CashCtrl::getInstance().openMyExchangePanel(); }},
-        {13901, [] { ChongzhiCtrl::getInstance().openView(); }},
-        // The frame's label is 1: the ingot grid shows the list.
-        {13906, [] { ChongzhiCtrl::getInstance().openView(engine::Value(1)); }},
-        {16621, [] { game::ActionCtrl::getInstance().openTurnTablePanel(); }},
-        {16667, [] { game::ActionCtrl::getInstance().openFirecrackerPanel(true); }},
-        {16679, [] { game::IntegralRotateCtrl::getInstance().openIntegralRotatePanel(); }},
-        {16686, [] { game::ActionCtrl::getInstance().openBreakEggsPanel(true); }},
-    };
+TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsBudgetCosts) {
+    const std::vector<Opener> windows = openers();
     auto& catalogue = base::ProtocalCatalogue::getInstance();
     for (const MessageClass* cls : catalogue.messageClasses()) {
         if (cls->direction != base::Direction::Server || !cls->valid) continue;
         if (cls->module != GetParam()) continue;
         if (net.bindingCount(cls->number) == 0 || kUnreachable.contains(cls->number)) continue;
         for (const ListPath& path : server_list_frames::listPaths(*cls)) {
-            checkPath(*cls, path, "closed");
-            for (const Opener& o : openers) {
-                if (o.number != cls->number) continue;
-                o.open();
-                drain();
-                checkPath(*cls, path, "open");
+            checkPath(*cls, path, nullptr);
+            for (const Opener& o : windows) {
+                if (std::find(o.numbers.begin(), o.numbers.end(), cls->number) == o.numbers.end())
+                    continue;
+                if (!o.lists.empty() &&
+                    std::find(o.lists.begin(), o.lists.end(), path.name) == o.lists.end())
+                    continue;
+                checkPath(*cls, path, &o);
             }
         }
     }

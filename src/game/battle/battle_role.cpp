@@ -413,19 +413,26 @@ void BattleRole::calcMagicHurt() {
     Battle::getInstance().calcMagicHurt(*this);
 }
 
+// The k-th skill's effects load k seconds after joining, a second after the one before: one
+// call waits at a time however many skills the fighter has, and a finished battle or a fighter
+// gone ends the chain.
+void BattleRole::loadSkillAfter(int64_t k) {
+    if (k > record["skills"].size()) return;
+    std::weak_ptr<BattleRole> weak = self();
+    services::GlobalTimeTicket::getInstance().delayTimeTicket(1.0, [weak, k] {
+        auto f = weak.lock();
+        if (!f || Battle::getInstance().isFinish()) return;
+        const Value& skills = f->record["skills"];
+        if (k > skills.size()) return;
+        SkillAct::addSpineBySkill(skills[k]["bid"].toInt(0), f->res, f->add_act_spine);
+        f->loadSkillAfter(k + 1);
+    });
+}
+
 void BattleRole::addToLayerOrLoad() {
     if (!die_effect.empty()) SkillAct::addSpine(die_effect);
-    const Value& skills = record["skills"];
+    loadSkillAfter(1);
     std::weak_ptr<BattleRole> weak = self();
-    for (int64_t k = 1; k <= skills.size(); ++k) {
-        const int64_t skill = skills[k]["bid"].toInt(0);
-        services::GlobalTimeTicket::getInstance().delayTimeTicket(
-            static_cast<double>(k), [weak, skill] {
-                auto f = weak.lock();
-                if (!f || Battle::getInstance().isFinish()) return;
-                SkillAct::addSpineBySkill(skill, f->res, f->add_act_spine);
-            });
-    }
     if (type == "role") {
         addToLayer();
         return;

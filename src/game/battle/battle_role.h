@@ -162,6 +162,7 @@ class BattleRole : public FighterRecord {
 
   private:
     void addToLayerOrLoad();
+    void loadSkillAfter(int64_t k);
     void readSpecials(const engine::Value& specials);
     void chooseKind();
     void partnerExtras(const engine::Value& design);

@@ -103,6 +103,28 @@ TEST_F(BattleLifecycleTest, AnOwnWonFightEndsOneSecondAfterItsResult) {
     EXPECT_EQ(sent(20021), 1u) << "a second clear sends nothing";
 }
 
+// A fighter's skills load a second apart on one waiting call, whatever their count.
+TEST_F(BattleLifecycleTest, AFightersSkillsLoadOnOneWaitingCall) {
+    std::string skills;
+    for (int i = 1; i <= 40; ++i)
+        skills += std::string(i > 1 ? "," : "") + R"({"bid": )" + std::to_string(100 + i) + "}";
+    const auto& scheduler = engine::Director::getInstance().getScheduler();
+    const size_t before = scheduler.entryCount();
+    play(R"([{"send": 20010, "fields": {"round": 1, "order_list": [{"id": 1}, {"id": 2}],
+      "fighter_info_list": [
+        {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "pos": 5, "group": 0,
+         "hp_max": 100, "hp": 100, "is_auto": 1, "skills": [)" +
+         skills + R"(]},
+        {"id": 2, "srv_id": "mon", "name": "妖", "pos": 5, "group": 1, "hp_max": 0, "hp": 0,
+         "skills": [)" +
+         skills + R"(]}]}},
+      {"wait": 0.1}])");
+    EXPECT_LT(scheduler.entryCount(), before + 20) << "not a call per skill";
+    play(R"([{"send": 20020, "fields": {"result": 2}}, {"wait": 1.5}])");
+    step(1.1);
+    EXPECT_LE(scheduler.entryCount(), before + 2) << "the chains end with the fight";
+}
+
 TEST_F(BattleLifecycleTest, ALeftFightAndARelinkEndAtOnceWithoutAWin) {
     play(kFight);
     take();

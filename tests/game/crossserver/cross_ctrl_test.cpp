@@ -194,6 +194,49 @@ TEST_F(CrossCtrlTest, TheWindowAddsServerRowsOneByOneAndMoreAtTheBottom) {
     EXPECT_FALSE(panel->isOpen());
 }
 
+// Each row is placed once, however long the list grows: the rows shown keep their places under
+// the list's top edge as more come.
+TEST_F(CrossCtrlTest, ServerRowsArePlacedOnceAndStayUnderTheListsTop) {
+    login(60);
+    prog(1, 0);
+    std::string list;
+    for (int i = 1; i <= 21; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"srv_id": "s1_)" + std::to_string(i) +
+                R"(", "val": 1})";
+    game::CrossCtrl::getInstance().openProgPanel(true);
+    auto* panel = game::CrossCtrl::getInstance().getPanel();
+    ASSERT_TRUE(panel && panel->isOpen());
+    play(R"([{"send": 18402, "fields": {"step_list": [{"step": 1, "srv_list": [)" + list +
+         "]}]}}]");
+    auto page = panel->getPage();
+    ASSERT_TRUE(page);
+    std::vector<engine::Vec2> placed;
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 8; ++i) {
+            step(0.06);
+            for (size_t k = 0; k < placed.size(); ++k) {
+                const engine::Vec2 at = page->shown[k]->getRoot()->getPosition();
+                EXPECT_EQ(at.x, placed[k].x) << k;
+                EXPECT_EQ(at.y, placed[k].y) << "row " << k << " moved when a later one came";
+            }
+            for (size_t k = placed.size(); k < page->shown.size(); ++k)
+                placed.push_back(page->shown[k]->getRoot()->getPosition());
+        }
+        page->onScrollBottom();
+    }
+    ASSERT_EQ(page->shown.size(), 21u);
+    const auto& inner = page->scroll->getInnerContainer();
+    const double top = inner->convertToWorldSpace({0, inner->getContentSize().height}).y;
+    const auto worldY = [&](size_t k) {
+        return page->shown[k]->getRoot()->convertToWorldSpace({0, 0}).y;
+    };
+    EXPECT_DOUBLE_EQ(worldY(0) + game::ProgUnit::kHeight, top);
+    for (size_t k = 1; k < page->shown.size(); ++k)
+        EXPECT_DOUBLE_EQ(worldY(k - 1) - worldY(k),
+                         game::ProgUnit::kHeight + game::CrossProgUI::kRowGap)
+            << k;
+}
+
 // The first step lists after an opening: the lead mission forces step 1 under the "begin"
 // overlay, whose button walks to the mission and closes; else the default step, the "end"
 // overlay showing at step 4 only.

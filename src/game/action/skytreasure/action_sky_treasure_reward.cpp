@@ -13,6 +13,7 @@
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/drawing/sprite.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_sky_treasure_events.h"
@@ -228,23 +229,35 @@ void ActionSkyTreasureReward::updateRewardItems() {
     if (n <= 0) return;
     const double height = std::max(kListHeight, kRowStep * static_cast<double>(n) + 3);
     scroll->setInnerContainerSize({WIDTH, height});
+    addRows(1, n, height, engine::Director::getInstance().getTime());
+}
+
+// Row i is due kRowDelay * (i - 1) after `start`. One call waits at a time, whatever the count:
+// it adds every row due, then waits for the next; a redraw (a new serial) ends the chain it
+// replaces.
+void ActionSkyTreasureReward::addRows(int i, int64_t n, double height, double start) {
     const std::weak_ptr<ActionSkyTreasureReward> weak = weak_from_this();
     const uint64_t serial = serial_;
-    for (int i = 1; i <= n; ++i) {
-        common::delayRun(scroll, kRowDelay * (i - 1), [weak, serial, i, height] {
-            const auto self = weak.lock();
-            if (!self || self->serial_ != serial || !self->turnRewardInfo.isTable()) return;
-            auto& row = self->itemList[i];
+    const double due = start + kRowDelay * (i - 1) - engine::Director::getInstance().getTime();
+    common::delayRun(scroll, std::max(due, 0.0), [weak, serial, i, n, height, start] {
+        const auto self = weak.lock();
+        if (!self || self->serial_ != serial || !self->turnRewardInfo.isTable()) return;
+        const double now = engine::Director::getInstance().getTime();
+        int next = i;
+        do {
+            auto& row = self->itemList[next];
             if (!row) {
                 row = ActionSkyTreasureRewardItem::New(self->ctrl);
-                row->root->setName("reward_row_" + std::to_string(i));
+                row->root->setName("reward_row_" + std::to_string(next));
                 self->scroll->addChild(row->root);
             }
-            row->root->setPosition(WIDTH / 2, height - kRowStep * i);
+            row->root->setPosition(WIDTH / 2, height - kRowStep * next);
             row->root->setVisible(true);
-            row->updateInfo(self->turnRewardInfo[i]);
-        });
-    }
+            row->updateInfo(self->turnRewardInfo[next]);
+            ++next;
+        } while (next <= n && start + kRowDelay * (next - 1) <= now);
+        if (next <= n) self->addRows(next, n, height, start);
+    });
 }
 
 void ActionSkyTreasureReward::closeCallback() {

@@ -72,6 +72,8 @@ class ActionSkyTreasureReward : public base::BaseView,
     void closeCallback() override;
 
   private:
+    void addRows(int i, int64_t n, double height, double start);
+
     std::vector<services::GlobalEvent::Handle> events;
     uint64_t serial_ = 0;
 };

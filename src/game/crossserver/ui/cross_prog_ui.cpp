@@ -95,6 +95,10 @@ void CrossProgUI::build(engine::Size size) {
             return;
         if (auto self = weak.lock()) self->onScrollBottom();
     });
+    // The rows hang from the list's top edge, each placed once: a longer list moves the edge.
+    rows_top = engine::Node::create();
+    rows_top->setName("server_rows");
+    scroll->addChild(rows_top);
     common::createImage(page_bg, PathTool::getTxtRes("kqgn"), 450, kFunY);
 
     // The overlay lies between the page background and the top layer.
@@ -294,11 +298,13 @@ void CrossProgUI::addNext() {
                  self->pool.pop_back();
                  unit->getRoot()->setVisible(true);
              } else {
-                 unit = ProgUnit::New(self->scroll);
+                 unit = ProgUnit::New(self->rows_top);
              }
              const auto& e = self->entries[static_cast<size_t>(self->next_pos - 1)];
              unit->onDataUpdate(e.data, e.no, self->select_step);
              self->shown.push_back(unit);
+             const auto i = static_cast<double>(self->shown.size());
+             unit->getRoot()->setPosition({2, -(ProgUnit::kHeight * i + kRowGap * (i - 1))});
              self->adjust();
              ++self->next_pos;
              self->addNext();
@@ -320,11 +326,7 @@ void CrossProgUI::adjust() {
     const auto n = static_cast<double>(shown.size());
     const double h = std::max(ProgUnit::kHeight * n + kRowGap * (n - 1), kListHeight);
     scroll->setInnerContainerSize({kListWidth, h});
-    for (size_t i = 1; i <= shown.size(); ++i) {
-        const double top =
-            ProgUnit::kHeight * static_cast<double>(i) + kRowGap * static_cast<double>(i - 1);
-        shown[i - 1]->getRoot()->setPosition({2, h - top});
-    }
+    rows_top->setPosition({0, h});
 }
 
 void CrossProgUI::showFuns(int64_t step) {

@@ -78,6 +78,7 @@ class CrossProgUI : public std::enable_shared_from_this<CrossProgUI> {
 
     engine::LayoutPtr root;
     engine::LayoutPtr top_layer;
+    engine::NodePtr rows_top;
     engine::NodePtr timer;
     int64_t serial = 0;
     services::GlobalEvent::Handle step_event = 0;

@@ -290,6 +290,33 @@ TEST_F(DiceHuntTest, LapRewardRowsComeOneByOneAndFollowTheirClaims) {
     EXPECT_EQ(popup.itemList[1]->btn_text, "已领取");
 }
 
+// However many rows come, one call waits for the next row, and a redraw ends the one before.
+TEST_F(DiceHuntTest, LapRewardRowsWaitOnOneCallWhateverTheirCount) {
+    const auto actionsUnder = [](const engine::Node& n, const auto& self) -> size_t {
+        size_t c = n.getNumberOfRunningActions();
+        for (const engine::NodePtr& child : n.getChildren())
+            c += self(*child, self);
+        return c;
+    };
+    ctrl().openSkyRewardPanel();
+    std::string rows;
+    for (int i = 1; i <= 40; ++i)
+        rows += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                R"(, "aim_str": "", "status": 0, "rewards": []})";
+    const std::string frame = R"({"send": 16674, "fields": {"list": [)" + rows + "]}}";
+    play(R"([{"expect": 16674}, )" + frame + R"(, {"wait": 0.05}])");
+    auto& popup = ctrl().shopWindows().getSkyRewardPanel();
+    EXPECT_LE(actionsUnder(*popup.scroll, actionsUnder), 1u);
+    play(R"([{"wait": 1}, )" + frame + R"(, {"wait": 0.05}])");
+    EXPECT_LE(actionsUnder(*popup.scroll, actionsUnder), 2u) << "the old chain's call at most";
+    for (int i = 0; i < 50; ++i)
+        step(0.1);
+    ASSERT_EQ(popup.itemList.size(), 40u);
+    EXPECT_TRUE(popup.itemList[40]->root->isVisible());
+    EXPECT_EQ(popup.itemList[40]->root->getPositionY(), 87 * 40 + 3 - 87 * 40);
+    EXPECT_EQ(actionsUnder(*popup.scroll, actionsUnder), 0u);
+}
+
 TEST_F(DiceHuntTest, TheStoryIgnoresTouchesUntilItHasOpened) {
     Value row = Value::table();
     row.set("npc_name", Value("老者"));
