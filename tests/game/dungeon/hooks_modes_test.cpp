@@ -3,6 +3,7 @@
 
 #include "base/base_view.h"
 #include "base/feature_links.h"
+#include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_fixture.h"
