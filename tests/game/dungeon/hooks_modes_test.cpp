@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/escort/view/escort_acc_panel.h"
