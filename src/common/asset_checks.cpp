@@ -269,7 +269,7 @@ std::pair<std::string, std::string> attrkey2strEx(const std::string& key,
                                                   const engine::Value& value) {
     std::string text;
     if (const std::optional<double> n = readNumber(value)) {
-        text = *n > 0 ? "+" + numberText(*n) : numberText(*n);
+        text = *n > 0 ? std::string("+").append(numberText(*n)) : numberText(*n);
     } else {
         engine::logError("attrkey2strEx: value of '%s' is not a number", key.c_str());
         text = value.toText();

@@ -72,7 +72,7 @@ void CommonNumKeyBoard::createRootWnd() {
         } else {
             x = 4 * step - kKey / 2;
             y = H - (key - 9) * step + kKey / 2 - 10;
-            if (key == 11) label = "0";
+            if (key == 11) label = std::to_string(0);
             if (key == 12) {
                 label = "确定";
                 image = "keyboardbtn2";

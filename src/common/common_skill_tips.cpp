@@ -94,7 +94,7 @@ CommonSkillTips::~CommonSkillTips() {
 void CommonSkillTips::updateVo(const Value& skill, const Value& careerSkills) {
     if (!skill.isTable() || !engine::isLive(root_wnd)) return;
     name_label->setString(skill["name"].toText());
-    lev_label->setString("(" + skill["lev"].toText() + "级)");
+    lev_label->setString(std::string("(").append(skill["lev"].toText()).append("级)"));
 
     // The kind text follows the own role's career; the name's colour the caller's table.
     const Value group = skill["group"];

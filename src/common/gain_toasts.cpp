@@ -199,7 +199,7 @@ void GlobalGoodsMsg::setData(int64_t kind, int64_t bid, const Value& count) {
         }
         name_->setString(config::EnumsTables::assetName(bid));
         if (auto c = config::ConfigColor::quality4BColor(1)) name_->setTextColor(*c);
-        count_->setString("x" + count.toText());
+        count_->setString(std::string("x").append(count.toText()));
         icon_->setScale(0.7);
     } else if (kind == kItem) {
         const Value item = config::ItemTable::get(bid);
@@ -209,7 +209,7 @@ void GlobalGoodsMsg::setData(int64_t kind, int64_t bid, const Value& count) {
             name_->setString(item["name"].toText());
             if (auto c = config::ConfigColor::quality4BColor(quality)) name_->setTextColor(*c);
             loadSpriteTexture(frame_, PathTool::getBgRes("qualitycell" + std::to_string(quality)));
-            count_->setString("x" + count.toText());
+            count_->setString(std::string("x").append(count.toText()));
             icon_->setScale(0.7);
         }
     } else {

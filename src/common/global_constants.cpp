@@ -50,7 +50,7 @@ void GlobalConstants::load(const EditionSwitches& switches) {
     IS_IOS_PLATFORM = PLATFORM == kPlatformIphone || PLATFORM == kPlatformIpad;
     IS_IN_TEST = false;
     IN_TEST_RATE = 5;
-    LOGIN_MODE = "0";
+    LOGIN_MODE.assign(1, '0');
     LOW_PERFORMANCE_TIMEOUT = 300;
     backviewnum__ = 0;
     GlobalDebugModeEvent = "GlobalDebugModeEvent";

@@ -527,7 +527,7 @@ void GoodsItem::setStrengthLev(std::optional<int64_t> level) {
             strength_lev = makeAtlas(0.5, {1, 0});
             strength_lev->setPosition(69, 51);
         }
-        strength_lev->setString("." + std::to_string(*level));
+        strength_lev->setString(std::string(".").append(std::to_string(*level)));
         strength_lev->setVisible(true);
         const GoodsVo* vo = GoodsVo::of(goods_vo);
         const std::string effect = vo && strengthEffect() ? strengthEffect()(*vo) : std::string();

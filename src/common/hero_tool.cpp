@@ -27,7 +27,7 @@ HeroTool::QualityParts HeroTool::changeQualityByQualityII(int64_t quality) {
     QualityParts parts;
     parts.base = std::clamp<int64_t>(quality, 1, kTopQuality);
     parts.steps = quality > kTopQuality ? quality - kTopQuality : 0;
-    if (parts.steps > 0) parts.suffix = "_" + std::to_string(parts.steps);
+    if (parts.steps > 0) parts.suffix = std::string("_").append(std::to_string(parts.steps));
     return parts;
 }
 

@@ -20,7 +20,7 @@ std::string oneDecimal(uint64_t v, uint64_t unit, const char* word) {
     const uint64_t whole = v / unit;
     const uint64_t tenth = v % unit / (unit / 10);
     std::string out = std::to_string(whole);
-    if (tenth != 0) out += "." + std::to_string(tenth);
+    if (tenth != 0) out.append(".").append(std::to_string(tenth));
     return out + word;
 }
 

@@ -58,9 +58,8 @@ void Numerickeyboard::build(const engine::NodePtr& parentIn, engine::Vec2 positi
         const double x = kWidth - (3 - column) * 54 - 9;
         const double y = kHeight - row * 55 - 5;
         std::string image = "number_bg";
-        std::string label = key <= 9 ? std::to_string(key) : "";
+        const std::string label = key <= 9 ? std::to_string(key) : key == 11 ? "0" : "";
         if (key == 10) image = "number_back";
-        if (key == 11) label = "0";
         if (key == 12) image = "number_apply";
         auto btn = createButton(background, label, x, y, engine::Size{45, 46},
                                 PathTool::getBtnRes(image), 32);

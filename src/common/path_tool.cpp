@@ -216,12 +216,12 @@ std::string PathTool::getCareerRes(int64_t career, int64_t sex) {
                          static_cast<long long>(career), static_cast<long long>(sex));
         return {};
     }
-    return "R" + std::to_string(10000 + career * 100 + sex);
+    return std::string("R").append(std::to_string(10000 + career * 100 + sex));
 }
 
 std::string PathTool::getCareerWeaponRes(int64_t career, int64_t sex) {
     const std::string body = getCareerRes(career, sex);
-    return body.empty() ? body : "W" + body.substr(1);
+    return body.empty() ? body : std::string("W").append(body, 1);
 }
 
 std::string PathTool::getHeadPath(std::string_view srvId, int64_t rid) {

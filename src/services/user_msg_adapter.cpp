@@ -171,7 +171,7 @@ bool integerOf(const engine::Value& v, int64_t& out, const char*& why) {
                 why = "not a whole number";
                 return false;
             }
-            const std::string text = (negative ? "-" : "") + std::string(whole);
+            const std::string text = std::string(negative ? "-" : "").append(whole);
             const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
             if (ec != std::errc() || ptr != text.data() + text.size()) {
                 why = "out of range";

@@ -399,7 +399,8 @@ bool FileUtils::writeBytes(const char* bytes, size_t size, const std::string& pa
         return false;
     }
 
-    std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string temp =
+        (folder / std::string(".").append(file.filename().string()).append(".XXXXXX")).string();
     FdGuard fd(::mkstemp(temp.data()));
     if (fd.get() < 0) {
         logError("cannot write %s: no temporary file (%s)", target.c_str(), std::strerror(errno));

@@ -223,14 +223,17 @@ void AchieveCtrl::handle_16402(const Value& msg) {
     if (list.elements().empty()) return;
     // The toast shows one achievement at a time, each replacing the one before and leaving its
     // star effect to play out: the last few of the message are the ones to float.
+    // Below the opening level nothing is floated, so nothing is looked up: the lookup names an
+    // id without a design row in a toast.
+    const bool floats = ownLev() >= kOpenLev;
     std::vector<int64_t> floated;
     for (const Value& e : list.elements()) {
         const int64_t bid = e["bid"].toInt(0);
         data->updateChengjiuHasData(bid, e["time_out"].toInt(0), 0, true);
-        if (data->getAchieveVoByBid(bid)) floated.push_back(bid);
+        if (floats && data->getAchieveVoByBid(bid)) floated.push_back(bid);
         data->updateLocalRecentlyList(bid);
     }
-    if (ownLev() >= kOpenLev) {
+    if (floats) {
         const size_t from =
             floated.size() > kMaxToastsAtOnce ? floated.size() - kMaxToastsAtOnce : 0;
         for (size_t i = from; i < floated.size(); ++i)

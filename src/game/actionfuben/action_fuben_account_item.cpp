@@ -82,7 +82,8 @@ void ActionFuBenAccountItem::showRankNo(int64_t rank) {
     if (rank >= 1 && rank <= 3) {
         if (rank_label) rank_label->removeFromParent();
         rank_label.reset();
-        const std::string path = PathTool::getRankRes("r" + std::to_string(rank));
+        const std::string path =
+            PathTool::getRankRes(std::string("r").append(std::to_string(rank)));
         if (!rank_img) {
             rank_img = common::createImage(self, path, kRankX, kHeight / 2, {0.5, 0.5}, false, 1);
             rank_img->setName("medal");

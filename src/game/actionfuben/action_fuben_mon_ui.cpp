@@ -190,7 +190,8 @@ void ActionFuBenMonUI::floatScoreNum(int64_t diff, int64_t newScore) {
     float_atlas = diff >= 0 ? "num_green" : "num_red";
     const std::string atlas = PathTool::getAttrRes(float_atlas);
     const int64_t magnitude = diff < 0 ? -diff : diff;
-    auto num = engine::TextAtlas::create("/" + std::to_string(magnitude), atlas, 19, 24, "/");
+    auto num = engine::TextAtlas::create(std::string("/").append(std::to_string(magnitude)), atlas,
+                                         19, 24, "/");
     num->setName("score_float");
     num->setAnchorPoint({0, 0});
     num->setPosition(score_value->getPositionX(), score_value->getPositionY());

@@ -551,7 +551,7 @@ void BattleView::showDmgSum(const Value& hurtSum, int64_t hitTime) {
     if (!hurtSum.isNumber() || hurtSum.toNumber() <= 0 || !engine::isLive(dmg_di)) return;
     dmg_di->stopAllActions();
     dmg_sum->setString(std::to_string(hurtSum.toInt(0)));
-    dmg_hit->setString("." + std::to_string(hitTime));
+    dmg_hit->setString(std::string(".").append(std::to_string(hitTime)));
     const double sumW = dmg_sum->getContentSize().width * dmg_sum->getScaleX();
     const double wordW = dmg_sum_text->getContentSize().width;
     dmg_di->setPosition(g().SCREEN_WIDTH * (0.5 + g().SCALE_RATE / 2) - sumW / 2 - wordW / 2 - 100,

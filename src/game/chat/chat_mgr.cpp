@@ -48,6 +48,8 @@ constexpr int64_t kBlackList = 38;
 
 constexpr size_t kTeamCallFields = 15;
 constexpr size_t kPacketFields = 11;
+constexpr size_t kPacketTitleField = 8;
+constexpr size_t kPacketFieldsAfterTitle = kPacketFields - kPacketTitleField - 1;
 constexpr int64_t kStarPurpose = 6;
 
 ChatMgr::CopyPopupFactory& copyFactory() {
@@ -242,8 +244,18 @@ Value ChatMgr::analyseTeamHelp(const Value& line) {
         return record;
     }
     if (len == ChatConst::ContFlag::Packet || len == ChatConst::ContFlag::GuildPacket) {
-        const std::vector<std::string> pieces = common::Split(line["msg"].toText(), "|");
-        if (pieces.size() != kPacketFields) return {};
+        std::vector<std::string> pieces = common::Split(line["msg"].toText(), "|");
+        if (pieces.size() < kPacketFields) return {};
+        // The greeting is the player's own text and may hold bars: the fixed fields are read
+        // from both ends and whatever lies between them is the greeting.
+        if (pieces.size() > kPacketFields) {
+            std::string greeting = pieces[kPacketTitleField];
+            const size_t last = pieces.size() - kPacketFieldsAfterTitle;
+            for (size_t i = kPacketTitleField + 1; i < last; ++i)
+                greeting += "|" + pieces[i];
+            pieces[kPacketTitleField] = std::move(greeting);
+            pieces.erase(pieces.begin() + kPacketTitleField + 1, pieces.begin() + last);
+        }
         Value record = fieldsRecord(pieces, {{"rid", false},
                                              {"srv_id", true},
                                              {"name", true},

@@ -179,7 +179,7 @@ EquipForgeCalculate::EquipName EquipForgeCalculate::getEquipNameByVo(
     const int64_t grade = item->getAttrExtByCode(Ext::lianshen_lev);
     const Value gradeRow = base::Config::get("EqmGradeBase")[grade];
     if (grade > 0 && gradeRow.isTable())
-        out.name = "[" + gradeRow["name"].toText() + "] " + out.name;
+        out.name = std::string("[").append(gradeRow["name"].toText()).append("] ").append(out.name);
     return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "achieve_fixture.h"
 #include "base/lazy_loader.h"
+#include "common/global_message_mgr.h"
 #include "common/save_local_data.h"
 #include "engine/animation/skeleton_animation.h"
 #include "game/achieve/achieve_const.h"
@@ -166,14 +167,29 @@ TEST_F(AchieveCtrlTest, AFinishToastPassesOverTheSocketAndGoesFiveSecondsAfterTh
 TEST_F(AchieveCtrlTest, BelowLevel20AFinishIsStoredAndAnnouncedWithoutAToast) {
     login(19);
     int finished = 0;
+    std::vector<std::string> toasts;
     handles.push_back(services::GlobalEvent::getInstance().Bind(
         game::AchieveConstants::UPDATE_ACHIEVE_FINISH,
         [&finished](const services::EventArgs&) { ++finished; }));
+    handles.push_back(services::GlobalEvent::getInstance().Bind(
+        common::GlobalMessageMgr::Show_Global_Message,
+        [&toasts](const services::EventArgs& a) { toasts.push_back(a.at(0).toText()); }));
     play(
         R"([{"send": 16402, "fields": {"chengjiu": [{"bid": 10000, "time_out": 100}, {"bid": 999}]}}])");
     EXPECT_EQ(finished, 1);
+    EXPECT_EQ(data().findVo(10000)->is_finish, 1);
     EXPECT_FALSE(AchieveCtrl::getInstance().toastPanel());
+    EXPECT_EQ(toasts, std::vector<std::string>{}) << "no developer toast below level 20";
     EXPECT_EQ(recent(), (std::vector<int64_t>{999, 10000})) << "an unknown id still moved";
+
+    // From level 20 the lookup names the id it has no row for, once, and floats the known one.
+    levelUp(20);
+    play(
+        R"([{"send": 16402, "fields": {"chengjiu": [{"bid": 998}, {"bid": 10001, "time_out": 100}]}}])");
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(toasts, std::vector<std::string>{"成就bid = 998找不到配置数据"});
+    ASSERT_TRUE(AchieveCtrl::getInstance().toastItem());
+    EXPECT_EQ(AchieveCtrl::getInstance().toastItem()->getAchieveBid(), 10001);
 }
 
 TEST_F(AchieveCtrlTest, RatesChangeOnlyOnASuccessfulAnswer) {

@@ -195,6 +195,17 @@ TEST_F(ChatMgrTest, TeamCallAndRedPacketLines) {
     EXPECT_EQ(packet["p_title"].toText(), "恭喜");
     EXPECT_EQ(packet["p_type"].toInt(), 2);
     EXPECT_EQ(packet["len"].toInt(), game::ChatConst::ContFlag::Packet);
+    // A greeting holding bars keeps them; the fields on both sides of it stay in place.
+    for (const std::string greeting : {"a|b", "|", "||x||"}) {
+        const Value barred =
+            ChatMgr::analyseTeamHelp(line(game::ChatConst::ContFlag::GuildPacket,
+                                          "8|s2_1|乙|2|1|55|s2_1|3|" + greeting + "|1|40"));
+        ASSERT_TRUE(barred.isTable()) << greeting;
+        EXPECT_EQ(barred["p_title"].toText(), greeting);
+        EXPECT_EQ(barred["p_type"].toInt(), 3) << greeting;
+        EXPECT_EQ(barred["p_scene"].toInt(), 1) << greeting;
+        EXPECT_EQ(barred["lev"].toInt(), 40) << greeting;
+    }
     EXPECT_TRUE(ChatMgr::analyseTeamHelp(
                     line(game::ChatConst::ContFlag::GuildPacket, "8|s2_1|乙|2|1|55|s2_1|2|恭喜|1"))
                     .isNil());

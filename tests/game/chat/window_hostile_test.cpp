@@ -178,6 +178,31 @@ TEST_F(HostileChatTest, ARedPacketTitleHoldsAtMostFiveFaces) {
     EXPECT_EQ(faces(own.begin()->second->root()), 5u);
 }
 
+// A greeting is the sender's own text: its bars stay, cut and escaped as any player's text.
+TEST_F(HostileChatTest, ARedPacketGreetingWithBarsShowsWhole) {
+    std::string greeting = "<i>|";
+    while (greeting.size() < 3 * ChatCtrl::kMaxPlayerChars)
+        greeting += "啊|";
+    const std::string packet = "8|s2_1|乙|2|1|55|s2_1|1|" + greeting + "|1|40";
+    openChat();
+    play("[" + worldLine(packet, static_cast<int>(game::ChatConst::ContFlag::Packet)) + "]");
+    frames(1);
+    const auto multi = ctrl().getChannelData(Channel::Multi);
+    ASSERT_FALSE(multi.empty());
+    const game::ChatMsg* bubble = chatPanel().list(Channel::Multi)->bubble(multi.back().id);
+    ASSERT_NE(bubble, nullptr);
+    const auto title = std::dynamic_pointer_cast<common::RichLabel>(
+        bubble->bubble()->getChildByName("packet_title"));
+    ASSERT_TRUE(title);
+    // 120 characters: "<i>|" and 58 times "啊|".
+    std::string cut = "<i>|";
+    for (int i = 0; i < 58; ++i)
+        cut += "啊|";
+    EXPECT_NE(title->getString().find(common::escapeRichText(cut)), std::string::npos)
+        << title->getString();
+    EXPECT_EQ(title->getString().find(common::escapeRichText(cut + "啊")), std::string::npos);
+}
+
 // A face code in a team call's name shows as its face; the rest of the name stays as typed.
 TEST_F(HostileChatTest, ATeamCallsNameShowsItsFaces) {
     std::string name = "<b>x";

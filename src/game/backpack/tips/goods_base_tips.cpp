@@ -232,7 +232,7 @@ std::string GoodsBaseTips::GetTimeFormat(int64_t seconds) {
     const int64_t days = s / 86400;
     const int64_t hours = s % 86400 / 3600;
     const int64_t minutes = s % 3600 / 60;
-    auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](int64_t v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); };
     return std::to_string(days) + "天" + two(hours) + "时" + two(minutes) + "分";
 }
 

@@ -367,7 +367,7 @@ std::optional<std::string> RefCtrl::buildPartnerMsg(int64_t shareId, const Value
     std::string name = FeatureLinks::call("HeroCalculate.getPrefixNameByVo", {partner}).toText() +
                        base["name"].toText();
     const int64_t stage = partner["stage"].toInt(0);
-    if (stage > 0) name += "+" + n(stage);
+    if (stage > 0) name.append("+").append(n(stage));
     return link(qualityColour(partner["color"].toInt(2)),
                 n(ChatConst::Link::Partner) + "|" + n(shareId) + "|" + n(bid),
                 common::escapeRichText(name));

@@ -88,7 +88,7 @@ std::string rewardOf(int64_t lev) {
 
 std::string RefFateStoneUi::tenths(int64_t value) {
     std::string text = std::to_string(value / 10);
-    if (value % 10 != 0) text += "." + std::to_string(std::abs(value % 10));
+    if (value % 10 != 0) text.append(".").append(std::to_string(std::abs(value % 10)));
     return text;
 }
 

@@ -391,9 +391,9 @@ void RefGoodsUI::relatedAttrs(const Value& item, const Value& row,
             auto name = common::createLabel(
                 18, {}, {}, 0, 0, config::attrNameOfKey(roleAttr[i][1].toText()).toText());
             const double x = name->getBoundingBox().size.width + kValueGap;
-            lines.push_back(labelRow(std::move(name), "+" + std::to_string(roleAttr[i][2].toInt(0)),
-                                     x, block, "relate",
-                                     static_cast<size_t>(roleAttr.size() - i + 1)));
+            lines.push_back(labelRow(
+                std::move(name), std::string("+").append(std::to_string(roleAttr[i][2].toInt(0))),
+                x, block, "relate", static_cast<size_t>(roleAttr.size() - i + 1)));
         }
     }
     const auto skillLine = [&](const char* caption, int64_t id) {

@@ -252,12 +252,14 @@ void CZCell::showGoldProgress() {
         vip_row->setName("vip_row");
     }
     vip_row->removeAllChildren();
-    common::createImage(vip_row, common::PathTool::getChongzhiRes("v" + std::to_string(level)), 30,
-                        15)
+    common::createImage(
+        vip_row, common::PathTool::getChongzhiRes(std::string("v").append(std::to_string(level))),
+        30, 15)
         ->setName("vip_from");
     common::createImage(vip_row, common::PathTool::getVipRes("vip_arrow"), 75, 15);
-    common::createImage(vip_row, common::PathTool::getChongzhiRes("v" + std::to_string(reached)),
-                        120, 15)
+    common::createImage(
+        vip_row, common::PathTool::getChongzhiRes(std::string("v").append(std::to_string(reached))),
+        120, 15)
         ->setName("vip_to_" + std::to_string(reached));
     vip_row->setVisible(true);
 }

@@ -69,7 +69,7 @@ class RewardItem : public engine::Widget {
             add->runAction(rise);
         }
         cnt = count;
-        num->setString("*" + std::to_string(count));
+        num->setString(std::string("*").append(std::to_string(count)));
     }
 
     std::shared_ptr<engine::Sprite> icon;

@@ -153,7 +153,7 @@ void FireMainUI::bindControls(const engine::NodePtr& panel) {
         if (t == common::CustomButton::TouchType::BEGAN) {
             std::string text;
             for (const char* line : kHelp)
-                text += (text.empty() ? "" : "\n") + std::string(line);
+                text.append(text.empty() ? "" : "\n").append(line);
             const engine::Vec2 at = b ? b->getTouchBeganPosition() : engine::Vec2{};
             tips.showCommonTipsII(text, at, 20, 5);
         } else if (t != common::CustomButton::TouchType::MOVED) {

@@ -79,7 +79,7 @@ engine::LayoutPtr createWindow(const engine::NodePtr& root, double width, double
 
 std::string medalImage(int64_t place) {
     if (place < 1 || place > 3) return "";
-    return common::PathTool::getRankRes("r" + std::to_string(place));
+    return common::PathTool::getRankRes(std::string("r").append(std::to_string(place)));
 }
 
 }  // namespace game::endless_view

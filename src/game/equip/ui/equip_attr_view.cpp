@@ -179,8 +179,8 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
         lev_label->setString(common::StringFormat("{0}级{1}", {row["lev"], row["grade"]}));
     }
     if (strength_label) {
-        strength_label->setString("+" + std::to_string(EquipCalculate::transformIntensifyLev(
-                                            row["lev"].toInt(0), vo->intensify_lev)));
+        strength_label->setString(std::string("+").append(std::to_string(
+            EquipCalculate::transformIntensifyLev(row["lev"].toInt(0), vo->intensify_lev))));
     }
     if (start_panel) {
         setStartNum(ext(*vo, GoodsVo::AttrExt::refine_lev),

@@ -414,7 +414,7 @@ void EquipForgeView::onTipsTouched() {
 void EquipForgeView::updateStoneLev() {
     // The jewel tips count the worn jewels as {suit state, total}.
     const Value data = base::FeatureLinks::call("EquipJewelTips.countEquipJewelData");
-    stone_lev->setString("." + std::to_string(data[2].toInt(0)));
+    stone_lev->setString(std::string(".").append(std::to_string(data[2].toInt(0))));
     if (data[1].toInt(0) == kJewelSuitActivated)
         stone_lev->setColor({255, 255, 255});
     else if (const auto grey = config::ConfigColor::color3(kGreyPalette))

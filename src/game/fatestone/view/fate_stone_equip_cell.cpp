@@ -148,7 +148,7 @@ void FateStoneEquipCell::setStrengthLev(std::optional<int64_t> level) {
     }
     levBg->setVisible(true);
     strengthLev->setVisible(true);
-    strengthLev->setString("+" + std::to_string(*level));
+    strengthLev->setString(std::string("+").append(std::to_string(*level)));
     const bool glows = equip_vo && !EquipForgeCalculate::getStrengthEffectName(*equip_vo).empty();
     if (glows)
         addItemEffect(kGlow, true);

@@ -170,7 +170,8 @@ void GangDungRankUnit::setData(int64_t number, const Value& entry) {
 
 void GangDungRankUnit::showNo(int64_t index, double x) {
     if (index >= 1 && index <= 3) {
-        const std::string image = PathTool::getCommonRes("r" + std::to_string(index));
+        const std::string image =
+            PathTool::getCommonRes(std::string("r").append(std::to_string(index)));
         if (!medal_) {
             medal_ = common::createImage(shared_from_this(), image, x, kHeight / 2);
             medal_->setName("medal");

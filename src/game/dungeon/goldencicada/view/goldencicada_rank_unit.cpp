@@ -91,7 +91,8 @@ void goldencicadaRankUnit::showNo(int64_t n) {
     if (n >= 1 && n <= 3) {
         if (lblNo) lblNo->removeFromParent();
         lblNo.reset();
-        const std::string res = common::PathTool::getRankRes("r" + std::to_string(n));
+        const std::string res =
+            common::PathTool::getRankRes(std::string("r").append(std::to_string(n)));
         if (!noIcon) {
             noIcon = common::createSprite(res, kRankX, kHeight / 2, self);
             noIcon->setName("rank_icon");
