@@ -192,13 +192,17 @@ bool PaidRequests::runUnpaid(uint32_t number, const std::function<bool()>& sende
 
 void PaidRequests::clear() {
     waiting_.clear();
+    unpaid_.clear();
 }
 
 void PaidRequests::mark(const WaitKey& key, Kind kind) {
     const uint32_t number = key.first;
-    // A send that spends nothing waits for nothing; its page's own guard holds.
-    if (kind == Kind::unpaid) return;
-    waiting_[key] = {clockNow(), ++serial_};
+    // A send that spends nothing waits for nothing (its page's own guard holds), but its answer
+    // comes in its turn: it is kept so that it ends no paid wait sent after it.
+    if (kind == Kind::unpaid)
+        unpaid_.emplace(number, Wait{clockNow(), ++serial_});
+    else
+        waiting_[key] = {clockNow(), ++serial_};
     // Bound at each send: the binding outlives neither a reset of the connection's handlers
     // nor this object (it finds the instance anew).
     services::GameNet::getInstance().RegisterMsgOperate(
@@ -220,6 +224,23 @@ void PaidRequests::answered(uint32_t number) {
         }
         if (oldest == waiting_.end() || it->second.serial < oldest->second.serial) oldest = it;
         ++it;
+    }
+    // An unpaid send older than it takes the answer instead.
+    const auto [from, to] = unpaid_.equal_range(number);
+    auto oldestUnpaid = unpaid_.end();
+    for (auto it = from; it != to;) {
+        if (clockNow() - it->second.sentAt > kAnswerSeconds) {
+            it = unpaid_.erase(it);
+            continue;
+        }
+        if (oldestUnpaid == unpaid_.end() || it->second.serial < oldestUnpaid->second.serial)
+            oldestUnpaid = it;
+        ++it;
+    }
+    if (oldestUnpaid != unpaid_.end() &&
+        (oldest == waiting_.end() || oldestUnpaid->second.serial < oldest->second.serial)) {
+        unpaid_.erase(oldestUnpaid);
+        return;
     }
     if (oldest != waiting_.end()) waiting_.erase(oldest);
 }

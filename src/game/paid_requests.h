@@ -140,6 +140,9 @@ class PaidRequests {
     void answered(uint32_t number);
 
     mutable std::map<WaitKey, Wait> waiting_;
+    // Sends that wait for nothing, by number, kept in the order of sending only so that their
+    // answers are not taken for the answer of a paid one sent after them.
+    std::multimap<uint32_t, Wait> unpaid_;
     uint64_t serial_ = 0;
     uint32_t released_ = 0;
     services::GlobalEvent::Handle relink_ = 0;

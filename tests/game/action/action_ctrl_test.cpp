@@ -240,6 +240,21 @@ TEST_F(ActionTest, APaidClaimWaitsForItsAnswerBeforeAnotherGoesOut) {
     EXPECT_FALSE(ctrl().buy16604(5012, 1, 1)) << "nothing leaves without a connection";
 }
 
+// Answers come in the order of sending: the answer to a free claim sent first is not taken for
+// the purchase's, so the purchase still waits for its own.
+TEST_F(ActionTest, AFreeClaimsAnswerDoesNotEndThePurchaseSentAfterIt) {
+    EXPECT_TRUE(ctrl().sender16604(5011, 1));
+    EXPECT_TRUE(ctrl().buy16604(5010, 3, 2));
+    play(R"([{"expect": 16604, "fields": {"bid": 5011, "aim": 1}},
+             {"expect": 16604, "fields": {"bid": 5010, "aim": 3, "arg": 2}},
+             {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(take(), Strings{"GET_REWARD_SUCCESS 5011 1 0"});
+    EXPECT_FALSE(ctrl().buy16604(5010, 3, 2)) << "the purchase's own answer has not come";
+    play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(take(), Strings{"GET_REWARD_SUCCESS 5010 3 2"});
+    EXPECT_TRUE(ctrl().buy16604(5010, 3, 2));
+}
+
 TEST_F(ActionTest, TheRankingEventOfTodayFollowsTheOpeningDay) {
     struct Case {
         int64_t day;
