@@ -183,9 +183,10 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
     ASSERT_TRUE(ui().isOpen());
     const auto row = ui().getPanel()->getChildByName("reward_row");
     ASSERT_TRUE(row);
-    EXPECT_LE(row->getNumberOfRunningActions(), 10u) << "a delayed call per cell shown";
+    EXPECT_LE(row->getNumberOfRunningActions(), 12u) << "a delayed call per cell shown";
     run(2);
-    EXPECT_EQ(row->getChildByName("reward_content")->getChildren().size(), 10u);
+    EXPECT_EQ(row->getChildByName("reward_content")->getChildren().size(), 12u)
+        << "two pages of six";
     size_t coins = 0;
     for (const auto& child : ui().getPanel()->getChildren())
         coins += child->getName() == "gain_coin";

@@ -151,7 +151,7 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     // One row across the screen: as many cells as it holds.
     const Value shown =
         dungeon_ui::rewardList(takeList(13027, gains, "gain", DungeonConst::kResultGains),
-                               takeList(13027, items, "items", DungeonConst::kResultItems));
+                               takeList(13027, items, "items", DungeonConst::kFloorItems));
     parts->cells = dungeon_ui::addAwardRow(rewards, shown, kSuccessCellPitch, kRowHeight / 2);
     const double n = static_cast<double>(parts->cells.size());
     const double rowHeight = n > 0 ? kRowHeight : 0;
