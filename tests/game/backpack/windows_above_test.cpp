@@ -24,6 +24,7 @@
 #include "game/backpack/use_fixture.h"
 #include "services/view_manager.h"
 
+namespace windows_above_testing {
 namespace {
 
 using engine::Value;
@@ -242,3 +243,4 @@ TEST_F(WindowsAboveTest, AShortageWindowFromAScreenLiesOverIt) {
 }
 
 }  // namespace
+}  // namespace windows_above_testing
