@@ -700,6 +700,20 @@ TEST_F(FestivalWindowsTest, BlessingTipsShowTheBlessingWithoutTouchingTheItemRec
     page->showBlessingTips(1, {400, 300});
 }
 
+// However many aims a record holds, the page draws its three columns.
+TEST_F(FestivalWindowsTest, BlessingDrawsAtMostThreeColumns) {
+    std::string aims;
+    for (int i = 1; i <= 5; ++i)
+        aims += std::string(i > 1 ? ", " : "") + R"({"aim": )" + std::to_string(i) +
+                R"(, "aim_str": "福利", "status": 1, "int_args": [{"key": 1, "val": 60}]})";
+    auto* page = dynamic_cast<game::ActionFestivalBlessingView*>(
+        openPage(5100, game::ActionConstants::FestivalPanelType::FestivalBlessing,
+                 R"({"bid": 5100, "remain_sec": 0, "aim_list": [)" + aims + "]}"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->columns.size(), 3u);
+    EXPECT_EQ(page->tip_str, "福利\n福利\n福利");
+}
+
 // ---- the wish wall
 
 TEST_F(FestivalWindowsTest, WallOpensOnceOnItsStateAndShowsPlayersTextAsText) {

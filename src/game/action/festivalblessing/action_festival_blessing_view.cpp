@@ -1,5 +1,6 @@
 #include "game/action/festivalblessing/action_festival_blessing_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/label_sizing.h"
@@ -33,6 +34,8 @@ using engine::Value;
 namespace {
 
 constexpr double kColumnW = 250, kColumnH = 420, kColumnY = 70;
+// The page has room for three blessings side by side; further aims are not drawn.
+constexpr size_t kColumns = 3;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -119,7 +122,7 @@ void ActionFestivalBlessingView::setDataVo(const HolidayDetailPtr& record, bool)
     }
     if (record->aim_list.empty()) return;
     tip_str.clear();
-    for (size_t i = 0; i < record->aim_list.size(); ++i) {
+    for (size_t i = 0; i < std::min(record->aim_list.size(), kColumns); ++i) {
         drawColumn(i, record->aim_list[i]);
         if (i > 0) tip_str += "\n";
         tip_str += record->aim_list[i].aim_str;
