@@ -467,6 +467,8 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         };
     }
     std::function<void()> restore;
+    // How many relive requests had gone out when the server last answered a decline.
+    size_t declineAnsweredAt = 0;
     // The escort window open on its board: escorts left, `free` free refreshes, no item.
     void convoyBoard(int64_t free) {
         auto& convoy = game::ConVoyCtrl::getInstance();
@@ -1391,9 +1393,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              // The server answers a decline (a touch outside) before it offers again.
              drain();
              const auto asked = sent(13026);
-             if (game::PaidRequests::getInstance().waiting(13026) && !asked.empty() &&
-                 asked.back()["select"].toInt(-1) == 1)
+             if (!asked.empty() && asked.back()["select"].toInt(-1) == 1 &&
+                 asked.size() != declineAnsweredAt) {
+                 declineAnsweredAt = asked.size();
                  play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+             }
              play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])");
          },
          [&] { tap(dungeon.reliveAlert()->ok_btn->getRoot()); },
