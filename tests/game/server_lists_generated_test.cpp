@@ -360,13 +360,19 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         EXPECT_LE(grown.nodes, budgetCost.nodes + kNodeSlack) << what;
         EXPECT_LE(grown.actions, budgetCost.actions + kActionSlack) << what;
         EXPECT_LE(grown.timers, budgetCost.timers + kTimerSlack) << what;
-        EXPECT_LE(grown.bytes, budgetCost.bytes + kByteSlack) << what;
+        // Without the value pool (the sanitizer build) a decoded frame's values are heap blocks
+        // like any other, which the held bytes cannot tell from what a handler keeps.
+        if (engine::valuePoolEnabled()) {
+            EXPECT_LE(grown.bytes, budgetCost.bytes + kByteSlack) << what;
+        }
         const Cost capCost = atLeastZero(minus(atCap, atLargest));
         const Cost piled = minus(again, atCap);
         EXPECT_LE(piled.nodes, capCost.nodes + kNodeSlack) << what;
         EXPECT_LE(piled.actions, capCost.actions + kActionSlack) << what;
         EXPECT_LE(piled.timers, capCost.timers + kTimerSlack) << what;
-        EXPECT_LE(piled.bytes, capCost.bytes + kByteSlack) << what;
+        if (engine::valuePoolEnabled()) {
+            EXPECT_LE(piled.bytes, capCost.bytes + kByteSlack) << what;
+        }
     }
 
     static constexpr uint16_t kWarmUpNumber = 1;  // no class has it: read, then dropped
