@@ -178,8 +178,17 @@ std::optional<bool> PaidRequests::sendFree(uint32_t number, Fields fields) {
     return sendAs({number, {}}, Kind::free, fields);
 }
 
+std::optional<bool> PaidRequests::sendFree(uint32_t number, const Goods& goods, Fields fields) {
+    return sendAs({number, goods}, Kind::free, fields);
+}
+
 bool PaidRequests::runFree(uint32_t number, const std::function<bool()>& sender) {
     return release({number, {}}, Kind::free, sender);
+}
+
+bool PaidRequests::runFree(uint32_t number, const Goods& goods,
+                           const std::function<bool()>& sender) {
+    return release({number, goods}, Kind::free, sender);
 }
 
 std::optional<bool> PaidRequests::sendUnpaid(uint32_t number, Fields fields) {

@@ -77,7 +77,9 @@ class PaidRequests {
     // A free send that the server may still price (the last free refresh, the first card flip,
     // an attempt paid with material): a tap quoted at 0, one in flight as for a paid one.
     std::optional<bool> sendFree(uint32_t number, Fields fields = {});
+    std::optional<bool> sendFree(uint32_t number, const Goods& goods, Fields fields);
     bool runFree(uint32_t number, const std::function<bool()>& sender);
+    bool runFree(uint32_t number, const Goods& goods, const std::function<bool()>& sender);
     // A send of a paid number that spends nothing: released for this send, waiting for nothing.
     std::optional<bool> sendUnpaid(uint32_t number, Fields fields = {});
     bool runUnpaid(uint32_t number, const std::function<bool()>& sender);

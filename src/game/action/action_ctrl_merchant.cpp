@@ -102,7 +102,7 @@ void ActionCtrl::sender12857() {
     sendRequest(12857);
 }
 bool ActionCtrl::sender12858Paid(int64_t index) {
-    const auto sent = PaidRequests::getInstance().send(12858, {{"index", Value(index)}});
+    const auto sent = PaidRequests::getInstance().send(12858, {index}, {{"index", Value(index)}});
     return sent && *sent;
 }
 bool ActionCtrl::sender12859Paid(int64_t type) {

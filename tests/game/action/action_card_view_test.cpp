@@ -239,6 +239,21 @@ TEST_F(CardPageTest, AFreeCardClaimsAtOnceAndAGoldCardAsksUnlessSilencedToday) {
     EXPECT_NE(showing(">40<"), nullptr);
 }
 
+// A free claim waits for its own card only: another card's claim goes while it waits.
+TEST_F(CardPageTest, AFreeCardsClaimWaitsOnlyForItsOwnCard) {
+    auto* page = open<game::ActionNewBuyView>(
+        7, "[" + cardGoal(1, priced(0)) + "," + cardGoal(2, priced(0)) + "]");
+    tapNode(named(page->item_list.at(1)->getRoot(), "card_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 1, "arg": 1}}])");
+    tapNode(named(page->item_list.at(2)->getRoot(), "card_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 2, "arg": 1}}])");
+    play(R"([{"wait": 0.3}])");
+    tapNode(named(page->item_list.at(1)->getRoot(), "card_btn"));
+    drain();
+    EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{1, 2}))
+        << "the first card's claim still waits";
+}
+
 // The price moves between the question and its tap: the tap buys nothing and asks again.
 TEST_F(CardPageTest, AGoldCardBuysOnlyAtThePriceItsQuestionShowed) {
     auto* page = open<game::ActionNewBuyView>(7, "[" + cardGoal(1, priced(30)) + "]");

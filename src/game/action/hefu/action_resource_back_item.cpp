@@ -121,7 +121,8 @@ void ActionResourceBackItem::onRecover() {
     const int64_t id = holiday_vo["id"].toInt(0), order = holiday_vo["order"].toInt(0);
     ActionCtrl* const c = ctrl;
     const auto recover = [c, id, type, order] {
-        PaidRequests::getInstance().run(16647, [c, id, type, order] {
+        // One recovery of a row waits at a time; another row's goes meanwhile.
+        PaidRequests::getInstance().run(16647, {type, id, order}, [c, id, type, order] {
             c->sender16647(id, type, order);
             return true;
         });

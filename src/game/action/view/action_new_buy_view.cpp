@@ -232,8 +232,8 @@ void ActionNewBuyItem::onPress() {
     const int64_t bid = holiday_bid, aim = holiday_vo->aim;
     ActionCtrl* const c = ctrl;
     if (cost <= 0) {
-        // A free claim the server prices by the aim: one in flight, as a paid one.
-        PaidRequests::getInstance().runFree(16604,
+        // A free claim the server prices by the aim: one in flight per card, as a paid one.
+        PaidRequests::getInstance().runFree(16604, {bid, aim},
                                             [c, bid, aim] { return c->sender16604(bid, aim, 1); });
         return;
     }
@@ -342,7 +342,7 @@ void ActionMoneyBuyItem::onPress() {
     const int64_t bid = holiday_bid, aim = holiday_vo->aim;
     if (shown->price <= 0) {
         ActionCtrl* const c = ctrl;
-        PaidRequests::getInstance().runFree(16604,
+        PaidRequests::getInstance().runFree(16604, {bid, aim},
                                             [c, bid, aim] { return c->sender16604(bid, aim, 1); });
         return;
     }

@@ -21,6 +21,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
+#include "game/action/action_nodes.h"
 #include "game/action/hefu/action_resource_back.h"
 #include "game/action/hefu/action_resource_back_item.h"
 #include "game/action/kaifu/action_kai_fu_exchange.h"
@@ -34,6 +35,8 @@
 #include "game/action/rank/rank_testing.h"
 #include "game/action/view/action_panel.h"
 #include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 
 namespace {
 
@@ -321,6 +324,37 @@ TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {
     ctrl().sender16647(1, 1, 1);
     play(R"([{"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1, "order": 1}}])");
     EXPECT_TRUE(flown.empty()) << "a hidden row";
+}
+
+// A recovery spends ingots and waits for its own row only: another row's goes meanwhile.
+TEST_F(KaiFuPagesTest, ARowsRecoveryWaitsOnlyForItsOwnRow) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    role.set("gold", Value(1000));
+    net.deliver(10301, role);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+    answerList(game::ActionIDConstants::KaiFu,
+               R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"}])");
+    play(R"([{"expect": 16646, "fields": {"type": 1}},
+             {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": )" +
+         entries(2) + "}}]");
+    auto* page = dynamic_cast<game::ActionResourceBack*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->rows().size(), 2u);
+    for (const size_t at : {0, 1, 0}) {
+        SCOPED_TRACE(at);
+        rank_testing::tapNode(named(page->rows()[at]->getRoot(), "recover_btn"));
+        const auto confirm =
+            action_testing::findNode(engine::Director::getInstance().getRunningScene(),
+                                     [](const auto& n) { return text(n) == "确定"; });
+        ASSERT_NE(confirm, nullptr);
+        rank_testing::tapNode(confirm);
+        play(R"([{"wait": 0.3}])");
+    }
+    const std::vector<int64_t> firstTwo{*page->rows()[0]->getAim(), *page->rows()[1]->getAim()};
+    EXPECT_EQ(sentField(16647, "id"), firstTwo) << "the first row's recovery still waits";
 }
 
 TEST_F(KaiFuPagesTest, TheLuckPagePlacesItsSkeletonsAndLeadsToTheGrowthTab) {

@@ -376,25 +376,29 @@ TEST_F(MerchantAssetBarsTest, ADayTickHoldsForItsRefreshKindAndItsPrice) {
     EXPECT_EQ(refreshes(), 2u) << "at 10 it goes at once";
 }
 
-// A goods slot that the server prices at 0 is asked at 0 and bought.
-TEST_F(MerchantAssetBarsTest, AGoodsSlotPricedAtZeroIsBought) {
-    ctrl().openTravelShop();
-    play(R"([{"expect": 12857}])");
-    const int64_t now = static_cast<int64_t>(net.getTime());
-    play(R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(now + 9000) +
-         R"(, "shop_status": 1, "end_time2": )" + std::to_string(now + 900) +
-         R"(, "asset": 1, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1,
-            "goods_list": [{"index": 1, "id": 1, "item_bid": 1, "item_cnt": 100, "pay_type": 1,
-              "price": 0, "rest_time": 2, "items": [], "discount": 100, "effect": 0}],
-            "extra_list": []}}, {"wait": 0.2}])");
-    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
-    ASSERT_TRUE(view);
-    // A touch on the slot below its goods icon.
-    const auto slot = view->cells_list[1]->root;
+// A 12857 record whose goods slots `indexes` sell at 0 gold.
+std::string goodsAtZero(double now, const std::vector<int64_t>& indexes) {
+    std::string goods;
+    for (const int64_t i : indexes)
+        goods += (goods.empty() ? "" : ",") + std::string(R"({"index": )") + std::to_string(i) +
+                 R"(, "id": 1, "item_bid": 1, "item_cnt": 100, "pay_type": 1, "price": 0,
+                 "rest_time": 2, "items": [], "discount": 100, "effect": 0})";
+    const int64_t t = static_cast<int64_t>(now);
+    return R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(t + 9000) +
+           R"(, "shop_status": 1, "end_time2": )" + std::to_string(t + 900) +
+           R"(, "asset": 1, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1, "goods_list": [)" +
+           goods + R"(], "extra_list": []}}, {"wait": 0.2}])";
+}
+
+// A touch on the slot below its goods icon.
+void tapSlot(const game::TravelShopMainView& view, size_t at) {
+    const auto slot = view.cells_list.at(static_cast<int>(at))->root;
     engine::EventDispatcher::getInstance().tap(
         slot->convertToWorldSpace({slot->getContentSize().width / 2, 8}));
-    ASSERT_NE(showing("是否花费"), nullptr) << "the question shows the price 0";
-    EXPECT_NE(showing(" 0<img"), nullptr);
+}
+
+// The shown "购买" of the running scene.
+engine::NodePtr buyButton() {
     engine::NodePtr buy;
     std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
         if (!engine::isLive(n) || !n->isVisible()) return;
@@ -405,10 +409,40 @@ TEST_F(MerchantAssetBarsTest, AGoodsSlotPricedAtZeroIsBought) {
             walk(c);
     };
     walk(engine::Director::getInstance().getRunningScene());
-    ASSERT_NE(buy, nullptr);
-    tapNode(buy);
+    return buy;
+}
+
+// A goods slot that the server prices at 0 is asked at 0 and bought.
+TEST_F(MerchantAssetBarsTest, AGoodsSlotPricedAtZeroIsBought) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    play(goodsAtZero(net.getTime(), {1}));
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    tapSlot(*view, 1);
+    ASSERT_NE(showing("是否花费"), nullptr) << "the question shows the price 0";
+    EXPECT_NE(showing(" 0<img"), nullptr);
+    ASSERT_NE(buyButton(), nullptr);
+    tapNode(buyButton());
     play(R"([{"wait": 0.05}])");
     EXPECT_EQ(sentField(12858, "index"), std::vector<int64_t>{1});
+}
+
+// A slot's purchase waits for its own answer only: another slot's goes meanwhile.
+TEST_F(MerchantAssetBarsTest, ASlotsPurchaseWaitsOnlyForItsOwnSlot) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    play(goodsAtZero(net.getTime(), {1, 2}));
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    for (const size_t at : {1, 2, 1}) {
+        tapSlot(*view, at);
+        ASSERT_NE(buyButton(), nullptr) << "slot " << at;
+        tapNode(buyButton());
+        play(R"([{"wait": 0.3}])");
+    }
+    EXPECT_EQ(sentField(12858, "index"), (std::vector<int64_t>{1, 2}))
+        << "the first slot's purchase still waits";
 }
 
 }  // namespace

@@ -183,6 +183,25 @@ TEST_F(TreasureWindowsTest, TheConfirmationBuysThePeriodItShows) {
     EXPECT_EQ(sentField(16632, "version"), std::vector<int64_t>{4});
 }
 
+// A purchase waits for its own order only: another order's goes while it waits.
+TEST_F(TreasureWindowsTest, APurchaseWaitsOnlyForItsOwnOrder) {
+    play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "end_time": 0,
+              "remain_sec": 100, "list": [
+              {"type": 10, "order_bid": 12, "version": 3, "tag": 0, "rest": 0, "total": 100,
+               "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1},
+              {"type": 10, "order_bid": 13, "version": 3, "tag": 0, "rest": 0, "total": 100,
+               "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1}]}}])");
+    for (const int64_t bid : {12, 13, 12}) {
+        auto alert =
+            game::ActionTreasureBuyAlert::show(&ctrl(), data().getTreasureVoByKey(10, bid, 3), 10);
+        alert->confirm();
+        drain();
+        alert->close();
+    }
+    EXPECT_EQ(sentField(16632, "order_bid"), (std::vector<int64_t>{12, 13}))
+        << "the first order's purchase still waits";
+}
+
 TEST_F(TreasureWindowsTest, AnOrderDroppedByARefreshStaysWholeForTheWindowHoldingIt) {
     zonePage(0, 100);
     const game::ActionTreasureVoPtr held = order();
