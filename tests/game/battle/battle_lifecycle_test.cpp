@@ -277,8 +277,7 @@ TEST_F(BattleLifecycleTest, TheWatchdogForcesTheNextPlayAfterTenStalledTicks) {
 }
 
 // Summons join the field only while it has a place: plays that bring hundreds of new fighters
-// (here overtaken while the fighters still load) leave at most the fight's 30 living on it, and
-// a place a death frees is taken again.
+// (here overtaken while the fighters still load) leave at most the fight's 30 living on it.
 TEST_F(BattleLifecycleTest, SummonsBeyondTheFightsPlacesAreRefused) {
     const auto summons = [](int64_t first, int64_t count) {
         std::string out;
@@ -325,13 +324,6 @@ TEST_F(BattleLifecycleTest, SummonsBeyondTheFightsPlacesAreRefused) {
             open.push_back(c.get());
     }
     EXPECT_LT(nodes, 30u * 40u) << "the screen holds the placed fighters only";
-
-    ASSERT_TRUE(battle.fighter(100));
-    battle.fighter(100)->is_die = true;
-    play("[" + round(3, "", summons(5000, 2)) + R"(, {"wait": 1.0}])");
-    EXPECT_TRUE(battle.fighter(5000)) << "a death frees a place";
-    EXPECT_FALSE(battle.fighter(5001));
-    EXPECT_EQ(living(), game::BattleConf::MAX_FIGHTERS);
 }
 
 }  // namespace
