@@ -311,6 +311,8 @@ constexpr ServerListCap kCaps[] = {
     {16637, "num_list", 1000,
      "the own share numbers of one order: held as text and drawn fifty a page as the list "
      "scrolls; the server marks a list it cut itself (status 1)"},
+    {16646, "list", 512, "the resource recovery's entries, as 19600's"},
+    {16648, "list", 512, "the resource recovery's entries, as 19602's"},
     {17116, "list", 256, "the daily goals pushed at once"},
     {17706, "item_list", 100, "the pieces one tap levels up"},
     {17902, "rank_list", 100, "the arena's opponents"},

@@ -29,7 +29,7 @@ class ServerListGateTest : public game_testing::GameServicesTest {
         GameServicesTest::TearDown();
     }
     static constexpr uint32_t kWatched[] = {16679, 18021, 22000, 12766, 13003,
-                                            10502, 12722, 16603, 16635};
+                                            10502, 12722, 16603, 16635, 16646};
 
     // `n` entries, numbered from 1 in their field `key`, each with `fields` besides.
     static std::string entries(int n, const std::string& key, const std::string& fields = "") {
@@ -130,6 +130,10 @@ TEST_F(ServerListGateTest, EveryListArrivesAtItsRowsSizeOrTheDefault) {
          "item_bid", R"("num": 1, "is_bind": 0)", 12, 12, 1},
         {"a bag's whole contents arrive whole", 10502, "items", R"("bag_code": 1, )", "id",
          R"("bid": 10001, "quantity": 1)", 255, 255, 1},
+        {"the resource recovery's entries arrive whole", 16646, "list",
+         R"("type": 1, "countdown": 0, )", "id",
+         R"("order": 1, "tot_time": 1, "status": 0, "reward_list": [], "coin_type1": 1, "coin1": 1)",
+         300, 300, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,6 +29,8 @@ namespace BattleConf {
 inline constexpr int64_t BATTLE_EXIT = 2;  // the result of a left or aborted battle
 inline constexpr int64_t TYPE_ENEMY = -1;
 inline constexpr int64_t TYPE_ROLE = 1;
+// The places of a fight, both sides together: no more fighters live on the field at once.
+inline constexpr int64_t MAX_FIGHTERS = 30;
 }  // namespace BattleConf
 
 // The one battle player: from the server's fight data until the battle screen is taken down.
@@ -81,7 +83,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
 
     // ---- roster and load readiness
     void createBattleRole(const engine::Value& fighters);
-    void addRole(const engine::Value& record, int64_t index = 0);
+    // False when the record is a new fighter refused because the field is full (MAX_FIGHTERS
+    // living); a known id and a relive are not refused.
+    bool addRole(const engine::Value& record, int64_t index = 0);
     void addRoleList(const engine::Value& fighters) override { addRoleList(fighters, nullptr); }
     void addRoleList(const engine::Value& fighters, BattleRole* attacker);
     void roleReady(BattleRole& fighter);

@@ -60,21 +60,29 @@ void Battle::changeReadyWait(int64_t delta) {
 }
 
 void Battle::createBattleRole(const Value& fighters) {
+    int64_t refused = 0;
     for (int64_t i = 1; i <= fighters.size(); ++i)
-        addRole(fighters[i], i);
+        refused += addRole(fighters[i], i) ? 0 : 1;
+    if (refused > 0)
+        engine::logWarning("battle: the field is full, %lld fighters not placed",
+                           static_cast<long long>(refused));
     if (const auto v = battle_view()) v->checkCureIconShow();
 }
 
-void Battle::addRole(const Value& record, int64_t) {
-    if (!record.isTable()) return;
+bool Battle::addRole(const Value& record, int64_t) {
+    if (!record.isTable()) return true;
     const int64_t id = record["id"].toInt(0);
     if (BattleRole* existing = fighter(id)) {
-        if (!existing->is_die || existing->group != record["group"].toInt(0)) return;
+        if (!existing->is_die || existing->group != record["group"].toInt(0)) return true;
         existing->setGridPos(record);
         changeReadyWait(1);
         existing->isAddReadWaitState = true;
         existing->relive();
     } else {
+        int64_t living = 0;
+        for (const auto& [known, f] : all_obj)
+            living += f->is_die ? 0 : 1;
+        if (living >= BattleConf::MAX_FIGHTERS) return false;
         changeReadyWait(1);
         if (isOwnFighter(id)) record.set("is_main_role", true);
         BattleRolePtr made = BattleRole::New(record);
@@ -87,6 +95,7 @@ void Battle::addRole(const Value& record, int64_t) {
         lingli = own->anger;
         if (const auto v = battle_view()) v->setLingli(Value(lingli));
     }
+    return true;
 }
 
 void Battle::addRoleList(const Value& fighters, BattleRole*) {
@@ -97,9 +106,13 @@ void Battle::addRoleList(const Value& fighters, BattleRole*) {
         fighters[i].set("special_born", true);
         last[fighters[i]["id"].toInt(0)] = i;
     }
+    int64_t refused = 0;
     for (int64_t i = 1; i <= fighters.size(); ++i) {
-        if (last[fighters[i]["id"].toInt(0)] == i) addRole(fighters[i], i);
+        if (last[fighters[i]["id"].toInt(0)] == i && !addRole(fighters[i], i)) ++refused;
     }
+    if (refused > 0)
+        engine::logWarning("battle: the field is full, %lld summoned fighters not placed",
+                           static_cast<long long>(refused));
     if (const auto v = battle_view()) v->checkCureIconShow();
 }
 

@@ -276,4 +276,54 @@ TEST_F(BattleLifecycleTest, TheWatchdogForcesTheNextPlayAfterTenStalledTicks) {
     EXPECT_EQ(battle.check_error_time, 7);
 }
 
+// Summons join the field only while it has a place: plays that bring hundreds of new fighters
+// (here overtaken while the fighters still load) leave at most the fight's 30 living on it.
+TEST_F(BattleLifecycleTest, SummonsBeyondTheFightsPlacesAreRefused) {
+    const auto summons = [](int64_t first, int64_t count) {
+        std::string out;
+        for (int64_t id = first; id < first + count; ++id)
+            out += std::string(id > first ? ", " : "") + R"({"id": )" + std::to_string(id) +
+                   R"(, "srv_id": "mon", "name": "援", "pos": )" + std::to_string(id % 9 + 1) +
+                   R"(, "group": 1, "hp_max": 10, "hp": 10})";
+        return out;
+    };
+    const auto round = [](int64_t no, const std::string& plays, const std::string& brought) {
+        const std::string n = std::to_string(no);
+        return R"({"send": 20013, "fields": {"round": )" + n + R"(, "round_wave": )" + n +
+               R"(, "time": 15, "summon_play": [)" + brought +
+               R"(]}}, {"send": 20012, "fields": {"round": )" + n + R"(, "skill_play": [)" + plays +
+               "]}}";
+    };
+    const auto living = [&] {
+        int64_t n = 0;
+        for (const auto& [id, f] : battle.all_obj)
+            n += f->is_die ? 0 : 1;
+        return n;
+    };
+    std::string plays;
+    for (int64_t p = 0; p < 10; ++p)
+        plays += std::string(p > 0 ? ", " : "") + R"({"order": )" + std::to_string(p + 1) +
+                 R"(, "user_id": 2, "skill_id": 0, "summon_play": [)" + summons(100 + 30 * p, 30) +
+                 "]}";
+    std::string script = kFight;
+    script.replace(script.find(R"({"wait")"), std::string::npos,
+                   round(1, plays, "") + ", " +
+                       round(2, R"({"order": 1, "user_id": 2, "skill_id": 0})", "") + "]");
+    play(script);
+    step(1.0);
+    EXPECT_EQ(living(), game::BattleConf::MAX_FIGHTERS);
+    EXPECT_EQ(battle.all_obj.size(), static_cast<size_t>(game::BattleConf::MAX_FIGHTERS));
+    ASSERT_TRUE(battle.getScene());
+    size_t nodes = 0;
+    std::vector<engine::Node*> open{battle.getScene().get()};
+    while (!open.empty()) {
+        engine::Node* n = open.back();
+        open.pop_back();
+        ++nodes;
+        for (const auto& c : n->getChildren())
+            open.push_back(c.get());
+    }
+    EXPECT_LT(nodes, 30u * 40u) << "the screen holds the placed fighters only";
+}
+
 }  // namespace
