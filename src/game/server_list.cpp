@@ -134,6 +134,8 @@ class Bounder {
   public:
     explicit Bounder(uint32_t number) : number_(number) {}
 
+    bool cut() const { return cut_; }
+
     void record(const Value& record, int depth) {
         if (depth >= kMaxDepth) return;
         const size_t at = path_.size();
@@ -156,7 +158,10 @@ class Bounder {
         const ServerListCap* row = rowOf(path_);
         const size_t cap = row ? row->cap : kDefaultListCap;
         const Value list = cutLogged(number_, value, path_, cap, row);
-        if (!list.sameTable(value)) holder.set(key, list);
+        if (!list.sameTable(value)) {
+            holder.set(key, list);
+            cut_ = true;
+        }
         for (const Value& entry : list.elements())
             if (entry.isTable()) record(entry, depth);
     }
@@ -170,17 +175,24 @@ class Bounder {
     const uint32_t number_;
     std::string path_;
     std::map<std::string, std::optional<ServerListCap>> rows_;
+    bool cut_ = false;
 };
 
 }  // namespace
 
-void boundServerLists(uint32_t number, const Value& message) {
-    if (!message.isTable()) return;
-    Bounder(number).record(message, 0);
+bool boundServerLists(uint32_t number, const Value& message) {
+    if (!message.isTable()) return false;
+    Bounder bounder(number);
+    bounder.record(message, 0);
+    return bounder.cut();
 }
 
 void installServerListGate() {
-    services::GameNet::getInstance().setMessageGate(&boundServerLists);
+    services::GameNet::getInstance().setMessageGate(
+        [](uint32_t number, const Value& message) -> std::optional<Value> {
+            if (!boundServerLists(number, message)) return std::nullopt;
+            return message.deepCopy();
+        });
 }
 
 }  // namespace game

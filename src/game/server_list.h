@@ -53,9 +53,11 @@ size_t takeListCap(uint32_t number, const char* name, size_t designCount = kNoDe
 // cap of its row, found by its path ("reward_list.rewards", cut in every entry kept of
 // reward_list) or its own name, else to kDefaultListCap. Outer lists are cut first, so a
 // nested list is cut only in the entries kept. No handler, model or view then sees an
-// unbounded list, whether it calls takeList or not.
-void boundServerLists(uint32_t number, const engine::Value& message);
-// Runs boundServerLists on every message before its handlers see it.
+// unbounded list, whether it calls takeList or not. True when a list was cut.
+bool boundServerLists(uint32_t number, const engine::Value& message);
+// Runs boundServerLists on every message before its handlers see it. A message it cut reaches
+// them as a copy of what was kept: a record a handler keeps then holds that, not the whole
+// frame it was cut from.
 void installServerListGate();
 
 }  // namespace game

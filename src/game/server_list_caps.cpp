@@ -13,8 +13,8 @@ namespace {
 // table lets grow past it has a row here: what the player holds (bags, mail, friends, guild
 // members, tasks, achievements, heroes and partners), the rankings, the auction's listing. The
 // lists that take the default because nothing states a larger count include: a map grid's
-// roles, monsters and elements (10201, 10202), a holiday's goals and their items, effects and
-// ranks (16603, 16620) and the holidays of a group (16601), the event pages' items and steps
+// roles, monsters and elements (10201, 10202), a holiday's goals, effects and ranks (16603,
+// 16620) and the holidays of a group (16601), the event pages' items and steps
 // (16626, 16644, 16672, 16674), the partner-coming missions (22000), the travel shop's goods and
 // score boxes (12857), the vitality steps (13790), the find-back list (14107), the sign-in
 // rewards (14101), the cross-server steps and their servers (18402), the qualification boards
@@ -41,6 +41,10 @@ constexpr ServerListCap kCaps[] = {
     {19810, "show_rewards", 4, "the golden cicada result's four cards"},
 
     // action
+    {16603, "aim_list.item_list", 20,
+     "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight, a daily "
+     "gift's card the one of its day; nothing states more"},
+    {16620, "holiday_list.aim_list.item_list", 20, "a goal's rewards, as 16603's"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
     {16665, "record_list", 15, "the firecracker tower's record lines"},
@@ -251,6 +255,7 @@ constexpr ServerListCap kCaps[] = {
     {20010, "fighter_info_list.skills", 50,
      "a fighter's skills: the own fighter's skill buttons, as 20035's cooldown"},
     {20012, "skill_play.summon_play", 30, "the fighters a round brings in, as 20013"},
+    {20012, "skill_play.summon_play.skills", 50, "a fighter's skills, as 20010's"},
     {20013, "summon_play.skills", 50, "a fighter's skills: the own fighter's skill buttons"},
     {20013, "order_list", 30, "the fighters' order: one entry per fighter"},
     {20015, "fighter_list.skills", 50, "a fighter's skills: the own fighter's skill buttons"},

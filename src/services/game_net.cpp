@@ -379,13 +379,15 @@ void GameNet::deliver(uint32_t number, const engine::Value& message) {
         engine::logDebug("GameNet: no handler for message %u", number);
         return;
     }
-    if (impl_->messageGate) impl_->messageGate(number, message);
+    std::optional<engine::Value> bounded;
+    if (impl_->messageGate) bounded = impl_->messageGate(number, message);
+    const engine::Value& delivered = bounded ? *bounded : message;
     const std::vector<std::shared_ptr<Binding>> snapshot = it->second;
     for (const auto& b : snapshot) {
         if (!b->live) continue;  // unregistered by an earlier handler of this message
         const std::shared_ptr<const Handler> fn = b->fn;
         try {
-            (*fn)(message);
+            (*fn)(delivered);
         } catch (const std::exception& e) {
             reportError(impl_->errorHook, e.what(),
                         engine::formatText("handler '%s' of message %u", b->name.c_str(), number));

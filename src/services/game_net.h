@@ -27,9 +27,11 @@ class GameNet {
     // Whether a request of a number may go out now. The layer above sets it to hold its own
     // rules on every request, whichever way it was written; a refused one is not queued.
     using SendGate = std::function<bool(uint32_t number)>;
-    // Sees every message before its handlers do and may bound it in place (the layer above cuts
-    // the lists it carries), whichever handler or view reads it later.
-    using MessageGate = std::function<void(uint32_t number, const engine::Value& message)>;
+    // Sees every message before its handlers do and may bound it (the layer above cuts the lists
+    // it carries), whichever handler or view reads it later. What it returns is delivered in the
+    // message's place, so that the frame it came from is freed; none: the message as it is.
+    using MessageGate =
+        std::function<std::optional<engine::Value>(uint32_t number, const engine::Value& message)>;
     // Where a frame stands in a fight, for keeping the last battle; the battle feature knows its
     // numbers and tells through `setBattleFrames`.
     enum class BattleFrame { Other, Start, During, End };

@@ -63,7 +63,7 @@ void scalar(std::vector<uint8_t>& out, char letter, int64_t i) {
 }
 
 void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const ListPath& path,
-           size_t depth, int64_t index, int n) {
+           size_t depth, int64_t index, int n, int outer) {
     for (const FieldRule& f : fields) {
         if (f.kind == FieldKind::Scalar) {
             scalar(out, f.letter, index);
@@ -71,11 +71,11 @@ void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const L
         }
         const bool onPath = depth < path.steps.size() && path.steps[depth] == &f;
         const bool last = onPath && depth + 1 == path.steps.size();
-        const int count = !onPath ? 0 : last ? n : 1;
+        const int count = !onPath ? 0 : last ? n : outer;
         out.push_back(static_cast<uint8_t>(count >> 8));
         out.push_back(static_cast<uint8_t>(count & 0xff));
         for (int i = 1; i <= count; ++i)
-            write(out, elementsOf(f), path, depth + 1, last ? i : 1, n);
+            write(out, elementsOf(f), path, depth + 1, count > 1 ? i : 1, n, outer);
     }
 }
 
@@ -97,25 +97,29 @@ std::vector<ListPath> listPaths(const base::MessageClass& cls) {
     return out;
 }
 
-int largest(const base::MessageClass& cls, const ListPath& path) {
-    // Every field of every record costs one value of the budget, and every element one.
+int largest(const base::MessageClass& cls, const ListPath& path, int outer) {
+    // Every field of every record costs one value of the budget, and every element one; the
+    // list at the path comes once in every entry of the lists around it.
     size_t fixed = cls.parsed.size();
-    for (size_t d = 0; d + 1 < path.steps.size(); ++d)
-        fixed += 1 + elementsOf(*path.steps[d]).size();
+    size_t times = 1;
+    for (size_t d = 0; d + 1 < path.steps.size(); ++d) {
+        times *= static_cast<size_t>(outer);
+        fixed += times * (1 + elementsOf(*path.steps[d]).size());
+    }
     const std::span<const FieldRule> element = elementsOf(*path.steps.back());
-    const size_t perValue = 1 + element.size();
+    const size_t perValue = times * (1 + element.size());
     const size_t budget = services::GameNet::kMaxFrameValues - 16;
     const size_t byValues = budget > fixed ? (budget - fixed) / perValue : 0;
-    const size_t fixedBytes = body(cls, path, 0).size();
+    const size_t fixedBytes = body(cls, path, 0, outer).size();
     const size_t room = services::GameNet::kMaxFrameBody - 3;
-    const size_t byBytes =
-        room > fixedBytes ? (room - fixedBytes) / std::max<size_t>(wireSize(element), 1) : 0;
+    const size_t perBytes = times * std::max<size_t>(wireSize(element), 1);
+    const size_t byBytes = room > fixedBytes ? (room - fixedBytes) / perBytes : 0;
     return static_cast<int>(std::min<size_t>({65535, byValues, byBytes}));
 }
 
-std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n) {
+std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n, int outer) {
     std::vector<uint8_t> out;
-    write(out, cls.parsed, path, 0, 1, n);
+    write(out, cls.parsed, path, 0, 1, n, outer);
     return out;
 }
 

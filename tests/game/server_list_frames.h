@@ -19,13 +19,14 @@ struct ListPath {
 std::vector<ListPath> listPaths(const base::MessageClass& cls);
 
 // The longest the path's list can be in one frame: 65,535 entries, or what the frame's bytes
-// and its decoding budget hold, the lists around it carrying one entry each.
-int largest(const base::MessageClass& cls, const ListPath& path);
+// and its decoding budget hold, each list around it carrying `outer` entries.
+int largest(const base::MessageClass& cls, const ListPath& path, int outer = 1);
 
 // A body of the class whose list at the path carries n entries of the smallest size (texts
-// empty, the lists inside them empty), the lists around it one entry each and every other list
+// empty, the lists inside them empty), each list around it `outer` entries and every other list
 // empty. The numbers of entry i are i (wrapped to their width), the others 1, so that keys
 // differ from entry to entry.
-std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n);
+std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n,
+                          int outer = 1);
 
 }  // namespace server_list_frames

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/value.h"
 #include "game/game_services_fixture.h"
 #include "game/server_list_caps.h"
 #include "support/log_capture.h"
@@ -149,9 +150,13 @@ TEST_F(ServerListGateTest, EveryListArrivesAtItsRowsSizeOrTheDefault) {
     }
 }
 
-// A list without a row is cut at every depth: the goals of a holiday and each goal's items.
+// A list without a row is cut at every depth: the goals of a holiday and each goal's own
+// arguments; each goal's rewards, which have a row, at theirs.
 TEST_F(ServerListGateTest, ListsWithoutARowAreCutInEveryEntryKept) {
-    const std::string aim = R"("aim_str": "", "status": 0, "int_args": [], "item_list": )" +
+    const auto items = game::serverListCap(16603, "aim_list.item_list");
+    ASSERT_TRUE(items);
+    const std::string aim = R"("aim_str": "", "status": 0, "int_args": )" +
+                            entries(150, "key", R"("val": 1)") + R"(, "item_list": )" +
                             entries(150, "bid", R"("num": 1)");
     play(R"([{"send": 16603, "fields": {"bid": 1, "remain_sec": 0, "finish": 0, "aim_list": )" +
          entries(150, "aim", aim) +
@@ -160,8 +165,21 @@ TEST_F(ServerListGateTest, ListsWithoutARowAreCutInEveryEntryKept) {
     ASSERT_FALSE(got.empty());
     const Value list = got.back()["aim_list"];
     ASSERT_EQ(list.elements().size(), game::kDefaultListCap);
-    for (const Value& goal : list.elements())
-        ASSERT_EQ(goal["item_list"].elements().size(), game::kDefaultListCap);
+    for (const Value& goal : list.elements()) {
+        ASSERT_EQ(goal["int_args"].elements().size(), game::kDefaultListCap);
+        ASSERT_EQ(goal["item_list"].elements().size(), items->cap);
+    }
+}
+
+// What a handler keeps of a cut frame is the part kept: the whole frame it was cut from is
+// freed once its handlers have run.
+TEST_F(ServerListGateTest, ARecordKeptFromACutFrameHoldsNoMoreThanTheCut) {
+    const size_t before = engine::valueArenaStats().arenas;
+    play(R"([{"send": 22000, "fields": {"mission_list1": )" + entries(20000, "id") +
+         R"(}}, {"wait": 0.1}])");
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back()["mission_list1"].elements().size(), game::kDefaultListCap);
+    EXPECT_EQ(engine::valueArenaStats().arenas, before) << "no decoded frame is held";
 }
 
 // The own orders keep every running order, however many closed ones the server sends first.

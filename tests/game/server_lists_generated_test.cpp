@@ -57,7 +57,7 @@ const DesignCount kDesignCounts[] = {
     {10514, "bag_to_eqm", 256, "an entry per worn place: a one-byte place"},
     {10514, "bag_replace_eqm", 256, "an entry per worn place: a one-byte place"},
     {10578, "item_list", 256, "the candidates of a gift: a one-byte place each"},
-    {10924, "act_list", 256, "the activity states: a one-byte activity kind"},
+    {10924, "act_list", 256, "the activity states: one per activity of the design"},
     {13077, "assets", 256, "a one-byte asset code each"},
     {15700, "shenqi_list", 255, "one artifact per one-byte artifact id"},
     {15801, "surface_list", 1000, "the beast's skins and stages of the design"},
@@ -67,13 +67,13 @@ const DesignCount kDesignCounts[] = {
     {16403, "chengjiu", 1000, "the achievements of the design"},
     {16404, "chengjiu_rate", 1000, "the achievements of the design"},
     {17116, "list", 256, "the daily goals: a one-byte goal kind"},
-    {18020, "item_list", 200, "an auction page"},
-    {18020, "buy_list", 200, "an auction page"},
-    {18020, "notice_list", 200, "an auction page"},
-    {18021, "item_list", 200, "an auction page"},
-    {18024, "record_list", 200, "an auction page"},
-    {18025, "record_list", 200, "an auction page"},
-    {18026, "notice_list", 200, "an auction page"},
+    {18020, "item_list", 200, "the auction's whole listing"},
+    {18020, "buy_list", 200, "the auction's whole listing"},
+    {18020, "notice_list", 200, "the auction's whole listing"},
+    {18021, "item_list", 200, "the guild auction's whole listing"},
+    {18024, "record_list", 200, "the auction's records"},
+    {18025, "record_list", 200, "the auction's records"},
+    {18026, "notice_list", 200, "the auction's notices"},
     {18865, "rank_list", 255, "a ranking page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries: two per daily kind"},
     {19602, "list", 512, "the resource recovery's entries: two per daily kind"},
@@ -93,6 +93,21 @@ int budgetCount(uint32_t number, const std::string& path) {
     for (const DesignCount& d : kDesignCounts)
         if (d.number == number && (path == d.list || own == d.list)) return d.count;
     return static_cast<int>(game::kDefaultListCap);
+}
+
+// The entries each list around a nested list carries when they are full: the least of their
+// budgets (and of their caps, past which the rest is cut anyway); 1 for an outer list.
+int fullOuter(uint32_t number, const ListPath& path) {
+    int outer = 0;
+    std::string around;
+    for (size_t d = 0; d + 1 < path.steps.size(); ++d) {
+        around += (d > 0 ? "." : "") + path.steps[d]->name;
+        const auto cap = static_cast<int>(std::min<size_t>(game::serverListCapOf(number, around),
+                                                           static_cast<size_t>(INT32_MAX)));
+        const int full = std::min(budgetCount(number, around), cap);
+        outer = outer == 0 ? full : std::min(outer, full);
+    }
+    return std::max(outer, 1);
 }
 
 // What a frame leaves behind: the nodes of the running scene, the actions they run (the delayed
@@ -119,11 +134,9 @@ Cost costNow() {
     const struct mallinfo2 heap = mallinfo2();
     const engine::ValuePoolStats pool = engine::valuePoolStats();
     // A pooled block waiting for reuse is held by nobody; blocks average some 48 bytes. A
-    // decoded frame's arena lives while a handler keeps any record of it, until the next
-    // frame: what the decoding budget bounds, left out; what is kept of it is counted.
+    // decoded frame's arena, which lives while a handler keeps any record of it, counts too.
     c.bytes = static_cast<long long>(heap.uordblks + heap.hblkhd + pool.carved) -
-              48LL * static_cast<long long>(pool.free) -
-              static_cast<long long>(engine::valueArenaStats().bytes);
+              48LL * static_cast<long long>(pool.free);
     return c;
 }
 
@@ -220,7 +233,11 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
              [] { game::CrossCtrl::getInstance().openProgPanel(true); }},
             // A battle draws the fight it starts with; the next fight waits for its end.
             {{20010}, "battle", [] {}, [this] { endFight(); }, true},
-            {{20012}, "battle", [this] { startFight(); }, [this] { endFight(); }, true},
+            {{20012, 20013, 20015, 20035},
+             "battle",
+             [this] { startFight(); },
+             [this] { endFight(); },
+             true},
             {{13200}, "team side bar", [this] { enterTeamDungeon(); }, [this] { enterMap(1001); }},
             {{16601},
              "event window",
@@ -324,26 +341,32 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     // again. The largest may leave no more nodes, actions, timers and held bytes than the
     // budget's frame did, and its second time no more than the cap frame added: what frames
     // leave does not pile up.
-    void checkPath(const MessageClass& cls, const ListPath& path, const Opener* window) {
-        const int largest = server_list_frames::largest(cls, path);
+    //
+    // The lists around a nested list carry one entry each, or with `outer` above 1 that many:
+    // the nested list is then at its largest in every entry of the lists around it.
+    void checkPath(const MessageClass& cls, const ListPath& path, const Opener* window,
+                   int outer = 1) {
+        const int largest = server_list_frames::largest(cls, path, outer);
         const int budget = std::min(largest, budgetCount(cls.number, path.name));
         const auto cap = static_cast<int>(
             std::min<size_t>(game::serverListCapOf(cls.number, path.name), largest));
+        if (outer > 1 && largest <= budget) return;  // the frame holds no more than the budget
         const std::string what = std::to_string(cls.number) + " " + cls.name + " " + path.name +
                                  " (" + (window ? window->window : "no window") + "), budget " +
                                  std::to_string(budget) + ", cap " + std::to_string(cap) +
-                                 ", largest " + std::to_string(largest);
+                                 ", largest " + std::to_string(largest) + ", around " +
+                                 std::to_string(outer);
         SCOPED_TRACE(what);
         const bool each = window && window->eachFrame;
         openWindow(window);
         const Cost base = costNow();
-        const std::vector<uint8_t> atMost = server_list_frames::body(cls, path, largest);
-        const Cost atBudget = sendFrame(cls, server_list_frames::body(cls, path, budget));
+        const std::vector<uint8_t> atMost = server_list_frames::body(cls, path, largest, outer);
+        const Cost atBudget = sendFrame(cls, server_list_frames::body(cls, path, budget, outer));
         closeWindow(window);
         openWindow(window);
         const Cost atLargest = sendFrame(cls, atMost);
         if (each) closeWindow(window), openWindow(window);
-        const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap));
+        const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap, outer));
         if (each) closeWindow(window), openWindow(window);
         const Cost again = sendFrame(cls, atMost);
         closeWindow(window);
@@ -360,8 +383,8 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         EXPECT_LE(grown.nodes, budgetCost.nodes + kNodeSlack) << what;
         EXPECT_LE(grown.actions, budgetCost.actions + kActionSlack) << what;
         EXPECT_LE(grown.timers, budgetCost.timers + kTimerSlack) << what;
-        // Without the value pool (the sanitizer build) a decoded frame's values are heap blocks
-        // like any other, which the held bytes cannot tell from what a handler keeps.
+        // The sanitizer build runs without the value pool, on an allocator whose counts
+        // mallinfo2 does not see (it reads zeros): there are no held bytes to compare.
         if (engine::valuePoolEnabled()) {
             EXPECT_LE(grown.bytes, budgetCost.bytes + kByteSlack) << what;
         }
@@ -389,14 +412,19 @@ TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsBudgetCos
         if (cls->module != GetParam()) continue;
         if (net.bindingCount(cls->number) == 0 || kUnreachable.contains(cls->number)) continue;
         for (const ListPath& path : server_list_frames::listPaths(*cls)) {
-            checkPath(*cls, path, nullptr);
+            const int outer = fullOuter(cls->number, path);
+            const auto check = [&](const Opener* o) {
+                checkPath(*cls, path, o);
+                if (outer > 1) checkPath(*cls, path, o, outer);
+            };
+            check(nullptr);
             for (const Opener& o : windows) {
                 if (std::find(o.numbers.begin(), o.numbers.end(), cls->number) == o.numbers.end())
                     continue;
                 if (!o.lists.empty() &&
                     std::find(o.lists.begin(), o.lists.end(), path.name) == o.lists.end())
                     continue;
-                checkPath(*cls, path, &o);
+                check(&o);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -401,7 +402,10 @@ class BattleReplayTest : public GameNetTest {
     void SetUp() override {
         GameNetTest::SetUp();
         net.setBattleFrames({fightKind, [this] { return onScreen; }, [this] { ++cuts; }});
-        net.setMessageGate([this](uint32_t number, const Value&) { gated.push_back(number); });
+        net.setMessageGate([this](uint32_t number, const Value&) -> std::optional<Value> {
+            gated.push_back(number);
+            return std::nullopt;
+        });
         for (const uint32_t n : {kFightStart, kFightRound, kFightEnd, kElsewhere}) {
             net.RegisterMsgOperate(
                 n,

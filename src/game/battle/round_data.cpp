@@ -1,6 +1,7 @@
 #include "game/battle/round_data.h"
 #include "game/server_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -135,7 +136,7 @@ void RoundData::addRoundData(const Value& record) {
             engine::logWarning("battle: round plays after the result, dropped");
             return;
         }
-        not_ready_data.push_back(record);
+        keepNotReady(record);
         return;
     }
     const Value merged = mergeData(record);
@@ -316,6 +317,25 @@ bool RoundData::showNext() {
             common::message(notice.toText());
     }
     return true;
+}
+
+void RoundData::keepNotReady(const Value& record) {
+    const int64_t round = record["round"].toInt(0);
+    const auto same =
+        std::find_if(not_ready_data.begin(), not_ready_data.end(),
+                     [round](const Value& r) { return r["round"].toInt(0) == round; });
+    if (same != not_ready_data.end()) {
+        *same = record;
+        return;
+    }
+    if (not_ready_data.size() >= kMaxWaitingRounds) {
+        engine::logError(
+            "battle: more than %zu rounds came before the fight started; the oldest "
+            "is dropped",
+            kMaxWaitingRounds);
+        not_ready_data.erase(not_ready_data.begin());
+    }
+    not_ready_data.push_back(record);
 }
 
 std::vector<Value> RoundData::takeNotReady() {

@@ -89,7 +89,11 @@ class RoundData {
 
     std::deque<engine::Value> round_data;
     std::vector<engine::Value> round_data_tmp;
+    // Round plays that came before the start, in arrival order: a round sent again replaces
+    // its first copy, and past kMaxWaitingRounds the oldest goes, so rounds with no fight to
+    // play them in do not pile up.
     std::vector<engine::Value> not_ready_data;
+    static constexpr size_t kMaxWaitingRounds = 10;
     engine::Value round_start_data;
     std::optional<int64_t> need_playend;
     int64_t round_num = 0;
@@ -101,6 +105,7 @@ class RoundData {
     bool showNext();  // false when the plays stop for now
     void applyOverTaken();
     void addLaterWave(const engine::Value& record);
+    void keepNotReady(const engine::Value& record);
 
     RoundHost& host_;
     // Later-wave summon records waiting for the one "delayAddRole" timer, each holding one

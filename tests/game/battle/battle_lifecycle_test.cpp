@@ -12,6 +12,7 @@
 #include "game/login/denglu_mgr.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -245,6 +246,28 @@ TEST_F(BattleLifecycleTest, EarlyRoundPlaysAreHeldAndEarlyRoundStartsDropped) {
     play(kFight);
     EXPECT_EQ(sent(20014), 1u) << "the held round is played at the start";
     EXPECT_TRUE(battle.rounds().not_ready_data.empty());
+}
+
+// Rounds with no fight to play them in do not pile up: a round sent again replaces its first
+// copy, and past the bound the oldest goes.
+TEST_F(BattleLifecycleTest, EarlyRoundPlaysAreHeldOncePerRoundAndBounded) {
+    const auto early = [this](int round, int skill) {
+        play(R"([{"send": 20012, "fields": {"round": )" + std::to_string(round) +
+             R"(, "skill_play": [{"user_id": 2, "skill_id": )" + std::to_string(skill) + "}]}}]");
+    };
+    early(1, 10);
+    early(1, 11);
+    const auto& held = battle.rounds().not_ready_data;
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held.front()["skill_play"][1]["skill_id"].toInt(), 11) << "the newer copy is kept";
+    testing_support::LogCapture log;
+    const auto most = static_cast<int>(game::RoundData::kMaxWaitingRounds);
+    for (int round = 2; round <= most + 2; ++round)
+        early(round, 0);
+    ASSERT_EQ(held.size(), game::RoundData::kMaxWaitingRounds);
+    EXPECT_EQ(held.front()["round"].toInt(), 3);
+    EXPECT_EQ(held.back()["round"].toInt(), most + 2);
+    EXPECT_TRUE(log.contains("rounds came before the fight started"));
 }
 
 TEST_F(BattleLifecycleTest, FightDataDuringTheEndingPauseTakesTheOldScreenDownSilently) {
