@@ -96,8 +96,12 @@ bool PaidRequests::mayLeave(uint32_t number) {
     return false;
 }
 
+bool PaidRequests::Wait::late() const {
+    return clockNow() - sentAt > kAnswerSeconds;
+}
+
 bool PaidRequests::overdue(std::map<WaitKey, Wait>::const_iterator it) const {
-    if (clockNow() - it->second.sentAt <= kAnswerSeconds) return false;
+    if (!it->second.late()) return false;
     engine::logWarning("paid request %u%s got no answer within %g s; it waits no longer",
                        it->first.first, goodsText(it->first.second).c_str(), kAnswerSeconds);
     return true;
@@ -238,7 +242,7 @@ void PaidRequests::answered(uint32_t number) {
     const auto [from, to] = unpaid_.equal_range(number);
     auto oldestUnpaid = unpaid_.end();
     for (auto it = from; it != to;) {
-        if (clockNow() - it->second.sentAt > kAnswerSeconds) {
+        if (it->second.late()) {
             it = unpaid_.erase(it);
             continue;
         }

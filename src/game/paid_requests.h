@@ -127,6 +127,7 @@ class PaidRequests {
     struct Wait {
         double sentAt = 0;
         uint64_t serial = 0;  // the order of sending: answers of a number come in it
+        bool late() const;    // past kAnswerSeconds: it waits no longer
     };
     using WaitKey = std::pair<uint32_t, Goods>;
     enum class Kind { paid, free, unpaid };

@@ -98,16 +98,14 @@ int budgetCount(uint32_t number, const std::string& path) {
 // The entries each list around a nested list carries when they are full: the least of their
 // budgets (and of their caps, past which the rest is cut anyway); 1 for an outer list.
 int fullOuter(uint32_t number, const ListPath& path) {
-    int outer = 0;
+    size_t outer = SIZE_MAX;
     std::string around;
     for (size_t d = 0; d + 1 < path.steps.size(); ++d) {
         around += (d > 0 ? "." : "") + path.steps[d]->name;
-        const auto cap = static_cast<int>(std::min<size_t>(game::serverListCapOf(number, around),
-                                                           static_cast<size_t>(INT32_MAX)));
-        const int full = std::min(budgetCount(number, around), cap);
-        outer = outer == 0 ? full : std::min(outer, full);
+        outer = std::min({outer, static_cast<size_t>(budgetCount(number, around)),
+                          game::serverListCapOf(number, around)});
     }
-    return std::max(outer, 1);
+    return outer == SIZE_MAX ? 1 : static_cast<int>(std::max<size_t>(outer, 1));
 }
 
 // What a frame leaves behind: the nodes of the running scene, the actions they run (the delayed
