@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/common_ui.h"
@@ -167,13 +168,20 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     // (unset: the events that close every window); a window that draws only the first frame it
     // is open for (the battle) is put away and opened again before each frame.
     struct Opener {
+        Opener(std::vector<uint32_t> numbers, std::string window, std::function<void()> open,
+               std::function<void()> close = {}, bool eachFrame = false)
+            : numbers(std::move(numbers)),
+              window(std::move(window)),
+              open(std::move(open)),
+              close(std::move(close)),
+              eachFrame(eachFrame) {}
         std::vector<uint32_t> numbers;
         std::string window;
         std::function<void()> open;
         std::function<void()> close;
         bool eachFrame = false;
         // The lists measured with it open; empty: every list of its classes.
-        std::vector<std::string> lists = {};
+        std::vector<std::string> lists;
     };
 
     void SetUp() override {
