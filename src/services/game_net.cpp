@@ -517,9 +517,13 @@ void GameNet::dispatchFrames() {
         const uint8_t* frame = m.in.data() + off + kNetLengthField;
         const uint32_t number = (uint32_t{frame[0]} << 8) | frame[1];
         off += kNetLengthField + length;
-        keepBattleFrame(number, frame + kFrameHeader, length - kFrameHeader);
-        handleFrame(number, frame + kFrameHeader, length - kFrameHeader);
+        const uint8_t* body = frame + kFrameHeader;
+        const size_t size = length - kFrameHeader;
+        const std::optional<uint64_t> start = keepBattleFrame(number, body, size);
+        handleFrame(number, body, size);
+        // A handler that closed the connection took the buffer and the fight with it.
         if (connectionId_ != connection) return;
+        if (start) beginBattleRecord(number, body, size, *start);
     }
     if (off > 0) m.in.erase(m.in.begin(), m.in.begin() + static_cast<std::ptrdiff_t>(off));
 }
@@ -583,42 +587,61 @@ void GameNet::dropBattleRecord() {
     m.record.shrink_to_fit();
 }
 
-void GameNet::keepBattleFrame(uint32_t number, const uint8_t* body, size_t size) {
+std::optional<uint64_t> GameNet::keepBattleFrame(uint32_t number, const uint8_t* body,
+                                                 size_t size) {
     Impl& m = *impl_;
-    if (!m.battleFrames.kind) return;
+    if (!m.battleFrames.kind) return std::nullopt;
     const BattleFrame kind = m.battleFrames.kind(number);
-    if (kind == BattleFrame::Other) return;
+    if (kind == BattleFrame::Other) return std::nullopt;
     if (kind == BattleFrame::Start) {
         if (m.replaying) {
             engine::logInfo("GameNet: a fight begins; the replay stops");
             stopReplay();
             if (m.battleFrames.replayCut) m.battleFrames.replayCut();
         }
-        // One battle is kept: the last one goes as the next begins.
+        // Whether it begins a fight is the battle's to say, once its handlers have run.
+        return m.battleFrames.fightsBegun ? m.battleFrames.fightsBegun() : 0;
+    }
+    if (!m.recording) return std::nullopt;
+    recordBattleFrame(number, body, size);
+    if (kind == BattleFrame::End) {
+        if (!m.recordCut) m.lastBattle = std::move(m.record);
         dropBattleRecord();
-        m.lastBattle.clear();
-        m.lastBattle.shrink_to_fit();
-        m.recording = true;
-        m.recordStart = engineNow();
     }
-    if (!m.recording) return;
-    if (!m.recordCut) {
-        if (m.recordBytes + keptCost(size) > kMaxBattleBytes) {
-            engine::logWarning(
-                "GameNet: the fight's frames pass %zu bytes; it is not kept for a replay",
-                kMaxBattleBytes);
-            m.recordCut = true;
-            m.record.clear();
-            m.record.shrink_to_fit();
-        } else {
-            m.recordBytes += keptCost(size);
-            m.record.push_back(KeptFrame{number, engineNow() - m.recordStart,
-                                         std::vector<uint8_t>(body, body + size)});
-        }
+    return std::nullopt;
+}
+
+void GameNet::beginBattleRecord(uint32_t number, const uint8_t* body, size_t size,
+                                uint64_t before) {
+    Impl& m = *impl_;
+    if (m.battleFrames.fightsBegun && m.battleFrames.fightsBegun() == before) {
+        engine::logInfo("GameNet: fight data %u began no fight; nothing kept changes", number);
+        return;
     }
-    if (kind != BattleFrame::End) return;
-    if (!m.recordCut) m.lastBattle = std::move(m.record);
+    // One battle is kept: the last one goes as the next begins.
     dropBattleRecord();
+    m.lastBattle.clear();
+    m.lastBattle.shrink_to_fit();
+    m.recording = true;
+    m.recordStart = engineNow();
+    recordBattleFrame(number, body, size);
+}
+
+void GameNet::recordBattleFrame(uint32_t number, const uint8_t* body, size_t size) {
+    Impl& m = *impl_;
+    if (m.recordCut) return;
+    if (m.recordBytes + keptCost(size) > kMaxBattleBytes) {
+        engine::logWarning(
+            "GameNet: the fight's frames pass %zu bytes; it is not kept for a replay",
+            kMaxBattleBytes);
+        m.recordCut = true;
+        m.record.clear();
+        m.record.shrink_to_fit();
+        return;
+    }
+    m.recordBytes += keptCost(size);
+    m.record.push_back(
+        KeptFrame{number, engineNow() - m.recordStart, std::vector<uint8_t>(body, body + size)});
 }
 
 bool GameNet::isReplaying() const {

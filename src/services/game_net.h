@@ -42,6 +42,10 @@ class GameNet {
         // A replay stopped before its result (a real fight begins): the fight it showed ends
         // at once, before the real one's first frame is handled.
         std::function<void()> replayCut;
+        // How many fights the battle has begun. A start frame is kept only when its handlers
+        // began one: a start the battle drops (one during a running fight) changes nothing
+        // kept. None: every start frame begins a fight.
+        std::function<uint64_t()> fightsBegun;
     };
 
     // The largest `length` of a frame (everything after the length field).
@@ -132,7 +136,11 @@ class GameNet {
     void flushWrites();
     bool readAvailable();
     void dispatchFrames();
-    void keepBattleFrame(uint32_t number, const uint8_t* body, size_t size);
+    // Before a frame's handlers: a frame of the fight being kept joins it, and a start ends a
+    // replay. A start gives the battle's count of fights begun, for beginBattleRecord after.
+    std::optional<uint64_t> keepBattleFrame(uint32_t number, const uint8_t* body, size_t size);
+    void beginBattleRecord(uint32_t number, const uint8_t* body, size_t size, uint64_t before);
+    void recordBattleFrame(uint32_t number, const uint8_t* body, size_t size);
     void dropBattleRecord();
     void replayDue();
     void stopReplay();

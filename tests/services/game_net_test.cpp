@@ -401,7 +401,8 @@ class BattleReplayTest : public GameNetTest {
   protected:
     void SetUp() override {
         GameNetTest::SetUp();
-        net.setBattleFrames({fightKind, [this] { return onScreen; }, [this] { ++cuts; }});
+        net.setBattleFrames(
+            {fightKind, [this] { return onScreen; }, [this] { ++cuts; }, [this] { return begun; }});
         net.setMessageGate([this](uint32_t number, const Value&) -> std::optional<Value> {
             gated.push_back(number);
             return std::nullopt;
@@ -410,6 +411,8 @@ class BattleReplayTest : public GameNetTest {
             net.RegisterMsgOperate(
                 n,
                 [this, n](const Value& m) {
+                    // The battle begins a fight on its data unless one runs.
+                    if (n == kFightStart && !running) ++begun;
                     arrivals.push_back(std::to_string(n) + "@" + std::to_string(clock()) + ":" +
                                        std::to_string(m["size"].toInt()));
                 },
@@ -440,6 +443,8 @@ class BattleReplayTest : public GameNetTest {
     }
 
     bool onScreen = false;
+    bool running = false;  // the battle drops fight data
+    uint64_t begun = 0;
     int cuts = 0;
     double t0 = director().getTime();
     std::vector<std::string> arrivals;
@@ -521,6 +526,38 @@ TEST_F(BattleReplayTest, NoReplayBeforeAWholeFightDuringOneOrDuringAReplay) {
     EXPECT_EQ(arrivals.size(), 1u);
     step(1);
     EXPECT_EQ(arrivals.size(), 2u) << "one replay";
+}
+
+// Fight data that the battle drops while a fight runs begins nothing: the fight being kept goes
+// on without it, and the last whole one stays as it was.
+TEST_F(BattleReplayTest, FightDataTheBattleDropsChangesNothingKept) {
+    fight();
+    running = true;
+    arrive(kFightStart, 8);
+    running = false;
+    arrivals.clear();
+    t0 = director().getTime();
+    net.replay();
+    EXPECT_TRUE(net.isReplaying()) << "the last fight is still there";
+    for (int i = 0; i < 35; ++i)
+        step(0.1);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"20010@0:5", "20012@2:7", "20020@3:2"}));
+
+    // A fight with fight data dropped in its middle is kept as it came, without that frame.
+    arrive(kFightStart, 6);
+    step(1);
+    running = true;
+    arrive(kFightStart, 8);
+    running = false;
+    step(1);
+    arrive(kFightRound, 3);
+    arrive(kFightEnd, 4);
+    arrivals.clear();
+    t0 = director().getTime();
+    net.replay();
+    for (int i = 0; i < 25; ++i)
+        step(0.1);
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"20010@0:6", "20012@2:3", "20020@2:4"}));
 }
 
 TEST_F(BattleReplayTest, AFightCutShortOrTooLargeIsNotKept) {

@@ -139,6 +139,7 @@ void Battle::start(const Value& fightData) {
     }
     if (show_finish_ui) exitFight(true);
 
+    ++fightsBegun_;
     resetBattleState();
     finish_data = Value::table();
     is_start = true;
@@ -197,6 +198,7 @@ void Battle::resetBattleState() {
     rounds_.reset();
     chains_.reset();
     all_obj.clear();
+    falls_ = 0;
     ready_wait = 0;
     changeReadyWait(0);  // its time limit goes too
     res_list.clear();

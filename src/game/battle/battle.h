@@ -31,6 +31,9 @@ inline constexpr int64_t TYPE_ENEMY = -1;
 inline constexpr int64_t TYPE_ROLE = 1;
 // The places of a fight, both sides together: no more fighters live on the field at once.
 inline constexpr int64_t MAX_FIGHTERS = 30;
+// The fallen kept beside the living: a kept one can still revive in its place. A fight of waves
+// brings new fighters every round, so past this the longest fallen leave the field.
+inline constexpr int64_t MAX_FALLEN = 2 * MAX_FIGHTERS;
 }  // namespace BattleConf
 
 // The one battle player: from the server's fight data until the battle screen is taken down.
@@ -89,6 +92,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void addRoleList(const engine::Value& fighters) override { addRoleList(fighters, nullptr); }
     void addRoleList(const engine::Value& fighters, BattleRole* attacker);
     void roleReady(BattleRole& fighter);
+    // The place of a death among this battle's deaths, so the longest fallen leave first.
+    uint64_t nextFall() { return ++falls_; }
     int64_t roleCount() const;
     void setRes(const std::string& file);
     bool resLoadStart(const std::string& file);
@@ -96,6 +101,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     // Counts battles begun and taken down: a load or a delayed step that began under another
     // count belongs to a battle that is gone.
     uint64_t battleSerial() const { return battleSerial_; }
+    // Counts the fight data that began a fight (a start dropped during a running fight does
+    // not count): the connection keeps a fight for the replay from those only.
+    uint64_t fightsBegun() const { return fightsBegun_; }
     void resPreload(const std::string& file, const std::string& image);
     void calcResNum() override;
     void clearUnuseSpine();
@@ -215,6 +223,10 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void bindRunEvents();
     void relinked();
     void resetBattleState();
+    // Past MAX_FALLEN, the longest fallen leave the roster with their nodes; none that a play,
+    // a revival or the player's own role still needs.
+    void dropLongFallen();
+    bool canLeave(const BattleRole& fallen) const;
 
     // ---- RoundHost
     bool isStarted() const override { return is_start; }
@@ -342,6 +354,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     bool finishWatch_ = false;  // the ending battle was watched or replayed
     bool spineCycle_ = false;   // the skeleton pool's battle limit is in force
     uint64_t battleSerial_ = 0;
+    uint64_t falls_ = 0;
+    uint64_t fightsBegun_ = 0;
 };
 
 }  // namespace game

@@ -79,7 +79,8 @@ void BattleCtrl::config() {
     fail_view.reset();
     services::GameNet::getInstance().setBattleFrames(
         {fightFrame, [] { return Battle::getInstance().inFight(); },
-         [] { Battle::getInstance().endAsLeft(); }});
+         [] { Battle::getInstance().endAsLeft(); },
+         [] { return Battle::getInstance().fightsBegun(); }});
     FeatureLinks::fill("BattleCtrl.isCanFightTeamTalk", [this](const std::vector<Value>& args) {
         if (!args.empty()) isCanFightTeamTalk(args[0]);
         return Value();

@@ -683,6 +683,11 @@ void BattleRole::floatBattleFateWeapon() {
         {engine::MoveBy::create(1, {0, 10}), engine::MoveBy::create(1, {0, -10})})));
 }
 
+void BattleRole::leaveScreen() {
+    if (engine::Node* node = root()) node->removeFromParent();
+    if (engine::isLive(beast_spine)) beast_spine->removeFromParent();
+}
+
 // ---- death, relive and display states
 
 namespace {
@@ -725,6 +730,7 @@ void BattleRole::died() {
     if (is_die) return;
     playFightSound(res + "_die", "b_die");
     is_die = true;
+    fell = Battle::getInstance().nextFall();
     if (spine_renderer) spine_renderer->is_die = true;
     if (spine_renderer && engine::isLive(spine_renderer->shadow))
         spine_renderer->shadow->setVisible(false);

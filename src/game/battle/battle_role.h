@@ -48,6 +48,8 @@ class BattleRole : public FighterRecord {
     void setGridPos(const engine::Value& record);
     void addToLayer();
     void floatBattleFateWeapon();
+    // Takes the fighter's nodes off the battle screen (it leaves the roster).
+    void leaveScreen();
 
     // ---- death, relive and display states
     void willDie();
@@ -139,6 +141,7 @@ class BattleRole : public FighterRecord {
 
     // ---- states
     bool is_die = false;
+    uint64_t fell = 0;  // Battle::nextFall() at the last death
     bool self_kill = false;
     bool will_relive = false;
     bool is_disable_relieve = false;

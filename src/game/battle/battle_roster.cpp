@@ -1,6 +1,8 @@
 // The fighter roster and the readiness counter of the battle player: fighters entering or
 // reviving and skeleton loads in progress each hold playback back until they are done.
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "common/global_constants.h"
@@ -83,6 +85,7 @@ bool Battle::addRole(const Value& record, int64_t) {
         for (const auto& [known, f] : all_obj)
             living += f->is_die ? 0 : 1;
         if (living >= BattleConf::MAX_FIGHTERS) return false;
+        dropLongFallen();
         changeReadyWait(1);
         if (isOwnFighter(id)) record.set("is_main_role", true);
         BattleRolePtr made = BattleRole::New(record);
@@ -96,6 +99,44 @@ bool Battle::addRole(const Value& record, int64_t) {
         if (const auto v = battle_view()) v->setLingli(Value(lingli));
     }
     return true;
+}
+
+bool Battle::canLeave(const BattleRole& f) const {
+    if (!f.is_die || f.will_relive || f.isAddReadWaitState || f.in_yuanhu || isOwnFighter(f.id))
+        return false;
+    const FighterChain* own = chains_.find(f.id);
+    return !own || (!own->play_order_index && own->wait_act <= 0 && !own->wait_act_finish);
+}
+
+void Battle::dropLongFallen() {
+    std::vector<BattleRole*> fallen;
+    for (const auto& [id, f] : all_obj)
+        if (f->is_die) fallen.push_back(f.get());
+    auto excess = static_cast<int64_t>(fallen.size()) - BattleConf::MAX_FALLEN;
+    if (excess <= 0) return;
+    // A running play may still revive one of its targets.
+    std::set<int64_t> targets;
+    for (const auto& [id, f] : all_obj) {
+        const FighterChain* c = chains_.find(id);
+        if (!c || !c->play_order_index) continue;
+        const Value& shares = c->attack_info["magic_play"];
+        for (int64_t i = 1; i <= shares.size(); ++i)
+            targets.insert(shares[i]["target_id"].toInt(0));
+    }
+    std::sort(fallen.begin(), fallen.end(),
+              [](const BattleRole* a, const BattleRole* b) { return a->fell < b->fell; });
+    std::vector<int64_t> leaving;
+    for (const BattleRole* f : fallen) {
+        if (excess == 0) break;
+        if (!canLeave(*f) || targets.contains(f->id)) continue;
+        leaving.push_back(f->id);
+        --excess;
+    }
+    for (const int64_t id : leaving) {
+        chains_.forget(id);
+        all_obj.at(id)->leaveScreen();
+        all_obj.erase(id);
+    }
 }
 
 void Battle::addRoleList(const Value& fighters, BattleRole*) {

@@ -124,4 +124,32 @@ TEST_F(BattleReplayTest, NoReplayBeforeAnyBattleNorDuringOne) {
     EXPECT_FALSE(battle.inFight());
 }
 
+// Fight data of another fight while one runs is dropped by the battle, and is no part of the
+// fight kept for the replay: the replay plays the fight as it began.
+TEST_F(BattleReplayTest, FightDataDroppedDuringAFightIsNoPartOfItsReplay) {
+    play(battle_testing::kFightData);
+    run(0.2);
+    std::string other = battle_testing::kFightData;
+    other.replace(other.find(R"({"id": 3,)"), 0,
+                  R"({"id": 5, "rid": 30001, "srv_id": "mon", "name": "丙", "pos": 3, "group": 1,)"
+                  R"( "hp_max": 300, "hp": 300}, )");
+    play(other);
+    ASSERT_EQ(battle.all_obj.size(), 3u) << "the running fight goes on";
+    play(kRound);
+    run(8);
+    play(R"([{"expect": 20014}, {"send": 20020, "fields": {"result": 1}}])");
+    run(1.2);
+    ASSERT_EQ(exits, std::vector<bool>{true});
+
+    typeReplay();
+    run(0.2);
+    EXPECT_EQ(battle.all_obj.size(), 3u) << "the replayed fight's own fighters";
+    EXPECT_FALSE(battle.all_obj.contains(5));
+    run(8.2);
+    EXPECT_EQ(battle.fighter(2)->hp, 600);
+    EXPECT_EQ(battle.fighter(1)->hp, 880);
+    run(1.5);
+    EXPECT_EQ(exits, (std::vector<bool>{true, true}));
+}
+
 }  // namespace

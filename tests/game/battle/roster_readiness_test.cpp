@@ -164,4 +164,120 @@ TEST_F(RosterTest, SerialPreloadsRunOneAtATimeInTheReducedFormat) {
     EXPECT_TRUE(battle.res_list.contains("spine/E20003/E20003.json"));
 }
 
+// A long fight of waves: each round 27 newcomers join the own role and the two monsters of the
+// fight data, and the own role strikes them all down. Its rounds go on the wire as the server
+// sends them; the roster keeps the living and the latest fallen only.
+class LongFightTest : public RosterTest {
+  protected:
+    static constexpr int64_t kPerRound = 27;
+    static int64_t firstOf(int64_t round) { return 1000 + round * 100; }
+    static std::string monster(int64_t id, int64_t pos) {
+        return R"({"id": )" + std::to_string(id) +
+               R"(, "rid": 30001, "srv_id": "mon", "name": "援",)" + R"( "pos": )" +
+               std::to_string(pos) + R"(, "group": 1, "hp_max": 10, "hp": 10})";
+    }
+    static std::string share(int64_t id, bool dies) {
+        return R"({"order": 1, "target_id": )" + std::to_string(id) +
+               R"(, "hit": 1, "hp_max": 10, "hp": )" + (dies ? "0" : "10") +
+               R"(, "is_target_die": )" + (dies ? "1" : "0") +
+               R"(, "magic_list": [{"magic_bid": 10101, "change_hp": )" + (dies ? "-10" : "10") +
+               "}]}";
+    }
+    // The round's start with what it brings in, then the own role's play on `shares`.
+    void round(int64_t no, const std::string& summons, const std::string& shares) {
+        const std::string n = std::to_string(no);
+        play(R"([{"send": 20013, "fields": {"round": )" + n + R"(, "round_wave": )" + n +
+             R"(, "time": 5, "summon_play": [)" + summons + "]}}]");
+        run(2);
+        play(R"([{"send": 20012, "fields": {"round": )" + n +
+             R"(, "skill_play": [{"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [)" +
+             shares + "]}]}}]");
+        run(4);
+    }
+    void wave(int64_t no) {
+        std::string summons, shares;
+        for (int64_t k = 0; k < kPerRound; ++k) {
+            const std::string sep = k > 0 ? ", " : "";
+            summons += sep + monster(firstOf(no) + k, k % 9 + 1);
+            shares += sep + share(firstOf(no) + k, true);
+        }
+        round(no, summons, shares);
+    }
+    int64_t fallen() const {
+        int64_t n = 0;
+        for (const auto& [id, f] : battle.all_obj)
+            n += f->is_die ? 1 : 0;
+        return n;
+    }
+    size_t nodes() const {
+        size_t n = 0;
+        std::vector<engine::Node*> open{battle.getScene().get()};
+        while (!open.empty()) {
+            engine::Node* node = open.back();
+            open.pop_back();
+            ++n;
+            for (const auto& c : node->getChildren())
+                open.push_back(c.get());
+        }
+        return n;
+    }
+};
+
+TEST_F(LongFightTest, TheLongestFallenLeaveWithTheirNodesAndTheRosterStaysBounded) {
+    play(kFightData);
+    run(0.5);
+    for (int64_t no = 1; no <= 4; ++no)
+        wave(no);
+    ASSERT_EQ(sent(20014), 4u) << "every round was played";
+    const size_t atTheBound = nodes();
+    for (int64_t no = 5; no <= 40; ++no)
+        wave(no);
+    EXPECT_EQ(sent(20014), 40u);
+    const auto most =
+        static_cast<size_t>(game::BattleConf::MAX_FIGHTERS + game::BattleConf::MAX_FALLEN);
+    EXPECT_LE(battle.all_obj.size(), most) << "not a round's newcomers more each round";
+    EXPECT_GE(fallen(), game::BattleConf::MAX_FALLEN) << "the latest fallen are kept";
+    EXPECT_LE(nodes(), atTheBound) << "the screen holds what the roster keeps";
+    for (int64_t no : {1, 20, 37})
+        EXPECT_FALSE(battle.all_obj.contains(firstOf(no))) << "round " << no << " left";
+    for (int64_t no : {39, 40}) {
+        for (int64_t k = 0; k < kPerRound; ++k) {
+            const game::BattleRole* f = battle.fighter(firstOf(no) + k);
+            ASSERT_NE(f, nullptr) << "round " << no << " is kept";
+            EXPECT_TRUE(f->is_die);
+        }
+    }
+    for (int64_t id : {1, 2, 3})
+        EXPECT_FALSE(battle.fighter(id)->is_die) << "the living stay";
+}
+
+// After the long fight: a kept fallen fighter revives, by a play or by coming again, and one
+// that left enters again as a new fighter at the slot it is sent to.
+TEST_F(LongFightTest, AKeptFallenFighterRevivesAndOneThatLeftEntersAnew) {
+    play(kFightData);
+    run(0.5);
+    for (int64_t no = 1; no <= 5; ++no)
+        wave(no);
+    const int64_t revived = firstOf(5);
+    const int64_t returning = firstOf(5) + 1;
+    const int64_t gone = firstOf(1);
+    ASSERT_TRUE(battle.fighter(revived) && battle.fighter(revived)->is_die);
+    game::BattleRole* kept = battle.fighter(returning);
+    ASSERT_TRUE(kept && kept->is_die);
+    ASSERT_FALSE(battle.all_obj.contains(gone));
+
+    round(6, monster(returning, 7) + ", " + monster(gone, 8), share(revived, false));
+    EXPECT_FALSE(battle.fighter(revived)->is_die) << "the play revived it";
+    EXPECT_EQ(battle.fighter(returning), kept) << "the same fighter, revived";
+    EXPECT_FALSE(kept->is_die);
+    EXPECT_EQ(kept->grid_pos, game::BattleGrid::pos2grid(7, false).value());
+    const game::BattleRole* anew = battle.fighter(gone);
+    ASSERT_NE(anew, nullptr) << "the one that left came in again";
+    EXPECT_FALSE(anew->is_die);
+    EXPECT_NE(anew->root(), nullptr) << "on the screen";
+    EXPECT_EQ(anew->grid_pos, game::BattleGrid::pos2grid(8, false).value());
+    EXPECT_EQ(battle.ready_wait, 0) << "every entrance ended its wait";
+    EXPECT_EQ(sent(20014), 6u);
+}
+
 }  // namespace
