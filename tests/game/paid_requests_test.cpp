@@ -168,7 +168,22 @@ struct PaidCase {
     // Where the page cannot be driven here: the page test ("Suite.Name") that changes the price
     // or the goods between its question and the tap and finds nothing paid.
     const char* pageTest = nullptr;
+    // The key of the question's day box ("今日不再提示"), none without one.
+    const char* dayKey = nullptr;
+    // After `prepare`: raises the price the page itself quotes, before its question (rows with
+    // a day box); undone by `restore`.
+    std::function<void()> raise = {};
 };
+
+// The failed checks of the running test so far.
+int failedParts() {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    const testing::TestResult* result = info ? info->result() : nullptr;
+    int failed = 0;
+    for (int i = 0; result && i < result->total_part_count(); ++i)
+        if (result->GetTestPartResult(i).failed()) ++failed;
+    return failed;
+}
 
 bool everyRequest(const Value&) {
     return true;
@@ -344,14 +359,16 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                     "int_args": )" +
              args + "}]}}]");
     }
-    // The event window on a group-buy holiday (5021) whose one offer has these arguments.
-    void groupBuyPage(const std::string& args) {
+    // The event window on a group-buy holiday (5021) whose one offer has these arguments (and
+    // the holiday's voucher text, "useGoods|bid|worth", when given).
+    void groupBuyPage(const std::string& args, const std::string& voucher = "") {
         closeEventWindow();
         game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing);
         play(R"([{"expect": 16601},
                  {"send": 16601, "fields": {"holiday_list": [{"bid": 5021, "panel_type": 18}]}},
                  {"expect": 16603, "fields": {"bid": 5021}},
-                 {"send": 16603, "fields": {"bid": 5021, "remain_sec": 60, "aim_list": [
+                 {"send": 16603, "fields": {"bid": 5021, "remain_sec": 60, "client_reward": ")" +
+             voucher + R"(", "aim_list": [
                    {"aim": 1, "status": 1, "aim_str": "9折,10", "item_list": [{"bid": 10001, "num": 1}],
                     "int_args": )" +
              args + "}]}}]");
@@ -592,6 +609,16 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             play(R"([{"wait": 1.0}])");
         }
         return ctrl.vipFb ? ctrl.vipFb->currentPage() : nullptr;
+    }
+    // The sweep button of the fly-up page's third dungeon.
+    void tapFlySweep() {
+        const auto page = flyWindow();
+        const auto* units = page ? &page->dungeons() : nullptr;
+        if (!units || units->size() < 3 || !(*units)[2]) {
+            ADD_FAILURE() << "no third fly-up dungeon";
+            return;
+        }
+        tap((*units)[2]->getChildByName("sweep_btn"));
     }
     // The single dungeons' window on its fly-up page.
     std::shared_ptr<game::VipFbView> flyWindow() {
@@ -1264,7 +1291,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              answerFlip();
          },
          [&] { flip(); },
-         [&] { tap(win()->getAlert()->ok_btn->getRoot()); },
+         [&] {
+             // A flip that went unasked leaves no question to tap.
+             if (const auto alert = win()->getAlert())
+                 tap(alert->ok_btn->getRoot());
+             else
+                 ADD_FAILURE() << "no flip question to confirm";
+         },
          [&] { answerFlip(); },
          // Two quick flips: the second waits for the price the first one's answer brings.
          [&] {
@@ -1372,14 +1405,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              flyWindow();
              sendRecord(70503, 1, 1, kNow - 420, 0, true);
          },
-         [&] { tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn")); },
-         [&] { tapButton("确定"); },
+         [&] { tapFlySweep(); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 21309, "fields": {"tips": 1, "msg": "", "bid": 70503}}])"); },
          // The sweep was taken in meanwhile: no running sweep has that price.
          [&] {
              flyWindow();
              sendRecord(70503, 1, 1, kNow - 420, 0, true);
-             tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn"));
+             tapFlySweep();
              sendRecord(70503, 2, 1, 0, 1, true);
              tapButton("确定", false);
          },
@@ -2300,8 +2332,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         EXPECT_TRUE(c.change || c.pageTest) << "no changed-price case here or in a page test";
     }
 
+    // Every row runs, whichever failed before it; the failing ones are named at the end.
+    std::vector<std::string> failing;
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);
+        const int partsBefore = failedParts();
         // Dismissed by a touch outside the question.
         c.prepare();
         size_t before = paidSent(c);
@@ -2332,15 +2367,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
 
-        // A question with a day box ("今日不再提示"): ticked at its price p, a question at p goes
-        // at once; asked at a price above its tick (the tick moved below every price, as some
-        // prices follow the clock), it asks again.
+        // A question with a day box ("今日不再提示"): ticked at the payment it showed, the same
+        // question goes at once; a tick in another asset, or the page's own price raised above
+        // the tick, asks again.
         {
             if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
             play(R"([{"wait": 0.1}])");
             c.prepare();
-            const std::map<std::string, int64_t> pricesBefore =
-                common::CommonAlert::SaveLocalPrice();
+            const std::map<std::string, common::DayPayment> ticksBefore =
+                common::CommonAlert::SaveLocalPayment();
             c.ask();
             engine::NodePtr box;
             std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
@@ -2351,38 +2386,68 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                     walk(child);
             };
             walk(engine::Director::getInstance().getRunningScene());
+            if (c.dayKey) EXPECT_TRUE(box) << "its question lost its day box " << c.dayKey;
             std::string dayKey;
             if (box) {
                 tap(box);
-                for (const auto& [key, price] : common::CommonAlert::SaveLocalPrice())
-                    if (!pricesBefore.contains(key) || pricesBefore.at(key) != price) dayKey = key;
-                EXPECT_FALSE(dayKey.empty()) << "the day box of a paid question keeps its price";
+                for (const auto& [key, payment] : common::CommonAlert::SaveLocalPayment())
+                    if (!ticksBefore.contains(key) || ticksBefore.at(key) != payment) dayKey = key;
+                EXPECT_FALSE(dayKey.empty()) << "the day box of a paid question keeps its payment";
+                if (c.dayKey) EXPECT_EQ(dayKey, c.dayKey) << "the day box's key";
             }
             outside();
             play(R"([{"wait": 0.1}])");
             if (!dayKey.empty()) {
-                const int64_t ticked = common::CommonAlert::SaveLocalPrice()[dayKey];
+                const common::DayPayment ticked = common::CommonAlert::SaveLocalPayment()[dayKey];
+                EXPECT_TRUE(ticked.valid()) << ticked.describe();
+                // Asked again at the payment ticked: it goes at once.
                 c.prepare();
                 const size_t atOnce = paidSent(c);
                 c.ask();
                 // A request may follow an animation (the eggs' break).
                 play(R"([{"wait": 1.0}])");
                 EXPECT_EQ(paidSent(c), atOnce + 1)
-                    << "ticked at " << ticked << " under " << dayKey << ": asked at it, it goes";
+                    << "ticked at " << ticked.describe() << ": asked at it, it goes";
                 if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
                 play(R"([{"wait": 0.1}])");
 
-                common::CommonAlert::SaveLocalPrice()[dayKey] = -1;
+                // The same amount ticked in another asset silences nothing.
+                common::DayPayment elsewhere = ticked;
+                elsewhere.asset = ticked.asset == "coin" ? "gold" : "coin";
+                common::CommonAlert::SaveLocalPayment()[dayKey] = elsewhere;
                 c.prepare();
-                const size_t again = paidSent(c);
+                const size_t otherAsset = paidSent(c);
                 c.ask();
-                EXPECT_EQ(paidSent(c), again)
-                    << "ticked below the price under " << dayKey << ": it asks again";
+                play(R"([{"wait": 1.0}])");
+                EXPECT_EQ(paidSent(c), otherAsset)
+                    << "ticked at " << elsewhere.describe() << ": it asks again";
                 c.pay();
-                EXPECT_EQ(paidSent(c), again + 1) << "the question asked again pays";
+                play(R"([{"wait": 1.0}])");
+                EXPECT_EQ(paidSent(c), otherAsset + 1) << "the question asked again pays";
+                if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+                play(R"([{"wait": 0.1}])");
+                common::CommonAlert::clearLast();
+
+                // The page's own price raised above the tick: it asks again.
+                common::CommonAlert::SaveLocalPayment()[dayKey] = ticked;
+                if (c.dayKey) EXPECT_TRUE(c.raise) << "a row naming its day box raises its price";
+                if (c.raise) {
+                    c.prepare();
+                    c.raise();
+                    const size_t dearer = paidSent(c);
+                    c.ask();
+                    play(R"([{"wait": 1.0}])");
+                    EXPECT_EQ(paidSent(c), dearer) << "ticked at " << ticked.describe()
+                                                   << ", the page's price raised: it asks";
+                    c.pay();
+                    play(R"([{"wait": 1.0}])");
+                    EXPECT_EQ(paidSent(c), dearer + 1) << "the question asked again pays";
+                    if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+                    if (restore) std::exchange(restore, nullptr)();
+                }
             }
             common::CommonAlert::SaveLocalTime().clear();
-            common::CommonAlert::SaveLocalPrice().clear();
+            common::CommonAlert::SaveLocalPayment().clear();
             common::CommonAlert::clearLast();
         }
         // The price or the goods changed between the question and its tap: nothing is paid (the
@@ -2423,7 +2488,46 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         // The next row starts on a fresh connection: quotes still asked here pair with nothing.
         reconnect();
         play(R"([{"wait": 0.1}])");
+        if (failedParts() > partsBefore) failing.push_back(c.what);
     }
+    if (!failing.empty()) {
+        std::string names;
+        for (const std::string& name : failing)
+            names += "\n  " + name;
+        ADD_FAILURE() << failing.size() << " of " << std::size(cases) << " rows fail:" << names;
+    }
+}
+
+// The group buy's tick holds for what its question showed: ticked on "您是否使用 3个…" (the
+// vouchers, no gold), the offer at its whole 30 gold once they are gone asks again.
+TEST_F(PaidRequestsTest, AGroupBuysTickHoldsForTheVouchersItsQuestionShowed) {
+    hold({{10203, 3}});
+    groupBuyPage(R"([{"key": 1, "val": 0}, {"key": 2, "val": 5}, {"key": 12, "val": 1},
+                     {"key": 14, "val": 30}])",
+                 "useGoods|10203|10");
+    const auto buy = [this] {
+        play(R"([{"wait": 1.1}])");
+        tap(find("buy_btn"));
+        drain();
+        return sent(16604).size();
+    };
+    const auto answer = [this] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); };
+    EXPECT_EQ(buy(), 0u);
+    const engine::NodePtr question = find("您是否使用", true);
+    ASSERT_TRUE(question) << "the vouchers are asked for";
+    tap(find("今日不再提示", true));
+    tapButton("确定");
+    drain();
+    ASSERT_EQ(sent(16604).size(), 1u);
+    answer();
+    EXPECT_EQ(buy(), 2u) << "the same vouchers go at once";
+    answer();
+
+    hold({{10001, 1}});  // the vouchers gone
+    EXPECT_EQ(buy(), 2u) << "ticked at 3 vouchers and no gold, 30 gold asks";
+    tapButton("确定");
+    drain();
+    EXPECT_EQ(sent(16604).size(), 3u) << "its question pays";
 }
 
 // A batch-usable priced gift asks the price of one and opens one: the stack's count dialog
