@@ -30,7 +30,6 @@
 #include "game/action/action_ctrl.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
-#include "game/backpack/tips/goods_less_view.h"
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
@@ -342,7 +341,8 @@ std::optional<PaidRequests::Quote> BeastStatePanel::quote() {
 }
 
 bool BeastStatePanel::silenceCovers(const PaidRequests::Quote& q) {
-    return PaidRequests::silencedToday(kShortageKey, GoodsLessView::payment("gold", q.price));
+    return PaidRequests::silencedToday(kShortageKey,
+                                       BackPackCtrl::shortagePayment("gold", q.price));
 }
 
 bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {

@@ -25,7 +25,6 @@
 #include "game/action/action_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/tips/goods_less_view.h"
 #include "game/paid_requests.h"
 #include "game/shop/shop_model.h"
 #include "game/stage/view/stage_spine.h"
@@ -359,7 +358,7 @@ std::optional<PaidRequests::Quote> StageStateView::quote() const {
 
 bool StageStateView::silenced(const PaidRequests::Quote& q) const {
     return PaidRequests::silencedToday(feature_.page.shortageKey,
-                                       GoodsLessView::payment("gold", q.price));
+                                       BackPackCtrl::shortagePayment("gold", q.price));
 }
 
 bool StageStateView::ingotsCover() const {
