@@ -70,30 +70,43 @@ std::map<std::string, double>& CommonAlert::SaveLocalTime() {
     return memory;
 }
 
-std::map<std::string, int64_t>& CommonAlert::SaveLocalPrice() {
-    static std::map<std::string, int64_t> prices;
+std::map<std::string, DayPayment>& CommonAlert::SaveLocalPayment() {
+    static std::map<std::string, DayPayment> payments;
     static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalPrice",
-                                                     [] { prices.clear(); });
+        engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalPayment",
+                                                     [] { payments.clear(); });
         return true;
     }();
     (void)hooked;
-    return prices;
+    return payments;
 }
 
-void CommonAlert::saveToday(const std::string& key, bool ticked, std::optional<int64_t> dayPrice) {
+void CommonAlert::saveToday(const std::string& key, bool ticked,
+                            std::optional<DayPayment> dayPayment) {
+    if (ticked && dayPayment && !dayPayment->valid()) {
+        // Kept as a tick of no payment: it silences no priced question.
+        engine::logError("day box %s: the payment shown (%s) cannot be kept; nothing is silenced",
+                         key.c_str(), dayPayment->describe().c_str());
+        dayPayment.reset();
+    }
     SaveLocalTime()[key] = ticked ? services::GameNet::getInstance().getTime() : 0;
-    if (ticked && dayPrice)
-        SaveLocalPrice()[key] = *dayPrice;
+    if (ticked && dayPayment)
+        SaveLocalPayment()[key] = std::move(*dayPayment);
     else
-        SaveLocalPrice().erase(key);
+        SaveLocalPayment().erase(key);
 }
 
-bool CommonAlert::countIsToday(const std::string& key, int64_t price) {
+bool CommonAlert::countIsToday(const std::string& key, const DayPayment& asked) {
     if (!unpaidTickIsToday(key)) return false;
-    const auto& prices = SaveLocalPrice();
-    const auto it = prices.find(key);
-    return it != prices.end() && price <= it->second;
+    const auto& payments = SaveLocalPayment();
+    const auto it = payments.find(key);
+    if (it == payments.end()) return false;
+    if (!it->second.valid() || !asked.valid()) {
+        engine::logError("day box %s: ticked at %s, asked %s: not comparable; it asks", key.c_str(),
+                         it->second.describe().c_str(), asked.describe().c_str());
+        return false;
+    }
+    return it->second.covers(asked);
 }
 
 bool CommonAlert::unpaidTickIsToday(const std::string& key) {
@@ -195,12 +208,12 @@ std::shared_ptr<CommonAlert> CommonAlert::showLeftApply(
 std::shared_ptr<CommonAlert> CommonAlert::showLeftCheckApply(
     const std::string& text, std::optional<std::string> cancel_label, Callback cancel_callback,
     std::optional<std::string> confirm_label, Callback confirm_callback, std::optional<int> msgType,
-    Callback close_callback, const std::string& key, int64_t dayPrice) {
-    if (countIsToday(key, dayPrice)) return nullptr;
+    Callback close_callback, const std::string& key, const DayPayment& dayPayment) {
+    if (countIsToday(key, dayPayment)) return nullptr;
     auto alert =
         make(msgType, std::move(confirm_label), std::move(confirm_callback),
              std::move(cancel_label), std::move(cancel_callback), std::move(close_callback));
-    alert->day_price = dayPrice;
+    alert->day_payment = dayPayment;
     alert->build(key, true);
     if (alert->cancel_label) alert->swapButtons();
     alert->setTextString(text);
@@ -442,14 +455,14 @@ void CommonAlert::showCheckBox(const std::string& key) {
     today_box->setSelected(false);
     const std::weak_ptr<RadioButton> weakBox = today_box;
     today_box->addTouchEventListener(
-        [weakBox, key, price = day_price](engine::Widget*, TouchType t) {
+        [weakBox, key, payment = day_payment](engine::Widget*, TouchType t) {
             if (t != TouchType::ENDED) return;
             auto box = weakBox.lock();
             if (!box) return;
             const bool ticked = !box->isSelected();
             box->setSelected(ticked);
             // Written at once: whichever button closes the dialog, the choice holds.
-            saveToday(key, ticked, price);
+            saveToday(key, ticked, payment);
         });
 }
 

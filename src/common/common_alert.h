@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/base_view.h"
+#include "common/day_payment.h"
 #include "common/radio_button.h"
 #include "engine/core/node.h"
 #include "engine/widgets/layout.h"
@@ -92,14 +93,15 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
         Callback cancel_callback = {}, std::optional<int> msgType = {},
         Callback close_callback = {}, const Options& options = {},
         const engine::NodePtr& extra = nullptr);
-    // nullptr, with nothing shown and nothing called, while the key is silenced today. The
-    // question of a price gives it as `dayPrice`: a tick silences it for that price and below
-    // only (a free question that the server may price gives 0).
+    // nullptr, with nothing shown and nothing called, while the key is silenced today for
+    // `dayPayment`, the payment the question shows (its asset and amount, and what it spends
+    // besides): a tick keeps it and silences a later question only for a payment it covers (a
+    // free question that the server may price gives an amount of 0).
     static std::shared_ptr<CommonAlert> showLeftCheckApply(
         const std::string& text, std::optional<std::string> cancel_label, Callback cancel_callback,
         std::optional<std::string> confirm_label, Callback confirm_callback,
         std::optional<int> msgType, Callback close_callback, const std::string& key,
-        int64_t dayPrice);
+        const DayPayment& dayPayment);
     // The same for a question that spends no bought currency: its tick holds whatever it asks,
     // and silences no priced question of the key.
     static std::shared_ptr<CommonAlert> showUnpaidCheckApply(
@@ -108,19 +110,20 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
         std::optional<int> msgType, Callback close_callback, const std::string& key);
     static void clearLast();
     // True when the key was ticked on the calendar day (device time zone) of the server time at
-    // a price of at least `price`. A tick made without a price silences no priced question.
-    static bool countIsToday(const std::string& key, int64_t price);
+    // a payment that covers `asked` (DayPayment::covers). A tick made without a payment, or one
+    // that cannot be read, silences no priced question.
+    static bool countIsToday(const std::string& key, const DayPayment& asked);
     // The tick of a question that spends no bought currency: ticked today, at any price or none.
     static bool unpaidTickIsToday(const std::string& key);
     // The day memory: key -> server time of the last tick, 0 after an untick. Kept for the run
     // only; other views (the item-shortage view) write it too.
     static std::map<std::string, double>& SaveLocalTime();
-    // The price shown when the key was last ticked, for the keys of priced questions.
-    static std::map<std::string, int64_t>& SaveLocalPrice();
+    // The payment shown when the key was last ticked, for the keys of priced questions.
+    static std::map<std::string, DayPayment>& SaveLocalPayment();
     // A "今日不再提示" box of `key` (this dialog's or another window's) ticked or unticked: a
-    // priced question is silenced for the price it showed, a tick without one for none.
+    // priced question is silenced for the payment it showed, a tick without one for none.
     static void saveToday(const std::string& key, bool ticked,
-                          std::optional<int64_t> dayPrice = {});
+                          std::optional<DayPayment> dayPayment = {});
 
     // A title block: 360 x 20, anchor (0.5, 1) at (x, y), two "line7" strokes and "提示".
     struct TitleBlock {
@@ -153,8 +156,8 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
     std::optional<bool> isSelected() const;
     // The day-memory box bound to the key.
     void showCheckBox(const std::string& key);
-    // The price the dialog shows, kept with a tick of its day box.
-    std::optional<int64_t> day_price;
+    // The payment the dialog shows, kept with a tick of its day box.
+    std::optional<DayPayment> day_payment;
 
     // ---- fields (the design's names)
     int msg_type = type::common;  // the design's `type`

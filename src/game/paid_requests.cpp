@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/toasts.h"
+#include "config/enums_tables.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/game_events.h"
@@ -308,8 +309,20 @@ bool PaidRequests::canShow(const Quote& quote, const char* what, Zero zero) {
     return false;
 }
 
-bool PaidRequests::silencedToday(const std::string& key, const Quote& quote) {
-    return common::CommonAlert::countIsToday(key, quote.price);
+bool PaidRequests::silencedToday(const std::string& key, const common::DayPayment& paying) {
+    return common::CommonAlert::countIsToday(key, paying);
+}
+
+common::DayPayment PaidRequests::payment(int64_t assetCode, int64_t amount) {
+    if (assetCode <= 0) {
+        engine::logError("paid question: asset code %lld names no asset",
+                         static_cast<long long>(assetCode));
+        return {std::string(), amount, {}, {}};
+    }
+    // A code the asset table does not name is still one asset: it goes by its number.
+    std::string key = config::EnumsTables::assetKey(assetCode);
+    if (key.empty()) key = "asset " + std::to_string(assetCode);
+    return {std::move(key), amount, {}, {}};
 }
 
 }  // namespace game

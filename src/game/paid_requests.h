@@ -35,8 +35,8 @@ namespace game {
 //   its page's own guard (a lock per row, a 0.2 s button lock) holds.
 // - the numbers of paidNumbers() leave the client only through these: the send gate
 //   (installSendGate) refuses, logged, every other request of them.
-// - the "今日不再提示" silence of a paid question holds for the price it was ticked at
-//   (silencedToday); a higher price asks again.
+// - the "今日不再提示" silence of a paid question holds for the payment it was ticked at
+//   (silencedToday): the same asset at no more; another asset or a higher amount asks again.
 class PaidRequests {
   public:
     using Fields = std::initializer_list<std::pair<const char*, engine::Value>>;
@@ -109,8 +109,13 @@ class PaidRequests {
     // Whether `quote` has a price a question can show (above 0, or 0 when `zero` is shown); any
     // other price is logged, and its question is not shown.
     static bool canShow(const Quote& quote, const char* what, Zero zero = Zero::refused);
-    // Whether the question of `key` was silenced today at a price not below `quote`'s.
-    static bool silencedToday(const std::string& key, const Quote& quote);
+    // Whether the question of `key` was silenced today at a payment covering `paying` (the
+    // same asset at no more, nothing spent besides beyond the tick's): the payment the
+    // question would show, as given to its day box.
+    static bool silencedToday(const std::string& key, const common::DayPayment& paying);
+    // The payment of `amount` in the asset of `assetCode` (its CodeToAssets key, else its
+    // number); a code below 1 gives a payment no tick holds.
+    static common::DayPayment payment(int64_t assetCode, int64_t amount);
 
     // The send gate: a request of a paid number leaves only while this object sends it.
     static void installSendGate();

@@ -30,6 +30,7 @@ class CommonAlertTest : public testing_support::DialogTest {
     void SetUp() override {
         DialogTest::SetUp();
         CommonAlert::SaveLocalTime().clear();
+        CommonAlert::SaveLocalPayment().clear();
         services::GameNet::getInstance().setServerTime(kNoon);
     }
     void TearDown() override {
@@ -45,6 +46,7 @@ class CommonAlertTest : public testing_support::DialogTest {
             .getLayerByTag(services::ViewMgrTag::MSG_TAG)
             ->getChildrenCount();
     }
+    static common::DayPayment gold(int64_t n) { return {"gold", n, {}, {}}; }
     CommonAlert::Callback record(const std::string& what) {
         return [this, what](CommonAlert&) { calls.push_back(what); };
     }
@@ -161,7 +163,7 @@ TEST_F(CommonAlertTest, TouchesOutsideFollowTheCloseCallbackAndNoClear) {
 
 TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     auto first = CommonAlert::showLeftCheckApply("买?", "取消", record("cancel"), "确定",
-                                                 record("ok"), {}, {}, "breakegg", 50);
+                                                 record("ok"), {}, {}, "breakegg", gold(50));
     ASSERT_TRUE(first);
     ASSERT_TRUE(first->today_box);
     EXPECT_EQ(first->today_box->getPosition(), Vec2(233, 100));
@@ -173,22 +175,22 @@ TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
 
     const size_t before = onMsgLayer();
-    EXPECT_TRUE(CommonAlert::countIsToday("breakegg", 50));
+    EXPECT_TRUE(CommonAlert::countIsToday("breakegg", gold(50)));
     EXPECT_EQ(CommonAlert::showLeftCheckApply("买?", "取消", record("cancel"), "确定", record("ok"),
-                                              {}, {}, "breakegg", 50),
+                                              {}, {}, "breakegg", gold(50)),
               nullptr);
     EXPECT_EQ(onMsgLayer(), before);
     EXPECT_EQ(calls.size(), 1u);
-    EXPECT_FALSE(CommonAlert::countIsToday("other", 0));
+    EXPECT_FALSE(CommonAlert::countIsToday("other", gold(0)));
     // A dearer question of the key asks again.
-    auto dearer =
-        CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", {}, {}, {}, "breakegg", 51);
+    auto dearer = CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", {}, {}, {}, "breakegg",
+                                                  gold(51));
     ASSERT_TRUE(dearer);
     dearer->close();
 
     // The next day it asks again.
     services::GameNet::getInstance().setServerTime(kNoon + 86400);
-    EXPECT_FALSE(CommonAlert::countIsToday("breakegg", 50));
+    EXPECT_FALSE(CommonAlert::countIsToday("breakegg", gold(50)));
 
     // Ticked and unticked: 0, the question comes back.
     // The day ends at midnight of the client's zone, not 24 hours after the tick.
@@ -218,6 +220,75 @@ TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     EXPECT_FALSE(CommonAlert::unpaidTickIsToday("breakegg"));
 }
 
+// A tick keeps the payment its question showed: a later question of the key is silenced only
+// for the same asset at no more, spending nothing besides beyond what the tick's spent.
+TEST_F(CommonAlertTest, ATickHoldsOnlyForThePaymentItsQuestionShowed) {
+    using common::DayPayment;
+    const DayPayment coin5000{"coin", 5000, {}, {}};
+    const DayPayment vouchers3 = DayPayment::ofItem(26901, 3);
+    DayPayment tenGoldAndVouchers = gold(10);
+    tenGoldAndVouchers.goods[26901] = 2;
+    struct Case {
+        const char* what;
+        DayPayment ticked;
+        DayPayment asked;
+        bool silenced;
+    };
+    const Case cases[] = {
+        {"the same payment", coin5000, coin5000, true},
+        {"less of the same asset", coin5000, {"coin", 4999, {}, {}}, true},
+        {"more of the same asset", coin5000, {"coin", 5001, {}, {}}, false},
+        {"ingots after copper", coin5000, gold(500), false},
+        {"ingots after copper, fewer of them", {"coin", 100000, {}, {}}, gold(500), false},
+        {"copper after ingots", gold(100), coin5000, false},
+        {"gold after vouchers only", vouchers3, gold(30), false},
+        {"the same vouchers", vouchers3, vouchers3, true},
+        {"more vouchers", vouchers3, DayPayment::ofItem(26901, 4), false},
+        {"another voucher", vouchers3, DayPayment::ofItem(26902, 1), false},
+        {"the gold after the vouchers", tenGoldAndVouchers, tenGoldAndVouchers, true},
+        {"more gold after them", tenGoldAndVouchers, gold(30), false},
+        {"gold and vouchers after gold alone", gold(30), tenGoldAndVouchers, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommonAlert::SaveLocalTime().clear();
+        CommonAlert::SaveLocalPayment().clear();
+        auto ticking = CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", record("ok"), {},
+                                                       {}, "shop", c.ticked);
+        ASSERT_TRUE(ticking);
+        step(0.016);
+        tap(*ticking->today_box);
+        tapOk(*ticking);
+        calls.clear();
+        auto asked = CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", record("ok"), {},
+                                                     {}, "shop", c.asked);
+        EXPECT_EQ(asked == nullptr, c.silenced);
+        EXPECT_TRUE(calls.empty()) << "a silenced question runs nothing itself";
+        if (asked) asked->close();
+    }
+}
+
+// A tick that cannot be read (no asset, an amount below 0) silences nothing and breaks nothing.
+TEST_F(CommonAlertTest, ATickThatCannotBeReadSilencesNothing) {
+    CommonAlert::SaveLocalTime()["shop"] = kNoon;
+    for (const common::DayPayment& stored :
+         {common::DayPayment{"", 500, {}, {}}, common::DayPayment{"gold", -1, {}, {}},
+          common::DayPayment{"gold", 500, {{26901, -3}}, {}}}) {
+        CommonAlert::SaveLocalPayment()["shop"] = stored;
+        EXPECT_FALSE(CommonAlert::countIsToday("shop", gold(0))) << stored.describe();
+    }
+    // A question showing no readable payment keeps no priced tick from its box.
+    auto odd = CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", {}, {}, {}, "odd",
+                                               common::DayPayment{"", 20, {}, {}});
+    ASSERT_TRUE(odd);
+    step(0.016);
+    tap(*odd->today_box);
+    tapOk(*odd);
+    EXPECT_FALSE(CommonAlert::SaveLocalPayment().contains("odd"));
+    EXPECT_FALSE(CommonAlert::countIsToday("odd", gold(0)));
+    EXPECT_TRUE(CommonAlert::unpaidTickIsToday("odd")) << "the box still reads as ticked";
+}
+
 // A tick of a question that spends nothing silences that question, never a priced one of the
 // same key, not even one priced at 0.
 TEST_F(CommonAlertTest, AnUnpaidTickSilencesNoPricedQuestion) {
@@ -230,9 +301,9 @@ TEST_F(CommonAlertTest, AnUnpaidTickSilencesNoPricedQuestion) {
     EXPECT_EQ(CommonAlert::showUnpaidCheckApply("分解?", "取消", {}, "确定", record("ok"), {}, {},
                                                 "shared_key"),
               nullptr);
-    EXPECT_FALSE(CommonAlert::countIsToday("shared_key", 0));
+    EXPECT_FALSE(CommonAlert::countIsToday("shared_key", gold(0)));
     auto priced = CommonAlert::showLeftCheckApply("买?", "取消", {}, "确定", record("ok"), {}, {},
-                                                  "shared_key", 0);
+                                                  "shared_key", gold(0));
     ASSERT_TRUE(priced) << "the priced question still asks";
     priced->close();
 }

@@ -168,7 +168,22 @@ struct PaidCase {
     // Where the page cannot be driven here: the page test ("Suite.Name") that changes the price
     // or the goods between its question and the tap and finds nothing paid.
     const char* pageTest = nullptr;
+    // The key of the question's day box ("今日不再提示"), none without one.
+    const char* dayKey = nullptr;
+    // After `prepare`: raises the price the page itself quotes, before its question (rows with
+    // a day box); undone by `restore`.
+    std::function<void()> raise = {};
 };
+
+// The failed checks of the running test so far.
+int failedParts() {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    const testing::TestResult* result = info ? info->result() : nullptr;
+    int failed = 0;
+    for (int i = 0; result && i < result->total_part_count(); ++i)
+        if (result->GetTestPartResult(i).failed()) ++failed;
+    return failed;
+}
 
 bool everyRequest(const Value&) {
     return true;
@@ -269,12 +284,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     static game::ActionTreasureVoPtr crowdVo() {
         return action().getData().getTreasureVoByKey(10, 12, 3);
     }
-    void merchant(int64_t asset, int64_t refreshes = 0) {
+    void merchant(int64_t asset, int64_t refreshes = 0, int64_t price = 20) {
         if (!travel().isOpen()) action().openTravelShop();
         play(R"([{"send": 12857, "fields": {"end_time": 1900000000, "shop_status": 1,
                   "end_time2": 1800000000, "gold_time": )" +
              std::to_string(refreshes) + R"(, "asset": )" + std::to_string(asset) +
-             R"(, "asset_cnt": 20, "item_bid": 0, "item_cnt": 0,
+             R"(, "asset_cnt": )" + std::to_string(price) + R"(, "item_bid": 0, "item_cnt": 0,
                   "goods_list": [], "extra_list": []}}])");
     }
 
@@ -344,14 +359,16 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                     "int_args": )" +
              args + "}]}}]");
     }
-    // The event window on a group-buy holiday (5021) whose one offer has these arguments.
-    void groupBuyPage(const std::string& args) {
+    // The event window on a group-buy holiday (5021) whose one offer has these arguments (and
+    // the holiday's voucher text, "useGoods|bid|worth", when given).
+    void groupBuyPage(const std::string& args, const std::string& voucher = "") {
         closeEventWindow();
         game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing);
         play(R"([{"expect": 16601},
                  {"send": 16601, "fields": {"holiday_list": [{"bid": 5021, "panel_type": 18}]}},
                  {"expect": 16603, "fields": {"bid": 5021}},
-                 {"send": 16603, "fields": {"bid": 5021, "remain_sec": 60, "aim_list": [
+                 {"send": 16603, "fields": {"bid": 5021, "remain_sec": 60, "client_reward": ")" +
+             voucher + R"(", "aim_list": [
                    {"aim": 1, "status": 1, "aim_str": "9折,10", "item_list": [{"bid": 10001, "num": 1}],
                     "int_args": )" +
              args + "}]}}]");
@@ -380,7 +397,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
              args + "}]}}]");
     }
     // The resource recovery page with one recoverable entry priced in ingots.
-    void resourceBackPage() {
+    void resourceBackPage(int64_t price = 30) {
         closeEventWindow();
         game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::KaiFu);
         play(R"([{"expect": 16601},
@@ -388,7 +405,8 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                  {"expect": 16646, "fields": {"type": 1}},
                  {"send": 16646, "fields": {"type": 1, "countdown": 60, "list": [
                    {"id": 3, "order": 2, "tot_time": 1, "status": 0, "reward_list": [],
-                    "coin_type1": 1, "coin1": 30}]}}])");
+                    "coin_type1": 1, "coin1": )" +
+             std::to_string(price) + "}]}}]");
     }
     void closeEventWindow() {
         const auto panel = game::ActionCtrl::getInstance().getMainPanel();
@@ -593,6 +611,16 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         }
         return ctrl.vipFb ? ctrl.vipFb->currentPage() : nullptr;
     }
+    // The sweep button of the fly-up page's third dungeon.
+    void tapFlySweep() {
+        const auto page = flyWindow();
+        const auto* units = page ? &page->dungeons() : nullptr;
+        if (!units || units->size() < 3 || !(*units)[2]) {
+            ADD_FAILURE() << "no third fly-up dungeon";
+            return;
+        }
+        tap((*units)[2]->getChildByName("sweep_btn"));
+    }
     // The single dungeons' window on its fly-up page.
     std::shared_ptr<game::VipFbView> flyWindow() {
         game::DungeonCtrl& ctrl = game::DungeonCtrl::getInstance();
@@ -781,7 +809,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     }
 
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
-    void jewelBag(bool priced) {
+    void jewelBag(bool priced, int64_t gold = 1500) {
         if (inlay) inlay->DeleteMe();
         if (recovery) {
             recovery->DeleteMe();
@@ -811,7 +839,8 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             {"id": 37621, "type": 2, "num": 1}, {"id": 37601, "type": 2, "num": 1},
             {"id": 37581, "type": 2, "num": 1}])";
         drain();
-        answerQuotes(R"({"val": 1500, "assets_list": []})", priced ? all : short_);
+        answerQuotes(R"({"val": )" + std::to_string(gold) + R"(, "assets_list": []})",
+                     priced ? all : short_);
     }
     std::shared_ptr<game::InlayPackView> inlay;
     // Taps the jewel bag's cell of that jewel.
@@ -824,7 +853,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     }
     // The jewel bag on an inlaid level-2 jewel that needs three of 37521, two held; the
     // missing one priced in ingots (or left out of the price list).
-    void jewelLevel(bool priced) {
+    void jewelLevel(bool priced, int64_t gold = 1500) {
         if (inlay) inlay->DeleteMe();
         inlay = game::InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
         hold({{37521, 2}});
@@ -833,7 +862,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         settle();
         inlay->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
         drain();
-        answerQuotes(R"({"val": 1500, "assets_list": []})",
+        answerQuotes(R"({"val": )" + std::to_string(gold) + R"(, "assets_list": []})",
                      priced ? R"([{"id": 37521, "type": 1, "num": 200000}])"
                             : R"([{"id": 37701, "type": 2, "num": 1}])");
     }
@@ -1264,7 +1293,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              answerFlip();
          },
          [&] { flip(); },
-         [&] { tap(win()->getAlert()->ok_btn->getRoot()); },
+         [&] {
+             // A flip that went unasked leaves no question to tap.
+             if (const auto alert = win()->getAlert())
+                 tap(alert->ok_btn->getRoot());
+             else
+                 ADD_FAILURE() << "no flip question to confirm";
+         },
          [&] { answerFlip(); },
          // Two quick flips: the second waits for the price the first one's answer brings.
          [&] {
@@ -1276,7 +1311,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          1,
          everyRequest,
          {},
-         "WinScreenTest.AFlipQuestionPaysThePriceItShowed"},
+         "WinScreenTest.AFlipQuestionPaysThePriceItShowed",
+         "fb_open_card",
+         [&] {
+             raisePrice(base::Config::get("Dungeon")[Value(30001)]["fan_pai_price"][1], "val", 5);
+         }},
         {"one-key reset and sweep (21316)", 21316,
          [&] {
              dungeon.openOneKeyPanel(true, 1);
@@ -1372,14 +1411,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              flyWindow();
              sendRecord(70503, 1, 1, kNow - 420, 0, true);
          },
-         [&] { tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn")); },
-         [&] { tapButton("确定"); },
+         [&] { tapFlySweep(); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 21309, "fields": {"tips": 1, "msg": "", "bid": 70503}}])"); },
          // The sweep was taken in meanwhile: no running sweep has that price.
          [&] {
              flyWindow();
              sendRecord(70503, 1, 1, kNow - 420, 0, true);
-             tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn"));
+             tapFlySweep();
              sendRecord(70503, 2, 1, 0, 1, true);
              tapButton("确定", false);
          },
@@ -1472,6 +1510,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"wait": 0.35}])");
          },
          0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }, nullptr, "equip_cost_less_view",
          [&] { swordRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"equipment wash buying its stone (10529)", 10529,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); },
@@ -1490,6 +1529,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"wait": 0.35}])");
          },
          0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }, nullptr, "equip_cost_less_view",
          [&] { swordRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }},
         {"equipment level-up buying its materials (10513)", 10513,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); },
@@ -1509,6 +1549,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"wait": 0.35}])");
          },
          0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }, nullptr, "equip_cost_less_view",
          [&] { swordRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }},
         {"equipment refine buying its stones (10520)", 10520,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::REFINE); },
@@ -1527,6 +1568,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"wait": 0.35}])");
          },
          0, [](const Value& r) { return r["state"].toInt() == 1; },
+         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::REFINE); }, nullptr, "equip_cost_less_view",
          [&] { swordRequoted(game::EQUIP_OPEN_TYPE::REFINE); }},
         {"forge strengthen buying stones (17700)", 17700, [&] { forgeStrip(true); },
          [&] { forgeMake(); }, [&] { tap(find("换取", true)); },
@@ -1538,7 +1580,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              forgeStrip(false);
              forgeMake();
          },
-         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }, nullptr,
+         "equip_cost_less_viewintensify",
+         [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"forge re-forge buying its materials (17704)", 17704,
          [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); }, [&] { forgeMake(); },
          [&] { tap(find("换取", true)); },
@@ -1550,7 +1594,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              forgeStrip(false, game::EQUIP_OPEN_TYPE::XI_LIAN);
              forgeMake();
          },
-         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }},
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }, nullptr,
+         "equip_cost_less_viewxilian", [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::XI_LIAN); }},
         {"forge level-up buying its materials (17703)", 17703,
          [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); }, [&] { forgeMake(); },
          [&] { tap(find("换取", true)); },
@@ -1564,7 +1609,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              forgeStrip(false, game::EQUIP_OPEN_TYPE::UPDATE_LEV);
              forgeMake();
          },
-         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }},
+         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }, nullptr,
+         "equip_cost_less_viewlev_up", [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::UPDATE_LEV); }},
         {"jewel inlaid buying the jewel (10521)", 10521, [&] { jewelBag(true); },
          [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
          [&] {
@@ -1578,7 +1624,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0, everyRequest,
          // The page refills the bag under the window (the item's record came again): the jewel
          // the question priced is no longer the one chosen.
-         [&] { inlay->setDataVo(worn(55)); }},
+         [&] { inlay->setDataVo(worn(55)); }, nullptr, "equip_cost_less_viewxiangqian",
+         [&] { jewelBag(true, 1800); }},
         {"jewel levelled buying its material (10530)", 10530, [&] { jewelLevel(true); },
          [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
          [&] {
@@ -1594,7 +1641,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              inlay->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
              answerQuotes(R"({"val": 1800, "assets_list": []})");
-         }},
+         },
+         nullptr, "equip_cost_less_viewxiangqian", [&] { jewelLevel(true, 1800); }},
         {"gift opened for ingots (10505)", 10505, [] {},
          [&] { game::GoodsUse::useDefault(gift(), true, Value::table(), {}); },
          [&] { tapButton("开启"); },
@@ -1731,7 +1779,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          // The entry is taken back while the question shows: nothing is left to pay for.
          [&] {
              play(R"([{"send": 16648, "fields": {"type": 1, "list": [{"id": 3, "status": 1}]}}])");
-         }},
+         },
+         nullptr, "actionResourceBackTishi", [&] { resourceBackPage(40); }},
         {"all resources recovered (16650)", 16650, [&] { resourceBackPage(); },
          [&] {
              tap(find("all_btn"));
@@ -1793,6 +1842,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                        {"aim": 1, "status": 1, "aim_str": "9折,10",
                         "item_list": [{"bid": 10001, "num": 1}], "int_args": [{"key": 1, "val": 0},
                         {"key": 2, "val": 5}, {"key": 12, "val": 1}, {"key": 14, "val": 40}]}]}}])");
+         },
+         nullptr, "action_group_buy",
+         [&] {
+             play(R"([{"send": 16603, "fields": {"bid": 5021, "remain_sec": 60, "aim_list": [
+                       {"aim": 1, "status": 1, "aim_str": "9折,10",
+                        "item_list": [{"bid": 10001, "num": 1}], "int_args": [{"key": 1, "val": 0},
+                        {"key": 2, "val": 5}, {"key": 12, "val": 1}, {"key": 14, "val": 40}]}]}}])");
          }},
         {"choose-reward offers rerolled (16641)", 16641,
          [&] { chooseRewardPage(R"(, "refresh_cost": 20, "coin_type": 1)"); },
@@ -1831,7 +1887,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0,
          everyRequest,
          {},
-         "ArenaViewTest.AChallengeIsBoughtOnlyAtThePriceItsQuestionShowed"},
+         "ArenaViewTest.AChallengeIsBoughtOnlyAtThePriceItsQuestionShowed",
+         "ArenaView.buyAlert",
+         [&] { arenaPage(1, 0); }},
         {"arena cooldown bought off (17907)",
          17907,
          [&] { arenaPage(0, 61); },
@@ -1850,7 +1908,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0,
          everyRequest,
          {},
-         "ArenaViewTest.TheCooldownIsBoughtOffOnlyAtThePriceItsQuestionShowed"},
+         "ArenaViewTest.TheCooldownIsBoughtOffOnlyAtThePriceItsQuestionShowed",
+         "ArenaView.buyAlert",
+         [&] { arenaPage(0, 121); }},
         {"must-do find-back of everything (14108)", 14108,
          [&] {
              game::DayDoingCtrl::getInstance().openfindView();
@@ -1889,7 +1949,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0,
          everyRequest,
          {},
-         "ArtifactUITest.AnUpgradePriceThatMovedIsAskedAgainAndTheDaysTickHoldsOnlyItsPrice"},
+         "ArtifactUITest.AnUpgradePriceThatMovedIsAskedAgainAndTheDaysTickHoldsOnlyItsPrice",
+         "ArtifactUI_tishi_id",
+         [&] { sellForIngots(30002, 30); }},
         {"goal offer bought (17114)", 17114, [&] { goalOffer(true); },
          [&] { tap(offer->findDescendantByName("buyBtn")); }, [&] { tapButton("抢购"); },
          [&] { play(R"([{"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])"); },
@@ -1911,7 +1973,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("换取", false);
          },
          // The shop's price goes up while the question shows.
-         0, everyRequest, [&] { sellForIngots(26701, 30); }},
+         0, everyRequest, [&] { sellForIngots(26701, 30); }, nullptr, "ChairStateView_tishi_id",
+         [&] { sellForIngots(26701, 30); }},
         {"spirit advance buying its materials (21601)", 21601, [&] { spiritPage(true); },
          [&] { spiritAdvance(); }, [&] { tap(find("换取", true)); },
          [&] { play(R"([{"send": 21601, "fields": {"result": 0, "msg": "", "stage": 1}}])"); },
@@ -1922,7 +1985,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("换取", false);
          },
          // The shop's price goes up while the question shows.
-         0, everyRequest, [&] { sellForIngots(26701, 30); }},
+         0, everyRequest, [&] { sellForIngots(26701, 30); }, nullptr,
+         "AnimaEquipStateView_tishi_id", [&] { sellForIngots(26701, 30); }},
         // The cell's first tap shows the price and the hint; the second tap is the confirmation.
         {"copper for ingots (13907)", 13907,
          [&] { copperPage(R"({"use_val": 50, "get_val": 5000})"); },
@@ -2027,6 +2091,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1,
                        "my_index": 1, "today_times": 9, "index_list": []}}])");
+         },
+         nullptr, "skytreausre_touzi_tishi",
+         [&] {
+             play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1,
+                       "my_index": 1, "today_times": 9, "index_list": []}}])");
          }},
         {"crowd treasure shares (16632)", 16632, [&] { crowdOrder(); },
          [&] { game::ActionTreasureBuyAlert::show(&action(), crowdVo(), 10); },
@@ -2059,7 +2128,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0, everyRequest,
          // Another refresh was counted while the question showed: the same price, but the tap
          // asks again.
-         [&] { merchant(1, 1); }},
+         [&] { merchant(1, 1); }, nullptr, "TravelShopMainViewTishi", [&] { merchant(1, 0, 25); }},
         {"merchant goods paid in gold (12858)", 12858, [&] { merchantGoods(true); },
          [&] { travel().getMainView()->cells_list[1]->costAlert(); },
          [&] { tapButton("购买", false); },
@@ -2106,7 +2175,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              withoutWheelPrices(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); });
          },
-         0, everyRequest, [&] { wheelPriceRaised(); }},
+         0, everyRequest, [&] { wheelPriceRaised(); }, nullptr, "actionRotateTableTishi",
+         [&] { wheelPriceRaised(); }},
         {"lucky wheel ten-draw for gold (11719)", 11719, [&] { luckyWheel(2); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); },
          [&] { tapButton("确认", false); },
@@ -2118,7 +2188,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              withoutWheelPrices(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
          },
-         0, everyRequest, [&] { wheelPriceRaised(); }},
+         0, everyRequest, [&] { wheelPriceRaised(); }, nullptr, "actionRotateTableTishi",
+         [&] { wheelPriceRaised(); }},
         {"lucky wheel refresh for gold (11720)",
          11720,
          [&] { luckyWheel(0); },
@@ -2137,7 +2208,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0,
          everyRequest,
          {},
-         "RotatePanelTest.ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice"},
+         "RotatePanelTest.ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice",
+         "actionRotateTableTishi",
+         [&] { raisePrice(base::Config::get("LuckyTurnTableConstant"), "gold_refresh", 5); }},
         // The stake shows on the button: its tap is the confirmation.
         {"lucky-cat wheel stake (16684)",
          16684,
@@ -2182,7 +2255,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0,
          everyRequest,
          {},
-         "FirecrackerTest.ARaisedDesignPriceIsAskedAgainBeforeItIsPaid"},
+         "FirecrackerTest.ARaisedDesignPriceIsAskedAgainBeforeItIsPaid",
+         "ActionGoldenTowerView",
+         [&] { raisePrice(base::Config::get("GoldenTowerCount")[1], "gold", 5); }},
         {"golden eggs broken all for gold (16686)", 16686, [&] { eggs(3, 1); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll(); },
          // The request follows the break's animation.
@@ -2207,7 +2282,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, everyRequest,
          // The board refreshed to eight eggs while the question for three showed.
-         [&] { eggBoard(8, 1); }},
+         [&] { eggBoard(8, 1); }, nullptr, "breakAll", [&] { eggBoard(8, 1); }},
         {"golden eggs refreshed for gold (16687)", 16687, [&] { eggs(3, 0); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh(); },
          [&] { tapButton("确定", false); },
@@ -2225,7 +2300,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          0, everyRequest,
          // A free refresh came while the paid one was asked for: the tap asks again.
-         [&] { eggBoard(3, 1); }},
+         [&] { eggBoard(3, 1); }, nullptr, "flashegg",
+         [&] { raisePrice(base::Config::get("GoldenEggConstant"), "refresh_gold", 5); }},
         // Last: its shop price stays filled for the rest of the table.
         {"beast advance buying its materials (15806)",
          15806,
@@ -2240,7 +2316,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0,
          everyRequest,
          {},
-         "BeastStatePanelTest.APriceThatMovedBeforeTheTapIsAskedAgain"},
+         "BeastStatePanelTest.APriceThatMovedBeforeTheTapIsAskedAgain",
+         "BeastStatePanel_tishi_id",
+         [&] { sellForIngots(25368, 30); }},
         {"one-click orange fairy (12430)", 12430,
          [&] {
              base::FeatureLinks::fill("VipModel.getVipRight",
@@ -2260,6 +2338,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ConVoyCtrl::getInstance().closeMainPanel();
          },
          0, [](const Value& r) { return r["type"].toInt(-1) == 3; },
+         [&] { raisePrice(base::Config::get("ConvoyConfig"), "yellow_gold", 5); }, nullptr,
+         "convoy_one_orange",
          [&] { raisePrice(base::Config::get("ConvoyConfig"), "yellow_gold", 5); }},
         {"the fairy refreshed for gold (12430)", 12430, [&] { convoyBoard(0); },
          [&] { convoyRefresh(); }, [&] { tapButton("确定", false); },
@@ -2275,7 +2355,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ConVoyCtrl::getInstance().closeMainPanel();
          },
          0, [](const Value& r) { return r["type"].toInt(-1) == 2; },
-         [&] { raisePrice(base::Config::get("ConvoyConfig"), "gold", 5); }},
+         [&] { raisePrice(base::Config::get("ConvoyConfig"), "gold", 5); }, nullptr,
+         "convoy_gold_refresh", [&] { raisePrice(base::Config::get("ConvoyConfig"), "gold", 5); }},
     };
     // Every paid number of the send gate has its rows, and every row's number is paid.
     std::set<uint16_t> rowed;
@@ -2300,8 +2381,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         EXPECT_TRUE(c.change || c.pageTest) << "no changed-price case here or in a page test";
     }
 
+    // Every row runs, whichever failed before it; the failing ones are named at the end.
+    std::vector<std::string> failing;
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);
+        const int partsBefore = failedParts();
         // Dismissed by a touch outside the question.
         c.prepare();
         size_t before = paidSent(c);
@@ -2332,15 +2416,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
 
-        // A question with a day box ("今日不再提示"): ticked at its price p, a question at p goes
-        // at once; asked at a price above its tick (the tick moved below every price, as some
-        // prices follow the clock), it asks again.
+        // A question with a day box ("今日不再提示"): ticked at the payment it showed, the same
+        // question goes at once; a tick in another asset, or the page's own price raised above
+        // the tick, asks again.
         {
             if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
             play(R"([{"wait": 0.1}])");
             c.prepare();
-            const std::map<std::string, int64_t> pricesBefore =
-                common::CommonAlert::SaveLocalPrice();
+            const std::map<std::string, common::DayPayment> ticksBefore =
+                common::CommonAlert::SaveLocalPayment();
             c.ask();
             engine::NodePtr box;
             std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
@@ -2351,38 +2435,70 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                     walk(child);
             };
             walk(engine::Director::getInstance().getRunningScene());
+            EXPECT_EQ(box != nullptr, c.dayKey != nullptr)
+                << (c.dayKey ? "its question lost its day box" : "a day box the row does not name");
             std::string dayKey;
             if (box) {
                 tap(box);
-                for (const auto& [key, price] : common::CommonAlert::SaveLocalPrice())
-                    if (!pricesBefore.contains(key) || pricesBefore.at(key) != price) dayKey = key;
-                EXPECT_FALSE(dayKey.empty()) << "the day box of a paid question keeps its price";
+                for (const auto& [key, payment] : common::CommonAlert::SaveLocalPayment())
+                    if (!ticksBefore.contains(key) || ticksBefore.at(key) != payment) dayKey = key;
+                EXPECT_FALSE(dayKey.empty()) << "the day box of a paid question keeps its payment";
+                if (c.dayKey) EXPECT_EQ(dayKey, c.dayKey) << "the day box's key";
+                if (!c.dayKey) dayKey.clear();
             }
             outside();
             play(R"([{"wait": 0.1}])");
             if (!dayKey.empty()) {
-                const int64_t ticked = common::CommonAlert::SaveLocalPrice()[dayKey];
+                const common::DayPayment ticked = common::CommonAlert::SaveLocalPayment()[dayKey];
+                EXPECT_TRUE(ticked.valid()) << ticked.describe();
+                // Asked again at the payment ticked: it goes at once.
                 c.prepare();
                 const size_t atOnce = paidSent(c);
                 c.ask();
                 // A request may follow an animation (the eggs' break).
                 play(R"([{"wait": 1.0}])");
                 EXPECT_EQ(paidSent(c), atOnce + 1)
-                    << "ticked at " << ticked << " under " << dayKey << ": asked at it, it goes";
+                    << "ticked at " << ticked.describe() << ": asked at it, it goes";
                 if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
                 play(R"([{"wait": 0.1}])");
 
-                common::CommonAlert::SaveLocalPrice()[dayKey] = -1;
+                // The same amount ticked in another asset silences nothing.
+                common::DayPayment elsewhere = ticked;
+                elsewhere.asset = ticked.asset == "coin" ? "gold" : "coin";
+                common::CommonAlert::SaveLocalPayment()[dayKey] = elsewhere;
                 c.prepare();
-                const size_t again = paidSent(c);
+                const size_t otherAsset = paidSent(c);
                 c.ask();
-                EXPECT_EQ(paidSent(c), again)
-                    << "ticked below the price under " << dayKey << ": it asks again";
+                play(R"([{"wait": 1.0}])");
+                EXPECT_EQ(paidSent(c), otherAsset)
+                    << "ticked at " << elsewhere.describe() << ": it asks again";
                 c.pay();
-                EXPECT_EQ(paidSent(c), again + 1) << "the question asked again pays";
+                play(R"([{"wait": 1.0}])");
+                EXPECT_EQ(paidSent(c), otherAsset + 1) << "the question asked again pays";
+                if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+                play(R"([{"wait": 0.1}])");
+                common::CommonAlert::clearLast();
+
+                // The page's own price raised above the tick: it asks again.
+                common::CommonAlert::SaveLocalPayment()[dayKey] = ticked;
+                EXPECT_TRUE(c.raise) << "a row with a day box raises its own price";
+                if (c.raise) {
+                    c.prepare();
+                    c.raise();
+                    const size_t dearer = paidSent(c);
+                    c.ask();
+                    play(R"([{"wait": 1.0}])");
+                    EXPECT_EQ(paidSent(c), dearer) << "ticked at " << ticked.describe()
+                                                   << ", the page's price raised: it asks";
+                    c.pay();
+                    play(R"([{"wait": 1.0}])");
+                    EXPECT_EQ(paidSent(c), dearer + 1) << "the question asked again pays";
+                    if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+                    if (restore) std::exchange(restore, nullptr)();
+                }
             }
             common::CommonAlert::SaveLocalTime().clear();
-            common::CommonAlert::SaveLocalPrice().clear();
+            common::CommonAlert::SaveLocalPayment().clear();
             common::CommonAlert::clearLast();
         }
         // The price or the goods changed between the question and its tap: nothing is paid (the
@@ -2423,7 +2539,46 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         // The next row starts on a fresh connection: quotes still asked here pair with nothing.
         reconnect();
         play(R"([{"wait": 0.1}])");
+        if (failedParts() > partsBefore) failing.push_back(c.what);
     }
+    if (!failing.empty()) {
+        std::string names;
+        for (const std::string& name : failing)
+            names += "\n  " + name;
+        ADD_FAILURE() << failing.size() << " of " << std::size(cases) << " rows fail:" << names;
+    }
+}
+
+// The group buy's tick holds for what its question showed: ticked on "您是否使用 3个…" (the
+// vouchers, no gold), the offer at its whole 30 gold once they are gone asks again.
+TEST_F(PaidRequestsTest, AGroupBuysTickHoldsForTheVouchersItsQuestionShowed) {
+    hold({{10203, 3}});
+    groupBuyPage(R"([{"key": 1, "val": 0}, {"key": 2, "val": 5}, {"key": 12, "val": 1},
+                     {"key": 14, "val": 30}])",
+                 "useGoods|10203|10");
+    const auto buy = [this] {
+        play(R"([{"wait": 1.1}])");
+        tap(find("buy_btn"));
+        drain();
+        return sent(16604).size();
+    };
+    const auto answer = [this] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); };
+    EXPECT_EQ(buy(), 0u);
+    const engine::NodePtr question = find("您是否使用", true);
+    ASSERT_TRUE(question) << "the vouchers are asked for";
+    tap(find("今日不再提示", true));
+    tapButton("确定");
+    drain();
+    ASSERT_EQ(sent(16604).size(), 1u);
+    answer();
+    EXPECT_EQ(buy(), 2u) << "the same vouchers go at once";
+    answer();
+
+    hold({{10001, 1}});  // the vouchers gone
+    EXPECT_EQ(buy(), 2u) << "ticked at 3 vouchers and no gold, 30 gold asks";
+    tapButton("确定");
+    drain();
+    EXPECT_EQ(sent(16604).size(), 3u) << "its question pays";
 }
 
 // A batch-usable priced gift asks the price of one and opens one: the stack's count dialog

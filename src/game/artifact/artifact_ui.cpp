@@ -785,8 +785,9 @@ std::optional<PaidRequests::Quote> ArtifactUI::upgradeQuote() const {
 
 void ArtifactUI::askUpgrade(const PaidRequests::Quote& shown) {
     need_price = shown.price;
-    // "今日不再提示" holds up to the price it was ticked at; a dearer shortfall is asked.
-    if (PaidRequests::silencedToday(kUpgradeKey, shown)) {
+    // "今日不再提示" holds up to the gold it was ticked at; a dearer shortfall is asked.
+    const common::DayPayment paying = PaidRequests::payment(kGold, shown.price);
+    if (PaidRequests::silencedToday(kUpgradeKey, paying)) {
         sendUpgrade(true);
         return;
     }
@@ -814,7 +815,7 @@ void ArtifactUI::askUpgrade(const PaidRequests::Quote& shown) {
                 if (!self) return;
                 if (const auto now = self->upgradeQuote()) self->askUpgrade(*now);
             }),
-        common::CommonAlert::type::rich, {}, kUpgradeKey, shown.price);
+        common::CommonAlert::type::rich, {}, kUpgradeKey, paying);
 }
 
 void ArtifactUI::sendUpgrade(bool buying) {

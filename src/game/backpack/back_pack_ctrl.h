@@ -9,6 +9,7 @@
 
 #include <memory>
 #include "base/base_controller.h"
+#include "common/day_payment.h"
 #include "engine/core/value.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/pending_requests.h"
@@ -47,6 +48,10 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
         const engine::Value& items, const engine::Value& price, const std::string& assetKey,
         std::function<void()> onConfirm, const std::string& remindKey, int64_t dayPrice,
         const engine::Value& extraCosts = {});
+    // The payment that window shows and its day box keeps (GoodsLessView::payment), for a
+    // caller that asks the tick before opening it.
+    static common::DayPayment shortagePayment(const std::string& assetKey, int64_t dayPrice,
+                                              const engine::Value& extraCosts = {});
     // The rename dialog as a plain name prompt with its own title and hint (no free-rename line,
     // at most GoodsRenameCard's 18 characters): its confirm runs `onConfirm` with the name
     // given (absent when none) and a closer of the prompt.

@@ -27,6 +27,11 @@ std::shared_ptr<GoodsLessView> BackPackCtrl::showGoodsLess(
                                extraCosts);
 }
 
+common::DayPayment BackPackCtrl::shortagePayment(const std::string& assetKey, int64_t dayPrice,
+                                                 const engine::Value& extraCosts) {
+    return GoodsLessView::payment(assetKey, dayPrice, extraCosts);
+}
+
 void BackPackCtrl::openNamePrompt(const std::string& title, const std::string& placeHolder,
                                   NamePromptConfirm onConfirm) {
     auto card = std::make_shared<GoodsRenameCard>();

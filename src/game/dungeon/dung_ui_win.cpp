@@ -85,6 +85,11 @@ std::string seconds(const Value& v) {
     return std::to_string(v.toInt(0)) + "\"";
 }
 
+// What a flip's question shows paid: its price in the asset its price entry names.
+common::DayPayment flipPayment(const PaidRequests::Quote& quote) {
+    return PaidRequests::payment(quote.goods.empty() ? 0 : quote.goods[0], quote.price);
+}
+
 }  // namespace
 
 DungWinUI::DungWinUI(DungeonCtrl& controller) : ctrl(controller) {
@@ -410,8 +415,9 @@ void DungWinUI::onCardTouched(int64_t pos) {
     const auto card = getCard(pos);
     if (!card || card->getTag() == 1) return;
     const auto quote = flipQuote(nextFlip());
-    // Silenced today up to the price ticked: a dearer flip asks again.
-    if (quote && !PaidRequests::silencedToday(kPriceKey, *quote)) {
+    // Silenced today up to the price ticked in the flip's asset: a dearer flip, or one in
+    // another asset, asks again.
+    if (quote && !PaidRequests::silencedToday(kPriceKey, flipPayment(*quote))) {
         const std::string field = base::Config::get("CodeToAssets")[quote->goods[0]].toText();
         const int64_t balance = common::GameData::getInstance().getRoleVo()[field].toInt(0);
         if (balance >= quote->price) {
@@ -440,7 +446,7 @@ void DungWinUI::askFlip(int64_t pos, const PaidRequests::Quote& quote) {
                                   chooseCard(pos);
                               }),
             common::bindAlive(this, [this, pos] { onCardTouched(pos); })),
-        common::CommonAlert::type::rich, {}, kPriceKey, quote.price);
+        common::CommonAlert::type::rich, {}, kPriceKey, flipPayment(quote));
 }
 
 int64_t DungWinUI::nextFlip() const {

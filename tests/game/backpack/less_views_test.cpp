@@ -90,6 +90,38 @@ TEST_F(LessViewsTest, TheDayBoxSilencesItsKeyUntilTheNextDay) {
     EXPECT_TRUE(show("renamecardtishi")) << "the next day it shows again";
 }
 
+// The box keeps the payment the window shows, its asset with its amount (and the extra costs):
+// a tick in copper silences no price in ingots, however low.
+TEST_F(LessViewsTest, TheDayBoxHoldsOnlyForTheAssetItShowed) {
+    const auto showIn = [this](const std::string& asset, int64_t price, const Value& extra = {}) {
+        return GoodsLessView::show(
+            missing(25301, 2), Value(price), asset, [this] { ++confirmed; }, "renamecardtishi",
+            price, extra);
+    };
+    auto copper = showIn("coin", 5000);
+    ASSERT_TRUE(copper);
+    tapNode(copper->check_box);
+    tapNode(copper->close_btn);
+    EXPECT_FALSE(showIn("coin", 5000)) << "the copper ticked is silenced";
+    auto ingots = showIn("gold", 500);
+    ASSERT_TRUE(ingots) << "ticked at 5000 copper, 500 ingots asks";
+    ingots->close();
+
+    // Ticked with an extra cost: the same shows nothing, a dearer extra cost asks.
+    const auto extraOf = [](int64_t val) {
+        return Value::array({record({{"assets_code", Value(2)}, {"val", Value(val)}})});
+    };
+    auto both = showIn("gold", 50, extraOf(100));
+    ASSERT_TRUE(both);
+    tapNode(both->check_box);
+    tapNode(both->close_btn);
+    EXPECT_FALSE(showIn("gold", 50, extraOf(100)));
+    auto dearer = showIn("gold", 50, extraOf(101));
+    ASSERT_TRUE(dearer) << "more of the extra asset than ticked asks";
+    dearer->close();
+    EXPECT_EQ(confirmed, 0);
+}
+
 TEST_F(LessViewsTest, ConfirmRunsTheCallbackAndThePriceTurnsRedWhenShort) {
     hold("gold", 49);
     auto view = show("k");

@@ -32,7 +32,7 @@ class BeastStatePanelTest : public BeastTest {
     }
     void TearDown() override {
         common::CommonAlert::SaveLocalTime().erase("BeastStatePanel_tishi_id");
-        common::CommonAlert::SaveLocalPrice().erase("BeastStatePanel_tishi_id");
+        common::CommonAlert::SaveLocalPayment().erase("BeastStatePanel_tishi_id");
         BeastTest::TearDown();
     }
     size_t advances() {
@@ -320,7 +320,7 @@ TEST_F(BeastStatePanelTest, AShortfallWithoutAShopPriceBuysNothing) {
     table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
                               "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
     info(R"({"jie": 1})");
-    common::CommonAlert::saveToday("BeastStatePanel_tishi_id", true, 1000);
+    common::CommonAlert::saveToday("BeastStatePanel_tishi_id", true, {{"gold", 1000, {}, {}}});
     testing_support::LogCapture log;
     page->pressAdvance();
     page->pressAuto();

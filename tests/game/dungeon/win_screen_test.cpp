@@ -297,6 +297,45 @@ TEST_F(WinScreenTest, ATickedFlipPriceGoesWithoutAskingADearerOneAsksAgain) {
     EXPECT_TRUE(turned(4));
 }
 
+// Each price entry names its asset: a flip ticked in copper silences no flip priced in ingots.
+TEST_F(WinScreenTest, AFlipTickedInCopperLeavesAFlipInIngotsAsked) {
+    Value dungeons = base::Config::get("Dungeon");
+    dungeons[30001].set("fan_pai_price",
+                        Value::array({record({{"key", Value("coin")}, {"val", Value(50000)}}),
+                                      record({{"key", Value("gold")}, {"val", Value(100)}})}));
+    base::Config::set("AssetsEnToCode", record({{"gold", Value(1)}, {"coin", Value(2)}}));
+    Value codes = Value::table();
+    codes.set(1, "gold");
+    codes.set(2, "coin");
+    base::Config::set("CodeToAssets", codes);
+    Value names = Value::table();
+    names.set(1, "元宝");
+    names.set(2, "铜币");
+    base::Config::set("CodeToAssetsName", names);
+    win(R"("arg": 0, "gain": [], "items": [])");
+    setRole("gold", Value(1000));
+    setRole("coin", Value(100000));
+    const auto flipped = [this](int64_t pos) {
+        play(R"([{"expect": 13018, "fields": {"pos": )" + std::to_string(pos) +
+             R"(}}, {"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" +
+             std::to_string(pos) + R"(, "items": []}}])");
+    };
+    touchCard(1);
+    flipped(1);
+    touchCard(2);
+    ASSERT_NE(question().find("50000铜币"), std::string::npos) << question();
+    tap(ui().getAlert()->today_box.get());
+    confirm();
+    flipped(2);
+
+    touchCard(3);
+    EXPECT_NE(question().find("100元宝"), std::string::npos) << question();
+    EXPECT_EQ(sent(13018), 2u) << "ticked at 50000 copper, 100 ingots asks";
+    confirm();
+    flipped(3);
+    EXPECT_TRUE(turned(3));
+}
+
 TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
     setRole("name", Value("我"));
     setRole("gold", Value(100));

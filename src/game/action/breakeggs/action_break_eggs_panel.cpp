@@ -114,13 +114,13 @@ enum Goods : int64_t { kByHammer = 1, kByGold, kBreakAll, kFreeRefresh, kPaidRef
 // The buttons a question gives: the breaks' questions give "确定" only.
 enum class Buttons { confirmOnly, withCancel };
 
-// Asks with the day box under `key`; `go` runs at once when it was ticked today at the price
-// shown or a higher one. The tap pays what the question showed: `now` is asked again at the tap,
-// and a change asks `again`.
+// Asks with the day box under `key`; `go` runs at once when it was ticked today at a payment
+// covering `paying` (what the text shows paid). The tap pays what the question showed: `now` is
+// asked again at the tap, and a change asks `again`.
 void ask(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
-         PaidRequests::Current now, std::function<void()> go, std::function<void()> again,
-         Buttons buttons) {
-    if (PaidRequests::silencedToday(key, shown)) {
+         const common::DayPayment& paying, PaidRequests::Current now, std::function<void()> go,
+         std::function<void()> again, Buttons buttons) {
+    if (PaidRequests::silencedToday(key, paying)) {
         go();
         return;
     }
@@ -130,7 +130,15 @@ void ask(const std::string& text, const std::string& key, const PaidRequests::Qu
         PaidRequests::onTap(
             shown, std::move(now), [go = std::move(go)](const PaidRequests::Quote&) { go(); },
             std::move(again)),
-        common::CommonAlert::type::rich, {}, key, shown.price);
+        common::CommonAlert::type::rich, {}, key, paying);
+}
+
+// The gold a question shows; a hammer's question spends one hammer and no gold.
+common::DayPayment goldPaid(int64_t price) {
+    return PaidRequests::payment(1, price);
+}
+common::DayPayment hammerPaid() {
+    return common::DayPayment::ofItem(hammer(), 1);
 }
 
 // A question that buys nothing: the day box still skips it.
@@ -538,6 +546,7 @@ void ActionBreakEggsView::touchEgg(size_t place) {
                   {Value(common::tranformC3bTostr(301)), Value(shown.price), Value(goldIcon())});
     // A day box ticked on the hammer's question skips only that one: gold is asked for.
     ask(text, byHammer ? "breakegg" : "breakeggGold", shown,
+        byHammer ? hammerPaid() : goldPaid(shown.price),
         quoting([place](const ActionBreakEggsView& v) {
             if (v.eggs.size() <= place || v.eggs[place].broken) return PaidRequests::Quote{};
             return v.breakQuote(place);
@@ -682,7 +691,8 @@ void ActionBreakEggsView::breakAll() {
     ask(common::StringFormat(
             "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> 砸开全部金蛋？",
             {Value(common::tranformC3bTostr(301)), Value(shown.price), Value(goldIcon())}),
-        "breakAll", shown, quoting([](const ActionBreakEggsView& v) { return v.allQuote(); }),
+        "breakAll", shown, goldPaid(shown.price),
+        quoting([](const ActionBreakEggsView& v) { return v.allQuote(); }),
         common::bindAlive(this,
                           [this, price = shown.price] {
                               if (!root || playing || oldEggsNum == 0) return;
@@ -734,7 +744,7 @@ void ActionBreakEggsView::refresh() {
                        {Value(common::tranformC3bTostr(301)), Value(shown.price),
                         Value(goldIcon())});
         // The free refresh is the same request: the free question, too, must still be free.
-        ask(text, "flashegg", shown,
+        ask(text, "flashegg", shown, goldPaid(shown.price),
             quoting([](const ActionBreakEggsView& v) { return v.refreshQuote(); }),
             common::bindAlive(this,
                               [this, free, price = shown.price] {

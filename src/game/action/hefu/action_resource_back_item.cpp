@@ -134,7 +134,7 @@ void ActionResourceBackItem::onRecover() {
         common::StringFormat(
             "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />去找回资源？",
             {Value(config::ConfigColor::tranformC3bTostr(309)), Value(shown->price), Value(icon)}),
-        kCheckKey, *shown, kit::quoteOf(this), recover,
+        kCheckKey, *shown, PaidRequests::payment(coin, shown->price), kit::quoteOf(this), recover,
         common::bindAlive(this, [this] { onRecover(); }));
 }
 

@@ -214,7 +214,8 @@ void ActionAnniversaryView::onBuy() {
     const int64_t bid = holiday_vo->bid;
     ActionCtrl* c = ctrl;
     kit::confirmToday(
-        text, kDayKey, *shown, kit::quoteOf(this), [c, bid, n] { c->buy16604(bid, 0, n); },
+        text, kDayKey, *shown, PaidRequests::payment(price->pay_type, shown->price),
+        kit::quoteOf(this), [c, bid, n] { c->buy16604(bid, 0, n); },
         common::bindAlive(this, [this] { onBuy(); }));
 }
 

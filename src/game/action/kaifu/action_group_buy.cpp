@@ -230,6 +230,8 @@ void ActionGroupBuyItem::onBuy() {
     const std::string white = kit::colourText(301);
     const std::string icon = kit::assetIcon(asset);
     std::string question;
+    // What the question shows paid: the vouchers it uses and the gold left after them.
+    common::DayPayment paying = PaidRequests::payment(asset, price);
     const auto voucher = kit::parseVoucher(holiday_vo->client_reward);
     const int64_t held =
         voucher ? BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(voucher->bid) : 0;
@@ -238,6 +240,12 @@ void ActionGroupBuyItem::onBuy() {
             "<div fontcolor={0}>{1}</div>",
             {Value(kit::itemColour(voucher->bid)), Value(kit::itemName(voucher->bid))});
         const Payment pay = splitPrice(price, voucher->worth, held);
+        if (pay.rest == 0) {
+            paying = common::DayPayment::ofItem(voucher->bid, pay.vouchers);
+        } else {
+            paying.amount = pay.rest;
+            if (pay.vouchers > 0) paying.goods[voucher->bid] = pay.vouchers;
+        }
         if (pay.rest == 0) {
             question = common::StringFormat(
                 "<div>您是否使用 <div fontcolor={0}>{1}个</div> {2} 参与团购 {3} ？</div>",
@@ -271,7 +279,7 @@ void ActionGroupBuyItem::onBuy() {
         return;
     }
     kit::confirmToday(
-        question, kGroupBuyDayKey, *shown, kit::quoteOf(this),
+        question, kGroupBuyDayKey, *shown, paying, kit::quoteOf(this),
         [c, bid, aim] { c->buy16604(bid, aim, 0); }, common::bindAlive(this, [this] {
             is_geting.release();
             onBuy();

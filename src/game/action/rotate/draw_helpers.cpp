@@ -38,6 +38,8 @@ std::mt19937& engine() {
 }
 
 constexpr int kCountdownTag = 0x3d31;
+// The draws' prices are in gold (元宝).
+constexpr int64_t kGoldCode = 1;
 
 }  // namespace
 
@@ -175,8 +177,9 @@ void askGold(const std::string& text, const std::string& key, const PaidRequests
              PaidRequests::Current now, std::function<void()> pay, std::function<void()> again,
              const std::string& confirmLabel) {
     if (!PaidRequests::canShow(shown, key.c_str())) return;
-    // Silenced today at this price or above: no question.
-    if (PaidRequests::silencedToday(key, shown)) {
+    // Silenced today at this gold or more: no question.
+    const common::DayPayment paying = PaidRequests::payment(kGoldCode, shown.price);
+    if (PaidRequests::silencedToday(key, paying)) {
         pay();
         return;
     }
@@ -185,7 +188,7 @@ void askGold(const std::string& text, const std::string& key, const PaidRequests
         PaidRequests::onTap(
             shown, std::move(now), [pay = std::move(pay)](const PaidRequests::Quote&) { pay(); },
             std::move(again)),
-        common::CommonAlert::type::rich, {}, key, shown.price);
+        common::CommonAlert::type::rich, {}, key, paying);
 }
 
 void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn) {

@@ -438,8 +438,9 @@ void ActionSkyTreasureView::throwPaid(int64_t times) {
     if (!PaidRequests::canShow(*shown, "a dice throw")) return;
     if (!common::isMoneyIn(kGold, Value(shown->price))) return;
     ActionCtrl* c = ctrl;
-    // Silenced today at this price or above; a higher price asks again.
-    if (PaidRequests::silencedToday(kTishiKey, *shown)) {
+    // Silenced today at this gold or more; a higher price asks again.
+    const common::DayPayment paying = PaidRequests::payment(kGold, shown->price);
+    if (PaidRequests::silencedToday(kTishiKey, paying)) {
         c->sender16672Paid(times);
         return;
     }
@@ -463,7 +464,7 @@ void ActionSkyTreasureView::throwPaid(int64_t times) {
             [weak, times] {
                 if (const auto self = weak.lock()) self->throwPaid(times);
             }),
-        common::CommonAlert::type::rich, {}, kTishiKey, shown->price);
+        common::CommonAlert::type::rich, {}, kTishiKey, paying);
 }
 
 void ActionSkyTreasureView::clickLuckDice() {

@@ -350,7 +350,7 @@ void askRefresh(ActionCtrl* c, const PaidRequests::Quote& shown) {
         std::string("取消"), {}, std::string("确定"),
         PaidRequests::onTap(
             shown, now, [c](const PaidRequests::Quote& quote) { payRefresh(c, quote); }, again),
-        common::CommonAlert::type::rich, {}, kTishiKey, shown.price);
+        common::CommonAlert::type::rich, {}, kTishiKey, PaidRequests::payment(asset, shown.price));
 }
 
 }  // namespace
@@ -366,7 +366,8 @@ void TravelShopMainView::touchFreshBtn(int kind) {
             sendUnpriced(c, 1);
             return;
         }
-        if (PaidRequests::silencedToday(kTishiKey, shown)) {
+        if (PaidRequests::silencedToday(kTishiKey,
+                                        PaidRequests::payment(shown.goods.at(0), shown.price))) {
             // Ticked today at this price or a higher one: the button shows the price it pays.
             payRefresh(c, shown);
             return;
@@ -386,7 +387,8 @@ void TravelShopMainView::touchFreshBtn(int kind) {
                                               {Value(name.colour), Value(name.name)}));
         shop_view::showTipsWithSources(item);
     };
-    if (cost <= 0 || PaidRequests::silencedToday(kItemTishiKey, {cost, {item}})) {
+    const common::DayPayment spends = common::DayPayment::ofItem(item, cost);
+    if (cost <= 0 || PaidRequests::silencedToday(kItemTishiKey, spends)) {
         use();
         return;
     }
@@ -395,7 +397,7 @@ void TravelShopMainView::touchFreshBtn(int kind) {
         common::StringFormat("是否消耗<div fontcolor={0}>{1}*{2}</div>刷新商品？",
                              {Value(name.colour), Value(name.name), Value(cost)}),
         std::string("取消"), {}, std::string("确定"), [use](common::CommonAlert&) { use(); },
-        common::CommonAlert::type::rich, {}, kItemTishiKey, cost);
+        common::CommonAlert::type::rich, {}, kItemTishiKey, spends);
 }
 
 void TravelShopMainView::updateProgressView() {

@@ -245,7 +245,8 @@ void ActionNewBuyItem::onPress() {
             "<div fontcolor={4}>{2}</div>？",
             {Value(cost), Value(common::PathTool::getCommonRes("gold")), Value(itemName()),
              Value(common::tranformC3bTostr(309)), Value(itemColour())}),
-        kSilenceKey, *shown, kit::quoteOf(this), [c, bid, aim] { c->buy16604(bid, aim, 1); },
+        kSilenceKey, *shown, PaidRequests::payment(kNewBuyViewGold, cost), kit::quoteOf(this),
+        [c, bid, aim] { c->buy16604(bid, aim, 1); },
         common::bindAlive(this, [this] { onPress(); }));
 }
 

@@ -546,8 +546,9 @@ void ArenaView::askPrice(const std::string& what, const PaidRequests::Quote& sho
                          PaidRequests::Current now, std::function<void()> pay,
                          std::function<void()> again) {
     if (!PaidRequests::canShow(shown, "the arena")) return;
-    // Silenced for the day by the player's own tick, up to the price it was ticked at.
-    if (PaidRequests::silencedToday(kAlertKey, shown)) {
+    // Silenced for the day by the player's own tick, up to the gold it was ticked at.
+    const common::DayPayment paying = PaidRequests::payment(kGold, shown.price);
+    if (PaidRequests::silencedToday(kAlertKey, paying)) {
         pay();
         return;
     }
@@ -561,7 +562,7 @@ void ArenaView::askPrice(const std::string& what, const PaidRequests::Quote& sho
     alert = common::CommonAlert::showLeftCheckApply(
         text, "取消", {}, "确定",
         PaidRequests::onTap(shown, std::move(now), std::move(confirmed), std::move(again)),
-        common::CommonAlert::type::rich, {}, kAlertKey, shown.price);
+        common::CommonAlert::type::rich, {}, kAlertKey, paying);
 }
 
 // One challenge at the price of the day's next purchase, with the count that price follows.

@@ -16,6 +16,7 @@
 #include "common/string_format.h"
 #include "common/window_placement.h"
 #include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -56,7 +57,8 @@ std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Val
                                                    const std::string& assetKey, Confirm onConfirm,
                                                    const std::string& remindKey, int64_t dayPrice,
                                                    const Value& extraCosts) {
-    if (!remindKey.empty() && common::CommonAlert::countIsToday(remindKey, dayPrice))
+    if (!remindKey.empty() &&
+        common::CommonAlert::countIsToday(remindKey, payment(assetKey, dayPrice, extraCosts)))
         return nullptr;
     auto view = std::make_shared<GoodsLessView>();
     view->items = items;
@@ -213,7 +215,25 @@ void GoodsLessView::onConfirmTouched() {
 void GoodsLessView::onCheck(bool ticked) const {
     // Without a key there is nothing to remember the tick under.
     if (remindKey.empty()) return;
-    common::CommonAlert::saveToday(remindKey, ticked, dayPrice);
+    common::CommonAlert::saveToday(remindKey, ticked, payment(assetKey, dayPrice, extraCosts));
+}
+
+common::DayPayment GoodsLessView::payment(const std::string& assetKey, int64_t dayPrice,
+                                          const Value& extraCosts) {
+    common::DayPayment paying{assetKey, dayPrice, {}, {}};
+    if (!extraCosts.isTable()) return paying;
+    for (const Value& cost : extraCosts.elements()) {
+        const std::string key = config::EnumsTables::assetKey(cost["assets_code"].toInt(0));
+        const int64_t val = cost["val"].toInt(-1);
+        if (key.empty() || val < 0) {
+            // Not a payment a tick can hold: the window asks whatever was ticked.
+            engine::logError("shortage window: an extra cost without an asset or amount");
+            paying.amount = -1;
+            continue;
+        }
+        paying.extra[key] += val;
+    }
+    return paying;
 }
 
 void GoodsLessView::close() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/base_view.h"
+#include "common/day_payment.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
@@ -35,14 +36,18 @@ class GoodsLessView : public base::BaseView, public std::enable_shared_from_this
 
     // items: list of {item_bid, count}; price: amount of the asset `assetKey` ("gold", or a
     // role record key); extraCosts: nil or a list of {assets_code, val}. `dayPrice` is the price
-    // the purchase pays: a tick of the box silences `remindKey` for the rest of the day at that
-    // price and below, so a higher one asks again. Gives nothing (and shows nothing) while
-    // silenced: the caller then goes on at once.
+    // the purchase pays: a tick of the box silences `remindKey` for the rest of the day for the
+    // payment shown (payment()), so a higher price or another asset asks again. Gives nothing
+    // (and shows nothing) while silenced: the caller then goes on at once.
     static std::shared_ptr<GoodsLessView> show(const engine::Value& items,
                                                const engine::Value& price,
                                                const std::string& assetKey, Confirm onConfirm,
                                                const std::string& remindKey, int64_t dayPrice,
                                                const engine::Value& extraCosts = {});
+
+    // The payment the window shows: `dayPrice` of `assetKey` and the extra costs besides.
+    static common::DayPayment payment(const std::string& assetKey, int64_t dayPrice,
+                                      const engine::Value& extraCosts = {});
 
     GoodsLessView() = default;
     void setDataVo(const engine::Value&) {}

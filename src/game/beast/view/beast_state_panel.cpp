@@ -341,7 +341,8 @@ std::optional<PaidRequests::Quote> BeastStatePanel::quote() {
 }
 
 bool BeastStatePanel::silenceCovers(const PaidRequests::Quote& q) {
-    return PaidRequests::silencedToday(kShortageKey, q);
+    return PaidRequests::silencedToday(kShortageKey,
+                                       BackPackCtrl::shortagePayment("gold", q.price));
 }
 
 bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {

@@ -300,7 +300,8 @@ void ConvoyView::askGoldRefresh() {
     const std::optional<PaidRequests::Quote> shown = goldQuote();
     if (!shown || !PaidRequests::canShow(*shown, "the gold refresh")) return;
     if (!common::isMoneyIn(1, Value(shown->price))) return;
-    if (PaidRequests::silencedToday(kGoldRefreshKey, *shown)) {
+    const common::DayPayment paying = PaidRequests::payment(1, shown->price);
+    if (PaidRequests::silencedToday(kGoldRefreshKey, paying)) {
         ctrl.sender12430(2);
         return;
     }
@@ -323,7 +324,7 @@ void ConvoyView::askGoldRefresh() {
     };
     common::CommonAlert::showLeftCheckApply(
         text, "取消", {}, "确定", PaidRequests::onTap(*shown, now, pay, again),
-        common::CommonAlert::type::rich, {}, kGoldRefreshKey, shown->price);
+        common::CommonAlert::type::rich, {}, kGoldRefreshKey, paying);
 }
 
 void ConvoyView::onOrange() {
@@ -342,7 +343,8 @@ void ConvoyView::onOrange() {
     const std::optional<PaidRequests::Quote> shown = quote();
     if (!shown || !PaidRequests::canShow(*shown, "the orange fairy")) return;
     if (!common::isMoneyIn(1, conf["yellow_gold"])) return;
-    if (PaidRequests::silencedToday("convoy_one_orange", *shown)) {
+    const common::DayPayment paying = PaidRequests::payment(1, shown->price);
+    if (PaidRequests::silencedToday("convoy_one_orange", paying)) {
         ctrl.sender12430(3);
         return;
     }
@@ -355,7 +357,7 @@ void ConvoyView::onOrange() {
         text, "取消", {}, "确定",
         PaidRequests::onTap(*shown, quote,
                             [owner](const PaidRequests::Quote&) { owner->sender12430(3); }),
-        common::CommonAlert::type::rich, {}, "convoy_one_orange", shown->price);
+        common::CommonAlert::type::rich, {}, "convoy_one_orange", paying);
 }
 
 void ConvoyView::onHelp() {

@@ -357,7 +357,8 @@ std::optional<PaidRequests::Quote> StageStateView::quote() const {
 }
 
 bool StageStateView::silenced(const PaidRequests::Quote& q) const {
-    return PaidRequests::silencedToday(feature_.page.shortageKey, q);
+    return PaidRequests::silencedToday(feature_.page.shortageKey,
+                                       BackPackCtrl::shortagePayment("gold", q.price));
 }
 
 bool StageStateView::ingotsCover() const {

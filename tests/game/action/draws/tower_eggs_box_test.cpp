@@ -394,7 +394,8 @@ TEST_F(EggsTest, AHammerQuestionWhoseHammerWentAsksAgainWithGold) {
 // "今日不再提示" ticked on the hammer's question silences that one only: gold is asked for.
 TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
     open(4);
-    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
+    common::CommonAlert::saveToday(
+        "breakegg", true, common::DayPayment::ofItem(18104, 1));  // the hammer question ticked
     give(18104, 1);
     tapNode(page().eggs[0].image);
     run(1);
@@ -544,7 +545,8 @@ std::string eggRecords(int n, const std::string& tag) {
 // Every break answer may carry a full frame of records: the list holds the lines it shows.
 TEST_F(EggsTest, BreakAnswersHoldNoMoreRecordsThanTheListShows) {
     open(8);
-    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
+    common::CommonAlert::saveToday(
+        "breakegg", true, common::DayPayment::ofItem(18104, 1));  // the hammer question ticked
     give(18104, 3);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -650,7 +652,8 @@ TEST_F(EggsTest, TheLuckBarFillsUpToTheMostLuck) {
         EXPECT_EQ(text(named(page().root, "luck")), c.text);
         EXPECT_DOUBLE_EQ(height(), c.height);
     }
-    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
+    common::CommonAlert::saveToday(
+        "breakegg", true, common::DayPayment::ofItem(18104, 1));  // the hammer question ticked
     give(18104, 1);
     tapNode(page().eggs[0].image);
     play(R"([{"expect": 16686}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 2,
@@ -763,7 +766,8 @@ class EggEffectsTest : public EggsTest {
 // in place and pops them in one by one.
 TEST_F(EggEffectsTest, AnEggBreaksAsItsEffectsPlayAndAsksWhenTheyEnd) {
     open(4);
-    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
+    common::CommonAlert::saveToday(
+        "breakegg", true, common::DayPayment::ofItem(18104, 1));  // the hammer question ticked
     give(18104, 1);
     const auto& egg = page().eggs[0].image;
     tapNode(egg);
@@ -817,7 +821,8 @@ TEST_F(EggEffectsTest, ABreakFreedByTheTimeOutAsksNothingLater) {
     testing_support::writeSkeleton(writableDir(), "E67267", {{"E67267", 12, {}}});
     engine::FileUtils::getInstance().purgeCachedEntries();
     open(4);
-    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
+    common::CommonAlert::saveToday(
+        "breakegg", true, common::DayPayment::ofItem(18104, 1));  // the hammer question ticked
     give(18104, 1);
     tapNode(page().eggs[0].image);
     run(10.5);

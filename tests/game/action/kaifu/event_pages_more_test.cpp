@@ -14,6 +14,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/hefu/action_guild_rank.h"
 #include "game/action/hefu/action_multi_exchange.h"
 #include "game/action/hefu/action_multi_vip_gift.h"
@@ -167,9 +168,55 @@ TEST_F(MorePagesTest, AnniversaryBuysAtOnceOnceTheDayBoxWasTicked) {
     page->num_bar->setNum(2);
     // Ticked today at the price of two packs.
     common::CommonAlert::SaveLocalTime()["actionAnniversaryTishi"] = net.getTime();
-    common::CommonAlert::SaveLocalPrice()["actionAnniversaryTishi"] = 160;
+    common::CommonAlert::SaveLocalPayment()["actionAnniversaryTishi"] = {"gold", 160, {}, {}};
     page->onBuy();
     play(R"([{"expect": 16604, "fields": {"bid": 5055, "aim": 0, "arg": 2}}])");
+    common::CommonAlert::SaveLocalTime().clear();
+}
+
+// A pack ticked in copper silences no pack priced in ingots, however few.
+TEST_F(MorePagesTest, AnAnniversaryPackTickedInCopperLeavesAPackInIngotsAsked) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    net.deliver(10301, role);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(100000));
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("coin", Value(100000));
+    common::CommonAlert::SaveLocalTime().clear();
+    // A pack of `asset` at `price` each, none bought yet.
+    const auto pack = [](int64_t asset, int64_t price) {
+        return R"({"bid": 5055, "client_reward": "周年礼包", "aim_list": [{"aim": 1,
+                   "item_list": [{"bid": 101, "num": 1}], "int_args": [{"key": 41, "val": )" +
+               std::to_string(asset) + R"(}, {"key": 42, "val": )" + std::to_string(price) +
+               R"(}, {"key": 43, "val": )" + std::to_string(price) +
+               R"(}, {"key": 44, "val": 0}, {"key": 45, "val": 5}]}]})";
+    };
+    auto* page = open<game::ActionAnniversaryView>(one(5055, T::Anniversary), {pack(2, 5000)});
+    ASSERT_NE(page, nullptr);
+    const auto scene = [] { return engine::Director::getInstance().getRunningScene(); };
+    const auto find = [&](const std::string& word) {
+        return action_testing::findNode(
+            scene(), [&](const auto& n) { return action_testing::text(n) == word; });
+    };
+    const auto buys = [this] {
+        drain();
+        return sentField(16604, "bid").size();
+    };
+    page->num_bar->setNum(1);
+    action_testing::tapNode(action_testing::named(page->rootWnd(), "buy_btn"));
+    ASSERT_NE(find("今日不再提示"), nullptr);
+    action_testing::tapNode(find("今日不再提示"));
+    action_testing::tapNode(find("确定"));
+    EXPECT_EQ(buys(), 1u);
+    play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+
+    play(R"([{"send": 16603, "fields": )" + pack(1, 500) + "}]");
+    page->num_bar->setNum(1);
+    action_testing::tapNode(action_testing::named(page->rootWnd(), "buy_btn"));
+    EXPECT_EQ(buys(), 1u) << "ticked at 5000 copper, 500 ingots asks";
+    ASSERT_NE(find("确定"), nullptr);
+    action_testing::tapNode(find("确定"));
+    EXPECT_EQ(buys(), 2u) << "its question pays";
     common::CommonAlert::SaveLocalTime().clear();
 }
 

@@ -357,6 +357,61 @@ TEST_F(KaiFuPagesTest, ARowsRecoveryWaitsOnlyForItsOwnRow) {
     EXPECT_EQ(sentField(16647, "id"), firstTwo) << "the first row's recovery still waits";
 }
 
+// A row's recovery ticked in copper silences no row priced in ingots, however few.
+TEST_F(KaiFuPagesTest, ARecoveryTickedInCopperLeavesARowInIngotsAsked) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    net.deliver(10301, role);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(100000));
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("coin", Value(1000000));
+    struct Case {
+        int64_t tickedCoin, tickedPrice, askedCoin, askedPrice;
+    };
+    for (const Case& c : {Case{2, 100000, 1, 500}, Case{2, 5000, 1, 100}}) {
+        SCOPED_TRACE(c.tickedPrice);
+        common::CommonAlert::SaveLocalTime().clear();
+        ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+        answerList(game::ActionIDConstants::KaiFu,
+                   R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"}])");
+        const auto row = [](int64_t id, int64_t coin, int64_t price) {
+            return R"({"id": )" + std::to_string(id) +
+                   R"(, "order": 1, "tot_time": 1, "status": 0, "reward_list": [], "coin_type1": )" +
+                   std::to_string(coin) + R"(, "coin1": )" + std::to_string(price) + "}";
+        };
+        play(R"([{"expect": 16646, "fields": {"type": 1}},
+                 {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": [)" +
+             row(c.tickedPrice, c.tickedCoin, c.tickedPrice) + "," +
+             row(c.askedPrice, c.askedCoin, c.askedPrice) + "]}}]");
+        auto* page = dynamic_cast<game::ActionResourceBack*>(ctrl().getMainPanel()->currentPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->rows().size(), 2u);
+        const auto scene = [] { return engine::Director::getInstance().getRunningScene(); };
+        const auto find = [&](const std::string& word) {
+            return action_testing::findNode(scene(),
+                                            [&](const auto& n) { return text(n) == word; });
+        };
+        const size_t before = sentField(16647, "id").size();
+        rank_testing::tapNode(named(page->rows()[0]->getRoot(), "recover_btn"));
+        ASSERT_NE(find("今日不再提示"), nullptr);
+        rank_testing::tapNode(find("今日不再提示"));
+        rank_testing::tapNode(find("确定"));
+        play(R"([{"wait": 0.3}])");
+        ASSERT_EQ(sentField(16647, "id").size(), before + 1);
+
+        rank_testing::tapNode(named(page->rows()[1]->getRoot(), "recover_btn"));
+        play(R"([{"wait": 0.3}])");
+        EXPECT_EQ(sentField(16647, "id").size(), before + 1) << "the ingot row asks";
+        const auto confirm = find("确定");
+        ASSERT_NE(confirm, nullptr);
+        rank_testing::tapNode(confirm);
+        play(R"([{"wait": 0.3}])");
+        EXPECT_EQ(sentField(16647, "id").size(), before + 2) << "its question pays";
+        ctrl().closePanel();
+        play(R"([{"wait": 0.1}])");
+    }
+}
+
 TEST_F(KaiFuPagesTest, TheLuckPagePlacesItsSkeletonsAndLeadsToTheGrowthTab) {
     auto* page = open<game::ActionRideLuckView>(
         5072, 66,

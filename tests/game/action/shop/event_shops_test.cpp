@@ -376,6 +376,33 @@ TEST_F(MerchantAssetBarsTest, ADayTickHoldsForItsRefreshKindAndItsPrice) {
     EXPECT_EQ(refreshes(), 2u) << "at 10 it goes at once";
 }
 
+// A refresh ticked in copper silences no refresh priced in ingots, however few.
+TEST_F(MerchantAssetBarsTest, ADayTickInCopperLeavesARefreshInIngotsAsked) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("coin", Value(100000));
+    const auto view = openOn(2, 5000);
+    ASSERT_TRUE(view);
+    tapNode(view->fresh_btn1->getRoot()->shared_from_this());
+    ASSERT_NE(showing(">5000<"), nullptr);
+    tapNode(showing("今日不再提示"));
+    tapNode(showing("确定"));
+    play(R"([{"wait": 0.05}])");
+    ASSERT_EQ(refreshes(), 1u);
+    play(R"([{"send": 12859, "fields": {"code": 1, "msg": ""}}])");
+
+    record(2, 5000);
+    tapNode(view->fresh_btn1->getRoot()->shared_from_this());
+    EXPECT_EQ(refreshes(), 2u) << "the copper refresh ticked goes at once";
+    play(R"([{"send": 12859, "fields": {"code": 1, "msg": ""}}])");
+
+    record(1, 500);
+    tapNode(view->fresh_btn1->getRoot()->shared_from_this());
+    EXPECT_EQ(refreshes(), 2u) << "ticked at 5000 copper, 500 ingots asks";
+    ASSERT_NE(showing(">500<"), nullptr);
+    tapNode(showing("确定"));
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(refreshes(), 3u) << "its question pays";
+}
+
 // A 12857 record whose goods slots `indexes` sell at 0 gold.
 std::string goodsAtZero(double now, const std::vector<int64_t>& indexes) {
     std::string goods;

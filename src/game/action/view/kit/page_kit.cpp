@@ -139,10 +139,10 @@ bool itemKnown(int64_t bid) {
 }
 
 void confirmToday(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
-                  PaidRequests::Current now, std::function<void()> pay,
-                  std::function<void()> again) {
+                  const common::DayPayment& paying, PaidRequests::Current now,
+                  std::function<void()> pay, std::function<void()> again) {
     if (!PaidRequests::canShow(shown, key.c_str())) return;
-    if (PaidRequests::silencedToday(key, shown)) {
+    if (PaidRequests::silencedToday(key, paying)) {
         if (pay) pay();
         return;
     }
@@ -153,7 +153,7 @@ void confirmToday(const std::string& text, const std::string& key, const PaidReq
                                                     if (pay) pay();
                                                 },
                                                 std::move(again)),
-                                            common::CommonAlert::type::rich, {}, key, shown.price);
+                                            common::CommonAlert::type::rich, {}, key, paying);
 }
 
 void confirmPaid(const std::string& text, const PaidRequests::Quote& shown,

@@ -90,12 +90,13 @@ std::string itemColour(int64_t bid);
 bool itemKnown(int64_t bid);
 
 // A spending confirmation of the price `shown` with the "今日不再提示" box under `key`: once
-// ticked, the same day pays at once with no dialog while the price is not above the one ticked
-// at. The paying tap goes through PaidRequests::onTap: it pays only while `now` quotes `shown`,
-// else `again` asks anew. A price that cannot be shown asks nothing.
+// ticked, the same day pays at once with no dialog while `paying` (the payment the text shows:
+// its asset and amount, the vouchers it spends) is covered by the one ticked at. The paying tap
+// goes through PaidRequests::onTap: it pays only while `now` quotes `shown`, else `again` asks
+// anew. A price that cannot be shown asks nothing.
 void confirmToday(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
-                  PaidRequests::Current now, std::function<void()> pay,
-                  std::function<void()> again = {});
+                  const common::DayPayment& paying, PaidRequests::Current now,
+                  std::function<void()> pay, std::function<void()> again = {});
 // A spending confirmation without the day box, paying as confirmToday's.
 void confirmPaid(const std::string& text, const PaidRequests::Quote& shown,
                  PaidRequests::Current now, std::function<void()> pay,
