@@ -230,7 +230,9 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
     ASSERT_TRUE(box);
     tapNode(box.get());
     tapNode(lessDialogButton().get());
-    play(R"([{"expect": 10519, "fields": {"state": 1}}])");
+    // Answered: a second purchase of the same stones waits for the first one's answer.
+    play(R"([{"expect": 10519, "fields": {"state": 1}},
+             {"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2, "eqm_item_id": 11}}])");
     make();
     EXPECT_FALSE(lessDialogButton());
     play(R"([{"expect": 10519, "fields": {"state": 1}}])");

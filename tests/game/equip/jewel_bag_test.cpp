@@ -222,8 +222,9 @@ TEST_F(JewelBagTest, AJewelNotHeldIsQuotedAndItsPriceShown) {
     settle();
     tapNode(cellOf(37581).cell->getRootWnd());
     EXPECT_EQ(bag->pre_select_info["bid"].toInt(), 37581);
-    // The default jewel (37561, not held either) was quoted first; its answer sets nothing.
-    play(R"([{"expect": 10532}, {"expect": 10532},
+    // The default jewel (37561, not held either) was quoted first, before the prices were
+    // asked; its answer sets nothing.
+    play(R"([{"expect": 10532},
              {"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
     EXPECT_EQ(sent(10532)[1]["item_id"].toInt(), 37581);
     EXPECT_EQ(actionLabel(), "");
@@ -311,7 +312,8 @@ TEST_F(JewelBagTest, AJewelTheReplyLeftUnpricedIsNotSent) {
 
     settle();
     tapNode(cellOf(37581).cell->getRootWnd());
-    play(R"([{"expect": 10532}, {"expect": 10532, "fields": {"item_id": 37581}},
+    // The default jewel's quote went before the prices were asked.
+    play(R"([{"expect": 10532, "fields": {"item_id": 37581}},
              {"send": 10532, "fields": {"val": 30, "assets_list": []}},
              {"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
     EXPECT_EQ(actionLabel(), "镶嵌");
