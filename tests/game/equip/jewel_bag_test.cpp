@@ -177,6 +177,21 @@ TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
     EXPECT_EQ(requests[1]["state"].toInt(), 1);
 }
 
+// With the material owned nothing is bought: a second level-up goes before the first's answer.
+TEST_F(JewelBagTest, LevelUpsWithTheMaterialOwnedGoAgainBeforeTheirAnswers) {
+    hold({{37521, 9}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+    tapAction();
+    step(0.35);
+    tapAction();
+    drain();
+    const auto requests = sent(10530);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1]["state"].toInt(), 0);
+    EXPECT_EQ(requests[1]["jewel_pos"].toInt(), 2);
+}
+
 TEST_F(JewelBagTest, AJewelAtTheLimitCannotBeLevelled) {
     wear(55, 10055, R"([{"bid": 37523, "pos": 1}])");
     itemRow(10055, {{"type", Value(1)}, {"lev", Value(30)}});  // jewels up to level 3
