@@ -702,7 +702,7 @@ void EquipCostView::sendOperation(int64_t state) {
     }
     // A purchase waits for its answer per item and what it buys; an attempt with the materials
     // owned buys nothing and goes again after the button's own guard, on any item.
-    if (state == 1)
+    if (state == 1 && !lev_less.empty())
         PaidRequests::getInstance().run(number, purchaseGoods(), send);
     else if (number != 0)
         PaidRequests::getInstance().runUnpaid(number, send);
