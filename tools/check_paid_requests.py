@@ -20,6 +20,17 @@ it with the numbers it takes, each a row:
 A free form or a run-time entry listed but no longer found is reported too, so the lists stay
 true.
 
+The grain list tools/paid_requests_grain.txt keeps the paid sends whose grain is coarse in sight,
+so that a new one is seen in review: every paid number that some send still keys by its number
+alone (send, run, sendFree or runFree with no goods, so a second one waits for the first
+whatever it buys), and every call site of the unpaid forms (sendUnpaid, runUnpaid: released,
+waiting for nothing) by file and function, each with its reason:
+
+    one-per-number 16666: a tower draw: the tower moves to one result at a time
+    unpaid game/dungeon/dungeon_ctrl.cpp DungeonCtrl::relive: a declined relive spends nothing
+
+A send or a site missing from the list fails, and so does a line that no longer occurs.
+
 Exit status 0 when everything holds, 1 with one line per fault otherwise.
 """
 
@@ -38,8 +49,36 @@ RUNTIME = os.path.join("src", "game", "paid_numbers.cpp")
 # table's owner can add them without this check standing in the way of other work.
 ROWS_TO_WRITE = {}
 
+GRAIN = os.path.join("tools", "paid_requests_grain.txt")
+GRAIN_NUMBER = re.compile(r"^one-per-number\s+(\d+)\s*:\s*(\S.*)$")
+GRAIN_UNPAID = re.compile(r"^unpaid\s+(\S+)\s+(\S+)\s*:\s*(\S.*)$")
+
+
+def grain_lists(root):
+    """(ONE_PER_NUMBER, UNPAID_SITES, faults) from the grain list of the tree, empty without it."""
+    one, unpaid, faults = {}, {}, []
+    path = os.path.join(root, GRAIN)
+    if not os.path.exists(path):
+        return one, unpaid, faults
+    with open(path, encoding="utf-8") as f:
+        for n, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            m = GRAIN_NUMBER.match(line)
+            if m:
+                one[int(m.group(1))] = m.group(2)
+                continue
+            m = GRAIN_UNPAID.match(line)
+            if m:
+                unpaid[(m.group(1), "" if m.group(2) == "-" else m.group(2))] = m.group(3)
+                continue
+            faults.append("%s:%d: not a grain line (a reason is required): %s" % (GRAIN, n, line))
+    return one, unpaid, faults
+
+
 PAID_CALL = re.compile(
-    r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run|sendFree|runFree|sendUnpaid|runUnpaid)\(")
+    r"PaidRequests::getInstance\(\)\s*\.\s*(send|run|sendFree|runFree|sendUnpaid|runUnpaid)\(")
 RUNTIME_BLOCK = re.compile(r"paid-numbers begin(.*?)paid-numbers end", re.S)
 RUNTIME_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"')
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")
@@ -96,26 +135,54 @@ def check(root):
     for path, expression, numbers in RUN_TIME.findall(table):
         run_time[(path, " ".join(expression.split()))] = [int(n) for n in numbers.split()]
 
+    ONE_PER_NUMBER, UNPAID_SITES, grain_faults = grain_lists(root)
+    faults.extend(grain_faults)
     files = dict(sources(root))
     paid = {}  # number -> first place
     seen_run_time = set()
+    per_number = {}  # number -> first place of a send keyed by its number alone
+    unpaid_sites = set()
     for path, text in files.items():
         for m in PAID_CALL.finditer(text):
-            arg = " ".join(arguments(text, m.end() - 1)[0][0].split())
+            args = arguments(text, m.end() - 1)[0]
+            arg = " ".join(args[0].split())
             line = text.count("\n", 0, m.start()) + 1
-            if arg.isdigit():
-                paid.setdefault(int(arg), "%s:%d" % (path, line))
-                continue
-            key = (path, arg)
+            where = "%s:%d" % (path, line)
             if path.startswith("game/paid_requests."):
                 continue  # the helper itself
-            if key not in run_time:
-                faults.append("src/%s:%d: paid request number '%s' is not a literal and the "
-                              "table lists no run-time entry for it" % (path, line, arg))
+            if arg.isdigit():
+                numbers = [int(arg)]
+            elif (path, arg) in run_time:
+                seen_run_time.add((path, arg))
+                numbers = run_time[(path, arg)]
+            else:
+                faults.append("src/%s: paid request number '%s' is not a literal and the "
+                              "table lists no run-time entry for it" % (where, arg))
                 continue
-            seen_run_time.add(key)
-            for number in run_time[key]:
-                paid.setdefault(number, "%s:%d" % (path, line))
+            for number in numbers:
+                paid.setdefault(number, where)
+            if m.group(1) in ("sendUnpaid", "runUnpaid"):
+                site = (path, enclosing_function(text, m.start()) or "")
+                unpaid_sites.add(site)
+                if site not in UNPAID_SITES:
+                    faults.append("src/%s: an unpaid form (%s) not listed in %s: add \"unpaid %s %s: "
+                                  "<why it spends nothing>\"" %
+                                  (where, m.group(1), GRAIN, site[0], site[1] or "-"))
+            elif len(args) < 3:  # no goods: one waits per number
+                for number in numbers:
+                    per_number.setdefault(number, where)
+
+    for number, where in sorted(per_number.items()):
+        if number not in ONE_PER_NUMBER:
+            faults.append("src/%s: paid request %d waits one per number: key it by what it buys "
+                          "(goods), or give the reason in %s (\"one-per-number %d: ...\")" %
+                          (where, number, GRAIN, number))
+    for number in sorted(set(ONE_PER_NUMBER) - set(per_number)):
+        faults.append("%s: one-per-number %d is listed, but no send keys it by its number "
+                      "alone any more" % (GRAIN, number))
+    for site in sorted(set(UNPAID_SITES) - unpaid_sites):
+        faults.append("%s: unpaid %s %s is listed, but calls no unpaid form any more" %
+                      (GRAIN, site[0], site[1] or "-"))
 
     for number, where in sorted(paid.items()):
         if number not in listed:

@@ -126,7 +126,8 @@ bool PaidRequests::waiting(uint32_t number, const Goods& goods) const {
 }
 
 bool PaidRequests::refused(const WaitKey& key, Kind kind) const {
-    if (kind == Kind::unpaid || !waiting(key.first, key.second)) return false;
+    if (kind == Kind::unpaid || kind == Kind::unanswered || !waiting(key.first, key.second))
+        return false;
     engine::logWarning("%s request %u%s: the previous one is not answered yet; not sent",
                        kind == Kind::free ? "free" : "paid", key.first,
                        goodsText(key.second).c_str());
@@ -196,12 +197,20 @@ bool PaidRequests::runFree(uint32_t number, const Goods& goods,
     return release({number, goods}, Kind::free, sender);
 }
 
-std::optional<bool> PaidRequests::sendUnpaid(uint32_t number, Fields fields) {
-    return sendAs({number, {}}, Kind::unpaid, fields);
+namespace {
+
+constexpr bool answerComes(PaidRequests::Answer answer) {
+    return answer == PaidRequests::Answer::comes;
 }
 
-bool PaidRequests::runUnpaid(uint32_t number, const std::function<bool()>& sender) {
-    return release({number, {}}, Kind::unpaid, sender);
+}  // namespace
+
+std::optional<bool> PaidRequests::sendUnpaid(uint32_t number, Fields fields, Answer answer) {
+    return sendAs({number, {}}, answerComes(answer) ? Kind::unpaid : Kind::unanswered, fields);
+}
+
+bool PaidRequests::runUnpaid(uint32_t number, const std::function<bool()>& sender, Answer answer) {
+    return release({number, {}}, answerComes(answer) ? Kind::unpaid : Kind::unanswered, sender);
 }
 
 void PaidRequests::clear() {
@@ -210,6 +219,8 @@ void PaidRequests::clear() {
 }
 
 void PaidRequests::mark(const WaitKey& key, Kind kind) {
+    // Nothing waits for it, and no answer is counted for it.
+    if (kind == Kind::unanswered) return;
     const uint32_t number = key.first;
     // A send that spends nothing waits for nothing (its page's own guard holds), but its answer
     // comes in its turn: it is kept so that it ends no paid wait sent after it.

@@ -80,9 +80,15 @@ class PaidRequests {
     std::optional<bool> sendFree(uint32_t number, const Goods& goods, Fields fields);
     bool runFree(uint32_t number, const std::function<bool()>& sender);
     bool runFree(uint32_t number, const Goods& goods, const std::function<bool()>& sender);
+    // Whether the server answers a send that spends nothing. Answers of a number come in the
+    // order of its sends that are answered; a send whose answer may never come (a declined
+    // relive) takes no place in it, so it never takes the answer of a paid send after it.
+    enum class Answer { comes, mayNeverCome };
     // A send of a paid number that spends nothing: released for this send, waiting for nothing.
-    std::optional<bool> sendUnpaid(uint32_t number, Fields fields = {});
-    bool runUnpaid(uint32_t number, const std::function<bool()>& sender);
+    std::optional<bool> sendUnpaid(uint32_t number, Fields fields = {},
+                                   Answer answer = Answer::comes);
+    bool runUnpaid(uint32_t number, const std::function<bool()>& sender,
+                   Answer answer = Answer::comes);
     // Whether a request of `number` (for any goods, or for `goods`) waits for its answer (one
     // overdue is dropped here, logged).
     bool waiting(uint32_t number) const;
@@ -135,7 +141,8 @@ class PaidRequests {
         bool late() const;    // past kAnswerSeconds: it waits no longer
     };
     using WaitKey = std::pair<uint32_t, Goods>;
-    enum class Kind { paid, free, unpaid };
+    // unanswered: an unpaid send whose answer may never come.
+    enum class Kind { paid, free, unpaid, unanswered };
     static common::CommonAlert::Callback tapOnce(std::function<void()> pay);
     static std::function<void()> quotedPay(Quote shown, Current now,
                                            std::function<void(const Quote&)> pay,
@@ -148,8 +155,8 @@ class PaidRequests {
     void answered(uint32_t number);
 
     mutable std::map<WaitKey, Wait> waiting_;
-    // Sends that wait for nothing, by number, kept in the order of sending only so that their
-    // answers are not taken for the answer of a paid one sent after them.
+    // Sends that wait for nothing but are answered, by number, kept in the order of sending
+    // only so that their answers are not taken for the answer of a paid one sent after them.
     std::multimap<uint32_t, Wait> unpaid_;
     uint64_t serial_ = 0;
     uint32_t released_ = 0;

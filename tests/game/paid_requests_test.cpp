@@ -530,7 +530,9 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (w->isOpen()) w->common::CommonBackground::close();
     }
     void tower() {
-        game::ActionCtrl::getInstance().openFirecrackerPanel(true);
+        auto& ctrl = game::ActionCtrl::getInstance();
+        if (ctrl.getFirecrackerPanel()->isOpen()) return;
+        ctrl.openFirecrackerPanel(true);
         play(R"([{"expect": 16665}, {"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0,
                    "score": 0, "level": 1, "index": 1, "record_list": []}}])");
     }

@@ -229,6 +229,21 @@ TEST(ServerScriptTest, FieldsAreEncodedInRuleOrderWithZerosForTheAbsent) {
 
 namespace {
 
+// A later script goes on matching where the last one stopped: a request matched once is not
+// matched again, and one sent after it still is.
+TEST_F(ServicePartsTest, AnExpectOfALaterScriptTakesOnlyWhatCameAfterTheLastMatch) {
+    game::MissionCtrl::getInstance().send12450(2);
+    play(R"([{"expect": 12450, "fields": {"type": 2}}])");
+    std::string why;
+    auto again =
+        test_peer::ServerScript::parse(R"([{"wait": 0}, {"expect": 12450, "timeout": 0}])", why);
+    ASSERT_TRUE(again) << why;
+    test_peer::ScriptRunner runner(peer, std::move(*again), [&](double) { drain(); });
+    EXPECT_EQ(runner.poll(), test_peer::ScriptRunner::State::Failed) << "already matched";
+    game::MissionCtrl::getInstance().send12450(3);
+    play(R"([{"expect": 12450, "fields": {"type": 3}}])");
+}
+
 TEST_F(ServicePartsTest, AnExpectedRequestThatDoesNotComeFailsTheScriptAtItsStep) {
     game::MissionCtrl::getInstance().send12450(2);
     std::string why;

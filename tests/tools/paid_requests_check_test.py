@@ -37,6 +37,12 @@ constexpr PaidNumber kPaidNumbers[] = {
 """
 
 
+GRAIN = """
+# the grain list
+one-per-number 16686: a break changes the board and the price of the rest
+"""
+
+
 class PaidRequestCheck(unittest.TestCase):
     def run_check(self, files):
         with tempfile.TemporaryDirectory() as root:
@@ -49,10 +55,11 @@ class PaidRequestCheck(unittest.TestCase):
                                   capture_output=True, text=True)
             return done.returncode, done.stdout
 
-    def tree(self, ctrl=CTRL, table=TABLE, extra=None, runtime=RUNTIME):
+    def tree(self, ctrl=CTRL, table=TABLE, extra=None, runtime=RUNTIME, grain=GRAIN):
         files = {"src/game/action/action_ctrl_wheels.cpp": ctrl,
                  "src/game/paid_numbers.cpp": runtime,
-                 "tests/game/paid_requests_test.cpp": table}
+                 "tests/game/paid_requests_test.cpp": table,
+                 "tools/paid_requests_grain.txt": grain}
         files.update(extra or {})
         return files
 
@@ -101,6 +108,24 @@ class PaidRequestCheck(unittest.TestCase):
                               "    PaidRequests::getInstance().sendFree(16686, {});\n"
                               "    sendRequest(16686, {});\n}\n"}),
              "sent by sendRequest in ActionRotatePanel::refresh"),
+            ("a paid number keyed by its number alone and not listed",
+             self.tree(grain="# nothing\n"),
+             "paid request 16686 waits one per number"),
+            ("a number listed as one per number that is keyed by its goods",
+             self.tree(ctrl=CTRL.replace(".send(16686, {{", ".send(16686, {index}, {{")),
+             "one-per-number 16686 is listed, but no send keys it by its number alone"),
+            ("a grain line without its reason",
+             self.tree(grain=GRAIN + "one-per-number 16687\n"),
+             "not a grain line (a reason is required)"),
+            ("an unpaid site not listed",
+             self.tree(extra={"src/game/action/claim.cpp":
+                              "void ActionCtrl::claim16686() {\n"
+                              "    PaidRequests::getInstance().runUnpaid(16686, send);\n}\n"}),
+             "unpaid form (runUnpaid) not listed in tools/paid_requests_grain.txt: add \"unpaid "
+             "game/action/claim.cpp ActionCtrl::claim16686"),
+            ("an unpaid site listed but gone",
+             self.tree(grain=GRAIN + "unpaid game/action/claim.cpp ActionCtrl::claim16686: free\n"),
+             "unpaid game/action/claim.cpp ActionCtrl::claim16686 is listed, but calls no unpaid"),
             ("a number chosen at run time and not listed",
              self.tree(extra={"src/game/equip/strip.cpp":
                               "void strip(uint32_t number) {\n"
@@ -125,6 +150,17 @@ class PaidRequestCheck(unittest.TestCase):
         rc, out = self.run_check(self.tree(table=unrowed, extra=strip, runtime=runtime))
         self.assertEqual(rc, 1, out)
         self.assertIn("paid request 10519 has no row", out)
+
+    def test_listed_unpaid_sites_and_goods_keyed_sends_pass(self):
+        claim = {"src/game/action/claim.cpp":
+                 "void ActionCtrl::claim16686() {\n"
+                 "    PaidRequests::getInstance().runUnpaid(16686, send);\n}\n"}
+        grain = GRAIN + "unpaid game/action/claim.cpp ActionCtrl::claim16686: a claim\n"
+        rc, out = self.run_check(self.tree(extra=claim, grain=grain))
+        self.assertEqual(rc, 0, out)
+        keyed = CTRL.replace(".send(16686, {{", ".send(16686, {index}, {{")
+        rc, out = self.run_check(self.tree(ctrl=keyed, grain="# nothing coarse\n"))
+        self.assertEqual(rc, 0, out)
 
     def test_comments_neither_send_nor_list_rows(self):
         commented = CTRL + "// sendRequest(16686) was the old way\n"

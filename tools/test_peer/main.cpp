@@ -113,8 +113,10 @@ int main(int argc, char** argv) {
             for (const auto& f : frames)
                 peer.send(f.number, f.body);
             // What the new client sent in this poll is kept: its script may expect it.
-            if (serverScript)
+            if (serverScript) {
+                peer.setMatched(0);
                 runner = std::make_unique<test_peer::ScriptRunner>(peer, *serverScript);
+            }
         }
         for (; printed < peer.received().size(); ++printed) {
             const auto& f = peer.received()[printed];

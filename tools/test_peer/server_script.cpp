@@ -365,14 +365,18 @@ ScriptRunner::State ScriptRunner::poll() {
             }
             ++next_;
         } else {
-            if (seen_ > peer_.received().size()) seen_ = 0;  // the peer's list was cleared
+            // Frames of peer.received() already matched or passed over, by this script or an
+            // earlier one.
+            size_t seen = peer_.matched();
+            if (seen > peer_.received().size()) seen = 0;  // the peer's list was cleared
             bool found = false;
-            while (seen_ < peer_.received().size()) {
-                if (matches(step, seen_++)) {
+            while (seen < peer_.received().size()) {
+                if (matches(step, seen++)) {
                     found = true;
                     break;
                 }
             }
+            peer_.setMatched(seen);
             if (found) {
                 deadline_.reset();
                 ++next_;

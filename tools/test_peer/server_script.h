@@ -51,8 +51,8 @@ class ScriptRunner {
     ScriptRunner(TestPeer& peer, ServerScript script, Advance advance = {});
 
     // Runs every step that can run now. An expected request is looked for among the frames
-    // the peer received since the previous expect (in order; earlier frames of other numbers
-    // are passed over).
+    // the peer received since the previous expect, of this script or an earlier one on the
+    // same peer (in order; earlier frames of other numbers are passed over).
     State poll();
     State state() const { return state_; }
     const std::string& failure() const { return failure_; }
@@ -65,7 +65,6 @@ class ScriptRunner {
     ServerScript script_;
     Advance advance_;
     size_t next_ = 0;
-    size_t seen_ = 0;  // frames of peer.received() already matched or passed over
     State state_ = State::Running;
     std::string failure_;
     std::optional<double> deadline_;

@@ -189,6 +189,7 @@ bool TestPeer::pumpUntil(const std::function<bool()>& done, const std::function<
 void TestPeer::clearReceived() {
     received_.clear();
     receivedBytes_.clear();
+    matched_ = 0;
 }
 
 void TestPeer::send(uint16_t number, const std::vector<uint8_t>& body, uint8_t flag) {

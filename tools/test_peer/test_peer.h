@@ -69,6 +69,10 @@ class TestPeer {
     bool clientClosed() const { return clientClosed_; }
 
     const std::vector<Frame>& received() const { return received_; }
+    // How many frames of received() scripts have matched or passed over: the next script's
+    // expects go on from there, so no request is matched twice. clearReceived() starts it anew.
+    size_t matched() const { return matched_; }
+    void setMatched(size_t frames) { matched_ = frames; }
     // Every byte received from the clients, frame boundaries included.
     const std::vector<uint8_t>& receivedBytes() const { return receivedBytes_; }
     void clearReceived();
@@ -90,6 +94,7 @@ class TestPeer {
     std::vector<uint8_t> in_;
     std::vector<uint8_t> out_;
     std::vector<Frame> received_;
+    size_t matched_ = 0;
     std::vector<uint8_t> receivedBytes_;
 };
 

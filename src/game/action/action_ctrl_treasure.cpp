@@ -78,12 +78,12 @@ void ActionCtrl::sender16631() {
 void ActionCtrl::sender16632(int64_t orderBid, int64_t version, int64_t type, int64_t buyCnt,
                              int64_t itemBid, int64_t itemCnt) {
     // Shares cost gold: the confirmation's tap pays once, and not while a purchase of the same
-    // order waits (another order's goes meanwhile).
+    // order and period waits (another order's, or a newer period's, goes meanwhile).
     if (orderBid <= 0 || buyCnt <= 0) {
         engine::logError("16632: no order or no shares; nothing bought");
         return;
     }
-    PaidRequests::getInstance().send(16632, {orderBid},
+    PaidRequests::getInstance().send(16632, {orderBid, version},
                                      {{"order_bid", Value(orderBid)},
                                       {"version", Value(version)},
                                       {"type", Value(type)},

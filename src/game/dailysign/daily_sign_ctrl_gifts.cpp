@@ -220,8 +220,10 @@ void DailySignCtrl::sender19600(int64_t type) {
 }
 
 void DailySignCtrl::sender19601(int64_t id, int64_t type, int64_t order) {
+    // Each row's recovery waits only for its own answer.
     PaidRequests::getInstance().send(
-        19601, {{"id", Value(id)}, {"type", Value(type)}, {"order", Value(order)}});
+        19601, {type, id, order},
+        {{"id", Value(id)}, {"type", Value(type)}, {"order", Value(order)}});
 }
 
 void DailySignCtrl::sender19603(int64_t type) {

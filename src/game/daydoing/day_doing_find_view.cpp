@@ -257,7 +257,11 @@ void DayDoingFindView::findAll() {
 // the window still offers the same rows at the same price.
 void DayDoingFindView::ask(int64_t id) {
     const std::optional<PaidRequests::Quote> shown = quoteOf(id);
-    if (!shown || !PaidRequests::canShow(*shown, "a find-back")) return;
+    // A row's price is the design's own, 0 included; finding back everything at 0 buys nothing.
+    if (!shown ||
+        !PaidRequests::canShow(*shown, "a find-back",
+                               id == 0 ? PaidRequests::Zero::refused : PaidRequests::Zero::shown))
+        return;
     if (!common::isMoneyIn(1, Value(shown->price))) return;
     const int64_t exp = shown->goods.back();
     const std::string text =

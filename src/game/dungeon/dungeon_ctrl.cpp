@@ -649,8 +649,11 @@ void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
             }
             const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
             if (free || gold >= price) {
-                relive(bid, 0);
-                closeReliveUI();
+                // Refused while an earlier relive waits: the prompt stays for another try.
+                if (relive(bid, 0))
+                    closeReliveUI();
+                else
+                    showRelive(bid, count);
                 return;
             }
             services::GlobalEvent::getInstance().Fire(common::kChongzhiOpenView,
@@ -669,13 +672,16 @@ void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
                                                       common::CommonAlert::type::rich, decline);
 }
 
-void DungeonCtrl::relive(int64_t bid, int64_t choice) {
-    // Reliving may cost ingots; declining never does, and holds back no later relive.
+bool DungeonCtrl::relive(int64_t bid, int64_t choice) {
+    // Reliving may cost ingots; declining never does, and holds back no later relive. Whether
+    // the server answers a decline is its own: it takes no answer of a relive sent after it.
     if (choice == 0)
-        PaidRequests::getInstance().send(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
-    else
-        PaidRequests::getInstance().sendUnpaid(13026,
-                                               {{"Bid", Value(bid)}, {"select", Value(choice)}});
+        return PaidRequests::getInstance()
+            .send(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}})
+            .has_value();
+    PaidRequests::getInstance().sendUnpaid(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}},
+                                           PaidRequests::Answer::mayNeverCome);
+    return true;
 }
 
 void DungeonCtrl::waitForIngots(int64_t bid, int64_t count) {

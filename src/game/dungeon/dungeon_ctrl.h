@@ -107,7 +107,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // The flip of card `pos` (13018); `free` for one the client holds no price for (the first
     // own flip, a team's), which the server may still price.
     void openCard(int64_t pos, int64_t floor = 0, bool free = false);
-    void relive(int64_t bid, int64_t choice);
+    // Sends the relive choice; false when a relive was refused because an earlier one waits.
+    bool relive(int64_t bid, int64_t choice);
     void closeReliveUI();
     // The open relive prompt, or null.
     const std::shared_ptr<common::CommonAlert>& reliveAlert() const { return relive_alert; }

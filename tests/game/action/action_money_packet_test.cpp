@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/label_sizing.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/page_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_money_packet.h"
 #include "game/action/view/action_panel.h"
 
@@ -94,6 +96,28 @@ TEST_F(RebatePageTest, OnlyTheCurrentPageAndItsNeighboursShow) {
     for (const auto& p : page->page_view->getPages())
         shown.push_back(p->isVisible());
     EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true, false}));
+}
+
+// The button claims the whole rebate (aim 0, argument 0) while it can be claimed, at each touch
+// (no in-flight guard: its state follows the next record); unmet or claimed, it sends nothing.
+TEST_F(RebatePageTest, TheButtonClaimsTheWholeRebateWhileItCanBeClaimed) {
+    auto* page = open(packets(2), at(0));
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr button = page->claim_btn->getRoot()->shared_from_this();
+    action_testing::tapNode(button);
+    play(R"([{"expect": 16604, "fields": {"bid": 5600, "aim": 0, "arg": 0}}])");
+    action_testing::tapNode(button);
+    play(R"([{"expect": 16604, "fields": {"bid": 5600, "aim": 0, "arg": 0}}])");
+    EXPECT_EQ(sentField(16604, "bid").size(), 2u);
+    for (const auto& [state, label] : {std::pair{"2", "已领取"}, std::pair{"0", "未达成"}}) {
+        SCOPED_TRACE(label);
+        play(R"([{"send": 16603, "fields": {"bid": 5600, "aim_list": )" + packets(2) +
+             R"(, "int_args": [{"val": )" + state + "}]}}]");
+        EXPECT_EQ(page->claim_btn->getLabel()->getString(), label);
+        action_testing::tapNode(button);
+        drain();
+        EXPECT_EQ(sentField(16604, "bid").size(), 2u);
+    }
 }
 
 }  // namespace

@@ -129,9 +129,11 @@ void DailyTest::login(int64_t level, int64_t vip) {
       {"send": 10302, "fields": {"lev": )" +
          lev + R"(, "gold": 500, "coin": 20}},
       {"send": 10200, "fields": {"code": 1, "bid": 1001, "line_id": 1, "x": 12, "y": 34,
-                                 "map_id": 1001}},
-      {"expect": 10922}, {"expect": 10924}
-    ])");
+                                 "map_id": 1001}})" +
+         // The activities are asked for when the role is first made; a later login of it in the
+         // same session keeps them.
+         (activitiesAsked_ ? "" : R"(, {"expect": 10922}, {"expect": 10924})") + "]");
+    activitiesAsked_ = true;
 }
 
 void DailyTest::recordLink(const std::string& link, Value result) {

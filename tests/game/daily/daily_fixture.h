@@ -33,6 +33,9 @@ class DailyTest : public game_testing::GameServicesTest {
 
     std::vector<std::string> calls;
     std::vector<std::string> events;
+
+  private:
+    bool activitiesAsked_ = false;
 };
 
 }  // namespace daily_testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,6 +198,31 @@ TEST_F(ReturnAssetsTest, IngotRecoveryAsksFirstAndTheTabComesBackOnKindOne) {
     play(R"([{"expect": 19600, "fields": {"type": 1}}])");
     EXPECT_EQ(page()->curSelectType(), 1);
     EXPECT_EQ(page()->tabBar()->getSelectIndex(), 1);
+}
+
+// A recovery waits for its own row's answer only: another row's goes meanwhile, the same row's
+// again is refused and says why, and goes once its answer came.
+TEST_F(ReturnAssetsTest, ARecoveryWaitsOnlyForItsOwnRow) {
+    loginWelfare(40);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("coin", Value(100000));
+    openTab({{1001, 4}, {1002, 5}});
+    const auto refusals = [&] {
+        const auto all = toasts();
+        return std::count(all.begin(), all.end(), "请求处理中，请稍候");
+    };
+    for (const int64_t at : {1, 2, 1}) {
+        SCOPED_TRACE(at);
+        tap(row(at).button()->getRoot());
+        frame();
+    }
+    play(R"([{"expect": 19601, "fields": {"id": 1001, "order": 4}},
+             {"expect": 19601, "fields": {"id": 1002, "order": 5}}])");
+    EXPECT_EQ(sentCount(19601), 2u) << "the first row's recovery still waits";
+    EXPECT_EQ(refusals(), 1);
+    play(R"([{"send": 19601, "fields": {"code": 1, "msg": ""}}])");
+    tap(row(1).button()->getRoot());
+    play(R"([{"expect": 19601, "fields": {"id": 1001, "order": 4}}])");
+    EXPECT_EQ(sentCount(19601), 3u);
 }
 
 // A new quote while a question shows asks anew: the tap on the new question pays the price it

@@ -3,6 +3,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "config/world_table_support.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "engine/text/label.h"
@@ -144,6 +145,19 @@ TEST_F(DayDoingFindTest, AnotherRowIsFoundBackWhileOneWaits) {
     tapRow(0);
     tapConfirm();
     EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{3, 1}));
+}
+
+// A row the design prices at nothing is a price: its question shows 0 and its tap finds it back.
+TEST_F(DayDoingFindTest, ARowPricedAtNothingIsAskedAndFoundBack) {
+    open();
+    const Value row = config::worldTable("DailyMissionList")[1];
+    ASSERT_EQ(row["id"].toInt(), 1);
+    row.set("gold_once", Value(0));
+    list(R"([{"id": 1, "num": 3}, {"id": 3, "num": 1}])");
+    tapRow(0);
+    tapConfirm();
+    EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{1}));
+    row.set("gold_once", Value(2));
 }
 
 TEST_F(DayDoingFindTest, EverythingFoundBackClosesTheWindowAndTheNextOpeningAsksAgain) {

@@ -1,5 +1,7 @@
 // Dungeon results: taken in at once or kept until the battle's finish display closes, the kinds
 // of the settlements, reward cards and the relive prompt.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -268,6 +270,38 @@ TEST_F(DungeonReliveTest, TheFirstReliveIsFreeAndLaterOnesCostTheirPrice) {
     press(true);
     play(R"([{"expect": 13026, "fields": {"select": 0}}])");
     EXPECT_EQ(sent(13026), 5u);
+    // Its answer ends its own wait, not a decline's: the next relive goes at once.
+    play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+    prompt(1);
+    press(true);
+    play(R"([{"expect": 13026, "fields": {"select": 0}}])");
+    EXPECT_EQ(sent(13026), 6u);
+    EXPECT_FALSE(ctrl.reliveAlert());
+}
+
+TEST_F(DungeonReliveTest, ARelivePressedWhileTheLastOneWaitsKeepsItsPrompt) {
+    setRole("gold", Value(100));
+    prompt(1);
+    press(true);
+    play(R"([{"expect": 13026, "fields": {"select": 0}}])");
+    // Offered again before the answer: the press is refused, and the player can still choose.
+    prompt(2);
+    const auto refusals = [&] {
+        const auto all = toasts();
+        return std::count(all.begin(), all.end(), "请求处理中，请稍候");
+    };
+    EXPECT_EQ(refusals(), 0);
+    press(true);
+    EXPECT_EQ(sent(13026), 1u);
+    EXPECT_EQ(refusals(), 1) << "the player is told why";
+    ASSERT_TRUE(ctrl.reliveAlert()) << "the prompt stays";
+    EXPECT_FALSE(ctrl.reliveAlert()->isClosed());
+    EXPECT_NE(promptText().find("是否花费"), std::string::npos);
+    play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+    press(true);
+    play(R"([{"expect": 13026, "fields": {"select": 0}}])");
+    EXPECT_EQ(sent(13026), 2u);
+    EXPECT_FALSE(ctrl.reliveAlert());
 }
 
 TEST_F(DungeonReliveTest, TooFewIngotsOpenRechargeAndThePromptComesBackOnceToppedUp) {

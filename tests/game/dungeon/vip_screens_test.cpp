@@ -143,8 +143,10 @@ TEST_F(VipScreensTest, ASweepPastItsEndFinishesFromItsCardWithoutAPrice) {
         ASSERT_TRUE(card->speedAlert) << "the card offers to finish it";
         EXPECT_TRUE(find("是否立即加速获得奖励", true));
         tap(find("确定", true).get());
-        play("[{\"expect\": " + std::to_string(c.number) + R"(, "fields": {"bid": )" +
-             std::to_string(c.bid) + "}}]");
+        const std::string number = std::to_string(c.number), bid = std::to_string(c.bid);
+        // Answered, as the server does, so the next case's finish of the same card may go.
+        play("[{\"expect\": " + number + R"(, "fields": {"bid": )" + bid + "}}, {\"send\": " +
+             number + R"(, "fields": {"tips": 1, "msg": "", "bid": )" + bid + "}}]");
         ctrl.openVipDungeon(false);
     }
 }

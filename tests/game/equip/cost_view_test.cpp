@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -230,7 +231,9 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
     ASSERT_TRUE(box);
     tapNode(box.get());
     tapNode(lessDialogButton().get());
-    play(R"([{"expect": 10519, "fields": {"state": 1}}])");
+    // Answered: a second purchase of the same stones waits for the first one's answer.
+    play(R"([{"expect": 10519, "fields": {"state": 1}},
+             {"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2, "eqm_item_id": 11}}])");
     make();
     EXPECT_FALSE(lessDialogButton());
     play(R"([{"expect": 10519, "fields": {"state": 1}}])");
@@ -255,6 +258,55 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
             play(R"([{"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2,
                                                 "eqm_item_id": 12}}])");
     }
+}
+
+// With the stones owned nothing is bought: each strengthen goes once the button's own guard
+// has passed, on the same item or another, whatever its answers do.
+TEST_F(CostViewTest, StrengthensWithTheStonesOwnedGoAgainOnAnyItem) {
+    bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 9}])");
+    show(kSwordId);
+    drain();
+    peer.clearReceived();
+    make();
+    make();
+    show(kOtherId);
+    make();
+    drain();
+    const auto asked = sent(10519);
+    ASSERT_EQ(asked.size(), 3u) << "no tap waits for another's answer";
+    EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), kSwordId);
+    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), kOtherId);
+}
+
+// A purchase of the shortfall waits for its own answer: the same item's again is refused and
+// says why, another item's goes, and the first goes again once answered.
+TEST_F(CostViewTest, APurchaseWaitsOnlyForItsOwnItem) {
+    gold(1000);
+    const auto buy = [&](int64_t id) {
+        show(id);
+        quote(50, id);
+        make();
+        const auto button = lessDialogButton();
+        ASSERT_TRUE(button);
+        tapNode(button.get());
+    };
+    const auto refusals = [&] {
+        return std::count(toasts.begin(), toasts.end(), "请求处理中，请稍候");
+    };
+    buy(kSwordId);
+    EXPECT_EQ(sentCount(10519), 1u);
+    buy(kSwordId);
+    EXPECT_EQ(sentCount(10519), 1u) << "the sword's stones are not answered yet";
+    EXPECT_EQ(refusals(), 1);
+    buy(kOtherId);
+    ASSERT_EQ(sentCount(10519), 2u);
+    EXPECT_EQ(sent(10519)[1]["eqm_item_id"].toInt(), kOtherId);
+    play(
+        R"([{"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2, "eqm_item_id": 11}}])");
+    buy(kSwordId);
+    ASSERT_EQ(sentCount(10519), 3u);
+    EXPECT_EQ(sent(10519)[2]["eqm_item_id"].toInt(), kSwordId);
+    EXPECT_EQ(sent(10519)[2]["state"].toInt(), 1);
 }
 
 TEST_F(CostViewTest, PricesPairWithTheCostListByTheirIds) {

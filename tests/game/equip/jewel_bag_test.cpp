@@ -177,6 +177,21 @@ TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
     EXPECT_EQ(requests[1]["state"].toInt(), 1);
 }
 
+// With the material owned nothing is bought: a second level-up goes before the first's answer.
+TEST_F(JewelBagTest, LevelUpsWithTheMaterialOwnedGoAgainBeforeTheirAnswers) {
+    hold({{37521, 9}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+    tapAction();
+    step(0.35);
+    tapAction();
+    drain();
+    const auto requests = sent(10530);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1]["state"].toInt(), 0);
+    EXPECT_EQ(requests[1]["jewel_pos"].toInt(), 2);
+}
+
 TEST_F(JewelBagTest, AJewelAtTheLimitCannotBeLevelled) {
     wear(55, 10055, R"([{"bid": 37523, "pos": 1}])");
     itemRow(10055, {{"type", Value(1)}, {"lev", Value(30)}});  // jewels up to level 3
@@ -222,8 +237,9 @@ TEST_F(JewelBagTest, AJewelNotHeldIsQuotedAndItsPriceShown) {
     settle();
     tapNode(cellOf(37581).cell->getRootWnd());
     EXPECT_EQ(bag->pre_select_info["bid"].toInt(), 37581);
-    // The default jewel (37561, not held either) was quoted first; its answer sets nothing.
-    play(R"([{"expect": 10532}, {"expect": 10532},
+    // The default jewel (37561, not held either) was quoted first, before the prices were
+    // asked; its answer sets nothing.
+    play(R"([{"expect": 10532},
              {"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
     EXPECT_EQ(sent(10532)[1]["item_id"].toInt(), 37581);
     EXPECT_EQ(actionLabel(), "");
@@ -311,7 +327,8 @@ TEST_F(JewelBagTest, AJewelTheReplyLeftUnpricedIsNotSent) {
 
     settle();
     tapNode(cellOf(37581).cell->getRootWnd());
-    play(R"([{"expect": 10532}, {"expect": 10532, "fields": {"item_id": 37581}},
+    // The default jewel's quote went before the prices were asked.
+    play(R"([{"expect": 10532, "fields": {"item_id": 37581}},
              {"send": 10532, "fields": {"val": 30, "assets_list": []}},
              {"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
     EXPECT_EQ(actionLabel(), "镶嵌");

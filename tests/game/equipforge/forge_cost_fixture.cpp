@@ -145,10 +145,15 @@ common::GoodsVoPtr ForgeCostTest::worn(int64_t id) const {
 }
 
 void ForgeCostTest::answerForge() {
-    for (const uint16_t number : {17700, 17703, 17704})
-        if (game::PaidRequests::getInstance().waiting(number))
+    // As the server does: every request is answered, in the order it came.
+    for (const uint16_t number : {17700, 17703, 17704}) {
+        const size_t asked = sent(number).size();
+        size_t& done = answered_[number];
+        if (done > asked) done = 0;  // the peer's list was cleared
+        for (; done < asked; ++done)
             play(R"([{"send": )" + std::to_string(number) +
                  R"(, "fields": {"code": 0, "msg": ""}}])");
+    }
 }
 
 game::EquipForgeCostView& ForgeCostTest::show(int64_t itemId, const std::string& tab) {

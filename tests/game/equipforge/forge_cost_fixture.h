@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ class ForgeCostTest : public bag_testing::BagTest {
     // The page shows the item on that tab (the server answered the last forge request first:
     // one goes at a time).
     game::EquipForgeCostView& show(int64_t itemId, const std::string& tab);
-    // The server refuses the forge request still waiting for its answer.
+    // The server refuses every forge request it has not answered yet.
     void answerForge();
     game::EquipForgeCostView& strip();
     common::GoodsVoPtr worn(int64_t id) const;
@@ -76,6 +77,9 @@ class ForgeCostTest : public bag_testing::BagTest {
 
     engine::NodePtr host;
     game::EquipForgeCostViewPtr view;
+
+  private:
+    std::map<uint16_t, size_t> answered_;  // forge requests answered, by number
 };
 
 }  // namespace forge_cost_testing

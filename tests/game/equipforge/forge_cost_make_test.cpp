@@ -107,6 +107,29 @@ TEST_F(ForgeCostMakeTest, ATouchWithinTheCooldownIsRefusedAndALaterOneAccepted) 
     EXPECT_EQ(sent(17704)[1]["eqm_item_id"].toInt(), 9);
 }
 
+// With the materials owned nothing is bought: a recast goes again once the cooldown has passed,
+// on the same item or another, before any answer.
+TEST_F(ForgeCostMakeTest, RecastsWithTheMaterialsOwnedGoAgainOnAnyItem) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 6)});
+    Value other = equip(10, 10040);
+    other.set("pos", Value(2));
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040), other});
+    show(9, Tab::XI_LIAN);
+    for (const int64_t id : {9, 9, 10}) {
+        SCOPED_TRACE(id);
+        if (id != strip().equip_vo->id) {
+            strip().setDataVo(worn(id), Tab::XI_LIAN);
+            drain();
+        }
+        tapMake();
+        engine::Director::getInstance().advance(0.35, 1.0 / 60);
+    }
+    const auto asked = sent(17704);
+    ASSERT_EQ(asked.size(), 3u) << "no recast waits for another's answer";
+    EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), 9);
+    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), 10);
+}
+
 TEST_F(ForgeCostMakeTest, KeptStonesAndCharmComeBackOnceAndGoWithTheStrengthenRequest) {
     recordEvents({game::EquipForgeEvents::CHANGE_STONE_SUCCESS});
     fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 2), stack(502, 36033, 3), stack(503, 36009, 1)});

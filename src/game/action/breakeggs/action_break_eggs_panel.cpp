@@ -340,6 +340,9 @@ void ActionBreakEggsView::bindHandlers() {
                                        timerNode_->stopAllActionsByTag(kTimeoutTag);
                                        playing = false;
                                        isFlash = false;
+                                       // Also once its time-out freed the board: the egg the
+                                       // effect cracked is still whole.
+                                       showUnbrokenWhole();
                                    })),
         bus.Bind(ActionConstants::BREAKEGGS_FLASH_REFUSED,
                  common::bindAlive(this,
@@ -496,6 +499,20 @@ void ActionBreakEggsView::sentBreak(std::optional<PendingRequestsBase::Ticket> t
     timerNode_->stopAllActionsByTag(kTimeoutTag);
     playing = false;
     isFlash = false;
+    showUnbrokenWhole();
+}
+
+void ActionBreakEggsView::showUnbrokenWhole() {
+    for (size_t i = 0; i < eggs.size(); ++i) {
+        const Egg& egg = eggs[i];
+        if (egg.broken || !egg.image) continue;
+        const engine::Vec2 p = placeOf(i);
+        common::updateImage(egg.image,
+                            common::PathTool::getActionRes(egg.type == 1 ? "action_breakeggs_egg2"
+                                                                         : "action_breakeggs_egg1"),
+                            p.x, p.y, {0.5, 0});
+        egg.image->setVisible(true);
+    }
 }
 
 bool ActionBreakEggsView::ownBreak(const std::vector<Value>& args) const {

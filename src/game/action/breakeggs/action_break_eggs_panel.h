@@ -113,6 +113,8 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     void stackLines();
     // Keeps the wait of a break request that went out; one that did not frees the board.
     void sentBreak(std::optional<PendingRequestsBase::Ticket> ticket);
+    // A break that broke nothing: every unbroken egg shows whole again, in its place.
+    void showUnbrokenWhole();
     // Whether an answer's ticket is that of this page's latest break.
     bool ownBreak(const std::vector<engine::Value>& args) const;
     void refreshCosts(bool withAll = true);

@@ -19,6 +19,8 @@
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -70,7 +72,7 @@ void CatRotatePanel::initData() {
     can_lucky = false;
     state.reset();
     stateStr.clear();
-    stakeAsked = false;
+    stakeAskedAt.reset();
 }
 
 void CatRotatePanel::createRotatePart() {
@@ -151,7 +153,7 @@ void CatRotatePanel::updateCatInfo(const Value& data) {
     const int64_t vip = data["vip"].isNil() ? 1 : data["vip"].toInt(1);
     const int64_t vipGold = data["vip_gold"].isNil() ? 100 : data["vip_gold"].toInt(100);
     limit_num = data["time"].toInt(0);
-    stakeAsked = false;
+    stakeAskedAt.reset();
     updateRewardRate(data["indexs"]);
     std::weak_ptr<common::RichLabel> weak = timeLabel;
     draws::runCountdown(timeLabel, data["remain_sec"].toInt(0), false, [weak](int64_t left) {
@@ -229,8 +231,17 @@ void CatRotatePanel::updateCatRecords(const Value& records) {
 
 void CatRotatePanel::clickLuckyBtn() {
     if (!state) {
-        // After a spin the next stake is on its way: nothing is staked until it comes.
-        if (stakeAsked) return;
+        // After a spin the next stake is on its way: nothing is staked until it comes. An
+        // answer lost holds the button no longer than a paid request waits: it is asked again.
+        if (stakeAskedAt) {
+            if (engine::Director::getInstance().getTime() - *stakeAskedAt <=
+                PaidRequests::kAnswerSeconds)
+                return;
+            engine::logWarning("lucky cat: the next stake got no answer within %g s; asked again",
+                               PaidRequests::kAnswerSeconds);
+            askNextStake();
+            return;
+        }
         // Before the first data a press is not allowed: on to recharge, without a toast.
         toRecharge();
         return;
@@ -271,7 +282,11 @@ void CatRotatePanel::onSpinEnd() {
     isRotateTableing = false;
     // The next stake may be higher than the one the button shows: none is staked until it comes.
     state.reset();
-    stakeAsked = true;
+    askNextStake();
+}
+
+void CatRotatePanel::askNextStake() {
+    stakeAskedAt = engine::Director::getInstance().getTime();
     ctrl->sender16683();
 }
 

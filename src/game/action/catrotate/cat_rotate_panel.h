@@ -33,14 +33,17 @@ class CatRotatePanel : public ActionRotatePanel {
     void updateCatRecords(const engine::Value& records);
     void clickLuckyBtn();
     void checkRedPoint();
+    // Asks for the next stake after a spin, and notes when.
+    void askNextStake();
 
     int64_t limit_num = 0;
     bool can_lucky = false;
     // None before the first data and while the next stake after a spin is on its way.
     std::optional<int64_t> state;
     std::string stateStr;
-    // A spin ended and its next stake is asked: a press waits for it instead of recharging.
-    bool stakeAsked = false;
+    // When a spin ended and its next stake was asked: a press waits for it instead of
+    // recharging, for as long as a paid request waits for its answer; past that it asks again.
+    std::optional<double> stakeAskedAt;
     std::vector<std::shared_ptr<common::RichLabel>> rateLabels;
     std::shared_ptr<common::CustomButton> luckyBtn;
     std::shared_ptr<common::RichLabel> conditionLabel, timesLabel;

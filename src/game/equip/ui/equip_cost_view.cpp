@@ -522,12 +522,16 @@ std::optional<int64_t> EquipCostView::goldValue() const {
 std::optional<PaidRequests::Quote> EquipCostView::paidQuote() const {
     const std::optional<int64_t> gold = goldValue();
     if (!gold) return std::nullopt;
-    PaidRequests::Quote quote{*gold, {equip_vo->id}};
+    return PaidRequests::Quote{*gold, purchaseGoods()};
+}
+
+PaidRequests::Goods EquipCostView::purchaseGoods() const {
+    PaidRequests::Goods goods{equip_vo ? equip_vo->id : 0};
     for (const LessEntry& e : lev_less) {
-        quote.goods.push_back(e.item_bid);
-        quote.goods.push_back(e.count);
+        goods.push_back(e.item_bid);
+        goods.push_back(e.count);
     }
-    return quote;
+    return goods;
 }
 
 bool EquipCostView::checkAssetsBuy() const {
@@ -685,8 +689,8 @@ void EquipCostView::sendOperation(int64_t state) {
         if (tab == EQUIP_OPEN_TYPE::QUALITY) c.sender_10541(bag, id, state);
         return true;
     };
-    // State 1 buys the missing materials with ingots: one such request at a time. The quality
-    // tab buys nothing (its auto-buy box is never shown).
+    // State 1 buys the missing materials with ingots. The quality tab buys nothing (its auto-buy
+    // box is never shown).
     const uint32_t number = tab == EQUIP_OPEN_TYPE::UPDATE_LEV   ? 10513
                             : tab == EQUIP_OPEN_TYPE::STRENGTHEN ? 10519
                             : tab == EQUIP_OPEN_TYPE::REFINE     ? 10520
@@ -696,11 +700,12 @@ void EquipCostView::sendOperation(int64_t state) {
         engine::logError("equip cost: %s buys no materials; nothing is sent", tab.c_str());
         return;
     }
-    if (state == 1)
-        PaidRequests::getInstance().run(number, send);
+    // A purchase waits for its answer per item and what it buys; an attempt with the materials
+    // owned buys nothing and goes again after the button's own guard, on any item.
+    if (state == 1 && !lev_less.empty())
+        PaidRequests::getInstance().run(number, purchaseGoods(), send);
     else if (number != 0)
-        // An attempt with the materials owned: the server may still price it.
-        PaidRequests::getInstance().runFree(number, send);
+        PaidRequests::getInstance().runUnpaid(number, send);
     else
         send();
 }

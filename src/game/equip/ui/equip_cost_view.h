@@ -76,6 +76,8 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     std::optional<int64_t> goldValue() const;
     // What a buying tap would pay now: that gold for the item and the shortfall it prices.
     std::optional<PaidRequests::Quote> paidQuote() const;
+    // What a buying request buys: the item and each material short with its shortfall.
+    PaidRequests::Goods purchaseGoods() const;
 
     // ---- state (the design's names)
     EquipCtrl* ctrl = nullptr;

@@ -71,17 +71,29 @@ bool buysShortages(const std::string& tab) {
            tab == tabArtifactStrength();
 }
 
-// A request that buys the missing materials with ingots goes one at a time.
-// Without buying, an attempt with the materials owned, which the server may still price.
-void sendBuying(bool buying, uint32_t number, const std::function<void()>& send) {
+// What a buying request buys: the item and each material short with its shortfall.
+PaidRequests::Goods purchaseGoods(int64_t id, const Value& shortages) {
+    PaidRequests::Goods goods{id};
+    for (const Value& shortage : shortages.elements()) {
+        goods.push_back(shortage["item_bid"].toInt(0));
+        goods.push_back(shortage["count"].toInt(0));
+    }
+    return goods;
+}
+
+// A request that buys the missing materials with ingots waits for its answer per item and what
+// it buys. Without buying, an attempt with the materials owned buys nothing: it goes again after
+// the button's own guard, on the same item or another.
+void sendBuying(bool buying, uint32_t number, const PaidRequests::Goods& goods,
+                const std::function<void()>& send) {
     const auto sender = [&send] {
         send();
         return true;
     };
     if (buying)
-        PaidRequests::getInstance().run(number, sender);
+        PaidRequests::getInstance().run(number, goods, sender);
     else
-        PaidRequests::getInstance().runFree(number, sender);
+        PaidRequests::getInstance().runUnpaid(number, sender);
 }
 
 int64_t artifactBag(int64_t heroBid) {
@@ -308,7 +320,8 @@ void EquipForgeCostView::makeBuy() {
     } else if (type == tabUpdateLev()) {
         clickUpdateLevBtn();
     } else if (type == tabRecast()) {
-        sendBuying(buysWithGold(), 17704, [id] { sendRecast(Bag_Code::ROLE_EQUIP, id); });
+        sendBuying(buysWithGold(), 17704, purchaseGoods(id, lev_less),
+                   [id] { sendRecast(Bag_Code::ROLE_EQUIP, id); });
     } else if (type == tabQuality()) {
         sendLianshen(Bag_Code::ROLE_EQUIP, id);
     } else if (type == tabStar()) {
@@ -330,7 +343,7 @@ void EquipForgeCostView::sendStrengthOf(const Value& list, int64_t bag) {
     const Value lucky = lucky_index_ > 0 ? list[lucky_index_] : Value();
     const Value charm = charm_index_ > 0 ? list[charm_index_] : Value();
     const int64_t id = equip_vo->id;
-    sendBuying(buysWithGold(), 17700, [bag, id, charm, lucky] {
+    sendBuying(buysWithGold(), 17700, purchaseGoods(id, lev_less), [bag, id, charm, lucky] {
         sendStrength(bag, id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
                      lucky["add_num"].toInt(0));
     });
@@ -442,16 +455,17 @@ void EquipForgeCostView::sendLevelUp(int64_t flag) {
         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
         equip_vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache).size() > 0;
     const bool buying = buysWithGold();
+    const PaidRequests::Goods goods = purchaseGoods(id, lev_less);
     if (!unsaved) {
-        sendBuying(buying, 17703,
+        sendBuying(buying, 17703, goods,
                    [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
         return;
     }
     // The player agrees to lose the unsaved roll: it is not saved first.
     common::CommonAlert::showLeftApply(
         "该装备未保存重铸属性，升级后将丢失，是否继续升级？", std::string("取消"),
-        [id, flag, buying](common::CommonAlert&) {
-            sendBuying(buying, 17703,
+        [id, flag, buying, goods](common::CommonAlert&) {
+            sendBuying(buying, 17703, goods,
                        [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
         },
         std::string("确定"), {}, common::CommonAlert::type::rich);

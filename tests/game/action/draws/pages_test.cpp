@@ -157,6 +157,28 @@ TEST_F(CatTest, AfterASpinATapStakesOnlyTheStakeTheButtonShows) {
     EXPECT_EQ(sent(16684), 2u);
 }
 
+// The next stake's answer lost: a press waits for it no longer than a paid request waits, then
+// asks again, and the stake that comes is staked.
+TEST_F(CatTest, ALostNextStakeIsAskedAgainAfterTheWait) {
+    setGold(1000);
+    open(R"("remain_sec": 60, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
+    win()->clickLuckyBtn();
+    play(R"([{"expect": 16684}, {"send": 16684, "fields": {"code": 1, "msg": "", "index": 2}}])");
+    run(8.2);
+    const size_t asked = sent(16683);
+    run(25);
+    win()->clickLuckyBtn();
+    EXPECT_EQ(sent(16683), asked) << "still within the wait";
+    run(6);
+    win()->clickLuckyBtn();
+    ASSERT_EQ(sent(16683), asked + 1) << "asked again";
+    EXPECT_EQ(sent(16684), 1u);
+    play(R"([{"send": 16683, "fields": {"remain_sec": 30, "gold": 100, "vip": 1, "time": 1,
+               "vip_gold": 0}}])");
+    win()->clickLuckyBtn();
+    EXPECT_EQ(sent(16684), 2u);
+}
+
 // Before the wheel's first data a press is not allowed: the window steps aside for recharge,
 // with no toast; after a spin a press waits for the next stake instead.
 TEST_F(CatTest, APressBeforeTheFirstDataLeadsToRecharge) {

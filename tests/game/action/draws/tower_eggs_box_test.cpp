@@ -792,6 +792,30 @@ TEST_F(EggEffectsTest, AnEggBreaksAsItsEffectsPlayAndAsksWhenTheyEnd) {
     EXPECT_EQ(sent(16686), 1u);
 }
 
+// A refused break broke nothing: the egg the effect cracked shows whole again, in its place,
+// whether the answer came within the board's time-out or after it.
+TEST_F(EggEffectsTest, ARefusedBreakShowsItsEggWholeAgain) {
+    open(4);
+    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
+    give(18104, 2);
+    const auto& egg = page().eggs[0].image;
+    for (const double answerAfter : {1.0, 11.0}) {
+        SCOPED_TRACE(answerAfter);
+        const size_t before = sent(16686);
+        tapNode(egg);
+        run(0.8);
+        ASSERT_EQ(sent(16686), before + 1);
+        EXPECT_NE(picture(0).find("action_breakeggs_egg3"), std::string::npos) << picture(0);
+        run(answerAfter);
+        play(R"([{"send": 16686, "fields": {"code": 0, "msg": ""}}])");
+        EXPECT_NE(picture(0).find("action_breakeggs_egg1"), std::string::npos) << picture(0);
+        EXPECT_DOUBLE_EQ(egg->getPosition().x, 358);
+        EXPECT_DOUBLE_EQ(egg->getPosition().y, 310);
+        EXPECT_TRUE(egg->isVisible());
+        EXPECT_FALSE(page().playing);
+    }
+}
+
 // Breaking all plays one effect per unbroken egg (a best egg its own) and asks once, when the
 // first of them ends.
 TEST_F(EggEffectsTest, BreakingAllAsksOnceWhenTheEffectsEnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -355,6 +356,18 @@ TEST_F(KaiFuPagesTest, ARowsRecoveryWaitsOnlyForItsOwnRow) {
     }
     const std::vector<int64_t> firstTwo{*page->rows()[0]->getAim(), *page->rows()[1]->getAim()};
     EXPECT_EQ(sentField(16647, "id"), firstTwo) << "the first row's recovery still waits";
+    const auto all = toasts();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "请求处理中，请稍候"), 1) << "it says why";
+    // Once answered, the first row's recovery goes again.
+    play(R"([{"send": 16647, "fields": {"code": 0, "msg": "", "id": )" +
+         std::to_string(firstTwo[0]) + R"(, "type": 1}}])");
+    rank_testing::tapNode(named(page->rows()[0]->getRoot(), "recover_btn"));
+    const auto confirm = action_testing::findNode(engine::Director::getInstance().getRunningScene(),
+                                                  [](const auto& n) { return text(n) == "确定"; });
+    ASSERT_NE(confirm, nullptr);
+    rank_testing::tapNode(confirm);
+    drain();
+    EXPECT_EQ(sentField(16647, "id").size(), 3u);
 }
 
 // A row's recovery ticked in copper silences no row priced in ingots, however few.

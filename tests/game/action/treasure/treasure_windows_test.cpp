@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,23 +184,41 @@ TEST_F(TreasureWindowsTest, TheConfirmationBuysThePeriodItShows) {
     EXPECT_EQ(sentField(16632, "version"), std::vector<int64_t>{4});
 }
 
-// A purchase waits for its own order only: another order's goes while it waits.
-TEST_F(TreasureWindowsTest, APurchaseWaitsOnlyForItsOwnOrder) {
+// A purchase waits for its own order and period only: another order's, or a newer period's, goes
+// while it waits; its own again is refused and says why, and goes once its answer came.
+TEST_F(TreasureWindowsTest, APurchaseWaitsOnlyForItsOwnOrderAndPeriod) {
     play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "end_time": 0,
               "remain_sec": 100, "list": [
               {"type": 10, "order_bid": 12, "version": 3, "tag": 0, "rest": 0, "total": 100,
                "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1},
               {"type": 10, "order_bid": 13, "version": 3, "tag": 0, "rest": 0, "total": 100,
+               "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1},
+              {"type": 10, "order_bid": 12, "version": 4, "tag": 0, "rest": 0, "total": 100,
                "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1}]}}])");
-    for (const int64_t bid : {12, 13, 12}) {
-        auto alert =
-            game::ActionTreasureBuyAlert::show(&ctrl(), data().getTreasureVoByKey(10, bid, 3), 10);
+    const auto buy = [&](int64_t bid, int64_t version) {
+        auto alert = game::ActionTreasureBuyAlert::show(
+            &ctrl(), data().getTreasureVoByKey(10, bid, version), 10);
         alert->confirm();
         drain();
         alert->close();
-    }
-    EXPECT_EQ(sentField(16632, "order_bid"), (std::vector<int64_t>{12, 13}))
+    };
+    const auto refusals = [&] {
+        const auto all = toasts();
+        return std::count(all.begin(), all.end(), "请求处理中，请稍候");
+    };
+    buy(12, 3);
+    buy(13, 3);
+    buy(12, 4);
+    EXPECT_EQ(refusals(), 0);
+    buy(12, 3);
+    EXPECT_EQ(sentField(16632, "order_bid"), (std::vector<int64_t>{12, 13, 12}))
         << "the first order's purchase still waits";
+    EXPECT_EQ(sentField(16632, "version"), (std::vector<int64_t>{3, 3, 4}));
+    EXPECT_EQ(refusals(), 1);
+    play(R"([{"send": 16632, "fields": {"code": 1, "msg": "", "type": 10, "order_bid": 12,
+               "version": 3, "buy_cnt": 10}}])");
+    buy(12, 3);
+    EXPECT_EQ(sentField(16632, "order_bid"), (std::vector<int64_t>{12, 13, 12, 12}));
 }
 
 TEST_F(TreasureWindowsTest, AnOrderDroppedByARefreshStaysWholeForTheWindowHoldingIt) {

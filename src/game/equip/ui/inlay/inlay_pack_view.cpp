@@ -286,10 +286,10 @@ std::optional<PaidRequests::Quote> InlayPackView::paidQuote() const {
 }
 
 void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& send) {
-    // Nothing bought (the jewel or its material owned, or quoted at no gold): the server may
-    // still price the attempt.
+    // Nothing bought (the jewel or its material owned): it goes again after the button's own
+    // guard, on the same item or another.
     const auto sendFree = [number, &send] {
-        PaidRequests::getInstance().runFree(number, [&send] {
+        PaidRequests::getInstance().runUnpaid(number, [&send] {
             send();
             return true;
         });
@@ -321,18 +321,23 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
         const auto self = weak.lock();
         return self ? self->paidQuote() : std::nullopt;
     };
-    const auto confirm =
-        PaidRequests::onQuotedTap(shown, now, [send, number](const PaidRequests::Quote& paid) {
+    // A purchase waits for its answer per item and what it buys.
+    const int64_t item = equip_vo ? equip_vo->id : 0;
+    const auto confirm = PaidRequests::onQuotedTap(
+        shown, now, [send, number, item](const PaidRequests::Quote& paid) {
             const auto sender = [&send] {
                 send();
                 return true;
             };
+            PaidRequests::Goods goods{item};
+            goods.insert(goods.end(), paid.goods.begin(), paid.goods.end());
             if (paid.price <= 0) {
-                PaidRequests::getInstance().runFree(number, sender);
+                // Quoted at no gold: the server may still price it.
+                PaidRequests::getInstance().runFree(number, goods, sender);
                 return;
             }
             if (!common::isMoneyIn(kGoldCode, Value(paid.price))) return;
-            PaidRequests::getInstance().run(number, sender);
+            PaidRequests::getInstance().run(number, goods, sender);
         });
     if (quote <= 0) {
         confirm();
