@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the two test configurations of scripts/configs.sh and runs every test in each:
+# Builds the two test configurations of scripts/configs.sh, both with every compiler warning an
+# error, and runs every test in each:
 #   asan - clang, address and undefined-behaviour sanitizers, the whole tree with the fuzz
 #          targets (build/asan)
 #   opt  - GCC, optimised as the client ships, the value block pool on, with the benchmarks

@@ -311,11 +311,12 @@ void ArenaDisplayReward::updateDataTwice(const std::optional<std::string>& title
                      const bool isItem = GoodsVo::of(entry)
                                              ? GoodsVo::of(entry)->getGoodsAttr("isItem").truthy()
                                              : entry["isItem"].truthy();
-                     cell->addCallBack([isItem, bid](const Value& vo, GoodsItem&) {
+                     cell->addCallBack([isItem, bid](const Value& vo, GoodsItem& touched) {
+                         const engine::Node* opener = touched.getRootWnd().get();
                          if (isItem) {
-                             TipsHelp::showGoodsTipsByVo(vo);
+                             TipsHelp::showGoodsTipsByVo(vo, {}, opener);
                          } else {
-                             TipsHelp::showGoodsTips(bid);
+                             TipsHelp::showGoodsTips(bid, {}, opener);
                          }
                      });
                  }

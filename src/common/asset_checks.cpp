@@ -13,6 +13,7 @@
 #include "config/enums_tables.h"
 #include "config/fashion_tables.h"
 #include "engine/core/log.h"
+#include "engine/core/node.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -148,7 +149,7 @@ std::string moneyShortText(int64_t code) {
 }
 
 bool isMoneyIn(int64_t code, const engine::Value& amount, bool forceMessage,
-               const std::function<void()>& onShort) {
+               const std::function<void()>& onShort, const engine::Node* opener) {
     const double need = amount.toNumber(0);
     const std::string field = assetField(code);
     if (field.empty()) {
@@ -175,7 +176,13 @@ bool isMoneyIn(int64_t code, const engine::Value& amount, bool forceMessage,
         return enough;
     }
     message(moneyShortText(code));
-    if (code != kPartnerArtifactPoint) base::FeatureLinks::call("AssetsLessView.show", {code});
+    if (code != kPartnerArtifactPoint) {
+        base::FeatureLinks::call(
+            "AssetsLessView.show",
+            {code, opener ? Value::object(
+                                std::const_pointer_cast<engine::Node>(opener->shared_from_this()))
+                          : Value()});
+    }
     return enough;
 }
 

@@ -8,6 +8,10 @@
 
 #include "engine/core/value.h"
 
+namespace engine {
+class Node;
+}
+
 // Game-value questions answered the same way everywhere: asset balances with their shortage
 // texts and the way to get more, cost grades, exchange rates, the short form of large numbers,
 // attribute names and signed texts, fashion animation lookups, the server tag before a foreign
@@ -32,9 +36,10 @@ inline constexpr int64_t kChongZhiYuanBao = 1;
 // toasts, the others open the asset-shortage view. In closed beta an ingot check that would
 // tell the player gives false and only says that recharge is closed.
 // A role without a value for the asset answers false (true for an amount of 0 or less) and
-// says something only when forceMessage is set.
+// says something only when forceMessage is set. `opener`: the dialog asking, which the
+// shortage view lies above.
 bool isMoneyIn(int64_t code, const engine::Value& amount, bool forceMessage = false,
-               const std::function<void()>& onShort = {});
+               const std::function<void()>& onShort = {}, const engine::Node* opener = nullptr);
 // The texts the check shows.
 std::string moneyShortText(int64_t code);
 inline constexpr const char* kClosedBetaRechargeText = "封测阶段，暂不支持充值";

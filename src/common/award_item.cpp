@@ -229,7 +229,7 @@ void AwardItem::addDefaultTip(bool atTouch) {
         if (config::ItemTable::hasRow(self->bid)) {
             std::optional<engine::Vec2> point;
             if (atTouch) point = sender->getTouchBeganPosition();
-            TipsHelp::showGoodsTips(self->bid, point);
+            TipsHelp::showGoodsTips(self->bid, point, sender);
             if (kinds::isRoleEquip(self->bid)) {
                 const Value tips = TipsHelp::tips();
                 if (!tips.isNil()) {

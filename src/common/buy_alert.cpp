@@ -10,6 +10,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
@@ -29,7 +30,7 @@ std::shared_ptr<BuyAlert> BuyAlert::show(const std::string& title, const std::st
     alert->applyFun = std::move(applyFun);
     alert->cancelFun = std::move(cancelFun);
     alert->open();
-    setCommonUIZOrder(alert->root_wnd);
+    openAbove(alert->root_wnd, nullptr, alert->view_tag);
     return alert;
 }
 

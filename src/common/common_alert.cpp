@@ -12,6 +12,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -245,12 +246,8 @@ void CommonAlert::build(const std::string& key, bool withDayBox) {
     const GlobalConstants& k = constants();
     layer = createModalLayer();
     root_wnd = layer;
-    if (engine::NodePtr parent = services::ViewManager::getInstance().getLayerByTag(view_tag)) {
-        parent->addChild(layer);
-    } else {
-        engine::logError("CommonAlert: no screen layer %d; the dialog is not shown",
-                         static_cast<int>(view_tag));
-    }
+    // Without a screen layer it is logged and not shown.
+    openAbove(layer, nullptr, view_tag);
     // The root keeps the dialog alive while it is on its layer.
     layer->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
 
@@ -331,7 +328,6 @@ void CommonAlert::build(const std::string& key, bool withDayBox) {
     applyLabels();
     alert_panel->setScale(k.SCALE_RATE);
     if (withDayBox) showCheckBox(key);
-    setCommonUIZOrder(layer);
     if (timer && *timer > 0) startCountdown(*timer);
 }
 

@@ -11,6 +11,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/window_placement.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -85,11 +86,8 @@ void CommonNumAlert::build() {
     const GlobalConstants& k = GlobalConstants::getInstance();
     layer = createModalLayer();
     root_wnd = layer;
-    if (engine::NodePtr msg = services::ViewManager::getInstance().getLayerByName("msg")) {
-        msg->addChild(layer);
-    } else {
-        engine::logError("CommonNumAlert: no message layer; the dialog is not shown");
-    }
+    // Without the message layer it is logged and not shown.
+    openAbove(layer, nullptr, services::ViewMgrTag::MSG_TAG);
     layer->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
 
     alert_panel = engine::Widget::create();
@@ -164,7 +162,6 @@ void CommonNumAlert::build() {
     });
 
     openAction(alert_panel);
-    setCommonUIZOrder(layer);
 }
 
 void CommonNumAlert::setData(const std::string& name, int64_t maximum) {

@@ -5,6 +5,7 @@
 #include "base/label_sizing.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/window_placement.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "services/view_manager.h"
 
@@ -56,7 +57,7 @@ CommonQimiduTips::~CommonQimiduTips() {
 
 void CommonQimiduTips::open() {
     if (!engine::isLive(root_wnd) || root_wnd->getParent() != nullptr) return;
-    services::ViewManager::getInstance().addToLayerByTag(root_wnd, services::ViewMgrTag::TOP_TAG);
+    openAbove(root_wnd, nullptr, services::ViewMgrTag::TOP_TAG);
 }
 
 void CommonQimiduTips::close() {

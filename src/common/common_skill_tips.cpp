@@ -10,6 +10,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -152,7 +153,7 @@ void CommonSkillTips::updateVo(const Value& skill, const Value& careerSkills) {
 
 void CommonSkillTips::open() {
     if (!engine::isLive(root_wnd) || root_wnd->getParent() != nullptr) return;
-    services::ViewManager::getInstance().addToLayerByTag(root_wnd, services::ViewMgrTag::TOP_TAG);
+    openAbove(root_wnd, nullptr, services::ViewMgrTag::TOP_TAG);
 }
 
 void CommonSkillTips::close() {

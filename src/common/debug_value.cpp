@@ -13,6 +13,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 #include "services/global_time_ticket.h"
 
 namespace common {
@@ -22,6 +23,8 @@ namespace {
 constexpr double kGap = 200;
 constexpr double kHeight = 400;
 constexpr double kWidth = 180;
+// A slider's bar before it is shown at twice its size, when its picture gives none.
+constexpr engine::Size kBarSize{100, 12};
 
 // The registered values belong to the run: a director reset forgets them.
 struct Registry {
@@ -60,6 +63,7 @@ double DebugValue::Slider::value() const {
 
 void DebugValue::Slider::setPercent(double percent) {
     percent_ = std::clamp(percent, 0.0, 100.0);
+    if (slider && slider->getPercent() != percent_) slider->setPercent(percent_);
     const double v = percent_ / 100 * (range_.highest - range_.lowest) + range_.lowest;
     values_->val[position_ - 1] = v;
     if (label) label->setString(numberText(v));
@@ -90,14 +94,25 @@ std::shared_ptr<DebugValue::Slider> DebugValue::addSlider(
     size_t position, Range range, std::function<void(const std::vector<double>&)> set) {
     if (!values || position == 0) return nullptr;
     auto s = std::make_shared<Slider>(values, position, range, std::move(set));
-    auto bar = engine::LayerColor::create(engine::Color4B{60, 60, 60, 255}, 100, 12);
+    const std::string knob = PathTool::getBattleRes("battle_boss_icon");
+    auto bar = engine::Slider::create(PathTool::getProgressRes("zd_xiaoxue_di"), knob);
+    bar->loadProgressBarTexture(PathTool::getProgressRes("zd_xiaoxue_lv"));
+    // A bar whose picture is missing keeps the old bar's size, so it can still be dragged.
+    if (bar->getContentSize().width <= 0) bar->setContentSize(kBarSize);
     bar->setName("slider_" + std::to_string(position));
-    bar->setPosition(x - 100, y - static_cast<double>(position - 1) * 100);
+    bar->setPosition(x, y - static_cast<double>(position - 1) * 100);
     bar->setScale(2);
+    bar->setPercent(s->percent());
     if (parent) parent->addChild(bar, -1);
     s->node = bar;
-    s->label = createLabel(26, engine::Color4B{255, 255, 255, 255}, std::nullopt, 50, 6,
-                           numberText(range.start), bar, 2, {0.5, 0.5});
+    s->slider = bar;
+    const engine::Size size = bar->getContentSize();
+    s->label = createLabel(26, engine::Color4B{255, 255, 255, 255}, std::nullopt, size.width / 2,
+                           size.height / 2, numberText(s->value()), bar, 2, {0.5, 0.5});
+    const std::weak_ptr<Slider> weak = s;
+    bar->addEventListener([weak](engine::Slider* sender, engine::Slider::EventType) {
+        if (auto self = weak.lock()) self->setPercent(sender->getPercent());
+    });
     keepAliveWith(bar, s);
     return s;
 }

@@ -13,6 +13,7 @@ namespace engine {
 class Label;
 class LayerColor;
 class ScrollView;
+class Slider;
 }  // namespace engine
 
 namespace common {
@@ -41,7 +42,8 @@ class DebugValue : public std::enable_shared_from_this<DebugValue> {
     struct Values {
         std::vector<double> val;
     };
-    // One slider; setPercent is what dragging its knob does.
+    // One slider: the bar, fill and knob pictures, the knob starting at the start's percentage;
+    // every change of the knob by touch goes through setPercent, which also moves the knob.
     class Slider {
       public:
         Slider(std::shared_ptr<Values> values, size_t position, Range range,
@@ -51,6 +53,7 @@ class DebugValue : public std::enable_shared_from_this<DebugValue> {
         double value() const;
         std::shared_ptr<engine::Label> label;
         engine::NodePtr node;
+        std::shared_ptr<engine::Slider> slider;
 
       private:
         std::shared_ptr<Values> values_;

@@ -732,7 +732,7 @@ void GoodsItem::setDefaultTip(bool openSources, bool atTouch) {
             if (bid <= 0) return;
             std::optional<engine::Vec2> point;
             if (atTouch) point = sender->getTouchEndPosition();
-            TipsHelp::showGoodsTips(bid, point);
+            TipsHelp::showGoodsTips(bid, point, sender);
             if (!openSources) return;
             const Value tips = TipsHelp::tips();
             if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});

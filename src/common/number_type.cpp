@@ -8,6 +8,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/window_placement.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "services/view_manager.h"
@@ -40,7 +41,7 @@ NumberType::~NumberType() {
 void NumberType::build(const engine::NodePtr& parentIn, engine::Vec2 position) {
     engine::NodePtr parent = parentIn;
     if (!engine::isLive(parent)) {
-        parent = services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+        parent = layerAbove(nullptr, services::ViewMgrTag::UI_TAG);
     }
     const GlobalConstants& k = GlobalConstants::getInstance();
     panel = engine::Node::create();

@@ -4,6 +4,7 @@
 
 #include "common/custom_button.h"
 #include "common/node_factories.h"
+#include "common/window_placement.h"
 #include "engine/core/log.h"
 #include "services/view_manager.h"
 
@@ -34,7 +35,7 @@ Numerickeyboard::~Numerickeyboard() {
 void Numerickeyboard::build(const engine::NodePtr& parentIn, engine::Vec2 position) {
     engine::NodePtr parent = parentIn;
     if (!engine::isLive(parent)) {
-        parent = services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+        parent = layerAbove(nullptr, services::ViewMgrTag::UI_TAG);
     }
     root = engine::Node::create();
     root->setPosition(position);

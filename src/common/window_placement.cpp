@@ -33,14 +33,20 @@ ScreenLayerOf screenLayerOf(const engine::Node* node) {
     return {};
 }
 
-engine::NodePtr layerAbove(const engine::Node* opener, ViewMgrTag own) {
+ViewMgrTag tagAbove(const engine::Node* opener, ViewMgrTag own) {
     const ScreenLayerOf from = screenLayerOf(opener);
     // The layers stand in the order of their tags.
-    if (from.layer && static_cast<int>(from.tag) >= static_cast<int>(own)) return from.layer;
-    return services::ViewManager::getInstance().getLayerByTag(own);
+    if (from.layer && static_cast<int>(from.tag) >= static_cast<int>(own)) return from.tag;
+    return own;
 }
 
-void openAbove(const engine::NodePtr& window, const engine::Node* opener, ViewMgrTag own) {
+engine::NodePtr layerAbove(const engine::Node* opener, ViewMgrTag own) {
+    return services::ViewManager::getInstance().getLayerByTag(tagAbove(opener, own));
+}
+
+void openAbove(const engine::NodePtr& placed, const engine::Node* opener, ViewMgrTag own) {
+    // Held here: a move may run the window's exit hooks, which may drop the caller's pointer.
+    const engine::NodePtr window = placed;
     if (!engine::isLive(window)) return;
     const ScreenLayerOf from = screenLayerOf(opener);
     const engine::NodePtr layer = layerAbove(opener, own);

@@ -14,6 +14,10 @@ void openAbove(const engine::NodePtr& window, const engine::Node* opener,
 // The layer openAbove chooses, for a window that adds itself (a view on its parent).
 engine::NodePtr layerAbove(const engine::Node* opener,
                            services::ViewMgrTag own = services::ViewMgrTag::MSG_TAG);
+// Its tag, for a view that opens on the layer of its tag (`view_tag`): a view moved off its
+// layer after it opened would close.
+services::ViewMgrTag tagAbove(const engine::Node* opener,
+                              services::ViewMgrTag own = services::ViewMgrTag::MSG_TAG);
 
 // The screen layer a node stands on (nothing for a node outside the main scene's layers), and
 // the child of that layer holding it.

@@ -11,7 +11,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/slider.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -23,37 +25,58 @@ class DebugValueTest : public debug_testing::DevtoolsTest {
         DevtoolsTest::SetUp();
         setUpDebugLayer();
     }
+    // The slider's pictures, so it takes the bar's size.
+    void writeSliderPictures() {
+        const auto res = writableDir() / "resource";
+        testing_support::writePng(res / "progress" / "zd_xiaoxue_di.png", 120, 14);
+        testing_support::writePng(res / "progress" / "zd_xiaoxue_lv.png", 120, 14);
+        testing_support::writePng(res / "battle" / "battle_boss_icon.png", 30, 30);
+    }
 };
 
 TEST_F(DebugValueTest, SlidersMapTheirKnobOntoTheRangeAndHandTheWholeListToTheSetter) {
     double seen = 0;
-    std::vector<double> last;
+    std::vector<std::vector<double>> calls;
     DebugValue::add(
         "speed", [&] { return std::to_string(static_cast<int>(seen)); },
-        [&](const std::vector<double>& v) {
-            last = v;
-            seen = v[0];
-        },
-        {{0.5, 2.5, 1}, {10, 0, 3}});
+        [&](const std::vector<double>& v) { calls.push_back(v); }, {{0.5, 2.5, 1}, {10, 0, 3}});
+    writeSliderPictures();
     DebugValue::add("bare", [] { return std::string("x"); });
     common::GmCmd::getInstance().runOperation("f6");
     const auto root = find(services::ViewManager::getInstance().getMainScene(), "debug_value");
     ASSERT_TRUE(root);
-    // Rebuilt from the registry; the panel is held by its root.
+    // Rebuilt from the registry, shown over the first; the panel is held by its root.
     auto panel = DebugValue::create();
+    services::ViewManager::getInstance().getMainScene()->addChild(panel->root(), 1000);
     ASSERT_EQ(panel->columns().size(), 2u);
     const auto& col = panel->columns()[0];
     ASSERT_EQ(col.sliders.size(), 2u);
-    EXPECT_DOUBLE_EQ(col.sliders[0]->percent(), 25);
+    // As drawn: bar, fill and knob pictures at twice their size, the knob at the start's
+    // percentage, the label at the start.
+    const engine::Slider& first = *col.sliders[0]->slider;
+    EXPECT_EQ(first.getBar()->getRenderFile(), "resource/progress/zd_xiaoxue_di.png");
+    EXPECT_EQ(first.getContentSize(), (engine::Size{120, 14}));
+    EXPECT_EQ(first.getProgressBar()->getRenderFile(), "resource/progress/zd_xiaoxue_lv.png");
+    EXPECT_EQ(first.getKnob()->getRenderFile(), "resource/battle/battle_boss_icon.png");
+    EXPECT_EQ(first.getScale(), 2);
+    EXPECT_DOUBLE_EQ(first.getPercent(), 25);
+    EXPECT_DOUBLE_EQ(first.getKnob()->getPosition().x, 30);
     EXPECT_EQ(col.sliders[0]->label->getString(), "1");
-    col.sliders[0]->setPercent(100);
-    EXPECT_EQ(last, (std::vector<double>{2.5, 3}));
-    col.sliders[0]->setPercent(0);
-    EXPECT_DOUBLE_EQ(last[0], 0.5);
-    // A range whose lowest was above its highest collapses: the knob at the left end.
-    EXPECT_DOUBLE_EQ(col.sliders[1]->percent(), 0);
-    col.sliders[1]->setPercent(50);
-    EXPECT_EQ(last, (std::vector<double>{0.5, 0}));
+
+    // Each step of the drag goes to the setter with the whole list.
+    dragKnob(first, {50, 100, 0});
+    ASSERT_EQ(calls.size(), 4u);  // the press and three moves
+    EXPECT_EQ(calls[1], (std::vector<double>{1.5, 3}));
+    EXPECT_EQ(calls[2], (std::vector<double>{2.5, 3}));
+    EXPECT_EQ(calls[3], (std::vector<double>{0.5, 3}));
+    EXPECT_EQ(col.sliders[0]->label->getString(), "0.5");
+    EXPECT_DOUBLE_EQ(first.getKnob()->getPosition().x, 0);
+    // A range whose lowest was above its highest collapses: the knob at the left end. Moving
+    // the second slider leaves the first value as it was.
+    const engine::Slider& second = *col.sliders[1]->slider;
+    EXPECT_DOUBLE_EQ(second.getPercent(), 0);
+    dragKnob(second, {50});
+    EXPECT_EQ(calls.back(), (std::vector<double>{0.5, 0}));
     EXPECT_TRUE(panel->columns()[1].sliders.empty());
 
     seen = 7;

@@ -6,6 +6,7 @@
 #include "common/global_constants.h"
 #include "debug/devtools.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/slider.h"
 #include "services/view_manager.h"
 
 namespace debug_testing {
@@ -46,6 +47,20 @@ void DevtoolsTest::tapOn(const engine::NodePtr& node) {
     const engine::Size size = node->getContentSize();
     engine::EventDispatcher::getInstance().tap(
         node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+void DevtoolsTest::dragKnob(const engine::Slider& slider, const std::vector<double>& percents) {
+    const auto at = [&slider](double percent) {
+        const engine::Size size = slider.getContentSize();
+        return slider.convertToWorldSpace({size.width * percent / 100, size.height / 2});
+    };
+    auto& touches = engine::EventDispatcher::getInstance();
+    constexpr int kFinger = 7;
+    touches.touchBegan(kFinger, at(slider.getPercent()));
+    // Each point is taken where the slider lies now: a move may scale what holds it.
+    for (const double p : percents)
+        touches.touchMoved(kFinger, at(p));
+    touches.touchEnded(kFinger, at(slider.getPercent()));
 }
 
 std::vector<std::string> DevtoolsTest::gmSent() {

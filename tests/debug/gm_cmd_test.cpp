@@ -26,6 +26,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/slider.h"
 #include "game/dailysign/res_download_ngr.h"
 #include "game/login/denglu_mgr.h"
 #include "game/scene/scene_model.h"
@@ -241,7 +242,19 @@ TEST_F(GmCmdTest, ASkeletonNameIsPreviewedWithItsScaleSliderAndAnUnknownOneGoesT
     const auto spine = find(toastLayer, "gm_spine_R11001");
     ASSERT_TRUE(spine);
     EXPECT_EQ(spine->getPosition(), (engine::Vec2{640, 360}));
-    EXPECT_TRUE(find(spine, "slider_1"));
+    // Its scale slider is dragged by touch: 0.5 to 2.5, starting at 1.
+    const auto slider = std::dynamic_pointer_cast<engine::Slider>(find(spine, "slider_1"));
+    ASSERT_TRUE(slider);
+    EXPECT_DOUBLE_EQ(slider->getPercent(), 25);
+    dragKnob(*slider, {50});
+    EXPECT_DOUBLE_EQ(spine->getScale(), 1.5);
+    EXPECT_EQ(spine->getPosition(), (engine::Vec2{640, 360})) << "no effect: it stays centred";
+    // Held at the right end, each move of the finger counts; past 50 the preview goes.
+    dragKnob(*slider, std::vector<double>(50, 100));
+    EXPECT_DOUBLE_EQ(spine->getScale(), 2.5);
+    ASSERT_EQ(spine->getParent(), toastLayer.get());
+    dragKnob(*slider, {});
+    EXPECT_EQ(spine->getParent(), nullptr);
     gm().gm_callback("R11002 stand");  // no such skeleton
     gm().gm_callback("#E30001");       // rows without a capital R: nothing
     EXPECT_EQ(gmSent(), std::vector<std::string>{"R11002 stand"});

@@ -54,4 +54,17 @@ void writePng(const fs::path& file) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof(png));
 }
 
+void writePng(const fs::path& file, uint32_t width, uint32_t height) {
+    unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
+                           0x49, 0x48, 0x44, 0x52, 0,    0,    0,    0,    0,    0,    0,    0,
+                           0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
+                           0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        png[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    }
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof(png));
+}
+
 }  // namespace testing_support

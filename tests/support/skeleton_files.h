@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,5 +21,8 @@ void writeSkeleton(const std::filesystem::path& root, const std::string& name,
 
 // Writes a 1 x 1 PNG image at `file`, making its folders.
 void writePng(const std::filesystem::path& file);
+// Writes the signature and header of a PNG of that size at `file` (what the texture cache reads
+// a size from), making its folders.
+void writePng(const std::filesystem::path& file, uint32_t width, uint32_t height);
 
 }  // namespace testing_support

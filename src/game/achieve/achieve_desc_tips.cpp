@@ -15,6 +15,7 @@
 #include "common/string_format.h"
 #include "common/time_tool.h"
 #include "common/tips_format.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -94,7 +95,7 @@ void AchieveDescTips::registerEvents() {
 }
 
 void AchieveDescTips::open() {
-    services::ViewManager::getInstance().addToLayerByTag(bg_root, services::ViewMgrTag::TOP_TAG);
+    common::openAbove(bg_root, nullptr, services::ViewMgrTag::TOP_TAG);
     bg_root->stopAllActions();
     common::delayRun(bg_root, delay, [] { common::CommonTipsManager::getInstance().hideTips(); });
 }

@@ -40,8 +40,8 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
     bool hasData() const { return data != nullptr; }
 
     // ---- the bag's windows that other features open
-    // The ways to earn an asset the player is short of.
-    static void showAssetsLess(int64_t assetCode);
+    // The ways to earn an asset the player is short of, over `opener` (the dialog asking).
+    static void showAssetsLess(int64_t assetCode, const engine::Node* opener = nullptr);
     // The goods the player is short of with their price (GoodsLessView::show): null when the
     // day's tick silences `dayPrice` and the caller goes on at once.
     static std::shared_ptr<GoodsLessView> showGoodsLess(

@@ -15,8 +15,8 @@
 
 namespace game {
 
-void BackPackCtrl::showAssetsLess(int64_t assetCode) {
-    AssetsLessView::show(assetCode);
+void BackPackCtrl::showAssetsLess(int64_t assetCode, const engine::Node* opener) {
+    AssetsLessView::show(assetCode, opener);
 }
 
 std::shared_ptr<GoodsLessView> BackPackCtrl::showGoodsLess(

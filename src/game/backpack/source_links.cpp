@@ -38,7 +38,8 @@ void fillRouterLinks() {
         return Value(SourceConstants::isViewOpenEnabled(arg(a, 0)));
     });
     FeatureLinks::fill("AssetsLessView.show", [](const Args& a) {
-        AssetsLessView::show(arg(a, 0).toInt(0));
+        const engine::NodePtr opener = arg(a, 1).toObject<engine::Node>();
+        AssetsLessView::show(arg(a, 0).toInt(0), opener.get());
         return Value();
     });
 }

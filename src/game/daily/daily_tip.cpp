@@ -6,6 +6,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
 #include "services/view_manager.h"
@@ -80,9 +81,8 @@ void DailyTip::build() {
 void DailyTip::open(const DailyEntryPtr& entry) {
     if (is_open) return;
     if (!root) build();
-    auto& layer = services::ViewManager::getInstance();
     root->setScale(common::GlobalConstants::getInstance().SCALE_RATE);
-    if (!root->getParent()) layer.addToLayerByTag(root, services::ViewMgrTag::MSG_TAG);
+    if (!root->getParent()) common::openAbove(root, nullptr, services::ViewMgrTag::MSG_TAG);
     is_open = true;
     setData(entry);
 }

@@ -7,19 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "common/award_item.h"
 #include "common/common_num_bar.h"
 #include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/floating_tips.h"
+#include "common/goods_item.h"
 #include "common/number_type.h"
 #include "common/radio_button.h"
+#include "common/tips_help.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "game/backpack/tips/assets_less_view.h"
+#include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/gift_choose_view.h"
 #include "game/backpack/tips/goods_less_view.h"
 #include "game/backpack/tips/goods_rename_card.h"
 #include "game/backpack/tips/goods_sell_view.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips/goods_use_view.h"
 #include "game/backpack/use_fixture.h"
 #include "services/view_manager.h"
@@ -103,6 +110,25 @@ class WindowsAboveTest : public use_testing::UseTest {
         bar->setMaxSuffix(50);
         bar->setNum(7);
         return bar;
+    }
+    // A shortage window for one item, opened from no dialog.
+    static std::shared_ptr<game::GoodsLessView> shortage() {
+        Value item = Value::table();
+        item.set("item_bid", kBid);
+        item.set("count", 1);
+        return game::GoodsLessView::show(
+            Value::array({item}), Value(100), "gold", [] {}, "", 100);
+    }
+    // The item tips open now, over `dialog`, taking a touch on their panel: the dialog under
+    // them stays open.
+    static void tipsLieOver(const engine::Node& dialog, const std::function<bool()>& dialogOpen) {
+        const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+        ASSERT_TRUE(tips && tips->isOpen()) << "no item tips";
+        EXPECT_TRUE(drawnAbove(*tips->root_wnd, dialog));
+        tap(*tips->getMainContainer());
+        EXPECT_TRUE(tips->isOpen()) << "the touch was not the tips'";
+        EXPECT_TRUE(dialogOpen()) << "the touch reached the dialog";
+        tips->close();
     }
     // Taps a key of the bar's open keypad.
     static void key(const common::CommonNumBar& bar, int k) {
@@ -227,6 +253,118 @@ TEST_F(WindowsAboveTest, TheRenameCardsTipsAndShortageWindowLieOverTheCard) {
     tap(*window->check_box);
     EXPECT_TRUE(window->check_box->isSelected());
     EXPECT_TRUE(card->isOpen());
+}
+
+// The item cell of each dialog and shortage window opens its tips over the window holding it.
+TEST_F(WindowsAboveTest, EveryItemCellOpensItsTipsOverTheWindowHoldingIt) {
+    // The bag-slot purchase costs three of the item for 35 slots; the bag has 30 open.
+    Value rows = Value::table();
+    rows.set(35, Value::array({Value::array({Value(kBid), Value(3)})}));
+    base::Config::set("StorageData", rows);
+    play(R"([{"send": 10301, "fields": {"rid": 7, "lev": 50, "volume_open": 30}}])");
+    struct Window {
+        std::function<bool()> isOpen;
+        std::function<void()> close;
+        const engine::Node* root = nullptr;
+        const engine::Node* cell = nullptr;
+    };
+    struct Case {
+        const char* what;
+        std::function<Window()> open;
+    };
+    std::shared_ptr<game::GoodsRenameCard> card;
+    const Case cases[] = {
+        {"use",
+         [] {
+             auto use = game::GoodsUseView::New();
+             use->setDataVo(bagItem(40, kBid, 50), true, Value::table());
+             return Window{[use] { return use->isOpen(); }, [use] { use->close(); },
+                           use->layer.get(), use->goods_item->getRootWnd().get()};
+         }},
+        {"sell",
+         [] {
+             auto sell = game::GoodsSellView::New();
+             sell->setDataVo(bagItem(41, kBid, 50));
+             return Window{[sell] { return sell->isOpen(); }, [sell] { sell->close(); },
+                           sell->layer.get(), sell->goods_item->getRootWnd().get()};
+         }},
+        {"bag-slot purchase",
+         [] {
+             auto grid = game::BackPackOpenGrid::New();
+             grid->setDataVo(5);
+             return Window{[grid] { return grid->isOpen(); }, [grid] { grid->close(); },
+                           grid->layer.get(), grid->goods_item->getRootWnd().get()};
+         }},
+        {"shortage window of the rename card",
+         [&card] {
+             card = game::GoodsRenameCard::show(0, Value(50), Value(0));
+             tap(*card->rename_btn->getRoot());
+             const auto less = card->goods_less_view;
+             return Window{[less] { return less->isOpen(); },
+                           [less, &card] {
+                               less->close();
+                               card->close();
+                           },
+                           less->layer.get(), less->item_cells.at(0)->getRootWnd().get()};
+         }},
+        {"shortage window from a screen",
+         [] {
+             auto less = shortage();
+             return Window{[less] { return less->isOpen(); }, [less] { less->close(); },
+                           less->layer.get(), less->item_cells.at(0)->getRootWnd().get()};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Window w = c.open();
+        ASSERT_TRUE(w.isOpen());
+        tap(*w.cell);
+        tipsLieOver(*w.root, w.isOpen);
+        // Twice: the second tips lie over the window as well.
+        tap(*w.cell);
+        tipsLieOver(*w.root, w.isOpen);
+        w.close();
+    }
+}
+
+// The gift choice's long press shows the held candidate's tips over the choice.
+TEST_F(WindowsAboveTest, TheGiftChoicesLongPressShowsItsTipsOverTheChoice) {
+    const auto gift = giftChoice();
+    ASSERT_TRUE(gift && gift->isOpen());
+    const auto& root = *gift->item_list[0]->getRoot();
+    const auto at = root.convertToWorldSpace(
+        {root.getContentSize().width / 2, root.getContentSize().height / 2});
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    step(1.1);
+    touch.touchEnded(1, at);
+    EXPECT_TRUE(gift->select_list.empty()) << "a long press chooses nothing";
+    tipsLieOver(*gift->layer, [&] { return gift->isOpen(); });
+    gift->close();
+}
+
+// A purchase from the rename card in a currency the player lacks opens the ways to earn it over
+// the card.
+TEST_F(WindowsAboveTest, TheWaysToEarnAShortCurrencyLieOverTheRenameCard) {
+    play(R"([{"send": 10302, "fields": {"coin": 10}}])");
+    Value goods = Value::table();
+    goods.set("id", 3001);
+    goods.set("price", 100);
+    goods.set("pay_type", 2);
+    recordLinks({"ShopModel.getGoodsByBid"}, goods);
+    auto card = game::GoodsRenameCard::show(0, Value(50), Value(0));
+    tap(*card->rename_btn->getRoot());
+    const auto less = card->goods_less_view;
+    ASSERT_TRUE(less && less->isOpen());
+    tap(*less->confirm_btn->getRoot());
+    const engine::Node* ways =
+        findDeep(*services::ViewManager::getInstance().getMainScene(), "assets_less_view");
+    ASSERT_TRUE(ways) << "no ways to earn";
+    EXPECT_TRUE(drawnAbove(*ways, *card->layer));
+    EXPECT_TRUE(card->isOpen());
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "ShopCtrl.buyGoods(3001,1)") == calls.end())
+        << "nothing is bought";
+    card->close();
 }
 
 // Without an opener the shortage window lies over the screens of the view layer opened before.

@@ -17,6 +17,7 @@
 #include "common/spine_pool.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
@@ -67,12 +68,14 @@ std::optional<int64_t> AssetsLessView::representativeItem(int64_t assetCode) {
     return std::nullopt;
 }
 
-std::shared_ptr<AssetsLessView> AssetsLessView::show(int64_t assetCode) {
+std::shared_ptr<AssetsLessView> AssetsLessView::show(int64_t assetCode,
+                                                     const engine::Node* opener) {
     auto view = std::make_shared<AssetsLessView>();
-    view->view_tag = services::ViewMgrTag::TOP_TAG;
+    view->view_tag = common::tagAbove(opener, services::ViewMgrTag::TOP_TAG);
     view->open();
     view->initParam(assetCode);
-    setCommonUIZOrder(view->root_wnd);
+    // On the top layer, or over the dialog it was opened from when that lies higher.
+    common::openAbove(view->root_wnd, opener, view->view_tag);
     return view;
 }
 
@@ -82,6 +85,7 @@ void AssetsLessView::createRootWnd() {
         if (auto self = weak.lock()) self->close();
     });
     layer = frame_.layer;
+    layer->setName("assets_less_view");
     panel = frame_.panel;
     root_wnd = layer;
     const std::string gradient = common::PathTool::getBgRes("bg_jianbian_520w");

@@ -26,7 +26,9 @@ class AssetsLessView : public base::BaseView, public std::enable_shared_from_thi
     static constexpr double kWidth = 652;
     static constexpr double kHeight = 270;
 
-    static std::shared_ptr<AssetsLessView> show(int64_t assetCode);
+    // `opener`: the dialog or cell it is opened from, which it lies above.
+    static std::shared_ptr<AssetsLessView> show(int64_t assetCode,
+                                                const engine::Node* opener = nullptr);
     // The representative item of an asset code, none for a code outside the table.
     static std::optional<int64_t> representativeItem(int64_t assetCode);
 

@@ -216,12 +216,14 @@ void GiftChooseView::bindCellTouch(size_t index) {
         if (t == TouchType::BEGAN) {
             self->dalayClickState = false;
             sender->stopAllActions();
+            const std::weak_ptr<engine::Node> pressed = sender->shared_from_this();
             sender->runAction(engine::Sequence::create(
                 {engine::DelayTime::create(kLongPressSeconds),
-                 engine::CallFunc::create([weak, bid] {
+                 engine::CallFunc::create([weak, bid, pressed] {
                      const auto view = weak.lock();
                      if (!view || !view->isOpen()) return;
-                     common::TipsHelp::showGoodsTips(bid);
+                     const engine::NodePtr held = pressed.lock();
+                     common::TipsHelp::showGoodsTips(bid, {}, held.get());
                      // The long-press tips show no ways to obtain.
                      if (const auto tips = common::TipsHelp::tips().toObject<GoodsTips>())
                          tips->hideSourceButton();

@@ -17,6 +17,7 @@
 #include "common/string_format.h"
 #include "common/string_util.h"
 #include "common/toasts.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
@@ -48,7 +49,8 @@ std::shared_ptr<GoodsRenameCard> GoodsRenameCard::show(int64_t sex, const Value&
     auto card = std::make_shared<GoodsRenameCard>();
     card->open();
     card->initParam(sex, lev, freeNameTimes);
-    if (card->root_wnd) base::CommonUI::setCommonUIZOrder(card->root_wnd);
+    // Over the tips it is opened from.
+    common::openAbove(card->root_wnd, nullptr, card->view_tag);
     return card;
 }
 
@@ -193,8 +195,11 @@ void GoodsRenameCard::buyRenameItem() {
     const Value price = goods["price"];
     // The goods bought are always those of the record found for the rename item.
     const Value goodsId = goods["id"];
-    const auto buy = [goodsId, payType, price] {
-        if (common::isMoneyIn(payType, price)) {
+    // The ways to earn a short currency open over the card.
+    const std::weak_ptr<engine::Node> card = layer;
+    const auto buy = [goodsId, payType, price, card] {
+        const engine::NodePtr opener = card.lock();
+        if (common::isMoneyIn(payType, price, false, {}, opener.get())) {
             base::FeatureLinks::call("ShopCtrl.buyGoods", {goodsId, Value(1)});
         }
     };

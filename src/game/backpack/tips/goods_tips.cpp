@@ -11,6 +11,7 @@
 #include "common/goods_vo.h"
 #include "common/node_utils.h"
 #include "common/tips_help.h"
+#include "common/window_placement.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
@@ -43,7 +44,7 @@ void GoodsTips::fillLinks() {
         if (common::CommonGoodsType::isRoleEquip(bid)) {
             return FeatureLinks::call("RoleEquipTips.openByBid", args);
         }
-        return opened(openByBid(bid));
+        return opened(openByBid(bid, common::TipsHelp::openerArg(args, 3).get()));
     });
     FeatureLinks::fill("GoodsTips.openByVo", [](const std::vector<Value>& args) {
         const Value vo = argAt(args, 0);
@@ -51,6 +52,7 @@ void GoodsTips::fillLinks() {
             return FeatureLinks::call("RoleEquipTips.openByVo", args);
         }
         auto tips = New();
+        tips->setOpener(common::TipsHelp::openerArg(args, 3).get());
         tips->setDataVo(vo);
         return opened(tips);
     });
@@ -94,15 +96,18 @@ std::shared_ptr<GoodsTips> GoodsTips::New() {
     return tips;
 }
 
-std::shared_ptr<GoodsTips> GoodsTips::openByBid(int64_t bid) {
+std::shared_ptr<GoodsTips> GoodsTips::openByBid(int64_t bid, const engine::Node* opener) {
     auto tips = New();
+    tips->setOpener(opener);
     tips->setDataByBid(bid);
     return tips->isOpen() ? tips : nullptr;
 }
 
 std::shared_ptr<GoodsTips> GoodsTips::openWithButtons(const Value& vo, bool is_tabBar, bool is_role,
-                                                      const Value& roleVo) {
+                                                      const Value& roleVo,
+                                                      const engine::Node* opener) {
     auto tips = New();
+    tips->setOpener(opener);
     tips->setDataVo(vo, is_tabBar, is_role, roleVo);
     return tips->isOpen() ? tips : nullptr;
 }
@@ -163,14 +168,17 @@ void GoodsTips::setDataByBid(int64_t bid, std::optional<int64_t> getNum) {
     setDataVo(config::ItemTable::get(bid), false, false, Value(), getNum);
 }
 
+void GoodsTips::setOpener(const engine::Node* opener) {
+    opener_.reset();
+    if (opener) opener_ = std::const_pointer_cast<engine::Node>(opener->shared_from_this());
+}
+
 void GoodsTips::open() {
     if (!root_wnd || root_wnd->getParent()) return;
-    const engine::NodePtr layer = services::ViewManager::getInstance().getLayerByName("msg");
-    if (!engine::isLive(layer)) {
-        engine::logError("GoodsTips: no msg layer");
-        return;
-    }
-    layer->addChild(root_wnd);
+    // Over the cell or dialog it was opened from, and over every dialog shown before.
+    const engine::NodePtr opener = opener_.lock();
+    common::openAbove(root_wnd, opener.get());
+    if (!root_wnd->getParent()) return;  // no screen layer (logged)
     // The open window lives while its nodes do.
     common::keepAliveWith(root_wnd, shared_from_this());
 }

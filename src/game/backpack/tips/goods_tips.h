@@ -11,8 +11,9 @@
 
 namespace game {
 
-// The item tips window: a transparent full-screen layer on the "msg" layer holding the panel
-// that GoodsBaseTips builds. A touch outside the panel closes it (and reaches what lies below).
+// The item tips window: a transparent full-screen layer on the "msg" layer (or its opener's,
+// when that lies higher), above the cell or dialog it was opened from, holding the panel that
+// GoodsBaseTips builds. A touch outside the panel closes it (and reaches what lies below).
 // It follows the bag events of its item: a sale or use refreshes the count or closes it when
 // none is left, a market quote fills the description, an opened gift or a sex change closes it.
 // An open window keeps itself alive until it closes, so callers may drop it.
@@ -31,11 +32,15 @@ class GoodsTips : public GoodsBaseTips {
     // The item row as the record, without buttons; the count from the bags.
     void setDataByBid(int64_t bid, std::optional<int64_t> get_num = {});
     // A new window on the item row (without buttons), or nullptr when it did not open.
-    static std::shared_ptr<GoodsTips> openByBid(int64_t bid);
+    // `opener`: the cell or dialog it is opened from, which it lies above.
+    static std::shared_ptr<GoodsTips> openByBid(int64_t bid, const engine::Node* opener = nullptr);
     // A new window on the record with its action buttons, for a use that targets `roleVo`;
     // nullptr when it did not open.
     static std::shared_ptr<GoodsTips> openWithButtons(const engine::Value& vo, bool is_tabBar,
-                                                      bool is_role, const engine::Value& roleVo);
+                                                      bool is_role, const engine::Value& roleVo,
+                                                      const engine::Node* opener = nullptr);
+    // The node the window is opened from, for its next open (weakly held).
+    void setOpener(const engine::Node* opener);
     // Hides the ways to obtain (the gift choice's long-press tips show none).
     void hideSourceButton();
     const engine::LayoutPtr& getRootWnd() const { return root_wnd; }
@@ -60,6 +65,7 @@ class GoodsTips : public GoodsBaseTips {
     void onCountChanged(const engine::Value& bid);
     bool isShownBid(const engine::Value& bid) const;
 
+    std::weak_ptr<engine::Node> opener_;
     services::GlobalEvent::Handle sell_success_event = 0, use_success_event = 0,
                                   market_change_evt = 0, close_ui_evt = 0, change_sex_evt = 0;
 };

@@ -6,6 +6,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
@@ -40,7 +41,7 @@ std::shared_ptr<BuildAlert> BuildAlert::show(const std::string& text) {
     auto alert = std::make_shared<BuildAlert>();
     alert->open();
     if (alert->panel) alert->openAction(alert->panel);
-    if (alert->root_wnd) base::CommonUI::setCommonUIZOrder(alert->root_wnd);
+    common::openAbove(alert->root_wnd, nullptr, alert->view_tag);
     alert->setText(text);
     return alert;
 }
