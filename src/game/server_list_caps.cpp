@@ -21,8 +21,23 @@ namespace {
 // (21900, 21901, 21903), the demon tower's side bar (13032, 13034), the worn fate stones
 // (21430), the skill use counts (21110, 21111), the fire trial's record (13058) and the
 // auto-fight plans (10642).
+// A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
+// (11221's worn pieces), or six fate stones.
+constexpr size_t kPartners = 255;
+constexpr size_t kWornByPartners = kPartners * 32;
+constexpr size_t kPartnerFateStones = kPartners * 6;
+
 constexpr ServerListCap kCaps[] = {
     // dungeon
+    {13010, "bids", 65535,
+     "the passed dungeons: one per dungeon of the design (Dungeon), which the handler reads at "
+     "run time so new content raises it; the gate holds what the list's count does"},
+    {13011, "chapter_star", 65535,
+     "the chapter stars: one per chapter of the design (Chapter) and side, read at run time by "
+     "the handler; the gate holds what the list's count does"},
+    {13015, "chapter_reward", 65535,
+     "the claimed chapter boxes: one per star step of a chapter side of the design (Chapter), "
+     "read at run time by the handler; the gate holds what the list's count does"},
     {13003, "gain", 4, "the victory screen's four gains: exp, hero exp, experience, coin"},
     {13003, "items", 12, "the victory screen's reward row: two pages of six"},
     {13018, "items", 1, "a flipped victory card shows its first item"},
@@ -42,8 +57,12 @@ constexpr ServerListCap kCaps[] = {
 
     // action
     {16603, "aim_list.item_list", 20,
-     "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight, a daily "
-     "gift's card the one of its day; nothing states more"},
+     "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight; a daily "
+     "gift's card shows the one at its day (aim), and the gift gives a reward on each of its "
+     "four days"},
+    {16603, "rank_list", 300,
+     "a holiday's ranking: the largest page that reads it, the VIP-today list, holds 300 entries "
+     "(the marriage page 200, a hundred couples)"},
     {16620, "holiday_list.aim_list.item_list", 20, "a goal's rewards, as 16603's"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
@@ -103,9 +122,13 @@ constexpr ServerListCap kCaps[] = {
     // what the player holds: kept whole, a cut would lose it
     {10401, "hero_bag", 255, "the hero bag: every hero held, as many as a bag's one-byte capacity"},
     {10401, "hero_chip", 255, "the hero chips: one count per hero of the hero bag"},
-    {10500, "items", 255, "a bag's changed items: at most its cells, a one-byte volume (10510)"},
+    {10500, "items", kWornByPartners,
+     "a bag's changed items: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
     {10501, "num_up_arr", 255, "a bag's changed counts: at most its cells, a one-byte volume"},
-    {10502, "items", 255, "a bag's whole contents: at most its cells, a one-byte volume (10510)"},
+    {10502, "items", kWornByPartners,
+     "a bag's whole contents: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
     {10503, "del_ids_arr", 255, "a bag's removed items: at most its cells, a one-byte volume"},
     {10508, "pos_up_arr", 255, "a bag's moved items: at most its cells, a one-byte volume"},
     {10515, "durable_update", 255,
@@ -245,6 +268,15 @@ constexpr ServerListCap kCaps[] = {
     {22214, "rank_list", 255, "a ranking: a one-byte rank"},
     {22215, "rank_list", 255, "a ranking: a one-byte rank"},
 
+    // the trophy arena's fight reports
+    {11300, "pk_record", 100,
+     "the trophy window's fight reports, a row each: nothing states a count, the default's "
+     "hundred"},
+    {11307, "pk_record", 100,
+     "new fight reports, appended to the window's: as many as 11300 brings; they arrive oldest "
+     "first, the newest are kept",
+     ListKeep::Last},
+
     // teams and fights
     {11310, "my_hero_hurts", 30, "the own side's partners in a trophy fight: a fight's places"},
     {11310, "target_hero_hurts", 30, "the opponent's partners in a trophy fight: a fight's places"},
@@ -271,6 +303,7 @@ constexpr ServerListCap kCaps[] = {
     {10514, "bag_to_eqm", 256, "the one-key equip: an entry per worn place, a one-byte place"},
     {10514, "bag_replace_eqm", 256, "the one-key equip: an entry per worn place, a one-byte place"},
     {10578, "item_list", 256, "the gift choice's candidates: a one-byte place each"},
+    {10922, "act_list", 256, "the activity states the hub asks for, as 10924's"},
     {10924, "act_list", 256, "the activity states the hub keeps"},
     {11221, "eqm_list", 32, "a shown partner's worn pieces"},
     {12435, "team_win", 10, "the escort guess's team members"},
@@ -289,6 +322,9 @@ constexpr ServerListCap kCaps[] = {
     {13056, "items", 50, "the fire trial's settlement cells"},
     {13074, "partner_list", 100, "the endless trial's partner bonuses"},
     {13075, "rank_list", 100, "an endless ranking page: the ranks asked"},
+    {13741, "learn_list", 65535,
+     "the dishes learned: one per dish of the design (LivePeng), read at run time by the "
+     "handler; the gate holds what the list's count does"},
     {13077, "assets", 256, "the assets earned in a run: a one-byte asset code each"},
     {13078, "assets", 50, "the endless trial's settlement rows"},
     {13078, "rank_list", 50, "the endless trial's settlement rows"},
@@ -310,8 +346,13 @@ constexpr ServerListCap kCaps[] = {
     {16615, "record_list", 100, "the wish wall's wishes"},
     {16624, "his_list", 50, "the card flip's draw records"},
     {16630, "list", 100, "a treasure page's orders"},
-    {16635, "order_list", 100,
-     "the own treasure orders shown; closed orders (order_status 1) are cut before any running one",
+    {16633, "list", 1000,
+     "a period's buyers: a purchase takes a number at least, and a period's numbers are 16637's "
+     "1,000; the popup draws its lines a page at a time"},
+    {16635, "order_list", 200,
+     "the own treasure periods the design keeps (CrowdLotteryConstant.buyrec_limit, 200, which "
+     "the record view names when the list ends); closed orders (order_status 1) are cut before "
+     "any running one",
      ListKeep::First, "order_status"},
     {16637, "num_list", 1000,
      "the own share numbers of one order: held as text and drawn fifty a page as the list "
@@ -336,7 +377,11 @@ constexpr ServerListCap kCaps[] = {
     {18865, "rank_list", 255, "the chief contest's page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries"},
     {19602, "list", 512, "the resource recovery's entries"},
-    {19804, "rank_list", 50, "the escort settlement's rows"},
+    {19804, "rank_list", 255,
+     "the escort settlement's rows: places numbered by a one-byte ord; the handler keeps the "
+     "design's deepest reward band (DungeonEscortRank), read at run time"},
+    {19902, "rank_list", 255,
+     "the balloon quiz's round ranking: a one-byte count of players (role_num)"},
     {20013, "summon_play", 30, "the fighters a round brings in: the places of both sides"},
     {20015, "fighter_list", 30, "the fighters joining a fight: the places of both sides"},
     {20035, "cooldown", 50, "the own side's changed skills: a skill button each"},
@@ -344,6 +389,9 @@ constexpr ServerListCap kCaps[] = {
     {21104, "mon_list", 200, "the guild defence's monsters"},
     {21107, "list", 100, "the guild dungeon's weekly targets, at run time"},
     {21112, "rank_list", 255, "the guild defence ranking: a page of a one-byte row count"},
+    {21430, "role_eqm", 6, "the role's fate stones: six slots"},
+    {21430, "partner_eqm", kPartnerFateStones,
+     "the partners' fate stones: six slots a partner, for a partner bag of partners (11200)"},
     {21202, "rank_list", 255, "the guild defence cross ranking: a page of a one-byte row count"},
     {21307, "gain", 50, "the sweep settlement's cells"},
     {21307, "items", 50, "the sweep settlement's cells"},
