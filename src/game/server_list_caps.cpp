@@ -9,18 +9,39 @@ namespace {
 
 // One block per feature, kept by number within it.
 //
-// Every list without a row takes kDefaultListCap at the gate. A list that a feature or a design
-// table lets grow past it has a row here: what the player holds (bags, mail, friends, guild
-// members, tasks, achievements, heroes and partners), the rankings, the auction's listing. The
-// lists that take the default because nothing states a larger count include: a map grid's
-// roles, monsters and elements (10201, 10202), a holiday's goals, effects and ranks (16603,
-// 16620) and the holidays of a group (16601), the event pages' items and steps
-// (16626, 16644, 16672, 16674), the partner-coming missions (22000), the travel shop's goods and
-// score boxes (12857), the vitality steps (13790), the find-back list (14107), the sign-in
-// rewards (14101), the cross-server steps and their servers (18402), the qualification boards
-// (21900, 21901, 21903), the demon tower's side bar (13032, 13034), the worn fate stones
-// (21430), the skill use counts (21110, 21111), the fire trial's record (13058) and the
-// auto-fight plans (10642).
+// Every list without a row takes kDefaultListCap at the gate. A row's cap is the list's
+// legitimate size from the source its reason names: a Part's count, a design table's count
+// (read at run time by the handler where new content may raise it), or the width of the field
+// that counts or numbers the entries. Every list a feature or a design table lets grow past the
+// default has a row: what the player holds (bags, worn pieces, mail, friends, guild members,
+// tasks, achievements, heroes and partners), the progress lists, the rankings, the auction.
+//
+// The lists that take the default, because no source states a count for them:
+// - the attribute lists inside an item or a partner record (attrs_ext, attrs_ext_list and its
+//   attr, attrs_ext_one_list and its attr_one_list, jewel_list, str_ext_list; a partner's
+//   aptitude, ext, skill, jindan_skill, talisman_skill and partner_attr), wherever the record
+//   travels (10500, 10502, 10526, 10540, 10543, 10599, 11200, 11201, 11221, 21430 ...): the
+//   design names no count of extra attributes, and a tips frame lists what an item has;
+// - the keyed arguments of goals, activities and events (int_args, args, arg_list, init_args:
+//   10922-10925, 13002, 13401, 16603, 16620): a goal reads the keys it knows;
+// - the looks a fighter or a summon plays (animate_res, specials: 10959, 20010, 20012, 20013,
+//   20015) and a round's magic (20012, 20013), the effect lists of events (item_effect_list,
+//   effect_type_per);
+// - a holiday's goals (16603, 16620 aim_list) and the holidays of a group (16601, 16602, 16620
+//   holiday_list): nothing states how many goals or holidays an event has;
+// - the event pages' items, records and steps (16610, 16611, 16626, 16628, 16630 item_list,
+//   16631, 16634, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671, 16672, 16674, 16676,
+//   16683, 16684, 16701, 16903, 17110, 17600, 17707, 17708, 22000);
+// - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
+//   sides and settlements without a stated count (13017, 13028, 13029, 13032, 13034, 13054,
+//   13055, 13058, 13059, 13069, 13072, 13073, 18833, 21900, 21901, 21903);
+// - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists (13781,
+//   13786, 13787, 13790), the sign-in and find-back lists (14101, 14103, 14107, 14108, 14600),
+//   the cross-server steps and their servers (18402, 10995), the formations and their places
+//   (18700-18713), the guild dungeon's and defence's lists (21100, 21101, 21106, 21110, 21111),
+//   the auto-fight plans (10642, 10643, 10646), the quiz's answers (16112, 16114), the lucky
+//   wheel's records (11717-11720), the trophy arena's opponents (11300 pk_show) and the chat's
+//   line senders (12761, 12766 msg_list.role_list).
 // A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
 // (11221's worn pieces), or six fate stones.
 constexpr size_t kPartners = 255;
@@ -276,6 +297,12 @@ constexpr ServerListCap kCaps[] = {
      "new fight reports, appended to the window's: as many as 11300 brings; they arrive oldest "
      "first, the newest are kept",
      ListKeep::Last},
+
+    // friends and the guild's event record
+    {13309, "del_list2", 255, "friends removed at once: at most the friend list (13300)"},
+    {13321, "request_list", 255, "the friend requests: as many as the friend list (13300)"},
+    {13322, "add_list", 255, "friends added at once: at most the friend list (13300)"},
+    {13586, "msg_list", 20, "the guild event window shows the record's first 20 entries"},
 
     // teams and fights
     {11310, "my_hero_hurts", 30, "the own side's partners in a trophy fight: a fight's places"},

@@ -16,6 +16,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
+#include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -244,7 +245,12 @@ void ActionNewRankView::setDataVo(const HolidayDetailPtr& record, bool asked) {
             if (a.key == kRequirementKey) requirement = a.val;
             // Bounded: the strip lays out one head place per count, at most a place for every
             // entry a ranking may hold.
-            if (a.key == kHeadCountKey) rank_list_num = std::clamp<int64_t>(a.val, 0, rankPlaces());
+            if (a.key != kHeadCountKey) continue;
+            rank_list_num = std::clamp<int64_t>(a.val, 0, rankPlaces());
+            if (rank_list_num != a.val)
+                engine::logError("ranking %lld: %lld head places asked, %lld laid out",
+                                 static_cast<long long>(holiday_bid), static_cast<long long>(a.val),
+                                 static_cast<long long>(rank_list_num));
         }
     }
     if (requirement > 0)
