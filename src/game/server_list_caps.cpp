@@ -154,6 +154,9 @@ constexpr ServerListCap kCaps[] = {
     {10508, "pos_up_arr", 255, "a bag's moved items: at most its cells, a one-byte volume"},
     {10515, "durable_update", 255,
      "the worn and bagged pieces whose durability changed: a bag's cells"},
+    {10540, "eqm_list", kPartners,
+     "the partners whose worn pieces are replaced at once: a partner bag's one-byte volume of "
+     "partners (11200)"},
     {10800, "mail", 255, "the mailbox: every mail held, kept whole"},
     {11200, "partner_bag", 255, "the partner bag: every partner, at most its one-byte volume"},
     {12400, "mission_list", 255, "the task list: every task held, kept whole"},

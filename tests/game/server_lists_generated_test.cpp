@@ -104,6 +104,7 @@ struct DesignCount {
 const DesignCount kDesignCounts[] = {
     {10500, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
     {10502, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10540, "eqm_list", 255, "the partners of a partner bag's one-byte volume"},
     {10922, "act_list", 256, "the activity states: as 10924's"},
     {13010, "bids", 0, "a passed dungeon per dungeon of the design",
      [] { return designCount("Dungeon"); }},

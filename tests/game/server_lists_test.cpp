@@ -774,6 +774,17 @@ TEST_F(ServerListSizesTest, EveryPartnerKeepsWhatItWears) {
     EXPECT_EQ(bag.getBagItemList(Bag_Code::HERO_EQUIP).size(), size_t{kPartners * kPieces});
     EXPECT_EQ(bag.getHeroEquipsByBid(kPartners).size(), size_t{kPieces}) << "the last partner";
 
+    // The worn pieces of many partners replaced at once.
+    constexpr int kReplaced = 120;
+    std::string replaced = "[";
+    for (int i = 1; i <= kReplaced; ++i)
+        replaced += std::string(i > 1 ? "," : "") + R"({"hero_bid": )" + std::to_string(i) +
+                    R"(, "items": [{"id": )" + std::to_string(5000 + i) +
+                    R"(, "bid": 10001, "quantity": 1, "pos": 1, "hero_bid": )" + std::to_string(i) +
+                    "}]}";
+    send(10540, R"("eqm_list": )" + replaced + "]");
+    EXPECT_EQ(bag.getHeroEquipsByBid(kReplaced).size(), 1u) << "the last partner replaced";
+
     send(10502, R"("bag_code": )" + std::to_string(Bag_Code::BACKPACK) + R"(, "items": )" +
                     entries(300, "id", R"("bid": 10001, "quantity": 1)"));
     EXPECT_EQ(bag.getBagItemList(Bag_Code::BACKPACK).size(), 255u) << "a bag's cells";
