@@ -54,6 +54,8 @@ constexpr BagRequest kFirstLoad[] = {
 };
 
 constexpr const char* kSoundTidy = "c_beibaozhengli";
+constexpr const char* kSoundPutOn = "c_chuanzhuangbei";
+constexpr const char* kSoundLevUp = "c_fangkui";
 
 // A bag holds at most its one-byte volume of cells (10510); the partners' worn bag holds what
 // every partner wears, which its row bounds.
@@ -66,8 +68,6 @@ Value withBagItems(uint32_t number, const Value& msg) {
     msg.set("items", takeList(number, msg["items"], "items", cells));
     return msg;
 }
-constexpr const char* kSoundPutOn = "c_chuanzhuangbei";
-constexpr const char* kSoundLevUp = "c_fangkui";
 
 using base::event_bus::fire;
 
