@@ -301,6 +301,15 @@ constexpr ServerListCap kCaps[] = {
      "first, the newest are kept",
      ListKeep::Last},
 
+    // lists whose entries a one-byte id, day or kind numbers: at most 256 of them
+    {14103, "list", 256, "the vitality rewards: numbered by a one-byte id"},
+    {14107, "list", 256, "the find-back entries: numbered by a one-byte id"},
+    {14108, "list", 256, "the find-back entries claimed: numbered by a one-byte id"},
+    {14600, "get_day", 256, "the days claimed: each of a one-byte kind"},
+    {16610, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
+    {16611, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
+    {17600, "get_day", 256, "the days claimed: numbered by a one-byte day"},
+
     // friends and the guild's event record
     {13309, "del_list2", 255, "friends removed at once: at most the friend list (13300)"},
     {13321, "request_list", 255, "the friend requests: as many as the friend list (13300)"},

@@ -114,6 +114,8 @@ const DesignCount kDesignCounts[] = {
     {13741, "learn_list", 0, "a dish per dish of the design",
      [] { return designCount("LivePeng"); }},
     {16603, "rank_list", 300, "the VIP-today list's 300 entries, the largest page reading it"},
+    {16610, "reward_list", 256, "rewards numbered by a one-byte id"},
+    {16611, "reward_list", 256, "rewards numbered by a one-byte id"},
     {16633, "list", 1000, "a period's purchases: as many as its numbers"},
     {16635, "order_list", 0, "the periods the design keeps (buyrec_limit)",
      [] {
@@ -121,6 +123,7 @@ const DesignCount kDesignCounts[] = {
              base::Config::get("CrowdLotteryConstant")["buyrec_limit"][1].toInt(0));
      }},
     {16637, "num_list", 1000, "a period's numbers"},
+    {17600, "get_day", 256, "days numbered by a one-byte day"},
     {19804, "rank_list", 0, "the design's deepest reward band", escortDeepestBand},
     {19902, "rank_list", 255, "a one-byte count of the players in the quiz"},
     {21430, "role_eqm", 6, "the role's six fate stone slots"},
@@ -131,6 +134,10 @@ const DesignCount kDesignCounts[] = {
     {10924, "act_list", 256, "the activity states: one per activity of the design"},
     {13077, "assets", 256, "a one-byte asset code each"},
     {15700, "shenqi_list", 255, "one artifact per one-byte artifact id"},
+    {14103, "list", 256, "entries numbered by a one-byte id"},
+    {14107, "list", 256, "entries numbered by a one-byte id"},
+    {14108, "list", 256, "entries numbered by a one-byte id"},
+    {14600, "get_day", 256, "entries of a one-byte kind"},
     {15801, "surface_list", 0, "the beast's skins and stages of the design", beastLooks},
     {15801, "surface_star", 0, "the beast's skins and stages of the design", beastLooks},
     {16200, "boss_list", 200, "the field bosses of the design"},
