@@ -146,7 +146,7 @@ constexpr ServerListCap kCaps[] = {
     {11309, "prize", 100, "the reward popup's cells"},
     {17715, "list", 100, "the reward popup's cells"},
 
-    // what the player holds: kept whole, a cut would lose it
+    // what the player holds: a cut would lose it
     {10401, "hero_bag", 255, "the hero bag: every hero held, as many as a bag's one-byte capacity"},
     {10401, "hero_chip", 255, "the hero chips: one count per hero of the hero bag"},
     {10500, "items", kWornByPartners,
@@ -163,9 +163,13 @@ constexpr ServerListCap kCaps[] = {
     {10540, "eqm_list", kPartners,
      "the partners whose worn pieces are replaced at once: a partner bag's one-byte volume of "
      "partners (11200)"},
-    {10800, "mail", 255, "the mailbox: every mail held, kept whole"},
+    {10800, "mail", 255,
+     "the mailbox: every mail held; nothing states a count, so it keeps a bag's one-byte "
+     "count, above the default"},
     {11200, "partner_bag", 255, "the partner bag: every partner, at most its one-byte volume"},
-    {12400, "mission_list", 255, "the task list: every task held, kept whole"},
+    {12400, "mission_list", 255,
+     "the task list: every task held; nothing states a count, so it keeps a bag's one-byte "
+     "count, above the default"},
     {12401, "missions", 255, "the task list's changes: as many as the task list"},
     {12402, "missions", 255, "the task list's changes: as many as the task list"},
     {12405, "update_mission_list", 255, "the task list's changes: as many as the task list"},
@@ -173,10 +177,14 @@ constexpr ServerListCap kCaps[] = {
     {12407, "add_mission_list", 255, "the task list's changes: as many as the task list"},
     {12408, "delete_list", 255, "the task list's changes: as many as the task list"},
     {12409, "missions", 255, "the task list's changes: as many as the task list"},
-    {13300, "friend_list", 255, "the friend list: every friend, kept whole"},
-    {13369, "black_list", 255, "the blocked players: kept whole, as the friends"},
-    {13519, "guid_roles", 255, "a guild's members: kept whole"},
-    {13542, "guid_roles", 255, "a guild's members: kept whole"},
+    {13300, "friend_list", 255,
+     "the friend list: every friend; nothing states a count, so it keeps a bag's one-byte count, "
+     "above the default"},
+    {13369, "black_list", 255, "the blocked players: as the friend list (13300)"},
+    {13519, "guid_roles", 255,
+     "a guild's members; nothing states a count, so it keeps a bag's one-byte count, above the "
+     "default"},
+    {13542, "guid_roles", 255, "a guild's members, as 13519's"},
     {16400, "chengjiu", 1000, "a tab's achievements: every achievement of the category"},
     {16400, "chengjiu_has", 1000,
      "a tab's finished achievements: every achievement of the category"},
