@@ -121,7 +121,10 @@ TakenList takeList(uint32_t number, const Value& list, const char* name, size_t 
     if (list.elements().empty()) return TakenList(list);
     const size_t cap = takeListCap(number, name, designCount);
     const auto row = serverListCap(number, name);
-    return TakenList(cutLogged(number, list, name, cap, row ? &*row : nullptr));
+    const Value kept = cutLogged(number, list, name, cap, row ? &*row : nullptr);
+    // A cut list is a copy of what was kept: a record a handler keeps of it does not hold the
+    // whole frame it was cut from.
+    return TakenList(kept.sameTable(list) ? kept : kept.deepCopy());
 }
 
 namespace {

@@ -9,20 +9,62 @@ namespace {
 
 // One block per feature, kept by number within it.
 //
-// Every list without a row takes kDefaultListCap at the gate. A list that a feature or a design
-// table lets grow past it has a row here: what the player holds (bags, mail, friends, guild
-// members, tasks, achievements, heroes and partners), the rankings, the auction's listing. The
-// lists that take the default because nothing states a larger count include: a map grid's
-// roles, monsters and elements (10201, 10202), a holiday's goals, effects and ranks (16603,
-// 16620) and the holidays of a group (16601), the event pages' items and steps
-// (16626, 16644, 16672, 16674), the partner-coming missions (22000), the travel shop's goods and
-// score boxes (12857), the vitality steps (13790), the find-back list (14107), the sign-in
-// rewards (14101), the cross-server steps and their servers (18402), the qualification boards
-// (21900, 21901, 21903), the demon tower's side bar (13032, 13034), the worn fate stones
-// (21430), the skill use counts (21110, 21111), the fire trial's record (13058) and the
-// auto-fight plans (10642).
+// Every list without a row takes kDefaultListCap at the gate. A row's cap is the list's
+// legitimate size from the source its reason names: a Part's count, a design table's count
+// (read at run time by the handler where new content may raise it), or the width of the field
+// that counts or numbers the entries. Every list a feature or a design table lets grow past the
+// default has a row: what the player holds (bags, worn pieces, mail, friends, guild members,
+// tasks, achievements, heroes and partners), the progress lists, the rankings, the auction.
+//
+// The lists that take the default, because no source states a count for them:
+// - the attribute lists inside an item or a partner record (attrs_ext, attrs_ext_list and its
+//   attr, attrs_ext_one_list and its attr_one_list, jewel_list, str_ext_list; a partner's
+//   aptitude, ext, skill, jindan_skill, talisman_skill and partner_attr), wherever the record
+//   travels (10500, 10502, 10526, 10540, 10543, 10599, 11200, 11201, 11221, 21430 ...): the
+//   design names no count of extra attributes, and a tips frame lists what an item has;
+// - the keyed arguments of goals, activities and events (int_args, args, arg_list, init_args:
+//   10922-10925, 13002, 13401, 16603, 16620): a goal reads the keys it knows;
+// - the looks a fighter or a summon plays (animate_res, specials: 10959, 20010, 20012, 20013,
+//   20015) and a round's magic (20012, 20013), the effect lists of events (item_effect_list,
+//   effect_type_per);
+// - a holiday's goals (16603, 16620 aim_list) and the holidays of a group (16601, 16602, 16620
+//   holiday_list): nothing states how many goals or holidays an event has;
+// - the event pages' items, records and steps (16605, 16626, 16628, 16630 item_list, 16631,
+//   16634, 16635 order_list.item_list, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671,
+//   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110, 17707, 17708, 22000) and the
+//   rewards of an entry (16646, 16648, 19600, 19602 list.reward_list; 19809, 19811);
+// - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
+//   sides and settlements without a stated count (13017, 13028, 13029, 13032, 13034, 13054,
+//   13055, 13058, 13059, 13069, 13072, 13073, 18833, 19812, 21900, 21901, 21903);
+// - the gains and prices of one answer (10305, 10531, 10532, 10584, 12431), the level gifts'
+//   states (10527, 10528, three records by their Part), the compose lists (10523, 10524);
+// - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists
+//   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps and their
+//   servers (18402, 10995), the formations and their places (18700-18713), the battle watch's
+//   fighters (18805), the guild dungeon's and defence's lists (21100, 21101, 21106, 21110,
+//   21111), the fate stones' list (21433), the promotion guide (20022, 20100, 20101), the
+//   beast's attributes, gifts and skills (15801), the auto-fight plans (10642, 10643, 10646),
+//   the quiz's answers (16112, 16114), the lucky wheel's records (11717-11720), the trophy
+//   arena's opponents (11300 pk_show), a couple ranking's roles (12994 rank_list.role_list)
+//   and the chat's line senders (12761, 12766 msg_list.role_list).
+
+// A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
+// (11221's worn pieces), or six fate stones.
+constexpr size_t kPartners = 255;
+constexpr size_t kWornByPartners = kPartners * 32;
+constexpr size_t kPartnerFateStones = kPartners * 6;
+
 constexpr ServerListCap kCaps[] = {
     // dungeon
+    {13010, "bids", 65535,
+     "the passed dungeons: one per dungeon of the design (Dungeon), which the handler reads at "
+     "run time so new content raises it; the gate holds what the list's count does"},
+    {13011, "chapter_star", 65535,
+     "the chapter stars: one per chapter of the design (Chapter) and side, read at run time by "
+     "the handler; the gate holds what the list's count does"},
+    {13015, "chapter_reward", 65535,
+     "the claimed chapter boxes: one per star step of a chapter side of the design (Chapter), "
+     "read at run time by the handler; the gate holds what the list's count does"},
     {13003, "gain", 4, "the victory screen's four gains: exp, hero exp, experience, coin"},
     {13003, "items", 12, "the victory screen's reward row: two pages of six"},
     {13018, "items", 1, "a flipped victory card shows its first item"},
@@ -42,8 +84,12 @@ constexpr ServerListCap kCaps[] = {
 
     // action
     {16603, "aim_list.item_list", 20,
-     "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight, a daily "
-     "gift's card the one of its day; nothing states more"},
+     "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight; a daily "
+     "gift's card shows the one at its day (aim), and the gift gives a reward on each of its "
+     "four days"},
+    {16603, "rank_list", 300,
+     "a holiday's ranking: the largest page that reads it, the VIP-today list, holds 300 entries "
+     "(the marriage page 200, a hundred couples)"},
     {16620, "holiday_list.aim_list.item_list", 20, "a goal's rewards, as 16603's"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
@@ -100,19 +146,30 @@ constexpr ServerListCap kCaps[] = {
     {11309, "prize", 100, "the reward popup's cells"},
     {17715, "list", 100, "the reward popup's cells"},
 
-    // what the player holds: kept whole, a cut would lose it
+    // what the player holds: a cut would lose it
     {10401, "hero_bag", 255, "the hero bag: every hero held, as many as a bag's one-byte capacity"},
     {10401, "hero_chip", 255, "the hero chips: one count per hero of the hero bag"},
-    {10500, "items", 255, "a bag's changed items: at most its cells, a one-byte volume (10510)"},
+    {10500, "items", kWornByPartners,
+     "a bag's changed items: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
     {10501, "num_up_arr", 255, "a bag's changed counts: at most its cells, a one-byte volume"},
-    {10502, "items", 255, "a bag's whole contents: at most its cells, a one-byte volume (10510)"},
+    {10502, "items", kWornByPartners,
+     "a bag's whole contents: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
     {10503, "del_ids_arr", 255, "a bag's removed items: at most its cells, a one-byte volume"},
     {10508, "pos_up_arr", 255, "a bag's moved items: at most its cells, a one-byte volume"},
     {10515, "durable_update", 255,
      "the worn and bagged pieces whose durability changed: a bag's cells"},
-    {10800, "mail", 255, "the mailbox: every mail held, kept whole"},
+    {10540, "eqm_list", kPartners,
+     "the partners whose worn pieces are replaced at once: a partner bag's one-byte volume of "
+     "partners (11200)"},
+    {10800, "mail", 255,
+     "the mailbox: every mail held; nothing states a count, so it keeps a bag's one-byte "
+     "count, above the default"},
     {11200, "partner_bag", 255, "the partner bag: every partner, at most its one-byte volume"},
-    {12400, "mission_list", 255, "the task list: every task held, kept whole"},
+    {12400, "mission_list", 255,
+     "the task list: every task held; nothing states a count, so it keeps a bag's one-byte "
+     "count, above the default"},
     {12401, "missions", 255, "the task list's changes: as many as the task list"},
     {12402, "missions", 255, "the task list's changes: as many as the task list"},
     {12405, "update_mission_list", 255, "the task list's changes: as many as the task list"},
@@ -120,10 +177,14 @@ constexpr ServerListCap kCaps[] = {
     {12407, "add_mission_list", 255, "the task list's changes: as many as the task list"},
     {12408, "delete_list", 255, "the task list's changes: as many as the task list"},
     {12409, "missions", 255, "the task list's changes: as many as the task list"},
-    {13300, "friend_list", 255, "the friend list: every friend, kept whole"},
-    {13369, "black_list", 255, "the blocked players: kept whole, as the friends"},
-    {13519, "guid_roles", 255, "a guild's members: kept whole"},
-    {13542, "guid_roles", 255, "a guild's members: kept whole"},
+    {13300, "friend_list", 255,
+     "the friend list: every friend; nothing states a count, so it keeps a bag's one-byte count, "
+     "above the default"},
+    {13369, "black_list", 255, "the blocked players: as the friend list (13300)"},
+    {13519, "guid_roles", 255,
+     "a guild's members; nothing states a count, so it keeps a bag's one-byte count, above the "
+     "default"},
+    {13542, "guid_roles", 255, "a guild's members, as 13519's"},
     {16400, "chengjiu", 1000, "a tab's achievements: every achievement of the category"},
     {16400, "chengjiu_has", 1000,
      "a tab's finished achievements: every achievement of the category"},
@@ -245,6 +306,30 @@ constexpr ServerListCap kCaps[] = {
     {22214, "rank_list", 255, "a ranking: a one-byte rank"},
     {22215, "rank_list", 255, "a ranking: a one-byte rank"},
 
+    // the trophy arena's fight reports
+    {11300, "pk_record", 100,
+     "the trophy window's fight reports, a row each: nothing states a count, the default's "
+     "hundred"},
+    {11307, "pk_record", 100,
+     "new fight reports, appended to the window's: as many as 11300 brings; they arrive oldest "
+     "first, the newest are kept",
+     ListKeep::Last},
+
+    // lists whose entries a one-byte id, day or kind numbers: at most 256 of them
+    {14103, "list", 256, "the vitality rewards: numbered by a one-byte id"},
+    {14107, "list", 256, "the find-back entries: numbered by a one-byte id"},
+    {14108, "list", 256, "the find-back entries claimed: numbered by a one-byte id"},
+    {14600, "get_day", 256, "the days claimed: each of a one-byte kind"},
+    {16610, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
+    {16611, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
+    {17600, "get_day", 256, "the days claimed: numbered by a one-byte day"},
+
+    // friends and the guild's event record
+    {13309, "del_list2", 255, "friends removed at once: at most the friend list (13300)"},
+    {13321, "request_list", 255, "the friend requests: as many as the friend list (13300)"},
+    {13322, "add_list", 255, "friends added at once: at most the friend list (13300)"},
+    {13586, "msg_list", 20, "the guild event window shows the record's first 20 entries"},
+
     // teams and fights
     {11310, "my_hero_hurts", 30, "the own side's partners in a trophy fight: a fight's places"},
     {11310, "target_hero_hurts", 30, "the opponent's partners in a trophy fight: a fight's places"},
@@ -271,6 +356,7 @@ constexpr ServerListCap kCaps[] = {
     {10514, "bag_to_eqm", 256, "the one-key equip: an entry per worn place, a one-byte place"},
     {10514, "bag_replace_eqm", 256, "the one-key equip: an entry per worn place, a one-byte place"},
     {10578, "item_list", 256, "the gift choice's candidates: a one-byte place each"},
+    {10922, "act_list", 256, "the activity states the hub asks for, as 10924's"},
     {10924, "act_list", 256, "the activity states the hub keeps"},
     {11221, "eqm_list", 32, "a shown partner's worn pieces"},
     {12435, "team_win", 10, "the escort guess's team members"},
@@ -289,6 +375,9 @@ constexpr ServerListCap kCaps[] = {
     {13056, "items", 50, "the fire trial's settlement cells"},
     {13074, "partner_list", 100, "the endless trial's partner bonuses"},
     {13075, "rank_list", 100, "an endless ranking page: the ranks asked"},
+    {13741, "learn_list", 65535,
+     "the dishes learned: one per dish of the design (LivePeng), read at run time by the "
+     "handler; the gate holds what the list's count does"},
     {13077, "assets", 256, "the assets earned in a run: a one-byte asset code each"},
     {13078, "assets", 50, "the endless trial's settlement rows"},
     {13078, "rank_list", 50, "the endless trial's settlement rows"},
@@ -310,8 +399,13 @@ constexpr ServerListCap kCaps[] = {
     {16615, "record_list", 100, "the wish wall's wishes"},
     {16624, "his_list", 50, "the card flip's draw records"},
     {16630, "list", 100, "a treasure page's orders"},
-    {16635, "order_list", 100,
-     "the own treasure orders shown; closed orders (order_status 1) are cut before any running one",
+    {16633, "list", 1000,
+     "a period's buyers: a purchase takes a number at least, and a period's numbers are 16637's "
+     "1,000; the popup draws its lines a page at a time"},
+    {16635, "order_list", 200,
+     "the own treasure periods the design keeps (CrowdLotteryConstant.buyrec_limit, 200, which "
+     "the record view names when the list ends); closed orders (order_status 1) are cut before "
+     "any running one",
      ListKeep::First, "order_status"},
     {16637, "num_list", 1000,
      "the own share numbers of one order: held as text and drawn fifty a page as the list "
@@ -336,7 +430,11 @@ constexpr ServerListCap kCaps[] = {
     {18865, "rank_list", 255, "the chief contest's page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries"},
     {19602, "list", 512, "the resource recovery's entries"},
-    {19804, "rank_list", 50, "the escort settlement's rows"},
+    {19804, "rank_list", 255,
+     "the escort settlement's rows: places numbered by a one-byte ord; the handler keeps the "
+     "design's deepest reward band (DungeonEscortRank), read at run time"},
+    {19902, "rank_list", 255,
+     "the balloon quiz's round ranking: a one-byte count of players (role_num)"},
     {20013, "summon_play", 30, "the fighters a round brings in: the places of both sides"},
     {20015, "fighter_list", 30, "the fighters joining a fight: the places of both sides"},
     {20035, "cooldown", 50, "the own side's changed skills: a skill button each"},
@@ -344,6 +442,9 @@ constexpr ServerListCap kCaps[] = {
     {21104, "mon_list", 200, "the guild defence's monsters"},
     {21107, "list", 100, "the guild dungeon's weekly targets, at run time"},
     {21112, "rank_list", 255, "the guild defence ranking: a page of a one-byte row count"},
+    {21430, "role_eqm", 6, "the role's fate stones: six slots"},
+    {21430, "partner_eqm", kPartnerFateStones,
+     "the partners' fate stones: six slots a partner, for a partner bag of partners (11200)"},
     {21202, "rank_list", 255, "the guild defence cross ranking: a page of a one-byte row count"},
     {21307, "gain", 50, "the sweep settlement's cells"},
     {21307, "items", 50, "the sweep settlement's cells"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
 #include "engine/core/value.h"
 #include "game/game_services_fixture.h"
 #include "game/server_list_caps.h"
@@ -29,8 +30,8 @@ class ServerListGateTest : public game_testing::GameServicesTest {
             net.UnregisterMsgOperate(n, "ServerListGateTest");
         GameServicesTest::TearDown();
     }
-    static constexpr uint32_t kWatched[] = {16679, 18021, 22000, 12766, 13003,
-                                            10502, 12722, 16603, 16635, 16646};
+    static constexpr uint32_t kWatched[] = {16679, 18021, 22000, 12766, 13003, 10502,
+                                            12722, 16603, 16633, 16635, 16646};
 
     // `n` entries, numbered from 1 in their field `key`, each with `fields` besides.
     static std::string entries(int n, const std::string& key, const std::string& fields = "") {
@@ -131,6 +132,12 @@ TEST_F(ServerListGateTest, EveryListArrivesAtItsRowsSizeOrTheDefault) {
          "item_bid", R"("num": 1, "is_bind": 0)", 12, 12, 1},
         {"a bag's whole contents arrive whole", 10502, "items", R"("bag_code": 1, )", "id",
          R"("bid": 10001, "quantity": 1)", 255, 255, 1},
+        {"a period's buyers arrive whole: as many as its numbers", 16633, "list", "", "time",
+         R"("role_id": 1, "srv_id": "s1", "role_name": "A", "buy_cnt": 1)", 1000, 1000, 1},
+        {"a holiday's ranking arrives as whole as the VIP-today list holds it", 16603, "rank_list",
+         R"("bid": 1, "remain_sec": 0, "finish": 0, "aim_list": [], "item_effect_list": [], )"
+         R"("int_args": [], "client_reward": "", )",
+         "val", R"("rid": 1, "srv_id": "s1", "name": "A")", 300, 300, 1},
         {"the resource recovery's entries arrive whole", 16646, "list",
          R"("type": 1, "countdown": 0, )", "id",
          R"("order": 1, "tot_time": 1, "status": 0, "reward_list": [], "coin_type1": 1, "coin1": 1)",
@@ -182,11 +189,13 @@ TEST_F(ServerListGateTest, ARecordKeptFromACutFrameHoldsNoMoreThanTheCut) {
     EXPECT_EQ(engine::valueArenaStats().arenas, before) << "no decoded frame is held";
 }
 
-// The own orders keep every running order, however many closed ones the server sends first.
+// The own orders keep as many periods as the design keeps, and every running order, however
+// many closed ones the server sends first.
 TEST_F(ServerListGateTest, NoRunningOrderIsCut) {
-    const auto row = game::serverListCap(16635, "order_list");
-    ASSERT_TRUE(row);
-    const int closed = static_cast<int>(row->cap) + 50, running = 30;
+    const int keeps =
+        static_cast<int>(base::Config::get("CrowdLotteryConstant")["buyrec_limit"][1].toInt(0));
+    ASSERT_GT(keeps, 0);
+    const int closed = keeps + 50, running = 30;
     std::string orders = "[";
     for (int i = 1; i <= closed + running; ++i)
         orders += std::string(i > 1 ? "," : "") + R"({"type": 1, "order_bid": )" +
@@ -195,11 +204,11 @@ TEST_F(ServerListGateTest, NoRunningOrderIsCut) {
     play(R"([{"send": 16635, "fields": {"order_list": )" + orders + R"(]}}, {"wait": 0.1}])");
     ASSERT_FALSE(got.empty());
     const Value list = got.back()["order_list"];
-    ASSERT_EQ(list.elements().size(), row->cap);
+    ASSERT_EQ(list.elements().size(), static_cast<size_t>(keeps));
     const auto isRunning = [](const Value& o) { return o["order_status"].toInt() != 1; };
     EXPECT_EQ(std::count_if(list.elements().begin(), list.elements().end(), isRunning), running);
     // The first closed ones, then the running ones, in the list's order.
-    const int keptClosed = static_cast<int>(row->cap) - running;
+    const int keptClosed = keeps - running;
     EXPECT_EQ(list[keptClosed]["order_bid"].toInt(), keptClosed);
     EXPECT_EQ(list[keptClosed + 1]["order_bid"].toInt(), closed + 1);
 }

@@ -11,29 +11,37 @@
 #include <vector>
 
 #include "base/common_ui.h"
+#include "base/lazy_loader.h"
 #include "base/protocal_catalogue.h"
 #include "common/common_background.h"
 #include "config/protocal/catalogue_modules.h"
+#include "config/seat_tables.h"
+#include "config/world_table_support.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/achieve/achieve_ctrl.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/integralrotate/integral_rotate_ctrl.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/action/yearrotate/year_rotate_ctrl.h"
 #include "game/activity/activity_fixture.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/cash/cash_ctrl.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/crossserver/cross_ctrl.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/fatestone/fate_stone_ctrl.h"
 #include "game/server_list_caps.h"
 #include "game/server_list_frames.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "support/log_capture.h"
 #include "support/value_records.h"
 
 namespace {
@@ -45,24 +53,93 @@ using server_list_frames::ListPath;
 // handler binds is passed over by itself.)
 const std::map<uint32_t, const char*> kUnreachable = {};
 
-// The count a list's screen is measured at when the design lets the list hold more than the
-// default: the design's own count, read here and not from the caps table, so that a row raised
-// past it fails. A list named by its own name counts at any depth.
+// The count a list's screen is measured at when nothing states a larger one: a screen of a
+// hundred rows. It is the test's own, not the caps table's default, so that a default raised
+// past it fails.
+constexpr int kScreenRows = 100;
+
+// The design's counts read at run time, as their handlers read them.
+int designCount(const char* table) {
+    return static_cast<int>(base::Config::get(table).count());
+}
+int chapterBoxes() {
+    int boxes = 0;
+    base::Config::get("Chapter").forEach([&](const engine::Key&, const engine::Value& row) {
+        for (const char* side : {"star_normal_info", "star_elite_info"})
+            boxes += static_cast<int>(row[side].elements().size());
+    });
+    return boxes;
+}
+int beastLooks() {
+    return designCount("LingShouSurface") + designCount("LingshouJie");
+}
+int growthStages(config::GrowthSystem system) {
+    return std::max(static_cast<int>(config::growthTopStage(system)), 0);
+}
+int growthLooks(config::GrowthSystem system) {
+    return growthStages(system) + designCount(config::growthTablesOf(system).surfaces);
+}
+int escortDeepestBand() {
+    int deepest = 0;
+    config::worldTable("DungeonEscortRank")
+        .forEach([&](const engine::Key&, const engine::Value& b) {
+            deepest = std::max(deepest, static_cast<int>(b["rank2"].toInt(0)));
+        });
+    return deepest;
+}
+
+// The count a list's screen is measured at when its source lets the list hold more than a
+// screen's rows, and the count a frame of the list keeps whole: the source's own count (the
+// design's, a Part's, the width of the field that numbers the entries), read here and not from
+// the caps table, so that a row raised past it and a cap below it both fail. A count the design
+// gives at run time is read as the handler reads it. A list named by its own name counts at
+// any depth.
 struct DesignCount {
     uint32_t number;
     const char* list;
     int count;
     const char* why;
+    int (*atRunTime)() = nullptr;  // the design's count, read when asked
 };
 const DesignCount kDesignCounts[] = {
+    {10500, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10502, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10540, "eqm_list", 255, "the partners of a partner bag's one-byte volume"},
+    {10922, "act_list", 256, "the activity states: as 10924's"},
+    {13010, "bids", 0, "a passed dungeon per dungeon of the design",
+     [] { return designCount("Dungeon"); }},
+    {13011, "chapter_star", 0, "two sides per chapter of the design",
+     [] { return 2 * designCount("Chapter"); }},
+    {13015, "chapter_reward", 0, "a box per star step of a chapter side", chapterBoxes},
+    {13741, "learn_list", 0, "a dish per dish of the design",
+     [] { return designCount("LivePeng"); }},
+    {16603, "rank_list", 300, "the VIP-today list's 300 entries, the largest page reading it"},
+    {16610, "reward_list", 256, "rewards numbered by a one-byte id"},
+    {16611, "reward_list", 256, "rewards numbered by a one-byte id"},
+    {16633, "list", 1000, "a period's purchases: as many as its numbers"},
+    {16635, "order_list", 0, "the periods the design keeps (buyrec_limit)",
+     [] {
+         return static_cast<int>(
+             base::Config::get("CrowdLotteryConstant")["buyrec_limit"][1].toInt(0));
+     }},
+    {16637, "num_list", 1000, "a period's numbers"},
+    {17600, "get_day", 256, "days numbered by a one-byte day"},
+    {19804, "rank_list", 0, "the design's deepest reward band", escortDeepestBand},
+    {19902, "rank_list", 255, "a one-byte count of the players in the quiz"},
+    {21430, "role_eqm", 6, "the role's six fate stone slots"},
+    {21430, "partner_eqm", 255 * 6, "six fate stone slots for each of a partner bag's 255"},
     {10514, "bag_to_eqm", 256, "an entry per worn place: a one-byte place"},
     {10514, "bag_replace_eqm", 256, "an entry per worn place: a one-byte place"},
     {10578, "item_list", 256, "the candidates of a gift: a one-byte place each"},
     {10924, "act_list", 256, "the activity states: one per activity of the design"},
     {13077, "assets", 256, "a one-byte asset code each"},
     {15700, "shenqi_list", 255, "one artifact per one-byte artifact id"},
-    {15801, "surface_list", 1000, "the beast's skins and stages of the design"},
-    {15801, "surface_star", 1000, "the beast's skins and stages of the design"},
+    {14103, "list", 256, "entries numbered by a one-byte id"},
+    {14107, "list", 256, "entries numbered by a one-byte id"},
+    {14108, "list", 256, "entries numbered by a one-byte id"},
+    {14600, "get_day", 256, "entries of a one-byte kind"},
+    {15801, "surface_list", 0, "the beast's skins and stages of the design", beastLooks},
+    {15801, "surface_star", 0, "the beast's skins and stages of the design", beastLooks},
     {16200, "boss_list", 200, "the field bosses of the design"},
     {16402, "chengjiu", 1000, "the achievements of the design"},
     {16403, "chengjiu", 1000, "the achievements of the design"},
@@ -78,22 +155,53 @@ const DesignCount kDesignCounts[] = {
     {18865, "rank_list", 255, "a ranking page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries: two per daily kind"},
     {19602, "list", 512, "the resource recovery's entries: two per daily kind"},
-    {20800, "skill_list", 255, "one skill per one-byte seat stage"},
-    {20800, "surface_list", 255, "one look per one-byte look id"},
-    {20800, "surface_star", 255, "one star per one-byte look id"},
+    {20800, "skill_list", 0, "one skill per seat stage of the design",
+     [] { return growthStages(config::GrowthSystem::Chair); }},
+    {20800, "surface_list", 0, "one look per seat stage and look of the design",
+     [] { return growthLooks(config::GrowthSystem::Chair); }},
+    {20800, "surface_star", 0, "one star per seat stage and look of the design",
+     [] { return growthLooks(config::GrowthSystem::Chair); }},
     {21104, "mon_list", 200, "the guild defence's monsters of the design"},
     {21112, "rank_list", 255, "a ranking page: a one-byte row count"},
     {21202, "rank_list", 255, "a ranking page: a one-byte row count"},
-    {21600, "skill_list", 255, "one skill per one-byte spirit artifact stage"},
-    {21600, "surface_list", 255, "one look per one-byte look id"},
-    {21600, "surface_star", 255, "one star per one-byte look id"},
+    {21600, "skill_list", 0, "one skill per spirit artifact stage of the design",
+     [] { return growthStages(config::GrowthSystem::Spirit); }},
+    {21600, "surface_list", 0, "one look per spirit artifact stage and look of the design",
+     [] { return growthLooks(config::GrowthSystem::Spirit); }},
+    {21600, "surface_star", 0, "one star per spirit artifact stage and look of the design",
+     [] { return growthLooks(config::GrowthSystem::Spirit); }},
 };
 
-int budgetCount(uint32_t number, const std::string& path) {
+const DesignCount* sourceOf(uint32_t number, const std::string& path) {
     const std::string_view own = std::string_view(path).substr(path.rfind('.') + 1);
     for (const DesignCount& d : kDesignCounts)
-        if (d.number == number && (path == d.list || own == d.list)) return d.count;
-    return static_cast<int>(game::kDefaultListCap);
+        if (d.number == number && (path == d.list || own == d.list)) return &d;
+    return nullptr;
+}
+
+// Lists a handler adds to what it holds frame after frame, with the script that gives it
+// something to add to: a frame sent again and again may leave no more than its first times did.
+struct Appended {
+    uint32_t number;
+    const char* list;
+    const char* before;  // a server script run first
+    const char* why;
+};
+const Appended kAppended[] = {
+    {11307, "pk_record", R"([{"send": 11300, "fields": {"trophy": 1}}, {"wait": 0.1}])",
+     "new fight reports, appended to the trophy window's"},
+};
+
+const Appended* appendedOf(uint32_t number, const std::string& path) {
+    for (const Appended& a : kAppended)
+        if (a.number == number && path == a.list) return &a;
+    return nullptr;
+}
+
+int budgetCount(uint32_t number, const std::string& path) {
+    if (const DesignCount* d = sourceOf(number, path))
+        return d->atRunTime ? d->atRunTime() : d->count;
+    return kScreenRows;
 }
 
 // The entries each list around a nested list carries when they are full: the least of their
@@ -154,6 +262,11 @@ constexpr long kNodeSlack = 40;
 constexpr long kActionSlack = 40;
 constexpr long kTimerSlack = 10;
 constexpr long long kByteSlack = 3LL << 20;
+// A frame the gate cut reaches its handlers as a copy of what was kept, and a kept entry copied
+// out of its frame's arena takes a pooled block of its own: the largest frame sent again after
+// the cap frame (which arrives whole, in its arena) may hold that much more for each entry kept.
+constexpr long long kCopiedEntryBytes = 48;
+constexpr long long kAppendedByteSlack = 16LL << 10;
 
 // The catalogue's modules, one test each.
 std::vector<int> catalogueModules() {
@@ -248,6 +361,24 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
             {{16601},
              "event window",
              [&action] { action.openMainPanel(game::ActionIDConstants::YunYing); }},
+            {{16630, 16635, 16637}, "crowd treasure", [&action] { action.openTreasurePanel(); }},
+            {{16635},
+             "own treasure records",
+             [&action] {
+                 action.openTreasurePanel(
+                     engine::Value(game::ActionConstants::TreasureType::Record));
+             }},
+            {{21430}, "fate stones", [] { game::FateStoneCtrl::getInstance().openMainPanel(); }},
+            {{16400, 16402, 16403, 16404},
+             "achievements",
+             [] { game::AchieveCtrl::getInstance().openView(); }},
+            {{12722, 12742, 12766}, "chat", [] { game::ChatCtrl::getInstance().openChatPanel(); }},
+            {{11300, 11307},
+             "trophy arena",
+             [] { game::TrophyArenaCtrl::getInstance().openView(); },
+             [] { game::TrophyArenaCtrl::getInstance().closeView(); }},
+            // The bag window is not among them: the main screen's bag button, the one way a player
+            // opens it, is not built, and no built path makes the window.
         };
         // Every page of the event window, on the holiday the frames name (bid 1): the goals on
         // each, every list of the goals' message on the first (the pages share their cells);
@@ -400,8 +531,81 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         EXPECT_LE(piled.actions, capCost.actions + kActionSlack) << what;
         EXPECT_LE(piled.timers, capCost.timers + kTimerSlack) << what;
         if (engine::valuePoolEnabled()) {
-            EXPECT_LE(piled.bytes, capCost.bytes + kByteSlack) << what;
+            const long long copied = kCopiedEntryBytes * outer * cap;
+            EXPECT_LE(piled.bytes, capCost.bytes + kByteSlack + copied) << what;
         }
+    }
+
+    // A frame of the list at its source's count, with the window open: no entry of it is cut,
+    // at the gate or by a handler's or a screen's takeList (each logs a cut).
+    void checkSourceKept(const MessageClass& cls, const ListPath& path, const Opener* window) {
+        const int count =
+            std::min(server_list_frames::largest(cls, path), budgetCount(cls.number, path.name));
+        if (count <= 0) return;
+        const std::string what = std::to_string(cls.number) + " " + cls.name + " " + path.name +
+                                 " (" + (window ? window->window : "no window") + ") at " +
+                                 std::to_string(count);
+        SCOPED_TRACE(what);
+        openWindow(window);
+        testing_support::LogCapture log;
+        sendFrame(cls, server_list_frames::body(cls, path, count));
+        closeWindow(window);
+        const std::string own = path.name.substr(path.name.rfind('.') + 1);
+        for (const std::string& line : log.lines()) {
+            const bool cut = line.find("message " + std::to_string(cls.number) + ": list ") !=
+                                 std::string::npos &&
+                             (line.find(" " + path.name + " carries") != std::string::npos ||
+                              line.find(" " + own + " carries") != std::string::npos);
+            EXPECT_FALSE(cut) << what << ": " << line;
+        }
+    }
+
+    // A list kept across frames, sent at its largest frame after frame with the window open: ten
+    // frames more leave no more than the first two did, so what the handler keeps stops growing
+    // at what the window shows. The held bytes may grow by a log line's, not a list's.
+    void checkAppended(const MessageClass& cls, const ListPath& path, const Appended& appended,
+                       const Opener* window) {
+        const std::string what = std::to_string(cls.number) + " " + cls.name + " " + path.name +
+                                 " (" + (window ? window->window : "no window") +
+                                 ") frame after frame";
+        SCOPED_TRACE(what);
+        play(appended.before);
+        openWindow(window);
+        const std::vector<uint8_t> frame =
+            server_list_frames::body(cls, path, server_list_frames::largest(cls, path));
+        for (int i = 0; i < 2; ++i)
+            sendFrame(cls, frame);
+        const Cost settled = costNow();
+        for (int i = 0; i < 10; ++i)
+            sendFrame(cls, frame);
+        const Cost grown = minus(costNow(), settled);
+        closeWindow(window);
+        EXPECT_LE(grown.nodes, kNodeSlack) << what;
+        EXPECT_LE(grown.actions, kActionSlack) << what;
+        EXPECT_LE(grown.timers, kTimerSlack) << what;
+        if (engine::valuePoolEnabled()) {
+            EXPECT_LE(grown.bytes, kAppendedByteSlack) << what;
+        }
+    }
+
+    // The bound classes of this test's module and, for each, its lists.
+    template <class F>
+    void forEachBoundList(F&& f) {
+        auto& catalogue = base::ProtocalCatalogue::getInstance();
+        for (const MessageClass* cls : catalogue.messageClasses()) {
+            if (cls->direction != base::Direction::Server || !cls->valid) continue;
+            if (cls->module != GetParam()) continue;
+            if (net.bindingCount(cls->number) == 0 || kUnreachable.contains(cls->number)) continue;
+            for (const ListPath& path : server_list_frames::listPaths(*cls))
+                f(*cls, path);
+        }
+    }
+
+    static bool walks(const Opener& o, const MessageClass& cls, const ListPath& path) {
+        if (std::find(o.numbers.begin(), o.numbers.end(), cls.number) == o.numbers.end())
+            return false;
+        return o.lists.empty() ||
+               std::find(o.lists.begin(), o.lists.end(), path.name) != o.lists.end();
     }
 
     static constexpr uint16_t kWarmUpNumber = 1;  // no class has it: read, then dropped
@@ -412,28 +616,33 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
 
 TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsBudgetCosts) {
     const std::vector<Opener> windows = openers();
-    auto& catalogue = base::ProtocalCatalogue::getInstance();
-    for (const MessageClass* cls : catalogue.messageClasses()) {
-        if (cls->direction != base::Direction::Server || !cls->valid) continue;
-        if (cls->module != GetParam()) continue;
-        if (net.bindingCount(cls->number) == 0 || kUnreachable.contains(cls->number)) continue;
-        for (const ListPath& path : server_list_frames::listPaths(*cls)) {
-            const int outer = fullOuter(cls->number, path);
-            const auto check = [&](const Opener* o) {
-                checkPath(*cls, path, o);
-                if (outer > 1) checkPath(*cls, path, o, outer);
-            };
-            check(nullptr);
-            for (const Opener& o : windows) {
-                if (std::find(o.numbers.begin(), o.numbers.end(), cls->number) == o.numbers.end())
-                    continue;
-                if (!o.lists.empty() &&
-                    std::find(o.lists.begin(), o.lists.end(), path.name) == o.lists.end())
-                    continue;
-                check(&o);
-            }
+    forEachBoundList([&](const MessageClass& cls, const ListPath& path) {
+        const int outer = fullOuter(cls.number, path);
+        const auto check = [&](const Opener* o) {
+            checkPath(cls, path, o);
+            if (outer > 1) checkPath(cls, path, o, outer);
+        };
+        check(nullptr);
+        for (const Opener& o : windows)
+            if (walks(o, cls, path)) check(&o);
+        if (const Appended* appended = appendedOf(cls.number, path.name)) {
+            checkAppended(cls, path, *appended, nullptr);
+            for (const Opener& o : windows)
+                if (walks(o, cls, path)) checkAppended(cls, path, *appended, &o);
         }
-    }
+    });
+}
+
+// The other side: a list whose source states a count keeps a frame at that count whole, with
+// no window open and with each window that walks it; a cap below its source fails.
+TEST_P(ServerListsGeneratedTest, EveryListAtItsSourcesCountKeepsEveryEntry) {
+    const std::vector<Opener> windows = openers();
+    forEachBoundList([&](const MessageClass& cls, const ListPath& path) {
+        if (!sourceOf(cls.number, path.name)) return;
+        checkSourceKept(cls, path, nullptr);
+        for (const Opener& o : windows)
+            if (walks(o, cls, path)) checkSourceKept(cls, path, &o);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ServerListsGeneratedTest, testing::ValuesIn(catalogueModules()),

@@ -14,18 +14,24 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_data.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/actionanswer/action_answer_ctrl.h"
+#include "game/actionanswer/action_answer_data.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
 #include "game/activity/activity_fixture.h"
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_model.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_model.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/beast/beast_model.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_model.h"
+#include "game/build/build_ctrl.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -33,15 +39,20 @@
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_events.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/escort/view/escort_acc_panel.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/endless/endless_ctrl.h"
 #include "game/endless/endless_model.h"
+#include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/fate_stone_data.h"
 #include "game/server_list_caps.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -678,6 +689,160 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
             EXPECT_LE(c.kept(), c.maxKept);
         }
     }
+}
+
+// Each list the game legitimately sends at its full size, as the player's screen reads it: the
+// count comes from its source (the design, a Part's count, the field that numbers the
+// entries), and every entry is kept.
+class ServerListSizesTest : public activity_testing::ActivityTest {
+  protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        login();
+    }
+
+    // `n` entries, numbered from 1 in `key` by `number(i)`, each with `fields` besides.
+    static std::string entries(
+        int n, const std::string& key, const std::string& fields = "",
+        const std::function<int(int)>& number = [](int i) { return i; }) {
+        std::string out = "[";
+        for (int i = 1; i <= n; ++i)
+            out += std::string(i > 1 ? "," : "") + "{\"" + key +
+                   "\": " + std::to_string(number(i)) + (fields.empty() ? "" : ", " + fields) + "}";
+        return out + "]";
+    }
+    void send(uint32_t number, const std::string& fields) {
+        play(R"([{"send": )" + std::to_string(number) + R"(, "fields": {)" + fields +
+             R"(}}, {"wait": 0.1}])");
+    }
+    template <class T>
+    static T* find(engine::Node& n) {
+        if (auto* hit = dynamic_cast<T*>(&n)) return hit;
+        for (const engine::NodePtr& child : n.getChildren())
+            if (T* hit = find<T>(*child)) return hit;
+        return nullptr;
+    }
+};
+
+// The dungeons after every passed one open: the design's 112 dungeons all passed keep their
+// stars, and the chapter stars and boxes of a design of 60 chapters arrive whole.
+TEST_F(ServerListSizesTest, EveryPassedDungeonAndChapterOfTheDesignIsKept) {
+    constexpr int kDungeons = 112, kChapters = 60;
+    Value dungeons = Value::table();
+    for (int i = 1; i <= kDungeons; ++i)
+        dungeons.set(10000 + i,
+                     testing_support::record({{"dung_id", Value(10000 + i)}, {"type", Value(1)}}));
+    replaceTable("Dungeon", dungeons);
+    const Value step = testing_support::record({{"star", Value(5)}});
+    Value chapters = Value::table();
+    for (int i = 1; i <= kChapters; ++i)
+        chapters.set(i, testing_support::record({{"chapter_id", Value(i)},
+                                                 {"star_normal_info", Value::array({step, step})},
+                                                 {"star_elite_info", Value::array({step, step})}}));
+    replaceTable("Chapter", chapters);
+    auto& dungeon = game::DungeonCtrl::getInstance();
+    send(13010, R"("bids": )" +
+                    entries(kDungeons, "bid", R"("star": 3)", [](int i) { return 10000 + i; }));
+    for (int i = 1; i <= kDungeons; ++i)
+        ASSERT_TRUE(dungeon.getData().isDungPass(10000 + i)) << "dungeon " << i;
+    // Each chapter twice (its two sides), and each side's two boxes.
+    const auto chapterSides = [](int i) { return (i + 1) / 2; };
+    send(13011, R"("chapter_star": )" +
+                    entries(2 * kChapters, "chapter_id", R"("flag": 1, "star": 4)", chapterSides));
+    EXPECT_TRUE(dungeon.getData().getChapterStar(kChapters, 1).has_value());
+    send(13015,
+         R"("chapter_reward": )" + entries(4 * kChapters, "chapter_id", R"("flag": 1, "star": 5)",
+                                           [](int i) { return (i + 3) / 4; }));
+    EXPECT_TRUE(dungeon.getData().getBoxIsGain(kChapters, 1, 5).value_or(false));
+}
+
+// What every partner wears arrives whole: the worn pieces of the partners' bag and the fate
+// stones in six slots a partner; a bag of cells still holds its one-byte volume.
+TEST_F(ServerListSizesTest, EveryPartnerKeepsWhatItWears) {
+    namespace Bag_Code = game::BackPackConst::Bag_Code;
+    constexpr int kPartners = 60, kPieces = 6;
+    const auto wearer = [](int i) { return (i + kPieces - 1) / kPieces; };
+    std::string worn = "[";
+    for (int i = 1; i <= kPartners * kPieces; ++i)
+        worn += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                R"(, "bid": 10001, "quantity": 1, "pos": )" +
+                std::to_string((i - 1) % kPieces + 1) + R"(, "hero_bid": )" +
+                std::to_string(wearer(i)) + "}";
+    worn += "]";
+    send(10502, R"("bag_code": )" + std::to_string(Bag_Code::HERO_EQUIP) + R"(, "items": )" + worn);
+    auto& bag = game::BackPackCtrl::getInstance().getData();
+    EXPECT_EQ(bag.getBagItemList(Bag_Code::HERO_EQUIP).size(), size_t{kPartners * kPieces});
+    EXPECT_EQ(bag.getHeroEquipsByBid(kPartners).size(), size_t{kPieces}) << "the last partner";
+
+    // The worn pieces of many partners replaced at once.
+    constexpr int kReplaced = 120;
+    std::string replaced = "[";
+    for (int i = 1; i <= kReplaced; ++i)
+        replaced += std::string(i > 1 ? "," : "") + R"({"hero_bid": )" + std::to_string(i) +
+                    R"(, "items": [{"id": )" + std::to_string(5000 + i) +
+                    R"(, "bid": 10001, "quantity": 1, "pos": 1, "hero_bid": )" + std::to_string(i) +
+                    "}]}";
+    send(10540, R"("eqm_list": )" + replaced + "]");
+    EXPECT_EQ(bag.getHeroEquipsByBid(kReplaced).size(), 1u) << "the last partner replaced";
+
+    send(10502, R"("bag_code": )" + std::to_string(Bag_Code::BACKPACK) + R"(, "items": )" +
+                    entries(300, "id", R"("bid": 10001, "quantity": 1)"));
+    EXPECT_EQ(bag.getBagItemList(Bag_Code::BACKPACK).size(), 255u) << "a bag's cells";
+
+    constexpr int kStonePartners = 30;
+    std::string stones = "[";
+    for (int i = 1; i <= kStonePartners * 6; ++i)
+        stones += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                  R"(, "bid": 10001, "quantity": 1, "pos": )" + std::to_string((i - 1) % 6 + 1) +
+                  R"(, "hero_bid": )" + std::to_string((i + 5) / 6) + "}";
+    send(21430, R"("role_eqm": [], "partner_eqm": )" + stones + "]");
+    const auto* held =
+        game::FateStoneCtrl::getInstance().getData().getBagListByCode(Bag_Code::FATESTONE_HEROPACK);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->size(), size_t{kStonePartners * 6});
+}
+
+// A ranking whose places reach past a hundred keeps them: the quiz's round of 150 players tells
+// the 120th its place, the escort settlement lists the design's deepest band.
+TEST_F(ServerListSizesTest, APlayerRankedDeepInALegitimateRankingFindsItsPlace) {
+    // The own role is the 120th of 150.
+    const auto own = [](int i) { return i == 120 ? 7 : 1000 + i; };
+    send(19902, R"("code": 1, "round": 1, "status": 1, "role_num": 150, "rank_list": )" +
+                    entries(150, "role_id", R"("srv_id": "s1_3")", own));
+    const Value& ranks =
+        game::ActionAnswerCtrl::getInstance().getData().getFloorUiData()["rank_list"];
+    ASSERT_EQ(ranks.size(), 150);
+    EXPECT_EQ(ranks[120]["role_id"].toInt(), 7);
+
+    Value bands =
+        Value::array({testing_support::record({{"rank1", Value(1)}, {"rank2", Value(50)}}),
+                      testing_support::record({{"rank1", Value(51)}, {"rank2", Value(100)}})});
+    replaceTable("DungeonEscortRank", bands);
+    const auto ownAt75 = [](int i) { return i == 75 ? 7 : 1000 + i; };
+    send(19804, R"("score": 1, "rank": 75, "rank_list": )" +
+                    entries(120, "rid", R"("ord": 1, "srv_id": "s1_3", "name": "A")", ownAt75));
+    step(5);
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_TRUE(scene);
+    const auto* panel = find<game::EscortAccPanel>(*scene);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ownPlace(), 75);
+    EXPECT_EQ(panel->getUnits().size(), 100u) << "the rows the bands reward";
+}
+
+// Reports pushed frame after frame keep the newest the window lists, not every one ever sent.
+TEST_F(ServerListSizesTest, PushedFightReportsKeepTheNewest) {
+    send(11300, R"("trophy": 1, "pk_show": [], "pk_record": )" + entries(10, "rid"));
+    const size_t kept = game::serverListCapOf(11300, "pk_record");
+    for (int frame = 0; frame < 5; ++frame)
+        send(11307, R"("trophy": 2, "pk_record": )" +
+                        entries(static_cast<int>(kept), "rid", R"("srv_id": "s1")",
+                                [frame](int i) { return frame * 1000 + i; }));
+    const auto arena = game::TrophyArenaCtrl::getInstance().getArenaInfo();
+    ASSERT_TRUE(arena);
+    ASSERT_EQ(arena->pk_record.size(), kept);
+    EXPECT_EQ(arena->pk_record.back().rid, static_cast<int64_t>(4000 + kept)) << "the newest";
+    EXPECT_EQ(arena->pk_record.front().rid, 4001);
 }
 
 }  // namespace

@@ -250,10 +250,7 @@ void TrophyArenaCtrl::handle_11307(const Value& msg) {
     if (!fields.known() || !data || !data->arena) return;
     TrophyArenaInfo& info = *data->arena;
     if (fields.has("trophy")) info.trophy = fields.integer("trophy");
-    if (const Value* list = fields.find("pk_record")) {
-        for (const Value& e : list->elements())
-            info.pk_record.push_back(TrophyReport::fromMessage(e));
-    }
+    if (const Value* list = fields.find("pk_record")) info.addReports(*list);
     fire(TrophyArenaEvent::ARENA_ADD_REPORT, {Value::object(data->arena)});
 }
 

@@ -1,6 +1,7 @@
 #include "game/arena/trophy_arena_data.h"
 
 #include "game/message_fields.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -81,6 +82,15 @@ void TrophyArenaInfo::take(const MessageFields& f) {
         for (const Value& e : list->elements())
             pk_record.push_back(TrophyReport::fromMessage(e));
     }
+}
+
+void TrophyArenaInfo::addReports(const Value& reports) {
+    for (const Value& e : reports.elements())
+        pk_record.push_back(TrophyReport::fromMessage(e));
+    const size_t kept = takeListCap(11300, "pk_record");
+    if (pk_record.size() > kept)
+        pk_record.erase(pk_record.begin(),
+                        pk_record.begin() + static_cast<std::ptrdiff_t>(pk_record.size() - kept));
 }
 
 void TrophyRiseInfo::take(const MessageFields& f) {

@@ -72,6 +72,9 @@ struct TrophyArenaInfo {
 
     // Takes the readable fields of an 11300 answer; the others keep their values.
     void take(const MessageFields& fields);
+    // Appends the reports an 11307 pushes; the oldest go past as many as an 11300 answer brings,
+    // which the window lists.
+    void addReports(const engine::Value& reports);
 };
 using TrophyArenaInfoPtr = std::shared_ptr<TrophyArenaInfo>;
 

@@ -18,6 +18,7 @@
 #include "game/game_request.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 
@@ -55,6 +56,18 @@ constexpr BagRequest kFirstLoad[] = {
 constexpr const char* kSoundTidy = "c_beibaozhengli";
 constexpr const char* kSoundPutOn = "c_chuanzhuangbei";
 constexpr const char* kSoundLevUp = "c_fangkui";
+
+// A bag holds at most its one-byte volume of cells (10510); the partners' worn bag holds what
+// every partner wears, which its row bounds.
+constexpr size_t kBagCells = 255;
+
+// The message with its items taken at what the bag it names holds.
+Value withBagItems(uint32_t number, const Value& msg) {
+    const size_t cells =
+        msg["bag_code"].toInt() == Bag_Code::HERO_EQUIP ? game::kNoDesignCount : kBagCells;
+    msg.set("items", takeList(number, msg["items"], "items", cells));
+    return msg;
+}
 
 using base::event_bus::fire;
 
@@ -228,7 +241,7 @@ void BackPackCtrl::sender_10509(int64_t bag) {
 }
 
 void BackPackCtrl::handle_10500(const Value& msg) {
-    if (data) data->addItemInBagCode(msg);
+    if (data) data->addItemInBagCode(withBagItems(10500, msg));
 }
 
 void BackPackCtrl::handle_10501(const Value& msg) {
@@ -238,7 +251,7 @@ void BackPackCtrl::handle_10501(const Value& msg) {
 void BackPackCtrl::handle_10502(const Value& msg) {
     if (!data) return;
     const int64_t bag = msg["bag_code"].toInt();
-    data->initItemList(msg);
+    data->initItemList(withBagItems(10502, msg));
     data->setRequireGoods(bag, true);
     if (bag == Bag_Code::ROLE_EQUIP) {
         FeatureLinks::call("EquipCalculate.checkAllEquip", {Value(0)});

@@ -13,6 +13,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -240,7 +241,9 @@ void BuildCtrl::handle13741(const Value& msg) {
     if (f.has("lev")) stack_skill[BuildConst::SKILL::COOK] = f.integer("lev");
     if (const Value* list = f.find("learn_list")) {
         std::map<int64_t, Value> foods;
-        for (const Value& e : list->elements())
+        // One per dish of the design, read as it arrives so that new dishes raise it.
+        const size_t dishes = base::Config::get("LivePeng").count();
+        for (const Value& e : takeList(13741, *list, "learn_list", dishes))
             if (e["item_bid"].isNumber()) foods[e["item_bid"].toInt()] = e;
         stack_foods = std::move(foods);
     }

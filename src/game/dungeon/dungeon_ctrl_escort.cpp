@@ -1,11 +1,14 @@
 // Messages of features whose results and overlays share the dungeon's flow: the current
 // dungeon, the boss bar, the sworn dungeon, the escort result, the peak-war result and the
 // random battle watch.
+#include <algorithm>
+
 #include "base/base_view.h"
 #include "base/feature_links.h"
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "common/toasts.h"
+#include "config/world_table_support.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "game/dungeon/dungeon_const.h"
@@ -135,8 +138,16 @@ void DungeonCtrl::openSwornSideUI(bool open) {
 
 void DungeonCtrl::handle19804(const Value& msg) {
     if (!MessageFields(19804, msg).known()) return;
-    // Each ranking row is a row of the settlement, shown one after another.
-    msg.set("rank_list", takeList(19804, msg["rank_list"], "rank_list", kMaxSettlementRows));
+    // Each ranking row is a row of the settlement, shown one after another: as many as the
+    // design's reward bands reach, so that a player rewarded at a place finds its own row.
+    size_t deepest = 0;
+    config::worldTable("DungeonEscortRank").forEach([&](const engine::Key&, const Value& band) {
+        deepest =
+            std::max(deepest, static_cast<size_t>(std::max<int64_t>(band["rank2"].toInt(0), 0)));
+    });
+    // Without bands the design states nothing, and the row's one-byte places hold.
+    msg.set("rank_list",
+            takeList(19804, msg["rank_list"], "rank_list", deepest > 0 ? deepest : kNoDesignCount));
     if (isBattleFinishing()) {
         deferResult("handle19804", msg);
         return;

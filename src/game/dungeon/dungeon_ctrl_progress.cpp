@@ -8,6 +8,7 @@
 #include "game/dungeon/dungeon_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -26,6 +27,23 @@ void toastOf(const MessageFields& f, bool second) {
         common::message(text->toText());
 }
 
+// The design's counts the progress lists are taken at, read when they arrive so that new content
+// raises them: a dungeon passed once, a chapter's two sides, a box per star step of a side.
+size_t designDungeons() {
+    return base::Config::get("Dungeon").count();
+}
+size_t designChapterSides() {
+    return 2 * base::Config::get("Chapter").count();
+}
+size_t designChapterBoxes() {
+    size_t boxes = 0;
+    base::Config::get("Chapter").forEach([&](const engine::Key&, const Value& row) {
+        for (const char* side : {"star_normal_info", "star_elite_info"})
+            if (row[side].isTable()) boxes += row[side].elements().size();
+    });
+    return boxes;
+}
+
 }  // namespace
 
 void DungeonCtrl::registerProgressProtocals() {
@@ -36,15 +54,15 @@ void DungeonCtrl::registerProgressProtocals() {
     };
     bind(13010, [this](const Value& msg) {
         const MessageFields f(13010, msg);
-        if (const Value* bids = f.find("bids")) data->setPassList(*bids);
+        if (const Value* bids = f.find("bids"))
+            data->setPassList(takeList(13010, *bids, "bids", designDungeons()));
     });
     bind(13011, [this](const Value& msg) {
         const MessageFields f(13011, msg);
-        const Value* list = f.find("chapter_star");
-        if (!list) return;
+        const Value* found = f.find("chapter_star");
+        if (!found) return;
         data->clearChapterStars();
-        for (int64_t i = 1; i <= list->size(); ++i) {
-            const Value e = (*list)[i];
+        for (const Value& e : takeList(13011, *found, "chapter_star", designChapterSides())) {
             data->setChapterStar(e["chapter_id"].toInt(), e["star"].toInt(), e["flag"].toInt());
         }
     });
@@ -66,10 +84,9 @@ void DungeonCtrl::registerProgressProtocals() {
     });
     bind(13015, [this](const Value& msg) {
         const MessageFields f(13015, msg);
-        const Value* list = f.find("chapter_reward");
-        if (!list) return;
-        for (int64_t i = 1; i <= list->size(); ++i) {
-            const Value e = (*list)[i];
+        const Value* found = f.find("chapter_reward");
+        if (!found) return;
+        for (const Value& e : takeList(13015, *found, "chapter_reward", designChapterBoxes())) {
             data->saveGainBox(e["chapter_id"].toInt(), e["flag"].toInt(), e["star"].toInt());
         }
         data->markBoxesLoaded();

@@ -16,6 +16,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
+#include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -24,12 +25,18 @@
 #include "game/action/kaifu/action_rank_head.h"
 #include "game/action/kaifu/action_rank_item.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/server_list.h"
 
 namespace game {
 
 using engine::Value;
 
 namespace {
+
+// The most head places the strip lays out: as many as a holiday's ranking keeps.
+int64_t rankPlaces() {
+    return static_cast<int64_t>(takeListCap(16603, "rank_list"));
+}
 
 constexpr double kTopH = 559 - 330, kBottomH = 330;
 constexpr double kStripX = 80, kStripW = 727, kStripY = 40, kStripH = 180;
@@ -236,8 +243,14 @@ void ActionNewRankView::setDataVo(const HolidayDetailPtr& record, bool asked) {
     if (!record->aim_list.empty()) {
         for (const HolidayAim::Arg& a : record->aim_list.front().int_args) {
             if (a.key == kRequirementKey) requirement = a.val;
-            // Bounded: the strip lays out one head place per count.
-            if (a.key == kHeadCountKey) rank_list_num = std::clamp<int64_t>(a.val, 0, 50);
+            // Bounded: the strip lays out one head place per count, at most a place for every
+            // entry a ranking may hold.
+            if (a.key != kHeadCountKey) continue;
+            rank_list_num = std::clamp<int64_t>(a.val, 0, rankPlaces());
+            if (rank_list_num != a.val)
+                engine::logError("ranking %lld: %lld head places asked, %lld laid out",
+                                 static_cast<long long>(holiday_bid), static_cast<long long>(a.val),
+                                 static_cast<long long>(rank_list_num));
         }
     }
     if (requirement > 0)
@@ -272,7 +285,8 @@ void ActionNewRankView::updateDataVo(bool) {
 
 void ActionNewRankView::updateRankData(const Value& rankList) {
     const int64_t entries = rankList.isTable() ? rankList.size() : 0;
-    const int64_t count = std::max(rank_list_num, std::min<int64_t>(entries, 50));
+    // A head for every entry kept; the ranking arrives bounded by its row.
+    const int64_t count = std::max(rank_list_num, std::min<int64_t>(entries, rankPlaces()));
     left_arrow->setVisible(count > 3);
     right_arrow->setVisible(count > 3);
     const engine::Size view = head_scroll_view->getContentSize();

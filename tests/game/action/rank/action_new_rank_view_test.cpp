@@ -26,6 +26,7 @@
 #include "game/action/rank/action_rank_panel.h"
 #include "game/action/rank/rank_testing.h"
 #include "game/action/view/action_panel.h"
+#include "game/server_list_caps.h"
 #include "services/game_net.h"
 
 namespace {
@@ -90,6 +91,22 @@ TEST_F(NewRankTest, TheFirstTiersArgumentsSetTheHeaderAndTheNumberOfPlaces) {
     EXPECT_EQ(text(page()->heads().at(3)->name_label), "虚位以待");
     EXPECT_EQ(text(page()->rank_label), "5");
     EXPECT_EQ(text(rank_testing::named(page()->rows()[0]->getRoot(), "label")), "10");
+}
+
+// Every leader the ranking keeps has its head place, past the first fifty too; a layout count
+// past what a ranking keeps lays out no more places than that.
+TEST_F(NewRankTest, EveryKeptLeaderHasAHeadPlace) {
+    std::string leaders;
+    for (int i = 1; i <= 120; ++i)
+        leaders += (i > 1 ? "," : "") + entry(i, "名" + std::to_string(i), 1000 - i);
+    ASSERT_NE(open(7035, 61, R"("rank_list": [)" + leaders + "]"), nullptr);
+    EXPECT_EQ(shownHeads(), 120u);
+    EXPECT_EQ(text(page()->heads().at(120)->name_label), "名120");
+
+    const std::string tiers =
+        "[" + tier(1, "第1名", 0, "[]", R"([{"key": 13, "val": 4000000000}])") + "]";
+    play(R"([{"send": 16603, "fields": {"bid": 7035, "aim_list": )" + tiers + "}}]");
+    EXPECT_EQ(shownHeads(), game::serverListCapOf(16603, "rank_list"));
 }
 
 TEST_F(NewRankTest, AHolidayOutsideTheHeaderTableKeepsItsHeader) {
