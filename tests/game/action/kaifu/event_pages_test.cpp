@@ -89,7 +89,7 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
                                     R"({"bid": 5022, "remain_sec": 50, "aim_list": [)" +
                                         groupAim(1, 30, 103) + "," + groupAim(2, 100, 104) + "]}"});
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->item_list.made(), 4u);
+    play(R"([{"wait": 0.2}])");
     struct Row {
         size_t pos;
         bool barShown;
@@ -101,8 +101,10 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
                         {3, true, 49, ">20个</div>"},
                         {4, true, 100, "已经达到最高折扣"}};
     for (const Row& r : rows) {
-        const auto* row = page->item_list.find(r.pos);
-        ASSERT_NE(row, nullptr);
+        // The rows below the view come in as the player scrolls down.
+        if (!page->item_list.shown(r.pos)) page->item_list.view()->jumpToBottom();
+        const auto* row = page->item_list.shown(r.pos);
+        ASSERT_NE(row, nullptr) << r.pos;
         EXPECT_EQ(row->bar->isVisible(), r.barShown) << r.pos;
         EXPECT_DOUBLE_EQ(row->bar->getPercent(), r.percent) << r.pos;
         EXPECT_NE(row->showTipsString.find(r.tips), std::string::npos) << row->showTipsString;
