@@ -18,6 +18,7 @@
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/kaifu/action_group_buy.h"
+#include "game/action/kaifu/action_luck_day_view.h"
 #include "game/action/view/action_multi_reward_view.h"
 #include "game/action/view/action_panel.h"
 
@@ -212,6 +213,39 @@ TEST_F(GatheringPagesTest, AGroupBuyRowDrawnLaterCountsDownFromWhatIsLeft) {
     EXPECT_NE(last->time_label->getString().find(common::TimeTool::GetTimeFormatDayII(70)),
               std::string::npos)
         << last->time_label->getString();
+}
+
+TEST_F(GatheringPagesTest, ALuckyDayRowHandedOverKeepsNothingOfTheHolidayItShowedBefore) {
+    std::string list, records;
+    for (int i = 0; i < 6; ++i) {
+        const std::string bid = std::to_string(kFirstBid + i);
+        list += (i ? "," : "") + std::string(R"({"bid": )") + bid +
+                R"(, "panel_type": 33, "rule_str": "r)" + std::to_string(i + 1) + R"("})";
+        // The first two holidays jump; the rest name no button.
+        records += (i ? "," : "") + std::string(R"({"send": 16603, "fields": {"bid": )") + bid +
+                   R"(, "remain_sec": 50, "client_reward": ")" +
+                   (i < 2 ? "refine|去炼化" : "zuoqi") + R"("}})";
+    }
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [)" + list + "]}}, " +
+         records + R"(, {"wait": 0.2}])");
+    auto* page = dynamic_cast<game::ActionLuckDayView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->item_list.shown(1), nullptr);
+    EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
+    page->item_list.view()->jumpToBottom();
+    const auto rows = page->item_list.shownRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().first, 6u);
+    for (const auto& [pos, row] : rows) {
+        SCOPED_TRACE(pos);
+        EXPECT_EQ(row->desc->getString(), "r" + std::to_string(pos));
+        EXPECT_EQ(row->has_jump, pos <= 2);
+    }
+    // Back at the top, the first holiday's row has its jump again.
+    page->item_list.view()->jumpToTop();
+    ASSERT_NE(page->item_list.shown(1), nullptr);
+    EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
 }
 
 }  // namespace

@@ -130,13 +130,13 @@ TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
         R"([{"send": 16603, "fields": {"bid": 95029, "remain_sec": 2, "client_reward": "nothing|走"}}])");
     ASSERT_EQ(page->item_list.made(), 3u);
     EXPECT_TRUE(page->arrow->isVisible());
-    EXPECT_EQ(page->item_list.find(1)->desc->getString(), "r3");
-    EXPECT_EQ(page->item_list.find(1)->jump_key, "refine");
+    EXPECT_EQ(page->item_list.shown(1)->desc->getString(), "r3");
+    EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
     // No "|": the fresh row has no jump.
-    EXPECT_FALSE(page->item_list.find(2)->has_jump);
+    EXPECT_FALSE(page->item_list.shown(2)->has_jump);
     EXPECT_NE(page->time_rich->getString().find("活动剩余时间"), std::string::npos);
     // A tap on a key outside the table only closes the window.
-    page->item_list.find(3)->clickLinkFunc("nothing");
+    page->item_list.shown(3)->clickLinkFunc("nothing");
     play(R"([{"wait": 0.05}])");
     EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
 }
