@@ -454,7 +454,23 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ServerListsGeneratedTest, testing::ValuesIn(
 // again and the tab chosen again (every record answered anew) add nothing either. The records
 // themselves are kept, as the page needs them: held bytes are not compared.
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/common_ui.h"
+#include "common/common_background.h"
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
 #include "game/action/view/action_panel.h"
+#include "game/action/view/action_panel_type_view.h"
+#include "game/activity/activity_fixture.h"
+#include "game/server_list_caps.h"
+#include "services/global_event.h"
+#include "test_peer/server_script.h"
 
 namespace {
 
