@@ -177,6 +177,28 @@ TEST_F(GatheringPagesTest, APushedRecordRedrawsTheRowsOfItsOwnGoalsOnly) {
     EXPECT_EQ(rows().back(), "7102/8 目标8 已领取");
 }
 
+TEST_F(GatheringPagesTest, TheTabChosenAgainRedrawsWhereThePlayerScrolledTo) {
+    for (const int64_t type : {kMulti, kGroupBuy}) {
+        SCOPED_TRACE(type);
+        open(type, 2, 8);
+        list().jumpToBottom();
+        const std::string last = rows().back();
+        // Chosen again (twice): every holiday is asked and answered anew, the list stays put.
+        for (int again = 0; again < 2; ++again) {
+            ctrl().openMainPanel(game::ActionIDConstants::YunYing, type);
+            play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [
+                       {"bid": 7101, "panel_type": )" +
+                 std::to_string(type) + R"(}, {"bid": 7102, "panel_type": )" +
+                 std::to_string(type) + "}]}}, " + R"({"send": 16603, "fields": )" +
+                 record(type, 7101, 8) + R"(}, {"send": 16603, "fields": )" +
+                 record(type, 7102, 8) + R"(}, {"wait": 0.2}])");
+            ASSERT_FALSE(rows().empty());
+            EXPECT_EQ(rows().back(), last);
+        }
+        closeWindow();
+    }
+}
+
 // 16620 carries several records at once, pushed by the server: every page shown under one of
 // its bids redraws its claim states from them.
 TEST_F(GatheringPagesTest, APushed16620ReachesEveryPageStoredUnderItsBids) {

@@ -397,7 +397,7 @@ void ActionGroupBuy::setDataVo(const std::vector<HolidayDetailPtr>& list, bool a
         return;
     }
     aim_list.lay(list);
-    item_list.show(aim_list.size(), true);
+    item_list.show(aim_list.size(), false);
 }
 
 void ActionGroupBuy::DeleteMe() {

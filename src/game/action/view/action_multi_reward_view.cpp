@@ -156,7 +156,7 @@ void ActionMultiRewardView::setDataVo(const std::vector<HolidayDetailPtr>& list,
     }
     aim_list.lay(holiday_list);
     tips_label->setVisible(aim_list.empty());
-    item_list.show(aim_list.size(), true);
+    item_list.show(aim_list.size(), false);
 }
 
 void ActionMultiRewardView::showTop() {

@@ -85,7 +85,8 @@ class ScrollRows {
         return list_;
     }
 
-    // Shows n places; from the top when `toTop`, else where the player is.
+    // Shows n places; from the top when `toTop`, else where the player is (a redraw keeps the
+    // list's top where it was, as a list laid again does).
     void show(size_t n, bool toTop) {
         if (!list_) return;
         engine::Value entries = engine::Value::table();
