@@ -21,6 +21,8 @@
 #include "game/action/kaifu/action_luck_day_view.h"
 #include "game/action/view/action_multi_reward_view.h"
 #include "game/action/view/action_panel.h"
+#include "game/goods_flight.h"
+#include "services/global_event.h"
 
 // The shared tabs that gather every holiday of their kind: the multi-reward page and the group
 // buy, as the player scrolls them and as the server pushes records to them.
@@ -197,6 +199,24 @@ TEST_F(GatheringPagesTest, TheTabChosenAgainRedrawsWhereThePlayerScrolledTo) {
         }
         closeWindow();
     }
+}
+
+TEST_F(GatheringPagesTest, ARowScrolledInClaimsItsOwnGoalAndItAloneFlies) {
+    open(kMulti, 2, 8);
+    list().jumpToBottom();
+    game::ActionRewardItem* row = multi()->rowOf(7102, 8);
+    ASSERT_NE(row, nullptr);
+    std::vector<int64_t> flown;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto h = bus.Bind(game::NavContants::SHOW_GOODS,
+                            [&flown](const auto& a) { flown.push_back(a.at(0).toInt()); });
+    action_testing::tapNode(action_testing::named(row->getRoot(), "btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 7102, "aim": 8}},
+             {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    bus.UnBind(h);
+    EXPECT_EQ(flown, std::vector<int64_t>{201});
+    // A goal out of view has no row to fly from.
+    EXPECT_EQ(multi()->rowOf(7101, 1), nullptr);
 }
 
 // 16620 carries several records at once, pushed by the server: every page shown under one of
