@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +13,14 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "engine/core/log.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
 #include "game/activity/activity_fixture.h"
+#include "game/server_list_caps.h"
 #include "game/server_list_frames.h"
 #include "services/game_net.h"
 #include "support/server_messages.h"
+#include "test_peer/server_script.h"
 
 namespace {
 
@@ -70,7 +75,114 @@ void BM_LargestList(benchmark::State& state, uint32_t number, const char* path) 
     client.finish();
 }
 
+// ---- a shared tab's whole group
+
+constexpr int kGroupHolidays = 100;
+constexpr int64_t kGroupFirstBid = 9001;
+
+// A list of 16603 at what the gate keeps of it, each entry of `entry(i)`.
+std::string fullList(const char* path, const std::function<std::string(int)>& entry) {
+    return bench_support::jsonList(static_cast<int>(game::serverListCapOf(16603, path)), entry);
+}
+
+// A holiday's record with every list full, the same for each holiday but its bid: encoded once,
+// its bid written into each copy, decoded once per holiday.
+std::vector<engine::Value> fullGroup() {
+    using bench_support::n;
+    const std::string items = fullList("aim_list.item_list", [](int i) {
+        return R"({"bid": )" + n(100 + i) + R"(, "num": )" + n(i) + "}";
+    });
+    const std::string args = fullList("aim_list.int_args", [](int i) {
+        return R"({"key": )" + n(i % 256) + R"(, "val": )" + n(i) + "}";
+    });
+    const std::string goals = fullList("aim_list", [&](int i) {
+        return R"({"aim": )" + n(i) +
+               R"(, "aim_str": "9折,10|8折,50", "status": 1, "item_list": )" + items +
+               R"(, "int_args": )" + args + "}";
+    });
+    const std::string effects = fullList("item_effect_list", [](int i) {
+        return R"({"bid": )" + n(100 + i) + R"(, "effect_1": 1, "effect_2": 1})";
+    });
+    std::string why;
+    const auto script = test_peer::ServerScript::parse(
+        R"([{"send": 16603, "fields": {"bid": 16909060, "remain_sec": 3600, "aim_list": )" + goals +
+            R"(, "item_effect_list": )" + effects + "}}]",
+        why);
+    std::vector<engine::Value> out;
+    if (!script || script->steps.empty() || script->steps[0].body.size() < 4) return out;
+    std::vector<uint8_t> body = script->steps[0].body;
+    const bool bigEndian = body[0] == 1;  // 16909060 is 0x01020304
+    for (int h = 0; h < kGroupHolidays; ++h) {
+        const auto bid = static_cast<uint32_t>(kGroupFirstBid + h);
+        for (int k = 0; k < 4; ++k)
+            body[k] = static_cast<uint8_t>(bid >> (bigEndian ? 8 * (3 - k) : 8 * k));
+        if (auto record = base::MessageCodec::decode(16603, body.data(), body.size()))
+            out.push_back(*record);
+    }
+    return out;
+}
+
+engine::Value groupList(int64_t type) {
+    engine::Value list = engine::Value::table();
+    for (int h = 0; h < kGroupHolidays; ++h) {
+        engine::Value summary = engine::Value::table();
+        summary.set("bid", engine::Value(kGroupFirstBid + h));
+        summary.set("panel_type", engine::Value(type));
+        list.append(summary);
+    }
+    engine::Value message = engine::Value::table();
+    message.set("holiday_list", list);
+    return message;
+}
+
+// The event window chosen on a shared tab whose group is whole, every holiday answered.
+void chooseTab(int64_t type, const std::vector<engine::Value>& records) {
+    auto& net = services::GameNet::getInstance();
+    game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing, type);
+    net.deliver(16601, groupList(type));
+    for (const engine::Value& r : records)
+        net.deliver(16603, r);
+    for (int i = 0; i < 3; ++i)
+        bench_support::frame();
+}
+
+// The multi-reward page and the group buy at their largest: 100 holidays of the kind, each a
+// full record. `pushed`: one record the server pushes again, with the frame after it; else the
+// tab chosen again, its 100 answers and the frames after them.
+void BM_GatheringPage(benchmark::State& state, int64_t type, bool pushed) {
+    engine::Log::setMinLevel(engine::LogLevel::Error);
+    Client client;
+    client.prepare();
+    const std::vector<engine::Value> records = fullGroup();
+    if (records.size() != kGroupHolidays) {
+        state.SkipWithError("the group's records did not encode");
+        client.finish();
+        return;
+    }
+    chooseTab(type, records);
+    auto& net = services::GameNet::getInstance();
+    for (auto _ : state) {
+        if (pushed) {
+            net.deliver(16603, records[kGroupHolidays / 2]);
+            bench_support::frame();
+        } else {
+            chooseTab(type, records);
+        }
+    }
+    state.counters["holidays"] = kGroupHolidays;
+    client.finish();
+}
+
 }  // namespace
+
+BENCHMARK_CAPTURE(BM_GatheringPage, multi_reward_tab, game::ActionConstants::MultiRewardType, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GatheringPage, multi_reward_push, game::ActionConstants::MultiRewardType, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GatheringPage, group_buy_tab, game::ActionGroupBuyType, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GatheringPage, group_buy_push, game::ActionGroupBuyType, true)
+    ->Unit(benchmark::kMillisecond);
 
 // The costliest in the generated list test, and the lists that built the most per entry before
 // every list was cut at the gate: the trophy result's partners, the team's members and the

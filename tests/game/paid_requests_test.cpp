@@ -2445,7 +2445,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                 for (const auto& [key, payment] : common::CommonAlert::SaveLocalPayment())
                     if (!ticksBefore.contains(key) || ticksBefore.at(key) != payment) dayKey = key;
                 EXPECT_FALSE(dayKey.empty()) << "the day box of a paid question keeps its payment";
-                if (c.dayKey) EXPECT_EQ(dayKey, c.dayKey) << "the day box's key";
+                if (c.dayKey) {
+                    EXPECT_EQ(dayKey, c.dayKey) << "the day box's key";
+                }
                 if (!c.dayKey) dayKey.clear();
             }
             outside();

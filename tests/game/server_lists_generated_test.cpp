@@ -651,3 +651,207 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ServerListsGeneratedTest, testing::ValuesIn(
                          });
 
 }  // namespace
+
+// ---- A gathering page's whole group
+//
+// The shared tabs of the event window gather every holiday of their kind, one record a message:
+// the group buy, the lucky days, the double rewards and the multi-reward page. Each is sent its
+// whole group with the page open, as the player opens it: 100 holidays (the most one group list
+// of 16601 brings), each a full record (every list of 16603 at what the gate keeps of it). The
+// page may leave no more nodes, actions and scheduler entries than it does for a group of three,
+// a screen's worth: a page is bounded by what it shows, not by what it gathers. A record pushed
+// again and the tab chosen again (every record answered anew) add nothing either. The records
+// themselves are kept, as the page needs them: held bytes are not compared.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/common_ui.h"
+#include "common/common_background.h"
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/view/action_panel.h"
+#include "game/action/view/action_panel_type_view.h"
+#include "game/activity/activity_fixture.h"
+#include "game/server_list_caps.h"
+#include "services/global_event.h"
+#include "test_peer/server_script.h"
+
+namespace {
+
+class GatheringGroupListsTest : public activity_testing::ActivityTest,
+                                public testing::WithParamInterface<int64_t> {
+  protected:
+    struct Cost {
+        long nodes = 0;
+        long actions = 0;
+        long timers = 0;
+    };
+    static constexpr int kWholeGroup = 100;
+    static constexpr int kScreenGroup = 3;
+    static constexpr long kSlack = 40;
+    static constexpr int64_t kFirstBid = 9001;
+
+    void SetUp() override {
+        ActivityTest::SetUp();
+        login();
+    }
+    void TearDown() override {
+        closeAll();
+        ActivityTest::TearDown();
+    }
+
+    static void count(const engine::Node& n, Cost& c) {
+        ++c.nodes;
+        c.actions += static_cast<long>(n.getNumberOfRunningActions());
+        for (const engine::NodePtr& child : n.getChildren())
+            count(*child, c);
+    }
+    static Cost costNow() {
+        Cost c;
+        if (const auto scene = engine::Director::getInstance().getRunningScene()) count(*scene, c);
+        c.timers = static_cast<long>(engine::Director::getInstance().getScheduler().entryCount());
+        return c;
+    }
+    void settle() {
+        for (int i = 0; i < 4; ++i) {
+            drain();
+            step(0.5);
+        }
+        drain();
+    }
+    void closeAll() {
+        auto& bus = services::GlobalEvent::getInstance();
+        bus.Fire(base::CommonUI::close_all_panel);
+        bus.Fire(common::CommonBackground::CloseOtherPanel);
+        settle();
+    }
+
+    // n entries of a list of 16603, each of `entry(i)`.
+    static std::string entries(const std::string& path,
+                               const std::function<std::string(int)>& entry) {
+        const auto n = static_cast<int>(game::serverListCapOf(16603, path));
+        std::string out = "[";
+        for (int i = 1; i <= n; ++i)
+            out += (i > 1 ? "," : "") + entry(i);
+        return out + "]";
+    }
+    // A holiday's record with every list full, the bid left to fill in.
+    static std::string fullRecordTail() {
+        const std::string items = entries("aim_list.item_list", [](int i) {
+            return R"({"bid": )" + std::to_string(100 + i) + R"(, "num": )" + std::to_string(i) +
+                   "}";
+        });
+        const std::string args = entries("aim_list.int_args", [](int i) {
+            return R"({"key": )" + std::to_string(i % 256) + R"(, "val": )" + std::to_string(i) +
+                   "}";
+        });
+        const std::string goals = entries("aim_list", [&](int i) {
+            return R"({"aim": )" + std::to_string(i) + R"(, "aim_str": "9折,10|8折,50", "status": 1,
+                       "item_list": )" +
+                   items + R"(, "int_args": )" + args + "}";
+        });
+        const std::string effects = entries("item_effect_list", [](int i) {
+            return R"({"bid": )" + std::to_string(100 + i) + R"(, "effect_1": 1, "effect_2": 1})";
+        });
+        const std::string ints =
+            entries("int_args", [](int i) { return R"({"val": )" + std::to_string(i) + "}"; });
+        const std::string ranks = entries("rank_list", [](int i) {
+            return R"({"rid": )" + std::to_string(i) +
+                   R"(, "srv_id": "s1", "name": "甲", "val": 1})";
+        });
+        return R"(, "remain_sec": 3600, "client_reward": "refine|去炼化", "aim_list": )" + goals +
+               R"(, "item_effect_list": )" + effects + R"(, "int_args": )" + ints +
+               R"(, "rank_list": )" + ranks + "}";
+    }
+    // The full record's body, encoded once by the peer's rules; each holiday's frame is it with
+    // its own bid in the first field.
+    std::vector<uint8_t> fullBody(const std::string& tail) {
+        std::string why;
+        const auto script = test_peer::ServerScript::parse(
+            R"([{"send": 16603, "fields": {"bid": 1)" + tail + "}]", why);
+        const auto order = test_peer::ServerScript::parse(
+            R"([{"send": 16603, "fields": {"bid": 16909060}}])", why);
+        if (!script || !order || script->steps.empty() || order->steps.empty()) {
+            ADD_FAILURE() << "the record does not encode: " << why;
+            return {};
+        }
+        bigEndian = order->steps[0].body.size() >= 4 && order->steps[0].body[0] == 1;
+        return script->steps[0].body;
+    }
+    void sendRecord(int64_t bid, std::vector<uint8_t> body) {
+        if (body.size() < 4) return;
+        for (int k = 0; k < 4; ++k) {
+            const int shift = bigEndian ? 8 * (3 - k) : 8 * k;
+            body[k] = static_cast<uint8_t>((static_cast<uint64_t>(bid) >> shift) & 0xff);
+        }
+        peer.send(16603, body);
+        drain();
+    }
+    bool bigEndian = false;
+    // The event window opened on a group of n holidays of the kind, each answered in full.
+    void openGroup(int64_t type, int n, const std::vector<uint8_t>& body) {
+        std::string list;
+        for (int i = 0; i < n; ++i)
+            list += (i ? "," : "") + std::string(R"({"bid": )") + std::to_string(kFirstBid + i) +
+                    R"(, "panel_type": )" + std::to_string(type) + "}";
+        game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing, type);
+        play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [)" + list + "]}}]");
+        for (int i = 0; i < n; ++i)
+            sendRecord(kFirstBid + i, body);
+        settle();
+    }
+    static void expectWithin(const Cost& got, const Cost& bound, const std::string& what) {
+        EXPECT_LE(got.nodes, bound.nodes + kSlack) << what;
+        EXPECT_LE(got.actions, bound.actions + kSlack) << what;
+        EXPECT_LE(got.timers, bound.timers + kSlack) << what;
+    }
+    static Cost minus(const Cost& a, const Cost& b) {
+        return {a.nodes - b.nodes, a.actions - b.actions, a.timers - b.timers};
+    }
+};
+
+TEST_P(GatheringGroupListsTest, AWholeGroupOfFullRecordsCostsWhatAScreenOfThemCosts) {
+    const int64_t type = GetParam();
+    ASSERT_NE(game::ActionPanelTypeView::find(type), nullptr) << "no page of kind " << type;
+    const std::vector<uint8_t> body = fullBody(fullRecordTail());
+    ASSERT_FALSE(body.empty());
+    const Cost base = costNow();
+    openGroup(type, kScreenGroup, body);
+    ASSERT_NE(game::ActionCtrl::getInstance().getMainPanel()->currentPage(), nullptr);
+    const Cost screen = minus(costNow(), base);
+    closeAll();
+
+    openGroup(type, kWholeGroup, body);
+    const Cost whole = minus(costNow(), base);
+    expectWithin(whole, screen, "the whole group");
+    // A record the server pushes again reaches its own rows only.
+    sendRecord(kFirstBid + kWholeGroup / 2, body);
+    settle();
+    expectWithin(minus(costNow(), base), whole, "a pushed record");
+    // The tab chosen again asks every holiday anew; the answers redraw the page.
+    game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing, type);
+    std::string list;
+    for (int i = 0; i < kWholeGroup; ++i)
+        list += (i ? "," : "") + std::string(R"({"bid": )") + std::to_string(kFirstBid + i) +
+                R"(, "panel_type": )" + std::to_string(type) + "}";
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [)" + list + "]}}]");
+    for (int i = 0; i < kWholeGroup; ++i)
+        sendRecord(kFirstBid + i, body);
+    settle();
+    expectWithin(minus(costNow(), base), whole, "the tab chosen again");
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedTabs, GatheringGroupListsTest,
+                         testing::Values(game::ActionGroupBuyType, game::ActionLuckDayType,
+                                         game::ActionConstants::DoublePanelType,
+                                         game::ActionConstants::MultiRewardType),
+                         [](const testing::TestParamInfo<int64_t>& type) {
+                             return "kind_" + std::to_string(type.param);
+                         });
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "game/server_list.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -411,10 +412,11 @@ void ActionCtrl::sender16620(const std::vector<int64_t>& bids) {
 
 void ActionCtrl::hander16620(const Value& msg) {
     const MessageFields fields(16620, msg);
-    const Value* list = fields.find("holiday_list");
-    if (!list) return;
+    const Value* found = fields.find("holiday_list");
+    if (!found) return;
+    const TakenList list = takeList(16620, *found, "holiday_list");
     std::vector<int64_t> bids;
-    for (const Value& e : list->elements())
+    for (const Value& e : list)
         if (e.isTable()) bids.push_back(e["bid"].toInt());
     const auto forAny = [&bids](const std::vector<int64_t>& ids) {
         return std::any_of(bids.begin(), bids.end(), [&ids](int64_t b) {
@@ -422,7 +424,7 @@ void ActionCtrl::hander16620(const Value& msg) {
         });
     };
     const bool asked = flag_16620.waits(forAny) && flag_16620.take(forAny).has_value();
-    fire(ActionConstants::GET_MULTI_HOLIDAY_DATA, {*list, Value(asked)});
+    fire(ActionConstants::GET_MULTI_HOLIDAY_DATA, {list.value(), Value(asked)});
 }
 
 // ---- claims

@@ -45,12 +45,13 @@ TEST_F(MultiRewardTest, ThePageDrawsOnceEveryHolidayOfTheKindAnswered) {
          record(7101, 23, 9, 201) + "}]");
     auto* page = dynamic_cast<game::ActionMultiRewardView*>(ctrl().getMainPanel()->currentPage());
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->item_list.empty()) << "one holiday still to answer";
+    EXPECT_TRUE(page->item_list.shownRows().empty()) << "one holiday still to answer";
     EXPECT_TRUE(page->tips_label->isVisible());
     play(R"([{"send": 16603, "fields": )" + record(7102, 18, 4, 202) + "}]");
-    ASSERT_EQ(page->item_list.size(), 2u);
-    EXPECT_EQ(page->item_list[0]->getHolidayBid(), 7101);
-    EXPECT_EQ(page->item_list[1]->getHolidayBid(), 7102);
+    const auto rows = page->item_list.shownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].second->getHolidayBid(), 7101);
+    EXPECT_EQ(rows[1].second->getHolidayBid(), 7102);
     EXPECT_FALSE(page->tips_label->isVisible());
     // The digs come first in the counter's order, whichever holiday carries them.
     EXPECT_EQ(page->progress_label->getString(), "当前挖宝次数：4");

@@ -317,9 +317,14 @@ ActionGroupBuy::~ActionGroupBuy() {
 
 void ActionGroupBuy::overrideView() {
     const engine::Size area = bottom_container->getContentSize();
-    scroll_view = common::createScrollView(area.width, area.height - 10, 0, 5, bottom_container);
+    scroll_view = item_list.create(
+        bottom_container, 0, 5, engine::Size{area.width, area.height - 10},
+        engine::Size{ActionGroupBuyItem::WIDTH, ActionGroupBuyItem::HEIGHT}, kGap,
+        [ctrl = ctrl](const engine::NodePtr& item) {
+            return ActionGroupBuyItem::New(ctrl, item, 0);
+        },
+        common::bindAlive(this, &ActionGroupBuy::fillRow));
     scroll_view->setName("scroll_view");
-    scroll_view->setBounceEnabled(false);
     common::createImage(bottom_container, common::PathTool::getCommonRes("arrow"), area.width / 2,
                         0);
 }
@@ -328,57 +333,88 @@ void ActionGroupBuy::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
         ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2) return;
-            item_list.each([&](size_t, ActionGroupBuyItem& row) {
-                if (row.getHolidayBid() == a[0].toInt() && row.getAim() == a[1].toInt())
-                    row.flyToBackPack();
-            });
+            if (ActionGroupBuyItem* row = rowOf(a[0].toInt(), a[1].toInt())) row->flyToBackPack();
         }));
+}
+
+ActionGroupBuyItem* ActionGroupBuy::rowOf(int64_t holidayBid, int64_t aim) const {
+    const auto pos = aim_list.find(holidayBid, aim);
+    return pos ? item_list.shown(*pos) : nullptr;
+}
+
+std::optional<ActionGroupBuyItem::Offer> ActionGroupBuy::offerAt(size_t pos) const {
+    const kit::GatheredAims::Place* place = aim_list.at(pos);
+    if (!place) return std::nullopt;
+    const HolidayDetail& h = *place->holiday;
+    int64_t remain = h.remain_sec;
+    if (const auto end = ends_.find(h.bid); end != ends_.end())
+        remain = std::max<int64_t>(end->second - common::TimeTool::serverNow(), 0);
+    return ActionGroupBuyItem::Offer{place->goal(), h.bid, remain, h.client_reward};
+}
+
+void ActionGroupBuy::fillRow(ActionGroupBuyItem& row, size_t pos) {
+    if (const auto offer = offerAt(pos)) row.updateHolidayVo(*offer, item_effects);
+}
+
+void ActionGroupBuy::gathered(const HolidayDetailPtr& record) {
+    if (record) ends_[record->bid] = common::TimeTool::serverNow() + record->remain_sec;
 }
 
 void ActionGroupBuy::updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,
                                          bool asked) {
-    if (holiday_list.add(record, panelType, ctrl->getData())) setDataVo(holiday_list.list(), asked);
+    if (!record || !engine::isLive(root_wnd)) return;
+    gathered(record);
+    if (!holiday_list.add(record, panelType, ctrl->getData())) return;
+    if (asked) {
+        setDataVo(holiday_list.list(), true);
+        return;
+    }
+    // A record the server sent by itself: the rows of its own offers.
+    const auto& list = holiday_list.list();
+    ActionBaseView::setDataVo(list.front());
+    item_effects.clear();
+    for (const HolidayDetailPtr& r : list)
+        kit::mergeEffects(item_effects, *r);
+    item_list.redraw(aim_list.refresh(record));
+}
+
+void ActionGroupBuy::setMultiDataVo(int64_t panelType, const std::vector<HolidayDetailPtr>& records,
+                                    bool asked) {
+    if (!engine::isLive(root_wnd)) return;
+    bool complete = false;
+    for (const HolidayDetailPtr& r : records) {
+        if (!r) continue;
+        gathered(r);
+        complete = holiday_list.add(r, panelType, ctrl->getData());
+    }
+    if (complete) setDataVo(holiday_list.list(), asked);
 }
 
 void ActionGroupBuy::setDataVo(const std::vector<HolidayDetailPtr>& list, bool asked) {
     if (list.empty() || !engine::isLive(root_wnd)) return;
     ActionBaseView::setDataVo(list.front());
-    aim_list.clear();
     item_effects.clear();
     for (const HolidayDetailPtr& r : list) {
+        if (!r) continue;
         kit::mergeEffects(item_effects, *r);
-        for (const HolidayAim& a : r->aim_list)
-            aim_list.push_back({a, r->bid, r->remain_sec, r->client_reward});
+        if (!ends_.contains(r->bid)) gathered(r);
     }
     if (!asked) {
-        for (const auto& offer : aim_list)
-            item_list.each([&](size_t, ActionGroupBuyItem& row) {
-                if (row.getHolidayBid() == offer.holiday_bid && row.getAim() == offer.aim.aim)
-                    row.updateHolidayVo(offer, item_effects);
-            });
+        for (const HolidayDetailPtr& r : list)
+            item_list.redraw(aim_list.refresh(r));
         return;
     }
-    item_list.hideAll();
-    const engine::Size view = scroll_view->getContentSize();
-    constexpr double kStep = ActionGroupBuyItem::HEIGHT + 5;
-    const double inner = std::max(view.height, kStep * static_cast<double>(aim_list.size()) + 5);
-    scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
-    for (size_t i = 1; i <= aim_list.size(); ++i) {
-        const auto& offer = aim_list[i - 1];
-        ActionGroupBuyItem& row = item_list.at(
-            i, [&] { return ActionGroupBuyItem::New(ctrl, scroll_view, offer.holiday_bid); });
-        row.setVisible(true);
-        row.setPosition(
-            {(view.width - ActionGroupBuyItem::WIDTH) / 2, inner - kStep * static_cast<double>(i)});
-        row.updateHolidayVo(offer, item_effects);
-    }
+    aim_list.lay(list);
+    item_list.show(aim_list.size(), false);
 }
 
 void ActionGroupBuy::DeleteMe() {
     if (reward_evt_) services::GlobalEvent::getInstance().UnBind(reward_evt_);
     reward_evt_ = 0;
     item_list.clear();
+    aim_list.clear();
     holiday_list.clear();
+    ends_.clear();
     ActionBaseView::DeleteMe();
 }
 

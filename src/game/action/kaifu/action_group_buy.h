@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/action/view/action_base_view.h"
+#include "game/action/view/kit/gathered_aims.h"
 #include "game/action/view/kit/page_kit.h"
+#include "game/action/view/kit/scroll_rows.h"
 
 namespace common {
 class RichLabel;
@@ -85,7 +88,9 @@ class ActionGroupBuyItem : public std::enable_shared_from_this<ActionGroupBuyIte
     engine::LayoutPtr barBg_;
 };
 
-// The group-buy page: every group-buy holiday of the group in one tab, one row per offer.
+// The group-buy page: every group-buy holiday of the group in one tab, one row per offer. Its
+// rows are those in view, handed over as the player scrolls; a record pushed again redraws the
+// rows of its own offers only.
 class ActionGroupBuy : public ActionBaseView {
   public:
     static void registerPanelTypes();
@@ -96,21 +101,36 @@ class ActionGroupBuy : public ActionBaseView {
 
     void updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,
                              bool asked) override;
+    // Several records that came together: each joins the gathered ones, then one draw.
+    void setMultiDataVo(int64_t panelType, const std::vector<HolidayDetailPtr>& records,
+                        bool asked) override;
     using ActionBaseView::setDataVo;
     void setDataVo(const std::vector<HolidayDetailPtr>& list, bool asked);
     void DeleteMe() override;
 
+    // The row on screen for an offer, none when it is out of view.
+    ActionGroupBuyItem* rowOf(int64_t holidayBid, int64_t aim) const;
+    // An offer laid out at pos (from 1), with what its row copies from its holiday.
+    std::optional<ActionGroupBuyItem::Offer> offerAt(size_t pos) const;
+
     kit::HolidayGather holiday_list;
-    std::vector<ActionGroupBuyItem::Offer> aim_list;
+    // The offers laid out, each with the holiday it came from, found by (holiday bid, aim).
+    kit::GatheredAims aim_list;
     kit::Effects item_effects;
-    kit::RowPool<ActionGroupBuyItem> item_list;
+    kit::ScrollRows<ActionGroupBuyItem> item_list;
 
   protected:
     void overrideView() override;
     void registerEvents() override;
 
   private:
+    void gathered(const HolidayDetailPtr& record);
+    void fillRow(ActionGroupBuyItem& row, size_t pos);
+
     int64_t reward_evt_ = 0;
+    // When each holiday ends, in server seconds, from the remain_sec of its latest record: a
+    // row drawn later counts down from what is left.
+    std::map<int64_t, int64_t> ends_;
 };
 
 }  // namespace game

@@ -112,6 +112,21 @@ void ActionLuckDayItem::updateInfo(const HolidayDetail& detail) {
     if (words.size() >= 2) setButton(words[1], words[0]);
 }
 
+std::optional<ActionLuckDayItem::Jump> ActionLuckDayItem::jump() const {
+    if (!has_jump) return std::nullopt;
+    return Jump{btn->getLabel() ? btn->getLabel()->getString() : std::string(), jump_key};
+}
+
+void ActionLuckDayItem::showJump(const std::optional<Jump>& jump) {
+    if (jump) {
+        setButton(jump->label, jump->key);
+        return;
+    }
+    btn->setBtnLabel("");
+    jump_key.clear();
+    has_jump = false;
+}
+
 void ActionLuckDayItem::clickLinkFunc(const std::string& key) {
     luckJump(key);
     ctrl->closePanel();
@@ -183,10 +198,7 @@ void ActionLuckDayView::overrideView() {
     const engine::Size size = root_wnd->getContentSize();
     title = common::createImage(root_wnd, "", size.width / 2, size.height - 50);
     title->setName("title");
-    scroll_view =
-        common::createScrollView(kListW, kListH, (size.width - kListW) / 2, kListY, root_wnd);
-    scroll_view->setName("scroll_view");
-    scroll_view->setBounceEnabled(false);
+    makeList((size.width - kListW) / 2, kListY);
     arrow = common::createImage(root_wnd, common::PathTool::getCommonRes("arrow"), size.width / 2,
                                 kListY - 10);
     arrow->setName("arrow");
@@ -196,6 +208,31 @@ void ActionLuckDayView::overrideView() {
     time_rich->setName("time_rich");
     root_wnd->addChild(time_rich);
     updateDescLabel();
+}
+
+void ActionLuckDayView::makeList(double x, double y) {
+    scroll_view = item_list.create(
+        root_wnd, x, y, engine::Size{kListW, kListH},
+        engine::Size{ActionLuckDayItem::WIDTH, ActionLuckDayItem::HEIGHT}, 0,
+        [ctrl = ctrl](const engine::NodePtr& item) {
+            auto row = ActionLuckDayItem::New(ctrl, item);
+            row->setPosition(ActionLuckDayItem::WIDTH / 2, 0);
+            return row;
+        },
+        common::bindAlive(this, &ActionLuckDayView::fillRow));
+    scroll_view->setName("scroll_view");
+}
+
+void ActionLuckDayView::fillRow(ActionLuckDayItem& row, size_t pos) {
+    if (pos < 1 || pos > rows_.size() || !rows_[pos - 1]) return;
+    const HolidayDetailPtr& detail = rows_[pos - 1];
+    // A row handed over from another holiday shows this one's button as its last record left
+    // it, or none.
+    const auto kept = jumps_.find(detail->bid);
+    row.showJump(kept != jumps_.end() ? kept->second : std::nullopt);
+    row.holidayVo = detail;
+    row.updateInfo(*detail);
+    jumps_[detail->bid] = row.jump();
 }
 
 void ActionLuckDayView::updateDescLabel() {
@@ -227,12 +264,11 @@ void ActionLuckDayView::setDataVo(const std::vector<HolidayDetailPtr>& list, boo
     if (!engine::isLive(root_wnd)) return;
     int64_t remain = 0;
     for (const HolidayDetailPtr& d : list)
-        remain = std::max(remain, d->remain_sec);
+        if (d) remain = std::max(remain, d->remain_sec);
     setLessTime(remain);
-    drawRows(item_list, list.size(), [&](ActionLuckDayItem& row, size_t i) {
-        row.holidayVo = list[i];
-        row.updateInfo(*list[i]);
-    });
+    arrow->setVisible(list.size() > 2);
+    rows_ = list;
+    item_list.show(rows_.size(), false);
 }
 
 void ActionLuckDayView::setLessTime(int64_t seconds) {
@@ -248,6 +284,8 @@ void ActionLuckDayView::DeleteMe() {
     kit::stopCountdown(time_rich, kLuckDayViewCountdownTag);
     item_list.clear();
     holiday_list.clear();
+    rows_.clear();
+    jumps_.clear();
     ActionBaseView::DeleteMe();
 }
 
@@ -259,6 +297,12 @@ ActionLuckDropView::ActionLuckDropView(ActionCtrl* ctrl, engine::NodePtr parent_
 
 ActionLuckDropView::~ActionLuckDropView() {
     ActionLuckDropView::DeleteMe();
+}
+
+void ActionLuckDropView::makeList(double x, double y) {
+    scroll_view = common::createScrollView(kListW, kListH, x, y, root_wnd);
+    scroll_view->setName("scroll_view");
+    scroll_view->setBounceEnabled(false);
 }
 
 void ActionLuckDropView::setDataVo(const HolidayDetailPtr& detail, bool) {

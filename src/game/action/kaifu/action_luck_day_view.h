@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/kit/page_kit.h"
+#include "game/action/view/kit/scroll_rows.h"
 
 namespace common {
 class RichLabel;
@@ -33,6 +36,14 @@ class ActionLuckDayItem : public std::enable_shared_from_this<ActionLuckDayItem>
     ActionLuckDayItem& operator=(const ActionLuckDayItem&) = delete;
 
     void updateInfo(const HolidayDetail& detail);
+    // The button's label and jump, none while the row has no jump.
+    struct Jump {
+        std::string label;
+        std::string key;
+    };
+    std::optional<Jump> jump() const;
+    // Shows a jump, or none (a fresh row's button).
+    void showJump(const std::optional<Jump>& jump);
     // Runs one jump, then closes the event window whatever the key.
     void clickLinkFunc(const std::string& key);
     void setVisible(bool flag);
@@ -64,8 +75,9 @@ class ActionLuckDropItem : public ActionLuckDayItem {
 };
 
 // The lucky-day page: every lucky-day holiday of the group in one tab, one row per holiday in
-// the order their first answers came, once all have answered. Also the frame of the VIP
-// welfare page, which replaces everything but initView.
+// the order their first answers came, once all have answered. Its rows are those in view,
+// handed over as the player scrolls; a holiday's button keeps what its last record gave it.
+// Also the frame of the VIP welfare page, which replaces everything but initView.
 class ActionLuckDayView : public ActionBaseView {
   public:
     static void registerPanelTypes();
@@ -81,15 +93,23 @@ class ActionLuckDayView : public ActionBaseView {
     void updateDescLabel();
     void DeleteMe() override;
 
-    kit::RowPool<ActionLuckDayItem> item_list;
+    kit::ScrollRows<ActionLuckDayItem> item_list;
     kit::HolidayGather holiday_list;
     std::shared_ptr<engine::ImageView> title;
     std::shared_ptr<engine::ImageView> arrow;
     std::shared_ptr<common::RichLabel> time_rich;
 
+  private:
+    void fillRow(ActionLuckDayItem& row, size_t pos);
+    std::vector<HolidayDetailPtr> rows_;
+    // The jump each holiday's button shows, kept across its records.
+    std::map<int64_t, std::optional<ActionLuckDayItem::Jump>> jumps_;
+
   protected:
     void initView() override;
     void overrideView() override;
+    // The list the rows stand in, 645 x 316 at (x, y) of the page.
+    virtual void makeList(double x, double y);
     // Lays out n rows, each filled by fill(row, i).
     template <class Row, class Fill>
     void drawRows(kit::RowPool<Row>& pool, size_t n, Fill&& fill);
@@ -105,6 +125,9 @@ class ActionLuckDropView : public ActionLuckDayView {
     void DeleteMe() override;
 
     kit::RowPool<ActionLuckDropItem> drop_list;
+
+  protected:
+    void makeList(double x, double y) override;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/gathered_aims.h"
 
 namespace game {
 
@@ -61,10 +62,17 @@ void ActionMultiRewardView::overrideView() {
     for (const auto& [x, text] :
          {std::pair<double, const char*>{110, "领奖条件"}, {440, "丰厚奖励"}, {795, "奖励领取"}})
         common::createLabel(18, palette(302), {}, x, kHeaderH / 2, text, header, 2, {0.5, 0.5});
-    scroll_view =
-        common::createScrollView(area.width, kMultiRewardViewListH, 0, 10, bottom_container);
+    scroll_view = item_list.create(
+        bottom_container, 0, 10, engine::Size{area.width, kMultiRewardViewListH},
+        engine::Size{ActionRewardItem::WIDTH, ActionRewardItem::HEIGHT},
+        kMultiRewardViewRowStep - ActionRewardItem::HEIGHT,
+        [ctrl = ctrl](const engine::NodePtr& item) {
+            auto row = ActionRewardItem::New(ctrl, item);
+            row->setPosition({ActionRewardItem::WIDTH / 2, 0});
+            return row;
+        },
+        common::bindAlive(this, &ActionMultiRewardView::fillRow));
     scroll_view->setName("scroll_view");
-    scroll_view->setBounceEnabled(false);
     tips_label = common::createLabel(20, palette(302), {}, area.width / 2, area.height / 2,
                                      "恭喜你，你已完成所有目标！", bottom_container, 2, {0.5, 0.5});
     tips_label->setName("tips_label");
@@ -76,18 +84,23 @@ void ActionMultiRewardView::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
         ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2) return;
-            for (const auto& row : item_list) {
-                if (row->getHolidayBid() == a[0].toInt() && row->getAim() == a[1].toInt()) {
-                    row->flyToBackPack();
-                    return;
-                }
-            }
+            if (ActionRewardItem* row = rowOf(a[0].toInt(), a[1].toInt())) row->flyToBackPack();
         }));
 }
 
-void ActionMultiRewardView::updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,
-                                                bool asked) {
-    if (!record) return;
+ActionRewardItem* ActionMultiRewardView::rowOf(int64_t holidayBid, int64_t aim) const {
+    const auto pos = aim_list.find(holidayBid, aim);
+    return pos ? item_list.shown(*pos) : nullptr;
+}
+
+void ActionMultiRewardView::fillRow(ActionRewardItem& row, size_t pos) {
+    const kit::GatheredAims::Place* place = aim_list.at(pos);
+    if (!place) return;
+    row.setHolidayBid(place->bid());
+    row.updateHolidayVo(place->goal(), item_effects);
+}
+
+bool ActionMultiRewardView::collect(int64_t panelType, const HolidayDetailPtr& record) {
     const auto& group = ctrl->getData().getHolidayList();
     const auto expected =
         static_cast<size_t>(std::count_if(group.begin(), group.end(), [panelType](const auto& s) {
@@ -99,12 +112,54 @@ void ActionMultiRewardView::updateComboxHoliday(int64_t panelType, const Holiday
         *same = record;
     else
         holiday_list.push_back(record);
-    if (holiday_list.size() == expected) setDataVo(holiday_list, asked);
+    return holiday_list.size() == expected;
+}
+
+void ActionMultiRewardView::updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,
+                                                bool asked) {
+    if (!record || !engine::isLive(root_wnd)) return;
+    if (!collect(panelType, record)) return;
+    if (asked) {
+        setDataVo(holiday_list, true);
+        return;
+    }
+    // A record the server sent by itself: the rows of its own goals.
+    showTop();
+    item_list.redraw(aim_list.refresh(record));
+}
+
+void ActionMultiRewardView::setMultiDataVo(int64_t panelType,
+                                           const std::vector<HolidayDetailPtr>& records,
+                                           bool asked) {
+    if (!engine::isLive(root_wnd)) return;
+    bool complete = false;
+    for (const HolidayDetailPtr& r : records)
+        if (r) complete = collect(panelType, r);
+    if (!complete) return;
+    if (asked) {
+        setDataVo(holiday_list, true);
+        return;
+    }
+    showTop();
+    for (const HolidayDetailPtr& r : records)
+        item_list.redraw(aim_list.refresh(r));
 }
 
 void ActionMultiRewardView::setDataVo(const std::vector<HolidayDetailPtr>& list, bool asked) {
     if (!engine::isLive(root_wnd)) return;
     holiday_list = list;
+    showTop();
+    if (!asked) {
+        for (const HolidayDetailPtr& h : holiday_list)
+            item_list.redraw(aim_list.refresh(h));
+        return;
+    }
+    aim_list.lay(holiday_list);
+    tips_label->setVisible(aim_list.empty());
+    item_list.show(aim_list.size(), false);
+}
+
+void ActionMultiRewardView::showTop() {
     if (!holiday_list.empty()) ActionBaseView::setDataVo(holiday_list.front());
 
     std::map<int64_t, int64_t> keys;  // a later holiday's value wins
@@ -134,49 +189,22 @@ void ActionMultiRewardView::setDataVo(const std::vector<HolidayDetailPtr>& list,
         progress_label->setPositionY(kProgressTwoLinesY);
     }
 
-    aim_list.clear();
     item_effects.clear();
-    for (const HolidayDetailPtr& h : holiday_list) {
-        if (!h) continue;
-        for (const HolidayAim& g : h->aim_list)
-            aim_list.push_back({g, h->bid});
-        for (const HolidayDetail::ItemEffect& e : h->item_effect_list)
-            item_effects[e.bid] = e;
-    }
-    if (!asked) {
-        for (const TaggedAim& t : aim_list)
-            for (const auto& row : item_list)
-                if (row->getAim() == t.aim.aim && row->getHolidayBid() == t.holiday_bid) {
-                    row->updateHolidayVo(t.aim, item_effects);
-                    break;
-                }
-        return;
-    }
-    tips_label->setVisible(aim_list.empty());
-    clearItem();
-    const double width = scroll_view->getContentSize().width;
-    const double inner = std::max(
-        kMultiRewardViewListH, static_cast<double>(aim_list.size()) * kMultiRewardViewRowStep + 5);
-    scroll_view->setInnerContainerSize(engine::Size{width, inner});
-    for (size_t i = 0; i < aim_list.size(); ++i) {
-        if (i >= item_list.size()) item_list.push_back(ActionRewardItem::New(ctrl, scroll_view));
-        ActionRewardItem& row = *item_list[i];
-        row.setVisible(true);
-        row.setPosition({width / 2, inner - kMultiRewardViewRowStep * static_cast<double>(i + 1)});
-        row.setHolidayBid(aim_list[i].holiday_bid);
-        row.updateHolidayVo(aim_list[i].aim, item_effects);
-    }
+    for (const HolidayDetailPtr& h : holiday_list)
+        if (h)
+            for (const HolidayDetail::ItemEffect& e : h->item_effect_list)
+                item_effects[e.bid] = e;
 }
 
 void ActionMultiRewardView::clearItem() {
-    for (const auto& row : item_list)
-        row->setVisible(false);
+    item_list.show(0, true);
 }
 
 void ActionMultiRewardView::DeleteMe() {
     if (reward_evt_) services::GlobalEvent::getInstance().UnBind(reward_evt_);
     reward_evt_ = 0;
     item_list.clear();
+    aim_list.clear();
     ActionBaseView::DeleteMe();
 }
 

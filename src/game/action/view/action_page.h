@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
@@ -47,8 +48,13 @@ class ActionPage : public std::enable_shared_from_this<ActionPage> {
     virtual void DeleteMe() = 0;
 
     virtual void setDataVo(const HolidayDetailPtr&, bool /*asked*/) {}
-    // Several records that came together (the list as it came).
-    virtual void setMultiDataVo(const engine::Value& /*list*/, bool /*asked*/) {}
+    // Several records of the collected kind `panelType` that came together: by default each is
+    // collected as if it came alone.
+    virtual void setMultiDataVo(int64_t panelType, const std::vector<HolidayDetailPtr>& records,
+                                bool asked) {
+        for (const HolidayDetailPtr& r : records)
+            updateComboxHoliday(panelType, r, asked);
+    }
     virtual void setSecDataVo(const HolidayDetailPtr&, bool /*asked*/) {}
     virtual std::optional<int64_t> getHolidayBid() const { return std::nullopt; }
     virtual std::optional<int64_t> getSecHolidayBid() const { return std::nullopt; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "common/alive_binding.h"
 #include "common/node_factories.h"
@@ -282,14 +285,49 @@ void ActionPanel::onSingleHoliday(int64_t bid, bool asked) {
         target->setSecDataVo(record, asked);
 }
 
+// Records that came together (16620), kept nowhere else: the records of a collected kind go
+// to that kind's page in one call, any other record to the page stored under its bid.
 void ActionPanel::onMultiHoliday(const Value& list, bool asked) {
     if (!list.isTable()) return;
+    struct Delivery {
+        std::shared_ptr<ActionPage> page;
+        std::optional<int64_t> collected;  // the kind of a collected page
+        std::vector<HolidayDetailPtr> records;
+    };
+    std::vector<Delivery> deliveries;
+    const auto pageOf = [this](int64_t bid) -> std::shared_ptr<ActionPage> {
+        const auto it = panel_list.find(bid);
+        if (it == panel_list.end() || !it->second->alive()) return nullptr;
+        return it->second;
+    };
     for (const Value& e : list.elements()) {
         if (!e.isTable()) continue;
-        const auto it = panel_list.find(e["bid"].toInt());
-        if (it == panel_list.end() || !it->second->alive()) continue;
-        it->second->setMultiDataVo(list, asked);
-        return;
+        const int64_t bid = e["bid"].toInt();
+        const HolidaySummary* s = ctrl->getData().getHolidayByBid(bid);
+        std::shared_ptr<ActionPage> page;
+        std::optional<int64_t> type;
+        if (s && ActionConstants::isCollectedType(s->panel_type)) {
+            const auto tab = specially_type_bid.find(s->panel_type);
+            if (tab == specially_type_bid.end()) continue;
+            page = pageOf(tab->second);
+            type = s->panel_type;
+        } else {
+            page = pageOf(bid);
+        }
+        if (!page) continue;
+        const auto same = std::find_if(deliveries.begin(), deliveries.end(),
+                                       [&page](const Delivery& d) { return d.page == page; });
+        Delivery& d =
+            same != deliveries.end() ? *same : deliveries.emplace_back(Delivery{page, type, {}});
+        d.records.push_back(HolidayDetail::from(e));
+    }
+    for (const Delivery& d : deliveries) {
+        if (!d.page->alive()) continue;
+        if (d.collected)
+            d.page->setMultiDataVo(*d.collected, d.records, asked);
+        else
+            for (const HolidayDetailPtr& r : d.records)
+                d.page->setDataVo(r, asked);
     }
 }
 

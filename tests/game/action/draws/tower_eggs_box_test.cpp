@@ -796,7 +796,8 @@ TEST_F(EggEffectsTest, AnEggBreaksAsItsEffectsPlayAndAsksWhenTheyEnd) {
 // whether the answer came within the board's time-out or after it.
 TEST_F(EggEffectsTest, ARefusedBreakShowsItsEggWholeAgain) {
     open(4);
-    common::CommonAlert::saveToday("breakegg", true, 1);  // the hammer question ticked
+    common::CommonAlert::saveToday(
+        "breakegg", true, common::DayPayment::ofItem(18104, 1));  // the hammer question ticked
     give(18104, 2);
     const auto& egg = page().eggs[0].image;
     for (const double answerAfter : {1.0, 11.0}) {

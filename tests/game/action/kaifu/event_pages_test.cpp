@@ -89,7 +89,7 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
                                     R"({"bid": 5022, "remain_sec": 50, "aim_list": [)" +
                                         groupAim(1, 30, 103) + "," + groupAim(2, 100, 104) + "]}"});
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->item_list.made(), 4u);
+    play(R"([{"wait": 0.2}])");
     struct Row {
         size_t pos;
         bool barShown;
@@ -101,8 +101,10 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
                         {3, true, 49, ">20个</div>"},
                         {4, true, 100, "已经达到最高折扣"}};
     for (const Row& r : rows) {
-        const auto* row = page->item_list.find(r.pos);
-        ASSERT_NE(row, nullptr);
+        // The rows below the view come in as the player scrolls down.
+        if (!page->item_list.shown(r.pos)) page->item_list.view()->jumpToBottom();
+        const auto* row = page->item_list.shown(r.pos);
+        ASSERT_NE(row, nullptr) << r.pos;
         EXPECT_EQ(row->bar->isVisible(), r.barShown) << r.pos;
         EXPECT_DOUBLE_EQ(row->bar->getPercent(), r.percent) << r.pos;
         EXPECT_NE(row->showTipsString.find(r.tips), std::string::npos) << row->showTipsString;
@@ -128,13 +130,13 @@ TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
         R"([{"send": 16603, "fields": {"bid": 95029, "remain_sec": 2, "client_reward": "nothing|走"}}])");
     ASSERT_EQ(page->item_list.made(), 3u);
     EXPECT_TRUE(page->arrow->isVisible());
-    EXPECT_EQ(page->item_list.find(1)->desc->getString(), "r3");
-    EXPECT_EQ(page->item_list.find(1)->jump_key, "refine");
+    EXPECT_EQ(page->item_list.shown(1)->desc->getString(), "r3");
+    EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
     // No "|": the fresh row has no jump.
-    EXPECT_FALSE(page->item_list.find(2)->has_jump);
+    EXPECT_FALSE(page->item_list.shown(2)->has_jump);
     EXPECT_NE(page->time_rich->getString().find("活动剩余时间"), std::string::npos);
     // A tap on a key outside the table only closes the window.
-    page->item_list.find(3)->clickLinkFunc("nothing");
+    page->item_list.shown(3)->clickLinkFunc("nothing");
     play(R"([{"wait": 0.05}])");
     EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
 }
