@@ -260,22 +260,33 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
     }
 }
 
-// With the stones owned nothing is bought: each strengthen goes once the button's own guard
-// has passed, on the same item or another, whatever its answers do.
-TEST_F(CostViewTest, StrengthensWithTheStonesOwnedGoAgainOnAnyItem) {
+// With the stones owned the strengthen still goes with state 1, so the server buys whatever an
+// earlier attempt left short: a second one of the same item waits for the first's answer and
+// says why; another item's goes, and the first goes again once answered.
+TEST_F(CostViewTest, StrengthensWithTheStonesOwnedWaitPerItemForTheirAnswer) {
     bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 9}])");
     show(kSwordId);
     drain();
     peer.clearReceived();
     make();
     make();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "请求处理中，请稍候"), 1);
     show(kOtherId);
     make();
     drain();
-    const auto asked = sent(10519);
-    ASSERT_EQ(asked.size(), 3u) << "no tap waits for another's answer";
-    EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), kSwordId);
-    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), kOtherId);
+    auto asked = sent(10519);
+    ASSERT_EQ(asked.size(), 2u) << "the sword's second attempt waits for its first";
+    EXPECT_EQ(asked[0]["eqm_item_id"].toInt(), kSwordId);
+    EXPECT_EQ(asked[0]["state"].toInt(), 1);
+    EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), kOtherId);
+    play(
+        R"([{"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2, "eqm_item_id": 11}}])");
+    show(kSwordId);
+    make();
+    drain();
+    asked = sent(10519);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), kSwordId);
 }
 
 // A purchase of the shortfall waits for its own answer: the same item's again is refused and

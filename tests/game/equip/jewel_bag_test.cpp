@@ -177,6 +177,28 @@ TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
     EXPECT_EQ(requests[1]["state"].toInt(), 1);
 }
 
+// Short of material and payable at its listed price, the level-up goes with state 1 and the
+// server buys: the next one waits for its answer and says why, and goes once answered.
+TEST_F(JewelBagTest, ALevelUpThatBuysItsMaterialWaitsForItsAnswer) {
+    hold({{37521, 2}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 5}])");
+    tapAction();
+    step(0.35);
+    tapAction();
+    drain();
+    EXPECT_EQ(lastToast(), "请求处理中，请稍候");
+    ASSERT_EQ(sent(10530).size(), 1u);
+    play(R"([{"send": 10530, "fields": {"code": 0, "msg": ""}}])");
+    step(0.35);
+    tapAction();
+    drain();
+    const auto requests = sent(10530);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1]["state"].toInt(), 1);
+}
+
 // With the material owned nothing is bought: a second level-up goes before the first's answer.
 TEST_F(JewelBagTest, LevelUpsWithTheMaterialOwnedGoAgainBeforeTheirAnswers) {
     hold({{37521, 9}});

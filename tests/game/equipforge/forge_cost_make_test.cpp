@@ -107,27 +107,36 @@ TEST_F(ForgeCostMakeTest, ATouchWithinTheCooldownIsRefusedAndALaterOneAccepted) 
     EXPECT_EQ(sent(17704)[1]["eqm_item_id"].toInt(), 9);
 }
 
-// With the materials owned nothing is bought: a recast goes again once the cooldown has passed,
-// on the same item or another, before any answer.
-TEST_F(ForgeCostMakeTest, RecastsWithTheMaterialsOwnedGoAgainOnAnyItem) {
+// A recast goes with state 1 even with the materials owned: the server buys what an earlier
+// attempt used up. The same item's second waits for the first's answer and says why, another
+// item's goes, and the first goes again once answered.
+TEST_F(ForgeCostMakeTest, RecastsWithTheMaterialsOwnedWaitPerItemForTheirAnswer) {
     fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 6)});
     Value other = equip(10, 10040);
     other.set("pos", Value(2));
     fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040), other});
     show(9, Tab::XI_LIAN);
-    for (const int64_t id : {9, 9, 10}) {
-        SCOPED_TRACE(id);
+    const auto recast = [&](int64_t id) {
         if (id != strip().equip_vo->id) {
             strip().setDataVo(worn(id), Tab::XI_LIAN);
             drain();
         }
         tapMake();
         engine::Director::getInstance().advance(0.35, 1.0 / 60);
-    }
-    const auto asked = sent(17704);
-    ASSERT_EQ(asked.size(), 3u) << "no recast waits for another's answer";
-    EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), 9);
-    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), 10);
+    };
+    recast(9);
+    recast(9);
+    EXPECT_EQ(lastToast(), "请求处理中，请稍候");
+    recast(10);
+    auto asked = sent(17704);
+    ASSERT_EQ(asked.size(), 2u) << "item 9's second recast waits for its first";
+    EXPECT_EQ(asked[0]["eqm_item_id"].toInt(), 9);
+    EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), 10);
+    answerForge();
+    recast(9);
+    asked = sent(17704);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), 9);
 }
 
 TEST_F(ForgeCostMakeTest, KeptStonesAndCharmComeBackOnceAndGoWithTheStrengthenRequest) {

@@ -700,10 +700,14 @@ void EquipCostView::sendOperation(int64_t state) {
         engine::logError("equip cost: %s buys no materials; nothing is sent", tab.c_str());
         return;
     }
-    // A purchase waits for its answer per item and what it buys; an attempt with the materials
-    // owned buys nothing and goes again after the button's own guard, on any item.
+    // State 1 lets the server buy whatever is short when the attempt arrives: a purchase waits
+    // for its answer per item and what it buys, and an attempt with nothing short is a tap
+    // quoted at 0 that waits per item, so a second one cannot find the stones the first used
+    // and buy them unasked. State 0 buys nothing and goes again after the button's own guard.
     if (state == 1 && !lev_less.empty())
         PaidRequests::getInstance().run(number, purchaseGoods(), send);
+    else if (state == 1)
+        PaidRequests::getInstance().runFree(number, purchaseGoods(), send);
     else if (number != 0)
         PaidRequests::getInstance().runUnpaid(number, send);
     else

@@ -81,9 +81,10 @@ PaidRequests::Goods purchaseGoods(int64_t id, const Value& shortages) {
     return goods;
 }
 
-// A request that buys the missing materials with ingots waits for its answer per item and what
-// it buys. Without buying, an attempt with the materials owned buys nothing: it goes again after
-// the button's own guard, on the same item or another.
+// These requests go with state 1: the server buys with ingots whatever is short when the
+// request arrives. One that buys the shortfall at its quote waits for its answer per item and
+// what it buys; one with nothing short (or quoted at 0) is a tap quoted at 0 that waits the same
+// way, so a second attempt cannot find the materials the first used and buy them unasked.
 void sendBuying(bool buying, uint32_t number, const PaidRequests::Goods& goods,
                 const std::function<void()>& send) {
     const auto sender = [&send] {
@@ -93,7 +94,7 @@ void sendBuying(bool buying, uint32_t number, const PaidRequests::Goods& goods,
     if (buying)
         PaidRequests::getInstance().run(number, goods, sender);
     else
-        PaidRequests::getInstance().runUnpaid(number, sender);
+        PaidRequests::getInstance().runFree(number, goods, sender);
 }
 
 int64_t artifactBag(int64_t heroBid) {

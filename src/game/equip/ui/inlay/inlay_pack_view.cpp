@@ -285,16 +285,22 @@ std::optional<PaidRequests::Quote> InlayPackView::paidQuote() const {
                                {pre_select_info["bid"].toInt(), missing_bid, less_stone_num}};
 }
 
-void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& send) {
-    // Nothing bought (the jewel or its material owned): it goes again after the button's own
-    // guard, on the same item or another.
-    const auto sendFree = [number, &send] {
-        PaidRequests::getInstance().runUnpaid(number, [&send] {
+void InlayPackView::purchaseGate(uint32_t number, bool buying, const std::function<void()>& send) {
+    const int64_t bid = pre_select_info["bid"].toInt();
+    const int64_t item = equip_vo ? equip_vo->id : 0;
+    // Sent without a question. Where the server buys (a jewel lacked but payable at its listed
+    // price, or material short) it is a tap quoted at 0 that waits per item and jewel; with
+    // everything owned nothing is bought and it goes again after the button's own guard.
+    const auto sendFree = [this, number, buying, bid, item, &send] {
+        const auto sender = [&send] {
             send();
             return true;
-        });
+        };
+        if (buying || (missing_made && missing_bid == bid))
+            PaidRequests::getInstance().runFree(number, {item, bid}, sender);
+        else
+            PaidRequests::getInstance().runUnpaid(number, sender);
     };
-    const int64_t bid = pre_select_info["bid"].toInt();
     if (!missing_made || missing_bid != bid) {
         sendFree();
         return;
@@ -322,7 +328,6 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
         return self ? self->paidQuote() : std::nullopt;
     };
     // A purchase waits for its answer per item and what it buys.
-    const int64_t item = equip_vo ? equip_vo->id : 0;
     const auto confirm = PaidRequests::onQuotedTap(
         shown, now, [send, number, item](const PaidRequests::Quote& paid) {
             const auto sender = [&send] {
@@ -367,7 +372,7 @@ void InlayPackView::onAction() {
             return;
         }
         EquipCtrl* owner = ctrl != nullptr ? ctrl : &EquipCtrl::getInstance();
-        purchaseGate(10521,
+        purchaseGate(10521, false,
                      [owner, item, bid] { owner->sender10521(bagOf(*item), item->id, bid); });
         return;
     }
@@ -380,7 +385,7 @@ void InlayPackView::onAction() {
     }
     const int64_t pos = jewel_vo["pos"].toInt();
     const int64_t state = can.ok ? 0 : 1;
-    purchaseGate(10530, [item, pos, state] {
+    purchaseGate(10530, state == 1, [item, pos, state] {
         EquipCtrl::getInstance().sender10530(Bag::ROLE_EQUIP, item->id, pos, state);
     });
 }

@@ -64,7 +64,8 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     void onAction();
     void onRemove();
     // `number`: the request `send` makes, paid when it buys the missing jewel.
-    void purchaseGate(uint32_t number, const std::function<void()>& send);
+    // `buying`: the request lets the server buy what is short (a level-up with state 1).
+    void purchaseGate(uint32_t number, bool buying, const std::function<void()>& send);
     // What buying the missing jewel or material pays now: its gold quote, the jewel selected,
     // the one missing and how many; nothing before the quote came.
     std::optional<PaidRequests::Quote> paidQuote() const;
