@@ -28,8 +28,9 @@ namespace game {
 //   a free send that the server may still price through sendFree(...) / runFree(...). Each
 //   refuses while one of its number waits for the same goods (Goods: the row, card, order,
 //   slot or level it buys; none for a request that buys one thing), logged and with a short
-//   toast. The oldest wait of a number ends with its answer; every wait ends with a reconnect
-//   or a lost connection, or after kAnswerSeconds (logged).
+//   toast. An answer ends the oldest of its number's sends that will be answered (an unpaid
+//   one keeps its turn; one whose answer may never come takes none); every wait ends with a
+//   reconnect or a lost connection, or after kAnswerSeconds (logged).
 // - a send of a paid number that spends nothing (a claim, a plain use, a declined relive) goes
 //   through sendUnpaid(...) / runUnpaid(...): released to the gate, it waits for nothing, and
 //   its page's own guard (a lock per row, a 0.2 s button lock) holds.
