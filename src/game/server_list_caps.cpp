@@ -53,6 +53,11 @@ namespace {
 constexpr size_t kPartners = 255;
 constexpr size_t kWornByPartners = kPartners * 32;
 constexpr size_t kPartnerFateStones = kPartners * 6;
+// A change list whose entries name each its bag: the partners' worn pieces and the cells of
+// every other bag the bag store keeps (fourteen codes beside the worn bag).
+constexpr size_t kOtherBags = 14;
+constexpr size_t kBagCells = 255;
+constexpr size_t kPiecesOfEveryBag = kWornByPartners + kOtherBags * kBagCells;
 
 constexpr ServerListCap kCaps[] = {
     // dungeon
@@ -152,14 +157,22 @@ constexpr ServerListCap kCaps[] = {
     {10500, "items", kWornByPartners,
      "a bag's changed items: at most its cells, a one-byte volume (10510), which the handler "
      "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
-    {10501, "num_up_arr", 255, "a bag's changed counts: at most its cells, a one-byte volume"},
+    {10501, "num_up_arr", kWornByPartners,
+     "a bag's changed counts: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag changes what a partner bag of partners wears"},
     {10502, "items", kWornByPartners,
      "a bag's whole contents: at most its cells, a one-byte volume (10510), which the handler "
      "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
-    {10503, "del_ids_arr", 255, "a bag's removed items: at most its cells, a one-byte volume"},
-    {10508, "pos_up_arr", 255, "a bag's moved items: at most its cells, a one-byte volume"},
-    {10515, "durable_update", 255,
-     "the worn and bagged pieces whose durability changed: a bag's cells"},
+    {10503, "del_ids_arr", kWornByPartners,
+     "a bag's removed items: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag loses what a partner bag of partners wears"},
+    {10508, "pos_up_arr", kWornByPartners,
+     "a bag's moved items: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag moves what a partner bag of partners wears"},
+    {10515, "durable_update", kPiecesOfEveryBag,
+     "the worn and bagged pieces whose durability changed, each naming its bag: every partner's "
+     "worn pieces and each other bag's one-byte volume of cells, which the handler holds each "
+     "bag to"},
     {10540, "eqm_list", kPartners,
      "the partners whose worn pieces are replaced at once: a partner bag's one-byte volume of "
      "partners (11200)"},

@@ -104,6 +104,10 @@ struct DesignCount {
 const DesignCount kDesignCounts[] = {
     {10500, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
     {10502, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10501, "num_up_arr", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10503, "del_ids_arr", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10508, "pos_up_arr", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10515, "durable_update", 255, "a bag's cells: the frames name one bag, not the worn one"},
     {10540, "eqm_list", 255, "the partners of a partner bag's one-byte volume"},
     {10922, "act_list", 256, "the activity states: as 10924's"},
     {13010, "bids", 0, "a passed dungeon per dungeon of the design",

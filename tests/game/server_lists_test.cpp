@@ -802,6 +802,47 @@ TEST_F(ServerListSizesTest, EveryPartnerKeepsWhatItWears) {
     EXPECT_EQ(held->size(), size_t{kStonePartners * 6});
 }
 
+// Every partner's worn pieces changed in one frame: counted, moved, worn down and removed, each
+// keeps every entry; another bag's overflow in the same frame takes none of them.
+TEST_F(ServerListSizesTest, EveryWornPieceChangesInOneFrame) {
+    namespace Bag_Code = game::BackPackConst::Bag_Code;
+    constexpr int kPartners = 255, kPieces = 6, kWorn = kPartners * kPieces;
+    const std::string worn = std::to_string(Bag_Code::HERO_EQUIP);
+    const auto wearer = [](int i) { return (i + kPieces - 1) / kPieces; };
+    std::string pieces = "[";
+    for (int i = 1; i <= kWorn; ++i)
+        pieces += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                  R"(, "bid": 10001, "quantity": 1, "durable": 100, "pos": )" +
+                  std::to_string((i - 1) % kPieces + 1) + R"(, "hero_bid": )" +
+                  std::to_string(wearer(i)) + "}";
+    send(10502, R"("bag_code": )" + worn + R"(, "items": )" + pieces + "]");
+    auto& bag = game::BackPackCtrl::getInstance().getData();
+    ASSERT_EQ(bag.getBagItemList(Bag_Code::HERO_EQUIP).size(), size_t{kWorn});
+
+    send(10501, R"("code": )" + worn + R"(, "num_up_arr": )" +
+                    entries(kWorn, "item_id", R"("new_qty": 2)"));
+    ASSERT_TRUE(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn));
+    EXPECT_EQ(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn)->quantity, 2) << "the last piece";
+
+    send(10508, R"("code": )" + worn + R"(, "pos_up_arr": )" +
+                    entries(kWorn, "item_id", R"("new_pos": 9)"));
+    EXPECT_EQ(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn)->pos, 9) << "the last piece";
+
+    // The main bag's 300 entries first, past its cells, then every worn piece.
+    const auto otherBagFirst = [](int i) { return i <= 300 ? i : i - 300; };
+    std::string durable = "[";
+    for (int i = 1; i <= 300 + kWorn; ++i)
+        durable += std::string(i > 1 ? "," : "") + R"({"bag_code": )" +
+                   std::to_string(i <= 300 ? Bag_Code::BACKPACK : Bag_Code::HERO_EQUIP) +
+                   R"(, "item_id": )" + std::to_string(otherBagFirst(i)) + R"(, "durable": 7})";
+    send(10515, R"("durable_update": )" + durable + "]");
+    EXPECT_EQ(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn)->durable, 7) << "the last piece";
+
+    send(10503, R"("code": )" + worn + R"(, "del_ids_arr": )" + entries(kWorn, "item_id"));
+    EXPECT_TRUE(bag.getBagItemList(Bag_Code::HERO_EQUIP).empty());
+    EXPECT_TRUE(bag.getHeroEquipsByBid(kPartners).empty()) << "the last partner";
+}
+
 // A ranking whose places reach past a hundred keeps them: the quiz's round of 150 players tells
 // the 120th its place, the escort settlement lists the design's deepest band.
 TEST_F(ServerListSizesTest, APlayerRankedDeepInALegitimateRankingFindsItsPlace) {
