@@ -57,6 +57,8 @@ constexpr size_t kPartnerFateStones = kPartners * 6;
 // every other bag the bag store keeps (fourteen codes beside the worn bag).
 constexpr size_t kOtherBags = 14;
 constexpr size_t kBagCells = 255;
+// What a list's own 16-bit count holds: a list whose entries nothing else bounds.
+constexpr size_t kListCount = 65535;
 constexpr size_t kPiecesOfEveryBag = kWornByPartners + kOtherBags * kBagCells;
 
 constexpr ServerListCap kCaps[] = {
@@ -176,28 +178,29 @@ constexpr ServerListCap kCaps[] = {
     {10540, "eqm_list", kPartners,
      "the partners whose worn pieces are replaced at once: a partner bag's one-byte volume of "
      "partners (11200)"},
-    {10800, "mail", 255,
-     "the mailbox: every mail held; nothing states a count, so it keeps a bag's one-byte "
-     "count, above the default"},
+    {10800, "mail", kListCount,
+     "the mailbox: every mail held; no Part or shipped table states a mailbox size, so it keeps "
+     "what the list's own 16-bit count holds"},
     {11200, "partner_bag", 255, "the partner bag: every partner, at most its one-byte volume"},
-    {12400, "mission_list", 255,
-     "the task list: every task held; nothing states a count, so it keeps a bag's one-byte "
-     "count, above the default"},
-    {12401, "missions", 255, "the task list's changes: as many as the task list"},
-    {12402, "missions", 255, "the task list's changes: as many as the task list"},
-    {12405, "update_mission_list", 255, "the task list's changes: as many as the task list"},
-    {12406, "del_mission_list", 255, "the task list's changes: as many as the task list"},
-    {12407, "add_mission_list", 255, "the task list's changes: as many as the task list"},
-    {12408, "delete_list", 255, "the task list's changes: as many as the task list"},
-    {12409, "missions", 255, "the task list's changes: as many as the task list"},
-    {13300, "friend_list", 255,
-     "the friend list: every friend; nothing states a count, so it keeps a bag's one-byte count, "
-     "above the default"},
-    {13369, "black_list", 255, "the blocked players: as the friend list (13300)"},
-    {13519, "guid_roles", 255,
-     "a guild's members; nothing states a count, so it keeps a bag's one-byte count, above the "
-     "default"},
-    {13542, "guid_roles", 255, "a guild's members, as 13519's"},
+    {12400, "mission_list", kListCount,
+     "the task list: every task held; the task table lies outside the shipped design and no "
+     "Part states a count, so it keeps what the list's own 16-bit count holds"},
+    {12401, "missions", kListCount, "the task list's changes: as many as the task list"},
+    {12402, "missions", kListCount, "the task list's changes: as many as the task list"},
+    {12405, "update_mission_list", kListCount, "the task list's changes: as many as the task list"},
+    {12406, "del_mission_list", kListCount, "the task list's changes: as many as the task list"},
+    {12407, "add_mission_list", kListCount, "the task list's changes: as many as the task list"},
+    {12408, "delete_list", kListCount, "the task list's changes: as many as the task list"},
+    {12409, "missions", kListCount, "the task list's changes: as many as the task list"},
+    {13300, "friend_list", kListCount,
+     "the friend list: every friend; no Part or shipped table states a friend limit, so it keeps "
+     "what the list's own 16-bit count holds (the friends are held by role, nothing is drawn "
+     "per entry)"},
+    {13369, "black_list", kListCount, "the blocked players: as the friend list (13300)"},
+    {13519, "guid_roles", kListCount,
+     "a guild's members: as many as the guild's member limit, which the server gives in the "
+     "16-bit max_role_count of 13518 (no shipped table states it by guild level)"},
+    {13542, "guid_roles", kListCount, "a guild's members, as 13519's"},
     {16400, "chengjiu", 1000, "a tab's achievements: every achievement of the category"},
     {16400, "chengjiu_has", 1000,
      "a tab's finished achievements: every achievement of the category"},
@@ -336,11 +339,16 @@ constexpr ServerListCap kCaps[] = {
     {16610, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
     {16611, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
     {17600, "get_day", 256, "the days claimed: numbered by a one-byte day"},
+    {13034, "CengList", 256, "the demon tower's floors: numbered by a one-byte floor (ceng)"},
+    {17110, "target_reward_list", 256,
+     "the registration goals' progress rewards claimed in days 1-7: a one-byte target id each"},
+    {17110, "target_reward_list2", 256,
+     "the registration goals' progress rewards claimed in days 8-14: a one-byte target id each"},
 
     // friends and the guild's event record
-    {13309, "del_list2", 255, "friends removed at once: at most the friend list (13300)"},
-    {13321, "request_list", 255, "the friend requests: as many as the friend list (13300)"},
-    {13322, "add_list", 255, "friends added at once: at most the friend list (13300)"},
+    {13309, "del_list2", kListCount, "friends removed at once: at most the friend list (13300)"},
+    {13321, "request_list", kListCount, "the friend requests: as many as the friend list (13300)"},
+    {13322, "add_list", kListCount, "friends added at once: at most the friend list (13300)"},
     {13586, "msg_list", 20, "the guild event window shows the record's first 20 entries"},
 
     // teams and fights

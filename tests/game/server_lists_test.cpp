@@ -49,6 +49,7 @@
 #include "game/endless/endless_model.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/fate_stone_data.h"
+#include "game/friend/friend_ctrl.h"
 #include "game/server_list_caps.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -841,6 +842,25 @@ TEST_F(ServerListSizesTest, EveryWornPieceChangesInOneFrame) {
     send(10503, R"("code": )" + worn + R"(, "del_ids_arr": )" + entries(kWorn, "item_id"));
     EXPECT_TRUE(bag.getBagItemList(Bag_Code::HERO_EQUIP).empty());
     EXPECT_TRUE(bag.getHeroEquipsByBid(kPartners).empty()) << "the last partner";
+}
+
+// No friend limit is stated: a friend, a request or a blocked player past a bag's 255 is kept.
+TEST_F(ServerListSizesTest, EveryFriendRequestAndBlockedPlayerIsKept) {
+    constexpr int kPlayers = 300;
+    const std::string player = R"("srv_id": "s1_3", "name": "A")";
+    send(13300, R"("friend_list": )" + entries(kPlayers, "rid", player));
+    send(13321, R"("request_list": )" + entries(kPlayers, "rid", player));
+    send(13369, R"("black_list": )" + entries(kPlayers, "rid", player));
+    auto& friends = game::FriendCtrl::getInstance();
+    EXPECT_TRUE(friends.isFriend("s1_3", kPlayers)) << "the last friend";
+    EXPECT_EQ(friends.appCount(), kPlayers);
+    EXPECT_TRUE(friends.isBlack(kPlayers, "s1_3")) << "the last blocked player";
+
+    send(13322,
+         R"("add_list": )" + entries(kPlayers, "rid", player, [](int i) { return 1000 + i; }));
+    EXPECT_TRUE(friends.isFriend("s1_3", 1000 + kPlayers)) << "the last added";
+    send(13309, R"("del_list2": )" + entries(kPlayers, "rid", R"("srv_id": "s1_3")"));
+    EXPECT_FALSE(friends.isFriend("s1_3", kPlayers)) << "the last removed";
 }
 
 // A ranking whose places reach past a hundred keeps them: the quiz's round of 150 players tells
