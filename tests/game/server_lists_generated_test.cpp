@@ -30,6 +30,7 @@
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/ref/ref_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/crossserver/cross_ctrl.h"
 #include "game/daily/daily_ctrl.h"
@@ -389,8 +390,17 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
              "trophy arena",
              [] { game::TrophyArenaCtrl::getInstance().openView(); },
              [] { game::TrophyArenaCtrl::getInstance().closeView(); }},
-            // The bag window is not among them: the main screen's bag button, the one way a player
-            // opens it, is not built, and no built path makes the window.
+            // The bag as a player sees it here: the chat's link window on its bag page, opened by
+            // the chat input's link button. The bag window itself is not among them: the
+            // navigation bar's bag button, the one way a player opens it, is not built, and no
+            // built path makes the window.
+            {{10500, 10501, 10502, 10503, 10508, 10515},
+             "chat link window's bag page",
+             [] {
+                 game::ChatCtrl::getInstance().openChatPanel();
+                 game::RefCtrl::getInstance().openView("chatPanel", engine::Value("goods"));
+             },
+             [] { game::RefCtrl::getInstance().closeView(); }},
         };
         // Every page of the event window, on the holiday the frames name (bid 1): the goals on
         // each, every list of the goals' message on the first (the pages share their cells);
