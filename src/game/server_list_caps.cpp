@@ -31,22 +31,23 @@ namespace {
 //   holiday_list): nothing states how many goals or holidays an event has;
 // - the event pages' items, records and steps (16605, 16626, 16628, 16630 item_list, 16631,
 //   16634, 16635 order_list.item_list, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671,
-//   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110, 17707, 17708, 22000) and the
-//   rewards of an entry (16646, 16648, 19600, 19602 list.reward_list; 19809, 19811);
+//   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110 day_list and shop_limits, 17707,
+//   17708, 22000) and the rewards of an entry (16646, 16648, 19600, 19602 list.reward_list;
+//   19809, 19811);
 // - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
-//   sides and settlements without a stated count (13017, 13028, 13029, 13032, 13034, 13054,
-//   13055, 13058, 13059, 13069, 13072, 13073, 18833, 19812, 21900, 21901, 21903);
+//   sides and settlements without a stated count (13017, 13029, 13032, 13054, 13055,
+//   13058, 13059, 13069, 13072, 13073, 18833, 19812, 21900, 21901, 21903);
 // - the gains and prices of one answer (10305, 10531, 10532, 10584, 12431), the level gifts'
 //   states (10527, 10528, three records by their Part), the compose lists (10523, 10524);
 // - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists
 //   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps and their
 //   servers (18402, 10995), the formations and their places (18700-18713), the battle watch's
 //   fighters (18805), the guild dungeon's and defence's lists (21100, 21101, 21106, 21110,
-//   21111), the fate stones' list (21433), the promotion guide (20022, 20100, 20101), the
-//   beast's attributes, gifts and skills (15801), the auto-fight plans (10642, 10643, 10646),
-//   the quiz's answers (16112, 16114), the lucky wheel's records (11717-11720), the trophy
-//   arena's opponents (11300 pk_show), a couple ranking's roles (12994 rank_list.role_list)
-//   and the chat's line senders (12761, 12766 msg_list.role_list).
+//   21111), the resolved fate stones' echo (21433, which nothing reads), the promotion guide
+//   (20022, 20100, 20101), the beast's attributes, gifts and skills (15801), the auto-fight plans
+//   (10642, 10643, 10646), the quiz's answers (16112, 16114), the lucky wheel's records
+//   (11717-11720), the trophy arena's opponents (11300 pk_show), a couple ranking's roles (12994
+//   rank_list.role_list) and the chat's line senders (12761, 12766 msg_list.role_list).
 
 // A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
 // (11221's worn pieces), or six fate stones.
@@ -339,6 +340,9 @@ constexpr ServerListCap kCaps[] = {
     {16610, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
     {16611, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
     {17600, "get_day", 256, "the days claimed: numbered by a one-byte day"},
+    {13028, "dung_list", 255,
+     "the open dungeons: as many as the answer's one-byte count, which the client stores as the "
+     "entry count"},
     {13034, "CengList", 256, "the demon tower's floors: numbered by a one-byte floor (ceng)"},
     {17110, "target_reward_list", 256,
      "the registration goals' progress rewards claimed in days 1-7: a one-byte target id each"},
