@@ -31,28 +31,36 @@ namespace {
 //   holiday_list): nothing states how many goals or holidays an event has;
 // - the event pages' items, records and steps (16605, 16626, 16628, 16630 item_list, 16631,
 //   16634, 16635 order_list.item_list, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671,
-//   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110, 17707, 17708, 22000) and the
-//   rewards of an entry (16646, 16648, 19600, 19602 list.reward_list; 19809, 19811);
+//   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110 day_list and shop_limits, 17707,
+//   17708, 22000) and the rewards of an entry (16646, 16648, 19600, 19602 list.reward_list;
+//   19809, 19811);
 // - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
-//   sides and settlements without a stated count (13017, 13028, 13029, 13032, 13034, 13054,
-//   13055, 13058, 13059, 13069, 13072, 13073, 18833, 19812, 21900, 21901, 21903);
+//   sides and settlements without a stated count (13017, 13029, 13032, 13054, 13055,
+//   13058, 13059, 13069, 13072, 13073, 18833, 19812, 21900, 21901, 21903);
 // - the gains and prices of one answer (10305, 10531, 10532, 10584, 12431), the level gifts'
 //   states (10527, 10528, three records by their Part), the compose lists (10523, 10524);
 // - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists
 //   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps and their
 //   servers (18402, 10995), the formations and their places (18700-18713), the battle watch's
 //   fighters (18805), the guild dungeon's and defence's lists (21100, 21101, 21106, 21110,
-//   21111), the fate stones' list (21433), the promotion guide (20022, 20100, 20101), the
-//   beast's attributes, gifts and skills (15801), the auto-fight plans (10642, 10643, 10646),
-//   the quiz's answers (16112, 16114), the lucky wheel's records (11717-11720), the trophy
-//   arena's opponents (11300 pk_show), a couple ranking's roles (12994 rank_list.role_list)
-//   and the chat's line senders (12761, 12766 msg_list.role_list).
+//   21111), the resolved fate stones' echo (21433, which nothing reads), the promotion guide
+//   (20022, 20100, 20101), the beast's attributes, gifts and skills (15801), the auto-fight plans
+//   (10642, 10643, 10646), the quiz's answers (16112, 16114), the lucky wheel's records
+//   (11717-11720), the trophy arena's opponents (11300 pk_show), a couple ranking's roles (12994
+//   rank_list.role_list) and the chat's line senders (12761, 12766 msg_list.role_list).
 
 // A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
 // (11221's worn pieces), or six fate stones.
 constexpr size_t kPartners = 255;
 constexpr size_t kWornByPartners = kPartners * 32;
 constexpr size_t kPartnerFateStones = kPartners * 6;
+// A change list whose entries name each its bag: the partners' worn pieces and the cells of
+// every other bag the bag store keeps (fourteen codes beside the worn bag).
+constexpr size_t kOtherBags = 14;
+constexpr size_t kBagCells = 255;
+// What a list's own 16-bit count holds: a list whose entries nothing else bounds.
+constexpr size_t kListCount = 65535;
+constexpr size_t kPiecesOfEveryBag = kWornByPartners + kOtherBags * kBagCells;
 
 constexpr ServerListCap kCaps[] = {
     // dungeon
@@ -152,39 +160,48 @@ constexpr ServerListCap kCaps[] = {
     {10500, "items", kWornByPartners,
      "a bag's changed items: at most its cells, a one-byte volume (10510), which the handler "
      "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
-    {10501, "num_up_arr", 255, "a bag's changed counts: at most its cells, a one-byte volume"},
+    {10501, "num_up_arr", kWornByPartners,
+     "a bag's changed counts: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag changes what a partner bag of partners wears"},
     {10502, "items", kWornByPartners,
      "a bag's whole contents: at most its cells, a one-byte volume (10510), which the handler "
      "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
-    {10503, "del_ids_arr", 255, "a bag's removed items: at most its cells, a one-byte volume"},
-    {10508, "pos_up_arr", 255, "a bag's moved items: at most its cells, a one-byte volume"},
-    {10515, "durable_update", 255,
-     "the worn and bagged pieces whose durability changed: a bag's cells"},
+    {10503, "del_ids_arr", kWornByPartners,
+     "a bag's removed items: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag loses what a partner bag of partners wears"},
+    {10508, "pos_up_arr", kWornByPartners,
+     "a bag's moved items: at most its cells, a one-byte volume (10510), which the handler "
+     "holds a bag to; the partners' worn bag moves what a partner bag of partners wears"},
+    {10515, "durable_update", kPiecesOfEveryBag,
+     "the worn and bagged pieces whose durability changed, each naming its bag: every partner's "
+     "worn pieces and each other bag's one-byte volume of cells, which the handler holds each "
+     "bag to"},
     {10540, "eqm_list", kPartners,
      "the partners whose worn pieces are replaced at once: a partner bag's one-byte volume of "
      "partners (11200)"},
-    {10800, "mail", 255,
-     "the mailbox: every mail held; nothing states a count, so it keeps a bag's one-byte "
-     "count, above the default"},
+    {10800, "mail", kListCount,
+     "the mailbox: every mail held; no Part or shipped table states a mailbox size, so it keeps "
+     "what the list's own 16-bit count holds"},
     {11200, "partner_bag", 255, "the partner bag: every partner, at most its one-byte volume"},
-    {12400, "mission_list", 255,
-     "the task list: every task held; nothing states a count, so it keeps a bag's one-byte "
-     "count, above the default"},
-    {12401, "missions", 255, "the task list's changes: as many as the task list"},
-    {12402, "missions", 255, "the task list's changes: as many as the task list"},
-    {12405, "update_mission_list", 255, "the task list's changes: as many as the task list"},
-    {12406, "del_mission_list", 255, "the task list's changes: as many as the task list"},
-    {12407, "add_mission_list", 255, "the task list's changes: as many as the task list"},
-    {12408, "delete_list", 255, "the task list's changes: as many as the task list"},
-    {12409, "missions", 255, "the task list's changes: as many as the task list"},
-    {13300, "friend_list", 255,
-     "the friend list: every friend; nothing states a count, so it keeps a bag's one-byte count, "
-     "above the default"},
-    {13369, "black_list", 255, "the blocked players: as the friend list (13300)"},
-    {13519, "guid_roles", 255,
-     "a guild's members; nothing states a count, so it keeps a bag's one-byte count, above the "
-     "default"},
-    {13542, "guid_roles", 255, "a guild's members, as 13519's"},
+    {12400, "mission_list", kListCount,
+     "the task list: every task held; the task table lies outside the shipped design and no "
+     "Part states a count, so it keeps what the list's own 16-bit count holds"},
+    {12401, "missions", kListCount, "the task list's changes: as many as the task list"},
+    {12402, "missions", kListCount, "the task list's changes: as many as the task list"},
+    {12405, "update_mission_list", kListCount, "the task list's changes: as many as the task list"},
+    {12406, "del_mission_list", kListCount, "the task list's changes: as many as the task list"},
+    {12407, "add_mission_list", kListCount, "the task list's changes: as many as the task list"},
+    {12408, "delete_list", kListCount, "the task list's changes: as many as the task list"},
+    {12409, "missions", kListCount, "the task list's changes: as many as the task list"},
+    {13300, "friend_list", kListCount,
+     "the friend list: every friend; no Part or shipped table states a friend limit, so it keeps "
+     "what the list's own 16-bit count holds (the friends are held by role, nothing is drawn "
+     "per entry)"},
+    {13369, "black_list", kListCount, "the blocked players: as the friend list (13300)"},
+    {13519, "guid_roles", kListCount,
+     "a guild's members: as many as the guild's member limit, which the server gives in the "
+     "16-bit max_role_count of 13518 (no shipped table states it by guild level)"},
+    {13542, "guid_roles", kListCount, "a guild's members, as 13519's"},
     {16400, "chengjiu", 1000, "a tab's achievements: every achievement of the category"},
     {16400, "chengjiu_has", 1000,
      "a tab's finished achievements: every achievement of the category"},
@@ -323,11 +340,19 @@ constexpr ServerListCap kCaps[] = {
     {16610, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
     {16611, "reward_list", 256, "the lucky box's rewards: numbered by a one-byte id"},
     {17600, "get_day", 256, "the days claimed: numbered by a one-byte day"},
+    {13028, "dung_list", 255,
+     "the open dungeons: as many as the answer's one-byte count, which the client stores as the "
+     "entry count"},
+    {13034, "CengList", 256, "the demon tower's floors: numbered by a one-byte floor (ceng)"},
+    {17110, "target_reward_list", 256,
+     "the registration goals' progress rewards claimed in days 1-7: a one-byte target id each"},
+    {17110, "target_reward_list2", 256,
+     "the registration goals' progress rewards claimed in days 8-14: a one-byte target id each"},
 
     // friends and the guild's event record
-    {13309, "del_list2", 255, "friends removed at once: at most the friend list (13300)"},
-    {13321, "request_list", 255, "the friend requests: as many as the friend list (13300)"},
-    {13322, "add_list", 255, "friends added at once: at most the friend list (13300)"},
+    {13309, "del_list2", kListCount, "friends removed at once: at most the friend list (13300)"},
+    {13321, "request_list", kListCount, "the friend requests: as many as the friend list (13300)"},
+    {13322, "add_list", kListCount, "friends added at once: at most the friend list (13300)"},
     {13586, "msg_list", 20, "the guild event window shows the record's first 20 entries"},
 
     // teams and fights

@@ -30,6 +30,7 @@
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/ref/ref_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/crossserver/cross_ctrl.h"
 #include "game/daily/daily_ctrl.h"
@@ -104,6 +105,10 @@ struct DesignCount {
 const DesignCount kDesignCounts[] = {
     {10500, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
     {10502, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10501, "num_up_arr", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10503, "del_ids_arr", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10508, "pos_up_arr", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {10515, "durable_update", 255, "a bag's cells (the frames' entries name a bag each)"},
     {10540, "eqm_list", 255, "the partners of a partner bag's one-byte volume"},
     {10922, "act_list", 256, "the activity states: as 10924's"},
     {13010, "bids", 0, "a passed dungeon per dungeon of the design",
@@ -124,6 +129,15 @@ const DesignCount kDesignCounts[] = {
      }},
     {16637, "num_list", 1000, "a period's numbers"},
     {17600, "get_day", 256, "days numbered by a one-byte day"},
+    {13028, "dung_list", 255, "the open dungeons: a one-byte count of them"},
+    {13034, "CengList", 256, "floors numbered by a one-byte floor"},
+    {17110, "target_reward_list", 256, "rewards numbered by a one-byte target id"},
+    {17110, "target_reward_list2", 256, "rewards numbered by a one-byte target id"},
+    {13300, "friend_list", 65535, "no friend limit stated: the list's own 16-bit count"},
+    {13309, "del_list2", 65535, "at most the friend list"},
+    {13321, "request_list", 65535, "as many as the friend list"},
+    {13322, "add_list", 65535, "at most the friend list"},
+    {13369, "black_list", 65535, "as the friend list"},
     {19804, "rank_list", 0, "the design's deepest reward band", escortDeepestBand},
     {19902, "rank_list", 255, "a one-byte count of the players in the quiz"},
     {21430, "role_eqm", 6, "the role's six fate stone slots"},
@@ -377,8 +391,17 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
              "trophy arena",
              [] { game::TrophyArenaCtrl::getInstance().openView(); },
              [] { game::TrophyArenaCtrl::getInstance().closeView(); }},
-            // The bag window is not among them: the main screen's bag button, the one way a player
-            // opens it, is not built, and no built path makes the window.
+            // The bag as a player sees it here: the chat's link window on its bag page, opened by
+            // the chat input's link button. The bag window itself is not among them: the
+            // navigation bar's bag button, the one way a player opens it, is not built, and no
+            // built path makes the window.
+            {{10500, 10501, 10502, 10503, 10508, 10515},
+             "chat link window's bag page",
+             [] {
+                 game::ChatCtrl::getInstance().openChatPanel();
+                 game::RefCtrl::getInstance().openView("chatPanel", engine::Value("goods"));
+             },
+             [] { game::RefCtrl::getInstance().closeView(); }},
         };
         // Every page of the event window, on the holiday the frames name (bid 1): the goals on
         // each, every list of the goals' message on the first (the pages share their cells);

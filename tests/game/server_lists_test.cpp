@@ -49,6 +49,7 @@
 #include "game/endless/endless_model.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/fate_stone_data.h"
+#include "game/friend/friend_ctrl.h"
 #include "game/server_list_caps.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -800,6 +801,66 @@ TEST_F(ServerListSizesTest, EveryPartnerKeepsWhatItWears) {
         game::FateStoneCtrl::getInstance().getData().getBagListByCode(Bag_Code::FATESTONE_HEROPACK);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->size(), size_t{kStonePartners * 6});
+}
+
+// Every partner's worn pieces changed in one frame: counted, moved, worn down and removed, each
+// keeps every entry; another bag's overflow in the same frame takes none of them.
+TEST_F(ServerListSizesTest, EveryWornPieceChangesInOneFrame) {
+    namespace Bag_Code = game::BackPackConst::Bag_Code;
+    constexpr int kPartners = 255, kPieces = 6, kWorn = kPartners * kPieces;
+    const std::string worn = std::to_string(Bag_Code::HERO_EQUIP);
+    const auto wearer = [](int i) { return (i + kPieces - 1) / kPieces; };
+    std::string pieces = "[";
+    for (int i = 1; i <= kWorn; ++i)
+        pieces += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                  R"(, "bid": 10001, "quantity": 1, "durable": 100, "pos": )" +
+                  std::to_string((i - 1) % kPieces + 1) + R"(, "hero_bid": )" +
+                  std::to_string(wearer(i)) + "}";
+    send(10502, R"("bag_code": )" + worn + R"(, "items": )" + pieces + "]");
+    auto& bag = game::BackPackCtrl::getInstance().getData();
+    ASSERT_EQ(bag.getBagItemList(Bag_Code::HERO_EQUIP).size(), size_t{kWorn});
+
+    send(10501, R"("code": )" + worn + R"(, "num_up_arr": )" +
+                    entries(kWorn, "item_id", R"("new_qty": 2)"));
+    ASSERT_TRUE(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn));
+    EXPECT_EQ(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn)->quantity, 2) << "the last piece";
+
+    send(10508, R"("code": )" + worn + R"(, "pos_up_arr": )" +
+                    entries(kWorn, "item_id", R"("new_pos": 9)"));
+    EXPECT_EQ(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn)->pos, 9) << "the last piece";
+
+    // The main bag's 300 entries first, past its cells, then every worn piece.
+    const auto otherBagFirst = [](int i) { return i <= 300 ? i : i - 300; };
+    std::string durable = "[";
+    for (int i = 1; i <= 300 + kWorn; ++i)
+        durable += std::string(i > 1 ? "," : "") + R"({"bag_code": )" +
+                   std::to_string(i <= 300 ? Bag_Code::BACKPACK : Bag_Code::HERO_EQUIP) +
+                   R"(, "item_id": )" + std::to_string(otherBagFirst(i)) + R"(, "durable": 7})";
+    send(10515, R"("durable_update": )" + durable + "]");
+    EXPECT_EQ(bag.getBagItemById(Bag_Code::HERO_EQUIP, kWorn)->durable, 7) << "the last piece";
+
+    send(10503, R"("code": )" + worn + R"(, "del_ids_arr": )" + entries(kWorn, "item_id"));
+    EXPECT_TRUE(bag.getBagItemList(Bag_Code::HERO_EQUIP).empty());
+    EXPECT_TRUE(bag.getHeroEquipsByBid(kPartners).empty()) << "the last partner";
+}
+
+// No friend limit is stated: a friend, a request or a blocked player past a bag's 255 is kept.
+TEST_F(ServerListSizesTest, EveryFriendRequestAndBlockedPlayerIsKept) {
+    constexpr int kPlayers = 300;
+    const std::string player = R"("srv_id": "s1_3", "name": "A")";
+    send(13300, R"("friend_list": )" + entries(kPlayers, "rid", player));
+    send(13321, R"("request_list": )" + entries(kPlayers, "rid", player));
+    send(13369, R"("black_list": )" + entries(kPlayers, "rid", player));
+    auto& friends = game::FriendCtrl::getInstance();
+    EXPECT_TRUE(friends.isFriend("s1_3", kPlayers)) << "the last friend";
+    EXPECT_EQ(friends.appCount(), kPlayers);
+    EXPECT_TRUE(friends.isBlack(kPlayers, "s1_3")) << "the last blocked player";
+
+    send(13322,
+         R"("add_list": )" + entries(kPlayers, "rid", player, [](int i) { return 1000 + i; }));
+    EXPECT_TRUE(friends.isFriend("s1_3", 1000 + kPlayers)) << "the last added";
+    send(13309, R"("del_list2": )" + entries(kPlayers, "rid", R"("srv_id": "s1_3")"));
+    EXPECT_FALSE(friends.isFriend("s1_3", kPlayers)) << "the last removed";
 }
 
 // A ranking whose places reach past a hundred keeps them: the quiz's round of 150 players tells

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "base/event_bus.h"
 #include "base/feature_links.h"
@@ -58,14 +59,41 @@ constexpr const char* kSoundPutOn = "c_chuanzhuangbei";
 constexpr const char* kSoundLevUp = "c_fangkui";
 
 // A bag holds at most its one-byte volume of cells (10510); the partners' worn bag holds what
-// every partner wears, which its row bounds.
+// every partner wears, which the list's row bounds.
 constexpr size_t kBagCells = 255;
 
-// The message with its items taken at what the bag it names holds.
+size_t cellsOf(int64_t bag) {
+    return bag == Bag_Code::HERO_EQUIP ? game::kNoDesignCount : kBagCells;
+}
+
+// The message with its list `list` taken at what the bag its field `bagField` names holds.
+Value withBagList(uint32_t number, const Value& msg, const char* bagField, const char* list) {
+    msg.set(list, takeList(number, msg[list], list, cellsOf(msg[bagField].toInt())));
+    return msg;
+}
+
 Value withBagItems(uint32_t number, const Value& msg) {
-    const size_t cells =
-        msg["bag_code"].toInt() == Bag_Code::HERO_EQUIP ? game::kNoDesignCount : kBagCells;
-    msg.set("items", takeList(number, msg["items"], "items", cells));
+    return withBagList(number, msg, "bag_code", "items");
+}
+
+// The changes of many bags in one list, each entry naming its bag: each bag keeps what it
+// holds.
+Value withChangesPerBag(uint32_t number, const Value& msg, const char* list) {
+    std::unordered_map<int64_t, size_t> taken;
+    Value kept = Value::table();
+    size_t dropped = 0;
+    for (const Value& e : takeList(number, msg[list], list)) {
+        const int64_t bag = e["bag_code"].toInt();
+        if (++taken[bag] > cellsOf(bag)) {
+            ++dropped;
+            continue;
+        }
+        kept.append(e);
+    }
+    if (dropped > 0)
+        engine::logWarning("message %u: %zu entries of %s past their bag's cells dropped", number,
+                           dropped, list);
+    msg.set(list, kept);
     return msg;
 }
 
@@ -245,7 +273,7 @@ void BackPackCtrl::handle_10500(const Value& msg) {
 }
 
 void BackPackCtrl::handle_10501(const Value& msg) {
-    if (data) data->updateBagItemsNum(msg);
+    if (data) data->updateBagItemsNum(withBagList(10501, msg, "code", "num_up_arr"));
 }
 
 void BackPackCtrl::handle_10502(const Value& msg) {
@@ -260,11 +288,11 @@ void BackPackCtrl::handle_10502(const Value& msg) {
 }
 
 void BackPackCtrl::handle_10503(const Value& msg) {
-    if (data) data->deleteBagItems(msg);
+    if (data) data->deleteBagItems(withBagList(10503, msg, "code", "del_ids_arr"));
 }
 
 void BackPackCtrl::handle_10508(const Value& msg) {
-    if (data) data->updatePackItemPos(msg);
+    if (data) data->updatePackItemPos(withBagList(10508, msg, "code", "pos_up_arr"));
 }
 
 void BackPackCtrl::handle_10509(const Value& msg) {
@@ -277,7 +305,7 @@ void BackPackCtrl::handle_10510(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10515(const Value& msg) {
-    if (data) data->updateEquipDurable(msg);
+    if (data) data->updateEquipDurable(withChangesPerBag(10515, msg, "durable_update"));
 }
 
 void BackPackCtrl::hander_10540(const Value& msg) {
