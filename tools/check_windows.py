@@ -10,7 +10,7 @@ view tag names) it lies under a dialog of a higher layer, or under one opened af
 z-order, and the touches there are the dialog's.
 
 The windows are the sources of src/ whose file name names such a window (tips, tip, alert,
-less_view, keyboard, number_type, num_bar) and those of a tips/ folder. A site is a call there
+less_view, keyboard, number_type, num_bar, panel, popup, dialog) and those of a tips/ folder. A site is a call there
 of addToLayerByTag, getLayerByName, getLayerByTag or setCommonUIZOrder.
 
 tools/windows_allow.txt keeps the files whose sites place a window no window opens, one a line:
@@ -27,7 +27,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feature_links import strip_comments  # noqa: E402
 
-WINDOW_NAME_RE = re.compile(r"(tips?|alert|less_view|keyboard|number_type|num_bar)")
+WINDOW_NAME_RE = re.compile(r"(tips?|alert|less_view|keyboard|number_type|num_bar|panel|popup|dialog)")
 SITE_RE = re.compile(r"\b(addToLayerByTag|getLayerByName|getLayerByTag|setCommonUIZOrder)\s*\(")
 STRING_RE = re.compile(r'"(?:\\.|[^"\\\n])*"')
 HELPER = "src/common/window_placement.cpp"

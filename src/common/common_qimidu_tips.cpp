@@ -55,9 +55,9 @@ CommonQimiduTips::~CommonQimiduTips() {
     engine::releaseHeld(root_wnd);
 }
 
-void CommonQimiduTips::open() {
+void CommonQimiduTips::open(const engine::Node* opener) {
     if (!engine::isLive(root_wnd) || root_wnd->getParent() != nullptr) return;
-    openAbove(root_wnd, nullptr, services::ViewMgrTag::TOP_TAG);
+    openAbove(root_wnd, opener, services::ViewMgrTag::TOP_TAG);
 }
 
 void CommonQimiduTips::close() {

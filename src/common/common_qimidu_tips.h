@@ -15,7 +15,7 @@ class Scale9Sprite;
 namespace common {
 
 // The fixed box that explains intimacy between friends: a title and two texts on the top
-// layer, closed only with the other tips boxes.
+// layer (or over its opener where that lies higher), closed only with the other tips boxes.
 class CommonQimiduTips : public TipsBox {
   public:
     static constexpr double kWidth = 350;
@@ -25,7 +25,7 @@ class CommonQimiduTips : public TipsBox {
     CommonQimiduTips();
     ~CommonQimiduTips() override;
 
-    void open();
+    void open(const engine::Node* opener = nullptr);
     void close() override;
     // Anchors the box at its top-left corner and puts that corner at (x, y).
     void setPosition(double x, double y) override;

@@ -111,7 +111,7 @@ void CommonSkill::addListener() {
             const Value careerSkills =
                 base::Config::get("RoleCareerSkill")[self->career.value_or(0)];
             CommonTipsManager::getInstance().showSkillTips(skillRecord(*self->bid), careerSkills,
-                                                           sender->getTouchBeganPosition());
+                                                           sender->getTouchBeganPosition(), sender);
         } else if (type == TouchType::ENDED) {
             CommonTipsManager::getInstance().hideTips();
         }

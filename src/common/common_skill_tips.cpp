@@ -151,9 +151,9 @@ void CommonSkillTips::updateVo(const Value& skill, const Value& careerSkills) {
     desc_label->setPosition(20, h - 135);
 }
 
-void CommonSkillTips::open() {
+void CommonSkillTips::open(const engine::Node* opener) {
     if (!engine::isLive(root_wnd) || root_wnd->getParent() != nullptr) return;
-    openAbove(root_wnd, nullptr, services::ViewMgrTag::TOP_TAG);
+    openAbove(root_wnd, opener, services::ViewMgrTag::TOP_TAG);
 }
 
 void CommonSkillTips::close() {

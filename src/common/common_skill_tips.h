@@ -19,7 +19,8 @@ namespace common {
 class RichLabel;
 
 // The tips box of one skill: icon, name, level, kind, cooldown and description, sized to the
-// description. On the top layer until the tips manager's next hideTips.
+// description. On the top layer, or over its opener (the touched cell) where that lies higher,
+// until the tips manager's next hideTips.
 class CommonSkillTips : public TipsBox {
   public:
     static constexpr double kWidth = 320;
@@ -31,7 +32,7 @@ class CommonSkillTips : public TipsBox {
     // A skill record of the skill table and the caller's career skill table (rows by skill
     // group: `type`, `quality`). Nothing without a skill record.
     void updateVo(const engine::Value& skill, const engine::Value& careerSkills);
-    void open();
+    void open(const engine::Node* opener = nullptr);
     void close() override;
     void setPosition(double x, double y) override;
     void setPos(double x, double y);

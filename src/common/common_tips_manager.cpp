@@ -124,18 +124,19 @@ std::shared_ptr<CommonTipsII> CommonTipsManager::showCommonTipsTwo(
     return box;
 }
 
-std::shared_ptr<CommonQimiduTips> CommonTipsManager::showQimiduTips(Vec2 pos) {
+std::shared_ptr<CommonQimiduTips> CommonTipsManager::showQimiduTips(Vec2 pos,
+                                                                    const engine::Node* opener) {
     auto box = CommonQimiduTips::New();
-    box->open();
+    box->open(opener);
     remember(box, pos);
     return box;
 }
 
-TipsBoxPtr CommonTipsManager::showSkillTips(const Value& skill, const Value& careerSkills,
-                                            Vec2 pos) {
+TipsBoxPtr CommonTipsManager::showSkillTips(const Value& skill, const Value& careerSkills, Vec2 pos,
+                                            const engine::Node* opener) {
     auto box = CommonSkillTips::New();
     box->updateVo(skill, careerSkills);
-    box->open();
+    box->open(opener);
     return remember(box, pos);
 }
 
@@ -247,9 +248,14 @@ TipsBoxPtr CommonTipsManager::showActionTreasureRuleTips(const Value& rule, Vec2
     return showLinked("ActionTreasureRuleTips.updateRuleData", {delay, rule}, pos);
 }
 
-TipsBoxPtr CommonTipsManager::showAchieveDescTips(const Value& record, Vec2 pos,
-                                                  const Value& delay) {
-    return showLinked("AchieveDescTips.updateAchieveData", {delay, record}, pos);
+TipsBoxPtr CommonTipsManager::showAchieveDescTips(const Value& record, Vec2 pos, const Value& delay,
+                                                  const engine::Node* opener) {
+    std::vector<Value> args{delay, record};
+    // The link takes the opener as a node object after the record.
+    if (opener)
+        args.push_back(
+            Value::object(std::const_pointer_cast<engine::Node>(opener->shared_from_this())));
+    return showLinked("AchieveDescTips.updateAchieveData", std::move(args), pos);
 }
 
 TipsBoxPtr CommonTipsManager::showPGWarUnionTips(const Value& data, Vec2 pos, const Value& delay) {

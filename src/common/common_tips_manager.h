@@ -41,9 +41,12 @@ class CommonTipsManager : public base::Controller<CommonTipsManager> {
                                                     double fontSize, std::optional<double> delay,
                                                     double maxWidth, const std::string& bgPath,
                                                     const engine::Rect& capInsets);
-    std::shared_ptr<CommonQimiduTips> showQimiduTips(Vec2 pos);
+    // The opener (the touched node) of a box that takes one: the box lies over it.
+    std::shared_ptr<CommonQimiduTips> showQimiduTips(Vec2 pos,
+                                                     const engine::Node* opener = nullptr);
     // The skill box: a skill record and the career skill table of the caller.
-    TipsBoxPtr showSkillTips(const Value& skill, const Value& careerSkills, Vec2 pos);
+    TipsBoxPtr showSkillTips(const Value& skill, const Value& careerSkills, Vec2 pos,
+                             const engine::Node* opener = nullptr);
 
     // ---- boxes of other features (links)
     TipsBoxPtr showHeroSkillTips(const Value& skill, const Value& kind, Vec2 pos,
@@ -79,7 +82,8 @@ class CommonTipsManager : public base::Controller<CommonTipsManager> {
     TipsBoxPtr showMultiTips(const Value& data, Vec2 pos, const Value& delay = {});
     TipsBoxPtr showBattleBuffTips(const Value& fighter, Vec2 pos, const Value& delay = {});
     TipsBoxPtr showActionTreasureRuleTips(const Value& rule, Vec2 pos, const Value& delay = {});
-    TipsBoxPtr showAchieveDescTips(const Value& record, Vec2 pos, const Value& delay = {});
+    TipsBoxPtr showAchieveDescTips(const Value& record, Vec2 pos, const Value& delay = {},
+                                   const engine::Node* opener = nullptr);
     TipsBoxPtr showPGWarUnionTips(const Value& data, Vec2 pos, const Value& delay = {});
     TipsBoxPtr showSoulStarSuitTips(const Value& data, Vec2 pos);
     TipsBoxPtr showGuildCaveTitleTips(const Value& data, Vec2 pos, const Value& delay = {});

@@ -10,6 +10,7 @@
 #include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/window_placement.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/actions_instant.h"
@@ -126,8 +127,8 @@ void ShortcutEquipPanel::build(int64_t slotType, engine::Vec2 position) {
     list = createScrollView(316, 81, 10, 69, nullptr, engine::ScrollView::Direction::HORIZONTAL);
     panel->addChild(list);
 
-    services::ViewManager::getInstance().addToLayerByTag(shared_from_this(),
-                                                         services::ViewMgrTag::TOP_TAG);
+    // Over everything the top layer shows, as the windows opened before it.
+    openAbove(shared_from_this(), nullptr, services::ViewMgrTag::TOP_TAG);
     fill();
 }
 

@@ -62,6 +62,10 @@ class WindowsCheck(unittest.TestCase):
             "src/common/buy_alert.cpp": (Z_BY_HAND, 5, "setCommonUIZOrder"),
             "src/common/numerickeyboard.cpp": (BY_HAND, 3, "getLayerByName"),
             "src/game/daily/daily_tip.cpp": (SCREEN, 2, "addToLayerByTag"),
+            # Windows named for what they are, not for a tips box.
+            "src/common/shortcut_equip_panel.cpp": (SCREEN, 2, "addToLayerByTag"),
+            "src/game/guild/guild_invite_popup.cpp": (BY_HAND, 3, "getLayerByName"),
+            "src/game/mail/mail_read_dialog.cpp": (Z_BY_HAND, 5, "setCommonUIZOrder"),
         }
         for path, (code, line, call) in cases.items():
             with self.subTest(path):

@@ -9,6 +9,7 @@
 #include "common/path_tool.h"
 #include "common/skeleton_effect.h"
 #include "common/spine_pool.h"
+#include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/chengjiu_tables.h"
 #include "config/world_table_support.h"
@@ -151,7 +152,7 @@ void AchieveCtrl::fillOwnLinks() {
     FeatureLinks::fill("AchieveDescTips.updateAchieveData", [](const std::vector<Value>& a) {
         const double delay = !a.empty() && a[0].isNumber() ? a[0].toNumber() : 10;
         auto tips = AchieveDescTips::New(delay);
-        tips->open();
+        tips->open(common::TipsHelp::openerArg(a, 2).get());
         tips->updateAchieveData(a.size() > 1 ? a[1] : Value());
         return Value::object(std::shared_ptr<common::TipsBox>(tips));
     });

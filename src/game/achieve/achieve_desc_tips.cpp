@@ -94,8 +94,8 @@ void AchieveDescTips::registerEvents() {
     });
 }
 
-void AchieveDescTips::open() {
-    common::openAbove(bg_root, nullptr, services::ViewMgrTag::TOP_TAG);
+void AchieveDescTips::open(const engine::Node* opener) {
+    common::openAbove(bg_root, opener, services::ViewMgrTag::TOP_TAG);
     bg_root->stopAllActions();
     common::delayRun(bg_root, delay, [] { common::CommonTipsManager::getInstance().hideTips(); });
 }

@@ -26,7 +26,7 @@ class AchieveDescTips : public common::TipsBox,
 
     static std::shared_ptr<AchieveDescTips> New(double delay = 10);
 
-    void open();
+    void open(const engine::Node* opener = nullptr);
     void updateAchieveData(const engine::Value& record);
     void close() override;
     void setPosition(double x, double y) override;

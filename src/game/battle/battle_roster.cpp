@@ -114,15 +114,22 @@ void Battle::dropLongFallen() {
         if (f->is_die) fallen.push_back(f.get());
     auto excess = static_cast<int64_t>(fallen.size()) - BattleConf::MAX_FALLEN;
     if (excess <= 0) return;
-    // A running play may still revive one of its targets.
+    // A running play, or one of the round still to come (a summon lands mid-round), may still
+    // revive one of its targets.
     std::set<int64_t> targets;
-    for (const auto& [id, f] : all_obj) {
-        const FighterChain* c = chains_.find(id);
-        if (!c || !c->play_order_index) continue;
-        const Value& shares = c->attack_info["magic_play"];
+    const auto targetsOf = [&targets](const Value& play) {
+        const Value& shares = play["magic_play"];
         for (int64_t i = 1; i <= shares.size(); ++i)
             targets.insert(shares[i]["target_id"].toInt(0));
+    };
+    for (const auto& [id, f] : all_obj) {
+        const FighterChain* c = chains_.find(id);
+        if (c && c->play_order_index) targetsOf(c->attack_info);
     }
+    for (const Value& play : rounds_.round_data)
+        targetsOf(play);
+    for (const Value& play : rounds_.round_data_tmp)
+        targetsOf(play);
     std::sort(fallen.begin(), fallen.end(),
               [](const BattleRole* a, const BattleRole* b) { return a->fell < b->fell; });
     std::vector<int64_t> leaving;

@@ -367,6 +367,41 @@ TEST_F(WindowsAboveTest, TheWaysToEarnAShortCurrencyLieOverTheRenameCard) {
     card->close();
 }
 
+// The use of a priced gift in a currency the player lacks, touched in the gift's tips: the ways
+// to earn it lie over the tips, which stay open.
+TEST_F(WindowsAboveTest, TheWaysToEarnAGiftsShortCurrencyLieOverItsTips) {
+    play(R"([{"send": 10302, "fields": {"lev": 50, "gold": 500, "coin": 10}}])");
+    Value cost = Value::table();
+    cost.set("coin", 100);
+    Value row = Value::table();
+    row.set("begin_time", Value::table());
+    row.set("end_time", Value::table());
+    row.set("cost", Value::array({cost}));
+    Value gifts = Value::table();
+    gifts.set(kGift, row);
+    base::Config::set("ItemGift", gifts);
+    item(kGift);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        // As a window's held item opens them (BackPackCtrl::openGoodsTips).
+        const auto tips = game::GoodsTips::New();
+        tips->setDataVo(bagItem(90, kGift, 1), true, true, Value::table());
+        ASSERT_TRUE(tips->isOpen() && tips->use_btn);
+        tap(*tips->use_btn->getRoot());
+        const engine::Node* ways =
+            findDeep(*services::ViewManager::getInstance().getMainScene(), "assets_less_view");
+        ASSERT_TRUE(ways) << "no ways to earn";
+        EXPECT_TRUE(drawnAbove(*ways, *tips->root_wnd));
+        EXPECT_TRUE(tips->isOpen());
+        EXPECT_EQ(sent(10505), 0u) << "nothing is opened";
+        tapAt({5, 5});  // outside its panel
+        EXPECT_FALSE(
+            findDeep(*services::ViewManager::getInstance().getMainScene(), "assets_less_view"))
+            << "the touch was the ways to earn's";
+        if (tips->isOpen()) tips->close();
+    }
+}
+
 // Without an opener the shortage window lies over the screens of the view layer opened before.
 TEST_F(WindowsAboveTest, AShortageWindowFromAScreenLiesOverIt) {
     barOnAScreen();

@@ -280,4 +280,34 @@ TEST_F(LongFightTest, AKeptFallenFighterRevivesAndOneThatLeftEntersAnew) {
     EXPECT_EQ(sent(20014), 6u);
 }
 
+// A summon in the middle of a round makes room while a later play of that round still names
+// the oldest fallen: that one stays for the play that revives it.
+TEST_F(LongFightTest, AFallenFighterALaterPlayOfTheRoundRevivesStaysThroughAMidRoundSummon) {
+    play(kFightData);
+    run(0.5);
+    for (int64_t no = 1; no <= 5; ++no)
+        wave(no);
+    const game::BattleRole* oldest = nullptr;
+    for (const auto& [id, f] : battle.all_obj)
+        if (f->is_die && (!oldest || f->fell < oldest->fell)) oldest = f.get();
+    ASSERT_NE(oldest, nullptr);
+    ASSERT_GE(fallen(), game::BattleConf::MAX_FALLEN) << "a newcomer makes room";
+    const int64_t revived = oldest->id;
+    const int64_t newcomer = firstOf(6);
+    play(R"([{"send": 20013, "fields": {"round": 6, "round_wave": 6, "time": 5}}])");
+    run(2);
+    play(R"([{"send": 20012, "fields": {"round": 6, "skill_play": [
+      {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [)" +
+         share(2, false) + R"(], "summon_play": [)" + monster(newcomer, 5) + R"(]},
+      {"order": 2, "user_id": 2, "skill_id": 10101, "magic_play": [)" +
+         share(revived, false) + "]}]}}]");
+    run(6);
+    ASSERT_NE(battle.fighter(newcomer), nullptr) << "the summon came in";
+    const game::BattleRole* back = battle.fighter(revived);
+    ASSERT_NE(back, nullptr) << "kept for the play that revives it";
+    EXPECT_FALSE(back->is_die);
+    EXPECT_NE(back->root(), nullptr) << "on the screen";
+    EXPECT_EQ(sent(20014), 6u) << "the round was played";
+}
+
 }  // namespace

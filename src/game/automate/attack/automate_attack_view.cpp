@@ -317,10 +317,13 @@ void AutomateAttackView::onLeftTouch(size_t index, engine::Widget* sender,
         dalayClickState = 0;
         const std::weak_ptr<AutomateAttackView> weak = shared_from_this();
         const engine::Vec2 at = sender->getTouchBeganPosition();
-        auto press = engine::Sequence::create(
-            {engine::DelayTime::create(kLongPress), engine::CallFunc::create([weak, index, at] {
-                 if (auto self = weak.lock()) self->showSkillTips(index, at);
-             })});
+        const std::weak_ptr<engine::Node> cell = sender->shared_from_this();
+        auto press =
+            engine::Sequence::create({engine::DelayTime::create(kLongPress),
+                                      engine::CallFunc::create([weak, index, at, cell] {
+                                          if (auto self = weak.lock())
+                                              self->showSkillTips(index, at, cell.lock().get());
+                                      })});
         press->setTag(kLongPressTag);
         sender->runAction(press);
         return;
@@ -335,12 +338,12 @@ void AutomateAttackView::onLeftTouch(size_t index, engine::Widget* sender,
     clickLeftSkill(index);
 }
 
-void AutomateAttackView::showSkillTips(size_t index, engine::Vec2 at) {
+void AutomateAttackView::showSkillTips(size_t index, engine::Vec2 at, const engine::Node* cell) {
     if (index >= careerSkillArys.size()) return;
     dalayClickState = 1;
     const int64_t career = RoleCtrl::getInstance().getSelfRoleVo()["career"].toInt(0);
     common::CommonTipsManager::getInstance().showSkillTips(
-        careerSkillArys[index].config, base::Config::get("RoleCareerSkill")[career], at);
+        careerSkillArys[index].config, base::Config::get("RoleCareerSkill")[career], at, cell);
 }
 
 void AutomateAttackView::clickLeftSkill(size_t index) {

@@ -91,7 +91,8 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
     void createLeftCareerSkill();
     void createOrderSkillLists();
     void showLeftSkillsCd();
-    void showSkillTips(size_t index, engine::Vec2 at);
+    // Over the touched cell.
+    void showSkillTips(size_t index, engine::Vec2 at, const engine::Node* cell);
     Working* current();
 
     AutomateCtrl& ctrl;

@@ -637,7 +637,9 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
             if (!cost.isNumber()) return std::nullopt;
             return PaidRequests::Quote{cost.toInt(), {bid, code}};
         };
-        if (common::isMoneyIn(code, amount)) {
+        // The ways to earn a short currency lie over the tips the use was touched in.
+        const auto useBtn = host.useButton ? host.useButton() : nullptr;
+        if (common::isMoneyIn(code, amount, false, {}, useBtn ? useBtn->getRoot() : nullptr)) {
             const std::string text = common::StringFormat(
                 "是否花费<div fontcolor={0}>{1}<img src='{2}' scale=0.35 /></div>开启{3}？",
                 {Value(palette(309)), amount, Value(common::PathTool::getCommonRes(name.asText())),
