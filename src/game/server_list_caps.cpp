@@ -29,20 +29,26 @@ namespace {
 //   effect_type_per);
 // - a holiday's goals (16603, 16620 aim_list) and the holidays of a group (16601, 16602, 16620
 //   holiday_list): nothing states how many goals or holidays an event has;
-// - the event pages' items, records and steps (16605, 16626, 16628, 16630 item_list, 16631,
+// - the event pages' items, records and steps (16626, 16628, 16630 item_list, 16631,
 //   16634, 16635 order_list.item_list, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671,
 //   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110 day_list and shop_limits, 17707,
 //   17708, 22000) and the rewards of an entry (16646, 16648, 19600, 19602 list.reward_list;
 //   19809, 19811);
 // - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
 //   sides and settlements without a stated count (13017, 13029, 13032, 13054, 13055,
-//   13058, 13059, 13069, 13072, 13073, 18833, 19812, 21900, 21901, 21903);
+//   13058, 13059, 13069, 13072, 13073, 18833, 19812);
+// - the devil train's guards (21900, 21903 mon_list: the guards of a design table the client
+//   does not ship), its war zones (21901 group_list: rows of the war-zone table) and a team's
+//   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere);
 // - the gains and prices of one answer (10305, 10531, 10532, 10584, 12431), the level gifts'
 //   states (10527, 10528, three records by their Part), the compose lists (10523, 10524);
 // - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists
-//   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps and their
-//   servers (18402, 10995), the formations and their places (18700-18713), the battle watch's
-//   fighters (18805), the guild dungeon's and defence's lists (21100, 21101, 21106, 21110,
+//   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps (18402
+//   step_list: the design's steps, five in GroupControl) with a step's servers and first-kill
+//   team (srv_list, role_list: nothing counts a group's servers) and 10995's servers, the
+//   formations and their places (18700-18713), the battle watch's fighters (18805), the guild
+//   defence's week (21100, 21101: seven days), its side-data patches (21106: one per key) and
+//   its skill counts, one per row of GuildDungeonShop (21110,
 //   21111), the resolved fate stones' echo (21433, which nothing reads), the promotion guide
 //   (20022, 20100, 20101), the beast's attributes, gifts and skills (15801), the auto-fight plans
 //   (10642, 10643, 10646), the quiz's answers (16112, 16114), the lucky wheel's records
@@ -98,7 +104,13 @@ constexpr ServerListCap kCaps[] = {
     {16603, "rank_list", 300,
      "a holiday's ranking: the largest page that reads it, the VIP-today list, holds 300 entries "
      "(the marriage page 200, a hundred couples)"},
+    {16605, "status", kListCount,
+     "the open states: one per holiday the client asks (ActionCtrl::allActionBids), which the "
+     "handler reads as it keeps them; the gate holds what the list's count does"},
     {16620, "holiday_list.aim_list.item_list", 20, "a goal's rewards, as 16603's"},
+    {16620, "holiday_list.rank_list", 300,
+     "a holiday's ranking, as 16603's: a record of a page that gathers none reaches that page as "
+     "its 16603 record does, so the largest page that reads a ranking (300) holds here too"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
     {16665, "record_list", 15, "the firecracker tower's record lines"},
@@ -473,6 +485,10 @@ constexpr ServerListCap kCaps[] = {
     {21202, "rank_list", 255, "the guild defence cross ranking: a page of a one-byte row count"},
     {21307, "gain", 50, "the sweep settlement's cells"},
     {21307, "items", 50, "the sweep settlement's cells"},
+    {21901, "group_list.team_list", 255,
+     "a guard's board in a war zone: its teams are counted (21900 team_num of tot_num) and the "
+     "own team numbered (my_index) by one byte, and the own rank counts the whole board; the "
+     "board's scroll view recycles its rows"},
 };
 
 }  // namespace

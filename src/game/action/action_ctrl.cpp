@@ -298,8 +298,10 @@ void ActionCtrl::on16605(const Value& msg) {
     const MessageFields fields(16605, msg);
     const Value* status = fields.find("status");
     if (!status) return;
+    // One state per holiday asked: every event's open flag rides on this one answer.
+    const TakenList taken = takeList(16605, *status, "status", allActionBids().size());
     std::vector<HolidayOpenState> states;
-    for (const Value& e : status->elements()) {
+    for (const Value& e : taken) {
         if (!e.isTable()) {
             engine::logError("16605: a state that is not a record; passed over");
             continue;
