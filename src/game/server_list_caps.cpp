@@ -53,7 +53,15 @@ namespace {
 //   (20022, 20100, 20101), the beast's attributes, gifts and skills (15801), the auto-fight plans
 //   (10642, 10643, 10646), the quiz's answers (16112, 16114), the lucky wheel's records
 //   (11717-11720), the trophy arena's opponents (11300 pk_show), a couple ranking's roles (12994
-//   rank_list.role_list) and the chat's line senders (12761, 12766 msg_list.role_list).
+//   rank_list.role_list) and the chat's line senders (12761, 12766 msg_list.role_list);
+// - the role's buffs and their effects (10301 buffs, buffs.effect): no Part or table states how
+//   many a role carries at once;
+// - the prices of 10560 (args): one for each item the cost view asked about, its few short
+//   materials;
+// - the demon tower's floor bosses (13032 BossList), of which the side bar shows the first; the
+//   four-door floors' entries (13073 floor_count), four floors by their Part;
+// - the endless trial's team formations (13250 info_list) and a line-up's cheer partners (14009
+//   cheer_hero): nothing states a count, and the formation board draws its own places.
 
 // A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
 // (11221's worn pieces), or six fate stones.
@@ -195,6 +203,12 @@ constexpr ServerListCap kCaps[] = {
      "the mailbox: every mail held; no Part or shipped table states a mailbox size, so it keeps "
      "what the list's own 16-bit count holds"},
     {11200, "partner_bag", 255, "the partner bag: every partner, at most its one-byte volume"},
+    {11207, "lev_list", kPartners,
+     "the partners whose level changed: at most a partner bag's one-byte volume (11200)"},
+    {11209, "lift_list", kPartners,
+     "the partners whose lifetime changed: at most a partner bag's one-byte volume (11200)"},
+    {11223, "power_list", kPartners,
+     "the partners whose power changed: at most a partner bag's one-byte volume (11200)"},
     {12400, "mission_list", kListCount,
      "the task list: every task held; the task table lies outside the shipped design and no "
      "Part states a count, so it keeps what the list's own 16-bit count holds"},
