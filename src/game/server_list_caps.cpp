@@ -35,8 +35,8 @@ namespace {
 //   17708, 22000) and the rewards of an entry (16646, 16648, 19600, 19602 list.reward_list;
 //   19809, 19811);
 // - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
-//   sides and settlements without a stated count (13017, 13029, 13032, 13054, 13055,
-//   13058, 13059, 13069, 13072, 13073, 18833, 19812);
+//   sides and settlements without a stated count (13017, 13029, 13054, 13055, 13058, 13059,
+//   13069, 13072, 18833, 19812);
 // - the devil train's guards (21900, 21903 mon_list: the guards of a design table the client
 //   does not ship), its war zones (21901 group_list: rows of the war-zone table) and a team's
 //   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere);
