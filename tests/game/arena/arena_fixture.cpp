@@ -1,7 +1,5 @@
 #include "game/arena/arena_fixture.h"
 
-#include <fstream>
-
 #include "base/lazy_loader.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/arena/trophy_arena_events.h"
@@ -69,19 +67,6 @@ void ArenaFightTest::fightToTheEnd(bool won) {
     play(battle_testing::kFightData);
     run(0.2);
     play(std::string(R"([{"send": 20020, "fields": {"result": )") + (won ? "1" : "0") + "}}]");
-}
-
-void writePng(const std::filesystem::path& file, uint32_t width, uint32_t height) {
-    unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
-                           0x49, 0x48, 0x44, 0x52, 0,    0,    0,    0,    0,    0,    0,    0,
-                           0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
-                           0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
-        png[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
-    }
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof(png));
 }
 
 std::string arenaState(int64_t trophy, int64_t times) {

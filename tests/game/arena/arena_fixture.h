@@ -9,6 +9,7 @@
 #include "game/battle/fighter_fixture.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace arena_testing {
 
@@ -58,7 +59,7 @@ class ArenaFightTest : public battle_testing::BattleScriptTest, public ArenaWatc
 };
 
 // A PNG header of the given size at `file`: enough for the texture cache to read the size.
-void writePng(const std::filesystem::path& file, uint32_t width, uint32_t height);
+using testing_support::writePng;
 
 // An 11300 answer with the trophies and the challenges left.
 std::string arenaState(int64_t trophy, int64_t times = 5);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "game/chat/window_fixture.h"
 #include "game/setting/set_ctrl.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -28,19 +28,7 @@ using game::ChatCtrl;
 using game::VoiceMgr;
 namespace Channel = game::ChatConst::Channel;
 
-// A PNG header of the given size: enough for the texture cache to read the size.
-void writePng(const std::filesystem::path& file, uint32_t width, uint32_t height) {
-    unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D,
-                           0x49, 0x48, 0x44, 0x52, 0,    0,    0,    0,    0,    0,    0,    0,
-                           0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
-                           0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
-        png[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
-    }
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof(png));
-}
+using testing_support::writePng;
 
 // What other players send, over the real receive path, with the chat windows open.
 class HostileChatTest : public chat_testing::WindowTest {
