@@ -16,52 +16,65 @@ namespace {
 // default has a row: what the player holds (bags, worn pieces, mail, friends, guild members,
 // tasks, achievements, heroes and partners), the progress lists, the rankings, the auction.
 //
-// The lists that take the default, because no source states a count for them:
+// The lists that take the default, because no source states a count for them, by where they
+// travel.
+//
+// Items, partners and the role's records:
 // - the attribute lists inside an item or a partner record (attrs_ext, attrs_ext_list and its
 //   attr, attrs_ext_one_list and its attr_one_list, jewel_list, str_ext_list; a partner's
 //   aptitude, ext, skill, jindan_skill, talisman_skill and partner_attr), wherever the record
 //   travels (10500, 10502, 10526, 10540, 10543, 10599, 11200, 11201, 11221, 21430 ...): the
 //   design names no count of extra attributes, and a tips frame lists what an item has;
-// - the keyed arguments of goals, activities and events (int_args, args, arg_list, init_args:
-//   10922-10925, 13002, 13401, 16603, 16620): a goal reads the keys it knows;
-// - the looks a fighter or a summon plays (animate_res, specials: 10959, 20010, 20012, 20013,
-//   20015) and a round's magic (20012, 20013), the effect lists of events (item_effect_list,
-//   effect_type_per);
+// - the role's buffs and their effects (10301 buffs, buffs.effect): no Part or table states how
+//   many a role carries at once;
+// - the looks a fighter or a summon plays (animate_res, specials: 10959).
+//
+// Goals' arguments, dungeons and maps:
+// - the keyed arguments of goals and activities (int_args, args, arg_list, init_args:
+//   10922-10925, 13002, 13401): a goal reads the keys it knows;
+// - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
+//   sides and settlements without a stated count (13017, 13029, 13054, 13055, 13058, 13059,
+//   13069, 13072, 18833, 19812);
+// - the demon tower's floor bosses (13032 BossList), of which the side bar shows the first; the
+//   four-door floors' entries (13073 floor_count), four floors by their Part;
+// - the devil train's guards (21900, 21903 mon_list: the guards of a design table the client
+//   does not ship), its war zones (21901 group_list: rows of the war-zone table) and a team's
+//   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere).
+//
+// Event pages:
 // - a holiday's goals (16603, 16620 aim_list) and the holidays of a group (16601, 16602, 16620
-//   holiday_list): nothing states how many goals or holidays an event has;
+//   holiday_list): nothing states how many goals or holidays an event has; the keyed arguments
+//   of a holiday and its goals (16603, 16620 int_args) and the effect lists of events
+//   (item_effect_list, effect_type_per);
 // - the event pages' items, records and steps (16626, 16628, 16630 item_list, 16631,
 //   16634, 16635 order_list.item_list, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671,
 //   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110 day_list and shop_limits, 17707,
 //   17708, 22000) and the rewards of an entry (16646, 16648, 19600, 19602 list.reward_list;
 //   19809, 19811);
-// - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
-//   sides and settlements without a stated count (13017, 13029, 13054, 13055, 13058, 13059,
-//   13069, 13072, 18833, 19812);
-// - the devil train's guards (21900, 21903 mon_list: the guards of a design table the client
-//   does not ship), its war zones (21901 group_list: rows of the war-zone table) and a team's
-//   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere);
+// - the quiz's answers (16112, 16114), the lucky wheel's records (11717-11720).
+//
+// The rest:
 // - the gains and prices of one answer (10305, 10531, 10532, 10584, 12431), the level gifts'
 //   states (10527, 10528, three records by their Part), the compose lists (10523, 10524);
+// - the prices of 10560 (args): one for each item the cost view asked about, its few short
+//   materials;
 // - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists
 //   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps (18402
 //   step_list: the design's steps, five in GroupControl) with a step's servers and first-kill
 //   team (srv_list, role_list: nothing counts a group's servers) and 10995's servers, the
 //   formations and their places (18700-18713), the battle watch's fighters (18805), the guild
 //   defence's week (21100, 21101: seven days), its side-data patches (21106: one per key) and
-//   its skill counts, one per row of GuildDungeonShop (21110,
-//   21111), the resolved fate stones' echo (21433, which nothing reads), the promotion guide
-//   (20022, 20100, 20101), the beast's attributes, gifts and skills (15801), the auto-fight plans
-//   (10642, 10643, 10646), the quiz's answers (16112, 16114), the lucky wheel's records
-//   (11717-11720), the trophy arena's opponents (11300 pk_show), a couple ranking's roles (12994
+//   its skill counts, one per row of GuildDungeonShop (21110, 21111), the resolved fate stones'
+//   echo (21433, which nothing reads), the promotion guide (20022, 20100, 20101), the beast's
+//   attributes, gifts and skills (15801), the auto-fight plans (10642, 10643, 10646), the
+//   trophy arena's opponents (11300 pk_show), a couple ranking's roles (12994
 //   rank_list.role_list) and the chat's line senders (12761, 12766 msg_list.role_list);
-// - the role's buffs and their effects (10301 buffs, buffs.effect): no Part or table states how
-//   many a role carries at once;
-// - the prices of 10560 (args): one for each item the cost view asked about, its few short
-//   materials;
-// - the demon tower's floor bosses (13032 BossList), of which the side bar shows the first; the
-//   four-door floors' entries (13073 floor_count), four floors by their Part;
 // - the endless trial's team formations (13250 info_list) and a line-up's cheer partners (14009
 //   cheer_hero): nothing states a count, and the formation board draws its own places.
+//
+// The battle's rounds:
+// - the looks a fighter or a summon plays (animate_res, specials: 20010, 20012, 20013, 20015)
+//   and a round's magic (20012, 20013).
 
 // A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
 // (11221's worn pieces), or six fate stones.
@@ -503,6 +516,16 @@ constexpr ServerListCap kCaps[] = {
      "a guard's board in a war zone: its teams are counted (21900 team_num of tot_num) and the "
      "own team numbered (my_index) by one byte, and the own rank counts the whole board; the "
      "board's scroll view recycles its rows"},
+
+    // items, partners and the role's records (raised from the default)
+
+    // goals' arguments, dungeons and maps (raised from the default)
+
+    // event pages (raised from the default)
+
+    // the rest (raised from the default)
+
+    // the battle's rounds (raised from the default)
 };
 
 }  // namespace

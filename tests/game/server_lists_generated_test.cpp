@@ -191,6 +191,16 @@ const DesignCount kDesignCounts[] = {
      [] { return growthLooks(config::GrowthSystem::Spirit); }},
     {21600, "surface_star", 0, "one star per spirit artifact stage and look of the design",
      [] { return growthLooks(config::GrowthSystem::Spirit); }},
+
+    // items, partners and the role's records
+
+    // goals' arguments, dungeons and maps
+
+    // event pages
+
+    // the rest
+
+    // the battle's rounds
 };
 
 const DesignCount* sourceOf(uint32_t number, const std::string& path) {
