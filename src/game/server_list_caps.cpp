@@ -73,8 +73,17 @@ namespace {
 //   cheer_hero): nothing states a count, and the formation board draws its own places.
 //
 // The battle's rounds:
-// - the looks a fighter or a summon plays (animate_res, specials: 20010, 20012, 20013, 20015)
-//   and a round's magic (20012, 20013).
+// - the looks a fighter or a summon plays (animate_res: 20010, 20012, 20013, 20015): each fills
+//   one of the look slots the fighter record names (nine parts by ant_id and the whole body),
+//   a later one for a slot replacing the earlier, so a server sends one a slot;
+// - a target share's magic records (20012, 20013 magic_list): the changes one play makes to one
+//   target, each a magic of the play's skill or a buff it sets off (SkillMagic, which the
+//   client does not ship), and the extra effect texts of a magic record (effect_list): rows of
+//   FabaoEffectDesc, which the client does not ship either; nothing states a count of them;
+// - a magic record's replaced values (change_list): two by their keys, the percentage (1) and
+//   the plain value (2);
+// - the own fighter's cooldowns (20012 cooldown): one per skill of the own fighter (its
+//   skills, 20010), which the fighter's rows hold at 50.
 
 // A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
 // (11221's worn pieces), or six fate stones.
@@ -526,6 +535,17 @@ constexpr ServerListCap kCaps[] = {
     // the rest (raised from the default)
 
     // the battle's rounds (raised from the default)
+    {20010, "specials", 256, "a fighter's special codes: one per one-byte key"},
+    {20012, "skill_play", 256, "a round's plays: numbered by the play's one-byte order"},
+    {20012, "magic_play", 30 * 256,
+     "a play's target shares: one per fighter of a fight's places (30, as its fighter rows) at "
+     "each step of the share's one-byte order"},
+    {20012, "specials", 256, "a fighter's special codes: one per one-byte key"},
+    {20013, "magic_play", 30 * 256,
+     "the round start's target shares: one per fighter of a fight's places (30) at each step of "
+     "the share's one-byte order"},
+    {20013, "specials", 256, "a fighter's special codes: one per one-byte key"},
+    {20015, "specials", 256, "a fighter's special codes: one per one-byte key"},
 };
 
 }  // namespace

@@ -201,6 +201,13 @@ const DesignCount kDesignCounts[] = {
     // the rest
 
     // the battle's rounds
+    {20010, "specials", 256, "special codes: one per one-byte key"},
+    {20012, "skill_play", 256, "plays numbered by a one-byte order"},
+    {20012, "magic_play", 30 * 256, "a share per fighter place and step of a one-byte order"},
+    {20012, "specials", 256, "special codes: one per one-byte key"},
+    {20013, "magic_play", 30 * 256, "a share per fighter place and step of a one-byte order"},
+    {20013, "specials", 256, "special codes: one per one-byte key"},
+    {20015, "specials", 256, "special codes: one per one-byte key"},
 };
 
 const DesignCount* sourceOf(uint32_t number, const std::string& path) {
