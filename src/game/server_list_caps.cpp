@@ -82,8 +82,11 @@ namespace {
 //   FabaoEffectDesc, which the client does not ship either; nothing states a count of them;
 // - a magic record's replaced values (change_list): two by their keys, the percentage (1) and
 //   the plain value (2);
-// - the own fighter's cooldowns (20012 cooldown): one per skill of the own fighter (its
-//   skills, 20010), which the fighter's rows hold at 50.
+// - a fighter's skills (skills: 20010, 20012, 20013, 20015): what a player, partner or monster
+//   has learned; the career, partner and monster tables that list them are not shipped and no
+//   Part counts them, and the skill bar gives buttons to the first its slots hold;
+// - the own fighter's cooldowns (20012 cooldown): one per skill it has, as its skills; and the
+//   skills replaced during the fight (20035 cooldown): one for each cooldown held, at most.
 
 // A partner bag's one-byte volume (11200) of partners, each wearing what a shown partner does
 // (11221's worn pieces), or six fate stones.
@@ -410,13 +413,8 @@ constexpr ServerListCap kCaps[] = {
      "the own team's members: a team's largest size, as the demon tower's"},
     {20010, "fighter_info_list", 30, "the fighters of a fight: the places of both sides, as 20015"},
     {20010, "order_list", 30, "the fighters' order: one entry per fighter"},
-    {20010, "fighter_info_list.skills", 50,
-     "a fighter's skills: the own fighter's skill buttons, as 20035's cooldown"},
     {20012, "skill_play.summon_play", 30, "the fighters a round brings in, as 20013"},
-    {20012, "skill_play.summon_play.skills", 50, "a fighter's skills, as 20010's"},
-    {20013, "summon_play.skills", 50, "a fighter's skills: the own fighter's skill buttons"},
     {20013, "order_list", 30, "the fighters' order: one entry per fighter"},
-    {20015, "fighter_list.skills", 50, "a fighter's skills: the own fighter's skill buttons"},
 
     // anniversary wheel
     {16661, "times_reward", 10,
@@ -510,7 +508,6 @@ constexpr ServerListCap kCaps[] = {
      "the balloon quiz's round ranking: a one-byte count of players (role_num)"},
     {20013, "summon_play", 30, "the fighters a round brings in: the places of both sides"},
     {20015, "fighter_list", 30, "the fighters joining a fight: the places of both sides"},
-    {20035, "cooldown", 50, "the own side's changed skills: a skill button each"},
     {20601, "item_list", 50, "the sky gifts held"},
     {21104, "mon_list", 200, "the guild defence's monsters"},
     {21107, "list", 100, "the guild dungeon's weekly targets, at run time"},

@@ -304,6 +304,7 @@ void BattleView::createUI(const Value& fightData, const Value& roleVo) {
     fabao_set_fun = {};
     skill_list = Value::table();
     skill_button.clear();
+    shown_skills = 0;
     names_.clear();
     sprite_sel.reset();
     auto_.reset();
@@ -849,12 +850,20 @@ Value BattleView::getUnlockSkill(int64_t career, const Value& skills) {
 void BattleView::buildSkillBar(int64_t career) {
     const bool watching = battle().is_watch;
     const double scale = g().SCALE_RATE;
-    const int64_t kept = skill_list.size();
-    const int64_t n = kept + (unlock_skill.isTable() ? 1 : 0);
 
     auto barProbe = engine::Sprite::create(PathTool::getBattleRes("zd_di1"));
     const engine::Size bar = barProbe->getContentSize();
     const double pitch = bar.width - 5;
+    // The bar takes the slots the screen's width holds beside the auto button's: a skill past
+    // them keeps its cooldown but has no button.
+    const int64_t padlock = unlock_skill.isTable() ? 1 : 0;
+    int64_t kept = skill_list.size();
+    if (pitch > 0 && scale > 0) {
+        const double room = (g().SCREEN_RIGHT_X - g().SCREEN_X) / (pitch * scale) - 1;
+        kept = std::min(kept, std::max<int64_t>(static_cast<int64_t>(room) - padlock, 0));
+    }
+    shown_skills = kept;
+    const int64_t n = kept + padlock;
     auto autoProbe = engine::Sprite::create(PathTool::getBattleRes("zd_di3"));
     const engine::Size autoSize = autoProbe->getContentSize();
     const double rowY = bar.height / 4 + autoSize.height / 2;
@@ -1097,8 +1106,8 @@ BattleSkillButtonPtr BattleView::getSkillButtonByBid(int64_t bid) const {
 }
 
 BattleSkillButtonPtr BattleView::getSkillButtonByIndex(int64_t index) const {
-    const int64_t n = skill_list.size();
-    if (n == 0 || skill_button.empty()) return nullptr;
+    const int64_t n = std::min<int64_t>(skill_list.size(), shown_skills);
+    if (n <= 0 || skill_button.empty()) return nullptr;
     return getSkillButtonByBid(skill_list[std::clamp<int64_t>(index, 1, n)]["bid"].toInt(0));
 }
 

@@ -171,6 +171,8 @@ class BattleView : public engine::Widget {
     std::function<void(int64_t, std::optional<bool>, std::optional<int64_t>)> fabao_set_fun;
     engine::Value skill_list;
     std::map<int64_t, std::shared_ptr<BattleSkillButton>> skill_button;
+    // The skill list's first entries that have a button: as many as the bar's slots hold.
+    int64_t shown_skills = 0;
     engine::Value unlock_skill;             // {bid, lev}, nil when none; kept across battles
     std::optional<int64_t> last_skill_num;  // kept across battles
     int64_t main_role_lev = 0;

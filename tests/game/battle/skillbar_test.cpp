@@ -2,11 +2,13 @@
 
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/progress_timer.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_skill_button.h"
 #include "game/battle/screen_fixture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -200,6 +202,31 @@ TEST_F(SkillBarTest, ANewSlotFlashesInTheBattleAfterAShorterOne) {
     step(0.6);
     EXPECT_EQ(flashes("skill4"), 1u);
     EXPECT_EQ(flashes("skill3"), 0u);
+}
+
+// A role of many skills keeps every cooldown, and the bar gives buttons to the first its slots
+// hold: a 133-wide bar image is a pitch of 128, nine slots of the 1280 screen beside the auto
+// button's.
+TEST_F(SkillBarTest, ManySkillsKeepTheirCooldownsAndTheBarShowsTheSlotsItHolds) {
+    testing_support::writePng(writableDir() / "resource/battle/zd_di1.png", 133, 40);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    login(30);
+    constexpr int kSkills = 100;  // what the gate keeps of a fighter's skills
+    std::string skills = "[";
+    for (int i = 1; i <= kSkills; ++i)
+        skills += (i > 1 ? "," : "") + std::string(R"({"bid": )") + std::to_string(2000 + i) +
+                  R"(, "last_use": 0})";
+    startFight(skills + "]");
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(Battle::getInstance().cooldown_info["cooldown"].size(), kSkills);
+    const int64_t slots = 9 - (view()->unlock_skill.isTable() ? 1 : 0);
+    EXPECT_TRUE(find("skill" + std::to_string(slots)));
+    EXPECT_FALSE(find("skill" + std::to_string(slots + 1)));
+    EXPECT_EQ(view()->skill_button.size(), static_cast<size_t>(slots));
+    for (int64_t i = 1; i <= slots; ++i)
+        EXPECT_GE(centreOf(find("skill" + std::to_string(i))).x, 0) << "on the screen: " << i;
+    EXPECT_EQ(view()->getSkillButtonByIndex(kSkills)->bid, 2000 + slots)
+        << "past the end: the last";
 }
 
 }  // namespace
