@@ -54,21 +54,38 @@ namespace {
 // - the quiz's answers (16112, 16114), the lucky wheel's records (11717-11720).
 //
 // The rest:
-// - the gains and prices of one answer (10305, 10531, 10532, 10584, 12431), the level gifts'
-//   states (10527, 10528, three records by their Part), the compose lists (10523, 10524);
-// - the prices of 10560 (args): one for each item the cost view asked about, its few short
-//   materials;
-// - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists
-//   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps (18402
-//   step_list: the design's steps, five in GroupControl) with a step's servers and first-kill
-//   team (srv_list, role_list: nothing counts a group's servers) and 10995's servers, the
-//   formations and their places (18700-18713), the battle watch's fighters (18805), the guild
-//   defence's week (21100, 21101: seven days), its side-data patches (21106: one per key) and
-//   its skill counts, one per row of GuildDungeonShop (21110, 21111), the resolved fate stones'
-//   echo (21433, which nothing reads), the promotion guide (20022, 20100, 20101), the beast's
-//   attributes, gifts and skills (15801), the auto-fight plans (10642, 10643, 10646), the
-//   trophy arena's opponents (11300 pk_show), a couple ranking's roles (12994
-//   rank_list.role_list) and the chat's line senders (12761, 12766 msg_list.role_list);
+// - the gains and prices of one answer: the assets one purchase needs (10532, a gold cost and
+//   its few assets), the coin values and prices of the bids a view asked about (10531, 10584;
+//   10560 args: one for each item the cost view asked about, its few short materials), the
+//   escort's rewards, one per fairy quality (12431), a sign-in day's reward (14101 assets and
+//   items); the level gifts' states (10527, 10528, three records by their Part), the compose
+//   lists (10523, 10524);
+// - the travel shop's goods and score boxes (12857, 12858 and the items inside them): no Part or
+//   table counts a shop's goods; the vitality reward steps and the thresholds claimed of them
+//   (13790 huoli_limit_list and its item_list, 13781 and 13787 lingqu_list): a row of steps on
+//   the vitality bar, no count stated;
+// - the cross-server steps (18402 step_list: one per step of the group's set of GroupControl,
+//   steps 1 to 4) and a server's first-kill team (step_list.srv_list.role_list: a team, ten at
+//   most as 13200's);
+// - the formations (18700-18708 info_list and pos_info: one per formation kind, eight in
+//   FormationType) and their places (hero_pos_info, member_pos_info, partner_pos_info: a
+//   formation's places, five at most by RoleNum), the cheer partners (18706, 18707 cheer_hero:
+//   three at most by RoleCheerNum);
+// - the peak-war result's fighters and up-battles (18805 battle_role, up_bat_list): no count
+//   stated;
+// - the guild defence's week (21100, 21101: seven days by their Part), its side-data patches
+//   (21106: one per key of the side data), its skill counts, one per row of GuildDungeonShop
+//   (21110, 21111; four rows), the resolved fate stones' echo (21433, which nothing reads);
+// - the promotion guide's defeat advice (20022: up to four icons by its Part), its power
+//   comparison (20100 power: codes 1 and 2) and a system's values (promote.val: positions 1 to
+//   4);
+// - the beast's attributes, gifts and skills (15801);
+// - the auto-fight plans (10642 list: the default plan and three named ones) and a plan's skill
+//   order (skill_list in 10642, 10643, 10646: fifteen slots, one skill each);
+// - the trophy arena's opponents (11300 pk_show: the window's five challenge rows) and each
+//   one's partners (pk_show.partner_list: a line-up's places, five at most by RoleNum);
+// - a couple ranking's roles (12994 rank_list.role_list: a pair, two heads) and a chat line's
+//   speaker (12761 role_list, 12766 msg_list.role_list: its first entry is the speaker);
 // - the endless trial's team formations (13250 info_list) and a line-up's cheer partners (14009
 //   cheer_hero): nothing states a count, and the formation board draws its own places.
 //
@@ -425,12 +442,19 @@ constexpr ServerListCap kCaps[] = {
     {11221, "eqm_list", 32, "a shown partner's worn pieces"},
     {12435, "team_win", 10, "the escort guess's team members"},
     {12438, "team_win", 10, "the escort guess's team members"},
-    {12722, "offline_list", 100, "the senders of offline lines taken at login"},
+    {12722, "offline_list", kListCount,
+     "the senders of offline private lines taken at login: any role may write to the player, so "
+     "nothing but the list's own 16-bit count bounds them; each sender's lines go to its own "
+     "conversation"},
     {12722, "msg_list", 100,
-     "a sender's offline lines: they arrive oldest first, the newest are kept", ListKeep::Last},
+     "a sender's offline lines: a conversation keeps its newest 50 (the chat's per-conversation "
+     "count), which the hundred holds; they arrive oldest first, the newest are kept",
+     ListKeep::Last},
     {12742, "asset_list", 100, "one gain's assets: each a run of a line or a line of its own"},
     {12766, "msg_list", 100,
-     "a channel's history lines: they arrive oldest first, the newest are kept", ListKeep::Last},
+     "a channel's history lines: a channel keeps at most its newest 40 (the chat's channel "
+     "counts), which the hundred holds; they arrive oldest first, the newest are kept",
+     ListKeep::Last},
     {13035, "team_list", 10, "the demon tower's ranked teams"},
     {13035, "member_list", 10, "a demon tower team's members"},
     {13040, "MonList", 10, "the boss dungeon's side bar: a head per boss"},
@@ -524,6 +548,30 @@ constexpr ServerListCap kCaps[] = {
     // event pages (raised from the default)
 
     // the rest (raised from the default)
+    {10995, "srv_list", kListCount,
+     "the servers of the own cross-server group: no Part or table counts a group's servers, so "
+     "the set keeps what the list's own 16-bit count holds; nothing draws it"},
+    {18402, "step_list.srv_list", kListCount,
+     "a step's servers: the servers of the own cross-server group, as 10995's; the progress "
+     "window adds its rows five at a time as the player scrolls to the end"},
+    {10305, "assets", 256,
+     "the role's changed assets: one per asset, each named by a one-byte label (the design's "
+     "CodeToAssets)"},
+    {13781, "huoli_list", kListCount,
+     "today's vitality: one per vitality source of the design (Huoli), numbered by a 16-bit id; "
+     "the client does not ship the table, so the list keeps what its own count holds, and the "
+     "daily window draws the design's rows"},
+    {13786, "richang_list", kListCount,
+     "the times done today: one per activity of the design (RiChang), numbered by a 16-bit id; "
+     "the client does not ship the table, so the list keeps what its own count holds, and the "
+     "daily window draws the design's rows"},
+    {13786, "status_list", kListCount, "the activities' states: one per activity, as richang_list"},
+    {20100, "promote", 256,
+     "the progress of every growth system: one per row of the design's Promote, whose ids are a "
+     "one-byte code (0 to 255); the guide draws the design's rows"},
+    {20101, "resource", 256,
+     "which ways of obtaining resources are done: one per way, keyed by its one-byte resource id "
+     "(the design's Promote_Way)"},
 
     // the battle's rounds (raised from the default)
 };
