@@ -83,7 +83,7 @@ namespace {
 // - the auto-fight plans (10642 list: the default plan and three named ones) and a plan's skill
 //   order (skill_list in 10642, 10643, 10646: fifteen slots, one skill each);
 // - the trophy arena's opponents (11300 pk_show: the window's five challenge rows) and each
-//   one's partners (pk_show.partner_list: a line-up's places, five at most by RoleNum);
+//   one's partners (pk_show.partner_list: a line-up, at most a fight's 30 places as 11310's);
 // - a couple ranking's roles (12994 rank_list.role_list: a pair, two heads) and a chat line's
 //   speaker (12761 role_list, 12766 msg_list.role_list: its first entry is the speaker);
 // - the endless trial's team formations (13250 info_list) and a line-up's cheer partners (14009
@@ -188,21 +188,36 @@ constexpr ServerListCap kCaps[] = {
      "one star per spirit artifact look (stages and looks, one-byte ids); the design's looks"},
 
     // chongzhi and the shops
-    {13410, "record", 100, "the exchange records shown; the shop states no count: the default"},
-    {13411, "record", 100,
-     "the own-exchanges popup lists every exchange kept and the shop states no count: the "
+    {13410, "record", 100,
+     "the server's cash-coupon exchanges, asked every 10 s: no Part or table counts them, the "
      "default"},
-    {13901, "charge_list", 100, "the recharge grid: a cell per product"},
-    {13906, "val_list", 100, "the exchange grid: a cell per product"},
-    {16900, "status", 100, "the accumulated-recharge tiers"},
+    {13411, "record", 100,
+     "the own cash-coupon exchanges: no Part or table counts them, the default; the popup lists "
+     "every one kept"},
+    {13901, "charge_list", 100,
+     "the ingot products: each is sold at a price of the edition's charge table (ChargeList, at "
+     "most 17 rows shipped), which the hundred holds"},
+    {13906, "val_list", 100,
+     "a currency's exchange products: no Part or table counts them, the default"},
+    {16900, "status", 100,
+     "the accumulated-recharge tiers: one per row of a design table the client does not ship; "
+     "nothing counts them, the default"},
 
     // common widgets
-    {10582, "item_list", 100, "the reward popup's cells"},
-    {10582, "extra_items", 100, "the reward popup's cells, after the items"},
-    {10599, "rewards", 100, "the reward popup's cells"},
-    {10599, "items", 100, "the reward popup's cells, after the rewards"},
-    {11309, "prize", 100, "the reward popup's cells"},
-    {17715, "list", 100, "the reward popup's cells"},
+    {10582, "item_list", 100,
+     "the items one gift or box gives: no Part or table counts them, the default; the popup "
+     "shows ArenaDisplayReward::kMaxEntries cells"},
+    {10582, "extra_items", 100, "the extra items of the same reward, as item_list"},
+    {10599, "rewards", 100,
+     "the rewards one use gives: no Part or table counts them, the default; the popup shows "
+     "ArenaDisplayReward::kMaxEntries cells"},
+    {10599, "items", 100, "the whole item records of the same reward, as rewards"},
+    {11309, "prize", 100,
+     "the star-soul box's prizes: no Part or table counts them, the default; the popup shows "
+     "ArenaDisplayReward::kMaxEntries cells"},
+    {17715, "list", 100,
+     "the materials a resolved partner artifact returns: no Part or table counts them, the "
+     "default; the popup shows ArenaDisplayReward::kMaxEntries cells"},
 
     // what the player holds: a cut would lose it
     {10401, "hero_bag", 255, "the hero bag: every hero held, as many as a bag's one-byte capacity"},
@@ -381,8 +396,8 @@ constexpr ServerListCap kCaps[] = {
 
     // the trophy arena's fight reports
     {11300, "pk_record", 100,
-     "the trophy window's fight reports, a row each: nothing states a count, the default's "
-     "hundred"},
+     "the trophy window's fight reports: no Part or table counts them, the default; the window "
+     "builds their rows a page at a time as the player scrolls"},
     {11307, "pk_record", 100,
      "new fight reports, appended to the window's: as many as 11300 brings; they arrive oldest "
      "first, the newest are kept",
@@ -440,8 +455,8 @@ constexpr ServerListCap kCaps[] = {
     {10922, "act_list", 256, "the activity states the hub asks for, as 10924's"},
     {10924, "act_list", 256, "the activity states the hub keeps"},
     {11221, "eqm_list", 32, "a shown partner's worn pieces"},
-    {12435, "team_win", 10, "the escort guess's team members"},
-    {12438, "team_win", 10, "the escort guess's team members"},
+    {12435, "team_win", 10, "the escort guess's team members: a team's largest size, as 13200's"},
+    {12438, "team_win", 10, "the escort guess's team members: a team's largest size, as 13200's"},
     {12722, "offline_list", kListCount,
      "the senders of offline private lines taken at login: any role may write to the player, so "
      "nothing but the list's own 16-bit count bounds them; each sender's lines go to its own "
@@ -450,7 +465,9 @@ constexpr ServerListCap kCaps[] = {
      "a sender's offline lines: a conversation keeps its newest 50 (the chat's per-conversation "
      "count), which the hundred holds; they arrive oldest first, the newest are kept",
      ListKeep::Last},
-    {12742, "asset_list", 100, "one gain's assets: each a run of a line or a line of its own"},
+    {12742, "asset_list", 100,
+     "one gain's assets, each a run of a line or a line of its own: no Part or table counts "
+     "them, the default"},
     {12766, "msg_list", 100,
      "a channel's history lines: a channel keeps at most its newest 40 (the chat's channel "
      "counts), which the hundred holds; they arrive oldest first, the newest are kept",
@@ -501,9 +518,13 @@ constexpr ServerListCap kCaps[] = {
     {16646, "list", 512, "the resource recovery's entries, as 19600's"},
     {16648, "list", 512, "the resource recovery's entries, as 19602's"},
     {17116, "list", 256, "the daily goals pushed at once"},
-    {17706, "item_list", 100, "the pieces one tap levels up"},
-    {17902, "rank_list", 100, "the arena's opponents"},
-    {17903, "his_list", 100, "the arena's reports"},
+    {17706, "item_list", 100,
+     "the pieces one tap levels up: one partner's worn pieces, 32 at most as 11221's, which the "
+     "hundred holds"},
+    {17902, "rank_list", 100,
+     "the arena's challenge list: no Part or table counts the challengers offered, the default"},
+    {17903, "his_list", 100,
+     "the arena's battle records: no Part or table counts them, the default"},
     {18020, "item_list", 200,
      "the guild auction's whole listing (not a page), which replaces the stored one; the auction "
      "states no count: twice the default"},
@@ -513,8 +534,9 @@ constexpr ServerListCap kCaps[] = {
     {18024, "record_list", 200, "the own auction records: as many as the listing holds"},
     {18025, "record_list", 200, "the guild's auction records: as many as the listing holds"},
     {18026, "notice_list", 200, "the listing's watched items: one per listed item at most"},
-    {18710, "partner_list", 12, "the hire page: at most 12 offers shown"},
-    {18714, "partner_list", 100, "the partners the player may hire for a form"},
+    {18710, "partner_list", 12, "the hire market's offers: at most 12 by its Part"},
+    {18714, "partner_list", 100,
+     "the partners the player has hired: no Part or table counts them, the default"},
     {18865, "rank_list", 255, "the chief contest's page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries"},
     {19602, "list", 512, "the resource recovery's entries"},
