@@ -58,8 +58,8 @@ namespace {
 //   its few assets), the coin values and prices of the bids a view asked about (10531, 10584;
 //   10560 args: one for each item the cost view asked about, its few short materials), the
 //   escort's rewards, one per fairy quality (12431), a sign-in day's reward (14101 assets and
-//   items); the level gifts' states (10527, 10528, three records by their Part), the compose
-//   lists (10523, 10524);
+//   items); the level gifts' states (10527, 10528: one per gift level of the design's
+//   ItemNewGift, 22 rows), the compose results' bids (10523, 10524), which nothing reads;
 // - the travel shop's goods and score boxes (12857, 12858 and the items inside them): no Part or
 //   table counts a shop's goods; the vitality reward steps and the thresholds claimed of them
 //   (13790 huoli_limit_list and its item_list, 13781 and 13787 lingqu_list): a row of steps on
