@@ -54,21 +54,38 @@ namespace {
 // - the quiz's answers (16112, 16114), the lucky wheel's records (11717-11720).
 //
 // The rest:
-// - the gains and prices of one answer (10305, 10531, 10532, 10584, 12431), the level gifts'
-//   states (10527, 10528, three records by their Part), the compose lists (10523, 10524);
-// - the prices of 10560 (args): one for each item the cost view asked about, its few short
-//   materials;
-// - the travel shop's goods and score boxes (12857, 12858), the vitality and daily lists
-//   (13781, 13786, 13787, 13790), the sign-in rewards (14101), the cross-server steps (18402
-//   step_list: the design's steps, five in GroupControl) with a step's servers and first-kill
-//   team (srv_list, role_list: nothing counts a group's servers) and 10995's servers, the
-//   formations and their places (18700-18713), the battle watch's fighters (18805), the guild
-//   defence's week (21100, 21101: seven days), its side-data patches (21106: one per key) and
-//   its skill counts, one per row of GuildDungeonShop (21110, 21111), the resolved fate stones'
-//   echo (21433, which nothing reads), the promotion guide (20022, 20100, 20101), the beast's
-//   attributes, gifts and skills (15801), the auto-fight plans (10642, 10643, 10646), the
-//   trophy arena's opponents (11300 pk_show), a couple ranking's roles (12994
-//   rank_list.role_list) and the chat's line senders (12761, 12766 msg_list.role_list);
+// - the gains and prices of one answer: the assets one purchase needs (10532, a gold cost and
+//   its few assets), the coin values and prices of the bids a view asked about (10531, 10584;
+//   10560 args: one for each item the cost view asked about, its few short materials), the
+//   escort's rewards, one per fairy quality (12431), a sign-in day's reward (14101 assets and
+//   items); the level gifts' states (10527, 10528: one per gift level of the design's
+//   ItemNewGift, 22 rows), the compose results' bids (10523, 10524), which nothing reads;
+// - the travel shop's goods and score boxes (12857, 12858 and the items inside them): no Part or
+//   table counts a shop's goods; the vitality reward steps and the thresholds claimed of them
+//   (13790 huoli_limit_list and its item_list, 13781 and 13787 lingqu_list): a row of steps on
+//   the vitality bar, no count stated;
+// - the cross-server steps (18402 step_list: one per step of the group's set of GroupControl,
+//   steps 1 to 4) and a server's first-kill team (step_list.srv_list.role_list: a team, ten at
+//   most as 13200's);
+// - the formations (18700-18708 info_list and pos_info: one per formation kind, eight in
+//   FormationType) and their places (hero_pos_info, member_pos_info, partner_pos_info: a
+//   formation's places, five at most by RoleNum), the cheer partners (18706, 18707 cheer_hero:
+//   three at most by RoleCheerNum);
+// - the peak-war result's fighters and up-battles (18805 battle_role, up_bat_list): no count
+//   stated;
+// - the guild defence's week (21100, 21101: seven days by their Part), its side-data patches
+//   (21106: one per key of the side data), its skill counts, one per row of GuildDungeonShop
+//   (21110, 21111; four rows), the resolved fate stones' echo (21433, which nothing reads);
+// - the promotion guide's defeat advice (20022: up to four icons by its Part), its power
+//   comparison (20100 power: codes 1 and 2) and a system's values (promote.val: positions 1 to
+//   4);
+// - the beast's attributes, gifts and skills (15801);
+// - the auto-fight plans (10642 list: the default plan and three named ones) and a plan's skill
+//   order (skill_list in 10642, 10643, 10646: fifteen slots, one skill each);
+// - the trophy arena's opponents (11300 pk_show: the window's five challenge rows) and each
+//   one's partners (pk_show.partner_list: a line-up, at most a fight's 30 places as 11310's);
+// - a couple ranking's roles (12994 rank_list.role_list: a pair, two heads) and a chat line's
+//   speaker (12761 role_list, 12766 msg_list.role_list: its first entry is the speaker);
 // - the endless trial's team formations (13250 info_list) and a line-up's cheer partners (14009
 //   cheer_hero): nothing states a count, and the formation board draws its own places.
 //
@@ -183,21 +200,36 @@ constexpr ServerListCap kCaps[] = {
      "one star per spirit artifact look (stages and looks, one-byte ids); the design's looks"},
 
     // chongzhi and the shops
-    {13410, "record", 100, "the exchange records shown; the shop states no count: the default"},
-    {13411, "record", 100,
-     "the own-exchanges popup lists every exchange kept and the shop states no count: the "
+    {13410, "record", 100,
+     "the server's cash-coupon exchanges, asked every 10 s: no Part or table counts them, the "
      "default"},
-    {13901, "charge_list", 100, "the recharge grid: a cell per product"},
-    {13906, "val_list", 100, "the exchange grid: a cell per product"},
-    {16900, "status", 100, "the accumulated-recharge tiers"},
+    {13411, "record", 100,
+     "the own cash-coupon exchanges: no Part or table counts them, the default; the popup lists "
+     "every one kept"},
+    {13901, "charge_list", 100,
+     "the ingot products: each is sold at a price of the edition's charge table (ChargeList, at "
+     "most 17 rows shipped), which the hundred holds"},
+    {13906, "val_list", 100,
+     "a currency's exchange products: no Part or table counts them, the default"},
+    {16900, "status", 100,
+     "the accumulated-recharge tiers: one per row of a design table the client does not ship; "
+     "nothing counts them, the default"},
 
     // common widgets
-    {10582, "item_list", 100, "the reward popup's cells"},
-    {10582, "extra_items", 100, "the reward popup's cells, after the items"},
-    {10599, "rewards", 100, "the reward popup's cells"},
-    {10599, "items", 100, "the reward popup's cells, after the rewards"},
-    {11309, "prize", 100, "the reward popup's cells"},
-    {17715, "list", 100, "the reward popup's cells"},
+    {10582, "item_list", 100,
+     "the items one gift or box gives: no Part or table counts them, the default; the popup "
+     "shows ArenaDisplayReward::kMaxEntries cells"},
+    {10582, "extra_items", 100, "the extra items of the same reward, as item_list"},
+    {10599, "rewards", 100,
+     "the rewards one use gives: no Part or table counts them, the default; the popup shows "
+     "ArenaDisplayReward::kMaxEntries cells"},
+    {10599, "items", 100, "the whole item records of the same reward, as rewards"},
+    {11309, "prize", 100,
+     "the star-soul box's prizes: no Part or table counts them, the default; the popup shows "
+     "ArenaDisplayReward::kMaxEntries cells"},
+    {17715, "list", 100,
+     "the materials a resolved partner artifact returns: no Part or table counts them, the "
+     "default; the popup shows ArenaDisplayReward::kMaxEntries cells"},
 
     // what the player holds: a cut would lose it
     {10401, "hero_bag", 255, "the hero bag: every hero held, as many as a bag's one-byte capacity"},
@@ -376,8 +408,8 @@ constexpr ServerListCap kCaps[] = {
 
     // the trophy arena's fight reports
     {11300, "pk_record", 100,
-     "the trophy window's fight reports, a row each: nothing states a count, the default's "
-     "hundred"},
+     "the trophy window's fight reports: no Part or table counts them, the default; the window "
+     "builds their rows a page at a time as the player scrolls"},
     {11307, "pk_record", 100,
      "new fight reports, appended to the window's: as many as 11300 brings; they arrive oldest "
      "first, the newest are kept",
@@ -430,14 +462,23 @@ constexpr ServerListCap kCaps[] = {
     {10922, "act_list", 256, "the activity states the hub asks for, as 10924's"},
     {10924, "act_list", 256, "the activity states the hub keeps"},
     {11221, "eqm_list", 32, "a shown partner's worn pieces"},
-    {12435, "team_win", 10, "the escort guess's team members"},
-    {12438, "team_win", 10, "the escort guess's team members"},
-    {12722, "offline_list", 100, "the senders of offline lines taken at login"},
+    {12435, "team_win", 10, "the escort guess's team members: a team's largest size, as 13200's"},
+    {12438, "team_win", 10, "the escort guess's team members: a team's largest size, as 13200's"},
+    {12722, "offline_list", kListCount,
+     "the senders of offline private lines taken at login: any role may write to the player, so "
+     "nothing but the list's own 16-bit count bounds them; each sender's lines go to its own "
+     "conversation"},
     {12722, "msg_list", 100,
-     "a sender's offline lines: they arrive oldest first, the newest are kept", ListKeep::Last},
-    {12742, "asset_list", 100, "one gain's assets: each a run of a line or a line of its own"},
+     "a sender's offline lines: a conversation keeps its newest 50 (the chat's per-conversation "
+     "count), which the hundred holds; they arrive oldest first, the newest are kept",
+     ListKeep::Last},
+    {12742, "asset_list", 100,
+     "one gain's assets, each a run of a line or a line of its own: no Part or table counts "
+     "them, the default"},
     {12766, "msg_list", 100,
-     "a channel's history lines: they arrive oldest first, the newest are kept", ListKeep::Last},
+     "a channel's history lines: a channel keeps at most its newest 40 (the chat's channel "
+     "counts), which the hundred holds; they arrive oldest first, the newest are kept",
+     ListKeep::Last},
     {13035, "team_list", 10, "the demon tower's ranked teams"},
     {13035, "member_list", 10, "a demon tower team's members"},
     {13040, "MonList", 10, "the boss dungeon's side bar: a head per boss"},
@@ -484,9 +525,13 @@ constexpr ServerListCap kCaps[] = {
     {16646, "list", 512, "the resource recovery's entries, as 19600's"},
     {16648, "list", 512, "the resource recovery's entries, as 19602's"},
     {17116, "list", 256, "the daily goals pushed at once"},
-    {17706, "item_list", 100, "the pieces one tap levels up"},
-    {17902, "rank_list", 100, "the arena's opponents"},
-    {17903, "his_list", 100, "the arena's reports"},
+    {17706, "item_list", 100,
+     "the pieces one tap levels up: one partner's worn pieces, 32 at most as 11221's, which the "
+     "hundred holds"},
+    {17902, "rank_list", 100,
+     "the arena's challenge list: no Part or table counts the challengers offered, the default"},
+    {17903, "his_list", 100,
+     "the arena's battle records: no Part or table counts them, the default"},
     {18020, "item_list", 200,
      "the guild auction's whole listing (not a page), which replaces the stored one; the auction "
      "states no count: twice the default"},
@@ -496,8 +541,9 @@ constexpr ServerListCap kCaps[] = {
     {18024, "record_list", 200, "the own auction records: as many as the listing holds"},
     {18025, "record_list", 200, "the guild's auction records: as many as the listing holds"},
     {18026, "notice_list", 200, "the listing's watched items: one per listed item at most"},
-    {18710, "partner_list", 12, "the hire page: at most 12 offers shown"},
-    {18714, "partner_list", 100, "the partners the player may hire for a form"},
+    {18710, "partner_list", 12, "the hire market's offers: at most 12 by its Part"},
+    {18714, "partner_list", 100,
+     "the partners the player has hired: no Part or table counts them, the default"},
     {18865, "rank_list", 255, "the chief contest's page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries"},
     {19602, "list", 512, "the resource recovery's entries"},
@@ -530,6 +576,30 @@ constexpr ServerListCap kCaps[] = {
     // event pages (raised from the default)
 
     // the rest (raised from the default)
+    {10995, "srv_list", kListCount,
+     "the servers of the own cross-server group: no Part or table counts a group's servers, so "
+     "the set keeps what the list's own 16-bit count holds; nothing draws it"},
+    {18402, "step_list.srv_list", kListCount,
+     "a step's servers: the servers of the own cross-server group, as 10995's; the progress "
+     "window adds its rows five at a time as the player scrolls to the end"},
+    {10305, "assets", 256,
+     "the role's changed assets: one per asset, each named by a one-byte label (the design's "
+     "CodeToAssets)"},
+    {13781, "huoli_list", kListCount,
+     "today's vitality: one per vitality source of the design (Huoli), numbered by a 16-bit id; "
+     "the client does not ship the table, so the list keeps what its own count holds, and the "
+     "daily window draws the design's rows"},
+    {13786, "richang_list", kListCount,
+     "the times done today: one per activity of the design (RiChang), numbered by a 16-bit id; "
+     "the client does not ship the table, so the list keeps what its own count holds, and the "
+     "daily window draws the design's rows"},
+    {13786, "status_list", kListCount, "the activities' states: one per activity, as richang_list"},
+    {20100, "promote", 256,
+     "the progress of every growth system: one per row of the design's Promote, whose ids are a "
+     "one-byte code (0 to 255); the guide draws the design's rows"},
+    {20101, "resource", 256,
+     "which ways of obtaining resources are done: one per way, keyed by its one-byte resource id "
+     "(the design's Promote_Way)"},
 
     // the battle's rounds (raised from the default)
     {20010, "specials", 256, "a fighter's special codes: one per one-byte key"},

@@ -199,6 +199,15 @@ const DesignCount kDesignCounts[] = {
     // event pages
 
     // the rest
+    {10995, "srv_list", 65535, "no count of a group's servers: the list's own 16-bit count"},
+    {18402, "step_list.srv_list", 65535, "a step's servers: as the group's (10995)"},
+    {12722, "offline_list", 65535, "any role may write: the list's own 16-bit count"},
+    {10305, "assets", 256, "an asset each: a one-byte label"},
+    {13781, "huoli_list", 65535, "a vitality source each: a 16-bit id of a table not shipped"},
+    {13786, "richang_list", 65535, "an activity each: a 16-bit id of a table not shipped"},
+    {13786, "status_list", 65535, "an activity each: a 16-bit id of a table not shipped"},
+    {20100, "promote", 256, "a growth system each: a one-byte Promote id"},
+    {20101, "resource", 256, "a way each: a one-byte resource id"},
 
     // the battle's rounds
     {20010, "specials", 256, "special codes: one per one-byte key"},

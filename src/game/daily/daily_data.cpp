@@ -1,6 +1,7 @@
 #include "game/daily/daily_data.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/lazy_loader.h"
 #include "common/game_data.h"
@@ -74,13 +75,24 @@ std::vector<Value> rowsOf(const Value& table) {
     return out;
 }
 
-// The element of an answer list whose `id` is `id`, or nil.
-const Value& byId(const Value& list, int64_t id) {
-    for (const Value& v : list.elements())
-        if (v["id"].toInt(-1) == id) return v;
-    static const Value none;
-    return none;
-}
+// An answer list by its entries' `id`, the first entry of an id winning: the design's rows
+// find theirs without walking the list once a row.
+class ById {
+  public:
+    explicit ById(const Value& list) {
+        for (const Value& v : list.elements())
+            entries_.try_emplace(v["id"].toInt(-1), &v);
+    }
+    // The entry of `id`, or nil.
+    const Value& operator[](int64_t id) const {
+        static const Value none;
+        const auto it = entries_.find(id);
+        return it == entries_.end() ? none : *it->second;
+    }
+
+  private:
+    std::unordered_map<int64_t, const Value*> entries_;
+};
 
 }  // namespace
 
@@ -174,10 +186,11 @@ void DailyData::initRichang() {
 std::vector<HuoliRowPtr> DailyData::updateHuoli(const Value& answerRows) {
     const int64_t level = roleLevel();
     const Value cfg = base::Config::get("Huoli");
+    const ById answered(answerRows);
     for (const auto& r : huoli_list) {
         r->cur_num = 0;
         r->cur_huoli = 0;
-        const Value& got = byId(answerRows, r->id);
+        const Value& got = answered[r->id];
         if (got.isNil()) continue;
         r->cur_num = got["num"].toInt(0);
         r->cur_huoli = got["val"].toInt(0);
@@ -194,11 +207,13 @@ std::vector<HuoliRowPtr> DailyData::updateHuoli(const Value& answerRows) {
 
 void DailyData::updateRichang(const Value& answer) {
     const int64_t week = answer["week"].toInt(-1);
+    const ById done(answer["richang_list"]);
+    const ById states(answer["status_list"]);
     const auto pass = [&](std::vector<DailyEntryPtr>& list) {
         std::vector<DailyEntryPtr> taken;
         for (const auto& e : list) {
-            e->num = byId(answer["richang_list"], e->id)["num"].toInt(0);
-            const Value& st = byId(answer["status_list"], e->id);
+            e->num = done[e->id]["num"].toInt(0);
+            const Value& st = states[e->id];
             if (!st.isNil()) e->status = st["num"].toInt(e->status);
             if (e->limit_week.empty() ||
                 std::find(e->limit_week.begin(), e->limit_week.end(), week) != e->limit_week.end())

@@ -112,6 +112,32 @@ class DailyWindowTest : public DailyTest {
 };
 
 // The time-of-day rules on a fixed clock (server time) and zone (UTC+8).
+// The server counts activities and vitality sources the client's design may not know: with 149
+// of them before its own, each cell still finds its counts.
+TEST_F(DailyWindowTest, CountsPastAHundredOtherActivitiesStillReachTheirCells) {
+    const auto others = [](const char* fields) {
+        std::string out;
+        for (int i = 1; i <= 149; ++i)
+            out += R"({"id": )" + std::to_string(1000 + i) + ", " + fields + "},";
+        return out;
+    };
+    peer.clearReceived();
+    ctrl().openView(DailyType::RCHD);
+    play(R"([{"expect": 13790}, {"expect": 13781}, {"expect": 13786},
+      {"send": 13790, "fields": {"huoli_limit_list": [{"huoli": 20, "item_list": []}]}},
+      {"send": 13781, "fields": {"total_val": 45, "huoli_list": [)" +
+         others(R"("num": 1, "val": 1)") + R"({"id": 1, "num": 3, "val": 15}], "lingqu_list": []}},
+      {"send": 13786, "fields": {"week": 2, "richang_list": [)" +
+         others(R"("num": 1)") + R"({"id": 201, "num": 13}], "status_list": [)" +
+         others(R"("num": 2)") + R"({"id": 203, "num": 1}]}}])");
+    frame();
+    fillAll();
+    EXPECT_EQ(cellIds(), (std::vector<int64_t>{203, 201}));
+    EXPECT_EQ(labelOf(cell(201)->getRoot(), "count"), "13/13");
+    EXPECT_EQ(labelOf(cell(201)->getRoot(), "huoli"), "15/50");
+    EXPECT_TRUE(shown(cell(203)->getRoot(), "join")) << "running by its state";
+}
+
 TEST_F(DailyWindowTest, TimeOfDayRules) {
     struct Case {
         int64_t id;
