@@ -265,10 +265,12 @@ constexpr ServerListCap kCaps[] = {
      "a guild's members: as many as the guild's member limit, which the server gives in the "
      "16-bit max_role_count of 13518 (no shipped table states it by guild level)"},
     {13542, "guid_roles", kListCount, "a guild's members, as 13519's"},
-    {16400, "chengjiu", 1000, "a tab's achievements: every achievement of the category"},
-    {16400, "chengjiu_has", 1000,
-     "a tab's finished achievements: every achievement of the category"},
-    {16400, "chengjiu_rate", 1000, "a tab's achievement rates: every achievement of the category"},
+    {16400, "chengjiu", kListCount,
+     "a tab's achievements: one per achievement of the design (ChengJiuData) in the category; a "
+     "record is kept only for an id the design has, so the records hold at most the design's "
+     "count and the gate holds what the list's count does"},
+    {16400, "chengjiu_has", kListCount, "a tab's finished achievements, as its achievements"},
+    {16400, "chengjiu_rate", kListCount, "a tab's achievement rates, as its achievements"},
 
     // rankings
     {12901, "rank_list", 255, "a ranking: a one-byte rank"},
@@ -481,9 +483,9 @@ constexpr ServerListCap kCaps[] = {
      "the beast's worn pieces: one per equipment slot type (BeastConst::kSlotTypes, four and "
      "their four older kinds)"},
     {16200, "boss_list", 200, "the field bosses shown"},
-    {16402, "chengjiu", 1000, "the achievements finished at once"},
-    {16403, "chengjiu", 1000, "the achievements finished at once"},
-    {16404, "chengjiu_rate", 1000, "the achievements finished at once"},
+    {16402, "chengjiu", kListCount, "the achievements finished at once, as 16400's"},
+    {16403, "chengjiu", kListCount, "the achievements advanced at once, as 16400's"},
+    {16404, "chengjiu_rate", kListCount, "the achievements rated at once, as 16400's"},
     {16612, "his_list", 50, "the lucky box's draw records"},
     {16614, "aim_list", 20, "the wish wall's goals"},
     {16614, "item_list", 20, "a wish wall goal's rewards"},

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/core/value.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_data.h"
 #include "game/activity/activity_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "game/role/role_ctrl.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -110,6 +113,33 @@ TEST_F(ServerListSizesItemsTest, APartnerKeepsEveryExtensionValue) {
                    R"(, "val": )" + std::to_string(2 * k) + "}";
     send(11225, R"("id": 5, "ext": )" + doubled + "]");
     EXPECT_EQ(game::HeroEquipCtrl::getAttrExtByCode(partners.getPartnerById(5), 255).toInt(), 510);
+}
+
+// A design of more achievements than any one message used to keep: a tab's records, the
+// achievements finished at once and their rates keep every one the design has.
+TEST_F(ServerListSizesItemsTest, EveryAchievementOfTheDesignIsKept) {
+    constexpr int kAchievements = 1200, kFirst = 20000;
+    Value rows = Value::table();
+    for (int i = 0; i < kAchievements; ++i)
+        rows.set(kFirst + i, testing_support::record({{"bid", Value(kFirst + i)},
+                                                      {"type", Value(1)},
+                                                      {"type2", Value(1)},
+                                                      {"group", Value(kFirst + i)},
+                                                      {"val", Value(10)},
+                                                      {"show", Value(1)},
+                                                      {"open_lev", Value(1)}}));
+    replaceTable("ChengJiuData", rows);
+    const auto bid = [](int i) { return kFirst + i - 1; };
+    const int64_t last = kFirst + kAchievements - 1;
+    auto& data = game::AchieveCtrl::getInstance().getData();
+    send(16400, R"("type": 1, "chengjiu": )" + entries(kAchievements, "bid", R"("val": 3)", bid));
+    ASSERT_TRUE(data.getAchieveVoByBid(last));
+    EXPECT_EQ(data.getAchieveVoByBid(last)->val, 3);
+    send(16404, R"("code": 1, "msg": "", "chengjiu_rate": )" +
+                    entries(kAchievements, "bid", R"("rate": 9)", bid));
+    EXPECT_EQ(data.getAchieveVoByBid(last)->rate, 9);
+    send(16402, R"("chengjiu": )" + entries(kAchievements, "bid", R"("time_out": 100)", bid));
+    EXPECT_EQ(data.getAchieveVoByBid(last)->is_finish, 1);
 }
 
 }  // namespace

@@ -205,6 +205,12 @@ const DesignCount kDesignCounts[] = {
     {11225, "ext", 256, "a partner's extension values: a one-byte key each"},
     {18713, "role_list.partner_list.ext", 256, "a partner's extension values: a one-byte key each"},
     {18714, "partner_list.ext", 256, "a partner's extension values: a one-byte key each"},
+    {16400, "chengjiu", 0, "an achievement per achievement of the design",
+     [] { return designCount("ChengJiuData"); }},
+    {16400, "chengjiu_has", 0, "an achievement per achievement of the design",
+     [] { return designCount("ChengJiuData"); }},
+    {16400, "chengjiu_rate", 0, "an achievement per achievement of the design",
+     [] { return designCount("ChengJiuData"); }},
 
     // goals' arguments, dungeons and maps
 
