@@ -20,14 +20,37 @@ namespace {
 // travel.
 //
 // Items, partners and the role's records:
-// - the attribute lists inside an item or a partner record (attrs_ext, attrs_ext_list and its
-//   attr, attrs_ext_one_list and its attr_one_list, jewel_list, str_ext_list; a partner's
-//   aptitude, ext, skill, jindan_skill, talisman_skill and partner_attr), wherever the record
-//   travels (10500, 10502, 10526, 10540, 10543, 10599, 11200, 11201, 11221, 21430 ...): the
-//   design names no count of extra attributes, and a tips frame lists what an item has;
-// - the role's buffs and their effects (10301 buffs, buffs.effect): no Part or table states how
-//   many a role carries at once;
-// - the looks a fighter or a summon plays (animate_res, specials: 10959).
+// - an item record's lists, wherever it travels (10500, 10502, 10526, 10540, 10599, 11221,
+//   15801, 18713, 19810, 20800, 21430, 21600 ...): attrs_ext, one value per code of
+//   GoodsVo::AttrExt (71 codes); attrs_ext_list, one list per code of GoodsVo::AttrExtList (13);
+//   str_ext_list, one text per code of GoodsVo::StringExt (2); attrs_ext_one_list, one list per
+//   code of AttrsExtOneList (2); jewel_list, one jewel per socket, at most four by EqmJewel's
+//   grooves; and the same lists of a changed piece (10543 attrs_ext) and of a strengthened
+//   fate stone (21434);
+// - a piece's attribute lines (attrs_ext_list.attr, the attr of 10529 and 17703-17705, 17706
+//   item_list.attr, 21434): each an attribute of the design's attribute table (AttrId2Key,
+//   sixty) that the piece rises or falls by;
+// - the values of an attrs_ext_one_list entry (attr_one_list): the skills of a weapon or a
+//   wedding ring; nothing states a count, and a piece's tips list them;
+// - the shared item (10526 items) and the shown partner (11221 partner_list) and hire offer
+//   (18713 role_list and its partner_list): the answer's first entry is shown; a hire offer's
+//   worn pieces (18713 role_list.eqm_list) are a partner's, as 11221's eqm_list;
+// - a partner record's lists, wherever it travels (11200 partner_bag, 11201, 11221, 18713,
+//   18714 partner_list): its attribute totals (partner_attr, also 11210), one record of which
+//   the pages read the first; its aptitudes (aptitude), one per aptitude code; its skills
+//   (skill, jindan_skill, talisman_skill, also 11204 and 11211): no Part or shipped table
+//   counts them, and the partner's skill page lists them together;
+// - the role's attributes (10303, 10306 attr): one record, of which the pages read the first;
+// - the partner bag's gift partners (11200 gratis), which nothing reads;
+// - the role's skills (10301, 10303 skill_list): one per skill of its career's row (RoleCareer
+//   skill_list), which the auto-fight page reads by skill group;
+// - the role's buffs (10301 buffs): one per buff of the design (BuffData), kept by buff id;
+//   no Part states how many a role carries at once;
+// - the looks a role plays (animate_res: 10301, 10303, 10959): one per look kind, a key of the
+//   design's RoleResArgs;
+// - the beast's attribute totals (15801 attr_list: one record), its rebates to claim now
+//   (can_item_list, of which the page reads the first) and its skills (skill_list: one per
+//   skill group of LingshouAllSkill, a cell each on its page);
 //
 // Goals' arguments, dungeons and maps:
 // - the keyed arguments of goals and activities (int_args, args, arg_list, init_args:
@@ -183,14 +206,14 @@ constexpr ServerListCap kCaps[] = {
     {15700, "shenqi_list", 255,
      "the own artifacts: one record per artifact of the design (ArtifactModel::kMaxOwnArtifacts "
      "without design rows)"},
-    {20800, "items", 4, "the seat's four equipment slots, one worn piece each"},
+    {20800, "items", 4, "the seat's worn pieces: one per seat equipment type (210-213)"},
     {20800, "skill_list", 255,
      "one skill at most per seat stage (a one-byte stage); the design's stages"},
     {20800, "surface_list", 255,
      "seat stages and looks share one id space, the look in use is one byte; the design's looks"},
     {20800, "surface_star", 255,
      "one star per seat look (stages and looks, one-byte ids); the design's looks"},
-    {21600, "items", 4, "the spirit artifact's four equipment slots, one worn piece each"},
+    {21600, "items", 4, "the spirit artifact's worn pieces: one per its equipment type (215-218)"},
     {21600, "skill_list", 255,
      "one skill at most per spirit artifact stage (a one-byte stage); the design's stages"},
     {21600, "surface_list", 255,
@@ -232,8 +255,9 @@ constexpr ServerListCap kCaps[] = {
      "default; the popup shows ArenaDisplayReward::kMaxEntries cells"},
 
     // what the player holds: a cut would lose it
-    {10401, "hero_bag", 255, "the hero bag: every hero held, as many as a bag's one-byte capacity"},
-    {10401, "hero_chip", 255, "the hero chips: one count per hero of the hero bag"},
+    {10401, "hero_bag", 256,
+     "the hero bag: one record per hero, whose id the chip changes (10408) name in one byte"},
+    {10401, "hero_chip", 256, "the hero chips: one count per hero, as the hero bag's"},
     {10500, "items", kWornByPartners,
      "a bag's changed items: at most its cells, a one-byte volume (10510), which the handler "
      "holds a bag to; the partners' worn bag holds a partner bag of partners in full"},
@@ -285,10 +309,12 @@ constexpr ServerListCap kCaps[] = {
      "a guild's members: as many as the guild's member limit, which the server gives in the "
      "16-bit max_role_count of 13518 (no shipped table states it by guild level)"},
     {13542, "guid_roles", kListCount, "a guild's members, as 13519's"},
-    {16400, "chengjiu", 1000, "a tab's achievements: every achievement of the category"},
-    {16400, "chengjiu_has", 1000,
-     "a tab's finished achievements: every achievement of the category"},
-    {16400, "chengjiu_rate", 1000, "a tab's achievement rates: every achievement of the category"},
+    {16400, "chengjiu", kListCount,
+     "a tab's achievements: one per achievement of the design (ChengJiuData) in the category; a "
+     "record is kept only for an id the design has, so the records hold at most the design's "
+     "count and the gate holds what the list's count does"},
+    {16400, "chengjiu_has", kListCount, "a tab's finished achievements, as its achievements"},
+    {16400, "chengjiu_rate", kListCount, "a tab's achievement rates, as its achievements"},
 
     // rankings
     {12901, "rank_list", 255, "a ranking: a one-byte rank"},
@@ -461,7 +487,9 @@ constexpr ServerListCap kCaps[] = {
     {10578, "item_list", 256, "the gift choice's candidates: a one-byte place each"},
     {10922, "act_list", 256, "the activity states the hub asks for, as 10924's"},
     {10924, "act_list", 256, "the activity states the hub keeps"},
-    {11221, "eqm_list", 32, "a shown partner's worn pieces"},
+    {11221, "eqm_list", 32,
+     "a shown partner's worn pieces: one per worn place (EqmPos names thirteen) and six fate "
+     "stones"},
     {12435, "team_win", 10, "the escort guess's team members: a team's largest size, as 13200's"},
     {12438, "team_win", 10, "the escort guess's team members: a team's largest size, as 13200's"},
     {12722, "offline_list", kListCount,
@@ -499,11 +527,13 @@ constexpr ServerListCap kCaps[] = {
     {13091, "rank_list", 50, "the event dungeon's result rows"},
     {15801, "surface_list", 1000, "the beast's looks: its skins and stages, at run time"},
     {15801, "surface_star", 1000, "the beast's looks: its skins and stages, at run time"},
-    {15801, "items", 16, "the beast's worn pieces: one per slot type, at run time"},
+    {15801, "items", 8,
+     "the beast's worn pieces: one per equipment slot type (BeastConst::kSlotTypes, four and "
+     "their four older kinds)"},
     {16200, "boss_list", 200, "the field bosses shown"},
-    {16402, "chengjiu", 1000, "the achievements finished at once"},
-    {16403, "chengjiu", 1000, "the achievements finished at once"},
-    {16404, "chengjiu_rate", 1000, "the achievements finished at once"},
+    {16402, "chengjiu", kListCount, "the achievements finished at once, as 16400's"},
+    {16403, "chengjiu", kListCount, "the achievements advanced at once, as 16400's"},
+    {16404, "chengjiu_rate", kListCount, "the achievements rated at once, as 16400's"},
     {16612, "his_list", 50, "the lucky box's draw records"},
     {16614, "aim_list", 20, "the wish wall's goals"},
     {16614, "item_list", 20, "a wish wall goal's rewards"},
@@ -570,6 +600,25 @@ constexpr ServerListCap kCaps[] = {
      "board's scroll view recycles its rows"},
 
     // items, partners and the role's records (raised from the default)
+    {10301, "misc_uint8", 256, "the role's one-byte values: one per one-byte key"},
+    {10301, "misc_uint16", 256, "the role's 16-bit values: one per one-byte key"},
+    {10301, "misc_uint32", 256, "the role's 32-bit values: one per one-byte key"},
+    {10301, "misc_str", 256, "the role's texts: one per one-byte key"},
+    {10301, "buffs.effect", 256, "a buff's effect values: one per one-byte key"},
+    {10540, "eqm_list.items", 32,
+     "a partner's worn pieces: one per worn place (EqmPos names thirteen), within what the worn "
+     "bag holds a partner (32, as 11221's)"},
+    {10543, "up_date_ext", kWornByPartners,
+     "the pieces of a bag whose extension values changed: at most its cells, a one-byte volume "
+     "(10510), which the handler holds a bag to; the partners' worn bag changes what a partner "
+     "bag of partners wears"},
+    {11200, "partner_bag.ext", 256,
+     "a partner's extension values: one per key, which 11225 names in one byte"},
+    {11201, "ext", 256, "a partner's extension values, as 11200's"},
+    {11221, "partner_list.ext", 256, "a partner's extension values, as 11200's"},
+    {11225, "ext", 256, "a partner's extension values: one per one-byte key"},
+    {18713, "role_list.partner_list.ext", 256, "a partner's extension values, as 11200's"},
+    {18714, "partner_list.ext", 256, "a partner's extension values, as 11200's"},
 
     // goals' arguments, dungeons and maps (raised from the default)
 

@@ -193,6 +193,24 @@ const DesignCount kDesignCounts[] = {
      [] { return growthLooks(config::GrowthSystem::Spirit); }},
 
     // items, partners and the role's records
+    {10301, "misc_uint8", 256, "the role's values: one per one-byte key"},
+    {10301, "misc_uint16", 256, "the role's values: one per one-byte key"},
+    {10301, "misc_uint32", 256, "the role's values: one per one-byte key"},
+    {10301, "misc_str", 256, "the role's texts: one per one-byte key"},
+    {10301, "buffs.effect", 256, "a buff's effect values: one per one-byte key"},
+    {10543, "up_date_ext", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
+    {11200, "partner_bag.ext", 256, "a partner's extension values: a one-byte key each"},
+    {11201, "ext", 256, "a partner's extension values: a one-byte key each"},
+    {11221, "partner_list.ext", 256, "a partner's extension values: a one-byte key each"},
+    {11225, "ext", 256, "a partner's extension values: a one-byte key each"},
+    {18713, "role_list.partner_list.ext", 256, "a partner's extension values: a one-byte key each"},
+    {18714, "partner_list.ext", 256, "a partner's extension values: a one-byte key each"},
+    {16400, "chengjiu", 0, "an achievement per achievement of the design",
+     [] { return designCount("ChengJiuData"); }},
+    {16400, "chengjiu_has", 0, "an achievement per achievement of the design",
+     [] { return designCount("ChengJiuData"); }},
+    {16400, "chengjiu_rate", 0, "an achievement per achievement of the design",
+     [] { return designCount("ChengJiuData"); }},
 
     // goals' arguments, dungeons and maps
 

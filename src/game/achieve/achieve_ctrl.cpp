@@ -220,7 +220,7 @@ void AchieveCtrl::handle_16400(const Value& msg) {
 }
 
 void AchieveCtrl::handle_16402(const Value& msg) {
-    const Value list = takeList(16402, msg["chengjiu"], "chengjiu", kMaxFinishedAtOnce);
+    const Value list = takeList(16402, msg["chengjiu"], "chengjiu");
     if (list.elements().empty()) return;
     // The toast shows one achievement at a time, each replacing the one before and leaving its
     // star effect to play out: the last few of the message are the ones to float.
@@ -245,7 +245,7 @@ void AchieveCtrl::handle_16402(const Value& msg) {
 }
 
 void AchieveCtrl::hander_16403(const Value& msg) {
-    const Value list = takeList(16403, msg["chengjiu"], "chengjiu", kMaxFinishedAtOnce);
+    const Value list = takeList(16403, msg["chengjiu"], "chengjiu");
     for (const Value& e : list.elements()) {
         const int64_t bid = e["bid"].toInt(0);
         data->updateChengjiuData(bid, e["val"].toInt(0), e["time"].toInt(0));
@@ -260,7 +260,7 @@ void AchieveCtrl::hander_16404(const Value& msg) {
     if (common::GlobalConstants::getInstance().PLATFORM_NAME == "demo")
         common::message2(msg["msg"].toText());
     if (msg["code"].toInt(0) != 1) return;
-    const Value rates = takeList(16404, msg["chengjiu_rate"], "chengjiu_rate", kMaxFinishedAtOnce);
+    const Value rates = takeList(16404, msg["chengjiu_rate"], "chengjiu_rate");
     for (int64_t i = 1; i <= rates.size(); ++i) {
         const int64_t bid = rates[i]["bid"].toInt(0);
         data->updateAchieveRate(bid, rates[i]["rate"].toInt(0));

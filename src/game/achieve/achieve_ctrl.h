@@ -30,8 +30,6 @@ class AchievePanel;
 class AchieveCtrl : public base::Controller<AchieveCtrl> {
   public:
     static constexpr int64_t kOpenLev = 20;
-    // The most achievements one finish, progress or rate message names: more than the design has.
-    static constexpr size_t kMaxFinishedAtOnce = 1000;
     // The most finish toasts one message floats: each leaves a star effect playing.
     static constexpr size_t kMaxToastsAtOnce = 3;
 

@@ -313,7 +313,7 @@ void BackPackCtrl::hander_10540(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10543(const Value& msg) {
-    if (data) data->updateGoodsAttrsExt(msg);
+    if (data) data->updateGoodsAttrsExt(withBagList(10543, msg, "code", "up_date_ext"));
 }
 
 // ---------------------------------------------------------------- requests
