@@ -584,7 +584,9 @@ constexpr ServerListCap kCaps[] = {
      "the balloon quiz's round ranking: a one-byte count of players (role_num)"},
     {20013, "summon_play", 30, "the fighters a round brings in: the places of both sides"},
     {20015, "fighter_list", 30, "the fighters joining a fight: the places of both sides"},
-    {20601, "item_list", 50, "the sky gifts held"},
+    {20601, "item_list", kListCount,
+     "the sky gifts: one per 16-bit gift id, which the list's own count holds; the layer drops "
+     "the cells it shows at once and the next as one is picked up"},
     {21104, "mon_list", 200, "the guild defence's monsters"},
     {21107, "list", 100, "the guild dungeon's weekly targets, at run time"},
     {21112, "rank_list", 255, "the guild defence ranking: a page of a one-byte row count"},

@@ -316,7 +316,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
              return static_cast<size_t>(
                  game::ActionCtrl::getInstance().getData().getSkyGiftCount());
          },
-         game::ActionData::kMaxSkyGifts},
+         65535},
         {"sweep rewards",
          13081,
          R"("bid": 1, "gain": [], )",

@@ -264,7 +264,10 @@ void ActionCtrl::handle20602(const Value& msg) {
     skyGiftRefusals.erase(id);
     if (!data->removeSkyGift(id) || !skyGiftLayer) return;
     skyGiftLayer->removeItem(id);
-    if (data->getSkyGiftCount() == 0) showSkyGiftEffect(false);
+    if (data->getSkyGiftCount() == 0)
+        showSkyGiftEffect(false);
+    else
+        skyGiftLayer->dropWaiting(data->getSkyGiftList());
 }
 
 // ---- the daily gift and the Christmas candy

@@ -189,8 +189,7 @@ class ActionData {
     // A push of changed entries onto the stored record of its type.
     void updateResourceBackList(const engine::Value& push);
     // The gifts pushed while gifts are shown join them; the ones not held before are given.
-    // At most kMaxSkyGifts wait at a time: each is a spinning cell on the screen.
-    static constexpr size_t kMaxSkyGifts = 50;
+    // Every gift is held; the layer drops as many cells as it shows at once.
     // The wish wall keeps at most this many goal boxes, rewards a box and wishes.
     static constexpr size_t kMaxWallGoals = 20;
     static constexpr size_t kMaxWallGoalItems = 20;

@@ -68,12 +68,7 @@ Value ActionData::addSkyGifts(const Value& list) {
     std::set<int64_t> held;
     for (const Value& g : skyGiftList.elements())
         held.insert(g["id"].toInt());
-    for (const Value& g : takeList(20601, list, "item_list", kMaxSkyGifts)) {
-        if (held.size() >= kMaxSkyGifts) {
-            engine::logError("sky gifts: %zu wait on the screen; the rest of 20601 is passed over",
-                             kMaxSkyGifts);
-            break;
-        }
+    for (const Value& g : takeList(20601, list, "item_list")) {
         if (!g.isTable() || !held.insert(g["id"].toInt()).second) continue;
         skyGiftList.append(g);
         added.append(g);

@@ -189,6 +189,32 @@ TEST_F(FestivalWindowsTest, SkyGiftLayerNeedsGiftsMergesPushesAndDropsAGiftRefus
     EXPECT_FALSE(engine::isLive(layer->getRoot()));
 }
 
+TEST_F(FestivalWindowsTest, GiftsPastTheLayersRoomWaitAndDropAsCellsArePickedUp) {
+    constexpr int kGifts = 60;
+    std::string gifts;
+    for (int id = 1; id <= kGifts; ++id)
+        gifts += (id > 1 ? ", " : "") + std::string(R"({"id": )") + std::to_string(id) +
+                 R"(, "item_bid": 101, "num": 1})";
+    play(R"([{"send": 20601, "fields": {"item_list": [)" + gifts + R"(]}}, {"wait": 1.5}])");
+    const auto layer = ctrl().getSkyGiftLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(ctrl().getData().getSkyGiftCount(), kGifts);
+    EXPECT_EQ(layer->cellCount(), game::ActionSkyGiftEffect::kMaxCells);
+    EXPECT_FALSE(layer->cellOf(kGifts));
+    // Each gift picked up lets one that waits drop, onto a point no cell on the layer holds.
+    for (int id = 1; id <= kGifts; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(layer->cellOf(id));
+        play(R"([{"send": 20602, "fields": {"state": 1, "id": )" + std::to_string(id) +
+             R"(, "msg": ""}}, {"wait": 1.0}])");
+        if (id == kGifts) break;
+        EXPECT_EQ(layer->cellCount(),
+                  std::min<size_t>(game::ActionSkyGiftEffect::kMaxCells, kGifts - id));
+        EXPECT_LE(layer->landingPoints().size(), layer->cellCount());
+    }
+    EXPECT_FALSE(ctrl().getSkyGiftLayer());
+}
+
 // ---- the daily gift roller
 
 TEST_F(FestivalWindowsTest, TheRollerStopsOnEveryMultiplierAndClaimsAfterTheRoll) {

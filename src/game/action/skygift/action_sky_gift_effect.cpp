@@ -1,5 +1,6 @@
 #include "game/action/skygift/action_sky_gift_effect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/award_item.h"
@@ -62,11 +63,22 @@ void ActionSkyGiftEffect::showEffect(const Value& gifts) {
     const std::weak_ptr<ActionSkyGiftEffect> weak = weak_from_this();
     const Value list = gifts.isTable() ? gifts : Value::table();
     common::delayRun(stage, 0.2, [weak, list] {
-        const auto self = weak.lock();
-        if (!self) return;
-        for (const Value& gift : list.elements())
-            if (gift.isTable()) self->showItemMove(gift, self->getItemPos());
+        if (const auto self = weak.lock()) self->dropWaiting(list);
     });
+}
+
+void ActionSkyGiftEffect::dropWaiting(const Value& gifts) {
+    if (!gifts.isTable()) return;
+    for (const Value& gift : gifts.elements()) {
+        if (cells.size() >= kMaxCells) return;
+        if (!gift.isTable()) continue;
+        const int64_t id = gift["id"].toInt(0);
+        if (cells.contains(id)) continue;
+        const size_t recorded = points.size();
+        const engine::Vec2 landing = getItemPos();
+        if (points.size() > recorded) pointOf[id] = landing;
+        showItemMove(gift, landing);
+    }
 }
 
 engine::Vec2 ActionSkyGiftEffect::getItemPos() {
@@ -127,6 +139,12 @@ void ActionSkyGiftEffect::removeItem(int64_t id) {
     if (it == cells.end()) return;
     const auto cell = it->second;
     cells.erase(it);
+    // Its landing point is free for the gifts that drop after it.
+    if (const auto at = pointOf.find(id); at != pointOf.end()) {
+        if (const auto p = std::find(points.begin(), points.end(), at->second); p != points.end())
+            points.erase(p);
+        pointOf.erase(at);
+    }
     common::doRemoveFromParent(cell->getRoot());
 }
 
@@ -138,6 +156,7 @@ std::shared_ptr<common::AwardItem> ActionSkyGiftEffect::cellOf(int64_t id) const
 void ActionSkyGiftEffect::remove() {
     cells.clear();
     points.clear();
+    pointOf.clear();
     common::doRemoveFromParent(root);
 }
 
