@@ -42,8 +42,8 @@ namespace {
 //   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere).
 //
 // Event pages:
-// - a holiday's goals (16603, 16620 aim_list) and the holidays of a group (16601, 16602, 16620
-//   holiday_list): nothing states how many goals or holidays an event has; the keyed arguments
+// - a holiday's goals (16603, 16620 aim_list): nothing states how many goals an event has (a
+//   group's holidays have their row: every holiday the client knows); the keyed arguments
 //   of a holiday and its goals (16603, 16620 int_args) and the effect lists of events
 //   (item_effect_list, effect_type_per);
 // - the event pages' items, records and steps (16626, 16628, 16630 item_list, 16631,
@@ -522,6 +522,14 @@ constexpr ServerListCap kCaps[] = {
     // goals' arguments, dungeons and maps (raised from the default)
 
     // event pages (raised from the default)
+    {16601, "holiday_list", kListCount,
+     "the holidays of a group: at most every holiday the client knows, whose open states it asks "
+     "(ActionCtrl::allActionBids), which the handler reads as it keeps them; the gate holds what "
+     "the list's count does"},
+    {16602, "holiday_list", kListCount,
+     "a group's claimable counts: one per holiday of the group, as 16601's"},
+    {16620, "holiday_list", kListCount,
+     "the records of the holidays asked: at most a group's holidays, as 16601's"},
 
     // the rest (raised from the default)
 

@@ -1,0 +1,77 @@
+// The event pages' lists at their legitimate size, as the player meets them: every entry the
+// server may send is kept.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/tab_select_bar.h"
+#include "game/action/action_const.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_panel.h"
+
+namespace {
+
+using action_testing::ActionTest;
+namespace Group = game::ActionIDConstants;
+
+class ServerListSizesEventsTest : public ActionTest {
+  protected:
+    void TearDown() override {
+        if (auto w = ctrl().getMainPanel(); w && w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        ActionTest::TearDown();
+    }
+    // `n` entries numbered from `first` in `key`, each with `fields` besides.
+    static std::string entries(int n, int64_t first, const std::string& key,
+                               const std::string& fields) {
+        std::string out = "[";
+        for (int i = 0; i < n; ++i)
+            out += std::string(i ? "," : "") + "{\"" + key + "\": " + std::to_string(first + i) +
+                   ", " + fields + "}";
+        return out + "]";
+    }
+    static int groupHolidays() {
+        return static_cast<int>(game::ActionCtrl::allActionBids().size());
+    }
+};
+
+// A group may list every holiday the client knows: the window has a tab for the last of them,
+// its claimable count lights that tab's dot, and a record of every one of them reaches the pages.
+TEST_F(ServerListSizesEventsTest, AGroupOfEveryKnownHolidayKeepsTheLast) {
+    const int n = groupHolidays();
+    ASSERT_GT(n, 100);
+    constexpr int64_t kFirst = 9001;
+    const int64_t last = kFirst + n - 1;
+    // Pages without a class of their own: a tab each, and no page asks anything.
+    ctrl().openMainPanel(Group::YunYing, std::nullopt, std::nullopt);
+    play(R"([{"expect": 16601, "fields": {"type": 1}},
+             {"send": 16601, "fields": {"holiday_list": )" +
+         entries(n, kFirst, "bid", R"("panel_type": 202)") + "}}]");
+    const auto panel = ctrl().getMainPanel();
+    ASSERT_TRUE(panel && panel->isOpen());
+    const auto& tabs = panel->tabBar->getBtnTabel();
+    ASSERT_EQ(tabs.size(), static_cast<size_t>(n));
+    EXPECT_EQ(tabs.back()->getName().toInt(), last);
+
+    play(R"([{"send": 16602, "fields": {"type": 1, "holiday_list": )" +
+         entries(n, kFirst, "bid", R"("can_get_num": 1)") + R"(}}, {"wait": 0.1}])");
+    const auto* counts = data().getRewardList();
+    ASSERT_NE(counts, nullptr);
+    EXPECT_EQ(counts->size(), static_cast<size_t>(n));
+    ASSERT_NE(tabs.back()->getCircleIcon(), nullptr);
+    EXPECT_TRUE(tabs.back()->getCircleIcon()->isVisible()) << "the last holiday's dot";
+
+    take();
+    play(R"([{"send": 16620, "fields": {"holiday_list": )" +
+         entries(n, kFirst, "bid", R"("remain_sec": 60)") + R"(}}, {"wait": 0.1}])");
+    const auto traced = take();
+    EXPECT_NE(std::find(traced.begin(), traced.end(),
+                        "GET_MULTI_HOLIDAY_DATA [" + std::to_string(n) + "] false"),
+              traced.end());
+}
+
+}  // namespace
