@@ -43,9 +43,9 @@ namespace {
 //
 // Event pages:
 // - a holiday's goals (16603, 16620 aim_list): nothing states how many goals an event has (a
-//   group's holidays have their row: every holiday the client knows); the keyed arguments
-//   of a holiday and its goals (16603, 16620 int_args) and the effect lists of events
-//   (item_effect_list, effect_type_per);
+//   group's holidays have their row: every holiday the client knows); a holiday's own values
+//   (16603, 16620 int_args, by position: a goal's keyed ones have their row, one per one-byte
+//   key) and the effect lists of events (item_effect_list, effect_type_per);
 // - the event pages' items, records and steps (16626, 16628, 16630 item_list, 16631,
 //   16634, 16635 order_list.item_list, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671,
 //   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110 day_list and shop_limits, 17707,
@@ -530,6 +530,9 @@ constexpr ServerListCap kCaps[] = {
      "a group's claimable counts: one per holiday of the group, as 16601's"},
     {16620, "holiday_list", kListCount,
      "the records of the holidays asked: at most a group's holidays, as 16601's"},
+    {16603, "aim_list.int_args", 256,
+     "a goal's keyed arguments: one per one-byte key, which the pages read the goal's values by"},
+    {16620, "holiday_list.aim_list.int_args", 256, "a goal's keyed arguments, as 16603's"},
 
     // the rest (raised from the default)
 

@@ -10,8 +10,10 @@
 
 #include "common/tab_select_bar.h"
 #include "game/action/action_const.h"
+#include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_panel.h"
+#include "services/global_event.h"
 
 namespace {
 
@@ -72,6 +74,32 @@ TEST_F(ServerListSizesEventsTest, AGroupOfEveryKnownHolidayKeepsTheLast) {
     EXPECT_NE(std::find(traced.begin(), traced.end(),
                         "GET_MULTI_HOLIDAY_DATA [" + std::to_string(n) + "] false"),
               traced.end());
+}
+
+// A goal's keyed arguments are numbered by a one-byte key: a goal carrying every key keeps the
+// last, alone or in a record of several holidays.
+TEST_F(ServerListSizesEventsTest, AGoalKeepsEveryKeyedArgument) {
+    constexpr int kKeys = 256;
+    const std::string goal =
+        R"([{"aim": 1, "status": 0, "int_args": )" + entries(kKeys, 0, "key", R"("val": 7)") + "}]";
+    play(R"([{"send": 16603, "fields": {"bid": 5010, "aim_list": )" + goal +
+         R"(}}, {"wait": 0.1}])");
+    const auto held = data().getSingleHolidayByBid(5010);
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->aim_list.size(), 1u);
+    EXPECT_EQ(held->aim_list[0].int_args.size(), size_t{kKeys});
+    EXPECT_EQ(held->aim_list[0].arg(kKeys - 1), 7);
+
+    // The records of several holidays reach the pages as they came.
+    size_t kept = 0;
+    const auto bound = services::GlobalEvent::getInstance().Bind(
+        game::ActionConstants::GET_MULTI_HOLIDAY_DATA, [&kept](const services::EventArgs& args) {
+            kept = args.at(0)[1]["aim_list"][1]["int_args"].size();
+        });
+    play(R"([{"send": 16620, "fields": {"holiday_list": [{"bid": 5010, "aim_list": )" + goal +
+         R"(}]}}, {"wait": 0.1}])");
+    services::GlobalEvent::getInstance().UnBind(bound);
+    EXPECT_EQ(kept, size_t{kKeys});
 }
 
 }  // namespace

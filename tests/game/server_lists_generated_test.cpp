@@ -203,6 +203,8 @@ const DesignCount kDesignCounts[] = {
      [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
     {16620, "holiday_list", 0, "the records of a group's holidays",
      [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
+    {16603, "aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
+    {16620, "holiday_list.aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
 
     // the rest
 
