@@ -13,6 +13,8 @@
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_panel.h"
+#include "game/activity/activity_fixture.h"
+#include "game/vip/vip_model.h"
 #include "services/global_event.h"
 
 namespace {
@@ -100,6 +102,30 @@ TEST_F(ServerListSizesEventsTest, AGoalKeepsEveryKeyedArgument) {
          R"(}]}}, {"wait": 0.1}])");
     services::GlobalEvent::getInstance().UnBind(bound);
     EXPECT_EQ(kept, size_t{kKeys});
+}
+
+// The VIP level rewards come one per level, a one-byte level each: a role at the last level can
+// claim its reward.
+class ServerListSizesEventsRoleTest : public activity_testing::ActivityTest {
+  protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        login();
+    }
+};
+
+TEST_F(ServerListSizesEventsRoleTest, EveryVipLevelKeepsItsReward) {
+    constexpr int kLevels = 256;
+    std::string levels = "[";
+    for (int i = 0; i < kLevels; ++i)
+        levels += std::string(i ? "," : "") + R"({"vip_lev": )" + std::to_string(i) +
+                  R"(, "get_award": 0})";
+    play(R"([{"send": 16700, "fields": {"vip_lev": 255, "get_award": 0}},
+             {"send": 16701, "fields": {"get_info": )" +
+         levels + R"(]}}, {"wait": 0.1}])");
+    auto& vip = game::VipModel::getInstance();
+    ASSERT_EQ(vip.getVipLev(), kLevels - 1);
+    EXPECT_TRUE(vip.isCanGain(kLevels - 1)) << "the last level's reward";
 }
 
 }  // namespace

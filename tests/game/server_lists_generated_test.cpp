@@ -205,6 +205,7 @@ const DesignCount kDesignCounts[] = {
      [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
     {16603, "aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
     {16620, "holiday_list.aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
+    {16701, "get_info", 256, "a reward per VIP level: a one-byte level"},
 
     // the rest
 
