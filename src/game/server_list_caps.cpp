@@ -50,9 +50,10 @@ namespace {
 // - the crowd treasure's prizes of an order (16630 list.item_list, 16634, 16635
 //   order_list.item_list, 16636 item_list) and its latest winners (16631 list, drawn seven a
 //   time as the list bounces): nothing states a count;
-// - the secret orders (16626): its order groups (list: one per kind of the OrderType table,
-//   seven), a group's rewards and missions (list.item_list, list.mission_list: the mission table
-//   OrderMission ships empty) and the page's reward marks;
+// - the secret orders (16626): its order groups (list: each of a one-byte grade, which groups
+//   may share, as the first group of a grade is the one found), a group's rewards and orders
+//   (list.item_list, list.mission_list: the mission table OrderMission ships empty) and the
+//   page's reward marks: nothing states a count;
 // - the festival gift packs claimed (16628 award_list): one per pack of HolidayGift (five);
 // - the choice login reward's offers and today's rewards (16640, 16641 choose_list,
 //   reward_list), the Halloween page's rewards and candy milestones (16644 item_list,
@@ -61,9 +62,10 @@ namespace {
 //   read; the tower's claimed rewards (16667 reward_list): one a draw, at most the largest draw of
 //   GoldenTowerCount (50), which the handler reads at run time;
 // - the dice hunt: the board's cells (16671 index_list: BRStatic2's index_num, 35), its open
-//   secret shops (16671, 16672 shop_list), the event records and their rewards (record_list,
-//   record_list.reward), a throw's rewards (16672 reward), the lap rewards (16674 list,
-//   list.rewards) and a secret shop's goods (16676 item_list): nothing states a count;
+//   secret shops (16671, 16672 shop_list: a one-byte shop id, which shops may share), the event
+//   records and their rewards (record_list, record_list.reward), a throw's rewards (16672
+//   reward), the lap rewards (16674 list, list.rewards) and a secret shop's goods (16676
+//   item_list): nothing states a count;
 // - the lucky-cat wheel's six sectors (16683 indexs) and its records (16683, 16684 records: the
 //   window shows LimitConstant's fortune_cat_records, 30);
 // - the online rewards' states (16903 status): one per threshold of a set of the OnlineReward
