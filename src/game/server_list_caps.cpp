@@ -154,8 +154,8 @@ constexpr ServerListCap kCaps[] = {
     // action
     {16603, "aim_list.item_list", 20,
      "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight; a daily "
-     "gift's card shows the one at its day (aim), and the gift gives a reward on each of its "
-     "four days"},
+     "gift's card shows the one at its day (aim), and the gift gives a reward on each of the "
+     "four days its design tips name (TipsConstant's sky_gift_tips)"},
     {16603, "rank_list", 300,
      "a holiday's ranking: the largest page that reads it, the VIP-today list, holds 300 entries "
      "(the marriage page 200, a hundred couples)"},
