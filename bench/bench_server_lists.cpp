@@ -16,6 +16,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/activity/activity_fixture.h"
+#include "game/server_list.h"
 #include "game/server_list_caps.h"
 #include "game/server_list_frames.h"
 #include "services/game_net.h"
@@ -77,7 +78,9 @@ void BM_LargestList(benchmark::State& state, uint32_t number, const char* path) 
 
 // ---- a shared tab's whole group
 
-constexpr int kGroupHolidays = 100;
+// A group lists at most every holiday the client knows.
+const int kGroupHolidays = static_cast<int>(
+    game::takeListCap(16601, "holiday_list", game::ActionCtrl::allActionBids().size()));
 constexpr int64_t kGroupFirstBid = 9001;
 
 // A list of 16603 at what the gate keeps of it, each entry of `entry(i)`.
@@ -146,15 +149,15 @@ void chooseTab(int64_t type, const std::vector<engine::Value>& records) {
         bench_support::frame();
 }
 
-// The multi-reward page and the group buy at their largest: 100 holidays of the kind, each a
-// full record. `pushed`: one record the server pushes again, with the frame after it; else the
-// tab chosen again, its 100 answers and the frames after them.
+// The multi-reward page and the group buy at their largest: a whole group of holidays of the
+// kind, each a full record. `pushed`: one record the server pushes again, with the frame after
+// it; else the tab chosen again, its answers and the frames after them.
 void BM_GatheringPage(benchmark::State& state, int64_t type, bool pushed) {
     engine::Log::setMinLevel(engine::LogLevel::Error);
     Client client;
     client.prepare();
     const std::vector<engine::Value> records = fullGroup();
-    if (records.size() != kGroupHolidays) {
+    if (records.size() != static_cast<size_t>(kGroupHolidays)) {
         state.SkipWithError("the group's records did not encode");
         client.finish();
         return;

@@ -65,16 +65,50 @@ namespace {
 //   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere).
 //
 // Event pages:
-// - a holiday's goals (16603, 16620 aim_list) and the holidays of a group (16601, 16602, 16620
-//   holiday_list): nothing states how many goals or holidays an event has; the keyed arguments
-//   of a holiday and its goals (16603, 16620 int_args) and the effect lists of events
-//   (item_effect_list, effect_type_per);
-// - the event pages' items, records and steps (16626, 16628, 16630 item_list, 16631,
-//   16634, 16635 order_list.item_list, 16636, 16640, 16641, 16644, 16655, 16662, 16667, 16671,
-//   16672, 16674, 16676, 16683, 16684, 16701, 16903, 17110 day_list and shop_limits, 17707,
-//   17708, 22000) and the rewards of an entry (16646, 16648, 19600, 19602 list.reward_list;
-//   19809, 19811);
-// - the quiz's answers (16112, 16114), the lucky wheel's records (11717-11720).
+// - a holiday's goals (16603, 16620 aim_list): the goals are the server's own, and no Part or
+//   shipped table states how many a holiday has (the group buy and the multi-reward page lay
+//   out those in view); a holiday's own values (16603, 16620 int_args: read by position, the
+//   first few) and the reward marks of an event page (item_effect_list: one per reward item
+//   shown; effect_type_per). A group's holidays and a goal's keyed arguments have their rows;
+// - the crowd treasure's prizes of an order (16630 list.item_list, 16634, 16635
+//   order_list.item_list, 16636 item_list) and its latest winners (16631 list, drawn seven a
+//   time as the list bounces): nothing states a count;
+// - the secret orders (16626): its order groups (list: each of a one-byte grade, which groups
+//   may share, as the first group of a grade is the one found), a group's rewards and orders
+//   (list.item_list, list.mission_list: the mission table OrderMission ships empty) and the
+//   page's reward marks: nothing states a count;
+// - the festival gift packs claimed (16628 award_list): one per pack of HolidayGift (five);
+// - the choice login reward's offers and today's rewards (16640, 16641 choose_list,
+//   reward_list), the Halloween page's rewards and candy milestones (16644 item_list,
+//   progress_list): nothing states a count; the gold wheel's three turns (16655 num_list, index 1
+//   to 3); the anniversary draw's reward states (16662 times_reward), which the client does not
+//   read; the tower's claimed rewards (16667 reward_list): one a draw, at most the largest draw of
+//   GoldenTowerCount (50), which the handler reads at run time;
+// - the dice hunt: the board's cells (16671 index_list: BRStatic2's index_num, 35), its open
+//   secret shops (16671, 16672 shop_list: a one-byte shop id, which shops may share), the event
+//   records and their rewards (record_list, record_list.reward), a throw's rewards (16672
+//   reward), the lap rewards (16674 list, list.rewards) and a secret shop's goods (16676
+//   item_list): nothing states a count;
+// - the lucky-cat wheel's six sectors (16683 indexs) and its records (16683, 16684 records: the
+//   window shows LimitConstant's fortune_cat_records, 30);
+// - the online rewards' states (16903 status): one per threshold of a set of the OnlineReward
+//   table, which the client does not ship;
+// - the registration goals (17110): its fourteen days (day_list), a day's tasks (day_list
+//   task_list and grow_list, of a task table the client does not ship) and the shop's bought
+//   counts (shop_limits): nothing states a count of tasks or goods;
+// - the partners' equipment swap (17707 item_list: what two partners wear, 32 each, as 11221)
+//   and the one-partner level-up's quote (17708 list: a partner's worn pieces, 32);
+// - the arena's first-entry rewards (17901, 17908 reward_list: one per rank threshold; 17908's
+//   is not read) and the partner arrival's level goals (22000 mission_list1, of the event's design
+//   table, which the client does not ship): nothing states a count;
+// - the rewards of a recovery entry (16646, 16648, 19600, 19602 list.reward_list) and of the
+//   golden cicada's cards (19809, 19811): nothing states a count;
+// - the riddle's right characters (16112 correct_answer_list: one per slot of its answer, as many
+//   as the client sent), the lucky quiz's options (16114 answer_list: A to D) and the previous
+//   question's lucky players (lucky_role, of whom the window shows three);
+// - the lucky wheel (11717-11720): its ten prizes (reward_list), its win records (record_server:
+//   newest first; the window shows LuckyTurnTableConstant's record_len, 20) and the best prizes
+//   it previews (show_list): nothing states a count of records or previews.
 //
 // The rest:
 // - the gains and prices of one answer: the assets one purchase needs (10532, a gold cost and
@@ -172,8 +206,8 @@ constexpr ServerListCap kCaps[] = {
     // action
     {16603, "aim_list.item_list", 20,
      "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight; a daily "
-     "gift's card shows the one at its day (aim), and the gift gives a reward on each of its "
-     "four days"},
+     "gift's card shows the one at its day (aim), and the gift gives a reward on each of the "
+     "four days its design tips name (TipsConstant's sky_gift_tips)"},
     {16603, "rank_list", 300,
      "a holiday's ranking: the largest page that reads it, the VIP-today list, holds 300 entries "
      "(the marriage page 200, a hundred couples)"},
@@ -187,7 +221,9 @@ constexpr ServerListCap kCaps[] = {
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
     {16665, "record_list", 15, "the firecracker tower's record lines"},
-    {16666, "run_list", 50, "the firecracker tower's largest draw: one step a draw"},
+    {16666, "run_list", 50,
+     "the firecracker tower's steps: one a draw, at most the largest draw of GoldenTowerCount "
+     "(50), which the handler reads at run time"},
     {16668, "record_list", 15, "the firecracker tower's record lines"},
     {16679, "index_list", 8, "the star-light wheel's eight cells"},
     {16679, "reward_list", 8, "the star-light wheel's eight reward rows"},
@@ -540,7 +576,9 @@ constexpr ServerListCap kCaps[] = {
     {16614, "record_list", 100, "the wish wall's wishes"},
     {16615, "record_list", 100, "the wish wall's wishes"},
     {16624, "his_list", 50, "the card flip's draw records"},
-    {16630, "list", 100, "a treasure page's orders"},
+    {16630, "list", 100,
+     "a treasure page's orders: nothing states a count, the default; the page makes its cells "
+     "nine at a time as it scrolls"},
     {16633, "list", 1000,
      "a period's buyers: a purchase takes a number at least, and a period's numbers are 16637's "
      "1,000; the popup draws its lines a page at a time"},
@@ -625,6 +663,18 @@ constexpr ServerListCap kCaps[] = {
     // goals' arguments, dungeons and maps (raised from the default)
 
     // event pages (raised from the default)
+    {16601, "holiday_list", kListCount,
+     "the holidays of a group: at most every holiday the client knows, whose open states it asks "
+     "(ActionCtrl::allActionBids), which the handler reads as it keeps them; the gate holds what "
+     "the list's count does"},
+    {16602, "holiday_list", kListCount,
+     "a group's claimable counts: one per holiday of the group, as 16601's"},
+    {16620, "holiday_list", kListCount,
+     "the records of the holidays asked: at most a group's holidays, as 16601's"},
+    {16603, "aim_list.int_args", 256,
+     "a goal's keyed arguments: one per one-byte key, which the pages read the goal's values by"},
+    {16620, "holiday_list.aim_list.int_args", 256, "a goal's keyed arguments, as 16603's"},
+    {16701, "get_info", 256, "the VIP level rewards: one per VIP level, a one-byte level"},
 
     // the rest (raised from the default)
     {10995, "srv_list", kListCount,

@@ -157,13 +157,14 @@ TEST_F(ServerListGateTest, EveryListArrivesAtItsRowsSizeOrTheDefault) {
     }
 }
 
-// A list without a row is cut at every depth: the goals of a holiday and each goal's own
-// arguments; each goal's rewards, which have a row, at theirs.
+// A list without a row is cut at every depth: the goals of a holiday; each goal's rewards and
+// keyed arguments, which have rows, at theirs.
 TEST_F(ServerListGateTest, ListsWithoutARowAreCutInEveryEntryKept) {
     const auto items = game::serverListCap(16603, "aim_list.item_list");
-    ASSERT_TRUE(items);
+    const auto args = game::serverListCap(16603, "aim_list.int_args");
+    ASSERT_TRUE(items && args);
     const std::string aim = R"("aim_str": "", "status": 0, "int_args": )" +
-                            entries(150, "key", R"("val": 1)") + R"(, "item_list": )" +
+                            entries(300, "val", R"("key": 1)") + R"(, "item_list": )" +
                             entries(150, "bid", R"("num": 1)");
     play(R"([{"send": 16603, "fields": {"bid": 1, "remain_sec": 0, "finish": 0, "aim_list": )" +
          entries(150, "aim", aim) +
@@ -173,7 +174,7 @@ TEST_F(ServerListGateTest, ListsWithoutARowAreCutInEveryEntryKept) {
     const Value list = got.back()["aim_list"];
     ASSERT_EQ(list.elements().size(), game::kDefaultListCap);
     for (const Value& goal : list.elements()) {
-        ASSERT_EQ(goal["int_args"].elements().size(), game::kDefaultListCap);
+        ASSERT_EQ(goal["int_args"].elements().size(), args->cap);
         ASSERT_EQ(goal["item_list"].elements().size(), items->cap);
     }
 }

@@ -218,6 +218,15 @@ const DesignCount kDesignCounts[] = {
     // goals' arguments, dungeons and maps
 
     // event pages
+    {16601, "holiday_list", 0, "a group's holidays: at most every holiday the client knows",
+     [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
+    {16602, "holiday_list", 0, "a count per holiday of the group",
+     [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
+    {16620, "holiday_list", 0, "the records of a group's holidays",
+     [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
+    {16603, "aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
+    {16620, "holiday_list.aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
+    {16701, "get_info", 256, "a reward per VIP level: a one-byte level"},
 
     // the rest
     {10995, "srv_list", 65535, "no count of a group's servers: the list's own 16-bit count"},
@@ -733,12 +742,13 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ServerListsGeneratedTest, testing::ValuesIn(
 //
 // The shared tabs of the event window gather every holiday of their kind, one record a message:
 // the group buy, the lucky days, the double rewards and the multi-reward page. Each is sent its
-// whole group with the page open, as the player opens it: 100 holidays (the most one group list
-// of 16601 brings), each a full record (every list of 16603 at what the gate keeps of it). The
-// page may leave no more nodes, actions and scheduler entries than it does for a group of three,
-// a screen's worth: a page is bounded by what it shows, not by what it gathers. A record pushed
-// again and the tab chosen again (every record answered anew) add nothing either. The records
-// themselves are kept, as the page needs them: held bytes are not compared.
+// whole group with the page open, as the player opens it: as many holidays as one group list of
+// 16601 brings (every holiday the client knows), each a full record (every list of 16603 at what
+// the gate keeps of it). The page may leave no more nodes, actions and scheduler entries than it
+// does for a group of three, a screen's worth: a page is bounded by what it shows, not by what it
+// gathers. A record pushed again and the tab chosen again (every record answered anew) add
+// nothing either. The records themselves are kept, as the page needs them: held bytes are not
+// compared.
 
 #include <cstdint>
 #include <functional>
@@ -754,6 +764,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ServerListsGeneratedTest, testing::ValuesIn(
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/activity/activity_fixture.h"
+#include "game/server_list.h"
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "test_peer/server_script.h"
@@ -768,7 +779,8 @@ class GatheringGroupListsTest : public activity_testing::ActivityTest,
         long actions = 0;
         long timers = 0;
     };
-    static constexpr int kWholeGroup = 100;
+    static inline const int kWholeGroup = static_cast<int>(
+        game::takeListCap(16601, "holiday_list", game::ActionCtrl::allActionBids().size()));
     static constexpr int kScreenGroup = 3;
     static constexpr long kSlack = 40;
     static constexpr int64_t kFirstBid = 9001;

@@ -84,6 +84,11 @@ Value idList(const char* field, const std::vector<int64_t>& ids) {
     return list;
 }
 
+// A group lists at most every holiday the client knows: those whose open states it asks.
+size_t groupHolidays() {
+    return ActionCtrl::allActionBids().size();
+}
+
 int64_t arg(const base::Args& a, size_t i) {
     return i < a.size() ? a[i].toInt() : 0;
 }
@@ -362,7 +367,7 @@ void ActionCtrl::handle16601(const Value& msg) {
     const int64_t group = asked->what;
     const std::string& channel = common::GlobalConstants::getInstance().PLATFORM_NAME;
     ActionData::HolidayList kept;
-    for (const Value& e : list->elements()) {
+    for (const Value& e : takeList(16601, *list, "holiday_list", groupHolidays())) {
         if (!e.isTable()) continue;
         HolidaySummary s = HolidaySummary::from(e);
         if (!s.bannedIn(channel)) kept.push_back(std::move(s));
@@ -383,7 +388,7 @@ void ActionCtrl::hander16602(const Value& msg) {
     const Value* list = fields.find("holiday_list");
     if (!fields.has("type") || !list) return;
     std::vector<HolidayRewardCount> counts;
-    for (const Value& e : list->elements())
+    for (const Value& e : takeList(16602, *list, "holiday_list", groupHolidays()))
         if (e.isTable()) counts.push_back(HolidayRewardCount::from(e));
     const int64_t group = fields.integer("type");
     data->updateRewardList(group, counts);
@@ -416,7 +421,7 @@ void ActionCtrl::hander16620(const Value& msg) {
     const MessageFields fields(16620, msg);
     const Value* found = fields.find("holiday_list");
     if (!found) return;
-    const TakenList list = takeList(16620, *found, "holiday_list");
+    const TakenList list = takeList(16620, *found, "holiday_list", groupHolidays());
     std::vector<int64_t> bids;
     for (const Value& e : list)
         if (e.isTable()) bids.push_back(e["bid"].toInt());
