@@ -100,7 +100,9 @@ constexpr ServerListCap kCaps[] = {
     {13015, "chapter_reward", 65535,
      "the claimed chapter boxes: one per star step of a chapter side of the design (Chapter), "
      "read at run time by the handler; the gate holds what the list's count does"},
-    {13003, "gain", 4, "the victory screen's four gains: exp, hero exp, experience, coin"},
+    {13003, "gain", 256,
+     "the star result's gains: one per asset, named by a one-byte asset code (type); the "
+     "victory screen shows those of its four codes"},
     {13003, "items", 12, "the victory screen's reward row: two pages of six"},
     {13018, "items", 1, "a flipped victory card shows its first item"},
     {13018, "items_other", 5, "the victory screen's five cards"},

@@ -195,6 +195,7 @@ const DesignCount kDesignCounts[] = {
     // items, partners and the role's records
 
     // goals' arguments, dungeons and maps
+    {13003, "gain", 256, "a star result's gains: one per one-byte asset code"},
 
     // event pages
 

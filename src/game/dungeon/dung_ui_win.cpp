@@ -272,7 +272,7 @@ void DungWinUI::setAccData(int64_t, const Value& record) {
     fillKind(record);
     // A star result came in 13003, the other kinds with lists in 13027.
     const uint32_t number = fb_type == DungeonConst::AccName::STAR_FB ? 13003 : 13027;
-    fillGains(takeList(number, record["gain"], "gain", DungeonConst::kResultGains));
+    fillGains(takeList(number, record["gain"], "gain"));
     fillItems(takeList(number, record["items"], "items", DungeonConst::kResultItems));
     const bool isStar = fb_type == DungeonConst::AccName::STAR_FB;
     if (!isStar && fb_type != DungeonConst::AccName::Escort && record["gain"].isTable() &&
@@ -366,9 +366,13 @@ void DungWinUI::fillGains(const Value& gains) {
         {1, "exp"}, {4, "hero_exp"}, {3, "experience"}, {2, "coin"}};
     double x = kRewardX;
     const double y = reward_row->getPositionY() - 30;
+    // The list holds one gain per asset; the row shows those of its four codes, four at most.
+    size_t shown = 0;
     for (const auto& [type, icon] : kOrder) {
         for (int64_t i = 1; gains.isTable() && i <= gains.size(); ++i) {
+            if (shown == DungeonConst::kResultGains) return;
             if (gains[i]["type"].toInt(0) != type) continue;
+            ++shown;
             auto sprite = common::createSprite(common::PathTool::getCommonRes(icon), x, y, panel,
                                                engine::Vec2{0, 0.5});
             sprite->setScale(0.3);
