@@ -30,16 +30,41 @@ namespace {
 // - the looks a fighter or a summon plays (animate_res, specials: 10959).
 //
 // Goals' arguments, dungeons and maps:
-// - the keyed arguments of goals and activities (int_args, args, arg_list, init_args:
-//   10922-10925, 13002, 13401): a goal reads the keys it knows;
-// - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
-//   sides and settlements without a stated count (13017, 13029, 13054, 13055, 13058, 13059,
-//   13069, 13072, 18833, 19812);
-// - the demon tower's floor bosses (13032 BossList), of which the side bar shows the first; the
-//   four-door floors' entries (13073 floor_count), four floors by their Part;
-// - the devil train's guards (21900, 21903 mon_list: the guards of a design table the client
-//   does not ship), its war zones (21901 group_list: rows of the war-zone table) and a team's
-//   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere).
+// - an activity state's arguments (10922-10925 int_args): values by position, of which the
+//   activity rules read the first three; a dungeon task's arguments (13002 arg_list), which
+//   nothing reads;
+// - the cash-coupon shop's bought counts and limits (13401 buy_list, init_args): one per goods
+//   of the shop's design rows (ExchangeByType), five at most;
+// - a scene's monsters for the patrol (10221 mons): no shipped table or Part counts a scene's
+//   monsters;
+// - the last battle's output (13017 hero_out, mon_out, role_out): one per fighter, at most the
+//   places of a fight's two sides (30, as 20010's);
+// - the fire trial's bonus percents (13029, 13054, 13055 effect_type_per): one per effect type,
+//   three by their Part (attack, defence, heal); a run's and a record's gains (13029, 13058
+//   gain): one per asset, the design's 46 asset codes (AssetsEnToCode); a run's items (13029),
+//   shown as a box count, of which nothing states a count; the dungeons carrying a reward mark
+//   (13058 AwardBidList), one per tab of the lobby, and a round's difficulty options (13059
+//   hard_boss), one per difficulty row of the round: the fire trial's tables (SealHard) are not
+//   shipped and no Part counts them;
+// - the gates of the four doors: the question NPCs and the gate's boss (13068 npc_status, mons),
+//   a verse's lines (13069 verse_status), the four guards (13072 mon_status) and the four
+//   floors (13073 floor_count) by their Part;
+// - the demon tower's floor bosses (13032 BossList): a floor row names one boss
+//   (DungeonTower), of which the side bar shows the first; the sworn floor's formation stones,
+//   monsters and bosses (13088 ElemList, MonList, BossList) and the seal-demon floor's kill
+//   targets (18833 mon_list, the first shown): a floor's design, no count stated;
+// - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the
+//   one-key sweep's rows (21314 list) and the sweep queues (13084-13087, 21310-21313
+//   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
+//   (DungeonVipSingleShow) and five fly-up (DungeonVipSingle2Bids);
+// - the golden cicada run: the rewards so far (19809 rewards), one per asset code (46); the
+//   result's four cards and their prices (19811 rewards2); the supplies held and offered (19812
+//   my_supply, supply_list): a supply per wave (wave_limit, six) of the design's supplies
+//   (DunEscort2Supply);
+// - the devil train's guards (21900 mon_list: the design's four, DemonDanceConst.mon_bids1),
+//   its demons (21903 mon_list: six, mon_bids2), its war zones (21901 group_list: three,
+//   DemonDanceGroup by its Part) and a team's members on a board (21901 team_list.role_list: a
+//   team's places, ten at most elsewhere).
 //
 // Event pages:
 // - a holiday's goals (16603, 16620 aim_list) and the holidays of a group (16601, 16602, 16620
