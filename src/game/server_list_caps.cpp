@@ -37,6 +37,8 @@ namespace {
 //   of the shop's design rows (ExchangeByType), five at most;
 // - a scene's monsters for the patrol (10221 mons): no shipped table or Part counts a scene's
 //   monsters;
+// - a dungeon result's items (13003, 13027 items): a cell each on the victory screen's paged
+//   row, which makes the page shown and the next; nothing states how many a dungeon drops;
 // - the last battle's output (13017 hero_out, mon_out, role_out): one per fighter, at most the
 //   places of a fight's two sides (30, as 20010's);
 // - the fire trial's bonus percents (13029, 13054, 13055 effect_type_per): one per effect type,
@@ -128,14 +130,11 @@ constexpr ServerListCap kCaps[] = {
     {13003, "gain", 256,
      "the star result's gains: one per asset, named by a one-byte asset code (type); the "
      "victory screen shows those of its four codes"},
-    {13003, "items", 12, "the victory screen's reward row: two pages of six"},
     {13018, "items", 1, "a flipped victory card shows its first item"},
     {13018, "items_other", 5, "the victory screen's five cards"},
     {13019, "items", 1, "a flipped victory card shows its first item"},
     {13019, "items_other", 5, "the victory screen's five cards"},
     {13027, "gain", 4, "the victory screen's four gains; the floor screen's row takes as many"},
-    {13027, "items", 12,
-     "the victory screen's two pages of six; the floor screen's one row takes ten of them"},
     {19808, "daily_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19808, "leader_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19810, "rewards", 10, "the golden cicada result's one row of reward cells"},

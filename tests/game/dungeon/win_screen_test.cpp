@@ -194,6 +194,32 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
     EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
 }
 
+// Every item of a result has its cell: the pages past the first two are made as the arrows
+// reach them.
+TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
+    std::string items;
+    for (int i = 1; i <= 20; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
+                 std::to_string(i) + R"(, "is_bind": 0})";
+    play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 1, "time": 5, "min_round": 1,
+               "max_round": 1, "gain": [], "items": [)" +
+         items + "]}}]");
+    run(2);
+    ASSERT_TRUE(ui().isOpen());
+    const auto content =
+        ui().getPanel()->getChildByName("reward_row")->getChildByName("reward_content");
+    EXPECT_EQ(content->getChildren().size(), 12u) << "the page shown and the next";
+    const auto right = ui().getPanel()->getChildByName("arrow_right");
+    for (int page = 1; page <= 3; ++page) {
+        tap(right.get());
+        run(1);
+    }
+    EXPECT_EQ(content->getChildren().size(), 20u);
+    ASSERT_TRUE(content->getChildByName("reward_20"));
+    EXPECT_EQ(content->getChildByName("reward_20")->getPositionX(), 3 * 500.0 + 1 * 85.0)
+        << "the fourth page's second cell";
+}
+
 // Gains come one per asset code, and the screen shows four codes of them: a result with other
 // assets before its own still shows them.
 TEST_F(WinScreenTest, AStarResultShowsItsGainsBehindOtherAssets) {
