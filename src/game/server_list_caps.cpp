@@ -134,7 +134,9 @@ constexpr ServerListCap kCaps[] = {
     {13018, "items_other", 5, "the victory screen's five cards"},
     {13019, "items", 1, "a flipped victory card shows its first item"},
     {13019, "items_other", 5, "the victory screen's five cards"},
-    {13027, "gain", 4, "the victory screen's four gains; the floor screen's row takes as many"},
+    {13027, "gain", 256,
+     "a passed dungeon's gains: one per asset, named by a one-byte asset code (type); the "
+     "victory screen shows those of its four codes, the floor screen's row four of them"},
     {19808, "daily_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19808, "leader_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19810, "rewards", 10, "the golden cicada result's one row of reward cells"},

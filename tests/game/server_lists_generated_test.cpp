@@ -196,6 +196,7 @@ const DesignCount kDesignCounts[] = {
 
     // goals' arguments, dungeons and maps
     {13003, "gain", 256, "a star result's gains: one per one-byte asset code"},
+    {13027, "gain", 256, "a passed dungeon's gains: one per one-byte asset code"},
 
     // event pages
 

@@ -220,19 +220,30 @@ TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
         << "the fourth page's second cell";
 }
 
-// Gains come one per asset code, and the screen shows four codes of them: a result with other
-// assets before its own still shows them.
-TEST_F(WinScreenTest, AStarResultShowsItsGainsBehindOtherAssets) {
-    play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 1, "time": 5, "min_round": 1,
-               "max_round": 1, "gain": [{"type": 5, "count": 1}, {"type": 6, "count": 2},
-               {"type": 7, "count": 3}, {"type": 8, "count": 4}, {"type": 4, "count": 70},
-               {"type": 1, "count": 80}], "items": []}}])");
-    step(0.5);
-    ASSERT_TRUE(ui().isOpen());
-    const auto panel = ui().getPanel();
-    ASSERT_TRUE(panel->getChildByName("gain_hero_exp"));
-    ASSERT_TRUE(panel->getChildByName("gain_exp"));
-    EXPECT_EQ(labelOn("gain_count_hero_exp"), "70");
+// Gains come one per asset code, and the screen shows four codes of them: a result, starred or
+// passed, with other assets before its own still shows them.
+TEST_F(WinScreenTest, AResultShowsItsGainsBehindOtherAssets) {
+    const std::string gains = R"("gain": [{"type": 5, "count": 1}, {"type": 6, "count": 2},
+        {"type": 7, "count": 3}, {"type": 8, "count": 4}, {"type": 4, "count": 70},
+        {"type": 1, "count": 80}], "items": [])";
+    for (const bool star : {true, false}) {
+        SCOPED_TRACE(star ? "13003" : "13027");
+        if (star) {
+            play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 1, "time": 5,
+                       "min_round": 1, "max_round": 1, )" +
+                 gains + "}}]");
+            step(0.5);
+        } else {
+            win(R"("arg": 0, )" + gains);
+        }
+        ASSERT_TRUE(ui().isOpen());
+        const auto panel = ui().getPanel();
+        ASSERT_TRUE(panel->getChildByName("gain_hero_exp"));
+        ASSERT_TRUE(panel->getChildByName("gain_exp"));
+        EXPECT_EQ(labelOn("gain_count_hero_exp"), "70");
+        ui().close();
+        step(0.1);
+    }
 }
 
 // A flip answer of thousands of items keeps what the five cards show: the flipped card's first
