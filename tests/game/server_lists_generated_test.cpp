@@ -197,6 +197,8 @@ const DesignCount kDesignCounts[] = {
     // goals' arguments, dungeons and maps
     {13003, "gain", 256, "a star result's gains: one per one-byte asset code"},
     {13027, "gain", 256, "a passed dungeon's gains: one per one-byte asset code"},
+    {21107, "list", 0, "a weekly target per row of the design",
+     [] { return designCount("GuildDungeonWeek"); }},
 
     // event pages
 
