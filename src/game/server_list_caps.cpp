@@ -36,7 +36,7 @@ namespace {
 // - the cash-coupon shop's bought counts and limits (13401 buy_list, init_args): one per goods
 //   of the shop's design rows (ExchangeByType), five at most;
 // - a scene's monsters for the patrol (10221 mons): no shipped table or Part counts a scene's
-//   monsters;
+//   monsters, and the patrol holds the ones announced after (10212) to the same count;
 // - a dungeon result's items (13003, 13027 items): a cell each on the victory screen's paged
 //   row, which makes the page shown and the next; nothing states how many a dungeon drops;
 // - the last battle's output (13017 hero_out, mon_out, role_out): one per fighter, at most the
