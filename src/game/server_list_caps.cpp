@@ -130,10 +130,10 @@ constexpr ServerListCap kCaps[] = {
     {13003, "gain", 256,
      "the star result's gains: one per asset, named by a one-byte asset code (type); the "
      "victory screen shows those of its four codes"},
-    {13018, "items", 1, "a flipped victory card shows its first item"},
-    {13018, "items_other", 5, "the victory screen's five cards"},
-    {13019, "items", 1, "a flipped victory card shows its first item"},
-    {13019, "items_other", 5, "the victory screen's five cards"},
+    {13018, "items", 1, "a flipped card's items: the card shows the first, nothing reads the rest"},
+    {13018, "items_other", 5, "the other cards' items: one per card, of the victory screen's five"},
+    {13019, "items", 1, "a flipped card's items: the card shows the first, nothing reads the rest"},
+    {13019, "items_other", 5, "the other cards' items: one per card, of the victory screen's five"},
     {13027, "gain", 256,
      "a passed dungeon's gains: one per asset, named by a one-byte asset code (type); the "
      "victory screen shows those of its four codes, the floor screen's row four of them"},
