@@ -53,16 +53,43 @@ namespace {
 //   skill group of LingshouAllSkill, a cell each on its page);
 //
 // Goals' arguments, dungeons and maps:
-// - the keyed arguments of goals and activities (int_args, args, arg_list, init_args:
-//   10922-10925, 13002, 13401): a goal reads the keys it knows;
-// - a map grid's roles, monsters and elements (10201, 10202, 10221, 13068, 13088), the dungeon
-//   sides and settlements without a stated count (13017, 13029, 13054, 13055, 13058, 13059,
-//   13069, 13072, 18833, 19812);
-// - the demon tower's floor bosses (13032 BossList), of which the side bar shows the first; the
-//   four-door floors' entries (13073 floor_count), four floors by their Part;
-// - the devil train's guards (21900, 21903 mon_list: the guards of a design table the client
-//   does not ship), its war zones (21901 group_list: rows of the war-zone table) and a team's
-//   members on a board (21901 team_list.role_list: a team's places, ten at most elsewhere).
+// - an activity state's arguments (10922-10925 int_args): values by position, of which the
+//   activity rules read the first three; a dungeon task's arguments (13002 arg_list), which
+//   nothing reads;
+// - the cash-coupon shop's bought counts and limits (13401 buy_list, init_args): one per goods
+//   of the shop's design rows (ExchangeByType), five at most;
+// - a scene's monsters for the patrol (10221 mons): no shipped table or Part counts a scene's
+//   monsters, and the patrol holds the ones announced after (10212) to the same count;
+// - a dungeon result's items (13003, 13027 items): a cell each on the victory screen's paged
+//   row, which makes the page shown and the next; nothing states how many a dungeon drops;
+// - the last battle's output (13017 hero_out, mon_out, role_out): one per fighter, at most the
+//   places of a fight's two sides (30, as 20010's);
+// - the fire trial's bonus percents (13029, 13054, 13055 effect_type_per): one per effect type,
+//   three by their Part (attack, defence, heal); a run's and a record's gains (13029, 13058
+//   gain): one per asset, the design's 46 asset codes (AssetsEnToCode); a run's items (13029),
+//   shown as a box count, of which nothing states a count; the dungeons carrying a reward mark
+//   (13058 AwardBidList), one per tab of the lobby, and a round's difficulty options (13059
+//   hard_boss), one per difficulty row of the round: the fire trial's tables (SealHard) are not
+//   shipped and no Part counts them;
+// - the gates of the four doors: the question NPCs and the gate's boss (13068 npc_status, mons),
+//   a verse's lines (13069 verse_status), the four guards (13072 mon_status) and the four
+//   floors (13073 floor_count) by their Part;
+// - the demon tower's floor bosses (13032 BossList): a floor row names one boss
+//   (DungeonTower), of which the side bar shows the first; the sworn floor's formation stones,
+//   monsters and bosses (13088 ElemList, MonList, BossList) and the seal-demon floor's kill
+//   targets (18833 mon_list, the first shown): a floor's design, no count stated;
+// - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the
+//   one-key sweep's rows (21314 list) and the sweep queues (13084-13087, 21310-21313
+//   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
+//   (DungeonVipSingleShow) and five fly-up (DungeonVipSingle2Bids);
+// - the golden cicada run: the rewards so far (19809 rewards), one per asset code (46); the
+//   result's four cards and their prices (19811 rewards2); the supplies held and offered (19812
+//   my_supply, supply_list): a supply per wave (wave_limit, six) of the design's supplies
+//   (DunEscort2Supply);
+// - the devil train's guards (21900 mon_list: the design's four, DemonDanceConst.mon_bids1),
+//   its demons (21903 mon_list: six, mon_bids2), its war zones (21901 group_list: three,
+//   DemonDanceGroup by its Part) and a team's members on a board (21901 team_list.role_list: a
+//   team's places, ten at most elsewhere).
 //
 // Event pages:
 // - a holiday's goals (16603, 16620 aim_list): the goals are the server's own, and no Part or
@@ -186,15 +213,16 @@ constexpr ServerListCap kCaps[] = {
     {13015, "chapter_reward", 65535,
      "the claimed chapter boxes: one per star step of a chapter side of the design (Chapter), "
      "read at run time by the handler; the gate holds what the list's count does"},
-    {13003, "gain", 4, "the victory screen's four gains: exp, hero exp, experience, coin"},
-    {13003, "items", 12, "the victory screen's reward row: two pages of six"},
-    {13018, "items", 1, "a flipped victory card shows its first item"},
-    {13018, "items_other", 5, "the victory screen's five cards"},
-    {13019, "items", 1, "a flipped victory card shows its first item"},
-    {13019, "items_other", 5, "the victory screen's five cards"},
-    {13027, "gain", 4, "the victory screen's four gains; the floor screen's row takes as many"},
-    {13027, "items", 12,
-     "the victory screen's two pages of six; the floor screen's one row takes ten of them"},
+    {13003, "gain", 256,
+     "the star result's gains: one per asset, named by a one-byte asset code (type); the "
+     "victory screen shows those of its four codes"},
+    {13018, "items", 1, "a flipped card's items: the card shows the first, nothing reads the rest"},
+    {13018, "items_other", 5, "the other cards' items: one per card, of the victory screen's five"},
+    {13019, "items", 1, "a flipped card's items: the card shows the first, nothing reads the rest"},
+    {13019, "items_other", 5, "the other cards' items: one per card, of the victory screen's five"},
+    {13027, "gain", 256,
+     "a passed dungeon's gains: one per asset, named by a one-byte asset code (type); the "
+     "victory screen shows those of its four codes, the floor screen's row four of them"},
     {19808, "daily_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19808, "leader_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19810, "rewards", 10, "the golden cicada result's one row of reward cells"},
@@ -543,14 +571,17 @@ constexpr ServerListCap kCaps[] = {
      "a channel's history lines: a channel keeps at most its newest 40 (the chat's channel "
      "counts), which the hundred holds; they arrive oldest first, the newest are kept",
      ListKeep::Last},
-    {13035, "team_list", 10, "the demon tower's ranked teams"},
-    {13035, "member_list", 10, "a demon tower team's members"},
+    {13035, "team_list", 10,
+     "a floor's best teams: three places, named 第一名 to 第三名 on the rank screen's tabs"},
+    {13035, "member_list", 10, "a demon tower team's members: a team's largest size, as 13200's"},
     {13040, "MonList", 10, "the boss dungeon's side bar: a head per boss"},
     {13054, "EffectList", 10, "the fire trial's buff choice: a card per buff"},
     {13056, "gain", 50, "the fire trial's settlement cells"},
     {13056, "items", 50, "the fire trial's settlement cells"},
     {13074, "partner_list", 100, "the endless trial's partner bonuses"},
-    {13075, "rank_list", 100, "an endless ranking page: the ranks asked"},
+    {13075, "rank_list", 100,
+     "an endless ranking page: the ranks the client asks (start_rank to end_rank), six at first "
+     "and seven a page after"},
     {13741, "learn_list", 65535,
      "the dishes learned: one per dish of the design (LivePeng), read at run time by the "
      "handler; the gate holds what the list's count does"},
@@ -626,7 +657,9 @@ constexpr ServerListCap kCaps[] = {
      "the sky gifts: one per 16-bit gift id, which the list's own count holds; the layer drops "
      "the cells it shows at once and the next as one is picked up"},
     {21104, "mon_list", 200, "the guild defence's monsters"},
-    {21107, "list", 100, "the guild dungeon's weekly targets, at run time"},
+    {21107, "list", 256,
+     "the guild dungeon's weekly targets: one per row of the design's GuildDungeonWeek, which "
+     "the handler reads at run time; a one-byte target id (id) numbers them"},
     {21112, "rank_list", 255, "the guild defence ranking: a page of a one-byte row count"},
     {21430, "role_eqm", 6, "the role's fate stones: six slots"},
     {21430, "partner_eqm", kPartnerFateStones,

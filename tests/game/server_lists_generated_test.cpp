@@ -216,6 +216,10 @@ const DesignCount kDesignCounts[] = {
      [] { return designCount("ChengJiuData"); }},
 
     // goals' arguments, dungeons and maps
+    {13003, "gain", 256, "a star result's gains: one per one-byte asset code"},
+    {13027, "gain", 256, "a passed dungeon's gains: one per one-byte asset code"},
+    {21107, "list", 0, "a weekly target per row of the design",
+     [] { return designCount("GuildDungeonWeek"); }},
 
     // event pages
     {16601, "holiday_list", 0, "a group's holidays: at most every holiday the client knows",

@@ -32,7 +32,6 @@ constexpr const char* kXianMoReadyExit = "EventId.XIANMO_READY_EXIT";
 
 constexpr int64_t kChiefSceneType = 12;  // the chief contest's scene type
 constexpr int64_t kEscortSceneBid = 41000;
-constexpr int64_t kMaxArgs = 64;  // a state carries a handful; more is a broken message
 
 bool linkTrue(const char* name, std::vector<Value> args = {}) {
     return FeatureLinks::call(name, args).truthy();
@@ -96,14 +95,11 @@ std::optional<ActivityState> ActivityCtrl::readState(uint32_t number, const Valu
                          static_cast<long long>(state.id));
         return std::nullopt;
     }
-    const int64_t count = list.isTable() ? list.size() : 0;
-    if (count > kMaxArgs) {
-        engine::logError("activity state %u (id %lld): %lld arguments, dropped", number,
-                         static_cast<long long>(state.id), static_cast<long long>(count));
-        return std::nullopt;
-    }
-    for (int64_t i = 1; i <= count; ++i) {
-        const Value v = list[i]["val"];
+    // The rules read the first few; the rest are kept as the gate let them through.
+    int64_t i = 0;
+    for (const Value& e : takeList(number, list, "int_args")) {
+        ++i;
+        const Value v = e["val"];
         if (!v.isInt() || v.toInt() < 0 || v.toInt() > 4294967295LL) {
             engine::logError("activity state %u (id %lld): argument %lld unreadable, dropped",
                              number, static_cast<long long>(state.id), static_cast<long long>(i));

@@ -10,6 +10,7 @@
 #include "game/message_fields.h"
 #include "game/scene/find_type.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "game/story/story_ctrl.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -128,10 +129,19 @@ void AutoFight::handle10212(const Value& msg) {
     // A monster announced again keeps its place in the list, at its new position.
     const auto known = std::find_if(mon_list->begin(), mon_list->end(),
                                     [&](const Monster& m) { return m.id == mon.id; });
-    if (known != mon_list->end())
+    if (known != mon_list->end()) {
         *known = mon;
-    else
+    } else {
+        // Held to what a scene's answer holds: one gone from the scene leaves first, else the
+        // oldest.
+        if (mon_list->size() >= takeListCap(10221, "mons")) {
+            const auto gone = std::find_if(
+                mon_list->begin(), mon_list->end(),
+                [](const Monster& m) { return dungeon_scene::monsterByBid(m.bid).isNil(); });
+            mon_list->erase(gone != mon_list->end() ? gone : mon_list->begin());
+        }
         mon_list->push_back(mon);
+    }
     launch();
 }
 

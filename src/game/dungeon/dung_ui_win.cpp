@@ -272,8 +272,8 @@ void DungWinUI::setAccData(int64_t, const Value& record) {
     fillKind(record);
     // A star result came in 13003, the other kinds with lists in 13027.
     const uint32_t number = fb_type == DungeonConst::AccName::STAR_FB ? 13003 : 13027;
-    fillGains(takeList(number, record["gain"], "gain", DungeonConst::kResultGains));
-    fillItems(takeList(number, record["items"], "items", DungeonConst::kResultItems));
+    fillGains(takeList(number, record["gain"], "gain"));
+    fillItems(takeList(number, record["items"], "items"));
     const bool isStar = fb_type == DungeonConst::AccName::STAR_FB;
     if (!isStar && fb_type != DungeonConst::AccName::Escort && record["gain"].isTable() &&
         record["items"].isTable() && record["gain"].size() == 0 && record["items"].size() == 0)
@@ -366,9 +366,13 @@ void DungWinUI::fillGains(const Value& gains) {
         {1, "exp"}, {4, "hero_exp"}, {3, "experience"}, {2, "coin"}};
     double x = kRewardX;
     const double y = reward_row->getPositionY() - 30;
+    // The list holds one gain per asset; the row shows those of its four codes, four at most.
+    size_t shown = 0;
     for (const auto& [type, icon] : kOrder) {
         for (int64_t i = 1; gains.isTable() && i <= gains.size(); ++i) {
+            if (shown == DungeonConst::kResultGains) return;
             if (gains[i]["type"].toInt(0) != type) continue;
+            ++shown;
             auto sprite = common::createSprite(common::PathTool::getCommonRes(icon), x, y, panel,
                                                engine::Vec2{0, 0.5});
             sprite->setScale(0.3);
@@ -383,13 +387,28 @@ void DungWinUI::fillGains(const Value& gains) {
 }
 
 void DungWinUI::fillItems(const Value& items) {
-    const int64_t n = items.isTable() ? items.size() : 0;
+    reward_items = items.isTable() ? items : Value::table();
+    reward_built = 0;
+    const int64_t n = reward_items.size();
     reward_pages = std::max<int>(1, static_cast<int>((n + kPerPage - 1) / kPerPage));
-    for (int64_t i = 1; i <= n; ++i) {
-        const Value item = items[i];
+    // Every item has its cell, but only the page shown and the next are made.
+    buildRewardPages(1);
+    const bool arrows = n > kPerPage;
+    for (const char* side : {"arrow_left", "arrow_right"})
+        if (auto arrow = panel->getChildByName(side)) arrow->setVisible(arrows);
+}
+
+void DungWinUI::buildRewardPages(int upTo) {
+    const int64_t n = reward_items.size();
+    const int64_t first = static_cast<int64_t>(reward_built) * kPerPage + 1;
+    const int64_t last = std::min<int64_t>(n, static_cast<int64_t>(upTo + 1) * kPerPage);
+    reward_built = std::max(reward_built, std::min(upTo + 1, reward_pages));
+    for (int64_t i = first; i <= last; ++i) {
+        const Value item = reward_items[i];
         const int64_t index = i - 1;
         common::delayRun(
-            reward_row, static_cast<double>(i) / 30, common::bindAlive(this, [this, item, index] {
+            reward_row, static_cast<double>(i - first + 1) / 30,
+            common::bindAlive(this, [this, item, index] {
                 auto cell = common::AwardItem::New(reward_row->getChildByName("reward_content"));
                 cell->setData(item["item_bid"].toInt(0), item["num"].toInt(0));
                 cell->root->setName("reward_" + std::to_string(index + 1));
@@ -397,14 +416,12 @@ void DungWinUI::fillItems(const Value& items) {
                 cell->setPosition(page * kRewardW + (index % kPerPage) * kCellPitch, 0);
             }));
     }
-    const bool arrows = n > kPerPage;
-    for (const char* side : {"arrow_left", "arrow_right"})
-        if (auto arrow = panel->getChildByName(side)) arrow->setVisible(arrows);
 }
 
 void DungWinUI::showRewardPage(int page) {
     if (page < 0 || page >= reward_pages) return;
     reward_page = page;
+    buildRewardPages(page + 1);
     if (auto content = reward_row->getChildByName("reward_content"))
         content->setPositionX(-page * kRewardW);
 }
@@ -642,6 +659,8 @@ void DungWinUI::closeCallback() {
     reward_row.reset();
     reward_page = 0;
     reward_pages = 1;
+    reward_items = Value();
+    reward_built = 0;
     ctrl.myself_had_fan = false;
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto handle : bindings)

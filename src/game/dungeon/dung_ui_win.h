@@ -82,6 +82,8 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     void askFlip(int64_t pos, const PaidRequests::Quote& quote);
     void closeLater(double seconds);
     void showRewardPage(int page);
+    // Builds the cells of the reward row's pages up to `upTo`, each cell a moment after the last.
+    void buildRewardPages(int upTo);
     engine::NodePtr image(const std::string& name, const std::string& path, double x, double y);
 
     DungeonCtrl& ctrl;
@@ -101,6 +103,8 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     engine::NodePtr reward_row;
     int reward_page = 0;
     int reward_pages = 1;
+    engine::Value reward_items;  // the result's items, a cell each on the reward row's pages
+    int reward_built = 0;        // pages whose cells are made or on their way
     int count_left = 0;
     bool counting = false;
     std::vector<services::GlobalEvent::Handle> bindings;

@@ -35,10 +35,9 @@ inline constexpr int64_t kDoorMapBid = 20703;
 inline constexpr int64_t kKillingGameReadyMap = 35000;
 
 // The most gains and items a result screen shows (13003, 13027): the four gains of the
-// victory screen and items for its two pages of six; the floor screen's one row, 90 apart,
-// holds the four gains and ten items across the screen.
+// victory screen (its items go on pages of six); the floor screen's one row, 90 apart, holds
+// the four gains and ten items across the screen.
 inline constexpr size_t kResultGains = 4;
-inline constexpr size_t kResultItems = 12;
 inline constexpr size_t kFloorItems = 10;
 
 // Result kinds: the FLAG the controller adds to a result record.

@@ -55,6 +55,17 @@ TEST_F(ActivityHubTest, ListsPassEveryElementAndAnEmptyListChangesNothing) {
     EXPECT_TRUE(ctrl().isActiOpen(203));
 }
 
+TEST_F(ActivityHubTest, AStateKeepsEveryArgumentTheMessageGateLetsThrough) {
+    login();
+    std::vector<int64_t> args;
+    for (int64_t v = 1; v <= 100; ++v)
+        args.push_back(v);
+    push(207, 1, args);
+    ASSERT_NE(ctrl().getActiData(207), nullptr) << "a long argument list is no broken state";
+    EXPECT_TRUE(ctrl().isActiOpen(207));
+    EXPECT_EQ(ctrl().getActiData(207)->args, args);
+}
+
 TEST_F(ActivityHubTest, AnUnreadableElementIsLoggedAndTheRestStillApply) {
     login();
     testing_support::LogCapture log;

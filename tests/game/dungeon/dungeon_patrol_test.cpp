@@ -85,6 +85,22 @@ TEST_F(DungeonPatrolTest, MonstersAreVisitedByAscendingXAndAnnouncedOnesAfterThe
     EXPECT_EQ(scene.walks.size(), 2u);
 }
 
+// Announced monsters are kept as a scene's answer is: at most its list's hundred, the ones gone
+// from the scene leaving first, and the newest always kept.
+TEST_F(DungeonPatrolTest, AnnouncedMonstersAreKeptToAScenesList) {
+    scene.monsters = {mon(2, 101, 100)};
+    startWith(kThree);
+    std::string pushes;
+    for (int id = 10; id < 160; ++id)
+        pushes += std::string(pushes.empty() ? "" : ", ") + R"({"send": 10212, "fields": {"id": )" +
+                  std::to_string(id) + R"(, "bid": 500, "x": 10, "y": 10}})";
+    play("[" + pushes + "]");
+    ASSERT_TRUE(patrol.monList());
+    EXPECT_EQ(patrol.monList()->size(), 100u);
+    EXPECT_EQ(patrol.monList()->back().id, 159) << "the newest is kept";
+    EXPECT_EQ(patrol.monList()->front().bid, 101) << "the one still in the scene is kept";
+}
+
 TEST_F(DungeonPatrolTest, AWonFightRemovesTheMonsterFoughtAndResumesASecondLater) {
     scene.monsters = {mon(3, 201, 200)};  // 101 is listed first but no longer in the scene
     startWith(kThree);

@@ -194,6 +194,58 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
     EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
 }
 
+// Every item of a result has its cell: the pages past the first two are made as the arrows
+// reach them.
+TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
+    std::string items;
+    for (int i = 1; i <= 20; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
+                 std::to_string(i) + R"(, "is_bind": 0})";
+    play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 1, "time": 5, "min_round": 1,
+               "max_round": 1, "gain": [], "items": [)" +
+         items + "]}}]");
+    run(2);
+    ASSERT_TRUE(ui().isOpen());
+    const auto content =
+        ui().getPanel()->getChildByName("reward_row")->getChildByName("reward_content");
+    EXPECT_EQ(content->getChildren().size(), 12u) << "the page shown and the next";
+    const auto right = ui().getPanel()->getChildByName("arrow_right");
+    for (int page = 1; page <= 3; ++page) {
+        tap(right.get());
+        run(1);
+    }
+    EXPECT_EQ(content->getChildren().size(), 20u);
+    ASSERT_TRUE(content->getChildByName("reward_20"));
+    EXPECT_EQ(content->getChildByName("reward_20")->getPositionX(), 3 * 500.0 + 1 * 85.0)
+        << "the fourth page's second cell";
+}
+
+// Gains come one per asset code, and the screen shows four codes of them: a result, starred or
+// passed, with other assets before its own still shows them.
+TEST_F(WinScreenTest, AResultShowsItsGainsBehindOtherAssets) {
+    const std::string gains = R"("gain": [{"type": 5, "count": 1}, {"type": 6, "count": 2},
+        {"type": 7, "count": 3}, {"type": 8, "count": 4}, {"type": 4, "count": 70},
+        {"type": 1, "count": 80}], "items": [])";
+    for (const bool star : {true, false}) {
+        SCOPED_TRACE(star ? "13003" : "13027");
+        if (star) {
+            play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 1, "time": 5,
+                       "min_round": 1, "max_round": 1, )" +
+                 gains + "}}]");
+            step(0.5);
+        } else {
+            win(R"("arg": 0, )" + gains);
+        }
+        ASSERT_TRUE(ui().isOpen());
+        const auto panel = ui().getPanel();
+        ASSERT_TRUE(panel->getChildByName("gain_hero_exp"));
+        ASSERT_TRUE(panel->getChildByName("gain_exp"));
+        EXPECT_EQ(labelOn("gain_count_hero_exp"), "70");
+        ui().close();
+        step(0.1);
+    }
+}
+
 // A flip answer of thousands of items keeps what the five cards show: the flipped card's first
 // item, and one entry per other card.
 TEST_F(WinScreenTest, AFlipAnswerOfThousandsOfItemsKeepsWhatTheCardsShow) {
