@@ -242,6 +242,7 @@ const DesignCount kDesignCounts[] = {
     {13786, "status_list", 65535, "an activity each: a 16-bit id of a table not shipped"},
     {20100, "promote", 256, "a growth system each: a one-byte Promote id"},
     {20101, "resource", 256, "a way each: a one-byte resource id"},
+    {20601, "item_list", 65535, "a sky gift each: a 16-bit gift id"},
 
     // the battle's rounds
     {20010, "specials", 256, "special codes: one per one-byte key"},
