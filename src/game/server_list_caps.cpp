@@ -591,7 +591,9 @@ constexpr ServerListCap kCaps[] = {
      "the dishes learned: one per dish of the design (LivePeng), read at run time by the "
      "handler; the gate holds what the list's count does"},
     {13077, "assets", 256, "the assets earned in a run: a one-byte asset code each"},
-    {13078, "assets", 50, "the endless trial's settlement rows"},
+    {13078, "assets", 256,
+     "a run's settled assets: a one-byte asset code each, a widget per code; the gains row "
+     "scrolls past the nine the panel holds"},
     {13078, "rank_list", 50, "the endless trial's settlement rows"},
     {13081, "gain", 256,
      "a sweep's gains: one per asset, named by a one-byte asset code (type); the tally's row "

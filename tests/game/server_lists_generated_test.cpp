@@ -220,6 +220,7 @@ const DesignCount kDesignCounts[] = {
     {13027, "gain", 256, "a passed dungeon's gains: one per one-byte asset code"},
     {13056, "gain", 256, "a fire trial run's gains: one per one-byte asset code"},
     {13081, "gain", 256, "a sweep's gains: one per one-byte asset code"},
+    {13078, "assets", 256, "a run's settled assets: one per one-byte asset code"},
     {21307, "gain", 256, "a sweep's gains: one per one-byte asset code"},
     {21107, "list", 0, "a weekly target per row of the design",
      [] { return designCount("GuildDungeonWeek"); }},

@@ -32,6 +32,11 @@ namespace {
 
 constexpr double kWaveY = 560;
 constexpr double kGainsY = 490;
+// The gains row: an asset every 40 from x 180, nine across the panel.
+constexpr double kAccGainsX = 180;
+constexpr double kAccAssetPitch = 40;
+constexpr double kAccGainsWidth = kAccAssetPitch * 9;
+constexpr double kAccGainsHeight = 60;
 constexpr double kRewardY = 430;
 constexpr double kHeadsY = 395;
 constexpr double kListY = 75;
@@ -79,6 +84,11 @@ void EndlessAccPanel::build() {
     modeImage->setVisible(false);
 
     common::createLabel2(22, 302, {}, 40, kGainsY, "通关奖励：", panel);
+    // A gain per asset code: a row longer than the panel holds scrolls across it.
+    gainsStrip = common::createScrollView(
+        kAccGainsWidth, kAccGainsHeight, kAccGainsX - kAccAssetPitch / 2,
+        kGainsY + 8 - kAccGainsHeight / 2, panel, engine::ScrollView::Direction::HORIZONTAL);
+    gainsStrip->setName("gains");
     common::createLabel2(22, 302, {}, 40, kRewardY, "预计排名奖励：", panel);
     for (const auto& [text, x] : {std::pair{"排名", 80.0}, {"玩家", 230.0}, {"最高纪录", 400.0}}) {
         auto head = common::createLabel2(20, 302, {}, x, kHeadsY, text, panel);
@@ -134,7 +144,11 @@ void EndlessAccPanel::onDataUpdate(const std::optional<EndlessResult>& result) {
 }
 
 void EndlessAccPanel::showAssets(const std::vector<EndlessAsset>& list) {
-    showEndlessAssets(panel, assets, list, 180, kGainsY + 8, 40);
+    showEndlessAssets(gainsStrip, assets, list, kAccAssetPitch / 2, kAccGainsHeight / 2,
+                      kAccAssetPitch);
+    const double width = kAccAssetPitch * static_cast<double>(list.size());
+    gainsStrip->setInnerContainerSize({std::max(kAccGainsWidth, width), kAccGainsHeight});
+    gainsStrip->jumpToLeft();
 }
 
 void EndlessAccPanel::showAwardList(int64_t rank) {

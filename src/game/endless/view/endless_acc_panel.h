@@ -70,6 +70,7 @@ class EndlessAccPanel : public engine::Widget {
     std::vector<std::shared_ptr<common::AwardItem>> showList;
     std::map<int64_t, std::shared_ptr<EndlessAccRankUnit>> units;
     std::shared_ptr<engine::ScrollView> scroll;
+    std::shared_ptr<engine::ScrollView> gainsStrip;
     std::shared_ptr<common::CustomButton> exitBtn;
     services::GlobalEvent::Handle scene_evt = 0;
     int64_t ownPlace_ = 0;
