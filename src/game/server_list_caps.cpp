@@ -82,6 +82,8 @@ namespace {
 //   targets (18833 mon_list, the first shown): a floor's design, no count stated;
 // - a sweep's items (13081, 21307 items): a cell each on the tally's row, which scrolls past the
 //   band's width and makes the cells in view; nothing states how many a sweep drops;
+// - the ranking around the player on an endless run's settlement (13078 rank_list): nothing
+//   states how many places the server sends; the settlement makes the rows near the part shown;
 // - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the
 //   one-key sweep's rows (21314 list) and the sweep queues (13084-13087, 21310-21313
 //   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
@@ -594,7 +596,6 @@ constexpr ServerListCap kCaps[] = {
     {13078, "assets", 256,
      "a run's settled assets: a one-byte asset code each, a widget per code; the gains row "
      "scrolls past the nine the panel holds"},
-    {13078, "rank_list", 50, "the endless trial's settlement rows"},
     {13081, "gain", 256,
      "a sweep's gains: one per asset, named by a one-byte asset code (type); the tally's row "
      "scrolls past the band's width"},

@@ -204,8 +204,7 @@ void EndlessCtrl::on13078(const Value& msg) {
     if (const Value* assets = f.find("assets"))
         result.assets = EndlessAsset::listOf(takeList(13078, *assets, "assets"));
     if (const Value* rows = f.find("rank_list"))
-        result.rank_list =
-            EndlessRankRow::listOf(takeList(13078, *rows, "rank_list", EndlessResult::kMaxRows));
+        result.rank_list = EndlessRankRow::listOf(takeList(13078, *rows, "rank_list"));
     openAccPanel(true, result);
 }
 

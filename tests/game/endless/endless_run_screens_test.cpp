@@ -213,6 +213,30 @@ TEST_F(EndlessRunScreensTest, EveryGainOfARunIsSettledWhereItsRowScrolls) {
     EXPECT_EQ(textOf(findIn(strip, "asset_255"), "value"), "755");
 }
 
+// A long ranking keeps every place: the own row deep in it is there and selected where the
+// list rests, and the rows made are those near the part shown, more as the player scrolls.
+TEST_F(EndlessRunScreensTest, AnOwnPlaceDeepInALongRankingIsShownAndSelected) {
+    play(result(rows(100, 75), 2));
+    ASSERT_TRUE(endless().accPanel());
+    advance(1);
+    ASSERT_EQ(acc().ownPlace(), 75);
+    ASSERT_TRUE(acc().getUnits().count(75)) << "the own row is made where the list rests";
+    EXPECT_TRUE(acc().getUnits().at(75)->isSelected());
+    EXPECT_EQ(textOf(acc().getUnits().at(75), "rank_up_num"), "2");
+    EXPECT_LE(acc().getUnits().size(), 20u) << "a few screens of rows";
+    EXPECT_FALSE(acc().getUnits().count(1));
+
+    acc().list()->jumpToTop();
+    advance(0.2);
+    ASSERT_TRUE(acc().getUnits().count(1)) << "the first place, reached by scrolling";
+    EXPECT_FALSE(acc().getUnits().at(1)->isSelected());
+    EXPECT_LE(acc().getUnits().size(), 20u);
+    acc().list()->jumpToBottom();
+    advance(0.2);
+    ASSERT_TRUE(acc().getUnits().count(100)) << "the last place";
+    EXPECT_FALSE(acc().getUnits().count(1)) << "the top's rows went";
+}
+
 TEST_F(EndlessRunScreensTest, TheButtonFollowsTheSceneAndLeavingOpensTheLobby) {
     enterMap(5001);
     const int before = hidden();
