@@ -1,6 +1,10 @@
 #include "common/dungeon_ui_common.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/award_item.h"
+#include "common/custom_scroll_view.h"
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -60,6 +64,75 @@ std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePt
         cells.push_back(std::move(cell));
     }
     return cells;
+}
+
+namespace {
+
+// A recycled reward cell of a scrolling row: its entry is {bid, num, pos}.
+class AwardScrollCell : public common::CustomScrollItem {
+  public:
+    static std::shared_ptr<AwardScrollCell> New() {
+        auto item = std::make_shared<AwardScrollCell>();
+        item->setContentSize(common::AwardItem::kWidth, common::AwardItem::kHeight);
+        item->cell = common::AwardItem::New(item);
+        item->cell->addDefaultTip();
+        item->cell->setAnchorPoint(0.5, 0.5);
+        item->cell->setPosition(common::AwardItem::kWidth / 2, common::AwardItem::kHeight / 2);
+        return item;
+    }
+    const char* kind() const override { return "AwardScrollCell"; }
+    void updateItem(const Value& entry, const Value&) override {
+        shown = entry;
+        cell->setData(entry["bid"].toInt(0), entry["num"].toInt(0));
+        if (const auto& root = cell->getRoot())
+            root->setName("award" + std::to_string(entry["pos"].toInt(0)));
+    }
+    Value getItemInfo() const override { return shown; }
+
+  private:
+    std::shared_ptr<common::AwardItem> cell;
+    Value shown;
+};
+
+}  // namespace
+
+std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePtr& parent,
+                                                            const Value& list, double pitch,
+                                                            double width, double y) {
+    if (!engine::isLive(parent) || !list.isTable()) return nullptr;
+    Value entries = Value::table();
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const Value entry = list[i];
+        if (!entry["bid"].isNumber()) continue;
+        Value e = Value::table();
+        e.set("bid", entry["bid"]);
+        e.set("num", entry["num"]);
+        e.set("pos", i);
+        entries.append(e);
+    }
+    const double gap = std::max(0.0, pitch - common::AwardItem::kWidth);
+    common::CustomScrollParams p;
+    p.ScrollViewDir = engine::ScrollView::Direction::HORIZONTAL;
+    p.rows = 1;
+    // The list starts a gap left of the row, so the first cell sits where the row's own would.
+    p.cols = std::max(1, static_cast<int>(std::ceil((width + gap) / pitch)));
+    p.scrollSize = {width + gap, common::AwardItem::kHeight};
+    p.itemSize = {common::AwardItem::kWidth, common::AwardItem::kHeight};
+    p.spaceX = gap;
+    p.spaceY = 0;
+    p.updateItemFunc = "updateItem";
+    p.getItemInfo = "getItemInfo";
+    auto view = common::CustomScrollView::create(
+        [](const Value&) -> std::shared_ptr<common::CustomScrollItem> {
+            return AwardScrollCell::New();
+        },
+        p);
+    if (!view) return nullptr;
+    view->setName("award_scroll");
+    view->setPosition({-gap, y - common::AwardItem::kHeight / 2});
+    parent->addChild(view);
+    view->updateScrollData(entries, false, true);
+    return view;
 }
 
 Value rewardList(const Value& gains, const Value& items) {

@@ -9,7 +9,8 @@
 
 namespace common {
 class AwardItem;
-}
+class CustomScrollView;
+}  // namespace common
 
 namespace game::dungeon_ui {
 
@@ -30,6 +31,15 @@ bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, dou
 std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,
                                                             const engine::Value& list, double pitch,
                                                             double y);
+
+// The reward cells of `list` as addAwardRow's, for a row wider than the `width` a screen shows:
+// a horizontal list that width wide, the cells `pitch` apart, which makes only the cells in
+// view (and two spare) and hands them over as the player scrolls. A cell's root is named
+// "award<n>" by its place in `list`. Its first cell's left edge is at x = 0, its middle at
+// height y.
+std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePtr& parent,
+                                                            const engine::Value& list, double pitch,
+                                                            double width, double y);
 
 // {bid = type, num = count} per gain, then {bid = item_bid, num = num} per item.
 engine::Value rewardList(const engine::Value& gains, const engine::Value& items);

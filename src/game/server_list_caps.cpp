@@ -67,7 +67,9 @@ namespace {
 // - the fire trial's bonus percents (13029, 13054, 13055 effect_type_per): one per effect type,
 //   three by their Part (attack, defence, heal); a run's and a record's gains (13029, 13058
 //   gain): one per asset, the design's 46 asset codes (AssetsEnToCode); a run's items (13029),
-//   shown as a box count, of which nothing states a count; the dungeons carrying a reward mark
+//   shown as a box count, of which nothing states a count; a run's settled items (13056
+//   items), a cell each on the settlement's row, which scrolls past its six; nothing states how
+//   many a run drops; the dungeons carrying a reward mark
 //   (13058 AwardBidList), one per tab of the lobby, and a round's difficulty options (13059
 //   hard_boss), one per difficulty row of the round: the fire trial's tables (SealHard) are not
 //   shipped and no Part counts them;
@@ -78,6 +80,10 @@ namespace {
 //   (DungeonTower), of which the side bar shows the first; the sworn floor's formation stones,
 //   monsters and bosses (13088 ElemList, MonList, BossList) and the seal-demon floor's kill
 //   targets (18833 mon_list, the first shown): a floor's design, no count stated;
+// - a sweep's items (13081, 21307 items): a cell each on the tally's row, which scrolls past the
+//   band's width and makes the cells in view; nothing states how many a sweep drops;
+// - the ranking around the player on an endless run's settlement (13078 rank_list): nothing
+//   states how many places the server sends; the settlement makes the rows near the part shown;
 // - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the
 //   one-key sweep's rows (21314 list) and the sweep queues (13084-13087, 21310-21313
 //   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
@@ -222,7 +228,7 @@ constexpr ServerListCap kCaps[] = {
     {13019, "items_other", 5, "the other cards' items: one per card, of the victory screen's five"},
     {13027, "gain", 256,
      "a passed dungeon's gains: one per asset, named by a one-byte asset code (type); the "
-     "victory screen shows those of its four codes, the floor screen's row four of them"},
+     "victory screen shows those of its four codes, the floor screen's row scrolls past seven"},
     {19808, "daily_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19808, "leader_rewards", 10, "the golden cicada lobby's one row of reward cells"},
     {19810, "rewards", 10, "the golden cicada result's one row of reward cells"},
@@ -576,8 +582,9 @@ constexpr ServerListCap kCaps[] = {
     {13035, "member_list", 10, "a demon tower team's members: a team's largest size, as 13200's"},
     {13040, "MonList", 10, "the boss dungeon's side bar: a head per boss"},
     {13054, "EffectList", 10, "the fire trial's buff choice: a card per buff"},
-    {13056, "gain", 50, "the fire trial's settlement cells"},
-    {13056, "items", 50, "the fire trial's settlement cells"},
+    {13056, "gain", 256,
+     "a fire trial run's gains: one per asset, named by a one-byte asset code (type); the "
+     "settlement's asset rows scroll past the five it holds"},
     {13074, "partner_list", 100, "the endless trial's partner bonuses"},
     {13075, "rank_list", 100,
      "an endless ranking page: the ranks the client asks (start_rank to end_rank), six at first "
@@ -586,10 +593,12 @@ constexpr ServerListCap kCaps[] = {
      "the dishes learned: one per dish of the design (LivePeng), read at run time by the "
      "handler; the gate holds what the list's count does"},
     {13077, "assets", 256, "the assets earned in a run: a one-byte asset code each"},
-    {13078, "assets", 50, "the endless trial's settlement rows"},
-    {13078, "rank_list", 50, "the endless trial's settlement rows"},
-    {13081, "gain", 50, "the sweep settlement's cells"},
-    {13081, "items", 50, "the sweep settlement's cells"},
+    {13078, "assets", 256,
+     "a run's settled assets: a one-byte asset code each, a widget per code; the gains row "
+     "scrolls past the nine the panel holds"},
+    {13081, "gain", 256,
+     "a sweep's gains: one per asset, named by a one-byte asset code (type); the tally's row "
+     "scrolls past the band's width"},
     {13089, "mon_list", 50, "the event dungeon's targets"},
     {13091, "rank_list", 50, "the event dungeon's result rows"},
     {15801, "surface_list", 1000, "the beast's looks: its skins and stages, at run time"},
@@ -665,8 +674,9 @@ constexpr ServerListCap kCaps[] = {
     {21430, "partner_eqm", kPartnerFateStones,
      "the partners' fate stones: six slots a partner, for a partner bag of partners (11200)"},
     {21202, "rank_list", 255, "the guild defence cross ranking: a page of a one-byte row count"},
-    {21307, "gain", 50, "the sweep settlement's cells"},
-    {21307, "items", 50, "the sweep settlement's cells"},
+    {21307, "gain", 256,
+     "a sweep's gains: one per asset, named by a one-byte asset code (type); the tally's row "
+     "scrolls past the band's width"},
     {21901, "group_list.team_list", 255,
      "a guard's board in a war zone: its teams are counted (21900 team_num of tot_num) and the "
      "own team numbered (my_index) by one byte, and the own rank counts the whole board; the "

@@ -218,6 +218,10 @@ const DesignCount kDesignCounts[] = {
     // goals' arguments, dungeons and maps
     {13003, "gain", 256, "a star result's gains: one per one-byte asset code"},
     {13027, "gain", 256, "a passed dungeon's gains: one per one-byte asset code"},
+    {13056, "gain", 256, "a fire trial run's gains: one per one-byte asset code"},
+    {13078, "assets", 256, "a run's settled assets: one per one-byte asset code"},
+    {13081, "gain", 256, "a sweep's gains: one per one-byte asset code"},
+    {21307, "gain", 256, "a sweep's gains: one per one-byte asset code"},
     {21107, "list", 0, "a weekly target per row of the design",
      [] { return designCount("GuildDungeonWeek"); }},
 

@@ -34,11 +34,9 @@ inline constexpr int64_t kDoorMapBid = 20703;
 // The killing game's waiting map (ready_map_bid of AnimalFightConst when that row is absent).
 inline constexpr int64_t kKillingGameReadyMap = 35000;
 
-// The most gains and items a result screen shows (13003, 13027): the four gains of the
-// victory screen (its items go on pages of six); the floor screen's one row, 90 apart, holds
-// the four gains and ten items across the screen.
+// The most gains the victory screen shows (13003, 13027): its four codes (its items go on pages
+// of six).
 inline constexpr size_t kResultGains = 4;
-inline constexpr size_t kFloorItems = 10;
 
 // Result kinds: the FLAG the controller adds to a result record.
 namespace AccName {

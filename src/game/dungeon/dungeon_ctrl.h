@@ -329,8 +329,6 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     HeldScreen<VipFbPanel> vipFb;
     HeldScreen<VipFbSiderBar> vipSideBar;
     HeldScreen<VipFbOneKeyPanel> oneKeyPanel;
-    // The most rows a settlement takes from one list: each row is shown after a delay of its own.
-    static constexpr size_t kMaxSettlementRows = 50;
     // A sweep's rewards (13081, 21307) as {bid, num} entries: gains first, then items.
     static engine::Value sweepRewardList(const engine::Value& msg);
 

@@ -171,9 +171,9 @@ void DungeonCtrl::sender13060(int64_t bid, int64_t round, int64_t hard) {
 void DungeonCtrl::handle13056(const Value& msg) {
     const MessageFields f(13056, msg);
     if (!f.known() || !f.has("bid")) return;
-    // Every reward is a cell of the settlement.
+    // Every reward has its place on the settlement, whose rows scroll past the panel's.
     for (const char* list : {"gain", "items"})
-        msg.set(list, takeList(13056, msg[list], list, kMaxSettlementRows));
+        msg.set(list, takeList(13056, msg[list], list));
     showFireAccData(msg);
 }
 

@@ -347,9 +347,9 @@ void DungeonCtrl::handleSweepReward(uint32_t number, const std::string& name, co
         deferResult(name, msg);
         return;
     }
-    // Every reward is a cell of the settlement, revealed one after another.
+    // Every reward is a cell of the tally, whose row scrolls past the band's width.
     for (const char* list : {"gain", "items"})
-        msg.set(list, takeList(number, msg[list], list, kMaxSettlementRows));
+        msg.set(list, takeList(number, msg[list], list));
     showAccStarPanel(true, 3, sweepRewardList(msg), f.integer("bid", 0));
 }
 

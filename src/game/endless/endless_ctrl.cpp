@@ -200,13 +200,11 @@ void EndlessCtrl::on13078(const Value& msg) {
     result.wave = f.integer("wave", 0);
     result.rank = f.integer("rank", 0);
     result.add_rank = f.integer("add_rank", 0);
-    // Every asset and ranking row is a row of the settlement.
+    // Every asset is a gain of the settlement; every ranking row a row of its list.
     if (const Value* assets = f.find("assets"))
-        result.assets =
-            EndlessAsset::listOf(takeList(13078, *assets, "assets", EndlessResult::kMaxRows));
+        result.assets = EndlessAsset::listOf(takeList(13078, *assets, "assets"));
     if (const Value* rows = f.find("rank_list"))
-        result.rank_list =
-            EndlessRankRow::listOf(takeList(13078, *rows, "rank_list", EndlessResult::kMaxRows));
+        result.rank_list = EndlessRankRow::listOf(takeList(13078, *rows, "rank_list"));
     openAccPanel(true, result);
 }
 

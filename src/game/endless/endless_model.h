@@ -66,8 +66,6 @@ struct EndlessRound {
 
 // The result of a run (13078).
 struct EndlessResult {
-    // The most rows a settlement list shows.
-    static constexpr size_t kMaxRows = 50;
     int64_t type = 0;
     int64_t wave = 0;
     int64_t rank = 0;

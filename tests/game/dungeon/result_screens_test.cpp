@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
+#include "common/custom_scroll_view.h"
 #include "common/tips_help.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/ui/account_star_panel.h"
@@ -163,8 +165,36 @@ TEST_F(SuccessPanelTest, AFloorOfThousandsOfRewardsShowsOneRowOfThem) {
     play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gains +
          R"(], "items": [)" + items + "]}}]");
     ASSERT_TRUE(panel() && panel()->isOpen());
-    EXPECT_EQ(node(root(), "rewards")->getChildrenCount(), 14u) << "four gains, ten items";
+    step(0.2);
+    const auto list = node<common::CustomScrollView>(root(), "award_scroll");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getMaxNum(), 256 + 100) << "a gain per asset code and the items' own row";
+    EXPECT_LE(list->getScrollItemList().size(), 9u) << "the frame's seven cells and two spare";
     EXPECT_EQ(textOf(root(), "no_reward"), "");
+}
+
+// A floor's rewards past the frame's seven cells are all there as its row scrolls, the gains
+// first, each opening its tips.
+TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
+    std::string gains, items;
+    for (int code = 1; code <= 6; ++code)
+        gains += std::string(code > 1 ? ", " : "") + R"({"type": )" + std::to_string(code) +
+                 R"(, "count": 5})";
+    for (int i = 1; i <= 12; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gains +
+         R"(], "items": [)" + items + "]}}]");
+    ASSERT_TRUE(panel() && panel()->isOpen());
+    step(0.2);
+    const auto list = node<common::CustomScrollView>(root(), "award_scroll");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getMaxNum(), 18) << "six gains and twelve items";
+    EXPECT_TRUE(node(root(), "award5")) << "the gains past four are shown";
+    list->jumpToRight();
+    step(0.2);
+    ASSERT_TRUE(node(root(), "award18")) << "the last item";
+    tapNamed(root(), "award18");
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
 }
 
 TEST_F(SuccessPanelTest, AMapChangeClosesItAndItsButtonsActAndClose) {
@@ -268,6 +298,44 @@ TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
     tapNamed(root(), "hint");
     EXPECT_FALSE(panel()->isOpen());
     play(R"([{"expect": 13001}])");
+}
+
+// A sweep's rewards are all cells of the tally, whichever series swept: a gain per one-byte
+// asset code and the items after them. Past the band's width the row scrolls, and only the
+// cells in view are made.
+TEST_F(StarPanelTest, EveryRewardOfALongSweepHasItsCellWhereTheRowScrolls) {
+    std::string gains, items;
+    for (int code = 0; code < 256; ++code)
+        gains += std::string(code ? ", " : "") + R"({"type": )" + std::to_string(code) +
+                 R"(, "count": )" + std::to_string(code + 1) + "}";
+    for (int i = 1; i <= 100; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
+                 std::to_string(i % 256) + R"(, "is_bind": 0})";
+    for (const int number : {13081, 21307}) {
+        play(R"([{"send": )" + std::to_string(number) + R"(, "fields": {"bid": 30001, "gain": [)" +
+             gains + R"(], "items": [)" + items + "]}}]");
+        ASSERT_TRUE(panel() && panel()->isOpen()) << number;
+        step(0.5);
+        step(1.2);
+        const auto row = node(root(), "rewards");
+        ASSERT_TRUE(row && row->isVisible()) << number;
+        EXPECT_EQ(row->getContentSize().width, 15 * 84 - 12) << "the band's fifteen cells wide";
+        const auto list = node<common::CustomScrollView>(row, "award_scroll");
+        ASSERT_TRUE(list) << number;
+        EXPECT_EQ(list->getMaxNum(), 356) << number << ": every gain and item";
+        EXPECT_LE(list->getScrollItemList().size(), 17u) << "the cells in view and two spare";
+        EXPECT_TRUE(node(row, "award1")) << "the row starts at the first gain";
+
+        list->jumpToRight();
+        step(0.2);
+        const auto last = node(row, "award356");
+        ASSERT_TRUE(last) << number << ": the last item is reached by scrolling";
+        tapNamed(row, "award356");
+        EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "its tips open";
+        EXPECT_TRUE(panel()->isOpen());
+        tapNamed(root(), "hint");
+        EXPECT_FALSE(panel()->isOpen()) << number;
+    }
 }
 
 TEST_F(StarPanelTest, ClosingATallyLeavesOnlyTheSweptDungeon) {

@@ -185,6 +185,58 @@ TEST_F(EndlessRunScreensTest, TheSettlementShowsTheResultAndRestsTheListByTheOwn
     }
 }
 
+// A run's gains are all settled, one per one-byte asset code: past the nine the panel holds the
+// gains row scrolls, and the last gain comes into view at its end.
+TEST_F(EndlessRunScreensTest, EveryGainOfARunIsSettledWhereItsRowScrolls) {
+    std::string assets;
+    for (int code = 0; code < 256; ++code)
+        assets += std::string(code ? ", " : "") + R"({"assets_code": )" + std::to_string(code) +
+                  R"(, "val": )" + std::to_string(500 + code) + "}";
+    play(R"([{"send": 13078, "fields": {"type": 1, "wave": 9, "rank": 5, "add_rank": 0,
+               "assets": [)" +
+         assets + R"(], "rank_list": []}}])");
+    ASSERT_TRUE(endless().accPanel());
+    const auto strip =
+        std::dynamic_pointer_cast<engine::ScrollView>(findIn(endless().accPanel(), "gains"));
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getContentSize().width, 9 * 40) << "nine gains across the panel";
+    const auto inView = [&strip](const char* name) {
+        const auto widget = findIn(strip, name);
+        if (!widget) return false;
+        const double x = strip->convertToNodeSpace(widget->convertToWorldSpace({0, 0})).x;
+        return x > 0 && x < strip->getContentSize().width;
+    };
+    EXPECT_TRUE(inView("asset_0")) << "the row starts at the first gain";
+    EXPECT_FALSE(inView("asset_255"));
+    strip->jumpToRight();
+    ASSERT_TRUE(inView("asset_255")) << "the last gain, reached by scrolling";
+    EXPECT_EQ(textOf(findIn(strip, "asset_255"), "value"), "755");
+}
+
+// A long ranking keeps every place: the own row deep in it is there and selected where the
+// list rests, and the rows made are those near the part shown, more as the player scrolls.
+TEST_F(EndlessRunScreensTest, AnOwnPlaceDeepInALongRankingIsShownAndSelected) {
+    play(result(rows(100, 75), 2));
+    ASSERT_TRUE(endless().accPanel());
+    advance(1);
+    ASSERT_EQ(acc().ownPlace(), 75);
+    ASSERT_TRUE(acc().getUnits().count(75)) << "the own row is made where the list rests";
+    EXPECT_TRUE(acc().getUnits().at(75)->isSelected());
+    EXPECT_EQ(textOf(acc().getUnits().at(75), "rank_up_num"), "2");
+    EXPECT_LE(acc().getUnits().size(), 20u) << "a few screens of rows";
+    EXPECT_FALSE(acc().getUnits().count(1));
+
+    acc().list()->jumpToTop();
+    advance(0.2);
+    ASSERT_TRUE(acc().getUnits().count(1)) << "the first place, reached by scrolling";
+    EXPECT_FALSE(acc().getUnits().at(1)->isSelected());
+    EXPECT_LE(acc().getUnits().size(), 20u);
+    acc().list()->jumpToBottom();
+    advance(0.2);
+    ASSERT_TRUE(acc().getUnits().count(100)) << "the last place";
+    EXPECT_FALSE(acc().getUnits().count(1)) << "the top's rows went";
+}
+
 TEST_F(EndlessRunScreensTest, TheButtonFollowsTheSceneAndLeavingOpensTheLobby) {
     enterMap(5001);
     const int before = hidden();

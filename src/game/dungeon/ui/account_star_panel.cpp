@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/award_item.h"
+#include "common/custom_scroll_view.h"
 #include "common/dungeon_ui_common.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -30,6 +31,8 @@ constexpr double kStarY = 270;
 constexpr double kUnlitScale = 0.75;
 constexpr double kLitScale = 0.85;
 constexpr double kAccountStarCellPitch = 84;
+// The cells the band holds across its width; a longer row scrolls within that width.
+constexpr size_t kRowCells = 15;
 constexpr double kRowY = 90;
 constexpr double kRowSlide = 450;
 constexpr double kTilt = -12;
@@ -47,6 +50,7 @@ struct AccountStarPanel::Parts {
     std::vector<std::shared_ptr<engine::Sprite>> lit;
     engine::LayoutPtr row;
     std::vector<std::shared_ptr<common::AwardItem>> cells;
+    std::shared_ptr<common::CustomScrollView> scroll;
 };
 
 std::shared_ptr<AccountStarPanel> AccountStarPanel::New() {
@@ -114,6 +118,7 @@ void AccountStarPanel::createRootWnd() {
 
 void AccountStarPanel::closeCallback() {
     parts->cells.clear();
+    parts->scroll.reset();
     parts->lit.clear();
     parts->title.reset();
     parts->row.reset();
@@ -161,14 +166,28 @@ void AccountStarPanel::buildRewards(const Value& list) {
     if (!engine::isLive(row)) return;
     row->stopAllActions();
     row->removeAllChildren();
-    parts->cells =
-        dungeon_ui::addAwardRow(row, list, kAccountStarCellPitch, common::AwardItem::kHeight / 2);
-    const double n = static_cast<double>(parts->cells.size());
-    const double width = kAccountStarCellPitch * n - (n > 1 ? 12 : 0);
-    row->setContentSize(width, common::AwardItem::kHeight);
-    for (const auto& cell : parts->cells)
-        cell->setPosition(cell->getPosition().x + common::AwardItem::kWidth / 2,
-                          common::AwardItem::kHeight / 2);
+    parts->cells.clear();
+    parts->scroll.reset();
+    const size_t n = list.isTable() ? static_cast<size_t>(list.size()) : 0;
+    const auto rowWidth = [](size_t cells) {
+        const double c = static_cast<double>(cells);
+        return kAccountStarCellPitch * c - (cells > 1 ? 12 : 0);
+    };
+    if (n > kRowCells) {
+        // Every reward keeps its cell: past the band's width the row scrolls, and only the
+        // cells in view are made.
+        const double width = rowWidth(kRowCells);
+        row->setContentSize(width, common::AwardItem::kHeight);
+        parts->scroll = dungeon_ui::addAwardScrollRow(row, list, kAccountStarCellPitch, width,
+                                                      common::AwardItem::kHeight / 2);
+    } else {
+        parts->cells = dungeon_ui::addAwardRow(row, list, kAccountStarCellPitch,
+                                               common::AwardItem::kHeight / 2);
+        row->setContentSize(rowWidth(parts->cells.size()), common::AwardItem::kHeight);
+        for (const auto& cell : parts->cells)
+            cell->setPosition(cell->getPosition().x + common::AwardItem::kWidth / 2,
+                              common::AwardItem::kHeight / 2);
+    }
     row->setVisible(false);
     row->setPosition(kBandWidth / 2 + kRowSlide, kRowY);
     const std::weak_ptr<AccountStarPanel> weak = weak_from_this();
@@ -177,13 +196,17 @@ void AccountStarPanel::buildRewards(const Value& list) {
                        engine::CallFunc::create([weak] {
                            auto self = weak.lock();
                            if (!self) return;
-                           for (const auto& cell : self->parts->cells) {
-                               const auto& root = cell->getRoot();
-                               if (!engine::isLive(root)) continue;
-                               root->runAction(seq(engine::RotateTo::create(0.1, kTilt),
+                           const auto tilt = [](const engine::NodePtr& node) {
+                               if (!engine::isLive(node)) return;
+                               node->runAction(seq(engine::RotateTo::create(0.1, kTilt),
                                                    engine::DelayTime::create(0.2),
                                                    engine::RotateTo::create(0.1, 0)));
-                           }
+                           };
+                           for (const auto& cell : self->parts->cells)
+                               tilt(cell->getRoot());
+                           if (const auto& scroll = self->parts->scroll)
+                               for (const auto& item : scroll->getScrollItemList())
+                                   tilt(item);
                        })));
 }
 

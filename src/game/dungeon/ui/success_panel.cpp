@@ -35,6 +35,8 @@ constexpr double kFrameWidth = 640;
 constexpr double kFrameBaseHeight = 220;  // the frame without its reward row
 constexpr double kRowHeight = 110;
 constexpr double kSuccessCellPitch = 90;
+// The cells the frame holds across its width; a longer row scrolls.
+constexpr size_t kFloorCells = 7;
 constexpr double kButtonGap = 120;  // from the centre to each of two buttons
 constexpr double kSuccessButtonY = 60;
 constexpr double kHintY = kSuccessButtonY + 55;
@@ -148,17 +150,29 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     if (!frame || !rewards) return;
 
     rewards->removeAllChildren();
-    // One row across the screen: as many cells as it holds.
-    const Value shown =
-        dungeon_ui::rewardList(takeList(13027, gains, "gain", DungeonConst::kResultGains),
-                               takeList(13027, items, "items", DungeonConst::kFloorItems));
-    parts->cells = dungeon_ui::addAwardRow(rewards, shown, kSuccessCellPitch, kRowHeight / 2);
-    const double n = static_cast<double>(parts->cells.size());
+    parts->cells.clear();
+    // One row across the frame: every reward has its cell, and a row longer than the frame
+    // holds scrolls within it, making only the cells in view.
+    const Value list =
+        dungeon_ui::rewardList(takeList(13027, gains, "gain"), takeList(13027, items, "items"));
+    const auto count = static_cast<size_t>(list.size());
+    const bool scrolls = count > kFloorCells;
+    if (scrolls) {
+        const double width =
+            kSuccessCellPitch * static_cast<double>(kFloorCells - 1) + common::AwardItem::kWidth;
+        dungeon_ui::addAwardScrollRow(rewards, list, kSuccessCellPitch, width, kRowHeight / 2);
+    } else {
+        parts->cells = dungeon_ui::addAwardRow(rewards, list, kSuccessCellPitch, kRowHeight / 2);
+    }
+    const double n =
+        scrolls ? static_cast<double>(kFloorCells) : static_cast<double>(parts->cells.size());
     const double rowHeight = n > 0 ? kRowHeight : 0;
     const double height = kFrameBaseHeight + rowHeight;
     frame->setContentSize(kFrameWidth, height);
     rewards->setContentSize(std::max(0.0, kSuccessCellPitch * (n - 1)), rowHeight);
-    rewards->setPosition(kFrameWidth / 2 - kSuccessCellPitch * (n - 1) / 2,
+    // The scrolling row's first cell starts at its left edge, the plain row's is centred on it.
+    rewards->setPosition(kFrameWidth / 2 - kSuccessCellPitch * (n - 1) / 2 -
+                             (scrolls ? common::AwardItem::kWidth / 2 : 0),
                          height - 40 - rowHeight);
 
     std::string hintText;
@@ -167,7 +181,7 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
             hintText = common::tipsFormat(kWorldLevHint, {Value(*floor)});
     }
     if (auto label = find<base::SizedLabel>(root_wnd, "no_reward"))
-        label->setString(n == 0 && isDoor() ? kNoReward : "");
+        label->setString(count == 0 && isDoor() ? kNoReward : "");
     if (auto hint = find<base::SizedLabel>(root_wnd, "hint")) hint->setString(hintText);
     parts->next_btn->setVisible(hasNext);
     parts->exit_btn->setPosition(hasNext ? kFrameWidth / 2 - kButtonGap : kFrameWidth / 2,

@@ -1,10 +1,13 @@
 #include "game/dungeon/zhenhuo/fire_acc_ui.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/custom_scroll_view.h"
 #include "common/dungeon_ui_common.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
@@ -35,6 +38,77 @@ constexpr double kAssetsX = 480;
 constexpr double kAssetsTop = 330;
 constexpr double kGoodsX = 480;
 constexpr double kGoodsY = 140;
+// What the panel holds: five asset rows above the line, six item cells across its width.
+constexpr size_t kGainRows = 5;
+constexpr size_t kGoodsCells = 6;
+// An item cell's box reaches from its name below to the cell's top.
+constexpr double kGoodsBoxHeight = 110;
+constexpr double kGoodsBoxBase = 30;
+
+// A recycled row of a scrolling list: its entry is a place from 1, which `fill` draws.
+class Cell : public common::CustomScrollItem {
+  public:
+    using Fill = std::function<void(engine::Node& row, size_t pos)>;
+    static std::shared_ptr<Cell> New(const engine::Size& size, Fill fill) {
+        auto item = std::make_shared<Cell>();
+        item->setContentSize(size);
+        item->row = engine::Node::create();
+        item->addChild(item->row);
+        item->fill = std::move(fill);
+        return item;
+    }
+    const char* kind() const override { return "FireAccCell"; }
+    void updateItem(const Value& entry, const Value&) override {
+        pos = entry.isNumber() ? static_cast<size_t>(std::max<int64_t>(entry.toInt(), 0)) : 0;
+        if (fill && pos > 0) fill(*row, pos);
+    }
+    Value getItemInfo() const override {
+        return pos > 0 ? Value(static_cast<int64_t>(pos)) : Value();
+    }
+
+  private:
+    engine::NodePtr row;
+    Fill fill;
+    size_t pos = 0;
+};
+
+// A recycling list of rows `size` big on `parent`, its first at (x, y) from the bottom left.
+std::shared_ptr<common::CustomScrollView> scrollList(const engine::NodePtr& parent, bool across,
+                                                     size_t shown, const engine::Size& size,
+                                                     double x, double y, Cell::Fill fill) {
+    common::CustomScrollParams p;
+    p.ScrollViewDir = across ? engine::ScrollView::Direction::HORIZONTAL
+                             : engine::ScrollView::Direction::VERTICAL;
+    p.rows = across ? 1 : static_cast<int>(shown);
+    p.cols = across ? static_cast<int>(shown) : 1;
+    const double n = static_cast<double>(shown);
+    p.scrollSize = across ? engine::Size{size.width * n, size.height}
+                          : engine::Size{size.width, size.height * n};
+    p.itemSize = size;
+    p.spaceX = 0;
+    p.spaceY = 0;
+    p.updateItemFunc = "updateItem";
+    p.getItemInfo = "getItemInfo";
+    auto list = common::CustomScrollView::create(
+        [size, fill = std::move(fill)](const Value&) -> std::shared_ptr<common::CustomScrollItem> {
+            return Cell::New(size, fill);
+        },
+        p);
+    if (!list) return nullptr;
+    list->setPosition({x, y});
+    parent->addChild(list);
+    return list;
+}
+
+std::shared_ptr<common::CustomScrollView> showPlaces(std::shared_ptr<common::CustomScrollView> list,
+                                                     size_t n) {
+    if (!list) return nullptr;
+    Value places = Value::table();
+    for (size_t i = 1; i <= n; ++i)
+        places.append(Value(static_cast<int64_t>(i)));
+    list->updateScrollData(places, false, true);
+    return list;
+}
 constexpr const char* kAssetText =
     "<div fontcolor=#a2dffe>%s：</div><div fontSize=22 fontcolor=#ffe747>%s</div>";
 constexpr const char* kTimeText =
@@ -102,6 +176,10 @@ void FireAccUI::createRootWnd() {
 
 void FireAccUI::closeCallback() {
     countDown(false);
+    gain_list.reset();
+    goods_list.reset();
+    gains.clear();
+    items = Value();
     panel.reset();
     rows.reset();
     wave_num.reset();
@@ -115,27 +193,38 @@ engine::NodePtr FireAccUI::createTitle(const engine::NodePtr& parent, double x, 
 
 void FireAccUI::show() {
     if (rows) rows->removeAllChildren();
+    gains.clear();
+    items = Value();
+    gain_list.reset();
+    goods_list.reset();
     const auto [kind, record] = ctrl.getFireAccData();
     if (!record.isTable() || !rows) return;
     if (wave_num) wave_num->setString(std::to_string(record["max_wave"].toInt(0)));
 
-    std::vector<Value> gains;
     const Value gain = record["gain"];
     for (int64_t i = 1; i <= gain.size(); ++i)
         gains.push_back(gain[i]);
     std::stable_sort(gains.begin(), gains.end(), [](const Value& a, const Value& b) {
         return assetRank(a["type"].toInt(0)) < assetRank(b["type"].toInt(0));
     });
+    items = record["items"].isTable() ? record["items"] : Value::table();
     const std::weak_ptr<FireAccUI> weak = weak_from_this();
-    for (size_t i = 0; i < gains.size(); ++i) {
-        common::delayRun(rows, kRowDelay * static_cast<double>(i), [weak, i, g = gains[i]] {
-            if (const auto self = weak.lock(); self && self->rows)
-                self->createAssets(self->rows, kAssetsX,
-                                   kAssetsTop - kRowStep * static_cast<double>(i), g)
-                    ->setName("asset" + std::to_string(i + 1));
-        });
+    if (gains.size() > kGainRows) {
+        showGainList();
+    } else {
+        for (size_t i = 0; i < gains.size(); ++i) {
+            common::delayRun(rows, kRowDelay * static_cast<double>(i), [weak, i, g = gains[i]] {
+                if (const auto self = weak.lock(); self && self->rows)
+                    self->createAssets(self->rows, kAssetsX,
+                                       kAssetsTop - kRowStep * static_cast<double>(i), g)
+                        ->setName("asset" + std::to_string(i + 1));
+            });
+        }
     }
-    const Value items = record["items"];
+    if (static_cast<size_t>(items.size()) > kGoodsCells) {
+        showGoodsList();
+        return;
+    }
     for (int64_t i = 1; i <= items.size(); ++i) {
         common::delayRun(rows, kRowDelay * static_cast<double>(i - 1), [weak, i, it = items[i]] {
             if (const auto self = weak.lock(); self && self->rows)
@@ -144,6 +233,40 @@ void FireAccUI::show() {
                     ->setName("goods" + std::to_string(i));
         });
     }
+}
+
+void FireAccUI::showGainList() {
+    const std::weak_ptr<FireAccUI> weak = weak_from_this();
+    const engine::Size row{kWidth - kAssetsX, kRowStep};
+    // The first row where the panel's own first row stands, the rest 50 below one another.
+    const double y = kAssetsTop + kRowStep / 2 - kRowStep * static_cast<double>(kGainRows);
+    gain_list = scrollList(
+        rows, false, kGainRows, row, kAssetsX, y, [weak](engine::Node& cell, size_t pos) {
+            const auto self = weak.lock();
+            if (!self || pos > self->gains.size()) return;
+            cell.removeAllChildren();
+            self->createAssets(cell.shared_from_this(), 0, kRowStep / 2, self->gains[pos - 1])
+                ->setName("asset" + std::to_string(pos));
+        });
+    if (gain_list) gain_list->setName("gain_list");
+    showPlaces(gain_list, gains.size());
+}
+
+void FireAccUI::showGoodsList() {
+    const std::weak_ptr<FireAccUI> weak = weak_from_this();
+    const engine::Size box{kGoodsPitch, kGoodsBoxHeight};
+    goods_list =
+        scrollList(rows, true, kGoodsCells, box, kGoodsX - kGoodsPitch / 2, kGoodsY - kGoodsBoxBase,
+                   [weak](engine::Node& cell, size_t pos) {
+                       const auto self = weak.lock();
+                       if (!self || static_cast<int64_t>(pos) > self->items.size()) return;
+                       cell.removeAllChildren();
+                       self->createGoods(cell.shared_from_this(), kGoodsPitch / 2, kGoodsBoxBase,
+                                         self->items[static_cast<int64_t>(pos)])
+                           ->setName("goods" + std::to_string(pos));
+                   });
+    if (goods_list) goods_list->setName("goods_list");
+    showPlaces(goods_list, static_cast<size_t>(items.size()));
 }
 
 engine::NodePtr FireAccUI::createAssets(const engine::NodePtr& parent, double x, double y,

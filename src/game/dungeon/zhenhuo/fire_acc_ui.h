@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/base_view.h"
 #include "engine/core/value.h"
@@ -13,8 +14,9 @@ class TextAtlas;
 }
 
 namespace common {
+class CustomScrollView;
 class RichLabel;
-}
+}  // namespace common
 
 namespace game {
 
@@ -51,10 +53,18 @@ class FireAccUI : public base::BaseView, public std::enable_shared_from_this<Fir
 
   private:
     void drawCountDown();
+    // The rows past what the panel holds scroll: the gains' column and the items' row make
+    // only the entries in view.
+    void showGainList();
+    void showGoodsList();
 
     DungeonCtrl& ctrl;
     engine::LayoutPtr panel;
     engine::NodePtr rows;
+    std::vector<engine::Value> gains;
+    engine::Value items;
+    std::shared_ptr<common::CustomScrollView> gain_list;
+    std::shared_ptr<common::CustomScrollView> goods_list;
     std::shared_ptr<engine::TextAtlas> wave_num;
     std::shared_ptr<common::RichLabel> time_label;
     int64_t left = kSeconds;

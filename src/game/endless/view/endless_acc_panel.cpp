@@ -32,6 +32,11 @@ namespace {
 
 constexpr double kWaveY = 560;
 constexpr double kGainsY = 490;
+// The gains row: an asset every 40 from x 180, nine across the panel.
+constexpr double kAccGainsX = 180;
+constexpr double kAccAssetPitch = 40;
+constexpr double kAccGainsWidth = kAccAssetPitch * 9;
+constexpr double kAccGainsHeight = 60;
 constexpr double kRewardY = 430;
 constexpr double kHeadsY = 395;
 constexpr double kListY = 75;
@@ -79,6 +84,11 @@ void EndlessAccPanel::build() {
     modeImage->setVisible(false);
 
     common::createLabel2(22, 302, {}, 40, kGainsY, "通关奖励：", panel);
+    // A gain per asset code: a row longer than the panel holds scrolls across it.
+    gainsStrip = common::createScrollView(
+        kAccGainsWidth, kAccGainsHeight, kAccGainsX - kAccAssetPitch / 2,
+        kGainsY + 8 - kAccGainsHeight / 2, panel, engine::ScrollView::Direction::HORIZONTAL);
+    gainsStrip->setName("gains");
     common::createLabel2(22, 302, {}, 40, kRewardY, "预计排名奖励：", panel);
     for (const auto& [text, x] : {std::pair{"排名", 80.0}, {"玩家", 230.0}, {"最高纪录", 400.0}}) {
         auto head = common::createLabel2(20, 302, {}, x, kHeadsY, text, panel);
@@ -87,6 +97,9 @@ void EndlessAccPanel::build() {
     scroll = common::createScrollView(kListWidth, kListHeight, (kPanelWidth - kListWidth) / 2,
                                       kListY, panel);
     scroll->setName("rank_list");
+    scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType) {
+        if (auto acc = weak.lock()) acc->makeRowsNearView(false);
+    });
     auto foot = common::createLabel2(18, 302, {}, cx, kListY - 12,
                                      "每晚12点按排名结算奖励，奖励通关邮件发放", panel);
     foot->setAnchorPoint({0.5, 0.5});
@@ -134,7 +147,11 @@ void EndlessAccPanel::onDataUpdate(const std::optional<EndlessResult>& result) {
 }
 
 void EndlessAccPanel::showAssets(const std::vector<EndlessAsset>& list) {
-    showEndlessAssets(panel, assets, list, 180, kGainsY + 8, 40);
+    showEndlessAssets(gainsStrip, assets, list, kAccAssetPitch / 2, kAccGainsHeight / 2,
+                      kAccAssetPitch);
+    const double width = kAccAssetPitch * static_cast<double>(list.size());
+    gainsStrip->setInnerContainerSize({std::max(kAccGainsWidth, width), kAccGainsHeight});
+    gainsStrip->jumpToLeft();
 }
 
 void EndlessAccPanel::showAwardList(int64_t rank) {
@@ -155,6 +172,8 @@ void EndlessAccPanel::showRankList(const std::vector<EndlessRankRow>& rows, int6
     for (auto& [no, unit] : units)
         unit->removeFromParent();
     units.clear();
+    rows_.clear();
+    selectedNo_.reset();
     ownPlace_ = 0;
     const double pitch = EndlessAccRankUnit::kHeight + kRowGap;
     const int64_t n = static_cast<int64_t>(rows.size());
@@ -180,14 +199,44 @@ void EndlessAccPanel::showRankList(const std::vector<EndlessRankRow>& rows, int6
     }
     scroll->setInnerContainerPosition({0, y});
 
+    rows_ = rows;
+    rankUp_ = rankUp;
+    listHeight_ = height;
+    makeRowsNearView(true);
+}
+
+void EndlessAccPanel::makeRowsNearView(bool paced) {
+    const double pitch = EndlessAccRankUnit::kHeight + kRowGap;
+    // The rows within two views of the shown part are made, those past three views go: a long
+    // ranking keeps a few screens of rows, made as the player scrolls toward them.
+    const double shownBottom = -scroll->getInnerContainerPosition().y;
+    const double shownTop = shownBottom + kListHeight;
+    const auto near = [&](int64_t i, double views) {
+        const double top = listHeight_ - static_cast<double>(i - 1) * pitch;
+        const double bottom = top - EndlessAccRankUnit::kHeight;
+        return bottom < shownTop + views * kListHeight && top > shownBottom - views * kListHeight;
+    };
+    for (auto it = units.begin(); it != units.end();) {
+        if (near(it->first, 3)) {
+            ++it;
+            continue;
+        }
+        it->second->removeFromParent();
+        it = units.erase(it);
+    }
     const auto weak = weakOf(this);
     const uint64_t mine = serial;
+    const int64_t n = static_cast<int64_t>(rows_.size());
+    const int64_t k = ownPlace_;
+    int64_t made = 0;
     for (int64_t i = 1; i <= n; ++i) {
-        const EndlessRankRow row = rows[static_cast<size_t>(i - 1)];
-        const double top = height - static_cast<double>(i - 1) * pitch;
+        if (units.count(i) || !near(i, 2)) continue;
+        const EndlessRankRow row = rows_[static_cast<size_t>(i - 1)];
+        const double top = listHeight_ - static_cast<double>(i - 1) * pitch;
+        const int64_t rankUp = rankUp_;
         const auto make = [weak, mine, row, i, k, rankUp, top] {
             auto acc = weak.lock();
-            if (!acc || acc->serial != mine) return;
+            if (!acc || acc->serial != mine || acc->units.count(i)) return;
             auto unit = EndlessAccRankUnit::create();
             unit->setPosition((kListWidth - EndlessAccRankUnit::kWidth) / 2,
                               top - EndlessAccRankUnit::kHeight);
@@ -198,16 +247,22 @@ void EndlessAccPanel::showRankList(const std::vector<EndlessRankRow>& rows, int6
             acc->scroll->addChild(unit);
             acc->units[i] = unit;
             unit->showRankData(row, i == k, rankUp);
-            if (i == k) acc->touchRankUnit(unit->getNo());
+            if (i == k && !acc->selectedNo_) {
+                acc->touchRankUnit(unit->getNo());
+            } else if (acc->selectedNo_) {
+                unit->selectRank(unit->getNo() == *acc->selectedNo_);
+            }
         };
-        if (i == 1)
+        if (!paced || made == 0)
             make();
         else
-            common::delayRun(scroll, static_cast<double>(i - 1) * kFrame, make);
+            common::delayRun(scroll, static_cast<double>(made) * kFrame, make);
+        ++made;
     }
 }
 
 void EndlessAccPanel::touchRankUnit(int64_t no) {
+    selectedNo_ = no;
     for (auto& [i, unit] : units)
         unit->selectRank(unit->getNo() == no);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/widget.h"
@@ -61,6 +62,9 @@ class EndlessAccPanel : public engine::Widget {
 
   private:
     void build();
+    // Makes the rows of the list near the shown part (one a frame when `paced`) and drops those
+    // far from it.
+    void makeRowsNearView(bool paced);
 
     std::function<void()> onGone;
     engine::NodePtr panel;
@@ -70,9 +74,15 @@ class EndlessAccPanel : public engine::Widget {
     std::vector<std::shared_ptr<common::AwardItem>> showList;
     std::map<int64_t, std::shared_ptr<EndlessAccRankUnit>> units;
     std::shared_ptr<engine::ScrollView> scroll;
+    std::shared_ptr<engine::ScrollView> gainsStrip;
     std::shared_ptr<common::CustomButton> exitBtn;
     services::GlobalEvent::Handle scene_evt = 0;
     int64_t ownPlace_ = 0;
+    std::vector<EndlessRankRow> rows_;
+    int64_t rankUp_ = 0;
+    double listHeight_ = 0;
+    // The row touched last, kept for rows made again as the list scrolls.
+    std::optional<int64_t> selectedNo_;
     // Counts the lists shown: rows pending from an earlier list are not made.
     uint64_t serial = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/screen_dump.h"
@@ -218,6 +219,48 @@ TEST_F(FireRunTest, TheSettlementRanksTheAssetsAndClosesWithoutLeaving) {
     tapNamed(acc()->getRootWnd(), "exit_btn");
     EXPECT_FALSE(acc());
     EXPECT_EQ(sent(13001), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A run's settlement keeps every gain (one per one-byte asset code) and every item: past the
+// panel's five asset rows and six item cells they scroll, and only the entries in view are made.
+TEST_F(FireRunTest, EveryGainAndItemOfALongRunHasItsPlaceWhereItsListScrolls) {
+    std::string gains, items;
+    for (int code = 0; code < 256; ++code)
+        gains += std::string(code ? ", " : "") + R"({"type": )" + std::to_string(code) +
+                 R"(, "count": )" + std::to_string(1000 + code) + "}";
+    for (int i = 1; i <= 100; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
+                 std::to_string(i % 256) + R"(, "is_bind": 0})";
+    play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 40, "max_wave": 15, "gain": [)" +
+         gains + R"(], "items": [)" + items + "]}}]");
+    ASSERT_TRUE(acc() && acc()->isOpen());
+    run(0.5);
+    const auto root = acc()->getRootWnd();
+    const auto gainList = node<common::CustomScrollView>(root, "gain_list");
+    const auto goodsList = node<common::CustomScrollView>(root, "goods_list");
+    ASSERT_TRUE(gainList && goodsList);
+    EXPECT_EQ(gainList->getMaxNum(), 256);
+    EXPECT_EQ(goodsList->getMaxNum(), 100);
+    EXPECT_LE(gainList->getScrollItemList().size(), 7u) << "the five rows in view and two spare";
+    EXPECT_LE(goodsList->getScrollItemList().size(), 8u) << "the six cells in view and two spare";
+    // The ranked four first, where the panel's own first rows stand.
+    const auto first = node(root, "asset1");
+    ASSERT_TRUE(first);
+    EXPECT_NE(richOf(first, "text").find(">1020<"), std::string::npos) << "the score first";
+    EXPECT_EQ(first->convertToWorldSpace({0, 0}).y,
+              node(root, "rows")->convertToWorldSpace({0, 330}).y);
+
+    gainList->jumpToBottom();
+    goodsList->jumpToRight();
+    run(0.2);
+    const auto last = node(root, "asset256");
+    ASSERT_TRUE(last) << "the last gain is reached by scrolling";
+    EXPECT_NE(richOf(last, "text").find(">1255<"), std::string::npos);
+    ASSERT_TRUE(node(root, "goods100")) << "the last item is reached by scrolling";
 }
 
 }  // namespace
