@@ -83,9 +83,11 @@ namespace {
 //   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
 //   (DungeonVipSingleShow) and five fly-up (DungeonVipSingle2Bids);
 // - the golden cicada run: the rewards so far (19809 rewards), one per asset code (46); the
-//   result's four cards and their prices (19811 rewards2); the supplies held and offered (19812
-//   my_supply, supply_list): a supply per wave (wave_limit, six) of the design's supplies
-//   (DunEscort2Supply);
+//   lobby's and the result's rewards (19808 daily_rewards, leader_rewards; 19810 rewards,
+//   leader_rewards, items): nothing states how many a day or a run gives, and their rows scroll,
+//   making the cells in view; the result's four cards and their prices (19811 rewards2); the
+//   supplies held and offered (19812 my_supply, supply_list): a supply per wave (wave_limit,
+//   six) of the design's supplies (DunEscort2Supply);
 // - the devil train's guards (21900 mon_list: the design's four, DemonDanceConst.mon_bids1),
 //   its demons (21903 mon_list: six, mon_bids2), its war zones (21901 group_list: three,
 //   DemonDanceGroup by its Part) and a team's members on a board (21901 team_list.role_list: a
@@ -223,13 +225,12 @@ constexpr ServerListCap kCaps[] = {
     {13027, "gain", 256,
      "a passed dungeon's gains: one per asset, named by a one-byte asset code (type); the "
      "victory screen shows those of its four codes, the floor screen's row four of them"},
-    {19808, "daily_rewards", 10, "the golden cicada lobby's one row of reward cells"},
-    {19808, "leader_rewards", 10, "the golden cicada lobby's one row of reward cells"},
-    {19810, "rewards", 10, "the golden cicada result's one row of reward cells"},
-    {19810, "leader_rewards", 10, "the golden cicada result's one row of reward cells"},
-    {19810, "items", 10, "the golden cicada result's one row of reward cells"},
-    {19810, "rewards2", 4, "the golden cicada result's four cards"},
-    {19810, "show_rewards", 4, "the golden cicada result's four cards"},
+    {19810, "rewards2", 4,
+     "the golden cicada result's cards: one record per card of the four it deals (the free one "
+     "and the three priced)"},
+    {19810, "show_rewards", 4,
+     "what the golden cicada result's face-down cards show on leaving: one per card of the four "
+     "it deals, the first entries of the show list; nothing reads the rest"},
 
     // action
     {16603, "aim_list.item_list", 20,

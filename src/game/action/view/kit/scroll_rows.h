@@ -85,6 +85,33 @@ class ScrollRows {
         return list_;
     }
 
+    // A row of cells across, `view` big, on `parent` at (x, y): cells `cell` big, `gap` apart
+    // and `gap` in from the left, the cells past the view's width made only as they scroll in.
+    common::CustomScrollViewPtr createStrip(const engine::NodePtr& parent, double x, double y,
+                                            const engine::Size& view, const engine::Size& cell,
+                                            double gap, typename Item::Make make,
+                                            typename Item::Fill fill) {
+        common::CustomScrollParams p;
+        p.ScrollViewDir = engine::ScrollView::Direction::HORIZONTAL;
+        p.rows = 1;
+        p.cols = std::max(1, static_cast<int>(view.width / (cell.width + gap)) + 1);
+        p.scrollSize = view;
+        p.itemSize = cell;
+        p.spaceX = gap;
+        p.isBounce = false;
+        p.updateItemFunc = "updateItem";
+        p.getItemInfo = "getItemInfo";
+        list_ = common::CustomScrollView::create(
+            [cell, make = std::move(make), fill = std::move(fill)](
+                const engine::Value&) -> std::shared_ptr<common::CustomScrollItem> {
+                return Item::New(cell, make, fill);
+            },
+            p);
+        list_->setPosition({x, y});
+        if (parent) parent->addChild(list_);
+        return list_;
+    }
+
     // Shows n places; from the top when `toTop`, else where the player is (a redraw keeps the
     // list's top where it was, as a list laid again does).
     void show(size_t n, bool toTop) {
