@@ -119,7 +119,8 @@ namespace {
 //   reward), the lap rewards (16674 list, list.rewards) and a secret shop's goods (16676
 //   item_list): nothing states a count;
 // - the lucky-cat wheel's six sectors (16683 indexs) and its records (16683, 16684 records: the
-//   window shows LimitConstant's fortune_cat_records, 30);
+//   window shows LimitConstant's fortune_cat_records, 30); the golden eggs' prizes (16685
+//   show_rewards): nothing states how many an event shows, and the prize row pages through them;
 // - the online rewards' states (16903 status): one per threshold of a set of the OnlineReward
 //   table, which the client does not ship;
 // - the registration goals (17110): its fourteen days (day_list), a day's tasks (day_list
@@ -249,23 +250,27 @@ constexpr ServerListCap kCaps[] = {
      "its 16603 record does, so the largest page that reads a ranking (300) holds here too"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
-    {16665, "record_list", 15, "the firecracker tower's record lines"},
+    {16665, "record_list", 15,
+     "the firecracker tower's server-wide records: its window shows the first 15 (its fifteen "
+     "lines) and nothing else reads the rest"},
     {16666, "run_list", 50,
      "the firecracker tower's steps: one a draw, at most the largest draw of GoldenTowerCount "
      "(50), which the handler reads at run time"},
-    {16668, "record_list", 15, "the firecracker tower's record lines"},
+    {16668, "record_list", 15, "the firecracker tower's server-wide records, as 16665's"},
     {16679, "index_list", 8, "the star-light wheel's eight cells"},
     {16679, "reward_list", 8, "the star-light wheel's eight reward rows"},
     {16679, "reward_list.rewards", 4, "the cells a star-light reward row shows"},
     {16680, "index_list", 8, "the star-light wheel's eight cells"},
     {16680, "indexs", 9, "a star-light chain: each of eight stars once, then an empty cell"},
     {16685, "egg_list", 8, "the golden eggs' eight places"},
-    {16685, "records", 15, "the golden eggs' record lines"},
-    {16685, "show_rewards", 6,
-     "the golden eggs' prize row: cells 79 apart, centred in a 465-wide strip, hold six; the "
-     "eight eggs show their own rewards on the board (egg_list)"},
+    {16685, "records", 15,
+     "the golden eggs' server-wide records: the window shows the first 15 (its fifteen lines), "
+     "the newer ones of a break before them, and nothing else reads the rest"},
     {16686, "egg_list", 8, "the golden eggs' eight places"},
-    {16686, "records", 15, "the golden eggs' record lines"},
+    {16686, "records", 15,
+     "a break's new records: each put before the shown ones, so the last comes first, and the "
+     "window shows 15 lines: the last 15 are all it can show",
+     ListKeep::Last},
 
     // stage
     {15700, "shenqi_list", 255,
