@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/base_view.h"
+#include "common/scroll_rows.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/value.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
-#include "game/action/view/kit/scroll_rows.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 
@@ -67,7 +67,7 @@ class GoldenCicadeResultUI : public base::BaseView,
         ~RewardCell();
         void drop();
     };
-    const kit::ScrollRows<RewardCell>& rewardRow() const { return reward_row; }
+    const common::ScrollRows<RewardCell>& rewardRow() const { return reward_row; }
     bool leaving() const { return exit_status; }
     engine::NodePtr panel() const { return panel_; }
     // The last price question, while it is shown.
@@ -115,7 +115,7 @@ class GoldenCicadeResultUI : public base::BaseView,
         bool item = false;
     };
     std::vector<RowEntry> row_entries;
-    kit::ScrollRows<RewardCell> reward_row;
+    common::ScrollRows<RewardCell> reward_row;
     bool first = false;
     engine::Value cards_rewards;
     engine::Value show_rewards;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/award_item.h"
+#include "common/scroll_rows.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
-#include "game/action/view/kit/scroll_rows.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -64,7 +64,7 @@ class GoldenCicadaJoinUI : public engine::Widget {
     common::ScrollVerticalView* rankList() const { return list.get(); }
     // Today's reward cells on screen (the strip makes those in view as it scrolls).
     size_t dailyCells() const;
-    const kit::ScrollRows<GoldenCicadaRewardCell>& dailyRows() const { return daily_rows; }
+    const common::ScrollRows<GoldenCicadaRewardCell>& dailyRows() const { return daily_rows; }
 
   private:
     void build();
@@ -75,7 +75,7 @@ class GoldenCicadaJoinUI : public engine::Widget {
     std::vector<engine::Value> myList;
     // Today's rewards, leader rewards first and marked.
     std::vector<std::pair<engine::Value, bool>> daily_entries;
-    kit::ScrollRows<GoldenCicadaRewardCell> daily_rows;
+    common::ScrollRows<GoldenCicadaRewardCell> daily_rows;
     std::vector<std::shared_ptr<common::AwardItem>> reward_list;
     services::GlobalEvent::Handle info_evt = 0;
     services::GlobalEvent::Handle rank_evt = 0;
