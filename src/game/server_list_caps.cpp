@@ -106,6 +106,9 @@ namespace {
 //   may share, as the first group of a grade is the one found), a group's rewards and orders
 //   (list.item_list, list.mission_list: the mission table OrderMission ships empty) and the
 //   page's reward marks: nothing states a count;
+// - the lucky box's and the card flip's win records (16612, 16624 his_list): nothing counts
+//   them (the lucky box lists every one, the card flip LuckyBoxStatic's max_his_len), and pushed
+//   ones (16613, 16625) go in front, the list keeping the newest of the default;
 // - the festival gift packs claimed (16628 award_list): one per pack of HolidayGift (five);
 // - the choice login reward's offers and today's rewards (16640, 16641 choose_list,
 //   reward_list), the Halloween page's rewards and candy milestones (16644 item_list,
@@ -607,12 +610,10 @@ constexpr ServerListCap kCaps[] = {
     {16402, "chengjiu", kListCount, "the achievements finished at once, as 16400's"},
     {16403, "chengjiu", kListCount, "the achievements advanced at once, as 16400's"},
     {16404, "chengjiu_rate", kListCount, "the achievements rated at once, as 16400's"},
-    {16612, "his_list", 50, "the lucky box's draw records"},
     {16614, "aim_list", 20, "the wish wall's goals"},
     {16614, "item_list", 20, "a wish wall goal's rewards"},
     {16614, "record_list", 100, "the wish wall's wishes"},
     {16615, "record_list", 100, "the wish wall's wishes"},
-    {16624, "his_list", 50, "the card flip's draw records"},
     {16630, "list", 100,
      "a treasure page's orders: nothing states a count, the default; the page makes its cells "
      "nine at a time as it scrolls"},

@@ -951,6 +951,32 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     EXPECT_TRUE(board().cell_list[6].is_choose);
 }
 
+// Nothing counts the win records: a frame of as many as the gate keeps is listed whole, newest
+// on top, and a pushed one goes in front, the oldest giving way.
+TEST_F(LuckBoxBoardTest, EveryWinRecordOfAFrameIsListed) {
+    open({});
+    const int n = static_cast<int>(game::kDefaultListCap);
+    std::string list = "[";
+    for (int i = 1; i <= n; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"srv_id": "s", "name": "w)" +
+                std::to_string(i) + R"(", "type": 1, "item_id": 1, "num": 1})";
+    play(R"([{"send": 16612, "fields": {"his_list": )" + list + "]}}]");
+    const auto& records = ctrl().getData().getLuckBoxRecord();
+    ASSERT_EQ(records.size(), n);
+    EXPECT_EQ(records[n]["name"].toText(""), "w" + std::to_string(n));
+    const auto& lines = win()->view->lines;
+    ASSERT_GE(lines.size(), static_cast<size_t>(n));
+    size_t shown = 0;
+    for (const auto& line : lines)
+        if (line->isVisible()) ++shown;
+    EXPECT_EQ(shown, static_cast<size_t>(n));
+    play(R"([{"send": 16613, "fields": {"srv_id": "s", "name": "new", "type": 1, "item_id": 1,
+               "num": 1}}])");
+    ASSERT_EQ(records.size(), n);
+    EXPECT_EQ(records[1]["name"].toText(""), "new");
+    EXPECT_EQ(records[n]["name"].toText(""), "w" + std::to_string(n - 1));
+}
+
 TEST_F(LuckBoxBoardTest, ABoardWonWholeMidSpinStopsTheSpin) {
     open({});
     give(25929, 2);
