@@ -89,9 +89,11 @@ namespace {
 //   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
 //   (DungeonVipSingleShow) and five fly-up (DungeonVipSingle2Bids);
 // - the golden cicada run: the rewards so far (19809 rewards), one per asset code (46); the
-//   result's four cards and their prices (19811 rewards2); the supplies held and offered (19812
-//   my_supply, supply_list): a supply per wave (wave_limit, six) of the design's supplies
-//   (DunEscort2Supply);
+//   lobby's and the result's rewards (19808 daily_rewards, leader_rewards; 19810 rewards,
+//   leader_rewards, items): nothing states how many a day or a run gives, and their rows scroll,
+//   making the cells in view; the result's four cards and their prices (19811 rewards2); the
+//   supplies held and offered (19812 my_supply, supply_list): a supply per wave (wave_limit,
+//   six) of the design's supplies (DunEscort2Supply);
 // - the devil train's guards (21900 mon_list: the design's four, DemonDanceConst.mon_bids1),
 //   its demons (21903 mon_list: six, mon_bids2), its war zones (21901 group_list: three,
 //   DemonDanceGroup by its Part) and a team's members on a board (21901 team_list.role_list: a
@@ -110,6 +112,9 @@ namespace {
 //   may share, as the first group of a grade is the one found), a group's rewards and orders
 //   (list.item_list, list.mission_list: the mission table OrderMission ships empty) and the
 //   page's reward marks: nothing states a count;
+// - the lucky box's and the card flip's win records (16612, 16624 his_list): nothing counts
+//   them (the lucky box lists every one, the card flip LuckyBoxStatic's max_his_len), and pushed
+//   ones (16613, 16625) go in front, the list keeping the newest of the default;
 // - the festival gift packs claimed (16628 award_list): one per pack of HolidayGift (five);
 // - the choice login reward's offers and today's rewards (16640, 16641 choose_list,
 //   reward_list), the Halloween page's rewards and candy milestones (16644 item_list,
@@ -123,7 +128,8 @@ namespace {
 //   reward), the lap rewards (16674 list, list.rewards) and a secret shop's goods (16676
 //   item_list): nothing states a count;
 // - the lucky-cat wheel's six sectors (16683 indexs) and its records (16683, 16684 records: the
-//   window shows LimitConstant's fortune_cat_records, 30);
+//   window shows LimitConstant's fortune_cat_records, 30); the golden eggs' prizes (16685
+//   show_rewards): nothing states how many an event shows, and the prize row pages through them;
 // - the online rewards' states (16903 status): one per threshold of a set of the OnlineReward
 //   table, which the client does not ship;
 // - the registration goals (17110): its fourteen days (day_list), a day's tasks (day_list
@@ -229,13 +235,12 @@ constexpr ServerListCap kCaps[] = {
     {13027, "gain", 256,
      "a passed dungeon's gains: one per asset, named by a one-byte asset code (type); the "
      "victory screen shows those of its four codes, the floor screen's row scrolls past seven"},
-    {19808, "daily_rewards", 10, "the golden cicada lobby's one row of reward cells"},
-    {19808, "leader_rewards", 10, "the golden cicada lobby's one row of reward cells"},
-    {19810, "rewards", 10, "the golden cicada result's one row of reward cells"},
-    {19810, "leader_rewards", 10, "the golden cicada result's one row of reward cells"},
-    {19810, "items", 10, "the golden cicada result's one row of reward cells"},
-    {19810, "rewards2", 4, "the golden cicada result's four cards"},
-    {19810, "show_rewards", 4, "the golden cicada result's four cards"},
+    {19810, "rewards2", 4,
+     "the golden cicada result's cards: one record per card of the four it deals (the free one "
+     "and the three priced)"},
+    {19810, "show_rewards", 4,
+     "what the golden cicada result's face-down cards show on leaving: one per card of the four "
+     "it deals, the first entries of the show list; nothing reads the rest"},
 
     // action
     {16603, "aim_list.item_list", 20,
@@ -254,23 +259,27 @@ constexpr ServerListCap kCaps[] = {
      "its 16603 record does, so the largest page that reads a ranking (300) holds here too"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
-    {16665, "record_list", 15, "the firecracker tower's record lines"},
+    {16665, "record_list", 15,
+     "the firecracker tower's server-wide records: its window shows the first 15 (its fifteen "
+     "lines) and nothing else reads the rest"},
     {16666, "run_list", 50,
      "the firecracker tower's steps: one a draw, at most the largest draw of GoldenTowerCount "
      "(50), which the handler reads at run time"},
-    {16668, "record_list", 15, "the firecracker tower's record lines"},
+    {16668, "record_list", 15, "the firecracker tower's server-wide records, as 16665's"},
     {16679, "index_list", 8, "the star-light wheel's eight cells"},
     {16679, "reward_list", 8, "the star-light wheel's eight reward rows"},
     {16679, "reward_list.rewards", 4, "the cells a star-light reward row shows"},
     {16680, "index_list", 8, "the star-light wheel's eight cells"},
     {16680, "indexs", 9, "a star-light chain: each of eight stars once, then an empty cell"},
     {16685, "egg_list", 8, "the golden eggs' eight places"},
-    {16685, "records", 15, "the golden eggs' record lines"},
-    {16685, "show_rewards", 6,
-     "the golden eggs' prize row: cells 79 apart, centred in a 465-wide strip, hold six; the "
-     "eight eggs show their own rewards on the board (egg_list)"},
+    {16685, "records", 15,
+     "the golden eggs' server-wide records: the window shows the first 15 (its fifteen lines), "
+     "the newer ones of a break before them, and nothing else reads the rest"},
     {16686, "egg_list", 8, "the golden eggs' eight places"},
-    {16686, "records", 15, "the golden eggs' record lines"},
+    {16686, "records", 15,
+     "a break's new records: each put before the shown ones, so the last comes first, and the "
+     "window shows 15 lines: the last 15 are all it can show",
+     ListKeep::Last},
 
     // stage
     {15700, "shenqi_list", 255,
@@ -610,12 +619,10 @@ constexpr ServerListCap kCaps[] = {
     {16402, "chengjiu", kListCount, "the achievements finished at once, as 16400's"},
     {16403, "chengjiu", kListCount, "the achievements advanced at once, as 16400's"},
     {16404, "chengjiu_rate", kListCount, "the achievements rated at once, as 16400's"},
-    {16612, "his_list", 50, "the lucky box's draw records"},
     {16614, "aim_list", 20, "the wish wall's goals"},
     {16614, "item_list", 20, "a wish wall goal's rewards"},
     {16614, "record_list", 100, "the wish wall's wishes"},
     {16615, "record_list", 100, "the wish wall's wishes"},
-    {16624, "his_list", 50, "the card flip's draw records"},
     {16630, "list", 100,
      "a treasure page's orders: nothing states a count, the default; the page makes its cells "
      "nine at a time as it scrolls"},

@@ -465,7 +465,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
              return static_cast<size_t>(
                  game::GoldenCicadeCtrl::getInstance().getData().getResultData()["rewards"].size());
          },
-         game::GoldenCicadaConst::kMaxResultCells},
+         game::kDefaultListCap},
         {"golden cicada lobby rewards",
          19808,
          R"("wave": 1, "score": 1, "my_rank": 0, "daily_cnt": 1, "leader_rewards": [], )",
@@ -479,7 +479,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
                                             .getInitData()["daily_rewards"]
                                             .size());
          },
-         game::GoldenCicadaConst::kMaxResultCells},
+         game::kDefaultListCap},
         {"golden cicada supplies",
          19812,
          R"("wave": 1, "end_time": 1900000000, "my_supply": [], )",

@@ -16,6 +16,7 @@
 #include "game/held_screen.h"
 #include "game/one_shot_waits.h"
 #include "game/pending_requests.h"
+#include "game/server_list_caps.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -342,8 +343,9 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void hander16627(const engine::Value& msg);
     void hander16639(const engine::Value& msg);
     bool hasNextDealTimer() const { return ticket16622 != 0; }
-    // The newest pushed draw and win records kept in front of the loaded lists.
-    static constexpr int64_t kDrawRecordCap = 50;
+    // The draw and win records a list holds, loaded or pushed in front, newest first: nothing
+    // counts them, so as many as one frame brings at the gate.
+    static constexpr int64_t kDrawRecordCap = static_cast<int64_t>(kDefaultListCap);
 
   private:
     void configLuckBox();

@@ -219,8 +219,7 @@ void ActionCtrl::hander16685(const Value& msg) {
         msg.set("egg_list",
                 takeList(16685, msg["egg_list"], "egg_list", ActionBreakEggsView::kPlaces));
         msg.set("records", takeList(16685, msg["records"], "records", ActionBreakEggsView::kLines));
-        msg.set("show_rewards",
-                takeList(16685, msg["show_rewards"], "show_rewards", ActionBreakEggsView::kPrizes));
+        msg.set("show_rewards", takeList(16685, msg["show_rewards"], "show_rewards"));
     }
     fire(ActionConstants::GET_BREAKEGGS_DATA, {msg});
 }

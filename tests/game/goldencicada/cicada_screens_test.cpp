@@ -10,6 +10,7 @@
 #include "game/dungeon/goldencicada/view/goldencicada_rank_unit.h"
 #include "game/dungeon/goldencicada/view/goldencicada_stage_view.h"
 #include "game/goldencicada/cicada_fixture.h"
+#include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -82,6 +83,36 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
     EXPECT_EQ(lobby->dailyCells(), 3u);
     EXPECT_EQ(textOf(lobby, "reward_title"), "当前奖励：暂无");
     EXPECT_FALSE(findIn(lobby, "reward_strip")->isVisible());
+}
+
+// Today's rewards as many as the gate keeps, after two leader rewards: each is kept, the strip
+// makes only the cells in view, and the last comes into view as the player scrolls to the end.
+TEST_F(CicadaScreensTest, EveryRewardOfTheDayIsKeptAndScrollsIntoView) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    drain();
+    const size_t n = game::kDefaultListCap;
+    std::string daily = "[";
+    for (size_t i = 1; i <= n; ++i)
+        daily +=
+            (i > 1 ? ", " : "") + std::string(R"({"bid": 3, "cnt": )") + std::to_string(i) + "}";
+    summary(6, 0, R"([{"bid": 44, "cnt": 901}, {"bid": 44, "cnt": 902}])", daily + "]");
+    EXPECT_EQ(data().getInitData()["daily_rewards"].size(), static_cast<int64_t>(n));
+    const auto& strip = lobby->dailyRows();
+    ASSERT_TRUE(strip.view());
+    EXPECT_LE(strip.made(), 8u) << "only the cells in view are made";
+    auto shown = strip.shownRows();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0].second->cell->num.value_or(-1), 901) << "the leader rewards stand first";
+    EXPECT_EQ(shown[2].second->cell->num.value_or(-1), 1);
+
+    advance(0.2);
+    strip.view()->jumpToRight();
+    shown = strip.shownRows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().first, n + 2);
+    EXPECT_EQ(shown.back().second->cell->num.value_or(-1), static_cast<int64_t>(n));
+    EXPECT_LE(strip.made(), 8u);
 }
 
 TEST_F(CicadaScreensTest, TheChallengeChecksTheTeamThenTheCount) {

@@ -4,6 +4,9 @@
 // request at a time; as the team's leader and as a member.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
@@ -26,6 +29,7 @@
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/goldencicada/cicada_fixture.h"
 #include "game/paid_requests.h"
+#include "game/server_list_caps.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -183,6 +187,59 @@ TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
     EXPECT_FALSE(cicada().resultUI());
     advance(2.5);
     EXPECT_TRUE(ids(13001).empty());
+}
+
+// A result of as many rewards and items as the gate keeps keeps each one: the row starts where
+// the cells stand (110 apart from the left edge), makes only the cells in view, and the last
+// reward and item come into view as the player scrolls it to its end.
+TEST_F(CicadaRunTest, EveryRewardAndItemOfALongResultIsKeptAndScrollsIntoView) {
+    teamLedBy(7);
+    const size_t n = game::kDefaultListCap;
+    std::string rewards = "[", items = "[";
+    for (size_t i = 1; i <= n; ++i) {
+        rewards += (i > 1 ? ", " : "") + std::string(R"({"bid": 30002, "cnt": )") +
+                   std::to_string(i) + "}";
+        items += (i > 1 ? ", " : "") + std::string(R"({"id": )") + std::to_string(500 + i) +
+                 R"(, "bid": 30003, "quantity": )" + std::to_string(i) + "}";
+    }
+    std::string step = resultStep(60);
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{R"("rewards": [{"bid": 44, "cnt": 50}])",
+                                              R"("rewards": )" + rewards + "]"},
+          {R"("items": [])", R"("items": )" + items + "]"}})
+        step.replace(step.find(from), from.size(), to);
+    play("[" + step + "]");
+    advance(0.3);
+    const auto* result = cicada().resultUI();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(data().getResultData()["rewards"].size(), static_cast<int64_t>(n));
+    EXPECT_EQ(data().getResultData()["items"].size(), static_cast<int64_t>(n));
+
+    const auto& row = result->rewardRow();
+    ASSERT_TRUE(row.view());
+    EXPECT_LE(row.made(), 8u) << "only the cells in view are made";
+    auto shown = row.shownRows();
+    ASSERT_GE(shown.size(), 5u);
+    for (size_t k = 0; k < 5; ++k) {
+        const auto& cell = shown[k].second->award;
+        ASSERT_TRUE(cell) << k;
+        EXPECT_EQ(cell->num.value_or(-1), static_cast<int64_t>(k + 1));
+        const auto at = cell->getRoot()->convertToWorldSpaceAR({0, 0});
+        const auto want = result->panel()->convertToWorldSpace({150.0 + 110.0 * k, 0});
+        EXPECT_NEAR(at.x, want.x, 0.5) << k;
+    }
+
+    advance(0.2);
+    row.view()->jumpToRight();
+    shown = row.shownRows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().first, 2 * n);
+    const auto cells = result->itemCells();
+    ASSERT_FALSE(cells.empty());
+    const auto* last = common::GoodsVo::of(cells.back()->getGoodsVo());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->quantity, static_cast<int64_t>(n));
+    EXPECT_LE(row.made(), 8u);
 }
 
 // A revealed card shows its prize as an item cell (a fate stone keeps its star and quality) with

@@ -52,6 +52,7 @@ constexpr int kLinesTag = 0x7035;
 constexpr int kAllCostTag = 0x7036;
 // The prize row: a strip of 465 above the eggs, its cells 79 apart.
 constexpr double kStripW = 465, kStripH = 90, kStripX = 283, kStripY = 430, kPrizeGap = 79;
+constexpr double kArrowGap = 22;
 // The luck bar on the left: its image shows 38 units empty, 218 full.
 constexpr double kBarX = 120, kBarY = 230, kBarW = 40, kFuqiBase = 38, kFuqiMax = 218;
 constexpr double kFuqiRange = 180;
@@ -227,6 +228,17 @@ void ActionBreakEggsView::buildLooks() {
         ->setName("prize_title");
     prizeStrip = common::createLayout(root, kStripX, kStripY, engine::Size{kStripW, kStripH});
     prizeStrip->setName("prize_row");
+    // The arrows at the strip's ends page through more prizes than it holds.
+    for (const bool next : {false, true}) {
+        auto arrow = common::createButton(
+            root, "", next ? kStripX + kStripW + kArrowGap : kStripX - kArrowGap,
+            kStripY + kStripH / 2, engine::Size{40, 40},
+            common::PathTool::getCommonRes("btn_jiantou1"));
+        arrow->getRoot()->setName(next ? "prize_next" : "prize_prev");
+        if (next) arrow->getRoot()->setScaleX(-1);
+        arrow->setVisible(false);
+        (next ? prizeRight : prizeLeft) = std::move(arrow);
+    }
     // The own rows: gold with its "+", hammers with their tips.
     for (const double y : {kGoldY, kHammerY})
         common::createLabel(20, color(302), {}, kOwnX, y, "拥有", root, 2, {0, 0.5});
@@ -276,6 +288,10 @@ std::shared_ptr<ActionBreakEggsView> ActionBreakEggsView::New(ActionCtrl* ctrl,
 }
 
 void ActionBreakEggsView::bindHandlers() {
+    draws::onTap(prizeLeft, common::bindAlive(this, [this] {
+                     if (prizePage > 0) showPrizePage(prizePage - 1);
+                 }));
+    draws::onTap(prizeRight, common::bindAlive(this, [this] { showPrizePage(prizePage + 1); }));
     for (size_t i = 0; i < eggs.size(); ++i) {
         const auto& image = eggs[i].image;
         common::handleTouchEnded(
@@ -374,21 +390,33 @@ void ActionBreakEggsView::showProgress() {
 }
 
 void ActionBreakEggsView::updateShowRewards(const Value& list) {
+    prizes = list.isTable() ? list : Value::table();
+    showPrizePage(0);
+}
+
+void ActionBreakEggsView::showPrizePage(size_t page) {
     for (const auto& cell : showRewardList)
         cell->DeleteMe();
     showRewardList.clear();
-    const auto prizes = list.elements();
-    const size_t n = std::min(prizes.size(), kPrizes);
+    const auto all = prizes.elements();
+    const size_t pages = all.empty() ? 1 : (all.size() + kPrizes - 1) / kPrizes;
+    prizePage = std::min(page, pages - 1);
+    // More prizes than the strip holds page through it: only the page shown is made.
+    const size_t from = prizePage * kPrizes;
+    const size_t n = std::min(all.size() - std::min(all.size(), from), kPrizes);
     // Centred in the strip: the middle cell (or gap) over the strip's middle.
     const double first = kStripW / 2 - static_cast<double>(n > 0 ? n - 1 : 0) * kPrizeGap / 2;
     for (size_t k = 0; k < n; ++k) {
+        const Value& prize = all[from + k];
         auto cell = common::AwardItem::New(prizeStrip);
         cell->setAnchorPoint(0.5, 0.5);
         cell->setPosition(first + static_cast<double>(k) * kPrizeGap, kStripH / 2);
-        cell->setData(prizes[k]["bid"].toInt(0), prizes[k]["cnt"].toInt(0));
+        cell->setData(prize["bid"].toInt(0), prize["cnt"].toInt(0));
         cell->getRoot()->setName("prize");
         showRewardList.push_back(std::move(cell));
     }
+    if (prizeLeft) prizeLeft->setVisible(prizePage > 0);
+    if (prizeRight) prizeRight->setVisible(prizePage + 1 < pages);
 }
 
 void ActionBreakEggsView::refreshCosts(bool withAll) {

@@ -40,7 +40,7 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     static constexpr double kWidth = 1046, kHeight = 572;
     static constexpr double kTimeout = 10, kAutoRefresh = 1;
     // The board's eight places, the record lines the list shows (and holds), and the prize
-    // cells the 465-wide strip holds at 79 apart.
+    // cells a page of the 465-wide strip shows at 79 apart.
     static constexpr size_t kPlaces = 8, kLines = 15, kPrizes = 6;
     // Record lines fill one after the other; the "全部砸开" cost follows a data answer.
     static constexpr double kLineStep = 0.1, kAllCostDelay = 0.225;
@@ -69,12 +69,17 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     // The luck bar: fill = 180 x min(1, luck / lucky_max), showing min(38 + fill, 218).
     void showProgress();
     void updateShowRewards(const engine::Value& list);
+    // Shows page `page` (from 0) of the prizes: kPrizes a page, the arrows where one is left.
+    void showPrizePage(size_t page);
     void DeleteMe();
     bool busy() const { return isFlash || playing; }
 
     ActionCtrl* ctrl = nullptr;
     std::vector<Egg> eggs;
-    std::vector<std::shared_ptr<common::AwardItem>> showRewardList;
+    std::vector<std::shared_ptr<common::AwardItem>> showRewardList;  // the page shown
+    engine::Value prizes;
+    size_t prizePage = 0;
+    std::shared_ptr<common::CustomButton> prizeLeft, prizeRight;
     int64_t oldEggsNum = 0, freeTime = 0, lucky = 0;
     bool playing = false, isFlash = false, flashSign = false, isColorEgg = false;
     bool ref = false;

@@ -25,9 +25,8 @@ inline constexpr const char* tips1 =
 inline constexpr const char* tips2 = "每日挑战可能获得的奖励，队长另有额外奖励。";
 inline constexpr const char* tips3 = "今日首次挑战不消耗次数以外的资源。";
 inline constexpr const char* PANEL_TAG = "goldencicade";
-// The result screen's four cards, and the reward cells one row of the lobby or the result holds.
+// The result screen's four cards.
 inline constexpr size_t kResultCards = 4;
-inline constexpr size_t kMaxResultCells = 10;
 }  // namespace GoldenCicadaConst
 
 }  // namespace game

@@ -268,9 +268,9 @@ bool GoldenCicadeCtrl::sender19813(int64_t id) {
 void GoldenCicadeCtrl::on19808(const Value& msg) {
     const Value rec = whole(19808, msg);
     if (rec.isNil()) return;
-    // The lobby's strip of the day's rewards.
+    // The lobby's strip of the day's rewards, which scrolls.
     for (const char* list : {"daily_rewards", "leader_rewards"})
-        rec.set(list, takeList(19808, rec[list], list, GoldenCicadaConst::kMaxResultCells));
+        rec.set(list, takeList(19808, rec[list], list));
     getData().setInitData(rec);
     fire(GoldenCicadeEvents::MAININFO, rec);
 }
@@ -287,9 +287,9 @@ void GoldenCicadeCtrl::on19809(const Value& msg) {
 void GoldenCicadeCtrl::on19810(const Value& msg) {
     const Value rec = whole(19810, msg);
     if (rec.isNil()) return;
-    // A row of reward cells, and what the four cards hold.
+    // A scrolling row of reward cells, and what the four cards hold.
     for (const char* list : {"rewards", "leader_rewards", "items"})
-        rec.set(list, takeList(19810, rec[list], list, GoldenCicadaConst::kMaxResultCells));
+        rec.set(list, takeList(19810, rec[list], list));
     for (const char* list : {"rewards2", "show_rewards"})
         rec.set(list, takeList(19810, rec[list], list, GoldenCicadaConst::kResultCards));
     getData().setResultData(rec);

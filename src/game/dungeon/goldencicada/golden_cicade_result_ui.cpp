@@ -59,6 +59,11 @@ constexpr double kCurrencyY = kResultPanelHeight - 230;
 constexpr double kCurrencyStep = 200;
 constexpr double kCellY = kResultPanelHeight - 320;
 constexpr double kCellStep = 110;
+// The row of cells: five 110 apart from the left edge fit before the cards.
+constexpr double kRowCellWidth = 74;
+constexpr double kRowHeight = 140;
+constexpr double kRowCellY = 85;
+constexpr double kRewardRowWidth = 4 * kCellStep + kRowCellWidth + (kCellStep - kRowCellWidth);
 constexpr double kCardDelay = 1.0 / 15;
 constexpr double kInfoX = 200;
 constexpr double kInfoBarWidth = 358;
@@ -213,7 +218,9 @@ void GoldenCicadeResultUI::closeCallback() {
     if (refused_evt) services::GlobalEvent::getInstance().UnBind(refused_evt);
     refused_evt = 0;
     card_cache.clear();
-    item_cells.clear();
+    if (const auto& view = reward_row.view()) view->removeFromParent();
+    reward_row.clear();
+    row_entries.clear();
     costList.clear();
     is_open_all = false;
     if (ctrl.resultUI() == this) ctrl.openResultUI(false);
@@ -290,11 +297,10 @@ void GoldenCicadeResultUI::showRewards(const Value& result) {
         list.emplace_back(rewards[i], false);
     const engine::NodePtr panel = panel_;
     double lineX = kRewardLeft;
-    size_t slot = 0;
+    row_entries.clear();
     for (const auto& [entry, isLeader] : list) {
         const int64_t bid = entry["bid"].toInt(0);
-        const std::string key = config::EnumsTables::assetKey(bid);
-        if (!isLeader && !key.empty()) {
+        if (!isLeader && !config::EnumsTables::assetKey(bid).empty()) {
             auto line = common::createRichLabel(22, 302, {0, 0.5}, {lineX, kCurrencyY});
             line->setName("currency_" + std::to_string(bid));
             line->setString("<img src='" + assetIcon(bid) + "' scale=0.45 /> " +
@@ -303,32 +309,83 @@ void GoldenCicadeResultUI::showRewards(const Value& result) {
             lineX += kCurrencyStep;
             continue;
         }
-        auto cell = common::AwardItem::New(panel);
-        cell->setData(bid, entry["cnt"].toInt(0));
-        cell->addDefaultTip(true);
-        cell->setName(cell->name, key.empty() ? 93 : 75);
-        cell->setPosition(kRewardLeft + kCellStep * static_cast<double>(slot++), kCellY);
-        if (const auto& root = cell->getRoot()) root->setName("reward_cell");
-        if (isLeader) {
-            cell->addItemEffect("E60542", true);
-            cell->showMark(true, "", "队长奖励", 11);
-        }
+        row_entries.push_back({entry, isLeader, false});
     }
-    // Each gained item shows its own record, and its tips what was received.
+    // Each gained item shows its own record, and its tips what was received; the items continue
+    // the row of reward cells.
     const Value& items = result["items"];
-    for (int64_t i = 1; i <= items.size(); ++i) {
+    for (int64_t i = 1; i <= items.size(); ++i)
+        row_entries.push_back({items[i], false, true});
+    // The row starts at the reward cells' left edge and ends before the cards; a longer one
+    // scrolls, its cells made as they come into view.
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    const double gap = kCellStep - kRowCellWidth;
+    if (const auto& view = reward_row.view()) view->removeFromParent();
+    reward_row.clear();
+    reward_row.createStrip(
+        panel, kRewardLeft - kRowCellWidth / 2 - gap, kCellY - kRowCellY,
+        engine::Size{kRewardRowWidth, kRowHeight}, engine::Size{kRowCellWidth, kRowHeight}, gap,
+        [](const engine::NodePtr& parent) {
+            auto row = std::make_shared<RewardCell>();
+            row->parent = parent.get();
+            return row;
+        },
+        [weak](RewardCell& row, size_t pos) {
+            if (const auto s = weak.lock()) s->fillReward(row, pos);
+        });
+    reward_row.view()->setName("reward_row");
+    reward_row.show(row_entries.size(), true);
+}
+
+GoldenCicadeResultUI::RewardCell::~RewardCell() {
+    drop();
+}
+
+void GoldenCicadeResultUI::RewardCell::drop() {
+    if (award) award->DeleteMe();
+    award.reset();
+    if (goods) goods->DeleteMe();
+    goods.reset();
+}
+
+void GoldenCicadeResultUI::fillReward(RewardCell& row, size_t pos) const {
+    if (pos == 0 || pos > row_entries.size() || row.parent == nullptr) return;
+    const RowEntry& e = row_entries[pos - 1];
+    row.drop();
+    const engine::NodePtr parent = row.parent->shared_from_this();
+    if (e.item) {
         auto vo = common::GoodsVo::New();
-        vo->initAttrData(items[i]);
+        vo->initAttrData(e.entry);
         vo->id = 1;
-        auto cell = common::GoodsItem::New(panel);
+        auto cell = common::GoodsItem::New(parent);
         cell->setData(common::GoodsVo::wrap(vo));
         cell->addCallBack([](const Value& shown, common::GoodsItem&) {
             common::TipsHelp::showGoodsTipsByVo(shown);
         });
-        cell->setPosition(kRewardLeft + kCellStep * static_cast<double>(slot++), kCellY);
+        cell->setPosition(kRowCellWidth / 2, kRowCellY);
         cell->getRootWnd()->setName("item_cell");
-        item_cells.push_back(std::move(cell));
+        row.goods = std::move(cell);
+        return;
     }
+    const int64_t bid = e.entry["bid"].toInt(0);
+    auto cell = common::AwardItem::New(parent);
+    cell->setData(bid, e.entry["cnt"].toInt(0));
+    cell->addDefaultTip(true);
+    cell->setName(cell->name, config::EnumsTables::assetKey(bid).empty() ? 93 : 75);
+    cell->setPosition(kRowCellWidth / 2, kRowCellY);
+    if (const auto& root = cell->getRoot()) root->setName("reward_cell");
+    if (e.leader) {
+        cell->addItemEffect("E60542", true);
+        cell->showMark(true, "", "队长奖励", 11);
+    }
+    row.award = std::move(cell);
+}
+
+std::vector<std::shared_ptr<common::GoodsItem>> GoldenCicadeResultUI::itemCells() const {
+    std::vector<std::shared_ptr<common::GoodsItem>> out;
+    for (const auto& [pos, row] : reward_row.shownRows())
+        if (row->goods) out.push_back(row->goods);
+    return out;
 }
 
 void GoldenCicadeResultUI::setCaption(size_t index) {

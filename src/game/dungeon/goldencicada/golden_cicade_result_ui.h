@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/base_view.h"
+#include "common/scroll_rows.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/value.h"
 #include "engine/widgets/image_view.h"
@@ -14,6 +15,7 @@
 #include "services/global_event.h"
 
 namespace common {
+class AwardItem;
 class CommonAlert;
 class GoodsItem;
 }  // namespace common
@@ -52,8 +54,20 @@ class GoldenCicadeResultUI : public base::BaseView,
     void countDown(bool on, int64_t endTime = 0);
 
     const std::vector<Slot>& slots() const { return card_cache; }
-    // The cells of the gained items, each on its own record.
-    const std::vector<std::shared_ptr<common::GoodsItem>>& itemCells() const { return item_cells; }
+    // The cells of the gained items on screen, each on its own record, left first.
+    std::vector<std::shared_ptr<common::GoodsItem>> itemCells() const;
+    // The row of reward and item cells: it scrolls, making the cells in view as they come in.
+    struct RewardCell {
+        std::shared_ptr<common::AwardItem> award;
+        std::shared_ptr<common::GoodsItem> goods;
+        engine::Node* parent = nullptr;  // the list item the cell stands on, which holds the row
+        RewardCell() = default;
+        RewardCell(const RewardCell&) = delete;
+        RewardCell& operator=(const RewardCell&) = delete;
+        ~RewardCell();
+        void drop();
+    };
+    const common::ScrollRows<RewardCell>& rewardRow() const { return reward_row; }
     bool leaving() const { return exit_status; }
     engine::NodePtr panel() const { return panel_; }
     // The last price question, while it is shown.
@@ -83,6 +97,7 @@ class GoldenCicadeResultUI : public base::BaseView,
     void updateCost();
     void showInfo(const engine::Value& result);
     void showRewards(const engine::Value& result);
+    void fillReward(RewardCell& row, size_t pos) const;
     void setCaption(size_t index);
     void showDiscount(bool show, size_t except);
     void updateBtnStatus();
@@ -93,7 +108,14 @@ class GoldenCicadeResultUI : public base::BaseView,
     engine::LayoutPtr panel_;
     std::shared_ptr<engine::Node> count_label;
     std::vector<Slot> card_cache;
-    std::vector<std::shared_ptr<common::GoodsItem>> item_cells;
+    // The row's entries: the reward cells (leader rewards first, marked), then the items.
+    struct RowEntry {
+        engine::Value entry;
+        bool leader = false;
+        bool item = false;
+    };
+    std::vector<RowEntry> row_entries;
+    common::ScrollRows<RewardCell> reward_row;
     bool first = false;
     engine::Value cards_rewards;
     engine::Value show_rewards;

@@ -50,6 +50,7 @@
 #include "game/backpack/tips/goods_tips.h"
 #include "game/chat/chat.h"
 #include "game/paid_requests.h"
+#include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -560,7 +561,7 @@ TEST_F(EggsTest, BreakAnswersHoldNoMoreRecordsThanTheListShows) {
         EXPECT_LE(page().shownRecords.size(), game::ActionBreakEggsView::kLines);
     }
     // The newest answer's records come first, the last of them on top.
-    EXPECT_NE(page().lines[0]->getString().find(">r2_15<"), std::string::npos)
+    EXPECT_NE(page().lines[0]->getString().find(">r2_65535<"), std::string::npos)
         << page().lines[0]->getString();
     EXPECT_EQ(page().oldEggsNum, 5);
 }
@@ -631,6 +632,42 @@ TEST_F(EggsTest, ThePrizeRowIsCentredInItsStrip) {
         play(eggData(8, 0, eggPrizes(c.prizes), "[]"));
         EXPECT_EQ(prizeXs(row), c.xs);
     }
+}
+
+// As many prizes as the gate keeps: each is kept, the strip shows a page of six at a time, and
+// its arrows page through every one, the last page centred as a short row is.
+TEST_F(EggsTest, EveryPrizePagesThroughTheStrip) {
+    open(8);
+    const auto row = named(page().root, "prize_row");
+    ASSERT_NE(row, nullptr);
+    const int n = static_cast<int>(game::kDefaultListCap);
+    play(eggData(8, 0, eggPrizes(n), "[]"));
+    const auto next = named(page().root, "prize_next");
+    const auto prev = named(page().root, "prize_prev");
+    ASSERT_TRUE(next && prev);
+    EXPECT_FALSE(prev->isVisible());
+    std::vector<int64_t> seen;
+    for (int guard = 0; guard < n; ++guard) {
+        ASSERT_LE(page().showRewardList.size(), game::ActionBreakEggsView::kPrizes);
+        for (const auto& cell : page().showRewardList)
+            seen.push_back(cell->num.value_or(-1));
+        if (!next->isVisible()) break;
+        tapNode(next);
+    }
+    std::vector<int64_t> all;
+    for (int i = 1; i <= n; ++i)
+        all.push_back(i);
+    EXPECT_EQ(seen, all);
+    EXPECT_EQ(prizeXs(row), (std::vector<double>{114, 193, 272, 351})) << "the last four, centred";
+    EXPECT_TRUE(prev->isVisible());
+    tapNode(prev);
+    ASSERT_EQ(page().showRewardList.size(), game::ActionBreakEggsView::kPrizes);
+    EXPECT_EQ(page().showRewardList.front()->num.value_or(-1), n - 4 - 5);
+    // A new answer shows its first page again.
+    play(eggData(8, 0, eggPrizes(3), "[]"));
+    EXPECT_EQ(prizeXs(row), (std::vector<double>{153.5, 232.5, 311.5}));
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_FALSE(prev->isVisible());
 }
 
 // The bar's fill follows the luck up to its most, from data and from break answers alike.
@@ -912,6 +949,32 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     const int64_t steps = board().stepsRun;
     EXPECT_TRUE(steps == 7 - 4 + 5 * 2 || steps == 7 - 4 + 5 * 3) << steps;
     EXPECT_TRUE(board().cell_list[6].is_choose);
+}
+
+// Nothing counts the win records: a frame of as many as the gate keeps is listed whole, newest
+// on top, and a pushed one goes in front, the oldest giving way.
+TEST_F(LuckBoxBoardTest, EveryWinRecordOfAFrameIsListed) {
+    open({});
+    const int n = static_cast<int>(game::kDefaultListCap);
+    std::string list = "[";
+    for (int i = 1; i <= n; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"srv_id": "s", "name": "w)" +
+                std::to_string(i) + R"(", "type": 1, "item_id": 1, "num": 1})";
+    play(R"([{"send": 16612, "fields": {"his_list": )" + list + "]}}]");
+    const auto& records = ctrl().getData().getLuckBoxRecord();
+    ASSERT_EQ(records.size(), n);
+    EXPECT_EQ(records[n]["name"].toText(""), "w" + std::to_string(n));
+    const auto& lines = win()->view->lines;
+    ASSERT_GE(lines.size(), static_cast<size_t>(n));
+    size_t shown = 0;
+    for (const auto& line : lines)
+        if (line->isVisible()) ++shown;
+    EXPECT_EQ(shown, static_cast<size_t>(n));
+    play(R"([{"send": 16613, "fields": {"srv_id": "s", "name": "new", "type": 1, "item_id": 1,
+               "num": 1}}])");
+    ASSERT_EQ(records.size(), n);
+    EXPECT_EQ(records[1]["name"].toText(""), "new");
+    EXPECT_EQ(records[n]["name"].toText(""), "w" + std::to_string(n - 1));
 }
 
 TEST_F(LuckBoxBoardTest, ABoardWonWholeMidSpinStopsTheSpin) {

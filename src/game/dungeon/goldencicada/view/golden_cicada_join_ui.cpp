@@ -41,6 +41,8 @@ constexpr double kDailyBand = 365;
 constexpr double kDailyX = 640;
 constexpr double kDailyY = 140;
 constexpr double kDailyStep = 94;  // 74 wide, 20 apart
+constexpr double kDailyCellHeight = 90;
+constexpr double kDailyCellY = 50;
 constexpr double kRewardStep = 85;
 constexpr double kRewardStripWidth = 300;
 
@@ -76,9 +78,22 @@ GoldenCicadaJoinUI::GoldenCicadaJoinUI() = default;
 GoldenCicadaJoinUI::~GoldenCicadaJoinUI() = default;
 
 size_t GoldenCicadaJoinUI::dailyCells() const {
-    return static_cast<size_t>(std::count_if(dailys.begin(), dailys.end(), [](const auto& c) {
-        return c->getRoot() && c->getRoot()->isVisible();
-    }));
+    return daily_rows.shownRows().size();
+}
+
+void GoldenCicadaJoinUI::fillDaily(GoldenCicadaRewardCell& row, size_t pos) const {
+    if (pos == 0 || pos > daily_entries.size()) return;
+    const auto& [entry, isLeader] = daily_entries[pos - 1];
+    const auto& cell = row.cell;
+    cell->removeItemEffect();
+    cell->showMark(false);
+    cell->setData(entry["bid"].toInt(0), entry["cnt"].toInt(0));
+    cell->setName(cell->name, 75);
+    cell->addDefaultTip();
+    if (isLeader) {
+        cell->addItemEffect("E60542", true);
+        cell->showMark(true, "", "队长奖励", 11);
+    }
 }
 
 void GoldenCicadaJoinUI::build() {
@@ -172,7 +187,8 @@ void GoldenCicadaJoinUI::build() {
                                                                   s.getTouchEndPosition(), 20);
     });
     (void)info;
-    dailyStrip = common::createLayout(self, kDailyX, kDailyY - 40, engine::Size{kDailyBand, 90});
+    dailyStrip = common::createLayout(self, kDailyX, kDailyY - 40,
+                                      engine::Size{kDailyBand, kDailyCellHeight});
     dailyStrip->setName("daily_strip");
     common::createLabel2(18, 302, {}, 560, 90, "最高可获得红色、4星晶石，每次4张牌面千万别错过哟~",
                          self);
@@ -229,32 +245,33 @@ void GoldenCicadaJoinUI::onDataUpdate(const Value& summary) {
                      std::to_string(tableCnt) + "</div>次");
     freeMark->setVisible(config::cicadaFreeMark(*daily_cnt));
 
-    // Leader rewards first, each marked, then the daily ones; cells reused by position.
-    std::vector<std::pair<Value, bool>> entries;
+    // Leader rewards first, each marked, then the daily ones. The row stands centred in its band
+    // while it fits; a longer one scrolls, its cells made as they come into view.
+    daily_entries.clear();
     for (const char* key : {"leader_rewards", "daily_rewards"}) {
         const Value& l = summary[key];
         for (int64_t i = 1; i <= l.size(); ++i)
-            entries.emplace_back(l[i], key == std::string("leader_rewards"));
+            daily_entries.emplace_back(l[i], key == std::string("leader_rewards"));
     }
-    for (const auto& cell : dailys)
-        cell->setVisible(false);
-    const double left = (kDailyBand - kDailyStep * static_cast<double>(entries.size()) + 20) / 2 +
-                        common::AwardItem::kWidth / 2;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (dailys.size() <= i) dailys.push_back(common::AwardItem::New(dailyStrip));
-        const auto& cell = dailys[i];
-        cell->removeItemEffect();
-        cell->showMark(false);
-        cell->setData(entries[i].first["bid"].toInt(0), entries[i].first["cnt"].toInt(0));
-        cell->setName(cell->name, 75);
-        cell->addDefaultTip();
-        cell->setPosition(left + kDailyStep * static_cast<double>(i), 50);
-        cell->setVisible(true);
-        if (entries[i].second) {
-            cell->addItemEffect("E60542", true);
-            cell->showMark(true, "", "队长奖励", 11);
-        }
-    }
+    dropDaily();
+    const double gap = kDailyStep - common::AwardItem::kWidth;
+    const double width =
+        std::min(kDailyBand, kDailyStep * static_cast<double>(daily_entries.size()) + gap);
+    const std::weak_ptr<GoldenCicadaJoinUI> weak =
+        std::static_pointer_cast<GoldenCicadaJoinUI>(shared_from_this());
+    daily_rows.createStrip(
+        dailyStrip, (kDailyBand - width) / 2, 0, engine::Size{width, kDailyCellHeight},
+        engine::Size{common::AwardItem::kWidth, kDailyCellHeight}, gap,
+        [](const engine::NodePtr& parent) {
+            auto cell = common::AwardItem::New(parent);
+            cell->setPosition(common::AwardItem::kWidth / 2, kDailyCellY);
+            return std::make_shared<GoldenCicadaRewardCell>(std::move(cell));
+        },
+        [weak](GoldenCicadaRewardCell& row, size_t pos) {
+            if (const auto self = weak.lock()) self->fillDaily(row, pos);
+        });
+    daily_rows.view()->setName("daily_list");
+    daily_rows.show(daily_entries.size(), true);
 
     wave->setString(std::to_string(summary["wave"].toInt(0)));
     score->setString(std::to_string(summary["score"].toInt(0)));
@@ -357,11 +374,14 @@ void GoldenCicadaJoinUI::onJoinDung() {
     DungeonCtrl::getInstance().enterDung(dungBid());
 }
 
+void GoldenCicadaJoinUI::dropDaily() {
+    if (const auto& view = daily_rows.view()) view->removeFromParent();
+    daily_rows.clear();
+}
+
 void GoldenCicadaJoinUI::DeleteMe() {
     registerNotifers(false);
-    for (const auto& cell : dailys)
-        cell->DeleteMe();
-    dailys.clear();
+    dropDaily();
     for (const auto& cell : reward_list)
         cell->DeleteMe();
     reward_list.clear();

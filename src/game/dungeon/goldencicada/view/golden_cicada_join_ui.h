@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/award_item.h"
+#include "common/scroll_rows.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
 #include "services/global_event.h"
@@ -13,7 +15,6 @@ namespace base {
 class SizedLabel;
 }
 namespace common {
-class AwardItem;
 class RichLabel;
 class ScrollVerticalView;
 }  // namespace common
@@ -22,6 +23,17 @@ class ScrollView;
 }
 
 namespace game {
+
+// A reward cell of a strip that makes its cells as they scroll in; the cell goes with it.
+struct GoldenCicadaRewardCell {
+    std::shared_ptr<common::AwardItem> cell;
+    explicit GoldenCicadaRewardCell(std::shared_ptr<common::AwardItem> c) : cell(std::move(c)) {}
+    GoldenCicadaRewardCell(const GoldenCicadaRewardCell&) = delete;
+    GoldenCicadaRewardCell& operator=(const GoldenCicadaRewardCell&) = delete;
+    ~GoldenCicadaRewardCell() {
+        if (cell) cell->DeleteMe();
+    }
+};
 
 // The golden cicada lobby page: today's rewards, the week's best, the own place and zone, the
 // zone's ranking page by page, and the team and challenge buttons. Hosted by the golden cicada
@@ -50,14 +62,20 @@ class GoldenCicadaJoinUI : public engine::Widget {
     std::optional<int64_t> daily_cnt;
     const std::vector<engine::Value>& rankRows() const { return myList; }
     common::ScrollVerticalView* rankList() const { return list.get(); }
+    // Today's reward cells on screen (the strip makes those in view as it scrolls).
     size_t dailyCells() const;
+    const common::ScrollRows<GoldenCicadaRewardCell>& dailyRows() const { return daily_rows; }
 
   private:
     void build();
+    void fillDaily(GoldenCicadaRewardCell& cell, size_t pos) const;
+    void dropDaily();
 
     engine::Value uiData;
     std::vector<engine::Value> myList;
-    std::vector<std::shared_ptr<common::AwardItem>> dailys;
+    // Today's rewards, leader rewards first and marked.
+    std::vector<std::pair<engine::Value, bool>> daily_entries;
+    common::ScrollRows<GoldenCicadaRewardCell> daily_rows;
     std::vector<std::shared_ptr<common::AwardItem>> reward_list;
     services::GlobalEvent::Handle info_evt = 0;
     services::GlobalEvent::Handle rank_evt = 0;
