@@ -14,6 +14,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
+#include "common/scroll_rows.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
@@ -45,32 +46,7 @@ constexpr size_t kGoodsCells = 6;
 constexpr double kGoodsBoxHeight = 110;
 constexpr double kGoodsBoxBase = 30;
 
-// A recycled row of a scrolling list: its entry is a place from 1, which `fill` draws.
-class Cell : public common::CustomScrollItem {
-  public:
-    using Fill = std::function<void(engine::Node& row, size_t pos)>;
-    static std::shared_ptr<Cell> New(const engine::Size& size, Fill fill) {
-        auto item = std::make_shared<Cell>();
-        item->setContentSize(size);
-        item->row = engine::Node::create();
-        item->addChild(item->row);
-        item->fill = std::move(fill);
-        return item;
-    }
-    const char* kind() const override { return "FireAccCell"; }
-    void updateItem(const Value& entry, const Value&) override {
-        pos = entry.isNumber() ? static_cast<size_t>(std::max<int64_t>(entry.toInt(), 0)) : 0;
-        if (fill && pos > 0) fill(*row, pos);
-    }
-    Value getItemInfo() const override {
-        return pos > 0 ? Value(static_cast<int64_t>(pos)) : Value();
-    }
-
-  private:
-    engine::NodePtr row;
-    Fill fill;
-    size_t pos = 0;
-};
+using Cell = common::ScrollRow<engine::Node>;
 
 // A recycling list of rows `size` big on `parent`, its first at (x, y) from the bottom left.
 std::shared_ptr<common::CustomScrollView> scrollList(const engine::NodePtr& parent, bool across,
@@ -91,7 +67,14 @@ std::shared_ptr<common::CustomScrollView> scrollList(const engine::NodePtr& pare
     p.getItemInfo = "getItemInfo";
     auto list = common::CustomScrollView::create(
         [size, fill = std::move(fill)](const Value&) -> std::shared_ptr<common::CustomScrollItem> {
-            return Cell::New(size, fill);
+            return Cell::New(
+                size,
+                [](const engine::NodePtr& item) {
+                    auto row = engine::Node::create();
+                    item->addChild(row);
+                    return row;
+                },
+                fill);
         },
         p);
     if (!list) return nullptr;
