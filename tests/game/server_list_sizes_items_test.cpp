@@ -27,15 +27,10 @@ class ServerListSizesItemsTest : public activity_testing::ActivityTest {
         login();
     }
 
-    // `n` entries, `key` numbered by `number(i)` (from 1), each with `fields` besides.
     static std::string entries(
         int n, const std::string& key, const std::string& fields = "",
         const std::function<int(int)>& number = [](int i) { return i; }) {
-        std::string out = "[";
-        for (int i = 1; i <= n; ++i)
-            out += std::string(i > 1 ? "," : "") + "{\"" + key +
-                   "\": " + std::to_string(number(i)) + (fields.empty() ? "" : ", " + fields) + "}";
-        return out + "]";
+        return testing_support::numberedEntries(n, key, fields, number);
     }
     // One entry per one-byte key, 0 to 255, each worth its key.
     static std::string byteKeyed(const std::string& key, const std::string& value) {

@@ -702,15 +702,10 @@ class ServerListSizesTest : public activity_testing::ActivityTest {
         login();
     }
 
-    // `n` entries, numbered from 1 in `key` by `number(i)`, each with `fields` besides.
     static std::string entries(
         int n, const std::string& key, const std::string& fields = "",
         const std::function<int(int)>& number = [](int i) { return i; }) {
-        std::string out = "[";
-        for (int i = 1; i <= n; ++i)
-            out += std::string(i > 1 ? "," : "") + "{\"" + key +
-                   "\": " + std::to_string(number(i)) + (fields.empty() ? "" : ", " + fields) + "}";
-        return out + "]";
+        return testing_support::numberedEntries(n, key, fields, number);
     }
     void send(uint32_t number, const std::string& fields) {
         play(R"([{"send": )" + std::to_string(number) + R"(, "fields": {)" + fields +
