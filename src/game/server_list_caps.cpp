@@ -50,7 +50,7 @@ namespace {
 //   design's RoleResArgs;
 // - the beast's attribute totals (15801 attr_list: one record), its rebates to claim now
 //   (can_item_list, of which the page reads the first) and its skills (skill_list: one per
-//   skill group of LingshouAllSkill, a cell each on its page);
+//   skill group of LingshouAllSkill, a cell each on its page).
 //
 // Goals' arguments, dungeons and maps:
 // - an activity state's arguments (10922-10925 int_args): values by position, of which the
@@ -175,7 +175,6 @@ namespace {
 // - the promotion guide's defeat advice (20022: up to four icons by its Part), its power
 //   comparison (20100 power: codes 1 and 2) and a system's values (promote.val: positions 1 to
 //   4);
-// - the beast's attributes, gifts and skills (15801);
 // - the auto-fight plans (10642 list: the default plan and three named ones) and a plan's skill
 //   order (skill_list in 10642, 10643, 10646: fifteen slots, one skill each);
 // - the trophy arena's opponents (11300 pk_show: the window's five challenge rows) and each
