@@ -145,6 +145,8 @@ namespace {
 // - the riddle's right characters (16112 correct_answer_list: one per slot of its answer, as many
 //   as the client sent), the lucky quiz's options (16114 answer_list: A to D) and the previous
 //   question's lucky players (lucky_role, of whom the window shows three);
+// - the wish wall's goals (16614 aim_list): a box each, spread along the bar, which fills toward
+//   the last; nothing states a count;
 // - the lucky wheel (11717-11720): its ten prizes (reward_list), its win records (record_server:
 //   newest first; the window shows LuckyTurnTableConstant's record_len, 20) and the best prizes
 //   it previews (show_list): nothing states a count of records or previews.
@@ -618,10 +620,11 @@ constexpr ServerListCap kCaps[] = {
     {16402, "chengjiu", kListCount, "the achievements finished at once, as 16400's"},
     {16403, "chengjiu", kListCount, "the achievements advanced at once, as 16400's"},
     {16404, "chengjiu_rate", kListCount, "the achievements rated at once, as 16400's"},
-    {16614, "aim_list", 20, "the wish wall's goals"},
-    {16614, "item_list", 20, "a wish wall goal's rewards"},
-    {16614, "record_list", 100, "the wish wall's wishes"},
-    {16615, "record_list", 100, "the wish wall's wishes"},
+    {16614, "item_list", 20,
+     "a wish wall goal's rewards: its box shows the first, and nothing reads the rest"},
+    {16614, "record_list", 100,
+     "the wish wall's wishes: no Part or table counts them, the default; the newest first"},
+    {16615, "record_list", 100, "the wish wall's wishes, as 16614's"},
     {16630, "list", 100,
      "a treasure page's orders: nothing states a count, the default; the page makes its cells "
      "nine at a time as it scrolls"},

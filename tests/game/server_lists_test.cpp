@@ -401,7 +401,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
              return static_cast<size_t>(
                  game::ActionCtrl::getInstance().getData().getLuckWallData()["aim_list"].size());
          },
-         game::ActionData::kMaxWallGoals},
+         game::kDefaultListCap},
         {"auction listings",
          18020,
          R"("code": 1, "msg": "", "buy_list": [], "notice_list": [], )",

@@ -151,11 +151,9 @@ void ActionCtrl::hander16613(const Value& msg) {
 void ActionCtrl::hander16614(const Value& msg) {
     // Each goal is a box with its rewards, each wish a row of the wall.
     if (msg.isTable()) {
-        const Value aims = takeList(16614, msg["aim_list"], "aim_list", ActionData::kMaxWallGoals);
+        const Value aims = takeList(16614, msg["aim_list"], "aim_list");
         for (const Value& aim : aims.elements())
-            if (aim.isTable())
-                aim.set("item_list", takeList(16614, aim["item_list"], "item_list",
-                                              ActionData::kMaxWallGoalItems));
+            if (aim.isTable()) aim.set("item_list", takeList(16614, aim["item_list"], "item_list"));
         msg.set("aim_list", aims);
         msg.set("record_list",
                 takeList(16614, msg["record_list"], "record_list", ActionData::kMaxWallWishes));

@@ -188,14 +188,12 @@ class ActionData {
     void updateSingleResourceData(const engine::Value& answer);
     // A push of changed entries onto the stored record of its type.
     void updateResourceBackList(const engine::Value& push);
-    // The gifts pushed while gifts are shown join them; the ones not held before are given.
-    // Every gift is held; the layer drops as many cells as it shows at once.
-    // The wish wall keeps at most this many goal boxes, rewards a box and wishes.
-    static constexpr size_t kMaxWallGoals = 20;
-    static constexpr size_t kMaxWallGoalItems = 20;
+    // The wish wall keeps at most this many wishes.
     static constexpr size_t kMaxWallWishes = 100;
     // The dice hunt's records kept for its page, the newest first.
     static constexpr size_t kMaxHuntRecords = 50;
+    // The gifts pushed while gifts are shown join them; the ones not held before are given.
+    // Every gift is held; the layer drops as many cells as it shows at once.
     engine::Value addSkyGifts(const engine::Value& list);
     void setSkyGiftList(engine::Value list) { skyGiftList = std::move(list); }
     const engine::Value& getSkyGiftList() const { return skyGiftList; }

@@ -776,6 +776,29 @@ TEST_F(FestivalWindowsTest, WallOpensOnceOnItsStateAndShowsPlayersTextAsText) {
     ctrl().openPaperContentPanel(false);  // nothing made: nothing to do
 }
 
+// A wall of more goals than a screen of boxes has each of them, and the bar fills toward the
+// last.
+TEST_F(FestivalWindowsTest, EveryGoalOfALongWallHasItsBoxAndTheBarFillsTowardTheLast) {
+    constexpr int kGoals = 30;
+    std::string aims;
+    for (int i = 1; i <= kGoals; ++i)
+        aims += std::string(i > 1 ? ", " : "") + R"({"aim": )" + std::to_string(i * 100) +
+                R"(, "status": )" + (i == kGoals ? "1" : "0") +
+                R"(, "item_list": [{"bid": 101, "num": 1}]})";
+    ctrl().openActionWallPanel();
+    play(R"([{"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 1500, "time_str": "x", "aim_list": [)" +
+         aims + R"(], "record_list": []}}])");
+    const auto wall = ctrl().getActionWallPanel();
+    ASSERT_TRUE(wall && wall->isOpen());
+    ASSERT_EQ(wall->stone_list.size(), static_cast<size_t>(kGoals));
+    EXPECT_EQ(static_cast<int64_t>(wall->bar->getPercent()), 50) << "1500 of the last goal's 3000";
+    const auto last = named(scene(), "box_" + std::to_string(kGoals));
+    ASSERT_TRUE(last);
+    tapNode(last);
+    EXPECT_EQ(got(16617, "aim"), (std::vector<int64_t>{kGoals * 100}));
+}
+
 TEST_F(FestivalWindowsTest, WallBarSharesTheBarEquallyBetweenBoxes) {
     using W = game::ActionWallPanel;
     const std::vector<int64_t> four{100, 200, 300, 400};
