@@ -145,6 +145,8 @@ namespace {
 // - the riddle's right characters (16112 correct_answer_list: one per slot of its answer, as many
 //   as the client sent), the lucky quiz's options (16114 answer_list: A to D) and the previous
 //   question's lucky players (lucky_role, of whom the window shows three);
+// - the anniversary wheel's extra rewards of a draw count (16661 times_reward.list,
+//   per_time_reward.list): nothing states a count; their row scrolls;
 // - the wish wall's goals (16614 aim_list): a box each, spread along the bar, which fills toward
 //   the last; nothing states a count;
 // - the lucky wheel (11717-11720): its ten prizes (reward_list), its win records (record_server:
@@ -555,11 +557,11 @@ constexpr ServerListCap kCaps[] = {
     {20013, "order_list", 30, "the fighters' order: one entry per fighter"},
 
     // anniversary wheel
-    {16661, "times_reward", 10,
-     "the cumulative rewards: one caption per key of the daily table (it holds one)"},
-    {16661, "times_reward.list", 10, "a caption's reward cells: one row, 90 apart"},
-    {16661, "per_time_reward", 10, "the repeating rewards: one caption"},
-    {16661, "per_time_reward.list", 10, "a caption's reward cells: one row, 90 apart"},
+    {16661, "times_reward", 256,
+     "the cumulative extra rewards: one per draw count, a one-byte time; their cells scroll "
+     "along one row"},
+    {16661, "per_time_reward", 256,
+     "the repeating extra rewards: one per draw count, a one-byte time, as times_reward"},
 
     // the rest
     {10514, "bag_to_eqm", 256, "the one-key equip: an entry per worn place, a one-byte place"},

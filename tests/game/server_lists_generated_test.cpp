@@ -235,6 +235,8 @@ const DesignCount kDesignCounts[] = {
     {16603, "aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
     {16620, "holiday_list.aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
     {16701, "get_info", 256, "a reward per VIP level: a one-byte level"},
+    {16661, "times_reward", 256, "an extra reward per draw count: a one-byte time"},
+    {16661, "per_time_reward", 256, "a repeating reward per draw count: a one-byte time"},
 
     // the rest
     {10995, "srv_list", 65535, "no count of a group's servers: the list's own 16-bit count"},

@@ -33,6 +33,8 @@ using engine::Value;
 namespace {
 
 constexpr double kDiscX = 300, kDiscY = 290;
+// The extra rewards' cells stand 90 apart.
+constexpr double kRewardPitch = 90;
 
 Value staticRow() {
     return config::worldTable("YearTurntableStatic");
@@ -152,6 +154,8 @@ void YearRotatePanel::closeCallBack() {
     awards_list.clear();
     itemTenList.clear();
     itemThirtyList.clear();
+    tenRows.clear();
+    perRows.clear();
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto h : handles_)
         bus.UnBind(h);
@@ -182,23 +186,42 @@ void YearRotatePanel::updateRotatePanelInfo(const Value& record) {
 
 void YearRotatePanel::showExtraRewardList(const Value& record) {
     const int64_t effectBid = staticRow()["effect_bid"].toInt(0);
-    const auto fill = [effectBid](const engine::NodePtr& row, const Value& list,
-                                  std::vector<std::shared_ptr<common::AwardItem>>& cells) {
-        for (const auto& c : cells)
-            c->DeleteMe();
-        cells.clear();
+    const auto weak = common::weakSelf(this);
+    const auto show = [&](const engine::NodePtr& row, const Value& list,
+                          common::ScrollRows<common::AwardItem>& rows, std::vector<Value>& rewards,
+                          std::vector<std::shared_ptr<common::AwardItem>> YearRotatePanel::*made) {
+        rewards.clear();
         for (const Value& entry : list.elements())
-            for (const Value& r : entry["list"].elements()) {
-                auto cell = common::AwardItem::New(row);
-                cell->setData(r["bid"].toInt(0), r["cnt"].toInt(0));
-                cell->setPosition(90.0 * static_cast<double>(cells.size()), 0);
-                cell->addDefaultTip();
-                if (r["bid"].toInt(0) == effectBid) cell->addItemEffect("E60542", true);
-                cells.push_back(cell);
-            }
+            for (const Value& r : entry["list"].elements())
+                rewards.push_back(r);
+        if (!engine::isLive(row)) return;
+        // The row is as wide as five cells 90 apart; more scroll through it.
+        constexpr size_t kShown = 5;
+        const double gap = kRewardPitch - common::AwardItem::kWidth;
+        if (!rows.view()) {
+            rows.createStrip(
+                row, -gap, 0,
+                engine::Size{kRewardPitch * static_cast<double>(kShown) + gap,
+                             common::AwardItem::kHeight},
+                engine::Size{common::AwardItem::kWidth, common::AwardItem::kHeight}, gap,
+                [weak, made](const engine::NodePtr& parent) {
+                    auto cell = common::AwardItem::New(parent);
+                    cell->addDefaultTip();
+                    if (const auto self = weak.lock()) (self.get()->*made).push_back(cell);
+                    return cell;
+                },
+                [weak, &rewards, effectBid](common::AwardItem& cell, size_t pos) {
+                    if (!weak.lock() || pos == 0 || pos > rewards.size()) return;
+                    const Value& r = rewards[pos - 1];
+                    cell.removeItemEffect();
+                    cell.setData(r["bid"].toInt(0), r["cnt"].toInt(0));
+                    if (r["bid"].toInt(0) == effectBid) cell.addItemEffect("E60542", true);
+                });
+        }
+        rows.show(rewards.size(), true);
     };
-    fill(tenRow, record["times_reward"], itemTenList);
-    fill(perRow, record["per_time_reward"], itemThirtyList);
+    show(tenRow, record["times_reward"], tenRows, tenRewards, &YearRotatePanel::itemTenList);
+    show(perRow, record["per_time_reward"], perRows, perRewards, &YearRotatePanel::itemThirtyList);
 }
 
 void YearRotatePanel::updateMatrial(const Value& record) {
@@ -275,9 +298,9 @@ void YearRotatePanel::setLessTime(int64_t endTime) {
 void YearRotatePanel::flyToBackPack() {
     if (receive_len == 0 || (itemTenList.empty() && itemThirtyList.empty())) return;
     const int64_t per = staticRow()["per_time"].toInt(0);
-    const auto& cells = lottery_num.value_or(0) < per ? itemTenList : itemThirtyList;
-    for (const auto& c : cells)
-        if (c->getRoot()) fireShowGoods(c->bid, c->getRoot()->convertToWorldSpace({0, 0}));
+    const auto& rows = lottery_num.value_or(0) < per ? tenRows : perRows;
+    for (const auto& [pos, c] : rows.shownRows())
+        if (c && c->getRoot()) fireShowGoods(c->bid, c->getRoot()->convertToWorldSpace({0, 0}));
 }
 
 }  // namespace game

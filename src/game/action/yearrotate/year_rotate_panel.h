@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/common_background.h"
+#include "common/scroll_rows.h"
 #include "engine/core/value.h"
 #include "services/global_event.h"
 
@@ -59,7 +60,10 @@ class YearRotatePanel : public common::CommonBackground,
     bool isRotateTableing = false;
     double discTarget = 0;
     std::vector<std::shared_ptr<common::AwardItem>> awards_list;
+    // The extra rewards' cells made so far: each list's row makes those in view as it scrolls.
     std::vector<std::shared_ptr<common::AwardItem>> itemTenList, itemThirtyList;
+    common::ScrollRows<common::AwardItem> tenRows, perRows;
+    std::vector<engine::Value> tenRewards, perRewards;
     engine::NodePtr disc;
     std::shared_ptr<engine::ImageView> select;
     std::shared_ptr<common::RichLabel> timeLabel;

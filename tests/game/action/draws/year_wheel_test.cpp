@@ -80,6 +80,39 @@ class YearWheelTest : public DrawsTest {
     std::vector<std::string> events;
 };
 
+// Every extra reward of every draw count has its cell: the row makes those in view and the rest
+// as it scrolls.
+TEST_F(YearWheelTest, EveryExtraRewardIsKeptAndScrollsIntoView) {
+    wheel().openRotatePanel();
+    ASSERT_TRUE(win()->isOpen());
+    constexpr int kCounts = 12, kEach = 4;
+    std::string rewards;
+    for (int t = 1; t <= kCounts; ++t) {
+        std::string list;
+        for (int i = 1; i <= kEach; ++i)
+            list += std::string(i > 1 ? ", " : "") + R"({"bid": 1, "cnt": )" +
+                    std::to_string(t * 10 + i) + "}";
+        rewards += std::string(t > 1 ? ", " : "") + R"({"time": )" + std::to_string(t) +
+                   R"(, "list": [)" + list + "]}";
+    }
+    play(R"([{"expect": 16661}, {"send": 16661, "fields": {"end_time": 0, "times": 3,
+               "times_reward": [)" +
+         rewards + R"(], "per_time_reward": []}}])");
+    const auto& row = win()->tenRows;
+    ASSERT_TRUE(row.view());
+    EXPECT_LE(row.made(), 8u) << "the cells in view and spares";
+    auto shown = row.shownRows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().second->num.value_or(-1), 11);
+    run(0.2);
+    row.view()->jumpToRight();
+    shown = row.shownRows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().first, static_cast<size_t>(kCounts * kEach));
+    EXPECT_EQ(shown.back().second->num.value_or(-1), kCounts * 10 + kEach);
+    EXPECT_LE(row.made(), 8u);
+}
+
 TEST_F(YearWheelTest, TheLevelGateNamesTheTablesLevel) {
     setLevel(40);
     wheel().openRotatePanel();
