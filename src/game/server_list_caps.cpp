@@ -544,7 +544,8 @@ constexpr ServerListCap kCaps[] = {
     {13309, "del_list2", kListCount, "friends removed at once: at most the friend list (13300)"},
     {13321, "request_list", kListCount, "the friend requests: as many as the friend list (13300)"},
     {13322, "add_list", kListCount, "friends added at once: at most the friend list (13300)"},
-    {13586, "msg_list", 20, "the guild event window shows the record's first 20 entries"},
+    {13586, "msg_list", 20,
+     "the guild event record: the window takes its first 20 entries, and nothing else reads it"},
 
     // teams and fights
     {11310, "my_hero_hurts", 30, "the own side's partners in a trophy fight: a fight's places"},
