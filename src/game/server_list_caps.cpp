@@ -84,6 +84,8 @@ namespace {
 //   band's width and makes the cells in view; nothing states how many a sweep drops;
 // - the ranking around the player on an endless run's settlement (13078 rank_list): nothing
 //   states how many places the server sends; the settlement makes the rows near the part shown;
+// - the mid-autumn dungeon's team ranking (13091 rank_list): nothing states how many teams the
+//   server ranks (the design rewards ten); the settlement makes the rows near the part shown;
 // - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the
 //   one-key sweep's rows (21314 list) and the sweep queues (13084-13087, 21310-21313
 //   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
@@ -599,8 +601,9 @@ constexpr ServerListCap kCaps[] = {
     {13081, "gain", 256,
      "a sweep's gains: one per asset, named by a one-byte asset code (type); the tally's row "
      "scrolls past the band's width"},
-    {13089, "mon_list", 50, "the event dungeon's targets"},
-    {13091, "rank_list", 50, "the event dungeon's result rows"},
+    {13089, "mon_list", 256,
+     "the mid-autumn dungeon's targets: numbered in their search order by a one-byte index; the "
+     "target bar's row scrolls past the five it holds"},
     {15801, "surface_list", 1000, "the beast's looks: its skins and stages, at run time"},
     {15801, "surface_star", 1000, "the beast's looks: its skins and stages, at run time"},
     {15801, "items", 8,
