@@ -84,6 +84,8 @@ namespace {
 //   band's width and makes the cells in view; nothing states how many a sweep drops;
 // - the ranking around the player on an endless run's settlement (13078 rank_list): nothing
 //   states how many places the server sends; the settlement makes the rows near the part shown;
+// - the endless trial's fortune partners of the day (13074 partner_list): a partner of PartnerBase
+//   each, a table the client does not ship, and nothing states how many a day brings;
 // - the mid-autumn dungeon's team ranking (13091 rank_list): nothing states how many teams the
 //   server ranks (the design rewards ten); the settlement makes the rows near the part shown;
 // - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the
@@ -587,7 +589,6 @@ constexpr ServerListCap kCaps[] = {
     {13056, "gain", 256,
      "a fire trial run's gains: one per asset, named by a one-byte asset code (type); the "
      "settlement's asset rows scroll past the five it holds"},
-    {13074, "partner_list", 100, "the endless trial's partner bonuses"},
     {13075, "rank_list", 100,
      "an endless ranking page: the ranks the client asks (start_rank to end_rank), six at first "
      "and seven a page after"},
@@ -668,7 +669,10 @@ constexpr ServerListCap kCaps[] = {
     {20601, "item_list", kListCount,
      "the sky gifts: one per 16-bit gift id, which the list's own count holds; the layer drops "
      "the cells it shows at once and the next as one is picked up"},
-    {21104, "mon_list", 200, "the guild defence's monsters"},
+    {21104, "mon_list", 200,
+     "the guild defence's monsters on the small map, a marker each: the design sends mon_num "
+     "(ten) a wave over max_wave (six) waves (GuildDungeonStatic), which the two hundred holds "
+     "with room for those left standing"},
     {21107, "list", 256,
      "the guild dungeon's weekly targets: one per row of the design's GuildDungeonWeek, which "
      "the handler reads at run time; a one-byte target id (id) numbers them"},
