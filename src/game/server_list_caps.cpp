@@ -76,6 +76,8 @@ namespace {
 // - the gates of the four doors: the question NPCs and the gate's boss (13068 npc_status, mons),
 //   a verse's lines (13069 verse_status), the four guards (13072 mon_status) and the four
 //   floors (13073 floor_count) by their Part;
+// - a boss dungeon's bosses (13040 MonList): the dungeon table names none and no Part counts them;
+//   the boss row scrolls past the screen's left edge and makes the heads near the part shown;
 // - the demon tower's floor bosses (13032 BossList): a floor row names one boss
 //   (DungeonTower), of which the side bar shows the first; the sworn floor's formation stones,
 //   monsters and bosses (13088 ElemList, MonList, BossList) and the seal-demon floor's kill
@@ -584,7 +586,6 @@ constexpr ServerListCap kCaps[] = {
     {13035, "team_list", 10,
      "a floor's best teams: three places, named 第一名 to 第三名 on the rank screen's tabs"},
     {13035, "member_list", 10, "a demon tower team's members: a team's largest size, as 13200's"},
-    {13040, "MonList", 10, "the boss dungeon's side bar: a head per boss"},
     {13054, "EffectList", 10, "the fire trial's buff choice: a card per buff"},
     {13056, "gain", 256,
      "a fire trial run's gains: one per asset, named by a one-byte asset code (type); the "
