@@ -69,7 +69,9 @@ namespace {
 //   gain): one per asset, the design's 46 asset codes (AssetsEnToCode); a run's items (13029),
 //   shown as a box count, of which nothing states a count; a run's settled items (13056
 //   items), a cell each on the settlement's row, which scrolls past its six; nothing states how
-//   many a run drops; the dungeons carrying a reward mark
+//   many a run drops; a supply offer's effects (13054 EffectList), a card each on the offer's
+//   row, which scrolls past its three and makes the cards near the part shown: the effect table
+//   (Effect) is not shipped and no Part counts them; the dungeons carrying a reward mark
 //   (13058 AwardBidList), one per tab of the lobby, and a round's difficulty options (13059
 //   hard_boss), one per difficulty row of the round: the fire trial's tables (SealHard) are not
 //   shipped and no Part counts them;
@@ -586,7 +588,6 @@ constexpr ServerListCap kCaps[] = {
     {13035, "team_list", 10,
      "a floor's best teams: three places, named 第一名 to 第三名 on the rank screen's tabs"},
     {13035, "member_list", 10, "a demon tower team's members: a team's largest size, as 13200's"},
-    {13054, "EffectList", 10, "the fire trial's buff choice: a card per buff"},
     {13056, "gain", 256,
      "a fire trial run's gains: one per asset, named by a one-byte asset code (type); the "
      "settlement's asset rows scroll past the five it holds"},
