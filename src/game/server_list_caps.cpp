@@ -69,13 +69,17 @@ namespace {
 //   gain): one per asset, the design's 46 asset codes (AssetsEnToCode); a run's items (13029),
 //   shown as a box count, of which nothing states a count; a run's settled items (13056
 //   items), a cell each on the settlement's row, which scrolls past its six; nothing states how
-//   many a run drops; the dungeons carrying a reward mark
+//   many a run drops; a supply offer's effects (13054 EffectList), a card each on the offer's
+//   row, which scrolls past its three and makes the cards near the part shown: the effect table
+//   (Effect) is not shipped and no Part counts them; the dungeons carrying a reward mark
 //   (13058 AwardBidList), one per tab of the lobby, and a round's difficulty options (13059
 //   hard_boss), one per difficulty row of the round: the fire trial's tables (SealHard) are not
 //   shipped and no Part counts them;
 // - the gates of the four doors: the question NPCs and the gate's boss (13068 npc_status, mons),
 //   a verse's lines (13069 verse_status), the four guards (13072 mon_status) and the four
 //   floors (13073 floor_count) by their Part;
+// - a boss dungeon's bosses (13040 MonList): the dungeon table names none and no Part counts them;
+//   the boss row scrolls past the screen's left edge and makes the heads near the part shown;
 // - the demon tower's floor bosses (13032 BossList): a floor row names one boss
 //   (DungeonTower), of which the side bar shows the first; the sworn floor's formation stones,
 //   monsters and bosses (13088 ElemList, MonList, BossList) and the seal-demon floor's kill
@@ -84,6 +88,10 @@ namespace {
 //   band's width and makes the cells in view; nothing states how many a sweep drops;
 // - the ranking around the player on an endless run's settlement (13078 rank_list): nothing
 //   states how many places the server sends; the settlement makes the rows near the part shown;
+// - the endless trial's fortune partners of the day (13074 partner_list): a partner of PartnerBase
+//   each, a table the client does not ship, and nothing states how many a day brings;
+// - the mid-autumn dungeon's team ranking (13091 rank_list): nothing states how many teams the
+//   server ranks (the design rewards ten); the settlement makes the rows near the part shown;
 // - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the
 //   one-key sweep's rows (21314 list) and the sweep queues (13084-13087, 21310-21313
 //   one_key_sweep_list): one per single dungeon of the series, the design's seven VIP
@@ -593,12 +601,9 @@ constexpr ServerListCap kCaps[] = {
     {13035, "team_list", 10,
      "a floor's best teams: three places, named 第一名 to 第三名 on the rank screen's tabs"},
     {13035, "member_list", 10, "a demon tower team's members: a team's largest size, as 13200's"},
-    {13040, "MonList", 10, "the boss dungeon's side bar: a head per boss"},
-    {13054, "EffectList", 10, "the fire trial's buff choice: a card per buff"},
     {13056, "gain", 256,
      "a fire trial run's gains: one per asset, named by a one-byte asset code (type); the "
      "settlement's asset rows scroll past the five it holds"},
-    {13074, "partner_list", 100, "the endless trial's partner bonuses"},
     {13075, "rank_list", 100,
      "an endless ranking page: the ranks the client asks (start_rank to end_rank), six at first "
      "and seven a page after"},
@@ -612,8 +617,9 @@ constexpr ServerListCap kCaps[] = {
     {13081, "gain", 256,
      "a sweep's gains: one per asset, named by a one-byte asset code (type); the tally's row "
      "scrolls past the band's width"},
-    {13089, "mon_list", 50, "the event dungeon's targets"},
-    {13091, "rank_list", 50, "the event dungeon's result rows"},
+    {13089, "mon_list", 256,
+     "the mid-autumn dungeon's targets: numbered in their search order by a one-byte index; the "
+     "target bar's row scrolls past the five it holds"},
     {15801, "surface_list", 1000, "the beast's looks: its skins and stages, at run time"},
     {15801, "surface_star", 1000, "the beast's looks: its skins and stages, at run time"},
     {15801, "items", 8,
@@ -677,7 +683,10 @@ constexpr ServerListCap kCaps[] = {
     {20601, "item_list", kListCount,
      "the sky gifts: one per 16-bit gift id, which the list's own count holds; the layer drops "
      "the cells it shows at once and the next as one is picked up"},
-    {21104, "mon_list", 200, "the guild defence's monsters"},
+    {21104, "mon_list", 200,
+     "the guild defence's monsters on the small map, a marker each: the design sends mon_num "
+     "(ten) a wave over max_wave (six) waves (GuildDungeonStatic), which the two hundred holds "
+     "with room for those left standing"},
     {21107, "list", 256,
      "the guild dungeon's weekly targets: one per row of the design's GuildDungeonWeek, which "
      "the handler reads at run time; a one-byte target id (id) numbers them"},

@@ -222,6 +222,7 @@ const DesignCount kDesignCounts[] = {
     {13078, "assets", 256, "a run's settled assets: one per one-byte asset code"},
     {13081, "gain", 256, "a sweep's gains: one per one-byte asset code"},
     {21307, "gain", 256, "a sweep's gains: one per one-byte asset code"},
+    {13089, "mon_list", 256, "the mid-autumn targets: numbered by a one-byte index"},
     {21107, "list", 0, "a weekly target per row of the design",
      [] { return designCount("GuildDungeonWeek"); }},
 

@@ -170,6 +170,9 @@ void ActionFuBenAccPanel::init() {
     scroll->setBounceEnabled(true);
     scroll->setSwallowTouches(false);
     scroll->setName("rank_list");
+    scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType) {
+        if (auto panel = weak.lock()) panel->makeRowsNearView(false);
+    });
     common::createImage(frame, PathTool::getCommonRes("btn_jiantou1"), kListX + kListW / 2,
                         kListY - 12)
         ->setRotation(-90);
@@ -255,42 +258,81 @@ void ActionFuBenAccPanel::showAwardList(int64_t rank) {
 
 void ActionFuBenAccPanel::showRankList(const Value& rows) {
     // A second result draws a fresh list: rows of the first one would stand under the new ones.
+    ++serial;
     scroll->getInnerContainer()->stopAllActions();
     scroll->removeAllChildren();
     units.clear();
-    const int64_t n = rows.isTable() ? rows.size() : 0;
-    const double h = std::max(kRowStep * static_cast<double>(n) - 3, kListH);
-    scroll->setInnerContainerSize({kListW, h});
+    selectedNo_.reset();
+    rows_ = rows.isTable() ? rows : Value::table();
+    const int64_t n = rows_.size();
+    listHeight_ = std::max(kRowStep * static_cast<double>(n) - 3, kListH);
+    scroll->setInnerContainerSize({kListW, listHeight_});
     // The own row: the first with is_team 1; none marked leaves no row marked.
-    int64_t k = 0;
-    for (int64_t i = 1; i <= n && k == 0; ++i)
-        if (rows[i]["is_team"].toInt(0) == 1) k = i;
-    scroll->getInnerContainer()->setPositionY(common::ownRowScrollY(n, k, h, kListH));
+    ownPlace_ = 0;
+    for (int64_t i = 1; i <= n && ownPlace_ == 0; ++i)
+        if (rows_[i]["is_team"].toInt(0) == 1) ownPlace_ = i;
+    scroll->getInnerContainer()->setPositionY(
+        common::ownRowScrollY(n, ownPlace_, listHeight_, kListH));
+    makeRowsNearView(true);
+}
+
+void ActionFuBenAccPanel::makeRowsNearView(bool paced) {
+    // The rows within two views of the shown part are made, those past three views go: a long
+    // ranking keeps a few screens of rows, made as the player scrolls toward them.
+    const double shownBottom = -scroll->getInnerContainer()->getPositionY();
+    const double shownTop = shownBottom + kListH;
+    const double h = listHeight_;
+    const auto near = [&](int64_t i, double views) {
+        const double top = h - kRowStep * static_cast<double>(i - 1);
+        const double bottom = top - kRowH;
+        return bottom < shownTop + views * kListH && top > shownBottom - views * kListH;
+    };
+    for (auto it = units.begin(); it != units.end();) {
+        if (near(it->first, 3)) {
+            ++it;
+            continue;
+        }
+        it->second->removeFromParent();
+        it = units.erase(it);
+    }
     const std::weak_ptr<ActionFuBenAccPanel> weak =
         std::static_pointer_cast<ActionFuBenAccPanel>(shared_from_this());
-    for (int64_t i = 1; i <= n; ++i) {
-        const Value row = rows[i];
-        const bool own = i == k;
-        const int64_t ownRank = k > 0 ? rows[k]["rank"].toInt(0) : 0;
-        common::delayRun(scroll->getInnerContainer(), static_cast<double>(i - 1) * kRowDelay,
-                         [weak, row, own, i, h, ownRank] {
-                             const auto panel = weak.lock();
-                             if (!panel) return;
-                             auto unit = ActionFuBenAccountItem::create();
-                             unit->setTouchFunc([weak](int64_t rank) {
-                                 if (auto p = weak.lock()) p->touchRankUnit(rank);
-                             });
-                             unit->showRankData(row, own);
-                             unit->setPosition(0,
-                                               h - kRowH - kRowStep * static_cast<double>(i - 1));
-                             panel->scroll->addChild(unit);
-                             panel->units[i] = unit;
-                             if (own) unit->selectRank(unit->getNo() == ownRank);
-                         });
+    const uint64_t mine = serial;
+    const int64_t k = ownPlace_;
+    const int64_t ownRank = k > 0 ? rows_[k]["rank"].toInt(0) : 0;
+    int64_t made = 0;
+    for (int64_t i = 1; i <= rows_.size(); ++i) {
+        if (units.count(i) || !near(i, 2)) continue;
+        const Value row = rows_[i];
+        const auto make = [weak, mine, row, i, k, h, ownRank] {
+            const auto panel = weak.lock();
+            if (!panel || panel->serial != mine || panel->units.count(i)) return;
+            auto unit = ActionFuBenAccountItem::create();
+            unit->setTouchFunc([weak](int64_t rank) {
+                if (auto p = weak.lock()) p->touchRankUnit(rank);
+            });
+            unit->showRankData(row, i == k);
+            unit->setPosition(0, h - kRowH - kRowStep * static_cast<double>(i - 1));
+            panel->scroll->addChild(unit);
+            panel->units[i] = unit;
+            if (i == k && !panel->selectedNo_) {
+                panel->selectedNo_ = ownRank;
+                unit->selectRank(unit->getNo() == ownRank);
+            } else if (panel->selectedNo_) {
+                unit->selectRank(unit->getNo() == *panel->selectedNo_);
+            }
+        };
+        if (!paced || made == 0)
+            make();
+        else
+            common::delayRun(scroll->getInnerContainer(), static_cast<double>(made) * kRowDelay,
+                             make);
+        ++made;
     }
 }
 
 void ActionFuBenAccPanel::touchRankUnit(int64_t rank) {
+    selectedNo_ = rank;
     for (const auto& [i, unit] : units)
         unit->selectRank(unit->getNo() == rank);
 }

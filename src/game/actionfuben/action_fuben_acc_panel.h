@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -62,6 +63,9 @@ class ActionFuBenAccPanel : public engine::Widget {
 
   private:
     void init();
+    // Makes the rows near the shown part of the list (one a frame when `paced`) and drops those
+    // far from it.
+    void makeRowsNearView(bool paced);
 
     engine::LayoutPtr frame;
     engine::ScrollViewPtr scroll;
@@ -73,6 +77,13 @@ class ActionFuBenAccPanel : public engine::Widget {
     std::shared_ptr<common::CustomButton> close_btn;
     std::vector<std::shared_ptr<common::AwardItem>> award_cells;
     std::map<int64_t, std::shared_ptr<ActionFuBenAccountItem>> units;
+    engine::Value rows_;
+    double listHeight_ = 0;
+    int64_t ownPlace_ = 0;
+    // The rank touched last, kept for rows made again as the list scrolls.
+    std::optional<int64_t> selectedNo_;
+    // Counts the lists shown: rows pending from an earlier list are not made.
+    uint64_t serial = 0;
     services::GlobalEvent::Handle scene_evt = 0;
 };
 

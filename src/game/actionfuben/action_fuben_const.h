@@ -12,10 +12,6 @@ inline constexpr int64_t ActionFuBenScene = 5101;
 // The dungeon the entry panel shows when opened without one.
 inline constexpr int64_t ActionFuBenBid = 80020;
 inline constexpr const char* ActionTitleName = "中秋寻宝";
-// The most targets the target bar takes from one floor record.
-inline constexpr size_t kMaxTargets = 50;
-// The most ranking rows the settlement shows.
-inline constexpr size_t kMaxResultRows = 50;
 inline constexpr const char* FuBenRuleDesc =
     "1.活动期间，组队进入副本，按顺序在场景中寻找目标并挑战\n"
     "2.击败目标可获得星级，星级越高积分越多\n"

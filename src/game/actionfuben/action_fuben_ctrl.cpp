@@ -117,9 +117,8 @@ void ActionFuBenCtrl::sender13090(int64_t monId) {
 void ActionFuBenCtrl::hander13089(const Value& msg) {
     const Value record = whole(13089, msg);
     if (record.isNil()) return;
-    // Each target is a cell of the target bar with its stars.
-    record.set("mon_list",
-               takeList(13089, record["mon_list"], "mon_list", ActionFuBenConst::kMaxTargets));
+    // Every target is kept; the target bar makes the cells near the part it shows.
+    record.set("mon_list", takeList(13089, record["mon_list"], "mon_list"));
     getData().setFuBenFloor(record);
     openFubenFloorUi(record);
 }
@@ -131,9 +130,8 @@ void ActionFuBenCtrl::hander13090(const Value& msg) {
 void ActionFuBenCtrl::hander13091(const Value& msg) {
     const Value record = whole(13091, msg);
     if (record.isNil()) return;
-    // Each ranking row is a row of the settlement, shown one after another.
-    record.set("rank_list",
-               takeList(13091, record["rank_list"], "rank_list", ActionFuBenConst::kMaxResultRows));
+    // Every ranking row is kept; the settlement makes the rows near the part it shows.
+    record.set("rank_list", takeList(13091, record["rank_list"], "rank_list"));
     getData().setFuBenResultInfo(record);
     openAccPanel(true);
 }

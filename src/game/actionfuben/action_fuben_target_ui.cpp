@@ -1,5 +1,7 @@
 #include "game/actionfuben/action_fuben_target_ui.h"
 
+#include <algorithm>
+
 #include "base/common_ui.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -49,6 +51,17 @@ void ActionFuBenTargetUi::init() {
     title->setAnchorPoint({0, 1});
     title->setMaxLineWidth(20);
     title->setName("title");
+    cellRow = common::createScrollView(kRowWidth, kHeight, 0, 0, self,
+                                       engine::ScrollView::Direction::HORIZONTAL);
+    cellRow->setName("target_row");
+    cellRow->setClippingEnabled(true);
+    cellRow->setBounceEnabled(true);
+    cellRow->setSwallowTouches(false);
+    const std::weak_ptr<ActionFuBenTargetUi> weak =
+        std::static_pointer_cast<ActionFuBenTargetUi>(self);
+    cellRow->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType) {
+        if (auto bar = weak.lock()) bar->makeCellsNearView();
+    });
     auto rules = common::CustomButton::New(self, PathTool::getCommonRes("tanhao2"));
     rules->getRoot()->setScale(0.8);
     rules->setPosition(kWidth - 25, kHeight / 2);
@@ -81,29 +94,65 @@ void ActionFuBenTargetUi::updateTargetUi(const Value& floorData) {
 
 void ActionFuBenTargetUi::updateTargetList(const Value& list) {
     if (!list.isTable()) return;
+    const auto n = static_cast<size_t>(list.size());
+    if (cellInfo.size() < n) {
+        cellInfo.resize(n);
+        targetList.resize(n);
+    }
+    for (size_t at = 0; at < n; ++at) {
+        cellInfo[at] = list[static_cast<int64_t>(at + 1)];
+        if (const auto& cell = targetList[at]) {
+            cell->setPosition(placeOf(at));
+            cell->updateTargetInfo(cellInfo[at]);
+        }
+    }
+    const double width = kFirstX + kPitch * static_cast<double>(cellInfo.size());
+    cellRow->setInnerContainerSize({std::max(width, kRowWidth), kHeight});
+    makeCellsNearView();
+}
+
+engine::Vec2 ActionFuBenTargetUi::placeOf(size_t at) const {
+    return {kFirstX + kPitch * static_cast<double>(at), kHeight / 2 + 2};
+}
+
+void ActionFuBenTargetUi::makeCellsNearView() {
+    // The cells within a view of the shown part are made, those past two views go.
+    const double shownLeft = -cellRow->getInnerContainer()->getPositionX();
+    const double shownRight = shownLeft + kRowWidth;
+    const auto near = [&](size_t at, double views) {
+        const double left = placeOf(at).x;
+        return left < shownRight + views * kRowWidth &&
+               left + ActionFuBenTargetItem::kWidth > shownLeft - views * kRowWidth;
+    };
+    for (size_t at = 0; at < targetList.size(); ++at) {
+        if (targetList[at] && !near(at, 2)) {
+            targetList[at]->removeFromParent();
+            targetList[at].reset();
+        } else if (!targetList[at] && near(at, 1)) {
+            makeCell(at);
+        }
+    }
+}
+
+void ActionFuBenTargetUi::makeCell(size_t at) {
     const std::weak_ptr<ActionFuBenTargetUi> weak =
         std::static_pointer_cast<ActionFuBenTargetUi>(shared_from_this());
-    for (int64_t i = 1; i <= list.size(); ++i) {
-        const size_t at = static_cast<size_t>(i - 1);
-        if (targetList.size() <= at) {
-            auto cell = ActionFuBenTargetItem::create();
-            cell->setName("cell_" + std::to_string(i));
-            addChild(cell, 1);
-            cell->addClickCallBack([weak] {
-                if (auto bar = weak.lock()) bar->onCellTapped();
-            });
-            targetList.push_back(cell);
-        }
-        const auto& cell = targetList[at];
-        cell->setPosition(kFirstX + kPitch * static_cast<double>(i - 1), kHeight / 2 + 2);
-        cell->updateTargetInfo(list[i]);
-    }
+    auto cell = ActionFuBenTargetItem::create();
+    cell->setName("cell_" + std::to_string(at + 1));
+    cellRow->addChild(cell, 1);
+    cell->addClickCallBack([weak] {
+        if (auto bar = weak.lock()) bar->onCellTapped();
+    });
+    cell->setPosition(placeOf(at));
+    cell->updateTargetInfo(cellInfo[at]);
+    targetList[at] = cell;
 }
 
 void ActionFuBenTargetUi::playReflashEffect() {
     for (size_t i = 0; i < targetList.size(); ++i) {
         const auto& cell = targetList[i];
-        const engine::Vec2 place{kFirstX + kPitch * static_cast<double>(i), kHeight / 2 + 2};
+        if (!cell) continue;
+        const engine::Vec2 place = placeOf(i);
         cell->stopAllActions();
         cell->setPosition(kFirstX, place.y);
         cell->runAction(engine::MoveTo::create(kDealTime, place));
@@ -122,6 +171,8 @@ void ActionFuBenTargetUi::playFloatStarNum(int64_t stars, int64_t position) {
     if (stars <= 0 || position < 1 || position > static_cast<int64_t>(targetList.size())) return;
     const std::shared_ptr<ActionFuBenTargetItem> cell =
         targetList[static_cast<size_t>(position - 1)];
+    // A cell far from the part shown shows its stars from its element once made.
+    if (!cell) return;
     cell->clearStars();
     const auto& g = common::GlobalConstants::getInstance();
     const engine::Vec2 from{g.SCREEN_WIDTH / 2.0 + Param::startPosOffsetX * g.SCALE_RATE,

@@ -8,6 +8,7 @@
 
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace game {
 
@@ -15,13 +16,16 @@ class ActionFuBenCtrl;
 class ActionFuBenTargetItem;
 
 // The mid-autumn target bar at the top of the screen: the targets in their search order, the
-// stars of a beaten target flying into its cell, and the cells dealt out at a fresh run.
+// stars of a beaten target flying into its cell, and the cells dealt out at a fresh run. The
+// row scrolls past the cells the bar holds and makes only the cells near the part shown.
 class ActionFuBenTargetUi : public engine::Layout {
   public:
     static constexpr double kWidth = 461;
     static constexpr double kHeight = 100;
     static constexpr double kFirstX = 50;
     static constexpr double kPitch = 70;
+    // The row's visible width: its cells end before the rules button.
+    static constexpr double kRowWidth = kWidth - 50;
 
     static std::shared_ptr<ActionFuBenTargetUi> create(ActionFuBenCtrl* ctrl);
     explicit ActionFuBenTargetUi(ActionFuBenCtrl* ctrl) : ctrl(ctrl) {}
@@ -35,15 +39,24 @@ class ActionFuBenTargetUi : public engine::Layout {
                            std::function<void()> done);
     void onCellTapped();
 
+    // The cells by position, null where a position lies far from the part shown.
     const std::vector<std::shared_ptr<ActionFuBenTargetItem>>& cells() const { return targetList; }
     const engine::Value& shown() const { return targetInfo; }
+    const engine::ScrollViewPtr& row() const { return cellRow; }
 
   private:
     void init();
+    // Makes the cells near the shown part of the row and drops those far from it.
+    void makeCellsNearView();
+    void makeCell(size_t at);
+    engine::Vec2 placeOf(size_t at) const;
 
     ActionFuBenCtrl* ctrl;
     engine::Value targetInfo;
     std::vector<std::shared_ptr<ActionFuBenTargetItem>> targetList;
+    // The element each position shows; positions past a shorter list keep theirs.
+    std::vector<engine::Value> cellInfo;
+    engine::ScrollViewPtr cellRow;
     std::mt19937 random{std::random_device{}()};
 };
 

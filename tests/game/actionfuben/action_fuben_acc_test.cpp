@@ -99,6 +99,40 @@ TEST_F(FuBenAccTest, WithoutTheOwnMarkNoRowIsMarked) {
     }
 }
 
+// A long ranking keeps every team: the own row deep in it is made and selected where the list
+// rests, and the rows made are those near the part shown, more as the player scrolls.
+TEST_F(FuBenAccTest, AnOwnRowDeepInALongRankingIsShownSelectedAndEveryRowReached) {
+    result(100, 75);
+    wait(0.5);
+    ASSERT_TRUE(acc().rows().count(75)) << "the own row is made where the list rests";
+    EXPECT_TRUE(row(75).isSelected());
+    EXPECT_EQ(row(75).nameLabel()->getTextColor(), green());
+    EXPECT_LE(acc().rows().size(), 20u) << "a few screens of rows";
+    EXPECT_FALSE(acc().rows().count(1));
+
+    acc().list()->jumpToTop();
+    wait(0.2);
+    ASSERT_TRUE(acc().rows().count(1)) << "the first place, reached by scrolling";
+    EXPECT_EQ(row(1).nameLabel()->getString(), "张三");
+    EXPECT_FALSE(row(1).isSelected());
+    EXPECT_LE(acc().rows().size(), 20u);
+    tapNamed(row(1).shared_from_this(), "row_bg");
+    acc().list()->jumpToBottom();
+    wait(0.2);
+    ASSERT_TRUE(acc().rows().count(100)) << "the last place";
+    EXPECT_EQ(row(100).nameLabel()->getString(), "队长100");
+    EXPECT_FALSE(acc().rows().count(1)) << "the top's rows went";
+    EXPECT_FALSE(row(100).isSelected());
+    acc().list()->jumpToPercentVertical(76);
+    wait(0.2);
+    ASSERT_TRUE(acc().rows().count(75));
+    EXPECT_FALSE(row(75).isSelected()) << "the highlight stays on the row tapped";
+    EXPECT_EQ(row(75).nameLabel()->getTextColor(), green()) << "the own row stays green";
+    acc().list()->jumpToTop();
+    wait(0.2);
+    EXPECT_TRUE(row(1).isSelected());
+}
+
 TEST_F(FuBenAccTest, TheFirstThreeShowMedalsAndTheOthersNumbers) {
     result(4, 4);
     for (int64_t i = 1; i <= 3; ++i) {

@@ -42,7 +42,7 @@ class FuBenBarsTest : public holiday_testing::HolidayTest {
                int64_t endIn = 3600) {
         std::string list;
         for (size_t i = 0; i < stars.size(); ++i)
-            list += std::string(i ? "," : "") + R"({"index": )" + std::to_string(i + 1) +
+            list += std::string(i ? "," : "") + R"({"index": )" + std::to_string((i + 1) % 256) +
                     R"(, "mon_bid": )" + std::to_string(12200 + static_cast<int64_t>(i % 2)) +
                     R"(, "star": )" + std::to_string(stars[i]) + "}";
         play(R"([{"send": 13089, "fields": {"end_time": )" + std::to_string(kNow + endIn) +
@@ -54,6 +54,12 @@ class FuBenBarsTest : public holiday_testing::HolidayTest {
     game::ActionFuBenMonUI& panel() { return *screen().floorUi()->targetPanel(); }
     game::ActionFuBenTargetUi& targets() { return *screen().targetUi(); }
     std::string timeLine() { return panel().timeLine()->getString(); }
+    size_t madeCells() {
+        size_t n = 0;
+        for (const auto& c : targets().cells())
+            n += c != nullptr;
+        return n;
+    }
     size_t flyingStars() {
         size_t n = 0;
         for (const auto& c : uiLayer()->getChildren())
@@ -174,7 +180,8 @@ TEST_F(FuBenBarsTest, AReportRedrawsTheOpenScreenAndAReopenedOneStartsAfresh) {
     EXPECT_EQ(targets().cells()[1]->shownStars().size(), 2u);
 }
 
-// A floor report as long as a list can be makes no more target cells than the bar takes.
+// A floor report as long as a list can be keeps every target its one-byte index numbers and
+// makes only the cells near the part of the row shown.
 TEST_F(FuBenBarsTest, AFloorReportOfEveryTargetAListCanCarryMakesABoundedBar) {
     std::string list;
     for (int i = 0; i < 65535; ++i)
@@ -183,7 +190,34 @@ TEST_F(FuBenBarsTest, AFloorReportOfEveryTargetAListCanCarryMakesABoundedBar) {
     play(R"([{"send": 13089, "fields": {"end_time": )" + std::to_string(kNow + 3600) +
          R"(, "score": 0, "mon_index": 1, "mon_list": [)" + list + "]}}]");
     wait(0.55);
-    EXPECT_EQ(targets().cells().size(), game::ActionFuBenConst::kMaxTargets);
+    EXPECT_EQ(targets().cells().size(), 256u);
+    EXPECT_LE(madeCells(), 20u);
+}
+
+// A run of as many targets as the one-byte index numbers keeps them all: the row scrolls to the
+// last, which shows its own stars, and comes back to the first.
+TEST_F(FuBenBarsTest, EveryTargetOfAFullRowIsReachedByScrollingTheBar) {
+    std::vector<int64_t> stars(256, 0);
+    stars[254] = 2;
+    stars[255] = 3;
+    floor(0, 255, stars);
+    ASSERT_EQ(targets().cells().size(), 256u);
+    ASSERT_TRUE(targets().cells()[0]);
+    EXPECT_DOUBLE_EQ(targets().cells()[0]->getPositionX(), 50) << "the first cell where it was";
+    EXPECT_FALSE(targets().cells()[255]) << "far from the part shown";
+    EXPECT_LE(madeCells(), 20u);
+    targets().row()->jumpToRight();
+    wait(0.1);
+    ASSERT_TRUE(targets().cells()[255]) << "the last target, reached by scrolling";
+    EXPECT_EQ(targets().cells()[255]->info()["index"].toInt(-1), 0);
+    EXPECT_EQ(targets().cells()[255]->shownStars().size(), 3u);
+    EXPECT_EQ(targets().cells()[254]->shownStars().size(), 2u);
+    EXPECT_FALSE(targets().cells()[0]) << "the first cells went";
+    EXPECT_LE(madeCells(), 20u);
+    targets().row()->jumpToLeft();
+    wait(0.1);
+    ASSERT_TRUE(targets().cells()[0]);
+    EXPECT_EQ(targets().cells()[0]->shownStars(), (std::vector<std::string>{"actionfuben_unstar"}));
 }
 
 }  // namespace

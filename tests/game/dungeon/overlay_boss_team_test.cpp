@@ -104,6 +104,38 @@ TEST_F(BossRowTest, HeadsShowTheMonsterKilledStampsAndNoBadgeInAVipDungeon) {
     EXPECT_FALSE(node(row->getHead(503), "lev_badge")->isVisible());
 }
 
+// A dungeon of more bosses than the screen holds keeps them all: the row scrolls to the last,
+// which shows its own state, and the bar counts the bosses out of view.
+TEST_F(BossRowTest, EveryBossOfALongRowIsCountedAndReachedByScrolling) {
+    std::vector<std::pair<int64_t, int64_t>> list;
+    for (int64_t i = 1; i <= 100; ++i)
+        list.emplace_back(1000 + i, i == 100 ? 1 : 0);
+    const auto row = show(list);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getTotal(), 100);
+    ASSERT_TRUE(row->getHead(1001));
+    EXPECT_FALSE(row->getHead(1100)) << "far from the part shown";
+    size_t made = 0;
+    for (int64_t i = 1; i <= 100; ++i)
+        made += row->getHead(1000 + i) != nullptr;
+    EXPECT_LE(made, 30u);
+    for (int64_t i = 90; i <= 99; ++i)
+        killed(1000 + i);
+    EXPECT_NEAR(row->getPercent(), 11.0 / 99 * 100, 1e-9) << "out of view, still counted";
+    row->row()->jumpToLeft();
+    run(0.1);
+    const auto last = row->getHead(1100);
+    ASSERT_TRUE(last) << "the last boss, reached by scrolling";
+    EXPECT_TRUE(node(last, "killed"));
+    ASSERT_TRUE(row->getHead(1095));
+    EXPECT_TRUE(node(row->getHead(1095), "killed"));
+    EXPECT_FALSE(row->getHead(1001)) << "the first heads went";
+    row->row()->jumpToRight();
+    run(0.1);
+    ASSERT_TRUE(row->getHead(1001));
+    EXPECT_FALSE(node(row->getHead(1001), "killed"));
+}
+
 TEST_F(BossRowTest, ATapOnALivingBossInTheSceneWalksToIt) {
     scene.monsters = {
         record({{"id", Value(1)}, {"bid", Value(501)}, {"x", Value(300)}, {"y", Value(200)}}),

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace engine {
 class LoadingBar;
@@ -16,7 +19,8 @@ namespace game {
 class FbBossHeadUI;
 
 // The bosses of the current dungeon as a row of heads, right to left, joined by a bar that
-// fills as they fall (full when all but one have fallen).
+// fills as they fall (full when all but one have fallen). A row longer than the screen's left
+// edge scrolls, and only the heads near the part shown are made.
 class FbBossUI : public engine::Layout {
   public:
     static constexpr double kHeadPitch = 145;
@@ -31,10 +35,22 @@ class FbBossUI : public engine::Layout {
     void updateProgress();
     double getPercent() const;
     int64_t getTotal() const { return total; }
+    // The head of that boss while it is made, else null.
     std::shared_ptr<FbBossHeadUI> getHead(int64_t monBid) const;
+    const engine::ScrollViewPtr& row() const { return strip; }
 
   private:
+    // Makes the heads near the shown part of the row and drops those far from it.
+    void makeHeadsNearView();
+    double headX(size_t at) const;
+
+    // Every boss of the list in row order: its bid and whether it has fallen.
+    std::vector<std::pair<int64_t, bool>> bosses;
+    std::map<size_t, std::shared_ptr<FbBossHeadUI>> heads;
     std::map<int64_t, std::shared_ptr<FbBossHeadUI>> head_list;
+    engine::ScrollViewPtr strip;
+    double viewWidth = 0;
+    bool vipRow = false;
     int64_t total = 0;
     std::shared_ptr<engine::LoadingBar> bar;
 };

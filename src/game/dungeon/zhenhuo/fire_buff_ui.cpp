@@ -99,16 +99,20 @@ void FireBuffUI::showData(const Value& record) {
         if (kind >= 1 && kind <= 3 && bonus[kind - 1])
             bonus[kind - 1]->setString(std::to_string(per[i]["effect_type_per"].toInt(0)) + "%");
     }
-    std::vector<int64_t> effects;
+    effects.clear();
     const Value list = record["EffectList"];
     for (int64_t i = 1; i <= list.size(); ++i)
         effects.push_back(list[i]["EffectId"].toInt(0));
     // Cheapest first; an effect without a row counts as costing 1, equal costs keep their order.
     std::stable_sort(effects.begin(), effects.end(),
                      [](int64_t a, int64_t b) { return costOf(a) < costOf(b); });
-    for (size_t i = 0; i < effects.size(); ++i)
-        createBuffUI(static_cast<int64_t>(i + 1), effects[i]);
+    showCards(effects.size());
     selectIndex(1);
+}
+
+void FireBuffUI::makeCard(int64_t position) {
+    if (position >= 1 && position <= static_cast<int64_t>(effects.size()))
+        createBuffUI(position, effects[static_cast<size_t>(position - 1)]);
 }
 
 void FireBuffUI::createBuffUI(int64_t position, int64_t effectId) {

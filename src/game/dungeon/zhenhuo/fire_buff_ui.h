@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/dungeon/zhenhuo/fire_choice_view.h"
 
@@ -27,10 +28,13 @@ class FireBuffUI : public FireChoiceView {
   protected:
     void createRootWnd() override;
     void dropFromCtrl() override;
+    void makeCard(int64_t position) override;
 
   private:
     void buy(int64_t effectId) const;
     std::shared_ptr<base::SizedLabel> bonus[3];
+    // The offered effects in card order, cheapest first.
+    std::vector<int64_t> effects;
 };
 
 }  // namespace game

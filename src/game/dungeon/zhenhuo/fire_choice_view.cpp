@@ -22,6 +22,11 @@ constexpr double kFirstCardX = 126;
 constexpr double kCardY = 215;
 constexpr double kSelectW = 215;
 constexpr double kSelectH = 277;
+// The card row: inside the panel's frame, as high as the selection frame.
+constexpr double kRowX = 10;
+constexpr double kRowW = FireChoiceView::kWidth - 2 * kRowX;
+constexpr double kRowH = kSelectH + 4;
+constexpr double kRowY = kCardY - kRowH / 2;
 constexpr const char* kStageText =
     "<div>当前第<div fontcolor=#00ff00>%s/18</div>波，拥有 <div "
     "fontcolor=#fbf1b0>%s</div><img src='%s' scale='0.4' /></div>";
@@ -54,8 +59,18 @@ void FireChoiceView::createRootWnd() {
     time_label = common::createRichLabel(20, 302, {1, 0.5}, {kWidth - 20, 28});
     time_label->setName("countdown");
     panel->addChild(time_label);
+    row = common::createScrollView(kRowW, kRowH, kRowX, kRowY, panel,
+                                   engine::ScrollView::Direction::HORIZONTAL);
+    row->setName("card_row");
+    row->setClippingEnabled(true);
+    row->setBounceEnabled(true);
+    row->setSwallowTouches(false);
+    const std::weak_ptr<FireChoiceView> weak = weak_from_this();
+    row->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType) {
+        if (const auto self = weak.lock()) self->makeCardsNearView();
+    });
     select_frame =
-        common::createSprite(PathTool::getCommonRes("cell_select"), 0, 0, panel, {}, {}, 2);
+        common::createSprite(PathTool::getCommonRes("cell_select"), 0, 0, row, {}, {}, 2);
     select_frame->setContentSize(kSelectW, kSelectH);
     select_frame->setName("select_frame");
     select_frame->setVisible(false);
@@ -66,6 +81,7 @@ void FireChoiceView::closeCallback() {
     countDown(false);
     clearCards();
     select_frame.reset();
+    row.reset();
     stage_label.reset();
     time_label.reset();
     panel.reset();
@@ -77,8 +93,56 @@ void FireChoiceView::clearCards() {
     for (const auto& c : cards)
         if (c) c->removeFromParent();
     cards.clear();
+    tried.clear();
+    lazyCount = 0;
     selected = 0;
     if (select_frame) select_frame->setVisible(false);
+    if (row) {
+        row->setInnerContainerSize({kRowW, kRowH});
+        row->jumpToLeft();
+    }
+}
+
+void FireChoiceView::fitRow(size_t count) {
+    if (!row) return;
+    const double right =
+        kFirstCardX - kRowX + kCardPitch * static_cast<double>(count - 1) + kSelectW / 2 + kRowX;
+    const double width = std::max(row->getInnerContainerSize().width, right);
+    row->setInnerContainerSize({width, kRowH});
+}
+
+void FireChoiceView::showCards(size_t count) {
+    if (!row || count == 0) return;
+    lazyCount = count;
+    cards.resize(count);
+    tried.assign(count, false);
+    fitRow(count);
+    makeCardsNearView();
+}
+
+void FireChoiceView::makeCardsNearView() {
+    if (!row || lazyCount == 0) return;
+    // The cards within a view of the shown part are made, those past two views go.
+    const double shownLeft = -row->getInnerContainer()->getPositionX();
+    const double shownRight = shownLeft + kRowW;
+    const auto near = [&](size_t at, double views) {
+        const double x = kFirstCardX - kRowX + kCardPitch * static_cast<double>(at);
+        return x - kSelectW / 2 < shownRight + views * kRowW &&
+               x + kSelectW / 2 > shownLeft - views * kRowW;
+    };
+    for (size_t at = 0; at < lazyCount; ++at) {
+        if (!near(at, 2)) {
+            if (cards[at]) cards[at]->removeFromParent();
+            cards[at] = nullptr;
+            tried[at] = false;
+            if (selected == static_cast<int64_t>(at + 1) && select_frame)
+                select_frame->setVisible(false);
+        } else if (!tried[at] && near(at, 1)) {
+            tried[at] = true;
+            makeCard(static_cast<int64_t>(at + 1));
+            if (selected == static_cast<int64_t>(at + 1)) selectIndex(selected);
+        }
+    }
 }
 
 engine::NodePtr FireChoiceView::card(int64_t position) const {
@@ -87,10 +151,11 @@ engine::NodePtr FireChoiceView::card(int64_t position) const {
 }
 
 engine::LayoutPtr FireChoiceView::addCard(int64_t position) {
-    if (!panel) return nullptr;
-    auto c =
-        common::createLayout(panel, kFirstCardX + kCardPitch * static_cast<double>(position - 1),
-                             kCardY, engine::Size{kCardW, kCardH}, 0.5, 0.5, true);
+    if (!panel || !row) return nullptr;
+    fitRow(static_cast<size_t>(position));
+    auto c = common::createLayout(
+        row, kFirstCardX - kRowX + kCardPitch * static_cast<double>(position - 1), kCardY - kRowY,
+        engine::Size{kCardW, kCardH}, 0.5, 0.5, true);
     c->setName("card" + std::to_string(position));
     const std::weak_ptr<FireChoiceView> weak = weak_from_this();
     c->addTouchEventListener([weak, position](engine::Widget*, engine::Widget::TouchEventType t) {

@@ -8,6 +8,7 @@
 #include "base/base_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace engine {
 class Sprite;
@@ -23,7 +24,8 @@ class DungeonCtrl;
 
 // The frame the fire trial's two choice windows share: a dimmed layer swallowing touches, a
 // 675 x 414 panel with the title, a row of cards with a selection frame, the stage text and a
-// 30-second countdown that closes the window without sending anything.
+// 30-second countdown that closes the window without sending anything. The row scrolls past
+// the three cards the panel holds.
 class FireChoiceView : public base::BaseView, public std::enable_shared_from_this<FireChoiceView> {
   public:
     static constexpr double kWidth = 675;
@@ -42,8 +44,9 @@ class FireChoiceView : public base::BaseView, public std::enable_shared_from_thi
 
     int64_t selectedPosition() const { return selected; }
     int64_t secondsLeft() const { return left; }
-    // The card at a position (from 1), or null for an empty place.
+    // The card at a position (from 1), or null for an empty place or one not made.
     engine::NodePtr card(int64_t position) const;
+    const engine::ScrollViewPtr& cardRow() const { return row; }
 
   protected:
     void createRootWnd() override;
@@ -56,6 +59,10 @@ class FireChoiceView : public base::BaseView, public std::enable_shared_from_thi
     engine::LayoutPtr addCard(int64_t position);
     void setStage(int64_t round, int64_t stars);
     void clearCards();
+    // A row of `count` cards made as they come near the part shown (makeCard), dropped far
+    // from it.
+    void showCards(size_t count);
+    virtual void makeCard(int64_t /*position*/) {}
 
     DungeonCtrl& ctrl;
     engine::LayoutPtr panel;
@@ -64,9 +71,15 @@ class FireChoiceView : public base::BaseView, public std::enable_shared_from_thi
 
   private:
     void drawCountDown();
+    void makeCardsNearView();
+    void fitRow(size_t count);
 
     std::string title_image;
     std::shared_ptr<engine::Sprite> select_frame;
+    engine::ScrollViewPtr row;
+    // The cards showCards makes on demand; 0 when every card is added at once.
+    size_t lazyCount = 0;
+    std::vector<bool> tried;
     std::shared_ptr<common::RichLabel> stage_label;
     std::shared_ptr<common::RichLabel> time_label;
     int64_t selected = 0;

@@ -166,6 +166,41 @@ TEST_F(FireRunTest, EffectsGoCheapestFirstAndThePurchaseNeedsTheStars) {
     EXPECT_EQ(sent(13055), 1u);
 }
 
+// An offer of more effects than the panel holds keeps them all: the row scrolls to the last,
+// whose card buys its own effect, and makes only the cards near the part shown.
+TEST_F(FireRunTest, EveryEffectOfALongOfferIsReachedByScrollingAndBought) {
+    teamLedBy(7);
+    std::string list;
+    for (int64_t i = 1; i <= 100; ++i)
+        list +=
+            std::string(i > 1 ? ", " : "") + R"({"EffectId": )" + std::to_string(1000 + i) + "}";
+    play(R"([{"send": 13029, "fields": {"bid": 50001, "round": 9, "star": 2, "score": 0}},
+             {"send": 13054, "fields": {"star": 2, "EffectList": [)" +
+         list + "]}}]");
+    ASSERT_TRUE(buff() && buff()->isOpen());
+    EXPECT_EQ(buff()->selectedPosition(), 1);
+    ASSERT_TRUE(buff()->card(1));
+    EXPECT_FALSE(buff()->card(100)) << "far from the part shown";
+    const auto made = [&] {
+        size_t n = 0;
+        for (int64_t i = 1; i <= 100; ++i)
+            n += buff()->card(i) != nullptr;
+        return n;
+    };
+    EXPECT_LE(made(), 12u);
+    buff()->cardRow()->jumpToRight();
+    run(0.1);
+    ASSERT_TRUE(buff()->card(100)) << "the last effect, reached by scrolling";
+    EXPECT_FALSE(buff()->card(1)) << "the first cards went";
+    EXPECT_LE(made(), 12u);
+    tapIn(buff()->card(100), "buy_btn");
+    play(R"([{"expect": 13055, "fields": {"EffectId": 1100}}])");
+    EXPECT_EQ(buff()->selectedPosition(), 100);
+    buff()->cardRow()->jumpToLeft();
+    run(0.1);
+    ASSERT_TRUE(buff()->card(1));
+}
+
 TEST_F(FireRunTest, ChoiceWindowsLeftAloneCloseAfterThirtySecondsSendingNothing) {
     teamLedBy(7);
     offerHard(R"([{"hard": 1, "boss_bid": 901}])");
