@@ -89,7 +89,8 @@ namespace {
 // - the ranking around the player on an endless run's settlement (13078 rank_list): nothing
 //   states how many places the server sends; the settlement makes the rows near the part shown;
 // - the endless trial's fortune partners of the day (13074 partner_list): a partner of PartnerBase
-//   each, a table the client does not ship, and nothing states how many a day brings;
+//   each, a table the client does not ship, and nothing states how many a day brings; the lobby's
+//   row and the formation's strip scroll once they pass their width;
 // - the mid-autumn dungeon's team ranking (13091 rank_list): nothing states how many teams the
 //   server ranks (the design rewards ten); the settlement makes the rows near the part shown;
 // - the single dungeons of the VIP and fly-up series: their records (13080, 21306 list), the

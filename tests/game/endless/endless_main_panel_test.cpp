@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/goods_item.h"
 #include "common/hero_photo_cell.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_fixture.h"
 #include "game/endless/partner/endless_form_ctrl.h"
@@ -74,6 +77,47 @@ TEST_F(EndlessMainPanelTest, ARewardBandOfThreeEntriesShowsItsFirstTwo) {
     for (const auto& cell : info().rewardCells())
         visible += cell->getRoot()->isVisible();
     EXPECT_EQ(visible, 2);
+}
+
+// More fortune partners than the page's width holds each have their head, the last reached by
+// scrolling the row; as many as it holds stay centred.
+TEST_F(EndlessMainPanelTest, FortunePartnersPastThePagesWidthAreReachedByScrollingTheirRow) {
+    constexpr int kPartners = 8;
+    std::string list = "[";
+    for (int i = 1; i <= kPartners; ++i)
+        list += std::string(i > 1 ? ", " : "") + R"({"partner_bid": )" + std::to_string(10000 + i) +
+                R"(, "attr_id": 105, "attr_val": )" + std::to_string(i) + "}";
+    openWith(recordStep(1, 1, 30, 4, 0, 1, 0, list + "]"));
+    ASSERT_EQ(info().partnerCells().size(), static_cast<size_t>(kPartners));
+    const auto row =
+        std::dynamic_pointer_cast<engine::ScrollView>(findIn(infoNode(), "fortune_row"));
+    ASSERT_TRUE(row);
+    const auto inView = [&](const engine::NodePtr& n) {
+        const double x = n->convertToWorldSpace({0, 0}).x;
+        const double left = row->convertToWorldSpace({0, 0}).x;
+        return x >= left && x + n->getContentSize().width * n->getScale() <=
+                                left + row->getContentSize().width + 0.5;
+    };
+    const auto last = info().partnerCells().back();
+    EXPECT_TRUE(inView(info().partnerCells().front()));
+    EXPECT_FALSE(inView(last));
+    row->jumpToRight();
+    EXPECT_TRUE(inView(last));
+    EXPECT_EQ(last->getHeroVo()["bid"].toInt(), 10000 + kPartners);
+
+    // Three fit: centred on the page as before.
+    play("[" +
+         recordStep(1, 1, 30, 4, 0, 1, 0,
+                    R"([{"partner_bid": 10001, "attr_id": 105, "attr_val": 1},
+                        {"partner_bid": 10002, "attr_id": 105, "attr_val": 1},
+                        {"partner_bid": 10003, "attr_id": 105, "attr_val": 1}])") +
+         "]");
+    const double middle =
+        info().partnerCells()[1]->convertToWorldSpace({0, 0}).x +
+        info().partnerCells()[1]->getContentSize().width * info().partnerCells()[1]->getScale() / 2;
+    const double page =
+        infoNode()->convertToWorldSpace({0, 0}).x + infoNode()->getContentSize().width / 2;
+    EXPECT_NEAR(middle, page, 1.0);
 }
 
 TEST_F(EndlessMainPanelTest, FortunePartnersShowTheirBonusGreenOrRed) {

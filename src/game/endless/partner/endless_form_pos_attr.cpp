@@ -131,11 +131,11 @@ void EndlessFormPosAttr::build() {
     attr_area->addChild(attr_list);
     attr_area->setVisible(false);
 
-    luck_area = engine::Layout::create();
+    luck_area = common::createScrollView(kAreaWidth, kAreaHeight, 110, kAreaY, root,
+                                         engine::ScrollView::Direction::HORIZONTAL);
     luck_area->setName("luck_area");
-    luck_area->setContentSize({kAreaWidth, kAreaHeight});
-    luck_area->setPosition({110, kAreaY});
-    root->addChild(luck_area);
+    luck_area->setClippingEnabled(true);
+    luck_area->setSwallowTouches(false);
 
     const std::weak_ptr<EndlessFormPosAttr> weak = weak_from_this();
     switch_bar = common::TabSelectBar::New(root, common::TabSelectBarDirection::vertical, 10);
@@ -297,6 +297,10 @@ void EndlessFormPosAttr::showFortune() {
         label->setString(name.toText() + (up ? "+" : "") + std::to_string(f.attr_val) + "%");
         label->setTextColor(config::ConfigColor::labelColor(up ? 310 : 311));
     }
+    const double size = common::HeroPhotoCell::kSize * kLuckHeadScale;
+    const double used = static_cast<double>(i) * (size + kLuckStep) - kLuckStep;
+    luck_area->setInnerContainerSize({std::max(kAreaWidth, used), kAreaHeight});
+    luck_area->jumpToLeft();
 }
 
 void EndlessFormPosAttr::DeleteMe() {

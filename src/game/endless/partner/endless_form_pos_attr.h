@@ -46,7 +46,7 @@ class EndlessFormPosAttr : public std::enable_shared_from_this<EndlessFormPosAtt
     const std::vector<std::shared_ptr<EndlessFormPosItem>>& getCells() const { return pos_list; }
     const std::shared_ptr<engine::ScrollView>& getBonusList() const { return attr_list; }
     const engine::LayoutPtr& getBonusArea() const { return attr_area; }
-    const engine::LayoutPtr& getFortuneStrip() const { return luck_area; }
+    const engine::ScrollViewPtr& getFortuneStrip() const { return luck_area; }
     const std::shared_ptr<common::TabSelectBar>& getSwitchBar() const { return switch_bar; }
 
     void updateCells();
@@ -64,7 +64,8 @@ class EndlessFormPosAttr : public std::enable_shared_from_this<EndlessFormPosAtt
     std::shared_ptr<common::TabSelectBar> switch_bar;
     engine::LayoutPtr attr_area;
     std::shared_ptr<engine::ScrollView> attr_list;
-    engine::LayoutPtr luck_area;
+    // Today's fortune partners in a row that scrolls across once they pass its width.
+    engine::ScrollViewPtr luck_area;
     std::vector<std::shared_ptr<common::HeroPhotoCell>> luck_heads;
     std::vector<services::GlobalEvent::Handle> events;
     services::GlobalEvent::Handle record_event = 0;

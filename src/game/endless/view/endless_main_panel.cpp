@@ -1,5 +1,7 @@
 #include "game/endless/view/endless_main_panel.h"
 
+#include <algorithm>
+
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
@@ -39,6 +41,9 @@ constexpr double kFortuneCellY = 230;
 constexpr double kFortunePitch = 100;
 constexpr double kFortuneScale = 0.6;
 constexpr double kFortuneTextY = 180;
+// The fortune row's band: from below the bonus texts to above the heads.
+constexpr double kFortuneRowBottom = 160;
+constexpr double kFortuneRowTop = 270;
 constexpr double kButtonsY = 100;
 constexpr double kTipY = 30;
 constexpr const char* kNoReward = "当前奖励：无";
@@ -156,16 +161,29 @@ void EndlessPartnerInfo::showAwardList(const std::vector<config::AwardCell>& lis
 
 void EndlessPartnerInfo::showPartnerList(const std::vector<EndlessFortune>& partners) {
     const double n = static_cast<double>(partners.size());
-    const double left = kWidth / 2 - (n - 1) * kFortunePitch / 2;
+    if (!fortuneRow) {
+        fortuneRow = common::createScrollView(kWidth, kFortuneRowTop - kFortuneRowBottom, 0,
+                                              kFortuneRowBottom, shared_from_this(),
+                                              engine::ScrollView::Direction::HORIZONTAL);
+        fortuneRow->setName("fortune_row");
+        fortuneRow->setClippingEnabled(true);
+        fortuneRow->setSwallowTouches(false);
+    }
+    // Centred while they fit the page; past it the row starts at its left and scrolls.
+    const double inner = std::max(kWidth, n * kFortunePitch);
+    fortuneRow->setInnerContainerSize({inner, kFortuneRowTop - kFortuneRowBottom});
+    fortuneRow->jumpToLeft();
+    const double left = inner / 2 - (n - 1) * kFortunePitch / 2;
+    const double cellY = kFortuneCellY - kFortuneRowBottom;
+    const double textY = kFortuneTextY - kFortuneRowBottom;
     for (size_t i = 0; i < partners.size(); ++i) {
         if (i >= partnerCells_.size()) {
             auto cell = common::HeroPhotoCell::create();
             cell->setScale(kFortuneScale);
             cell->setName("fortune_" + std::to_string(i + 1));
-            addChild(cell);
+            fortuneRow->addChild(cell);
             partnerCells_.push_back(cell);
-            auto label =
-                common::createLabel2(18, 302, {}, 0, kFortuneTextY, "", shared_from_this());
+            auto label = common::createLabel2(18, 302, {}, 0, textY, "", fortuneRow);
             label->setAnchorPoint({0.5, 0.5});
             label->setName("fortune_text_" + std::to_string(i + 1));
             partnerLabels.push_back(label);
@@ -174,11 +192,11 @@ void EndlessPartnerInfo::showPartnerList(const std::vector<EndlessFortune>& part
         const double x = left + kFortunePitch * static_cast<double>(i);
         auto& cell = partnerCells_[i];
         cell->setVisible(true);
-        cell->setPosition(x, kFortuneCellY);
+        cell->setPosition(x, cellY);
         cell->setHeroVo(common::PartnerVo::New(p.partner_bid));
         auto& label = partnerLabels[i];
         label->setVisible(true);
-        label->setPosition(x, kFortuneTextY);
+        label->setPosition(x, textY);
         const Value name = config::attrNameOfId(p.attr_id);
         if (!name.isText()) continue;  // the label stays as it was
         if (p.attr_val >= 0) {

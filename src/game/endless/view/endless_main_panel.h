@@ -5,6 +5,7 @@
 
 #include "base/base_view.h"
 #include "config/world_table_support.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "game/endless/endless_model.h"
 #include "services/global_event.h"
@@ -72,6 +73,9 @@ class EndlessPartnerInfo : public engine::Widget {
     std::shared_ptr<base::SizedLabel> dujieLabel;
     std::shared_ptr<engine::Sprite> dujieMask;
     std::vector<std::shared_ptr<common::AwardItem>> awards;
+    // Today's fortune partners, centred under their label, in a row that scrolls across once
+    // they pass the page's width.
+    engine::ScrollViewPtr fortuneRow;
     std::vector<std::shared_ptr<common::HeroPhotoCell>> partnerCells_;
     std::vector<std::shared_ptr<base::SizedLabel>> partnerLabels;
 };

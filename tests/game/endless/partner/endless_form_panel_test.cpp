@@ -188,5 +188,34 @@ TEST_F(EndlessFormPanelTest, TheFortuneStripWaitsForTheRecordAndColoursTheSign) 
     EXPECT_TRUE(page->getPosAttr()->getBonusArea()->isVisible());
 }
 
+// A strip of more fortune partners than its width holds scrolls to the last of them.
+TEST_F(EndlessFormPanelTest, FortunePartnersPastTheStripsWidthAreReachedByScrolling) {
+    login(60);
+    auto page = openPage();
+    drain();
+    constexpr int kPartners = 9;
+    std::string list = "[";
+    for (int i = 1; i <= kPartners; ++i)
+        list += std::string(i > 1 ? ", " : "") + R"({"partner_bid": )" + std::to_string(30100 + i) +
+                R"(, "attr_id": 101, "attr_val": )" + std::to_string(i) + "}";
+    sendRecord(list + "]");
+    const auto& strip = page->getPosAttr()->getFortuneStrip();
+    const auto last = strip->getChildByName("luck_head_" + std::to_string(kPartners));
+    ASSERT_TRUE(last);
+    const auto inView = [&](const engine::NodePtr& n) {
+        const double x = n->convertToWorldSpace({0, 0}).x;
+        const double left = strip->convertToWorldSpace({0, 0}).x;
+        return x >= left - 0.5 && x + n->getContentSize().width * n->getScale() <=
+                                      left + strip->getContentSize().width + 0.5;
+    };
+    EXPECT_FALSE(inView(last));
+    strip->jumpToRight();
+    EXPECT_TRUE(inView(last));
+    auto label = std::dynamic_pointer_cast<engine::Label>(
+        strip->getChildByName("luck_label_" + std::to_string(kPartners)));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "力量+9%");
+}
+
 }  // namespace
 }  // namespace endless_form_testing
