@@ -70,19 +70,8 @@ class ScrollRows {
         common::CustomScrollParams p;
         p.rows = std::max(1, static_cast<int>(view.height / (row.height + gap)) + 1);
         p.cols = 1;
-        p.scrollSize = view;
-        p.itemSize = row;
         p.spaceY = gap;
-        p.isBounce = false;
-        p.updateItemFunc = "updateItem";
-        p.getItemInfo = "getItemInfo";
-        list_ = common::CustomScrollView::create(
-            [row, make = std::move(make), fill = std::move(fill)](const engine::Value&)
-                -> std::shared_ptr<common::CustomScrollItem> { return Item::New(row, make, fill); },
-            p);
-        list_->setPosition({x, y});
-        if (parent) parent->addChild(list_);
-        return list_;
+        return build(parent, x, y, view, row, p, std::move(make), std::move(fill));
     }
 
     // A row of cells across, `view` big, on `parent` at (x, y): cells `cell` big, `gap` apart
@@ -95,21 +84,8 @@ class ScrollRows {
         p.ScrollViewDir = engine::ScrollView::Direction::HORIZONTAL;
         p.rows = 1;
         p.cols = std::max(1, static_cast<int>(view.width / (cell.width + gap)) + 1);
-        p.scrollSize = view;
-        p.itemSize = cell;
         p.spaceX = gap;
-        p.isBounce = false;
-        p.updateItemFunc = "updateItem";
-        p.getItemInfo = "getItemInfo";
-        list_ = common::CustomScrollView::create(
-            [cell, make = std::move(make), fill = std::move(fill)](
-                const engine::Value&) -> std::shared_ptr<common::CustomScrollItem> {
-                return Item::New(cell, make, fill);
-            },
-            p);
-        list_->setPosition({x, y});
-        if (parent) parent->addChild(list_);
-        return list_;
+        return build(parent, x, y, view, cell, p, std::move(make), std::move(fill));
     }
 
     // Shows n places; from the top when `toTop`, else where the player is (a redraw keeps the
@@ -152,6 +128,26 @@ class ScrollRows {
     }
 
   private:
+    // The recycling list of `p`'s layout, `view` big at (x, y) on `parent`, items `item` big.
+    common::CustomScrollViewPtr build(const engine::NodePtr& parent, double x, double y,
+                                      const engine::Size& view, const engine::Size& item,
+                                      common::CustomScrollParams p, typename Item::Make make,
+                                      typename Item::Fill fill) {
+        p.scrollSize = view;
+        p.itemSize = item;
+        p.isBounce = false;
+        p.updateItemFunc = "updateItem";
+        p.getItemInfo = "getItemInfo";
+        list_ = common::CustomScrollView::create(
+            [item, make = std::move(make), fill = std::move(fill)](
+                const engine::Value&) -> std::shared_ptr<common::CustomScrollItem> {
+                return Item::New(item, make, fill);
+            },
+            p);
+        list_->setPosition({x, y});
+        if (parent) parent->addChild(list_);
+        return list_;
+    }
     std::vector<Item*> items() const {
         std::vector<Item*> out;
         if (!list_) return out;

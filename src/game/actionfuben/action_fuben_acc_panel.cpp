@@ -13,6 +13,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/rows_near_view.h"
 #include "common/safe_call.h"
 #include "common/word_censor.h"
 #include "config/seal_demon_tables.h"
@@ -279,22 +280,9 @@ void ActionFuBenAccPanel::showRankList(const Value& rows) {
 void ActionFuBenAccPanel::makeRowsNearView(bool paced) {
     // The rows within two views of the shown part are made, those past three views go: a long
     // ranking keeps a few screens of rows, made as the player scrolls toward them.
-    const double shownBottom = -scroll->getInnerContainer()->getPositionY();
-    const double shownTop = shownBottom + kListH;
     const double h = listHeight_;
-    const auto near = [&](int64_t i, double views) {
-        const double top = h - kRowStep * static_cast<double>(i - 1);
-        const double bottom = top - kRowH;
-        return bottom < shownTop + views * kListH && top > shownBottom - views * kListH;
-    };
-    for (auto it = units.begin(); it != units.end();) {
-        if (near(it->first, 3)) {
-            ++it;
-            continue;
-        }
-        it->second->removeFromParent();
-        it = units.erase(it);
-    }
+    const common::RowsNearView places(*scroll, h, kRowStep, kRowH);
+    places.dropPast(units, 3);
     const std::weak_ptr<ActionFuBenAccPanel> weak =
         std::static_pointer_cast<ActionFuBenAccPanel>(shared_from_this());
     const uint64_t mine = serial;
@@ -302,7 +290,7 @@ void ActionFuBenAccPanel::makeRowsNearView(bool paced) {
     const int64_t ownRank = k > 0 ? rows_[k]["rank"].toInt(0) : 0;
     int64_t made = 0;
     for (int64_t i = 1; i <= rows_.size(); ++i) {
-        if (units.count(i) || !near(i, 2)) continue;
+        if (units.count(i) || !places.near(i, 2)) continue;
         const Value row = rows_[i];
         const auto make = [weak, mine, row, i, k, h, ownRank] {
             const auto panel = weak.lock();

@@ -10,6 +10,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/rows_near_view.h"
 #include "common/safe_call.h"
 #include "config/endless_tables.h"
 #include "engine/drawing/sprite.h"
@@ -209,28 +210,15 @@ void EndlessAccPanel::makeRowsNearView(bool paced) {
     const double pitch = EndlessAccRankUnit::kHeight + kRowGap;
     // The rows within two views of the shown part are made, those past three views go: a long
     // ranking keeps a few screens of rows, made as the player scrolls toward them.
-    const double shownBottom = -scroll->getInnerContainerPosition().y;
-    const double shownTop = shownBottom + kListHeight;
-    const auto near = [&](int64_t i, double views) {
-        const double top = listHeight_ - static_cast<double>(i - 1) * pitch;
-        const double bottom = top - EndlessAccRankUnit::kHeight;
-        return bottom < shownTop + views * kListHeight && top > shownBottom - views * kListHeight;
-    };
-    for (auto it = units.begin(); it != units.end();) {
-        if (near(it->first, 3)) {
-            ++it;
-            continue;
-        }
-        it->second->removeFromParent();
-        it = units.erase(it);
-    }
+    const common::RowsNearView places(*scroll, listHeight_, pitch, EndlessAccRankUnit::kHeight);
+    places.dropPast(units, 3);
     const auto weak = weakOf(this);
     const uint64_t mine = serial;
     const int64_t n = static_cast<int64_t>(rows_.size());
     const int64_t k = ownPlace_;
     int64_t made = 0;
     for (int64_t i = 1; i <= n; ++i) {
-        if (units.count(i) || !near(i, 2)) continue;
+        if (units.count(i) || !places.near(i, 2)) continue;
         const EndlessRankRow row = rows_[static_cast<size_t>(i - 1)];
         const double top = listHeight_ - static_cast<double>(i - 1) * pitch;
         const int64_t rankUp = rankUp_;
