@@ -314,10 +314,9 @@ void GoodsItem::setData(const Value& value) {
         const std::string id = std::to_string(bid);
         sendReport(StringUtil::fillMarks("物品[%s]配置不存在", {id}));
         debugMessage(StringUtil::fillMarks("物品[%s]不存在", {id}));
+        // Another item's picture would stand for this one: the cell shows nothing of it.
         clearShown();
-        // The row is missing from the shipped tables, not lost on the way: no word of the
-        // network here.
-        if (bid != 0) message2("物品显示异常，可联系GM反馈");
+        if (bid != 0) message2("显示异常，请检查网络连接。可联系GM反馈");
         return;
     }
 

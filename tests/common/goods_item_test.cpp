@@ -167,7 +167,7 @@ TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
     EXPECT_TRUE(cell->item_icon_path.empty());
     EXPECT_FALSE(cell->num_label->isVisible());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].find("网络"), std::string::npos);
+    EXPECT_EQ(shown[0], "显示异常，请检查网络连接。可联系GM反馈") << "the design's own toast";
 
     // The same item again loads its images again.
     cell->setData(record(10001));

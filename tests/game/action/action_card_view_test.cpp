@@ -13,10 +13,12 @@
 #include "common/global_constants.h"
 #include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/platform/file_utils.h"
 #include "engine/platform/store_payment.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -29,6 +31,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -197,6 +200,40 @@ TEST_F(CardPageTest, AVipGatedCardLeadsToTheVipRightsOfItsLevel) {
     EXPECT_NE(showing("V3特权"), nullptr) << "the rights of the card's lowest level";
     EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
     EXPECT_EQ(sentField(16604, "aim").size(), 0u) << "nothing claimed";
+}
+
+TEST_F(CardPageTest, ADiscountCardBuildsItsPriceRowsOfCaptionValueAndGold) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "gold.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    auto* page = open<game::ActionNewBuyView>(7, "[" + cardGoal(1, priced(30, 50)) + "]");
+    ASSERT_NE(page, nullptr);
+    auto& card = *page->item_list.at(1);
+    const struct {
+        const char* row;
+        const char* value;
+        int64_t colour;
+    } rows[] = {{"old_row", "50", 301}, {"new_row", "30", 309}};
+    for (const auto& r : rows) {
+        const auto row = named(card.getRoot(), r.row);
+        ASSERT_NE(row, nullptr) << r.row;
+        EXPECT_EQ(row->getContentSize().width, 175) << r.row;
+        EXPECT_EQ(row->getContentSize().height, 28) << r.row;
+        const auto caption = std::dynamic_pointer_cast<engine::Label>(named(row, "caption"));
+        ASSERT_NE(caption, nullptr) << r.row;
+        EXPECT_EQ(caption->getFontSize(), 22) << r.row;
+        EXPECT_EQ(caption->getTextColor(), config::ConfigColor::color4(r.colour)) << r.row;
+        engine::NodePtr value;
+        for (const auto& c : row->getChildren())
+            if (text(c) == r.value) value = c;
+        ASSERT_NE(value, nullptr) << r.row;
+        EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(value)->getFontSize(), 22) << r.row;
+        EXPECT_DOUBLE_EQ(value->getPositionX(), caption->getContentSize().width + 15) << r.row;
+        bool gold = false;
+        for (const auto& c : row->getChildren())
+            gold = gold || (c->describe().find("common/gold") != std::string::npos &&
+                            c->getScale() == 0.35);
+        EXPECT_TRUE(gold) << r.row;
+    }
 }
 
 TEST_F(CardPageTest, AFreeCardClaimsAtOnceAndAGoldCardAsksUnlessSilencedToday) {

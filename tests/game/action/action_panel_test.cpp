@@ -9,8 +9,10 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "common/common_tips_manager.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/node.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
@@ -20,6 +22,7 @@
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace {
 
@@ -332,6 +335,19 @@ TEST_F(ActionPanelTest, JumpKindsAndKeywordsAddTheirButtons) {
              {"send": 16603, "fields": {"bid": 21, "client_reward": "wabaojifen"}}])");
     EXPECT_EQ(findPanelNode(page, "useGoods_label"), nullptr) << "no item after the word";
     EXPECT_NE(findPanelNode(page, "tips_btn"), nullptr);
+}
+
+TEST_F(ActionPanelTest, ThePartnerScoreTipsListTheWaysToEarnPoints) {
+    openWith(R"([{"bid": 21, "panel_type": 201}])");
+    play(R"([{"send": 16603, "fields": {"bid": 21, "client_reward": "partnerXisuiScore"}}])");
+    const auto page = findPanelNode(panel()->getRootWnd(), "action_page_21");
+    action_testing::tapNode(findPanelNode(page, "tips_btn"));
+    const auto& open = common::CommonTipsManager::getInstance().tipsList();
+    ASSERT_EQ(open.size(), 1u);
+    const std::string shown =
+        engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene());
+    EXPECT_NE(shown.find("以下途径可增加伙伴积分："), std::string::npos) << shown;
+    EXPECT_NE(shown.find("伙伴洗髓"), std::string::npos) << shown;
 }
 
 }  // namespace

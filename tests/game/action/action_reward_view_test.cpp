@@ -249,4 +249,27 @@ TEST_F(RewardPageTest, TheGrowthButtonLeavesTheWindowAndChecksTheLevel) {
     EXPECT_EQ(calls, Strings{"shinering"});
 }
 
+TEST_F(RewardPageTest, AGrowthRowBelowItsLevelNamesTheLevelItNeeds) {
+    const struct {
+        int64_t bid;
+        int64_t lev;
+        const char* toast;
+    } cases[] = {{5075, 72, "仙座需要主角等级达到73级即可开启"},
+                 {95078, 82, "灵起器需要主角等级达到83级即可开启"}};
+    for (const auto& c : cases) {
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(c.lev));
+        net.deliver(10301, role);
+        open(c.bid, "[" + goal(1, 0) + "]");
+        const auto node = findNode(ctrl().getMainPanel()->getRootWnd(), "jump_btn");
+        ASSERT_TRUE(node) << c.bid;
+        engine::EventDispatcher::getInstance().tap(node->convertToWorldSpace(
+            {node->getContentSize().width / 2, node->getContentSize().height / 2}));
+        EXPECT_EQ(lastToast(), c.toast) << c.bid;
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+}
+
 }  // namespace

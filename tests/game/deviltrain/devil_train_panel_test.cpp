@@ -11,6 +11,7 @@
 #include "common/player_head.h"
 #include "common/tab_select_bar.h"
 #include "common/tree/common_tree.h"
+#include "common/tree/common_tree_item_i.h"
 #include "engine/drawing/sprite.h"
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/deviltrain_fixture.h"
@@ -180,6 +181,19 @@ TEST_F(DevilTrainPanelTest, AGuardWithoutAnNpcRecordGetsNoHeader) {
     EXPECT_NE(tree->getTreeItemIByName(Value(37050)), nullptr);
     EXPECT_EQ(tree->getTreeItemIByName(Value(37051)), nullptr);
     EXPECT_NE(tree->getTreeItemIByName(Value(37053)), nullptr);
+}
+
+TEST_F(DevilTrainPanelTest, TheGuardHeadersTakeTheSizeOfTheGuardList) {
+    enter(120, true);
+    ctrl().openPanelByNameII(1, Tab::Qualification);
+    auto* tree = ranks()->guardTree();
+    EXPECT_EQ(tree->getRootWnd()->getContentSize().height, 509);
+    for (int64_t guard : {37050, 37051}) {
+        auto* header = tree->getTreeItemIByName(Value(guard));
+        ASSERT_NE(header, nullptr) << guard;
+        EXPECT_EQ(header->getButton()->getContentSize().width, 245) << guard;
+        EXPECT_EQ(header->getButton()->getContentSize().height, 56) << guard;
+    }
 }
 
 }  // namespace

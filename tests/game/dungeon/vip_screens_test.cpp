@@ -2,17 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/dungeon/vip/vip_fb_unit.h"
 #include "game/dungeon/vip/vip_fb_view.h"
 #include "game/dungeon/vip_fixture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -77,6 +81,51 @@ TEST_F(VipScreensTest, TheCardsFollowTheRecordsAndTheResetGate) {
     EXPECT_GE(swept->sweep_sec, 119);
     EXPECT_LE(swept->sweep_sec, 120);
     EXPECT_EQ(swept->getCostGold(), 4) << "two started minutes";
+}
+
+TEST_F(VipScreensTest, ACardShowsItsPicturesCaptionAndTheRewardsOnTheirStrip) {
+    for (const char* file : {"fb_common/bg_70001", "fb_common/fbname_70001", "fb_common/crossjl",
+                             "common/vip_icon", "txt/txt_cn_tag_8"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70003);
+    play(R"([{"expect": 13080}, {"expect": 13086}])");
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->dungeons().empty());
+    const auto card = page->dungeons()[0];
+    const std::string tree = engine::dumpScreenTree(*card);
+    for (const char* image : {"bg_70001", "fbname_70001", "crossjl"})
+        EXPECT_TRUE(contains(tree, image)) << image << "\n" << tree;
+    // The strip lies under the reward cells, so it is drawn first.
+    const auto& children = card->getChildren();
+    const auto strip = std::find_if(children.begin(), children.end(),
+                                    [](const auto& c) { return c->getName() == "reward_strip"; });
+    ASSERT_NE(strip, children.end()) << tree;
+    EXPECT_EQ(std::string((*strip)->kind()), "LayerColor");
+    EXPECT_LT((*strip)->getOpacity(), 255) << "translucent";
+    const double bottom = (*strip)->getPositionY();
+    const double top = bottom + (*strip)->getContentSize().height;
+    int cells = 0;
+    for (auto it = children.begin(); it != children.end(); ++it) {
+        const double y = (*it)->getPositionY();
+        if (it == strip || y <= bottom || y >= top) continue;
+        ++cells;
+        EXPECT_LT(strip, it) << "the strip is under the reward cells";
+    }
+    EXPECT_GT(cells, 0) << "the rewards lie on the strip\n" << tree;
+
+    // The series' own rewards sit in the VIP frame, scaled to the cell, with their tag.
+    std::vector<const engine::Node*> frames;
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (contains(n.describe(), "vip_icon")) frames.push_back(&n);
+        for (const auto& c : n.getChildren())
+            walk(*c);
+    };
+    walk(*card);
+    ASSERT_FALSE(frames.empty()) << tree;
+    for (const engine::Node* frame : frames)
+        EXPECT_DOUBLE_EQ(frame->getScale(), 0.7);
+    EXPECT_TRUE(contains(tree, "txt_cn_tag_8")) << tree;
 }
 
 TEST_F(VipScreensTest, FinishingNowFromTheCardSendsTheConfirmedPrice) {

@@ -18,6 +18,7 @@
 #include "common/path_tool.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
@@ -45,6 +46,9 @@ namespace {
 
 constexpr double kNewBuyViewListW = 800, kNewBuyViewListH = 345, kListX = 45, kListY = 20;
 constexpr int64_t kNewBuyViewGold = 1;
+constexpr double kAssetsRowW = 175, kAssetsRowH = 28, kAssetsValueGap = 15, kAssetsIconX = 75;
+constexpr double kAssetsIconScale = 0.35;
+constexpr double kPriceRowX = 30, kOldPriceY = 122, kNewPriceY = 92;
 using action_view::kLang;
 
 using action_view::palette;
@@ -102,18 +106,21 @@ void ActionNewBuyItem::initView(const engine::NodePtr& parent) {
     goods_item = common::AwardItem::New(root);
     goods_item->addDefaultTip();
     goods_item->setPosition(WIDTH / 2 - common::AwardItem::kWidth / 2, 150);
-    old_caption = common::createLabel(20, palette(301), {}, 30, 122, "原价：", root, 2, {0, 0.5});
-    old_price = common::createLabel(20, palette(301), {}, 100, 122, "", root, 2, {0, 0.5});
+    const AssetsRow oldRow =
+        createAssets("原价：", kNewBuyViewGold, "", kPriceRowX, kOldPriceY + kAssetsRowH / 2, 301);
+    oldRow.row->setName("old_row");
+    old_caption =
+        std::dynamic_pointer_cast<base::SizedLabel>(oldRow.row->getChildByName("caption"));
+    old_price = oldRow.value;
     old_price->setName("old_price");
-    old_icon = common::createImage(root, common::PathTool::getCommonRes("gold"), 150, 122);
-    old_icon->setScale(0.35);
+    old_icon = oldRow.icon;
     old_line = common::createImage(root, common::PathTool::getActionRes("price_line"), 110, 122);
-    common::createLabel(20, palette(309), {}, 30, 92, "现价：", root, 2, {0, 0.5})
-        ->setName("new_caption");
-    new_price = common::createLabel(20, palette(309), {}, 100, 92, "", root, 2, {0, 0.5});
+    const AssetsRow newRow =
+        createAssets("现价：", kNewBuyViewGold, "", kPriceRowX, kNewPriceY + kAssetsRowH / 2, 309);
+    newRow.row->setName("new_row");
+    new_price = newRow.value;
     new_price->setName("new_price");
-    new_icon = common::createImage(root, common::PathTool::getCommonRes("gold"), 150, 92);
-    new_icon->setScale(0.35);
+    new_icon = newRow.icon;
     new_icon->setName("new_icon");
     btn = common::createButton(root, "", WIDTH / 2, 40, engine::Size{144, 56},
                                common::PathTool::getBtnRes("btn1"), 22, palette(304));
@@ -121,6 +128,26 @@ void ActionNewBuyItem::initView(const engine::NodePtr& parent) {
     limit_label =
         common::createLabel(18, palette(302), {}, WIDTH / 2, -14, "", root, 2, {0.5, 0.5});
     limit_label->setName("limit_label");
+}
+
+ActionNewBuyItem::AssetsRow ActionNewBuyItem::createAssets(const std::string& label,
+                                                           int64_t assetCode,
+                                                           const std::string& value, double x,
+                                                           double y, int64_t colour,
+                                                           double fontSize) {
+    AssetsRow made;
+    made.row = common::createLayout(root, x, y, engine::Size{kAssetsRowW, kAssetsRowH}, 0, 1);
+    auto caption = common::createLabel(fontSize, palette(colour), {}, 0, kAssetsRowH / 2, label,
+                                       made.row, 2, {0, 0.5});
+    caption->setName("caption");
+    made.value = common::createLabel(fontSize, palette(colour), {},
+                                     caption->getContentSize().width + kAssetsValueGap,
+                                     kAssetsRowH / 2, value, made.row, 2, {0, 0.5});
+    made.icon = common::createImage(
+        made.row, common::PathTool::getCommonRes(config::EnumsTables::assetKey(assetCode)),
+        kAssetsIconX, kAssetsRowH / 2, {0, 0.5});
+    made.icon->setScale(kAssetsIconScale);
+    return made;
 }
 
 void ActionNewBuyItem::registerEvents() {
@@ -298,8 +325,7 @@ ActionMoneyBuyItem::ActionMoneyBuyItem(ActionCtrl* ctrl, const engine::NodePtr& 
     }
     old_icon->setVisible(false);  // the list price shows the money symbol instead
     // The price shows on the button and in the question.
-    for (const auto& n : root->getChildren())
-        if (n->getName() == "new_caption") n->setVisible(false);
+    if (engine::NodePtr row = root->getChildByName("new_row")) row->setVisible(false);
     new_price->setVisible(false);
     new_icon->setVisible(false);
 }

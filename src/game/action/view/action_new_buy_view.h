@@ -45,6 +45,16 @@ class ActionNewBuyItem : public std::enable_shared_from_this<ActionNewBuyItem> {
     // the item; nothing while the card sells nothing.
     std::optional<PaidRequests::Quote> quote() const;
 
+    // One price row of 175 x 28 with its top-left corner at (x, y) on the card: the caption,
+    // the value 15 after it and the asset's icon; both texts in the palette colour and size.
+    struct AssetsRow {
+        std::shared_ptr<engine::ImageView> icon;
+        std::shared_ptr<base::SizedLabel> value;
+        std::shared_ptr<engine::Layout> row;
+    };
+    AssetsRow createAssets(const std::string& label, int64_t assetCode, const std::string& value,
+                           double x, double y, int64_t colour, double fontSize = 22);
+
     // ---- fields (the design's names)
     ActionCtrl* ctrl = nullptr;
     int64_t holiday_bid = 0;

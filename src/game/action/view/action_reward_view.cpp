@@ -315,7 +315,7 @@ void ActionRewardView::onJump() {
         if (lev >= 83)
             role("AnimaEquip", "state");
         else
-            common::message(std::string("灵器需要主角等级达到83级即可开启"));
+            common::message(std::string("灵起器需要主角等级达到83级即可开启"));
     } else if (either(bid, 5087)) {
         const Value row = config::worldRow("FPConstant", Value("open_lev"));
         const int64_t open = row["val"].toInt(0);

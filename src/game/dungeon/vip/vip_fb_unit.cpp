@@ -22,6 +22,7 @@
 #include "config/dungeon_tables.h"
 #include "config/vip_single_tables.h"
 #include "config/world_table_support.h"
+#include "engine/drawing/layer_color.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/paid_requests.h"
@@ -44,7 +45,12 @@ constexpr double kBtnGap = 77;
 constexpr double kCellWidth = 74;
 constexpr double kCellGap = 18;
 constexpr double kRewardY = 200;
+// The reward row lies on a translucent dark strip, under the caption image.
+constexpr double kStripHeight = 96;
+constexpr uint8_t kStripOpacity = 150;
+constexpr double kCaptionY = kRewardY + kStripHeight / 2 + 16;
 constexpr double kGuideDelay = 0.2;
+constexpr double kVipFrameScale = 0.7;
 
 constexpr const char* kCountLeft =
     "<div shadow=1,-1,20,#000000>今日可以进入 <div shadow=1,-1,20,#000000 "
@@ -175,6 +181,14 @@ void VipFbUnit::initDungeon(int64_t bid) {
         reminder->setName("reminder");
         reminder->setVisible(false);
     }
+    auto caption = common::createImage(shared_from_this(), common::PathTool::getFbCommon("crossjl"),
+                                       kWidth / 2, kCaptionY);
+    caption->setName("caption");
+    auto strip =
+        engine::LayerColor::create(engine::Color4B{0, 0, 0, kStripOpacity}, kWidth, kStripHeight);
+    strip->setPosition(0, kRewardY - kStripHeight / 2);
+    strip->setName("reward_strip");
+    addChild(strip);
     // The drops, then the series' extra rewards in the VIP frame with its tag.
     std::vector<std::pair<int64_t, bool>> cells;
     const Value drops = row_["show_drop"];
@@ -194,6 +208,7 @@ void VipFbUnit::initDungeon(int64_t bid) {
         cell->setDefaultTip();
         if (vip) {
             cell->setBackgroundRes(common::PathTool::getCommonRes("vip_icon"));
+            if (cell->bg) cell->bg->setScale(kVipFrameScale);
             cell->addItemTag(common::PathTool::getTxtRes("txt_cn_tag_8"));
         }
         cells_.push_back(cell);

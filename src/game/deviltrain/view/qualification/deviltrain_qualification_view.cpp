@@ -28,7 +28,12 @@ namespace {
 
 constexpr double kTreeX = 10;
 constexpr double kTreeTop = 500;
-constexpr double kTreeHeight = 330;
+constexpr double kTreeHeight = 509;
+constexpr double kRowListHeight = 200;
+constexpr double kHeaderWidth = 245;
+constexpr double kHeaderHeight = 56;
+// The rules note stands under the four guards, over the tree's empty lower part.
+constexpr double kNoteTop = 160;
 constexpr double kListX = 300;
 constexpr double kListY = 60;
 constexpr double kListWidth = 780;
@@ -93,10 +98,12 @@ void DeviltrainQualificationView::build(const engine::NodePtr& parent) {
         h.set("name", Value(id));
         h.set("label", Value(npc["name"].toText("")));
         h.set("items", Value::table());
+        h.set("width", Value(kHeaderWidth));
+        h.set("height", Value(kHeaderHeight));
         if (i <= 4) h.set("left_icon_res", Value(common::PathTool::getCommonRes(kIcons[i - 1])));
         headers.append(h);
     }
-    tree = common::CommonTree::New(root, engine::Size{280, kTreeHeight}, 0);
+    tree = common::CommonTree::New(root, engine::Size{280, kTreeHeight}, kRowListHeight);
     tree->setTreeHeight(kTreeHeight);
     tree->setAnchorPoint(0, 1);
     tree->setPosition(kTreeX, kTreeTop);
@@ -108,8 +115,7 @@ void DeviltrainQualificationView::build(const engine::NodePtr& parent) {
         self->cur_treeItemI = record["name"].toInt();
         DevilTrainCtrl::getInstance().sender21901(*self->cur_treeItemI);
     });
-    auto note =
-        common::createRichLabel(16, 302, {0, 1}, {kTreeX, kTreeTop - kTreeHeight - 10}, 2, 0, 270);
+    auto note = common::createRichLabel(16, 302, {0, 1}, {kTreeX, kNoteTop}, 2, 0, 270);
     note->setName("rules_note");
     note->setString(DevilTrainConst::qualificationTips);
     root->addChild(note);
