@@ -58,6 +58,7 @@ constexpr double kSkillBtnHeight = 46;
 constexpr double kTrackX = 218;
 constexpr double kTrackY = 24;
 constexpr double kStepY = 12;
+constexpr double kBarHeight = 20;
 constexpr double kCellColumn = 414;
 constexpr double kCellRow = 104;
 constexpr double kCellRowInner = 106;
@@ -247,6 +248,9 @@ void DailyPanel::layoutBase() {
     track->setName("track");
     bar = engine::LoadingBar::create(img("huoli_bar"), 1);
     bar->setName("bar");
+    // Stretched to the track: a bar image of any width spans the 817 the steps are placed on.
+    bar->setScale9Enabled(true);
+    bar->setContentSize({kBarWidth, kBarHeight});
     bar->setAnchorPoint(0, 0.5);
     bar->setPosition(0, 0);
     track->addChild(bar);

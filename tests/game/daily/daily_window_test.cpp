@@ -365,6 +365,8 @@ TEST_F(DailyWindowTest, VitalityTrackAndClaims) {
     auto* bar = dynamic_cast<engine::LoadingBar*>(track->getChildByName("bar").get());
     ASSERT_NE(bar, nullptr);
     EXPECT_DOUBLE_EQ(bar->getPercent(), 15.0 / 80 * 100);
+    // The bar is 817 wide, the length the marker and the steps are placed along.
+    EXPECT_EQ(bar->getContentSize().width, 817);
     ASSERT_EQ(panel().steps().size(), 2u);
     EXPECT_DOUBLE_EQ(panel().steps()[0]->getRoot()->getPosition().x, 20.0 / 80 * 817 - 22);
     EXPECT_DOUBLE_EQ(panel().steps()[1]->getRoot()->getPosition().x, 817 - 40);
