@@ -58,6 +58,7 @@ constexpr double kSkillBtnHeight = 46;
 constexpr double kTrackX = 218;
 constexpr double kTrackY = 24;
 constexpr double kStepY = 12;
+constexpr double kBarHeight = 20;
 constexpr double kCellColumn = 414;
 constexpr double kCellRow = 104;
 constexpr double kCellRowInner = 106;
@@ -212,11 +213,19 @@ void DailyPanel::layoutBase() {
         btn->setPosition(x, y);
         btn->getRoot()->setName(name);
         std::weak_ptr<engine::Node> node = btn->getButton()->shared_from_this();
-        btn->addTouchEventListener(common::bindAlive(
-            this,
-            [node, vitality](DailyPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+        btn->addTouchEventListener(
+            common::bindAlive(this, [node, vitality](DailyPanel& self, engine::Button* b,
+                                                     common::CustomButton::TouchType t) {
                 if (t != common::CustomButton::TouchType::BEGAN) return;
-                if (const auto n = node.lock()) self.showExplain(n, vitality);
+                const auto n = node.lock();
+                if (!n) return;
+                // The double points explain at the button's centre, the vitality where the
+                // finger landed.
+                const engine::Size s = n->getContentSize();
+                const engine::Vec2 at = vitality && b
+                                            ? b->getTouchBeganPosition()
+                                            : n->convertToWorldSpace({s.width / 2, s.height / 2});
+                self.showExplain(at, vitality);
             }));
     };
     explain(kExplainDoubleX, kTopRowY, false, "explain_double");
@@ -247,6 +256,9 @@ void DailyPanel::layoutBase() {
     track->setName("track");
     bar = engine::LoadingBar::create(img("huoli_bar"), 1);
     bar->setName("bar");
+    // Stretched to the track: a bar image of any width spans the 817 the steps are placed on.
+    bar->setScale9Enabled(true);
+    bar->setContentSize({kBarWidth, kBarHeight});
     bar->setAnchorPoint(0, 0.5);
     bar->setPosition(0, 0);
     track->addChild(bar);
@@ -281,16 +293,14 @@ void DailyPanel::updateClock() {
     if (clockLabel) clockLabel->setString(fmtClock(DailyCtrl::serverClock()));
 }
 
-void DailyPanel::showExplain(const engine::NodePtr& anchor, bool vitality) {
-    const engine::Size s = anchor->getContentSize();
-    const engine::Vec2 centre = anchor->convertToWorldSpace({s.width / 2, s.height / 2});
+void DailyPanel::showExplain(const engine::Vec2& at, bool vitality) {
     auto& tips = common::CommonTipsManager::getInstance();
     if (vitality) {
         tips.showCommonTipsII(
             "1.当前活力最多达到活力上限的2倍\n2.每天24点时，如果当前活力超过了活力上限，超过部分"
             "会清零\n3.活力可在生产技能使用\n4.当日完成所有活力可获得<div "
             "fontcolor=#00ff00>4次</div>掷骰子机会",
-            centre, 20, 5);
+            at, 20, 5);
         return;
     }
     const std::string c212 = common::tranformC3bTostr(212);
@@ -305,7 +315,7 @@ void DailyPanel::showExplain(const engine::NodePtr& anchor, bool vitality) {
                               "并获得双倍的经验和铜钱奖励；\n6.每天最多可领取50点双倍点数，每周最"
                               "多280点双倍点数；\n7.已领取的双倍点数可以冻结，不扣除任何点数；\n8."
                               "野外挂机有高几率遇到伙伴宝宝",
-                          centre, 20, 8);
+                          at, 20, 8);
 }
 
 // ---- events

@@ -102,7 +102,7 @@ class DailyPanel : public common::CommonBackground,
     void onListsArrived();
     void fillCell(size_t index, uint64_t serial);
     void updateClock();
-    void showExplain(const engine::NodePtr& anchor, bool vitality);
+    void showExplain(const engine::Vec2& at, bool vitality);
 
     DailyCtrl& ctrl;
     DailyData* model = nullptr;

@@ -55,6 +55,8 @@ constexpr double kColumnHeight = 550;
 constexpr double kTabSpace = 12;
 constexpr double kTabTitleSize = 20;
 constexpr double kFallbackTabHeight = 92;
+constexpr int64_t kTabShadowColour = 305;
+const engine::Size kTabShadowOffset{1, -1};
 constexpr double kRightTabSpace = 5;
 constexpr double kRightTitleSize = 18;
 constexpr double kRightLabelWidth = 25;
@@ -278,6 +280,9 @@ void DailySignView::openTabByLev() {
     for (const auto& tab : tab_bar->getBtnTabel()) {
         tab->setTxtIconOffset(-47, 0);
         tab->setTitleOffset(15, 0);
+        if (auto* label = tab->getLabel())
+            label->enableShadow(config::ConfigColor::labelColor(kTabShadowColour),
+                                kTabShadowOffset);
     }
     for (const TabRow* row : tab_table)
         if (row->prio) tab_bar->setCircleByName(Value(row->name), true);

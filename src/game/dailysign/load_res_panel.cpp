@@ -83,9 +83,11 @@ void LoadResPanel::build(const engine::NodePtr& parent) {
     auto frame =
         common::createScale9Sprite(common::PathTool::getCommonRes("progress_bg"), kWidth / 2, 280);
     frame->setContentSize({491, 28});
+    frame->setName("progress_frame");
     root_->addChild(frame);
     progBarBg = frame;
     loadingBar = engine::LoadingBar::create(common::PathTool::getCommonRes("progress_bar"), 0);
+    loadingBar->setScale9Enabled(true);
     loadingBar->setContentSize({kBarWidth, kBarHeight});
     loadingBar->setPosition(kWidth / 2, 280);
     loadingBar->setVisible(false);

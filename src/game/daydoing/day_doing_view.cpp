@@ -56,6 +56,8 @@ constexpr double kRewardY = 15;
 using daydoing_view::kRewardScale;
 constexpr double kBarWidth = 265;
 constexpr double kBarHeight = 21;
+constexpr double kHighlightWidth = 328;
+constexpr double kHighlightHeight = 74;
 constexpr const char* kGuideEffect = "E60502";
 constexpr const char* kGlowEffect = "E60521";
 constexpr double kGlowScale = 0.68;
@@ -212,11 +214,15 @@ void DayDoingView::build() {
     levCur = label(r, 20, 302, 30, 110, "Lv.00", "lev_cur");
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("green1"), 0);
     bar->setName("bar");
+    bar->setScale9Enabled(true);
     bar->setContentSize({kBarWidth, kBarHeight});
     bar->setAnchorPoint({0, 0.5});
     bar->setPosition({100, 110});
-    common::createImage(r, common::PathTool::getCommonRes("guild_bar_bg"), 100 + kBarWidth / 2,
-                        110);
+    auto barBg = common::createImage(r, common::PathTool::getCommonRes("guild_bar_bg"),
+                                     100 + kBarWidth / 2, 110);
+    barBg->setName("bar_bg");
+    barBg->setScale9Enabled(true);
+    barBg->setContentSize({kBarWidth, kBarHeight});
     r->addChild(bar);
     barText = label(r, 16, 1, 100 + kBarWidth / 2, 110, "0/99", "bar_text", {0.5, 0.5});
     levNext = label(r, 20, 302, 380, 110, "Lv.00", "lev_next");
@@ -251,7 +257,8 @@ void DayDoingView::build() {
     scroll->setName("task_list");
     highlight = common::createImage(scroll, img("current"), kRowX, 0, {0, 0}, false, 10);
     highlight->setName("current");
-    highlight->setContentSize({328, 74});
+    highlight->setScale9Enabled(true);
+    highlight->setContentSize({kHighlightWidth, kHighlightHeight});
     highlight->setVisible(false);
 
     find_btn = common::CustomButton::New(r, common::PathTool::getBtnRes("btn1"));

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "base/feature_links.h"
 #include "common/automate_num_item.h"
+#include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/item_buttons.h"
+#include "common/path_tool.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
@@ -365,6 +371,8 @@ TEST_F(DailyWindowTest, VitalityTrackAndClaims) {
     auto* bar = dynamic_cast<engine::LoadingBar*>(track->getChildByName("bar").get());
     ASSERT_NE(bar, nullptr);
     EXPECT_DOUBLE_EQ(bar->getPercent(), 15.0 / 80 * 100);
+    // The bar is 817 wide, the length the marker and the steps are placed along.
+    EXPECT_EQ(bar->getContentSize().width, 817);
     ASSERT_EQ(panel().steps().size(), 2u);
     EXPECT_DOUBLE_EQ(panel().steps()[0]->getRoot()->getPosition().x, 20.0 / 80 * 817 - 22);
     EXPECT_DOUBLE_EQ(panel().steps()[1]->getRoot()->getPosition().x, 817 - 40);
@@ -497,6 +505,50 @@ TEST_F(DailyWindowTest, DoublePointsRowAndButtons) {
     frame();
     frame();
     EXPECT_FALSE(ctrl().isOpenView());
+}
+
+// The "!" of the double points explains at its centre, that of the vitality where the finger
+// lands.
+TEST_F(DailyWindowTest, ExplanationsStandAtTheButtonOrTheTouch) {
+    // A 40 x 20 "explain" image, so the buttons have a face to touch: a PNG header is all the
+    // engine reads.
+    const std::filesystem::path image =
+        writableDir() / common::PathTool::imagePath("common", "explain", false);
+    std::filesystem::create_directories(image.parent_path());
+    {
+        std::ofstream png(image, std::ios::binary);
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0, 0,
+                                        13,   'I', 'H', 'D', 'R',  0,    0,    0,    40, 0, 0,
+                                        0,    20,  8,   6,   0,    0,    0,    0,    0,  0, 0};
+        png.write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    open();
+    const auto content = panel().getPanelContainer()->getChildByName("daily_content");
+    // The tip's corner after a touch 12 left, then 12 right of the button's centre.
+    const auto corners = [&](const char* name) {
+        const engine::NodePtr holder = content->getChildByName(name);
+        EXPECT_NE(holder, nullptr) << name;
+        std::vector<engine::Vec2> out;
+        if (!holder || holder->getChildren().empty()) return out;
+        const engine::Node& face = *holder->getChildren().front();
+        EXPECT_EQ(face.getContentSize().width, 40) << name;
+        const double cy = face.getContentSize().height / 2;
+        for (const double x : {8.0, 32.0}) {
+            engine::EventDispatcher::getInstance().tap(face.convertToWorldSpace({x, cy}));
+            const auto& tips = common::CommonTipsManager::getInstance().tipsList();
+            const auto* box =
+                tips.empty() ? nullptr : dynamic_cast<common::CommonTipsII*>(tips.back().get());
+            EXPECT_NE(box, nullptr) << name;
+            if (box) out.push_back(box->root_wnd->getPosition());
+        }
+        return out;
+    };
+    const auto dbl = corners("explain_double");
+    ASSERT_EQ(dbl.size(), 2u);
+    EXPECT_EQ(dbl[0].x, dbl[1].x) << "at the button's centre wherever it is touched";
+    const auto huoli = corners("explain_huoli");
+    ASSERT_EQ(huoli.size(), 2u);
+    EXPECT_NE(huoli[0].x, huoli[1].x) << "at the touch";
 }
 
 TEST_F(DailyWindowTest, ClosingDropsTheTimerAndTheFillingAndKeepsTheTip) {

@@ -12,6 +12,7 @@
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/daily/daily_ctrl.h"
@@ -186,6 +187,13 @@ TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
     EXPECT_EQ(shownRows()[1]->getStatus(), 1);
     const std::string tree = engine::dumpScreenTree(*shownRows()[0]);
     EXPECT_NE(tree.find("\"gainFlag\""), std::string::npos) << tree;
+    // Each row's progress text is green.
+    for (const GoalScrollUnit* row : shownRows()) {
+        const auto* prog =
+            dynamic_cast<const engine::Label*>(row->findDescendantByName("lblProg").get());
+        ASSERT_NE(prog, nullptr);
+        EXPECT_EQ(prog->getTextColor(), (engine::Color4B{0, 255, 0, 255})) << prog->getString();
+    }
 }
 
 TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {
@@ -205,6 +213,13 @@ TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {
     open(3, {}, {}, {}, "[]",
          R"(, "target_num": 20, "target_reward_list": [{"target_id": 1}], "target_num2": 50)");
     ASSERT_EQ(sub().shownTargets(), 3u);
+    // The bar and its ground are 221 wide, the length the targets stand along.
+    for (const char* name : {"bar", "bar_bg"}) {
+        const auto n = sub().findDescendantByName(name);
+        ASSERT_NE(n, nullptr) << name;
+        EXPECT_EQ(n->getContentSize().width, GoalSubPanel::kBarWidth) << name;
+        EXPECT_EQ(n->getContentSize().width, 221) << name;
+    }
     EXPECT_DOUBLE_EQ(
         sub().targetIcons()[1].icon->getPositionX() - sub().targetIcons()[0].icon->getPositionX(),
         GoalSubPanel::kBarWidth * 0.25);

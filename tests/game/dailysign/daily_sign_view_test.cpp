@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
+#include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
@@ -56,6 +58,26 @@ TEST_F(DailySignViewTest, ColumnFollowsLevelAndStateSortedBySort) {
     EXPECT_EQ(window().selectedTab(), "online_gift");
     play(R"([{"expect": 16903}])");  // the online tab asks for its rewards
     EXPECT_EQ(rightTabs(), (Names{"award", "task", "rich_man"}));
+}
+
+// Each left tab: its word image 47 left and its label 15 right, the label with a shadow in
+// palette colour 305 one pixel right and down.
+TEST_F(DailySignViewTest, LeftTabLabelsCarryTheirShadow) {
+    loginWelfare(30);
+    sign().openView();
+    frame();
+    ASSERT_TRUE(window().isOpen());
+    const auto& tabs = window().leftBar()->getBtnTabel();
+    ASSERT_FALSE(tabs.empty());
+    const engine::Color4B shadow = config::ConfigColor::labelColor(305);
+    for (const auto& tab : tabs) {
+        const engine::Label* label = tab->getLabel();
+        ASSERT_NE(label, nullptr) << tab->getName().toText();
+        EXPECT_TRUE(label->isShadowEnabled()) << tab->getName().toText();
+        EXPECT_EQ(label->getShadowColor(), shadow) << tab->getName().toText();
+        EXPECT_EQ(label->getShadowOffset().width, 1);
+        EXPECT_EQ(label->getShadowOffset().height, -1);
+    }
 }
 
 TEST_F(DailySignViewTest, TheWindowGoesWithADirectorReset) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/label_sizing.h"
@@ -156,6 +157,20 @@ struct BarCase {
     std::optional<double> bar;
     const char* label;
 };
+
+// The progress bar "progress_bar" is 482 x 18 inside its 491 x 28 frame "progress_bg".
+TEST_F(LoadResPanelTest, TheProgressBarSitsInItsFrame) {
+    loginWelfare(45);
+    ngr().setRequireResNew(true);
+    openTab();
+    for (const auto& [name, w, h] : std::vector<std::tuple<std::string, double, double>>{
+             {"loading_bar", 482, 18}, {"progress_frame", 491, 28}}) {
+        const engine::NodePtr n = page()->rootWnd()->getChildByName(name);
+        ASSERT_NE(n, nullptr) << name;
+        EXPECT_EQ(n->getContentSize().width, w) << name;
+        EXPECT_EQ(n->getContentSize().height, h) << name;
+    }
+}
 
 TEST_F(LoadResPanelTest, BarShowsASliverAndTheLabelTheTruePercent) {
     loginWelfare(45);

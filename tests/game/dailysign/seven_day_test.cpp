@@ -101,6 +101,21 @@ TEST_F(SevenDayTest, PageSelectsTheFirstUnclaimedReachedDay) {
     EXPECT_EQ(page()->scroll()->getInnerContainerSize().width, 1103);
 }
 
+// The selection frame "cell_select2" reaches 10 beyond the 137 x 202 cell on every side.
+TEST_F(SevenDayTest, TheSelectionFrameStandsTenOutsideTheCell) {
+    loginWelfare(30);
+    days(3, {1, 2});
+    openTab();
+    const auto& cells = page()->dayList();
+    for (const int64_t day : {3, 4}) {
+        const engine::NodePtr frame = cells.at(day)->getRoot()->getChildByName("select");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getContentSize().width, 157);
+        EXPECT_EQ(frame->getContentSize().height, 222);
+        EXPECT_EQ(frame->isVisible(), day == 3);
+    }
+}
+
 TEST_F(SevenDayTest, AllReachedClaimedSelectsTheNextDayAndClaimsIt) {
     loginWelfare(30);
     days(3, {1, 2, 3});

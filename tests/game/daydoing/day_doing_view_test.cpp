@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
@@ -78,6 +82,14 @@ TEST_F(DayDoingViewTest, OpeningAsksStateAndFindBackAndStopsTheIconDot) {
     EXPECT_EQ(text("lev_cur"), "Lv.00");
     EXPECT_EQ(text("bar_text"), "0/99");
     EXPECT_EQ(text("chest_hint"), "每日必做50级后解封");
+    // The level bar "green1" on "guild_bar_bg", both 265 x 21, and the row highlight 328 x 74.
+    for (const auto& [name, w, h] : std::vector<std::tuple<std::string, double, double>>{
+             {"bar", 265, 21}, {"bar_bg", 265, 21}, {"current", 328, 74}}) {
+        const auto n = node(name);
+        ASSERT_NE(n, nullptr) << name;
+        EXPECT_EQ(n->getContentSize().width, w) << name;
+        EXPECT_EQ(n->getContentSize().height, h) << name;
+    }
     open();
     EXPECT_EQ(sent(14103), 2u) << "open again: both asked again";
     const auto icon = game::ActivityCtrl::getInstance().getActivityItem("daydoing");

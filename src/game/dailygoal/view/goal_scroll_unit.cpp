@@ -45,6 +45,8 @@ constexpr double kDescX = 20;
 constexpr double kDescY = 118;
 constexpr double kDescWidth = 585;
 constexpr double kProgGap = 10;
+// Green.
+constexpr int64_t kProgColour = 310;
 constexpr double kAwardX = 20;
 constexpr double kAwardY = 14;
 constexpr double kAwardStep = 80;
@@ -110,8 +112,8 @@ void GoalScrollUnit::build() {
     lblDesc = common::createRichLabel(22, 302, {0, 1}, {kDescX, kDescY}, 0, 0, kDescWidth);
     lblDesc->setName("lblDesc");
     addChild(lblDesc);
-    lblProg = common::createLabel(22, config::ConfigColor::labelColor(304), {}, kDescX, kDescY, "",
-                                  self, 2, {0, 1});
+    lblProg = common::createLabel(22, config::ConfigColor::labelColor(kProgColour), {}, kDescX,
+                                  kDescY, "", self, 2, {0, 1});
     lblProg->setName("lblProg");
 
     pickBtn = button(self, "pickBtn", "btn_2");

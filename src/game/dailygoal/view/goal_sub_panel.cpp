@@ -125,11 +125,13 @@ void GoalSubPanel::build() {
     common::createLabel(20, config::ConfigColor::labelColor(302), {}, 0, kBarY, "目标", strip, 2,
                         {0, 0.5});
     auto barBg = common::createImage(strip, goalRes("bar_bg"), kBarX, kBarY, {0, 0.5});
+    barBg->setName("bar_bg");
     barBg->setScale9Enabled(true);
     barBg->setContentSize({kBarWidth, 16});
     bar = engine::LoadingBar::create(goalRes("bar"), 0);
     bar->setAnchorPoint({0, 0.5});
     bar->setPosition(kBarX, kBarY);
+    bar->setScale9Enabled(true);
     bar->setContentSize({kBarWidth, 16});
     bar->setName("bar");
     bar->setVisible(false);
