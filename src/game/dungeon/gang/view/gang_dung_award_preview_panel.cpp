@@ -11,11 +11,18 @@
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_award_preview_unit.h"
+#include "game/dungeon/gang/view/gang_dung_frame.h"
 
 namespace game {
 
 using common::PathTool;
 using engine::Value;
+
+namespace {
+
+constexpr double kAwardLightHeight = 16;
+
+}  // namespace
 
 // ---- award preview
 
@@ -44,7 +51,7 @@ void GangDungAwardPreviewPanel::createRootWnd() {
     auto panel = dungeon_ui::createCentrePanel(root, kWidth, kHeight, "panel");
     panel->setPositionY(panel->getPositionY() + 20);  // slightly above the middle
     root_panel = panel;
-    common::createImage(panel, PathTool::getCommonRes("bg_3"), 0, kHeight, {0, 1});
+    gang_view::dressPanel(panel, kAwardLightHeight);
     common::createImage(panel, PathTool::getTxtRes("award_show"), 30, kHeight - 10, {0, 1});
     for (const double y : {kHeight - 60, 40.0})
         common::createImage(panel, PathTool::getCommonRes("line1"), kWidth / 2, y)
