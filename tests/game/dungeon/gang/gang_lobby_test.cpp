@@ -9,6 +9,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "config/guild_dungeon_tables.h"
+#include "engine/core/director.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/text_atlas.h"
@@ -171,6 +172,36 @@ TEST_F(GangLobbyTest, TheTimeSettingsDrawTheirOwnFrame) {
         ASSERT_TRUE(standard);
         EXPECT_FALSE(standard->isVisible());
     }
+}
+
+// The lobby windows' pictures stretch to the sizes they are given: the award preview's
+// separators (555 by 2), the score shop's background (1053 by 576), the week box's background
+// and lines, and a rank row's stripe and highlight over the whole row.
+TEST_F(GangLobbyTest, TheLobbyPicturesStretchToTheirSizes) {
+    const auto sizeOf = [](const std::string& name) {
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        const auto node = scene ? scene->findDescendantByName(name) : nullptr;
+        return node ? node->getContentSize() : engine::Size{-1, -1};
+    };
+    gang.openAwardPanel(true, GangDungCtrl::awardGroup());
+    for (const char* line : {"line_top", "line_bottom"})
+        EXPECT_EQ(sizeOf(line), (engine::Size{555, 2})) << line;
+    gang.openAwardPanel(false);
+    run(0.1);
+    recordLink("ShopExchangeView.New", Value(1));
+    gang.openScoreShopPanel(true);
+    EXPECT_EQ(sizeOf("shop_bg"), (engine::Size{1053, 576}));
+    gang.openScoreShopPanel(false);
+    run(0.1);
+    gang.showWeekTips({200, 300});
+    EXPECT_EQ(sizeOf("box_bg"), (engine::Size{354, 366}));
+    for (const char* line : {"line_top", "line_bottom"})
+        EXPECT_EQ(sizeOf(line), (engine::Size{334, 2})) << line;
+    auto row = game::GangDungRankUnit::create();
+    const auto stripe = row->findDescendantByName("stripe");
+    ASSERT_TRUE(stripe);
+    EXPECT_EQ(stripe->getContentSize(),
+              (engine::Size{game::GangDungRankUnit::kWidth, game::GangDungRankUnit::kHeight}));
 }
 
 // Inside the difficulty window: the content background and its band at their sizes, the
