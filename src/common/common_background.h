@@ -110,6 +110,13 @@ class CommonBackground : public base::BaseView {
     const std::shared_ptr<engine::Layout>& getRootPanel() const { return root_panel; }
     const std::shared_ptr<CustomButton>& getCloseBtn() const { return close_btn; }
     const std::shared_ptr<engine::ImageView>& getModuleTitle() const { return module_title; }
+    // The standard frame's pictures (the panel background and the two light strips), for a
+    // window that draws its own frame in their place.
+    const std::shared_ptr<engine::Scale9Sprite>& getCenterBg() const { return center_bg; }
+    const std::shared_ptr<engine::Scale9Sprite>& getTopLightBg() const { return top_light_bg; }
+    const std::shared_ptr<engine::Scale9Sprite>& getBottomLightBg() const {
+        return bottom_light_bg;
+    }
     // The name of the selected tab of `tabBar` (the entry's name, else its index); nil
     // without a tab bar or a selection.
     engine::Value getCurTabbarName() const;

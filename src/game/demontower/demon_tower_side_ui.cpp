@@ -1,6 +1,8 @@
 #include "game/demontower/demon_tower_side_ui.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -39,6 +41,9 @@ namespace {
 constexpr double kBarY = 192;
 constexpr double kDropStep = 78;
 constexpr double kRowGap = 5;
+constexpr double kStripHeight = 36;
+// Under the title, between the description and the rewards, above the patrol button.
+constexpr double kLineYs[] = {DemonTowerSideUI::kHeight - 110, 195, 78};
 
 bool leadsATeam() {
     const TeamCtrl& team = TeamCtrl::getInstance();
@@ -85,8 +90,21 @@ void DemonTowerSideUI::initView() {
                                   (kHeight - 50) / 2);
     bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kHeight - 50});
+    auto strip = common::createImage(info_panel, PathTool::getBgRes("trial_name_bg"), kWidth / 2,
+                                     kHeight - 90);
+    strip->setName("title_strip");
+    strip->setScale9Enabled(true);
+    strip->setContentSize({kWidth - 20, kStripHeight});
     title_label = common::createLabel2(22, 302, {}, 20, kHeight - 90, std::string(), info_panel);
     title_label->setName("title_label");
+    // The separators between the floor's sections.
+    for (size_t i = 0; i < std::size(kLineYs); ++i) {
+        auto line = common::createImage(info_panel, PathTool::getCommonRes("line1"), kWidth / 2,
+                                        kLineYs[i]);
+        line->setName("line_" + std::to_string(i + 1));
+        line->setScale9Enabled(true);
+        line->setContentSize({kWidth - 20, 2});
+    }
     common::createLabel2(20, 302, {}, 10, kHeight - 125, std::string("通关条件："), info_panel);
     boss_label = common::createLabel2(20, 311, {}, 110, kHeight - 125, std::string(), info_panel);
     boss_label->setName("boss_label");

@@ -178,7 +178,7 @@ void DemonTowerView::createTabBar() {
     auto help = common::CustomButton::New(content, PathTool::getCommonRes("tanhao"));
     help->setPosition(320, size.height - 36);
     help->getRoot()->setName("help_btn");
-    help->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
+    help->addTouchEventListener([](engine::Button* sender, common::CustomButton::TouchType t) {
         auto& tips = common::CommonTipsManager::getInstance();
         if (t == common::CustomButton::TouchType::BEGAN) {
             std::string text;
@@ -186,7 +186,9 @@ void DemonTowerView::createTabBar() {
                 if (!text.empty()) text += "\n";
                 text += l;
             }
-            tips.showCommonTipsII(text, {320, 400}, 20, 5);
+            // At the touch point.
+            const engine::Vec2 at = sender ? sender->getTouchBeganPosition() : engine::Vec2{};
+            tips.showCommonTipsII(text, at, 20, 5);
         } else if (t != common::CustomButton::TouchType::MOVED) {
             tips.hideTips();
         }
@@ -627,7 +629,7 @@ void DemonTowerView::autoTeamBtnHandle() {
     const std::weak_ptr<DemonTowerView> weak = weak_from_this();
     const auto [low, high] = levelRange();
     const int64_t bid = getCurDungBid();
-    common::CommonAlert::showLeftApply(
+    const auto alert = common::CommonAlert::showLeftApply(
         "请选择自动匹配方式", std::string("创建队伍"),
         [low = low, high = high, bid](common::CommonAlert&) {
             if (inTeam()) return;
@@ -671,6 +673,13 @@ void DemonTowerView::autoTeamBtnHandle() {
                 common::message(std::string("创建队伍成功，正在为你匹配队员，请稍后"));
             });
         });
+    // Both ways are main choices: the left one is drawn as a main button too.
+    if (alert && alert->cancel_btn) {
+        const engine::Size size = alert->cancel_btn->getSize();
+        alert->cancel_btn->setBtnStateImg(PathTool::getBtnRes("btn1"), std::string());
+        alert->cancel_btn->setSize(size);
+        alert->cancel_btn->setBtnLableColor(config::ConfigColor::labelColor(304));
+    }
 }
 
 int64_t DemonTowerView::getCurDungBid() const {

@@ -8,12 +8,14 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/screen_dump.h"
 #include "game/demontower/demon_tower_events.h"
 #include "game/demontower/demon_tower_side_ui.h"
 #include "game/demontower/demon_tower_view.h"
 #include "game/demontower/tower_fixture.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/game_events.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -54,6 +56,25 @@ TEST_F(TowerSideTest, ARecordDrawsTheFloorTheBossAndItsRewards) {
     EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀1/1）") << "no boss keeps it";
     EXPECT_TRUE(side().drop_list.empty()) << "no floor record, no rewards";
     EXPECT_EQ(side().title_label->getString(), "镇妖塔-第12层");
+}
+
+// The info panel: the trial picture under it, the floor title on its strip and three separator
+// lines between the sections.
+TEST_F(TowerSideTest, TheInfoPanelHasItsTitleStripAndThreeSeparators) {
+    const auto res = writableDir() / "resource";
+    testing_support::writePng(res / "bg" / "trial_bg.png");
+    testing_support::writePng(res / "bg" / "trial_name_bg.png");
+    testing_support::writePng(res / "common" / "line1.png");
+    record(0, 1);
+    const std::string tree = engine::dumpScreenTree(side());
+    const auto line = [&tree](const std::string& name) {
+        const size_t at = tree.find("\"" + name + "\"");
+        return at == std::string::npos ? std::string() : tree.substr(at, tree.find('\n', at) - at);
+    };
+    EXPECT_NE(tree.find("trial_bg"), std::string::npos);
+    EXPECT_NE(line("title_strip").find("trial_name_bg"), std::string::npos) << line("title_strip");
+    for (const char* sep : {"line_1", "line_2", "line_3"})
+        EXPECT_NE(line(sep).find("line1"), std::string::npos) << sep << ": " << line(sep);
 }
 
 TEST_F(TowerSideTest, OnlyAWonFightRedraws) {

@@ -3,19 +3,29 @@
 // clear replay.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "common/common_alert.h"
+#include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/tab_select_bar.h"
+#include "config/config_color.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "game/demontower/demon_tower_ctrl.h"
 #include "game/demontower/demon_tower_events.h"
 #include "game/demontower/demon_tower_level.h"
 #include "game/demontower/demon_tower_view.h"
 #include "game/demontower/tower_fixture.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -186,6 +196,80 @@ TEST_F(TowerViewTest, MatchingLooksForOrMakesATeamForTheTower) {
     EXPECT_EQ(lastToast(), "创建队伍成功，正在为你匹配队员，请稍后");
     play(R"([{"send": 13201, "fields": {"tips": 1, "msg": ""}}, {"wait": 0.1}])");
     EXPECT_EQ(sent(13223), 1u) << "the wait went with its answer";
+}
+
+// The matching question offers two main choices: both buttons are main buttons with brown
+// text, where the entry question keeps its left choice a second button with white text.
+TEST_F(TowerViewTest, TheMatchingQuestionDrawsBothWaysAsMainButtons) {
+    for (const char* image : {"btn1", "btn2"})
+        testing_support::writePng(writableDir() / "resource" / "btn" /
+                                  (std::string(image) + ".png"));
+    // The label `text` in the newest question.
+    const auto labelOf = [](const std::string& text) -> std::shared_ptr<engine::Label> {
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        const auto layer = scene ? scene->findDescendantByName("msg_layer") : nullptr;
+        if (!layer || layer->getChildren().empty()) return nullptr;
+        std::shared_ptr<engine::Label> out;
+        const std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+            const auto label = std::dynamic_pointer_cast<engine::Label>(n);
+            if (label && label->getString() == text) out = label;
+            for (const auto& child : n->getChildren())
+                walk(child);
+        };
+        walk(layer->getChildren().back());
+        return out;
+    };
+    // The picture and the text colour of that label's button.
+    const auto buttonOf = [&labelOf](const std::string& text) {
+        std::pair<std::string, engine::Color4B> out;
+        const auto label = labelOf(text);
+        if (!label || !label->getParent()) return out;
+        for (const auto& sibling : label->getParent()->getChildren())
+            if (const auto btn = std::dynamic_pointer_cast<engine::Button>(sibling))
+                out = {btn->getNormalFile(), label->getTextColor()};
+        return out;
+    };
+    const engine::Color4B brown = config::ConfigColor::labelColor(304);
+    const engine::Color4B white = config::ConfigColor::labelColor(302);
+    tower.openView();
+    tap(view().enter_btn->getRoot());
+    const auto solo = buttonOf("单人进入");
+    const auto match = buttonOf("自动匹配");
+    EXPECT_NE(solo.first.find("btn1"), std::string::npos) << solo.first;
+    EXPECT_EQ(solo.second, brown);
+    EXPECT_NE(match.first.find("btn2"), std::string::npos) << match.first;
+    EXPECT_EQ(match.second, white);
+    tap(labelOf("自动匹配").get());
+    ASSERT_TRUE(labelOf("创建队伍")) << "the entry question's left choice asks the way";
+    for (const char* way : {"创建队伍", "匹配队伍"}) {
+        const auto b = buttonOf(way);
+        EXPECT_NE(b.first.find("btn1"), std::string::npos) << way << ": " << b.first;
+        EXPECT_EQ(b.second, brown) << way;
+    }
+}
+
+// The help tips stand beside the touch that holds the help button, and go with its release.
+TEST_F(TowerViewTest, TheHelpTipsStandBesideTheTouchWhileItHolds) {
+    tower.openView();
+    const auto help = find("help_btn");
+    ASSERT_TRUE(help);
+    const engine::Size size = help->getContentSize();
+    const engine::Vec2 point = help->convertToWorldSpace({size.width / 2, size.height / 2});
+    auto& dispatcher = engine::EventDispatcher::getInstance();
+    dispatcher.touchBegan(1, point);
+    auto& tips = common::CommonTipsManager::getInstance();
+    ASSERT_FALSE(tips.tipsList().empty());
+    const auto box = std::dynamic_pointer_cast<common::CommonTipsII>(tips.tipsList().back());
+    ASSERT_TRUE(box && box->root_wnd);
+    ASSERT_TRUE(box->tips_label);
+    EXPECT_NE(box->tips_label->getString().find("4.每层BOSS每天只有前2次挑战可获得炼神石"),
+              std::string::npos);
+    const engine::Vec2 beside =
+        common::CommonTipsManager::tipsPosition(point, box->getContentSize());
+    EXPECT_DOUBLE_EQ(box->root_wnd->getPositionX(), beside.x);
+    EXPECT_DOUBLE_EQ(box->root_wnd->getPositionY(), beside.y);
+    dispatcher.touchEnded(1, point);
+    EXPECT_TRUE(tips.tipsList().empty()) << "the release closes the tips";
 }
 
 TEST_F(TowerViewTest, TheReplayNeedsAnIdThenAYes) {

@@ -13,6 +13,7 @@
 #include "common/string_format.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_form_ctrl.h"
 #include "game/hero/hero_equip_ctrl.h"
@@ -31,6 +32,7 @@ constexpr double kPowerX = 560;
 constexpr double kPowerTop = 500;
 constexpr double kPowerStep = 34;
 constexpr int64_t kSharePercent = 5;
+constexpr const char* kPowerDigits = "num3";
 
 }  // namespace
 
@@ -96,6 +98,7 @@ void EndlessFormHelpPanel::build() {
     common::keepAliveWith(root, shared_from_this());
     common::createImage(root, common::PathTool::getFormRes("form_bg_1"), 180, 300)
         ->setName("form_bg");
+    const engine::Size digits = common::getNumberSize(kPowerDigits);
     for (int i = 0; i < 3; ++i) {
         cheer_pos_list[i] = EndlessFormHelpItem::New(root, i + 1);
         cheer_pos_list[i]->getRoot()->setPosition(kHelpPos[i]);
@@ -103,8 +106,10 @@ void EndlessFormHelpPanel::build() {
         auto text = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kPowerX, y,
                                         std::string(kPowerTexts[i]), root, 2, {1, 0.5});
         text->setName(std::string("power_text_") + std::to_string(i + 1));
-        powers[i] = common::createLabel(20, config::ConfigColor::labelColor(161), {}, kPowerX, y,
-                                        "0", root, 2, {0, 0.5});
+        powers[i] = common::createTextAtlas(
+            common::PathTool::getNumberRes(kPowerDigits), static_cast<int>(digits.width),
+            static_cast<int>(digits.height), engine::Vec2{0, 0.5}, kPowerX, y, root);
+        powers[i]->setString("0");
         powers[i]->setName(std::string("power_") + std::to_string(i + 1));
     }
     common::createLabel(22, config::ConfigColor::labelColor(161), {}, 420, 150,

@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -68,7 +69,7 @@ class EndlessFormHelpPanel : public std::enable_shared_from_this<EndlessFormHelp
 
     engine::LayoutPtr root;
     std::array<std::shared_ptr<EndlessFormHelpItem>, 3> cheer_pos_list;
-    std::array<std::shared_ptr<base::SizedLabel>, 3> powers;  // tian, di, ren
+    std::array<std::shared_ptr<engine::TextAtlas>, 3> powers;  // tian, di, ren
     services::GlobalEvent::Handle help_event = 0;
 };
 

@@ -353,6 +353,22 @@ TEST_F(GangDungTest, TheSmallMapPoolsItsMarkersWalksAndReleasesItsImage) {
     EXPECT_FALSE(cache.getTextureForKey(key.empty() ? image : key));
 }
 
+// The overlays' backgrounds stretch to their parts: the side bar's panel, the skill bar's strip
+// across its four skills (110 each) and the small map's frame around its 1111 x 111 strip.
+TEST_F(GangDungTest, TheOverlayBackgroundsStretchToTheirParts) {
+    enterMap(kDungScene);
+    ASSERT_TRUE(gang.sideUi && gang.skillUI);
+    gang.openSmalMapUI(true, true);
+    ASSERT_TRUE(gang.mapUi);
+    const auto sizeOf = [](const engine::NodePtr& root, const std::string& name) {
+        const auto node = root ? root->findDescendantByName(name) : nullptr;
+        return node ? node->getContentSize() : engine::Size{-1, -1};
+    };
+    EXPECT_EQ(sizeOf(gang.sideUi, "panel_bg").width, game::GangDungSideUI::kWidth);
+    EXPECT_EQ(sizeOf(gang.skillUI, "strip").width, 4 * game::GangDungSkillBarUI::kCellStep);
+    EXPECT_EQ(sizeOf(gang.mapUi, "map_bg"), (engine::Size{1111 + 20, 111 + 40}));
+}
+
 TEST_F(GangDungTest, TheSmallMapIgnoresAMissingOrEmptySceneSize) {
     Value maps = base::Config::get("Map");
     maps[kDungScene].set("width", Value(0));

@@ -9,6 +9,10 @@
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "config/guild_dungeon_tables.h"
+#include "engine/core/director.h"
+#include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_award_preview_panel.h"
@@ -22,6 +26,7 @@
 #include "game/dungeon/gang/view/gang_setting_scroll.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -72,6 +77,15 @@ class GangLobbyTest : public dungeon_testing::DungeonUiTest {
     static T& view(const game::GangDungWindowPtr& w) {
         return *std::dynamic_pointer_cast<game::GangDungWindowOf<T>>(w)->view();
     }
+    // The pictures of the small windows' own frames, and the counter's digits.
+    void writeFramePictures() {
+        const auto res = writableDir() / "resource";
+        for (const char* image : {"bg_13", "bg_24", "bg_jianbian22"})
+            testing_support::writePng(res / "common" / (std::string(image) + ".png"));
+        for (const char* image : {"bg_jianbian_520w", "bg_jianbian10"})
+            testing_support::writePng(res / "bg" / (std::string(image) + ".png"));
+        testing_support::writePng(res / "num" / "num4.png", 370, 49);
+    }
     GangDungCtrl& gang = GangDungCtrl::self();
     GangDungModel& model = GangDungModel::getInstance();
 };
@@ -105,6 +119,111 @@ TEST_F(GangLobbyTest, TheDifficultyCellsMarkClearedAndCurrentFromTheSideRecord) 
         gang.openSelectPanel(false);
         EXPECT_FALSE(gang.selectPanel->isOpen());
     }
+}
+
+// The line of a named node in the screen dump of `root`, "" when there is none.
+std::string dumpLineOf(const engine::NodePtr& root, const std::string& name) {
+    const std::string tree = engine::dumpScreenTree(*root);
+    const size_t at = tree.find("\"" + name + "\"");
+    return at == std::string::npos ? std::string() : tree.substr(at, tree.find('\n', at) - at);
+}
+
+// The difficulty window and the award preview draw their own frame: the "bg_13" panel and the
+// light strips "bg_jianbian_520w" along the top and, mirrored, the bottom.
+TEST_F(GangLobbyTest, TheDifficultyAndAwardWindowsDrawTheirOwnFrame) {
+    writeFramePictures();
+    side(1, 0, 12);
+    gang.openSelectPanel(true);
+    gang.openAwardPanel(true, GangDungCtrl::awardGroup());
+    for (const engine::NodePtr& root :
+         {view<game::GangDungSelectPanel>(gang.selectPanel).getRootWnd(),
+          view<game::GangDungAwardPreviewPanel>(gang.awardPanel).getRootWnd()}) {
+        ASSERT_TRUE(root);
+        const std::string panel = dumpLineOf(root, "panel");
+        EXPECT_NE(panel.find("bg_13"), std::string::npos) << panel;
+        for (const char* light : {"light_top", "light_bottom"})
+            EXPECT_NE(dumpLineOf(root, light).find("bg_jianbian_520w"), std::string::npos)
+                << root->getName() << " " << light;
+        const auto bottom = root->findDescendantByName("light_bottom");
+        ASSERT_TRUE(bottom);
+        EXPECT_EQ(bottom->getScaleY(), -1) << "the bottom strip is mirrored";
+    }
+    const engine::NodePtr award =
+        view<game::GangDungAwardPreviewPanel>(gang.awardPanel).getRootWnd();
+    EXPECT_NE(dumpLineOf(award, "light_top").find("size=(560,16)"), std::string::npos)
+        << dumpLineOf(award, "light_top");
+}
+
+// The time settings draw their own frame over the panel: "bg_13" and the strips
+// "bg_jianbian10" along the top and, mirrored, the bottom, in place of the standard pictures.
+TEST_F(GangLobbyTest, TheTimeSettingsDrawTheirOwnFrame) {
+    writeFramePictures();
+    auto& v = hours({9, 9, 9, 9, 9, 9, 9});
+    const auto panel = v.getRootPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_NE(dumpLineOf(panel, "frame_bg").find("bg_13"), std::string::npos)
+        << dumpLineOf(panel, "frame_bg");
+    for (const char* light : {"light_top", "light_bottom"})
+        EXPECT_NE(dumpLineOf(panel, light).find("bg_jianbian10"), std::string::npos) << light;
+    const auto bottom = panel->getChildByName("light_bottom");
+    ASSERT_TRUE(bottom);
+    EXPECT_EQ(bottom->getScaleY(), -1) << "the bottom strip is mirrored";
+    for (const auto& standard : {v.getCenterBg(), v.getTopLightBg(), v.getBottomLightBg()}) {
+        ASSERT_TRUE(standard);
+        EXPECT_FALSE(standard->isVisible());
+    }
+}
+
+// The lobby windows' pictures stretch to the sizes they are given: the award preview's
+// separators (555 by 2), the score shop's background (1053 by 576), the week box's background
+// and lines, and a rank row's stripe and highlight over the whole row.
+TEST_F(GangLobbyTest, TheLobbyPicturesStretchToTheirSizes) {
+    const auto sizeOf = [](const std::string& name) {
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        const auto node = scene ? scene->findDescendantByName(name) : nullptr;
+        return node ? node->getContentSize() : engine::Size{-1, -1};
+    };
+    gang.openAwardPanel(true, GangDungCtrl::awardGroup());
+    for (const char* line : {"line_top", "line_bottom"})
+        EXPECT_EQ(sizeOf(line), (engine::Size{555, 2})) << line;
+    gang.openAwardPanel(false);
+    run(0.1);
+    recordLink("ShopExchangeView.New", Value(1));
+    gang.openScoreShopPanel(true);
+    EXPECT_EQ(sizeOf("shop_bg"), (engine::Size{1053, 576}));
+    gang.openScoreShopPanel(false);
+    run(0.1);
+    gang.showWeekTips({200, 300});
+    EXPECT_EQ(sizeOf("box_bg"), (engine::Size{354, 366}));
+    for (const char* line : {"line_top", "line_bottom"})
+        EXPECT_EQ(sizeOf(line), (engine::Size{334, 2})) << line;
+    auto row = game::GangDungRankUnit::create();
+    const auto stripe = row->findDescendantByName("stripe");
+    ASSERT_TRUE(stripe);
+    EXPECT_EQ(stripe->getContentSize(),
+              (engine::Size{game::GangDungRankUnit::kWidth, game::GangDungRankUnit::kHeight}));
+}
+
+// Inside the difficulty window: the content background and its band at their sizes, the
+// participant counter in the "num4" digits with the image "human" 5 after it.
+TEST_F(GangLobbyTest, TheDifficultyBandCountsInDigitsAtItsSizes) {
+    writeFramePictures();
+    side(1, 0, 12);
+    gang.openSelectPanel(true);
+    auto& panel = view<game::GangDungSelectPanel>(gang.selectPanel);
+    const engine::NodePtr root = panel.getRootWnd();
+    ASSERT_TRUE(root);
+    EXPECT_NE(dumpLineOf(root, "content_bg").find("size=(614,305)"), std::string::npos)
+        << dumpLineOf(root, "content_bg");
+    EXPECT_NE(dumpLineOf(root, "band").find("size=(580,94)"), std::string::npos)
+        << dumpLineOf(root, "band");
+    const std::string counter = dumpLineOf(root, "kill_num");
+    EXPECT_NE(counter.find("\"12\" atlas="), std::string::npos) << counter;
+    EXPECT_NE(counter.find("num4"), std::string::npos) << counter;
+    const auto human = root->findDescendantByName("human");
+    ASSERT_TRUE(human);
+    EXPECT_DOUBLE_EQ(human->getPositionX(),
+                     panel.counter()->getPositionX() + panel.counter()->getContentSize().width + 5);
 }
 
 TEST_F(GangLobbyTest, ChoosingADifficultyChecksPostClearedAndTheSameSecond) {

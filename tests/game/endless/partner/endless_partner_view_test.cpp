@@ -16,6 +16,7 @@
 #include "game/endless/partner/endless_partner_view.h"
 #include "game/endless/view/endless_main_panel.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace endless_form_testing {
 namespace {
@@ -188,6 +189,7 @@ TEST_F(EndlessPartnerViewTest, TheStripTellsTheNextLevelBelowTheCaps) {
 }
 
 TEST_F(EndlessPartnerViewTest, TheAssistPageShowsSlotsPowersAndTheTargetSlot) {
+    testing_support::writePng(writableDir() / "resource" / "num" / "num3.png", 140, 17);
     login(39);
     trial().openPartnerPanel(true, "order");
     auto page = view()->getFormPanel();
@@ -214,6 +216,15 @@ TEST_F(EndlessPartnerViewTest, TheAssistPageShowsSlotsPowersAndTheTargetSlot) {
     const std::string rules = engine::dumpScreenTree(*help.getRootWnd());
     EXPECT_NE(rules.find("55级"), std::string::npos);
     EXPECT_NE(rules.find("65级"), std::string::npos);
+    // Each slot's power follows its text in the "num3" digits.
+    for (const auto& [slot, shown] : {std::pair{1, "618"}, std::pair{2, "0"}, std::pair{3, "0"}}) {
+        const std::string name = "\"power_" + std::to_string(slot) + "\"";
+        const size_t at = rules.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::string line = rules.substr(at, rules.find('\n', at) - at);
+        EXPECT_NE(line.find(std::string("\"") + shown + "\" atlas="), std::string::npos) << line;
+        EXPECT_NE(line.find("num3"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -11,11 +11,20 @@
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_award_preview_unit.h"
+#include "game/dungeon/gang/view/gang_dung_frame.h"
 
 namespace game {
 
 using common::PathTool;
 using engine::Value;
+
+namespace {
+
+constexpr double kAwardLightHeight = 16;
+constexpr double kAwardLineWidth = 555;
+constexpr engine::Size kShopBgSize{1053, 576};
+
+}  // namespace
 
 // ---- award preview
 
@@ -44,11 +53,15 @@ void GangDungAwardPreviewPanel::createRootWnd() {
     auto panel = dungeon_ui::createCentrePanel(root, kWidth, kHeight, "panel");
     panel->setPositionY(panel->getPositionY() + 20);  // slightly above the middle
     root_panel = panel;
-    common::createImage(panel, PathTool::getCommonRes("bg_3"), 0, kHeight, {0, 1});
+    gang_view::dressPanel(panel, kAwardLightHeight);
     common::createImage(panel, PathTool::getTxtRes("award_show"), 30, kHeight - 10, {0, 1});
-    for (const double y : {kHeight - 60, 40.0})
-        common::createImage(panel, PathTool::getCommonRes("line1"), kWidth / 2, y)
-            ->setContentSize({555, 2});
+    // The separators below the title and above the bottom edge.
+    for (const double y : {kHeight - 60, 40.0}) {
+        auto line = common::createImage(panel, PathTool::getCommonRes("line1"), kWidth / 2, y);
+        line->setName(y > kHeight / 2 ? "line_top" : "line_bottom");
+        line->setScale9Enabled(true);
+        line->setContentSize({kAwardLineWidth, 2});
+    }
     auto closeBtn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));
     closeBtn->setPosition(kWidth - 10, kHeight - 10);
     closeBtn->getRoot()->setName("close_btn");
@@ -110,7 +123,8 @@ void GangDungScoreShopPanel::loadCallBack() {
     const engine::Size size = panel->getContentSize();
     auto bg = common::createImage(panel, PathTool::getBgRes("bg_1"), size.width / 2,
                                   size.height / 2 - 25);
-    bg->setContentSize({1053, 576});
+    bg->setScale9Enabled(true);
+    bg->setContentSize(kShopBgSize);
     bg->setName("shop_bg");
     // The exchange page is the shop feature's; it builds itself into the background.
     shopV = base::FeatureLinks::call("ShopExchangeView.New",

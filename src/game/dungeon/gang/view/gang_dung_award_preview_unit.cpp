@@ -95,6 +95,8 @@ void GangDungAwardPreviewUnit::selectUI(bool selected) {
     if (selected && !select) {
         select = common::createImage(shared_from_this(), common::PathTool::getCommonRes("bg_32"),
                                      kWidth / 2, kHeight / 2);
+        select->setName("select");
+        select->setScale9Enabled(true);
         select->setContentSize({kWidth, kHeight});
     }
     if (select) select->setVisible(selected);

@@ -14,9 +14,11 @@
 #include "common/toasts.h"
 #include "config/world_table_support.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
+#include "game/dungeon/gang/view/gang_dung_frame.h"
 #include "game/dungeon/gang/view/gang_dung_select_unit.h"
 
 namespace game {
@@ -30,6 +32,12 @@ constexpr double kSelectWidth = 656;
 constexpr double kSelectHeight = 418;
 constexpr double kCellStep = 121;
 constexpr double kRuleDelay = 5;
+constexpr double kContentWidth = 614;
+constexpr double kContentHeight = 305;
+constexpr double kBandWidth = 580;
+constexpr double kBandHeight = 94;
+constexpr double kSelectLightHeight = 16;
+constexpr double kHumanGap = 5;
 const engine::Color4B kBlueGrey{142, 177, 202, 255};
 
 }  // namespace
@@ -63,7 +71,7 @@ void GangDungSelectPanel::createRootWnd() {
         if (t == engine::Widget::TouchEventType::ENDED) closer();
     });
     auto panel = dungeon_ui::createCentrePanel(root, kSelectWidth, kSelectHeight, "panel");
-    common::createImage(panel, PathTool::getCommonRes("bg_3"), 0, kSelectHeight, {0, 1});
+    gang_view::dressPanel(panel, kSelectLightHeight);
     common::createImage(panel, PathTool::getTxtRes("dung_hard"), 30, kSelectHeight - 10, {0, 1});
     auto closeBtn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));
     closeBtn->setPosition(kSelectWidth - 10, kSelectHeight - 10);
@@ -73,14 +81,27 @@ void GangDungSelectPanel::createRootWnd() {
     });
     // The content background and its title band.
     const double bandY = kSelectHeight - 110;
-    common::createImage(panel, PathTool::getCommonRes("bg_24"), kSelectWidth / 2,
-                        kSelectHeight / 2 - 10);
-    common::createImage(panel, PathTool::getCommonRes("bg_jianbian22"), kSelectWidth / 2, bandY);
+    auto content = common::createImage(panel, PathTool::getCommonRes("bg_24"), kSelectWidth / 2,
+                                       kSelectHeight / 2 - 10);
+    content->setName("content_bg");
+    content->setScale9Enabled(true);
+    content->setContentSize({kContentWidth, kContentHeight});
+    auto band = common::createImage(panel, PathTool::getCommonRes("bg_jianbian22"),
+                                    kSelectWidth / 2, bandY);
+    band->setName("band");
+    band->setScale9Enabled(true);
+    band->setContentSize({kBandWidth, kBandHeight});
     common::createLabel(20, kBlueGrey, {}, 60, bandY, std::string("当前参战人数:"), panel, 2,
                         {0, 0.5});
-    killNum = common::createLabel(22, {}, {}, 200, bandY, std::string("0"), panel, 2, {0, 0.5});
+    const engine::Size glyph = common::getNumberSize("num4");
+    killNum = common::createTextAtlas(PathTool::getNumberRes("num4"), static_cast<int>(glyph.width),
+                                      static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, 200,
+                                      bandY, panel);
+    killNum->setString("0");
     killNum->setName("kill_num");
-    human = common::createImage(panel, PathTool::getTxtRes("human"), 230, bandY, {0, 0.5});
+    human = common::createImage(panel, PathTool::getTxtRes("human"),
+                                200 + killNum->getContentSize().width + kHumanGap, bandY, {0, 0.5});
+    human->setName("human");
     auto rule =
         common::createImage(panel, PathTool::getTxtRes("detail_rule"), kSelectWidth - 70, bandY);
     rule->setName("rule");
@@ -139,7 +160,7 @@ void GangDungSelectPanel::onDataUpdate() {
     lblHard->setString(config::fillDesignText("当前难度：<div fontcolor=#ffc602>%s级难度</div>",
                                               {std::to_string(side->hard_index)}));
     killNum->setString(std::to_string(side->role_num));
-    human->setPositionX(killNum->getPositionX() + killNum->getContentSize().width + 5);
+    human->setPositionX(killNum->getPositionX() + killNum->getContentSize().width + kHumanGap);
 }
 
 void GangDungSelectPanel::onSelectUnit(GangDungSelectUnit& cell) {

@@ -17,7 +17,8 @@ class RichLabel;
 }
 namespace engine {
 class ImageView;
-}
+class TextAtlas;
+}  // namespace engine
 
 namespace game {
 
@@ -46,7 +47,7 @@ class GangDungSelectPanel : public base::BaseView,
 
     GangDungSelectUnit* unit(int64_t index) const;
     const std::shared_ptr<common::RichLabel>& hardLabel() const { return lblHard; }
-    const std::shared_ptr<base::SizedLabel>& counter() const { return killNum; }
+    const std::shared_ptr<engine::TextAtlas>& counter() const { return killNum; }
 
   protected:
     void createRootWnd() override;
@@ -58,7 +59,7 @@ class GangDungSelectPanel : public base::BaseView,
     std::optional<int64_t> selectTime;
     services::GlobalEvent::Handle side_evt = 0;
     std::shared_ptr<common::RichLabel> lblHard;
-    std::shared_ptr<base::SizedLabel> killNum;
+    std::shared_ptr<engine::TextAtlas> killNum;
     std::shared_ptr<engine::ImageView> human;
 };
 

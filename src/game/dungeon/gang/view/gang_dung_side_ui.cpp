@@ -101,6 +101,8 @@ void GangDungSideUI::initView() {
     moving_->addChild(panel_);
     auto bg = common::createImage(panel_, common::PathTool::getBgRes("gang_side_bg"), kWidth / 2,
                                   kPanelHeight / 2);
+    bg->setName("panel_bg");
+    bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kPanelHeight});
     waitPart_ = engine::Node::create();
     waitPart_->setName("wait");

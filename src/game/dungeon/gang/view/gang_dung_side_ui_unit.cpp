@@ -30,6 +30,7 @@ void GangDungSideUIUnit::build() {
     const auto self = shared_from_this();
     select_ = common::createImage(self, common::PathTool::getCommonRes("select_light"), kWidth / 2,
                                   kHeight / 2);
+    select_->setScale9Enabled(true);
     select_->setContentSize({kWidth, kHeight});
     select_->setVisible(false);
     rank_ =

@@ -64,6 +64,8 @@ void GangDungSkillBarUI::initView() {
     const auto self = shared_from_this();
     auto strip = common::createImage(self, common::PathTool::getImage("battle", "zd_di1"), 0, 0);
     strip->setName("strip");
+    // Stretched across as many cells as there are skills.
+    strip->ignoreContentAdaptWithSize(false);
     strip->setContentSize({std::max(1.0, n) * kCellStep, kStripHeight});
     common::createImage(self, common::PathTool::getImage("battle", "zd_di2"),
                         -std::max(1.0, n) * kCellStep / 2, 0, {1, 0.5});

@@ -79,6 +79,8 @@ void GangDungSmallMapUI::initView() {
     const auto self = shared_from_this();
     auto bg = common::createImage(self, common::PathTool::getBgRes("gang_map_bg"), size_.width / 2,
                                   size_.height / 2);
+    bg->setName("map_bg");
+    bg->setScale9Enabled(true);
     bg->setContentSize({size_.width + 20, size_.height + 40});
     map_ = common::createImage(self, mapImage(), size_.width / 2, size_.height / 2);
     map_->setName("map");

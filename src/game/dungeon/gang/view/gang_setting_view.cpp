@@ -13,6 +13,7 @@
 #include "config/guild_dungeon_tables.h"
 #include "config/world_table_support.h"
 #include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
@@ -32,6 +33,7 @@ constexpr double kSettingHeight = 515;
 constexpr double kBgWidth = 860;
 constexpr double kBgHeight = 360;
 constexpr double kColumnStep = 122;
+constexpr double kSettingLightHeight = 40;
 
 std::string colour(int64_t index) {
     const auto c = config::ConfigColor::color4(index);
@@ -94,6 +96,34 @@ engine::Vec2 GangSettingView::tabBarPosition() const {
     const auto c = getPanelContainer();
     return c ? engine::Vec2{c->getContentSize().width, c->getContentSize().height - 20}
              : engine::Vec2{};
+}
+
+// The window's own frame in place of the standard pictures: the nine-slice "bg_13" over the
+// panel and the light strip "bg_jianbian10" along its top and, mirrored, along its bottom; the
+// corner ornament, the title, the close button and the content container stay the frame's.
+void GangSettingView::createRootWnd() {
+    common::CommonBackground::createRootWnd();
+    const auto panel = getRootPanel();
+    if (!panel) return;
+    for (const auto& standard : {getCenterBg(), getTopLightBg(), getBottomLightBg()})
+        if (standard) standard->setVisible(false);
+    const engine::Size size = panel->getContentSize();
+    auto back = common::createImage(panel, PathTool::getCommonRes("bg_13"), size.width / 2,
+                                    size.height / 2);
+    back->setName("frame_bg");
+    back->setScale9Enabled(true);
+    back->setContentSize(size);
+    back->setLocalZOrder(-2);
+    for (const bool bottom : {false, true}) {
+        auto light = common::createImage(
+            panel, PathTool::getBgRes("bg_jianbian10"), size.width / 2,
+            bottom ? kSettingLightHeight / 2 : size.height - kSettingLightHeight / 2);
+        light->setName(bottom ? "light_bottom" : "light_top");
+        light->setScale9Enabled(true);
+        light->setContentSize({size.width - 10, kSettingLightHeight});
+        light->setLocalZOrder(-1);
+        if (bottom) light->setScaleY(-1);
+    }
 }
 
 void GangSettingView::loadCallBack() {

@@ -61,6 +61,7 @@ class GangSettingView : public common::CommonBackground,
     const std::shared_ptr<common::RichLabel>& bottomLabel() const { return bottomDesc; }
 
   protected:
+    void createRootWnd() override;
     void loadCallBack() override;
     void closeCallBack() override;
 
