@@ -3,10 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "common/path_tool.h"
+#include "config/attr_tables.h"
+#include "engine/core/screen_dump.h"
 #include "engine/core/value.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_migration_panel.h"
 #include "game/beast/view/beast_star_view.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -108,6 +113,38 @@ TEST_F(BeastMigrationPanelTest, AStarredSkinShowsItsStarsBonusAndBothButtons) {
     EXPECT_TRUE(page->starView()->isOpen());
     page->openStarView(false);
     EXPECT_FALSE(page->starView());
+}
+
+// The skin's star-up window, opened by the page's star button: the star in green with the star
+// image, the power as the power image with its digits, as the seat's window shows them.
+TEST_F(BeastMigrationPanelTest, TheStarButtonOpensTheStarWindowWithTheStarImageAndPowerDigits) {
+    info(R"({"jie": 3, "face": 2, "surface_list": [{"surface_id": 101, "surface_time": 0}],
+             "surface_star": [{"surface_id": 101, "star": 1}]})");
+    for (const char* image : {"txt/zhandouli.png", "num/num2.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    model().setSelectSurface(101);  // the item tips activated it and preselected it
+    auto page = openBuilt();
+    ASSERT_EQ(selected(page), 101);
+    tapNode(findByName(page->getRoot(), "star_btn"));
+    ASSERT_TRUE(page->starView() && page->starView()->isOpen());
+    const auto window = page->starView()->getRootWnd();
+    const std::string dump = engine::dumpScreenTree(*window);
+    const auto star = findByName(window, "cur_star");
+    ASSERT_TRUE(star) << dump;
+    EXPECT_EQ(star->describe(), "<div fontcolor=#00ff00>1</div><img src='" +
+                                    common::PathTool::getEquipRes("equip_star") + "' />");
+    const auto power = findByName(window, "power_image");
+    ASSERT_TRUE(power) << dump;
+    EXPECT_NE(power->describe().find("zhandouli"), std::string::npos) << power->describe();
+    const auto digits =
+        std::dynamic_pointer_cast<engine::TextAtlas>(findByName(window, "power_value"));
+    ASSERT_TRUE(digits) << dump;
+    EXPECT_NE(digits->describe().find("num2"), std::string::npos) << digits->describe();
+    EXPECT_EQ(
+        digits->getString(),
+        std::to_string(config::attrPower(json(R"({"hp_max": 100, "atk_s": 10, "atk_p": 10})"))));
+    EXPECT_EQ(dump.find("战力"), std::string::npos) << "no plain power label";
+    page->openStarView(false);
 }
 
 TEST_F(BeastMigrationPanelTest, ATimedSkinShowsItsCountdownAndNoStar) {
