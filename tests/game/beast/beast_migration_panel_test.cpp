@@ -120,7 +120,7 @@ TEST_F(BeastMigrationPanelTest, AStarredSkinShowsItsStarsBonusAndBothButtons) {
 TEST_F(BeastMigrationPanelTest, TheStarButtonOpensTheStarWindowWithTheStarImageAndPowerDigits) {
     info(R"({"jie": 3, "face": 2, "surface_list": [{"surface_id": 101, "surface_time": 0}],
              "surface_star": [{"surface_id": 101, "star": 1}]})");
-    for (const char* image : {"txt/zhandouli.png", "num/num2.png"})
+    for (const char* image : {"txt/zhandouli.png", "num/num2.png", "equip/equip_star.png"})
         testing_support::writePng(writableDir() / "resource" / image);
     model().setSelectSurface(101);  // the item tips activated it and preselected it
     auto page = openBuilt();
@@ -133,6 +133,7 @@ TEST_F(BeastMigrationPanelTest, TheStarButtonOpensTheStarWindowWithTheStarImageA
     ASSERT_TRUE(star) << dump;
     EXPECT_EQ(star->describe(), "<div fontcolor=#00ff00>1</div><img src='" +
                                     common::PathTool::getEquipRes("equip_star") + "' />");
+    EXPECT_NE(star->describe().find("equip_star"), std::string::npos) << star->describe();
     const auto power = findByName(window, "power_image");
     ASSERT_TRUE(power) << dump;
     EXPECT_NE(power->describe().find("zhandouli"), std::string::npos) << power->describe();
