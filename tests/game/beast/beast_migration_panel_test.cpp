@@ -148,6 +148,38 @@ TEST_F(BeastMigrationPanelTest, TheStarButtonOpensTheStarWindowWithTheStarImageA
     page->openStarView(false);
 }
 
+// The page as the seat's looks page draws it: the heading between two ornament lines, an arrow
+// at each end of the list, and under a skin with a next star the bar with its arrow.
+TEST_F(BeastMigrationPanelTest, TheHeadingListAndStarBarCarryTheirImages) {
+    info(R"({"jie": 3, "face": 2, "surface_list": [{"surface_id": 101, "surface_time": 0}],
+             "surface_star": [{"surface_id": 101, "star": 1}]})");
+    for (const char* image : {"line", "arrow_left", "arrow_right", "green_up", "blue_up"})
+        testing_support::writePng(writableDir() / "resource" / "common" /
+                                  (std::string(image) + ".png"));
+    model().setSelectSurface(101);
+    auto page = openBuilt();
+    ASSERT_EQ(selected(page), 101);
+    const std::string dump = engine::dumpScreenTree(*page->getRoot());
+    size_t lines = 0;
+    for (size_t at = dump.find("common/line"); at != std::string::npos;
+         at = dump.find("common/line", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << dump;
+    EXPECT_NE(dump.find("common/arrow_left"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("common/arrow_right"), std::string::npos) << dump;
+    // Star 1's cost, 5 of item 26101, none owned: the plain fill and the blue arrow.
+    const auto bar = findByName(page->getRoot(), "star_item_bar");
+    ASSERT_TRUE(bar && bar->isVisible()) << dump;
+    EXPECT_EQ(labelText(bar, "star_text"), "0/5");
+    EXPECT_NE(findByName(bar, "star_arrow")->describe().find("blue_up"), std::string::npos)
+        << findByName(bar, "star_arrow")->describe();
+    EXPECT_EQ(bar->getContentSize(), (engine::Size{90, 28}));
+    bagPiece(900, 26101, 0, 5);
+    tapNode(findByName(page->getRoot(), "skin_cell_101"));
+    EXPECT_EQ(labelText(bar, "star_text"), "5/5");
+    EXPECT_NE(findByName(bar, "star_arrow")->describe().find("green_up"), std::string::npos);
+}
+
 TEST_F(BeastMigrationPanelTest, ATimedSkinShowsItsCountdownAndNoStar) {
     const auto now = static_cast<long long>(net.getTime());
     info(R"({"jie": 3, "face": 2, "surface_list": [{"surface_id": 102, "surface_time": )" +
