@@ -5,6 +5,7 @@
 #include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
+#include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/goods_sources.h"
 #include "common/node_factories.h"
@@ -24,6 +25,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
 
@@ -64,6 +66,16 @@ std::shared_ptr<engine::ImageView> upArrow(const engine::NodePtr& parent, double
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Layout> StarUpPanel::createRootLayer() {
+    const GlobalConstants& k = GlobalConstants::getInstance();
+    auto layer = engine::Layout::create();
+    layer->setContentSize(
+        {static_cast<double>(k.SCREEN_WIDTH), static_cast<double>(k.SCREEN_HEIGHT)});
+    layer->setTouchEnabled(true);
+    showLayoutRect(layer, 128);
+    return layer;
+}
 
 std::shared_ptr<StarUpPanel> StarUpPanel::New(const engine::NodePtr& layer,
                                               const StarUpGeometry& geometry, Hooks hooks) {

@@ -14,6 +14,7 @@ class SizedLabel;
 }
 namespace engine {
 class ImageView;
+class Layout;
 class LoadingBar;
 class SkeletonAnimation;
 class TextAtlas;
@@ -73,6 +74,9 @@ class StarUpPanel : public std::enable_shared_from_this<StarUpPanel> {
         std::function<int64_t(int64_t bid)> owned;  // the bag's count of an item
     };
 
+    // The window's root: a full-screen layer that takes every touch and dims the screen at half
+    // opacity; a touch on it does not close the window.
+    static std::shared_ptr<engine::Layout> createRootLayer();
     // Builds the panel, centred on `layer`.
     static std::shared_ptr<StarUpPanel> New(const engine::NodePtr& layer,
                                             const StarUpGeometry& geometry, Hooks hooks);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/lazy_loader.h"
-#include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -28,36 +27,38 @@ constexpr const char* kInfoField = "info_change_event";
 using beast_view::model;
 
 // Geometry of the panel (454 x 548, origin bottom left).
-common::StarUpGeometry starGeometry() {
-    common::StarUpGeometry g;
-    g.width = BeastStarView::WIDTH;
-    g.height = BeastStarView::HEIGHT;
-    g.titleAt = {BeastStarView::WIDTH / 2, 523};
-    g.closeImage = common::PathTool::getBtnRes("close1");
-    g.closeAt = {429, 523};
-    g.nameY = 478;
-    g.iconFrame = common::PathTool::getItemRes("qualitycell1");
-    g.iconAt = {80, 418};
-    g.effectZ = -1;
-    g.starAt = {140, 438};
-    g.powerAt = {170, 398};
-    g.gainArrowX = 340;
-    g.headingY = 335;
-    g.columnTop = 300;
-    g.curX = 40;
-    g.nextX = 250;
-    g.middleX = 150;
-    g.costHeadingY = 125;
-    g.maxLevelY = 70;
-    g.costY = 5;
-    g.costH = 110;
-    g.itemAt = {30, 15};
-    g.barX = 130;
-    g.barY = 40;
-    g.barW = 150;
-    g.barH = 20;
-    g.buttonAt = {370, 45};
-    return g;
+common::StarUpGeometry starGeometry(const std::string& title) {
+    using common::PathTool;
+    return {.width = BeastStarView::WIDTH,
+            .height = BeastStarView::HEIGHT,
+            .background = {},
+            .title = title,
+            .titleAt = {BeastStarView::WIDTH / 2, 523},
+            .closeImage = PathTool::getBtnRes("close1"),
+            .closeAt = {429, 523},
+            .namePlate = {},
+            .nameY = 478,
+            .iconFrame = PathTool::getItemRes("qualitycell1"),
+            .iconAt = {80, 418},
+            .effectZ = -1,
+            .starAt = {140, 438},
+            .powerAt = {170, 398},
+            .gainArrowX = 340,
+            .headingY = 335,
+            .columnTop = 300,
+            .curX = 40,
+            .nextX = 250,
+            .middleX = 150,
+            .costHeadingY = 125,
+            .maxLevelY = 70,
+            .costY = 5,
+            .costH = 110,
+            .itemAt = {30, 15},
+            .barX = 130,
+            .barY = 40,
+            .barW = 150,
+            .barH = 20,
+            .buttonAt = {370, 45}};
 }
 
 }  // namespace
@@ -80,17 +81,10 @@ BeastStarView::~BeastStarView() {
 }
 
 void BeastStarView::createRootWnd() {
-    const auto& k = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
-    layer->setContentSize(
-        {static_cast<double>(k.SCREEN_WIDTH), static_cast<double>(k.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
+    auto layer = common::StarUpPanel::createRootLayer();
     root_wnd = layer;
     common::keepAliveWith(layer, shared_from_this());
 
-    common::StarUpGeometry g = starGeometry();
-    g.title = title_assets_;
     const std::weak_ptr<BeastStarView> weak = weak_from_this();
     common::StarUpPanel::Hooks hooks;
     hooks.close = [weak] {
@@ -102,7 +96,7 @@ void BeastStarView::createRootWnd() {
     hooks.owned = [](int64_t bid) {
         return BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
     };
-    panel_ = common::StarUpPanel::New(layer, g, std::move(hooks));
+    panel_ = common::StarUpPanel::New(layer, starGeometry(title_assets_), std::move(hooks));
 }
 
 void BeastStarView::openCallback() {

@@ -1,7 +1,6 @@
 #include "game/stage/view/stage_star_view.h"
 
 #include "base/lazy_loader.h"
-#include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -20,38 +19,38 @@ using engine::Value;
 
 // Geometry of the panel (620 x 640, origin bottom left).
 common::StarUpGeometry starGeometry() {
-    common::StarUpGeometry g;
-    g.width = StageStarView::kWidth;
-    g.height = StageStarView::kHeight;
-    g.background = common::PathTool::getBgRes("bg_13");
-    g.titleAt = {24, 610};
-    g.titleAnchor = {0, 0.5};
-    g.closeImage = common::PathTool::getBtnRes("close");
-    g.closeAt = {595, 615};
-    g.namePlate = common::PathTool::getCommonRes("name_bg");
-    g.nameY = 570;
-    g.iconFrame = common::PathTool::getCommonRes("vip_icon");
-    g.iconAt = {100, 480};
-    g.effectZ = 2;
-    g.starAt = {180, 515};
-    g.powerAt = {200, 465};
-    g.gainArrowX = 420;
-    g.headingY = 410;
-    g.columnTop = 375;
-    g.curX = 60;
-    g.nextX = 360;
-    g.middleX = 230;
-    g.costHeadingY = 190;
-    g.maxLevelY = 110;
-    g.costY = 30;
-    g.costH = 130;
-    g.itemAt = {40, 30};
-    g.barX = 140;
-    g.barY = 50;
-    g.barW = 200;
-    g.barH = 20;
-    g.buttonAt = {500, 60};
-    return g;
+    using common::PathTool;
+    return {.width = StageStarView::kWidth,
+            .height = StageStarView::kHeight,
+            .background = PathTool::getBgRes("bg_13"),
+            .title = PathTool::getTxtRes("chair_star"),
+            .titleAt = {24, 610},
+            .titleAnchor = {0, 0.5},
+            .closeImage = PathTool::getBtnRes("close"),
+            .closeAt = {595, 615},
+            .namePlate = PathTool::getCommonRes("name_bg"),
+            .nameY = 570,
+            .iconFrame = PathTool::getCommonRes("vip_icon"),
+            .iconAt = {100, 480},
+            .effectZ = 2,
+            .starAt = {180, 515},
+            .powerAt = {200, 465},
+            .gainArrowX = 420,
+            .headingY = 410,
+            .columnTop = 375,
+            .curX = 60,
+            .nextX = 360,
+            .middleX = 230,
+            .costHeadingY = 190,
+            .maxLevelY = 110,
+            .costY = 30,
+            .costH = 130,
+            .itemAt = {40, 30},
+            .barX = 140,
+            .barY = 50,
+            .barW = 200,
+            .barH = 20,
+            .buttonAt = {500, 60}};
 }
 
 }  // namespace
@@ -67,21 +66,13 @@ StageStarView::~StageStarView() {
 }
 
 void StageStarView::createRootWnd() {
-    const common::GlobalConstants& k = common::GlobalConstants::getInstance();
-    layer_ = engine::Layout::create();
+    layer_ = common::StarUpPanel::createRootLayer();
     layer_->setName("star_view");
-    layer_->setContentSize(
-        {static_cast<double>(k.SCREEN_WIDTH), static_cast<double>(k.SCREEN_HEIGHT)});
-    // Takes every touch and dims the screen; a touch on it does not close the window.
-    layer_->setTouchEnabled(true);
-    common::showLayoutRect(layer_, 128);
     root_wnd = layer_;
     common::keepAliveWith(layer_, shared_from_this());
 }
 
 void StageStarView::loadCallback() {
-    common::StarUpGeometry g = starGeometry();
-    g.title = common::PathTool::getTxtRes("chair_star");
     const std::weak_ptr<StageStarView> weak = weak_from_this();
     common::StarUpPanel::Hooks hooks;
     hooks.close = [weak] {
@@ -93,7 +84,7 @@ void StageStarView::loadCallback() {
     hooks.owned = [](int64_t bid) {
         return BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
     };
-    panel_ = common::StarUpPanel::New(layer_, g, std::move(hooks));
+    panel_ = common::StarUpPanel::New(layer_, starGeometry(), std::move(hooks));
     open_actionUi = panel_->panel();
 }
 
