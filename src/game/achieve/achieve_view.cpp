@@ -39,6 +39,13 @@ constexpr double kTreeWidth = 204;
 constexpr double kTreeHeight = 545;
 constexpr double kTreeX = 8;
 constexpr double kTreeTop = kTreeHeight + 25;
+// Category bars and sub-type rows of the tree, with the space above each.
+constexpr double kCategoryWidth = 204;
+constexpr double kCategoryHeight = 56;
+constexpr double kCategorySpace = 2;
+constexpr double kSubTypeWidth = 195;
+constexpr double kSubTypeHeight = 45;
+constexpr double kSubTypeSpace = 5;
 // The editor's category buttons, which the tree replaces.
 constexpr double kEditorButtonWidth = 204;
 constexpr double kEditorButtonHeight = 56;
@@ -140,11 +147,17 @@ void AchieveView::createTreeBar() {
         Value h = Value::table();
         h.set("name", Value(tab.tab));
         h.set("label", Value(tab.name));
+        h.set("width", Value(kCategoryWidth));
+        h.set("height", Value(kCategoryHeight));
+        h.set("space_y", Value(kCategorySpace));
         Value items = Value::table();
         for (const int64_t sub : tab.subTypes) {
             Value row = Value::table();
             row.set("name", Value(sub));
             row.set("label", config::worldRow("ChengJiuType", Value(sub))["name"]);
+            row.set("width", Value(kSubTypeWidth));
+            row.set("height", Value(kSubTypeHeight));
+            row.set("space_y", Value(kSubTypeSpace));
             items.append(row);
         }
         h.set("items", items);

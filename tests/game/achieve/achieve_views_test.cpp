@@ -9,7 +9,12 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
+#include "common/tree/common_tree.h"
+#include "common/tree/common_tree_item_i.h"
+#include "common/tree/common_tree_item_ii.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/screen_dump.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_desc_tips.h"
@@ -316,6 +321,33 @@ TEST_F(AchieveViewsTest, RowAndPageNodesStandWhereTheDesignPutsThem) {
     EXPECT_EQ(scroll->getParent()->getName(), "right_panel");
     EXPECT_EQ(scroll->getContentSize(), (engine::Size{790, 484}));
     EXPECT_EQ(findOne(*page->root_wnd, "achieve_count")->getParent()->getName(), "bottom_panel");
+    AchieveCtrl::getInstance().closeView();
+}
+
+TEST_F(AchieveViewsTest, TheTreesCategoriesAndSubTypesTakeTheirOwnSizes) {
+    login(20);
+    AchieveCtrl::getInstance().openView(2);
+    auto page = AchieveCtrl::getInstance().getView()->achieveView();
+    ASSERT_TRUE(page && page->tree);
+    const auto& tree = *page->tree;
+    int categories = 0, subTypes = 0;
+    for (int i = 1; tree.getTreeItemIByIndex(i); ++i, ++categories) {
+        const common::CommonTreeItemI& header = *tree.getTreeItemIByIndex(i);
+        EXPECT_EQ(header.getButton()->getContentSize(), (engine::Size{204, 56})) << i;
+        if (!header.getSelect()) {
+            EXPECT_EQ(header.getContentSize().height, 58) << i;
+        }
+        for (int j = 1; header.getTreeItemIIByIndex(j); ++j, ++subTypes)
+            EXPECT_EQ(header.getTreeItemIIByIndex(j)->getContentSize(), (engine::Size{195, 50}))
+                << i << "." << j;
+    }
+    EXPECT_EQ(categories, 5);
+    EXPECT_GT(subTypes, 0);
+    // The open category "综合" shows its sub-types in the dump at their size.
+    const std::string dump = engine::dumpScreenTree(*tree.getRootWnd());
+    EXPECT_NE(dump.find("size=(204,56)"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("size=(280,68)"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("size=(237,63)"), std::string::npos) << dump;
     AchieveCtrl::getInstance().closeView();
 }
 

@@ -3,10 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "common/path_tool.h"
+#include "config/attr_tables.h"
+#include "engine/core/screen_dump.h"
 #include "engine/core/value.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_migration_panel.h"
 #include "game/beast/view/beast_star_view.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -108,6 +113,71 @@ TEST_F(BeastMigrationPanelTest, AStarredSkinShowsItsStarsBonusAndBothButtons) {
     EXPECT_TRUE(page->starView()->isOpen());
     page->openStarView(false);
     EXPECT_FALSE(page->starView());
+}
+
+// The skin's star-up window, opened by the page's star button: the star in green with the star
+// image, the power as the power image with its digits, as the seat's window shows them.
+TEST_F(BeastMigrationPanelTest, TheStarButtonOpensTheStarWindowWithTheStarImageAndPowerDigits) {
+    info(R"({"jie": 3, "face": 2, "surface_list": [{"surface_id": 101, "surface_time": 0}],
+             "surface_star": [{"surface_id": 101, "star": 1}]})");
+    for (const char* image : {"txt/zhandouli.png", "num/num2.png", "equip/equip_star.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    model().setSelectSurface(101);  // the item tips activated it and preselected it
+    auto page = openBuilt();
+    ASSERT_EQ(selected(page), 101);
+    tapNode(findByName(page->getRoot(), "star_btn"));
+    ASSERT_TRUE(page->starView() && page->starView()->isOpen());
+    const auto window = page->starView()->getRootWnd();
+    const std::string dump = engine::dumpScreenTree(*window);
+    const auto star = findByName(window, "cur_star");
+    ASSERT_TRUE(star) << dump;
+    EXPECT_EQ(star->describe(), "<div fontcolor=#00ff00>1</div><img src='" +
+                                    common::PathTool::getEquipRes("equip_star") + "' />");
+    EXPECT_NE(star->describe().find("equip_star"), std::string::npos) << star->describe();
+    const auto power = findByName(window, "power_image");
+    ASSERT_TRUE(power) << dump;
+    EXPECT_NE(power->describe().find("zhandouli"), std::string::npos) << power->describe();
+    const auto digits =
+        std::dynamic_pointer_cast<engine::TextAtlas>(findByName(window, "power_value"));
+    ASSERT_TRUE(digits) << dump;
+    EXPECT_NE(digits->describe().find("num2"), std::string::npos) << digits->describe();
+    EXPECT_EQ(
+        digits->getString(),
+        std::to_string(config::attrPower(json(R"({"hp_max": 100, "atk_s": 10, "atk_p": 10})"))));
+    EXPECT_EQ(dump.find("战力"), std::string::npos) << "no plain power label";
+    page->openStarView(false);
+}
+
+// The page as the seat's looks page draws it: the heading between two ornament lines, an arrow
+// at each end of the list, and under a skin with a next star the bar with its arrow.
+TEST_F(BeastMigrationPanelTest, TheHeadingListAndStarBarCarryTheirImages) {
+    info(R"({"jie": 3, "face": 2, "surface_list": [{"surface_id": 101, "surface_time": 0}],
+             "surface_star": [{"surface_id": 101, "star": 1}]})");
+    for (const char* image : {"line", "arrow_left", "arrow_right", "green_up", "blue_up"})
+        testing_support::writePng(writableDir() / "resource" / "common" /
+                                  (std::string(image) + ".png"));
+    model().setSelectSurface(101);
+    auto page = openBuilt();
+    ASSERT_EQ(selected(page), 101);
+    const std::string dump = engine::dumpScreenTree(*page->getRoot());
+    size_t lines = 0;
+    for (size_t at = dump.find("common/line"); at != std::string::npos;
+         at = dump.find("common/line", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << dump;
+    EXPECT_NE(dump.find("common/arrow_left"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("common/arrow_right"), std::string::npos) << dump;
+    // Star 1's cost, 5 of item 26101, none owned: the plain fill and the blue arrow.
+    const auto bar = findByName(page->getRoot(), "star_item_bar");
+    ASSERT_TRUE(bar && bar->isVisible()) << dump;
+    EXPECT_EQ(labelText(bar, "star_text"), "0/5");
+    EXPECT_NE(findByName(bar, "star_arrow")->describe().find("blue_up"), std::string::npos)
+        << findByName(bar, "star_arrow")->describe();
+    EXPECT_EQ(bar->getContentSize(), (engine::Size{90, 28}));
+    bagPiece(900, 26101, 0, 5);
+    tapNode(findByName(page->getRoot(), "skin_cell_101"));
+    EXPECT_EQ(labelText(bar, "star_text"), "5/5");
+    EXPECT_NE(findByName(bar, "star_arrow")->describe().find("green_up"), std::string::npos);
 }
 
 TEST_F(BeastMigrationPanelTest, ATimedSkinShowsItsCountdownAndNoStar) {

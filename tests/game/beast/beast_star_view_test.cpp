@@ -2,9 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/core/value.h"
 #include "engine/widgets/loading_bar.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_star_view.h"
 
@@ -35,7 +40,27 @@ class BeastStarViewTest : public BeastTest {
     }
     engine::NodePtr panel() const { return view->getRootWnd(); }
     std::shared_ptr<engine::LoadingBar> bar() const {
-        return std::dynamic_pointer_cast<engine::LoadingBar>(findByName(panel(), "cost_bar"));
+        return std::dynamic_pointer_cast<engine::LoadingBar>(findByName(panel(), "progress"));
+    }
+    // The star as the window writes it: green, then the star image.
+    std::string starText() const {
+        const auto rich =
+            std::dynamic_pointer_cast<common::RichLabel>(findByName(panel(), "cur_star"));
+        return rich ? rich->getString() : "<none>";
+    }
+    static std::string green(int star) {
+        return "<div fontcolor=#00ff00>" + std::to_string(star) + "</div><img src='" +
+               common::PathTool::getEquipRes("equip_star") + "' />";
+    }
+    // "name value" of each row of an attribute column, top to bottom.
+    std::vector<std::string> column(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& row : findByName(panel(), name)->getChildren()) {
+            std::string line;
+            if (row->getChildByName("name")) line = labelText(row, "name") + " ";
+            out.push_back(line + labelText(row, "value"));
+        }
+        return out;
     }
     std::shared_ptr<game::BeastStarView> view;
 };
@@ -44,12 +69,12 @@ TEST_F(BeastStarViewTest, AtStarZeroTheNextColumnShowsTheNextRowAgainstZero) {
     star(0);
     view->open();
     ASSERT_TRUE(view->isOpen());
-    EXPECT_EQ(labelText(panel(), "star_text"), "0");
-    EXPECT_EQ(labelText(panel(), "cur_hp_max"), "生  命：100");
-    EXPECT_EQ(labelText(panel(), "next_hp_max"), "50");
-    EXPECT_TRUE(findByName(panel(), "cost_area")->isVisible());
-    EXPECT_FALSE(findByName(panel(), "max_star")->isVisible());
-    EXPECT_EQ(labelText(panel(), "cost_text"), "0/4");
+    EXPECT_EQ(starText(), green(0));
+    EXPECT_EQ(column("cur_attr"), (std::vector<std::string>{"攻  击 10", "生  命 100"}));
+    EXPECT_EQ(column("next_attr"), (std::vector<std::string>{"50"}));
+    EXPECT_TRUE(findByName(panel(), "cost_layout")->isVisible());
+    EXPECT_FALSE(findByName(panel(), "max_level")->isVisible());
+    EXPECT_EQ(labelText(panel(), "itemNum"), "0/4");
     EXPECT_FALSE(bar()->isVisible());
     // Too few fragments: the tips with their sources, no request.
     view->pressStar();
@@ -70,17 +95,16 @@ TEST_F(BeastStarViewTest, AttributeNamesAreSpacedByCharactersNotBytes) {
     table("AttrKey2Str", R"({"hp_max": "éàü", "crit": "HP"})");
     star(0);
     view->open();
-    EXPECT_EQ(labelText(panel(), "cur_hp_max"), "éàü：100");
-    EXPECT_EQ(labelText(panel(), "cur_crit"), "H  P：5");
+    EXPECT_EQ(column("cur_attr"), (std::vector<std::string>{"éàü 100", "H  P 5"}));
 }
 
 TEST_F(BeastStarViewTest, AtTheHighestStarOnlyTheCurrentColumnShows) {
     star(1);
     view->open();
-    EXPECT_TRUE(findByName(panel(), "max_star")->isVisible());
-    EXPECT_FALSE(findByName(panel(), "cost_area")->isVisible());
-    EXPECT_FALSE(findByName(panel(), "next_col")->isVisible());
-    EXPECT_EQ(labelText(panel(), "cur_hp_max"), "生  命：150");
+    EXPECT_TRUE(findByName(panel(), "max_level")->isVisible());
+    EXPECT_FALSE(findByName(panel(), "cost_layout")->isVisible());
+    EXPECT_FALSE(findByName(panel(), "next_attr")->isVisible());
+    EXPECT_EQ(column("cur_attr"), (std::vector<std::string>{"攻  击 10", "生  命 150"}));
 }
 
 TEST_F(BeastStarViewTest, ANeedOfZeroDividesByNothing) {
@@ -89,7 +113,7 @@ TEST_F(BeastStarViewTest, ANeedOfZeroDividesByNothing) {
     bagPiece(900, 26101, 0, 2);
     star(0);
     view->open();
-    EXPECT_EQ(labelText(panel(), "cost_text"), "2/0");
+    EXPECT_EQ(labelText(panel(), "itemNum"), "2/0");
     EXPECT_EQ(bar()->getPercent(), 100);
     EXPECT_FALSE(view->showItemSource());
 }
@@ -97,7 +121,7 @@ TEST_F(BeastStarViewTest, ANeedOfZeroDividesByNothing) {
 TEST_F(BeastStarViewTest, OnlyASuccessfulAnswerPlaysTheEffectForThreeSeconds) {
     star(0);
     view->open();
-    const auto effect = findByName(panel(), "star_effect");
+    const auto effect = findByName(panel(), "effect");
     play(R"([{"send": 15820, "fields": {"code": 0, "msg": "失败", "surface_id": 101}}])");
     EXPECT_FALSE(effect->isVisible());
     play(R"([{"send": 15820, "fields": {"code": 1, "msg": "成功", "surface_id": 101}}])");
@@ -113,9 +137,9 @@ TEST_F(BeastStarViewTest, ASkinWithoutStarRowsShowsNameIconAndStarOnly) {
     table("LingshouUpstar", "{}");
     star(2);
     view->open();
-    EXPECT_EQ(labelText(panel(), "star_text"), "2");
-    EXPECT_FALSE(findByName(panel(), "cost_area")->isVisible());
-    EXPECT_FALSE(findByName(panel(), "max_star")->isVisible());
+    EXPECT_EQ(starText(), green(2));
+    EXPECT_FALSE(findByName(panel(), "cost_layout")->isVisible());
+    EXPECT_FALSE(findByName(panel(), "max_level")->isVisible());
 }
 
 }  // namespace

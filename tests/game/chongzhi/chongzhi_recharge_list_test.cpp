@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge.h"
 #include "game/chongzhi/recharge_fixture.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -50,6 +52,18 @@ TEST_F(ChongzhiRechargeListTest, RowsAreMadeSixAPageAsTheListReachesItsBottom) {
     // An empty answer leaves no row with a record.
     play(R"([{"send": 16900, "fields": {"charge": 250, "status": []}}])");
     EXPECT_EQ(shownRows(), 0u);
+    list->DeleteMe();
+    list->getRoot()->removeFromParent();
+}
+
+TEST_F(ChongzhiRechargeListTest, TheListFormStandsOnThePagesPanelWithItsShade) {
+    for (const char* image : {"bg/bg_jianbian10_ex.png", "chongzhi/chongzhifanli.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    list = game::ChongzhiRecharge::create(services::ViewManager::getInstance().getMainScene());
+    const std::string dump = engine::dumpScreenTree(*list->getRoot());
+    EXPECT_NE(dump.find("bg_jianbian10_ex"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"bottom_shade\" pos=(432,8) size=(864,16)"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("chongzhifanli"), std::string::npos) << dump;
     list->DeleteMe();
     list->getRoot()->removeFromParent();
 }

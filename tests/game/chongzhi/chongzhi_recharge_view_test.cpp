@@ -8,6 +8,7 @@
 #include "common/custom_button.h"
 #include "common/tab_select_bar.h"
 #include "common/train_aptitude_bar.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_events.h"
@@ -18,6 +19,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -129,6 +131,36 @@ TEST_F(ChongzhiRechargeViewTest, NoTiersShowsTheTotalAndNoTabs) {
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->tab_bar);
     EXPECT_EQ(textOf(p->getRoot(), "total"), "300");
+}
+
+TEST_F(ChongzhiRechargeViewTest, ThePageShowsItsEffectShadeAndTheMissingAmountInDigits) {
+    testing_support::writeSkeleton(writableDir(), "E66991", {{"E66991", 1, {}}});
+    for (const char* image : {"bg/bg_jianbian10_ex.png", "num/num6.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    openOn(Value(5000), kTiers, 1500);
+    auto* p = page();
+    ASSERT_NE(p, nullptr);
+    const std::string dump = engine::dumpScreenTree(*p->getRoot());
+    // The looping effect on the inner panel, at (165, 100).
+    const engine::NodePtr fx = findByName(p->getRoot(), "page_effect");
+    ASSERT_NE(fx, nullptr) << dump;
+    EXPECT_NE(fx->describe().find("E66991"), std::string::npos) << fx->describe();
+    EXPECT_NE(fx->describe().find("(loop)"), std::string::npos) << fx->describe();
+    EXPECT_EQ(fx->getPosition(), (engine::Vec2{165, 100}));
+    // The bottom shade, 16 high across the panel.
+    const engine::NodePtr shade = findByName(p->getRoot(), "bottom_shade");
+    ASSERT_NE(shade, nullptr) << dump;
+    EXPECT_NE(shade->describe().find("bg_jianbian10_ex"), std::string::npos);
+    EXPECT_EQ(shade->getContentSize(), (engine::Size{864, 16}));
+    // 5000 - 1500 still to recharge, in the digit font, the gold icon after it.
+    const engine::NodePtr digits = findByName(p->getRoot(), "missing");
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(std::string(digits->kind()), "TextAtlas");
+    EXPECT_NE(digits->describe().find("\"3500\" atlas="), std::string::npos) << digits->describe();
+    EXPECT_NE(digits->describe().find("num6"), std::string::npos) << digits->describe();
+    EXPECT_DOUBLE_EQ(digits->getScale(), 0.9);
+    EXPECT_EQ(digits->getContentSize(), (engine::Size{38 * 4, 52}));
+    EXPECT_TRUE(digits->isVisible());
 }
 
 TEST(RechargeTierRewards, FeaturedItemByCareer) {

@@ -17,6 +17,7 @@
 #include "common/pieces_bar.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
+#include "common/star_item_bar.h"
 #include "common/string_format.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
@@ -59,7 +60,10 @@ constexpr double kAttrY = 300;
 constexpr double kAttrRowGap = 32;
 constexpr double kAttrColGap = 276;
 constexpr double kButtonY = 215;
-constexpr double kMigrationBarWidth = 90;
+// The heading "仙灵幻化" between its two ornament lines.
+constexpr double kHeadingX = 220, kHeadingY = kButtonY + 45, kHeadingW = 88, kOrnamentGap = 150;
+// The star-item bar, under the selected cell.
+constexpr double kStarBarY = 14;
 
 using beast_view::model;
 
@@ -68,6 +72,9 @@ bool isTimedSkin(int64_t id) {
 }
 
 }  // namespace
+
+BeastMigrationPanel::BeastMigrationPanel() = default;
+BeastMigrationPanel::~BeastMigrationPanel() = default;
 
 std::shared_ptr<BeastMigrationPanel> BeastMigrationPanel::create(const engine::NodePtr& parent) {
     auto self = std::make_shared<BeastMigrationPanel>();
@@ -97,8 +104,12 @@ void BeastMigrationPanel::build(const engine::NodePtr& parent) {
     attrBox_ = engine::Node::create();
     attrBox_->setName("attr_box");
     root_->addChild(attrBox_);
-    common::createLabel(22, config::ConfigColor::labelColor(301), {}, 220, kButtonY + 45,
-                        "仙灵幻化", root_);
+    common::createLabel(22, config::ConfigColor::labelColor(301), {}, kHeadingX, kHeadingY,
+                        "仙灵幻化", root_)
+        ->setName("looks_heading");
+    for (const double x :
+         {kHeadingX + kHeadingW / 2 - kOrnamentGap, kHeadingX + kHeadingW / 2 + kOrnamentGap})
+        common::createImage(root_, common::PathTool::getCommonRes("line"), x, kHeadingY + 11);
 
     changeBtn_ = common::CustomButton::New(root_, common::PathTool::getBtnRes("btn1"));
     changeBtn_->setSize(140, 56);
@@ -129,6 +140,13 @@ void BeastMigrationPanel::build(const engine::NodePtr& parent) {
         common::createScrollView(kMigrationListWidth, kMigrationListHeight, kMigrationListX,
                                  kMigrationListY, root_, engine::ScrollView::Direction::HORIZONTAL);
     list_->setName("skin_list");
+    const double arrowY = kMigrationListY + kMigrationListHeight / 2;
+    common::createImage(root_, common::PathTool::getCommonRes("arrow_left"), kMigrationListX - 14,
+                        arrowY)
+        ->setName("list_left");
+    common::createImage(root_, common::PathTool::getCommonRes("arrow_right"),
+                        kMigrationListX + kMigrationListWidth + 14, arrowY)
+        ->setName("list_right");
     desc_ = common::createLabel(18, config::ConfigColor::labelColor(302), {}, 260, 20, "", root_, 2,
                                 {0.5, 0.5});
     desc_->setName("desc");
@@ -159,8 +177,6 @@ void BeastMigrationPanel::renderItems() {
     items_.clear();
     curItem_.reset();
     progressBg.reset();
-    progress.reset();
-    num_p.reset();
     const Value entries = model().getAllFashionList();
     const int64_t count = entries.size();
     maxW = std::max(kMigrationListWidth, kMigrationCellStep * static_cast<double>(count));
@@ -267,29 +283,17 @@ void BeastMigrationPanel::updateStarBar(const CellPtr& record) {
     const Value rows = base::Config::get("LingshouUpstar")[id];
     const bool shown = id > 100 && record->active && rows.isTable() && rows[star + 1].isTable();
     if (!shown) {
-        if (progressBg) progressBg->setVisible(false);
+        if (progressBg) progressBg->hide();
         return;
     }
-    if (!progressBg) {
-        progressBg = engine::Node::create();
-        progressBg->setName("star_item_bar");
-        list_->getInnerContainer()->addChild(progressBg);
-        common::createImage(progressBg, common::PathTool::getProgressRes("bg_loading1"), 0, 0);
-        progress = engine::LoadingBar::create(common::PathTool::getProgressRes("green1"));
-        progress->setName("star_item_fill");
-        progress->setContentSize({kMigrationBarWidth, 12});
-        progressBg->addChild(progress);
-        num_p = common::createLabel(16, config::ConfigColor::labelColor(302), {}, 0, 0, "",
-                                    progressBg, 2, {0.5, 0.5});
-        num_p->setName("star_item_text");
-    }
-    progressBg->setVisible(true);
-    progressBg->setPosition(record->conn->getPositionX(), 12);
+    if (!progressBg)
+        progressBg =
+            std::make_unique<common::StarItemBar>(list_->getInnerContainer(), "star_item_bar");
     const Value cost = rows[star];
     const int64_t bid = cost["item_bid"].toInt(0);
-    const int64_t need = cost["item_num"].toInt(0);
-    const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
-    common::showPiecesBar(*progress, *num_p, held, need, "blue1");
+    progressBg->show(record->conn->getPositionX(), kStarBarY,
+                     BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid),
+                     cost["item_num"].toInt(0));
 }
 
 void BeastMigrationPanel::update() {

@@ -19,8 +19,9 @@ class LoadingBar;
 class SkeletonAnimation;
 }  // namespace engine
 namespace common {
+class StarItemBar;
 class CustomButton;
-}
+}  // namespace common
 
 namespace game {
 
@@ -59,7 +60,8 @@ class BeastMigrationPanel : public std::enable_shared_from_this<BeastMigrationPa
     const engine::ScrollViewPtr& list() const { return list_; }
     const std::shared_ptr<BeastStarView>& starView() const { return starView_; }
 
-    BeastMigrationPanel() = default;
+    BeastMigrationPanel();
+    ~BeastMigrationPanel();
 
   private:
     void build(const engine::NodePtr& parent);
@@ -85,9 +87,7 @@ class BeastMigrationPanel : public std::enable_shared_from_this<BeastMigrationPa
     std::shared_ptr<common::CustomButton> changeBtn_;
     std::shared_ptr<common::CustomButton> starBtn_;
     std::shared_ptr<BeastStarView> starView_;
-    engine::NodePtr progressBg;
-    std::shared_ptr<engine::LoadingBar> progress;
-    std::shared_ptr<base::SizedLabel> num_p;
+    std::unique_ptr<common::StarItemBar> progressBg;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -30,6 +31,7 @@ constexpr double kW = 930, kH = 650, kInnerW = 864, kInnerH = 566;
 constexpr double kRowStep = ChongzhiRechargeItem::HEIGHT + ChongzhiRecharge::space_height;
 constexpr double kRewardX = 240, kRewardW = 460, kCellStep = 84;
 constexpr double kControlX = 786;
+constexpr double kStripW = 848, kStripH = 16;
 
 ChongzhiModel& model() {
     return ChongzhiCtrl::getInstance().getModel();
@@ -52,8 +54,14 @@ std::shared_ptr<ChongzhiRechargeItem> ChongzhiRechargeItem::create(const engine:
 void ChongzhiRechargeItem::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("recharge_row");
-    common::createImage(root, common::PathTool::getBgRes("bg_16"), WIDTH / 2, HEIGHT / 2);
-    common::createImage(root, common::PathTool::getBgRes("bg_15"), WIDTH / 2, 8);
+    auto back =
+        common::createScale9Sprite(common::PathTool::getBgRes("bg_16"), WIDTH / 2, HEIGHT / 2);
+    back->setContentSize({WIDTH, HEIGHT});
+    root->addChild(back);
+    auto strip =
+        common::createScale9Sprite(common::PathTool::getBgRes("bg_15"), WIDTH / 2, kStripH / 2);
+    strip->setContentSize({kStripW, kStripH});
+    root->addChild(strip);
     common::createImage(root, common::PathTool::getCommonRes("zhuangshi11"), 40, HEIGHT / 2);
     common::createImage(root, common::PathTool::getTxtRes("chongzhiyuanbao"), 110, 55);
     key_label = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 110, 55, "", root,
@@ -156,9 +164,7 @@ ChongzhiRecharge::~ChongzhiRecharge() {
 void ChongzhiRecharge::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kW, kH});
     root->setName("chongzhi_recharge_list");
-    const auto inner =
-        common::createLayout(root, kW / 2, kH / 2 - 24, engine::Size{kInnerW, kInnerH}, 0.5, 0.5);
-    common::createImage(inner, common::PathTool::getBgRes("bg_19"), kInnerW / 2, kInnerH / 2);
+    const auto inner = createRechargeInnerPanel(root);
     common::createImage(inner, common::PathTool::getChongzhiRes("chongzhifanli"), kInnerW / 2,
                         kInnerH + 15, {0.5, 1});
     scroll = common::createScrollView(kInnerW, kViewH, 0, 5, inner);

@@ -15,9 +15,11 @@
 #include "config/config_color.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/chongzhi_model.h"
@@ -36,6 +38,11 @@ constexpr double kTabX = 22, kTabY = 470, kTabSpace = -3, kTabFont = 22;
 constexpr double kViewRewardW = 525, kRewardH = 110, kViewCellStep = 84, kCellBottom = 16;
 constexpr int64_t kCoinCode = 2, kCouponCode = 3;
 constexpr double kShowcaseX = 165, kShowcaseY = 260;
+constexpr double kShadeH = 16;
+constexpr const char* kDigitFont = "num6";
+constexpr double kDigitScale = 0.9, kGoldScale = 0.6, kGoldIntoDigits = -10;
+constexpr const char* kPageEffect = "E66991";
+constexpr double kPageEffectX = 165, kPageEffectY = 100;
 
 ChongzhiModel& viewModel() {
     return ChongzhiCtrl::getInstance().getModel();
@@ -79,6 +86,22 @@ std::vector<std::pair<int64_t, int64_t>> rechargeTierRewards(const Value& d, int
     return out;
 }
 
+std::shared_ptr<engine::Layout> createRechargeInnerPanel(const engine::NodePtr& root) {
+    const double w = ChongzhiRechargeView::kWidth, h = ChongzhiRechargeView::kHeight;
+    auto panel = common::createLayout(root, w / 2, h / 2 - 24,
+                                      engine::Size{kViewInnerW, kViewInnerH}, 0.5, 0.5);
+    auto back = common::createScale9Sprite(common::PathTool::getBgRes("bg_19"), kViewInnerW / 2,
+                                           kViewInnerH / 2);
+    back->setContentSize({kViewInnerW, kViewInnerH});
+    panel->addChild(back);
+    auto shade = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10_ex"),
+                                            kViewInnerW / 2, kShadeH / 2);
+    shade->setContentSize({kViewInnerW, kShadeH});
+    shade->setName("bottom_shade");
+    panel->addChild(shade);
+    return panel;
+}
+
 ChongzhiRechargeView::ChongzhiRechargeView(Token) {}
 
 std::shared_ptr<ChongzhiRechargeView> ChongzhiRechargeView::create(const engine::NodePtr& parent) {
@@ -94,10 +117,7 @@ ChongzhiRechargeView::~ChongzhiRechargeView() {
 void ChongzhiRechargeView::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kViewW, kViewH});
     root->setName("chongzhi_recharge_view");
-    inner = common::createLayout(root, kViewW / 2, kViewH / 2 - 24,
-                                 engine::Size{kViewInnerW, kViewInnerH}, 0.5, 0.5);
-    common::createImage(inner, common::PathTool::getBgRes("bg_19"), kViewInnerW / 2,
-                        kViewInnerH / 2);
+    inner = createRechargeInnerPanel(root);
     common::createImage(inner, common::PathTool::getChongzhiRes("chongzhi_recharge_bg"),
                         kViewInnerW / 2, kViewInnerH / 2);
     const auto head = common::createImage(inner, common::PathTool::getTxtRes("chongzhi_lcyb"),
@@ -111,11 +131,17 @@ void ChongzhiRechargeView::build(const engine::NodePtr& parent) {
         engine::Size{430, 18});
     bar->setPosition(kViewInnerW / 2 + 120, 390);
     zcz = common::createImage(inner, common::PathTool::getTxtRes("chongzhi_zcz"), 420, 340);
-    digits = common::createLabel(30, config::ConfigColor::labelColor(309), {}, 480, 340, "0", inner,
-                                 2, {0, 0.5});
+    const engine::Size glyph = common::getNumberSize(kDigitFont);
+    digits = engine::TextAtlas::create("0", common::PathTool::getNumberRes(kDigitFont),
+                                       static_cast<int>(glyph.width),
+                                       static_cast<int>(glyph.height), ".");
     digits->setName("missing");
+    digits->setScale(kDigitScale);
+    digits->setAnchorPoint({0, 0.5});
+    digits->setPosition(480, 340);
+    inner->addChild(digits);
     gold = common::createImage(inner, common::PathTool::getCommonRes("gold"), 540, 340);
-    gold->setScale(0.6);
+    gold->setScale(kGoldScale);
     jklq = common::createImage(inner, common::PathTool::getTxtRes("chongzhi_jklq"), 640, 340);
     ydctj = common::createImage(inner, common::PathTool::getTxtRes("cah_ydctj"), 560, 340);
     ydctj->setName("reached");
@@ -125,6 +151,9 @@ void ChongzhiRechargeView::build(const engine::NodePtr& parent) {
     reward_area->setName("reward_area");
     button = common::createButton(inner, "", 560, 80, {}, common::PathTool::getBtnRes("fest_btn"));
     button->getRoot()->setName("recharge_btn");
+    auto pageEffect = common::createEffectSpine(kPageEffect, {kPageEffectX, kPageEffectY});
+    pageEffect->setName("page_effect");
+    inner->addChild(pageEffect);
     const std::weak_ptr<ChongzhiRechargeView> weak = weak_from_this();
     button->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
@@ -263,7 +292,7 @@ void ChongzhiRechargeView::changeTabBarIndex(int index) {
     digits->setString(std::to_string(reached ? 0 : key - total));
     bar->updateExpBar(static_cast<double>(reached ? key : total), static_cast<double>(key));
     bar->setBarLabel(std::to_string(std::min(total, key)) + "/" + std::to_string(key));
-    common::appendToTarget(digits, gold, -10);
+    common::appendToTarget(digits, gold, kGoldIntoDigits);
     updateBtnState(key);
     const Value design = designOf(key);
     std::vector<std::pair<int64_t, int64_t>> list;

@@ -24,6 +24,7 @@ class TabSelectBar;
 namespace engine {
 class ImageView;
 class Layout;
+class TextAtlas;
 }  // namespace engine
 
 namespace game {
@@ -34,6 +35,10 @@ class TrainAptitudeBar;
 // entries, the coin and the coupon.
 std::vector<std::pair<int64_t, int64_t>> rechargeTierRewards(const engine::Value& design,
                                                              int64_t career);
+
+// The inner panel both forms of the page stand on, 864 x 566, centred in their 930 x 650
+// root: its background and its bottom shade.
+std::shared_ptr<engine::Layout> createRechargeInnerPanel(const engine::NodePtr& root);
 
 // The accumulated-recharge page: the total, one tab per tier, and for the tier shown the
 // amount still missing, its bar, its rewards with a showcase and the one button (recharge,
@@ -87,7 +92,7 @@ class ChongzhiRechargeView : public ChongzhiPage,
     std::shared_ptr<engine::Layout> reward_area;
     std::shared_ptr<base::SizedLabel> total_label;
     std::shared_ptr<engine::ImageView> zcz, gold, jklq, ydctj;
-    std::shared_ptr<base::SizedLabel> digits;
+    std::shared_ptr<engine::TextAtlas> digits;
     services::GlobalEvent::Handle data_evt_ = 0;
     services::GlobalEvent::Handle receive_evt_ = 0;
     size_t shown_cells_ = 0;

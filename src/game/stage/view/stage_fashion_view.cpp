@@ -14,6 +14,7 @@
 #include "common/path_tool.h"
 #include "common/pieces_bar.h"
 #include "common/spine_pool.h"
+#include "common/star_item_bar.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
 #include "common/tips_help.h"
@@ -55,7 +56,7 @@ constexpr double kCountdownY = 140;
 constexpr double kStripX = 43.5, kStripY = 14;
 constexpr double kCellY = 77, kFirstCellX = 52;
 constexpr double kFrameScale = 0.6727, kIconScale = 1.45;
-constexpr double kFashionBarW = 90, kBarH = 28, kFillW = 82, kFillH = 18, kFashionBarY = 26;
+constexpr double kFashionBarY = 26;
 constexpr double kDescY = 2;
 constexpr double kScrollSeconds = 0.1;
 constexpr double kPressScale = 1.1;
@@ -80,6 +81,8 @@ StageFashionView::StageFashionView(StageCtrl& ctrl, engine::Size size)
     : ctrl_(ctrl), model_(ctrl.model()), feature_(ctrl.feature()), size_(size) {
     cur_state = model_.getOwnState();
 }
+
+StageFashionView::~StageFashionView() = default;
 
 std::shared_ptr<StageStarView> StageFashionView::createStarView() {
     return std::make_shared<StageStarView>(ctrl_);
@@ -185,9 +188,6 @@ void StageFashionView::renderItems() {
     strip_->stopAllActions();
     strip_->removeAllChildren();
     starBar_.reset();
-    starFill_.reset();
-    starArrow_.reset();
-    starText_.reset();
     items.clear();
     curItem.reset();
     entries_ = model_.getAllFashionList();
@@ -302,37 +302,13 @@ void StageFashionView::showStarBar(const StageLookCell& cell) {
     const bool shown =
         isLook(id) && model_.isActiveFashion(id) && rows.isTable() && rows[star + 1].isTable();
     if (!shown) {
-        if (starBar_) starBar_->setVisible(false);
+        if (starBar_) starBar_->hide();
         return;
     }
-    if (!starBar_) {
-        starBar_ = engine::Node::create();
-        starBar_->setName("star_bar");
-        starBar_->setContentSize({kFashionBarW, kBarH});
-        strip_->addChild(starBar_, 2);
-        auto back =
-            common::createImage(starBar_, common::PathTool::getProgressRes("bg_loading"), 0, 0);
-        back->setScale9Enabled(true);
-        back->setContentSize({kFashionBarW, kBarH});
-        starFill_ = engine::LoadingBar::create(common::PathTool::getProgressRes("green1"), 0);
-        starFill_->setName("star_fill");
-        starFill_->setScale9Enabled(true);
-        starFill_->setContentSize({kFillW, kFillH});
-        starBar_->addChild(starFill_);
-        starArrow_ = common::createImage(starBar_, "", -kFashionBarW / 2 + 6, 0);
-        starArrow_->setName("star_arrow");
-        starText_ = common::createLabel(16, config::ConfigColor::labelColor(5), {}, 0, 0, "0/0",
-                                        starBar_, 2, {0.5, 0.5});
-        starText_->setName("star_text");
-    }
-    starBar_->setVisible(true);
-    starBar_->setPosition(cell.conn ? cell.conn->getPositionX() : 0, kFashionBarY);
+    if (!starBar_) starBar_ = std::make_unique<common::StarItemBar>(strip_, "star_bar");
     const Value& row = rows[star];
-    const int64_t need = row["item_num"].toInt(0);
-    const int64_t owned = bagCount(row["item_bid"].toInt(0));
-    const bool enough = common::showPiecesBar(*starFill_, *starText_, owned, need);
-    common::updateImage(starArrow_, common::PathTool::getCommonRes(enough ? "green_up" : "blue_up"),
-                        -kFashionBarW / 2 + 6, 0);
+    starBar_->show(cell.conn ? cell.conn->getPositionX() : 0, kFashionBarY,
+                   bagCount(row["item_bid"].toInt(0)), row["item_num"].toInt(0));
 }
 
 // ---- the selected entry

@@ -19,8 +19,9 @@ class LoadingBar;
 class SkeletonAnimation;
 }  // namespace engine
 namespace common {
+class StarItemBar;
 class CustomButton;
-}
+}  // namespace common
 
 namespace game {
 
@@ -45,6 +46,7 @@ class StageFashionView : public engine::Layout {
 
     static std::shared_ptr<StageFashionView> create(StageCtrl& ctrl, engine::Size size);
     StageFashionView(StageCtrl& ctrl, engine::Size size);
+    ~StageFashionView() override;
     const char* kind() const override { return "StageFashionView"; }
 
     void show(bool visible);
@@ -110,10 +112,7 @@ class StageFashionView : public engine::Layout {
     std::shared_ptr<base::SizedLabel> countdown_;
     std::shared_ptr<base::SizedLabel> desc_;
     engine::ScrollViewPtr strip_;
-    engine::NodePtr starBar_;
-    std::shared_ptr<engine::LoadingBar> starFill_;
-    std::shared_ptr<engine::ImageView> starArrow_;
-    std::shared_ptr<base::SizedLabel> starText_;
+    std::unique_ptr<common::StarItemBar> starBar_;
 };
 
 }  // namespace game
