@@ -5,6 +5,7 @@
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/tips_format.h"
 #include "common/tree/common_tree.h"
 #include "config/chengjiu_tables.h"
@@ -43,6 +44,10 @@ constexpr double kTreeTop = kTreeHeight + 25;
 constexpr double kCategoryWidth = 204;
 constexpr double kCategoryHeight = 56;
 constexpr double kCategorySpace = 2;
+// The sub-types' list under an open category, and the category's arrow, turned to point right.
+constexpr double kSubTypeListWidth = 195;
+constexpr const char* kCategoryArrow = "btn_jiantou3";
+constexpr double kCategoryArrowRotation = 90;
 constexpr double kSubTypeWidth = 195;
 constexpr double kSubTypeHeight = 45;
 constexpr double kSubTypeSpace = 5;
@@ -150,6 +155,9 @@ void AchieveView::createTreeBar() {
         h.set("width", Value(kCategoryWidth));
         h.set("height", Value(kCategoryHeight));
         h.set("space_y", Value(kCategorySpace));
+        h.set("sec_width", Value(kSubTypeListWidth));
+        h.set("arrow_path", Value(common::PathTool::getBtnRes(kCategoryArrow)));
+        h.set("arrow_rotation", Value(kCategoryArrowRotation));
         Value items = Value::table();
         for (const int64_t sub : tab.subTypes) {
             Value row = Value::table();

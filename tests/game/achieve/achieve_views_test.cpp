@@ -14,7 +14,9 @@
 #include "common/tree/common_tree_item_ii.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_desc_tips.h"
@@ -325,6 +327,7 @@ TEST_F(AchieveViewsTest, RowAndPageNodesStandWhereTheDesignPutsThem) {
 }
 
 TEST_F(AchieveViewsTest, TheTreesCategoriesAndSubTypesTakeTheirOwnSizes) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn_jiantou3.png");
     login(20);
     AchieveCtrl::getInstance().openView(2);
     auto page = AchieveCtrl::getInstance().getView()->achieveView();
@@ -334,6 +337,12 @@ TEST_F(AchieveViewsTest, TheTreesCategoriesAndSubTypesTakeTheirOwnSizes) {
     for (int i = 1; tree.getTreeItemIByIndex(i); ++i, ++categories) {
         const common::CommonTreeItemI& header = *tree.getTreeItemIByIndex(i);
         EXPECT_EQ(header.getButton()->getContentSize(), (engine::Size{204, 56})) << i;
+        // The arrow points right while closed and turns a half round when open; the sub-types'
+        // list is as wide as its rows.
+        EXPECT_NE(describeOf(header.getArrow()).find("btn_jiantou3"), std::string::npos)
+            << describeOf(header.getArrow());
+        EXPECT_DOUBLE_EQ(header.getArrow()->getRotation(), header.getSelect() ? 270 : 90) << i;
+        EXPECT_DOUBLE_EQ(header.getListView()->getContentSize().width, 195) << i;
         if (!header.getSelect()) {
             EXPECT_EQ(header.getContentSize().height, 58) << i;
         }
