@@ -818,10 +818,10 @@ TEST_F(FestivalWindowsTest, WallOpensOnceOnItsStateAndShowsPlayersTextAsText) {
     ctrl().openPaperContentPanel(false);  // nothing made: nothing to do
 }
 
-// The reward cells stand on their background; the goals and the total are written in their
-// digit atlases.
+// The wall is shaded along its edges; the reward cells stand on their background; the goals and
+// the total are written in their digit atlases.
 TEST_F(FestivalWindowsTest, TheWallWritesItsGoalsAndTotalInDigitAtlases) {
-    writePictures(writableDir(), {"bg/bg_51", "num/num3", "num/num7"});
+    writePictures(writableDir(), {"bg/bg_51", "num/num3", "num/num7", "bg/bg_jianbian10"});
     ctrl().openActionWallPanel();
     play(R"([{"expect": 16614},
              {"send": 16614, "fields": {"total_score": 250, "time_str": "x", "rule_str": "规则",
@@ -833,6 +833,7 @@ TEST_F(FestivalWindowsTest, TheWallWritesItsGoalsAndTotalInDigitAtlases) {
     EXPECT_EQ(lineCount(dumpLinesWith("\"100\" atlas=resource/num/num3.png")), 1u);
     EXPECT_EQ(lineCount(dumpLinesWith("\"200\" atlas=resource/num/num3.png")), 1u);
     EXPECT_EQ(lineCount(dumpLinesWith("\"250\" atlas=resource/num/num7.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/bg/bg_jianbian10.png")), 2u) << "top and bottom";
 }
 
 // The lantern wall hangs its strip under the banner, a little wider than it.

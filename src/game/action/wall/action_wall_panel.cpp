@@ -95,6 +95,12 @@ void ActionWallPanel::overrideView() {
                                 engine::Size{kWallW, kWallH});
     wall->setName("wall");
     common::createImage(wall, common::PathTool::getCommonRes("bg_19"), kWallW / 2, kWallH / 2);
+    // Shading along the wall's top and bottom edges, the lower one turned over.
+    const std::string shade = common::PathTool::getBgRes("bg_jianbian10");
+    common::createImage(wall, shade, kWallW / 2, kWallH, {0.5, 1})->setName("shade_top");
+    auto lowerShade = common::createImage(wall, shade, kWallW / 2, 0, {0.5, 1});
+    lowerShade->setScaleY(-1);
+    lowerShade->setName("shade_bottom");
     banner = common::createImage(wall, "", kWallW / 2, kWallH - 60);
     banner->setName("banner");
     title = common::createImage(wall, "", 20, kWallH - 20, {0, 1});

@@ -165,8 +165,8 @@ TEST_F(DiceHuntTest, AStoredDeveloperSwitchLeavesTheHuntPlayable) {
     ASSERT_TRUE(board().getPlayer());
 }
 
-// The buttons carry their text images, the values their plates (which tell what they are), and
-// a cloud stands between the throws.
+// The title stands on its plate; the buttons carry their text images, the values their plates
+// (which tell what they are), and a cloud stands between the throws.
 TEST_F(DiceHuntTest, TheButtonsCarryTheirTextImagesAndTheValuesTheirPlates) {
     action_testing::writePictures(
         writableDir(),
