@@ -222,10 +222,12 @@ void GmCmd::add_gm_button(const engine::NodePtr& parent) {
         },
         Kind::Released, kKeyPadEnter));
 
-    gm_editbox_ = createEditBox(open_button_->getRoot()->shared_from_this(), kButtonWidth + 10, 0,
-                                300, 55, 25, "命令", [this](engine::EditBox* box) {
-                                    if (box) gm_callback(box->getText());
-                                });
+    gm_editbox_ = createEditBox(
+        open_button_->getRoot()->shared_from_this(), kButtonWidth + 10, 0, 300, 55, 25, "命令",
+        [this](engine::EditBox* box) {
+            if (box) gm_callback(box->getText());
+        },
+        PathTool::getMarketRes("type_sub_bg2"));
     gm_editbox_->setName("gm_editbox");
 
     const bool shown = g.DEBUG_MODE || g.PLATFORM_NAME == "demo" || g.IS_WINDOW;

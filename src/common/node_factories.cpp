@@ -322,9 +322,11 @@ engine::ScrollViewPtr createScrollView(double width, double height, double x, do
 std::shared_ptr<engine::EditBox> createEditBox(const engine::NodePtr& parent, double x, double y,
                                                double width, double height, double fontSize,
                                                const std::string& placeholder,
-                                               std::function<void(engine::EditBox*)> onReturn) {
-    auto box = engine::EditBox::create(engine::Size(width, height), backgroundImage("input_bg"),
-                                       constants().LOADTEXT_TYPE);
+                                               std::function<void(engine::EditBox*)> onReturn,
+                                               const std::string& background) {
+    auto box = engine::EditBox::create(
+        engine::Size(width, height), background.empty() ? backgroundImage("input_bg") : background,
+        constants().LOADTEXT_TYPE);
     box->setAnchorPoint(0, 0);
     box->setPlaceHolder(placeholder);
     box->setPosition(x, y);

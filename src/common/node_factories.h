@@ -151,12 +151,13 @@ engine::ScrollViewPtr createScrollView(
     double width, double height, double x = 0, double y = 0,
     const engine::NodePtr& parent = nullptr,
     engine::ScrollView::Direction direction = engine::ScrollView::Direction::VERTICAL);
-// On the background "input_bg", anchor (0, 0), DEFAULT_FONT; the callback gets the box on
-// its "return" event.
+// On the background given, else "input_bg"; anchor (0, 0), DEFAULT_FONT; the callback gets the
+// box on its "return" event.
 std::shared_ptr<engine::EditBox> createEditBox(const engine::NodePtr& parent, double x, double y,
                                                double width, double height, double fontSize,
                                                const std::string& placeholder = "",
-                                               std::function<void(engine::EditBox*)> onReturn = {});
+                                               std::function<void(engine::EditBox*)> onReturn = {},
+                                               const std::string& background = "");
 // A clipping node as large as the larger of content (when live) and stencil, both centred in
 // it; alpha threshold 0.5; anchor (0.5, 0.5); never attached.
 std::shared_ptr<engine::ClippingNode> createContainerMask(const engine::NodePtr& content,

@@ -30,6 +30,11 @@ void TrainAptitudeBar::updateExpBar(double value, double maximum) {
     exp_loading_bar->setContentSize(engine::Size{fill_.width * ratio_, fill_.height});
 }
 
+void TrainAptitudeBar::setBarImage(const std::string& image) {
+    exp_loading_bar->setBackGroundImageScale9Enabled(true);
+    exp_loading_bar->setBackGroundImage(image);
+}
+
 void TrainAptitudeBar::setBarLabel(const std::string& text) {
     text_->setString(text);
 }

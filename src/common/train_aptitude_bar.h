@@ -22,6 +22,8 @@ class TrainAptitudeBar {
     TrainAptitudeBar(const engine::NodePtr& parent, const std::string& background,
                      const engine::Size& size, const engine::Size& fill);
     void updateExpBar(double value, double maximum);
+    // The fill's picture, stretched over the share the bar shows.
+    void setBarImage(const std::string& image);
     void setBarLabel(const std::string& text);
     void setPosition(double x, double y);
     // The fill's share, 0 to 1.

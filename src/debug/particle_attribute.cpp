@@ -382,9 +382,12 @@ std::shared_ptr<ParticleAttribute::Attr> ParticleAttribute::makeAttr(const engin
     }
     std::weak_ptr<ParticleAttribute> weak =
         std::static_pointer_cast<ParticleAttribute>(shared_from_this());
-    attr->box = common::createEditBox(list, 130, y - 15, 100, 30, 20, "", [weak](engine::EditBox*) {
-        if (auto s = weak.lock()) s->reset();
-    });
+    attr->box = common::createEditBox(
+        list, 130, y - 15, 100, 30, 20, "",
+        [weak](engine::EditBox*) {
+            if (auto s = weak.lock()) s->reset();
+        },
+        common::PathTool::getMarketRes("type_sub_bg2"));
     attr->box->setText(scalarText(v));
     attr->box->setName(key);
     if (key == "func") {

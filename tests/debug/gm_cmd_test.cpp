@@ -69,6 +69,14 @@ class GmCmdTest : public debug_testing::DevtoolsTest {
     }
 };
 
+// The command box stands on the market's box picture.
+TEST_F(GmCmdTest, TheCommandBoxStandsOnItsPicture) {
+    testing_support::writePng(writableDir() / "resource" / "market" / "type_sub_bg2.png");
+    setUpDebugLayer();
+    ASSERT_TRUE(gm().gm_editbox());
+    EXPECT_EQ(gm().gm_editbox()->getBackgroundImage(), "resource/market/type_sub_bg2.png");
+}
+
 TEST_F(GmCmdTest, ATypedCommandGoesToTheServerAs10399AndIsRemembered) {
     setUpDebugLayer();
     gm().gm_editbox()->openKeyboard();

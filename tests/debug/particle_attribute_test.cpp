@@ -16,6 +16,7 @@
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -73,6 +74,20 @@ TEST_F(ParticleAttributeTest, TheListNotationRoundTripsAndNothingElseIsTaken) {
     EXPECT_EQ(ParticleAttribute::listText(v), R"({{a= 1e2 ,b="",c="x",},})");
     EXPECT_DOUBLE_EQ(
         ParticleAttribute::parseListText(ParticleAttribute::listText(v))[1]["a"].toNumber(), 100);
+}
+
+// Every value box of the editor stands on the market's box picture.
+TEST_F(ParticleAttributeTest, ValueBoxesStandOnTheirPicture) {
+    testing_support::writePng(writableDir() / "resource" / "market" / "type_sub_bg2.png");
+    common::SaveLocalData::getInstance().writeTableData(
+        ParticleAttribute::kSaveKey, std::string(R"({{func="playBase",time=2,},})"));
+    auto editor = enter();
+    ASSERT_EQ(editor->pages().size(), 1u);
+    for (const auto& [key, attr] : editor->pages()[0].attr_list) {
+        SCOPED_TRACE(key);
+        if (!attr->box) continue;
+        EXPECT_EQ(attr->box->getBackgroundImage(), "resource/market/type_sub_bg2.png");
+    }
 }
 
 TEST_F(ParticleAttributeTest, EditsReApplyAndSaveAndTheNextOpeningStartsFromTheStore) {

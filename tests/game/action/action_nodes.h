@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -10,7 +12,9 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
+#include "support/skeleton_files.h"
 
 // Finding, reading and tapping the nodes of the event pages.
 namespace action_testing {
@@ -30,6 +34,44 @@ inline bool showsNode(const std::string& name) {
                     [&name](const engine::NodePtr& n) {
                         return n->getName() == name && n->isVisibleInTree();
                     }) != nullptr;
+}
+
+// Puts the pictures ("action/star1" for resource/action/star1.png) under the writable path, so
+// that the path service names them and the tree dump shows where they stand.
+inline void writePictures(const std::filesystem::path& root,
+                          std::initializer_list<std::string> pictures) {
+    for (const std::string& p : pictures)
+        testing_support::writePng(root / "resource" / (p + ".png"));
+}
+
+// How many lines of `lines` there are.
+inline size_t lineCount(const std::string& lines) {
+    size_t n = 0;
+    for (const char c : lines)
+        n += c == '\n';
+    return n;
+}
+
+// The running scene's tree dump ("" without a scene).
+inline std::string sceneDump() {
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    return scene ? engine::dumpScreenTree(*scene) : std::string();
+}
+
+// The lines of the running scene's dump that hold `part` (a picture's path, an effect's
+// skeleton, an atlas or a text), joined.
+inline std::string dumpLinesWith(const std::string& part) {
+    const std::string dump = sceneDump();
+    std::string out;
+    size_t start = 0;
+    while (start < dump.size()) {
+        size_t end = dump.find('\n', start);
+        if (end == std::string::npos) end = dump.size();
+        const std::string line = dump.substr(start, end - start);
+        if (line.find(part) != std::string::npos) out += line + "\n";
+        start = end + 1;
+    }
+    return out;
 }
 
 inline engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {

@@ -28,6 +28,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_festival_const.h"
@@ -35,6 +36,7 @@
 #include "game/action/action_festival_tools.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_luckbox_events.h"
+#include "game/action/action_nodes.h"
 #include "game/action/christmas/action_chris_effect.h"
 #include "game/action/christmas/action_chris_gift_panel.h"
 #include "game/action/dailygift/action_dailiy_gift_unit.h"
@@ -66,6 +68,9 @@
 namespace {
 
 using action_testing::ActionTest;
+using action_testing::dumpLinesWith;
+using action_testing::lineCount;
+using action_testing::writePictures;
 using base::FeatureLinks;
 using engine::Value;
 using Strings = std::vector<std::string>;
@@ -421,6 +426,25 @@ TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
     window->close();
 }
 
+// The ranking box has its header bar; the stage carries the event's title, and the reward box its
+// background and caption image.
+TEST_F(FestivalWindowsTest, TheFeastWindowShowsItsHeaderStageTitleAndRewardBox) {
+    writePictures(writableDir(), {"common/bg_y_titel1", "action/title_godsend",
+                                  "common/bg_hd_jianbian", "txt/txt_cn_actionreward"});
+    game::ActivityCtrl::getInstance().funHandler("godsend");
+    play(R"([{"expect": 16603, "fields": {"bid": 5076}},
+             {"send": 16603, "fields": {"bid": 5076, "remain_sec": 60, "client_reward": "规则",
+               "aim_list": [], "rank_list": []}}])");
+    ASSERT_TRUE(ctrl().getGodSendPanel()->isOpen());
+    for (const char* picture :
+         {"resource/common/bg_y_titel1.png", "resource/action/title_godsend.png",
+          "resource/common/bg_hd_jianbian.png", "resource/txt/txt_cn_actionreward.png"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(lineCount(dumpLinesWith(picture)), 1u);
+    }
+    ctrl().getGodSendPanel()->close();
+}
+
 // The feast, wall and rebate windows end their event the same way: the time left with days, then
 // "活动已结束" in the caption's place with the caption emptied, and the count stops.
 TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWindows) {
@@ -648,6 +672,24 @@ TEST_F(FestivalWindowsTest, RebateCountdownTurnsAtFifteenMinutesAndClosesAtTheEn
     EXPECT_FALSE(popup->isOpen());
 }
 
+// The popup stands on its own background and close button and writes the rate in its digit
+// atlas, the rate image right after it.
+TEST_F(FestivalWindowsTest, TheRebatePopupWritesTheRateInItsDigitAtlas) {
+    writePictures(writableDir(), {"common/bg_75", "common/close", "num/num5"});
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 35, "end_time": 1005000}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/common/bg_75.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/common/close.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("\".35\" atlas=resource/num/num5.png")), 1u)
+        << dumpLinesWith("atlas=");
+    EXPECT_DOUBLE_EQ(popup->barImage->getPositionX(),
+                     popup->rateLabel->getPositionX() + popup->rateLabel->getContentSize().width);
+    popup->close();
+}
+
 // The count follows the server clock: 00 00 00 shows for one tick, the next tick closes.
 TEST_F(FestivalWindowsTest, RebateCountdownClosesThePopupAtTheFirstTickBelowZero) {
     ctrl().openDiscountPanel();
@@ -774,6 +816,38 @@ TEST_F(FestivalWindowsTest, WallOpensOnceOnItsStateAndShowsPlayersTextAsText) {
     ctrl().openPaperContentPanel(false);
     EXPECT_FALSE(ctrl().getPaperContentPanel());
     ctrl().openPaperContentPanel(false);  // nothing made: nothing to do
+}
+
+// The wall is shaded along its edges; the reward cells stand on their background; the goals and
+// the total are written in their digit atlases.
+TEST_F(FestivalWindowsTest, TheWallWritesItsGoalsAndTotalInDigitAtlases) {
+    writePictures(writableDir(), {"bg/bg_51", "num/num3", "num/num7", "bg/bg_jianbian10"});
+    ctrl().openActionWallPanel();
+    play(R"([{"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 250, "time_str": "x", "rule_str": "规则",
+               "aim_list": [{"aim": 100, "status": 2, "item_list": [{"bid": 101, "num": 1}]},
+                            {"aim": 200, "status": 1, "item_list": [{"bid": 102, "num": 1}]}],
+               "record_list": []}}])");
+    ASSERT_TRUE(ctrl().getActionWallPanel()->isOpen());
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/bg/bg_51.png")), 2u);
+    EXPECT_EQ(lineCount(dumpLinesWith("\"100\" atlas=resource/num/num3.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("\"200\" atlas=resource/num/num3.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("\"250\" atlas=resource/num/num7.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/bg/bg_jianbian10.png")), 2u) << "top and bottom";
+}
+
+// The lantern wall hangs its strip under the banner, a little wider than it.
+TEST_F(FestivalWindowsTest, TheLanternWallHangsItsStripUnderTheBanner) {
+    writePictures(writableDir(), {"action/zhufu_bottom"});
+    auto wall = std::make_shared<game::ActionWallEffectPanel>(&ctrl());
+    wall->open();
+    step(0);
+    const std::string strip = dumpLinesWith("resource/action/zhufu_bottom.png");
+    ASSERT_EQ(lineCount(strip), 1u);
+    const auto node = named(scene(), "zhufu_bottom");
+    ASSERT_TRUE(node);
+    EXPECT_DOUBLE_EQ(node->getScaleX(), 1.007);
+    wall->close();
 }
 
 // A wall of more goals than a screen of boxes has each of them, and the bar fills toward the
@@ -1068,6 +1142,18 @@ class SecretLetterRefreshTest : public FestivalWindowsTest {
     }
     size_t refreshes() { return got(16639, "old_mission_bid").size(); }
 };
+
+// Two ornaments, one mirrored, flank the title, and the ornament stands by it.
+TEST_F(SecretLetterRefreshTest, TheTitleHasItsOrnaments) {
+    writePictures(writableDir(), {"action/action_letter_tbg", "action/action_letter_zhuangshi"});
+    const auto letter = openLetter(0);
+    ASSERT_TRUE(letter && letter->isOpen());
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/action/action_letter_tbg.png")), 2u);
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/action/action_letter_zhuangshi.png")), 1u);
+    const auto mirrored = named(scene(), "title_ornament_mirror");
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->getScaleX(), -1);
+}
 
 TEST_F(SecretLetterRefreshTest, TheQuestionShowsThePriceOfTheRefreshAboutToBeMade) {
     const std::vector<std::pair<int64_t, std::string>> cases = {

@@ -8,6 +8,7 @@
 #include "common/goods_vo.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_merchant_events.h"
+#include "game/action/action_nodes.h"
 #include "game/action/partnercoming/partner_coming_panel.h"
 #include "game/game_events.h"
 #include "game/scene/scene_model.h"
@@ -144,6 +145,16 @@ TEST_F(MerchantPartnerTest, GatesRefuseEveryOpening) {
     showIcons({"partner_coming"});
     EXPECT_TRUE(ctrl().openPartnerComingPanel(2));
     EXPECT_EQ(windowShown(), "open 2");
+}
+
+// The partner's skills stand on their backing strip, as large as their view.
+TEST_F(MerchantPartnerTest, TheSkillsStandOnTheirBackingStrip) {
+    action_testing::writePictures(writableDir(), {"common/bg_72"});
+    ctrl().openPartnerComingPanel(1);
+    ASSERT_EQ(windowShown(), "open 1");
+    const std::string strip = action_testing::dumpLinesWith("resource/common/bg_72.png");
+    EXPECT_EQ(action_testing::lineCount(strip), 1u);
+    EXPECT_NE(strip.find("size=(400,260)"), std::string::npos) << strip;
 }
 
 TEST_F(MerchantPartnerTest, RecruitClaimsPushAndPrompts) {

@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "common/common_asset_item.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/strength/fate_stone_strength_panel.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -85,6 +88,18 @@ TEST_F(FateStoneStrengthTest, SuccessLineShowsTheTableRateWithTheBonusBeside) {
         panel()->close();
         step(0.1);
     }
+}
+
+// The cost is a crystal box: the crystal's icon and own/cost, without the box's add button.
+TEST_F(FateStoneStrengthTest, TheCostShowsInACrystalBox) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "crystal.png");
+    open(0, 3);
+    ASSERT_TRUE(panel()->isOpen());
+    const std::string dump = engine::dumpScreenTree(*panel()->costItem->getRoot());
+    EXPECT_NE(dump.find("resource/common/crystal.png"), std::string::npos) << dump;
+    EXPECT_EQ(panel()->costLabel->getString(), "1000/100");
+    EXPECT_FALSE(panel()->costItem->getAddBtn()->isVisible());
+    EXPECT_EQ(panel()->costItem->getRoot()->getParent(), panel()->getPanelContainer().get());
 }
 
 TEST_F(FateStoneStrengthTest, OneAttemptChecksLevelRowAndCrystalBeforeSending) {

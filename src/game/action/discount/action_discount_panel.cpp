@@ -21,6 +21,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_festival_tools.h"
 #include "game/activity/activity_ctrl.h"
@@ -35,6 +36,7 @@ using engine::Value;
 namespace {
 
 constexpr double kBarW = 372, kBarH = 24;
+constexpr double kRateX = 400, kRateY = 240;
 constexpr const char* kTips1 =
     "活动期间，首笔充值可以获得<div fontcolor=#00ff00>额外元宝返利</div>\n"
     "最多可获得额外<div fontcolor=#00ff00>2000元宝返利</div>";
@@ -76,11 +78,12 @@ void ActionDiscountPanel::createRootWnd() {
                                  engine::Size{WIDTH, HEIGHT}, 0.5, 0.5, true);
     panel->setName("panel");
     open_actionUi = panel;
-    common::createImage(panel, common::PathTool::getCommonRes("bg_1"), WIDTH / 2, HEIGHT / 2);
+    common::createImage(panel, common::PathTool::getCommonRes("bg_75"), WIDTH / 2, HEIGHT / 2)
+        ->setName("panel_bg");
     common::createImage(panel, common::PathTool::getActionRes("txt_cn_title2_1119"), WIDTH / 2,
                         HEIGHT - 10);
     const auto close = common::createButton(panel, "", WIDTH - 20, HEIGHT - 20, {},
-                                            common::PathTool::getCommonRes("close1"));
+                                            common::PathTool::getCommonRes("close"));
     close->getRoot()->setName("close_btn");
     close->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
@@ -103,10 +106,17 @@ void ActionDiscountPanel::createRootWnd() {
     });
     common::createImage(panel, common::PathTool::getCommonRes("bg_jianbian4"), 460, 240);
     common::createImage(panel, common::PathTool::getActionRes("top_banner_1024"), 460, 240);
-    rateLabel = common::createLabel(40, palette(302), {}, 430, 240, ".20", panel, 2, {0.5, 0.5});
+    // The rate in the digit atlas whose first glyph is the point, the rate image right after it.
+    const engine::Size glyph = common::getNumberSize("num5");
+    rateLabel = engine::TextAtlas::create(".20", common::PathTool::getNumberRes("num5"),
+                                          static_cast<int>(glyph.width),
+                                          static_cast<int>(glyph.height), ".");
+    rateLabel->setAnchorPoint({0, 0.5});
+    rateLabel->setPosition(kRateX, kRateY);
     rateLabel->setName("rate");
-    barImage =
-        common::createImage(panel, common::PathTool::getActionRes("action_rate_icon"), 500, 240);
+    panel->addChild(rateLabel);
+    barImage = common::createImage(panel, common::PathTool::getActionRes("action_rate_icon"),
+                                   kRateX + rateLabel->getContentSize().width, kRateY, {0, 0.5});
     common::createImage(panel, common::PathTool::getCommonRes("clock"), 260, 150);
     common::createLabel(20, palette(308), {}, 280, 150, "剩余", panel, 2, {0, 0.5});
     const char* units[] = {"时", "分", "秒"};
@@ -170,8 +180,7 @@ void ActionDiscountPanel::openPanelByInfo(const Value& info) {
         std::string rate = std::to_string(info["rate"].toInt(0));
         rate.insert(0, 1, '.');
         rateLabel->setString(rate);
-        barImage->setPositionX(rateLabel->getPositionX() + rateLabel->getContentSize().width / 2 +
-                               20);
+        barImage->setPositionX(rateLabel->getPositionX() + rateLabel->getContentSize().width);
     }
     setLessTime(info["end_time"].toInt(0));
 }

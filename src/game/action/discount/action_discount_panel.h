@@ -19,6 +19,7 @@ class RichLabel;
 namespace engine {
 class ImageView;
 class LoadingBar;
+class TextAtlas;
 }  // namespace engine
 
 namespace game {
@@ -48,7 +49,7 @@ class ActionDiscountPanel : public base::BaseView,
     engine::Value rateInfo;
     bool isProgressRed = false;
     std::array<std::shared_ptr<base::SizedLabel>, 3> digits;
-    std::shared_ptr<base::SizedLabel> rateLabel;
+    std::shared_ptr<engine::TextAtlas> rateLabel;
     std::shared_ptr<engine::LoadingBar> bar;
     std::shared_ptr<engine::ImageView> barImage;
     engine::LayoutPtr panel;

@@ -17,6 +17,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
@@ -32,6 +33,11 @@ namespace game {
 using engine::Value;
 
 namespace {
+
+// The ranking box's header bar, the stage's title and the reward box.
+constexpr double kHeaderW = 520, kHeaderH = 38;
+constexpr double kStageTitleY = 400;
+constexpr double kRewardW = 358, kRewardH = 102;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -146,6 +152,11 @@ void ActionGodSendPanel::loadCallBack() {
     rule_label->setName("rule_label");
     auto box = common::createLayout(panel, 30, 30, engine::Size{kListW, 330});
     common::createImage(box, common::PathTool::getCommonRes("bg_y_1"), kListW / 2, 165);
+    auto header =
+        common::createScale9Sprite(common::PathTool::getCommonRes("bg_y_titel1"), kListW / 2, 310);
+    header->setContentSize({kHeaderW, kHeaderH});
+    header->setName("rank_header");
+    box->addChild(header);
     common::createLabel(20, palette(55), {}, 50, 310, "排名", box, 2, {0.5, 0.5});
     common::createLabel(20, palette(302), {}, 320, 310, "夫妻名", box, 2, {0.5, 0.5});
     list = common::createScrollView(kListW, kListH, 0, 45, box);
@@ -156,8 +167,19 @@ void ActionGodSendPanel::loadCallBack() {
     rank_label->setName("my_rank");
     common::createImage(panel, common::PathTool::getActionRes("action_godsend_di"),
                         size.width - 220, 330);
+    common::createImage(panel, common::PathTool::getActionRes("title_godsend"), size.width - 220,
+                        kStageTitleY)
+        ->setName("stage_title");
     rewardBox = common::createLayout(panel, size.width - 400, 150, engine::Size{358, 102});
     rewardBox->setName("reward_box");
+    auto rewardBack = common::createScale9Sprite(common::PathTool::getCommonRes("bg_hd_jianbian"),
+                                                 kRewardW / 2, kRewardH / 2);
+    rewardBack->setContentSize({kRewardW, kRewardH});
+    rewardBack->setName("reward_bg");
+    rewardBox->addChild(rewardBack, -1);
+    common::createImage(rewardBox, common::PathTool::getTxtRes("txt_cn_actionreward"), kRewardW / 2,
+                        kRewardH + 12)
+        ->setName("reward_caption");
     btn = common::createButton(panel, "", size.width - 220, 80, {},
                                common::PathTool::getActionRes("fest_btn"), 24);
     btn->getRoot()->setName("action_btn");

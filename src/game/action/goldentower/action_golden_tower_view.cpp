@@ -20,6 +20,7 @@
 #include "common/string_format.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
+#include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
@@ -28,6 +29,8 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/check_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -49,6 +52,15 @@ using engine::Value;
 namespace {
 
 constexpr int kStepTag = 0x7032;
+// Title, background and clock at the top; the own rows and the cost column right of the buttons.
+constexpr double kTitleY = ActionGoldenTowerView::kHeight - 40;
+constexpr double kClockX = 30, kClockY = ActionGoldenTowerView::kHeight - 30;
+constexpr double kOwnX = 780, kOwnIconX = 830;
+constexpr double kCostX = 870, kCostLabelX = 912, kCostWidth = 130;
+constexpr double kRuleX = ActionGoldenTowerView::kWidth - 30,
+                 kRuleY = ActionGoldenTowerView::kHeight - 30;
+constexpr double kRecordTitleX = 135, kRecordTitleY = 325;
+constexpr double kSkipX = 135, kSkipY = 130;
 
 int64_t maxScore() {
     return config::worldTable("GoldenTowerStatic")["max_score"].toInt(35);
@@ -61,6 +73,13 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     costConfList = config::goldenTowerButtons();
     root = common::createLayout(parent, 0, 0, engine::Size{kWidth, kHeight});
     root->setName("tower_view");
+    common::createImage(root, common::PathTool::getActionRes("firecracker_bg"), kWidth / 2,
+                        kHeight / 2)
+        ->setName("firecracker_bg");
+    common::createImage(root, common::PathTool::getActionRes("txt_cn_firecracker_title"),
+                        kWidth / 2, kTitleY)
+        ->setName("firecracker_title");
+    common::createImage(root, common::PathTool::getCommonRes("clock"), kClockX, kClockY);
     stepNode_ = common::createLayout(root, 0, 0, engine::Size{0, 0});
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
     timeLabel = common::createRichLabel(20, 302, {0, 0.5}, {60, kHeight - 30}, 0, 0, 400);
@@ -75,6 +94,7 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     ticketLabel->setName("tickets");
     goldLabel = common::createLabel(20, color(309), {}, 860, 390, "0", root, 2, {0, 0.5});
     goldLabel->setName("gold");
+    buildOwnRows();
     buildFuqiBar();
     buildLooks();
     // Floors: floor 1 lowest at 106, each next 77 higher; a lower floor is drawn above.
@@ -96,7 +116,26 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
             common::PathTool::getBtnRes("btn1"), 22);
         btn->getRoot()->setName("draw" + std::to_string(i + 1));
         buttons.push_back(btn);
+        const double y = 300 - 70.0 * static_cast<double>(i);
+        common::createLabel(18, color(302), {}, kCostX, y, "消耗", root, 2, {0, 0.5});
+        auto cost = common::createRichLabel(18, 302, {0, 0.5}, {kCostLabelX, y}, 0, 0, kCostWidth);
+        cost->setName("cost" + std::to_string(i + 1));
+        root->addChild(cost);
+        costLabels.push_back(cost);
     }
+    showCostData();
+    common::createLabel(20, color(309), {}, kRecordTitleX, kRecordTitleY, "全服记录", root, 2,
+                        {0.5, 0.5});
+    skipBox = engine::CheckBox::create(common::PathTool::getBgRes("bg_16"),
+                                       common::PathTool::getBgRes("bg_16"),
+                                       common::PathTool::getBtnRes("gouxuan"), "", "");
+    skipBox->setName("skip_box");
+    skipBox->setPosition(kSkipX - 40, kSkipY);
+    root->addChild(skipBox);
+    common::createLabel(20, color(302), {}, kSkipX - 15, kSkipY, "忽略动画", root, 2, {0, 0.5});
+    ruleBtn_ = common::createButton(root, "", kRuleX, kRuleY, {},
+                                    common::PathTool::getCommonRes("tanhao2"));
+    ruleBtn_->getRoot()->setName("rule_btn");
     auto list = common::createScrollView(231, kMsgHeight, 20, 150, root);
     list->setName("records");
     msgList_ = list;
@@ -130,6 +169,15 @@ std::shared_ptr<ActionGoldenTowerView> ActionGoldenTowerView::New(ActionCtrl* ct
 void ActionGoldenTowerView::bindHandlers() {
     for (size_t i = 0; i < buttons.size(); ++i)
         draws::onTap(buttons[i], common::bindAlive(this, [this, i] { touchButton(i); }));
+    skipBox->addEventListener(
+        common::bindAlive(this, [this](engine::CheckBox*, engine::CheckBox::EventType t) {
+            setSkip(t == engine::CheckBox::EventType::SELECTED);
+        }));
+    ruleBtn_->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED || !b) return;
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            config::goldenTowerRule(1), b->getTouchEndPosition(), 20, 5, 600);
+    });
     draws::onTap(storeBtn_, common::bindAlive(this, [this] {
                      warehouseBadge->setVisible(false);
                      // A new warehouse each press; the old one goes when closed.
@@ -182,6 +230,38 @@ void ActionGoldenTowerView::buildFuqiBar() {
             common::CommonTipsManager::getInstance().showCommonTipsII(
                 config::goldenTowerRule(2), sender->getTouchEndPosition(), 20, 5, 600);
         });
+    }
+}
+
+void ActionGoldenTowerView::buildOwnRows() {
+    const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
+    for (const double y : {420.0, 390.0})
+        common::createLabel(20, color(302), {}, kOwnX, y, "拥有", root, 2, {0, 0.5});
+    const int64_t ticket = config::goldenTowerTicket();
+    auto icon =
+        common::createImage(root, common::PathTool::getItemResByBid(ticket), kOwnIconX, 420);
+    icon->setScale(0.35);
+    icon->setName("ticket_icon");
+    common::createImage(root, common::PathTool::getItemRes("1"), kOwnIconX, 390)->setScale(0.35);
+    // A touch on the ticket row shows the ticket's tips where it landed.
+    auto row = common::createLayout(root, kOwnX, 405, engine::Size{160, 30}, 0, 0, true);
+    row->setName("ticket_row");
+    common::handleTouchEnded(row, [ticket](engine::Widget* w) {
+        if (w) common::TipsHelp::showGoodsTips(ticket, w->getTouchEndPosition());
+    });
+}
+
+void ActionGoldenTowerView::showCostData() {
+    const std::string gold = common::PathTool::getItemRes("1");
+    const std::string ticket = common::PathTool::getItemResByBid(config::goldenTowerTicket());
+    for (size_t i = 0; i < costLabels.size() && i < costConfList.size(); ++i) {
+        const auto& b = costConfList[i];
+        costLabels[i]->setString(
+            i == 0 && b.number > 0
+                ? "<img src=" + gold + " scale=0.35 /><div>" + std::to_string(b.gold) +
+                      " 或 </div><img src=" + ticket + " scale=0.35 /><div> " +
+                      std::to_string(b.number) + "</div>"
+                : "<img src=" + gold + " scale=0.4 /><div>" + std::to_string(b.gold) + " </div>");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "services/global_event.h"
 
 namespace engine {
+class CheckBox;
 class ClippingNode;
 class ImageView;
 class LayerColor;
@@ -82,6 +83,10 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     std::shared_ptr<common::RichLabel> timeLabel;
     std::shared_ptr<base::SizedLabel> floorLabel, fuqiLabel, ticketLabel, goldLabel, emptyLabel;
     std::vector<std::shared_ptr<common::CustomButton>> buttons;
+    // "消耗" and the price beside each draw button.
+    std::vector<std::shared_ptr<common::RichLabel>> costLabels;
+    // "忽略动画": ticked, a draw shows only the burst.
+    std::shared_ptr<engine::CheckBox> skipBox;
     std::shared_ptr<engine::ImageView> warehouseBadge;
     std::shared_ptr<ActionGoldenTowerWareHouse> warehouse;
     // The bar fill shows only as high as the stencil reaches; the firecracker rides its top.
@@ -100,6 +105,8 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     void send(int64_t count);
     void refreshCounts();
     void buildFuqiBar();
+    void buildOwnRows();
+    void showCostData();
     void buildLooks();
     // Stacks the record lines from the top, 1 apart, in a list tall enough to hold them.
     void stackMessages();
@@ -109,7 +116,7 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     engine::NodePtr msgNode_;
     std::shared_ptr<engine::ScrollView> msgList_;
     bool msgInit_ = false;
-    std::shared_ptr<common::CustomButton> storeBtn_;
+    std::shared_ptr<common::CustomButton> storeBtn_, ruleBtn_;
 };
 
 }  // namespace game

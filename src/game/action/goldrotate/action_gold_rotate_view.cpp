@@ -13,6 +13,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/spine_pool.h"
 #include "common/time_tool.h"
+#include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
@@ -222,6 +223,16 @@ ActionGoldRotateView::~ActionGoldRotateView() {
 
 void ActionGoldRotateView::overrideView() {
     const auto r = root_wnd;
+    // The captions stand left of the values they name.
+    common::createLabel(18, palette(302), {}, 115, kHeight - 30, "剩余时间:", r, 2, {1, 0.5});
+    common::createLabel(18, palette(302), {}, 115, kHeight - 60, "活动说明:", r, 2, {1, 0.5});
+    common::createLabel(18, palette(302), {}, 295, 40, "剩余转盘次数：", r, 2, {1, 0.5});
+    common::createLabel(21, palette(302), {}, 555, 420, "今日活力:", r, 2, {1, 0.5});
+    auto amountCaption = common::createRichLabel(18, 302, {1, 0.5}, {695, 140}, 0, 0, 300);
+    amountCaption->setName("amount_caption");
+    amountCaption->setString(common::tipsFormat("可获得元宝<img src='%s' scale=0.35 />:",
+                                                {Value(common::PathTool::getCommonRes("gold"))}));
+    r->addChild(amountCaption);
     timeText =
         common::createLabel(18, palette(310), {}, 120, kHeight - 30, "00:00:00", r, 2, {0, 0.5});
     timeText->setName("time");
@@ -229,6 +240,7 @@ void ActionGoldRotateView::overrideView() {
         18, palette(309), {}, 120, kHeight - 60,
         "每天完成日常任务达到一定活跃值可以获得转动元宝的机会,转动三次后,可领取对应绑定元宝奖励.",
         r, 2, {0, 0.5});
+    descText->setDimensions(700, 0);
     descText->setName("desc");
     turn_table = GoldRotateTurn::New(r);
     countText = common::createLabel(21, palette(310), {}, 300, 40, "0", r, 2, {0, 0.5});

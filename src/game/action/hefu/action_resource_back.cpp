@@ -8,6 +8,7 @@
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
 #include "common/toasts.h"
@@ -30,6 +31,8 @@ using engine::Value;
 namespace {
 
 constexpr double kResourceBackRowStep = ActionResourceBackItem::HEIGHT + 5, kTabsH = 50;
+// The sign-in title stands at the top left of the top part, as the event's own would.
+constexpr double kSignTitleX = 8, kSignTitleY = 150;
 
 }  // namespace
 
@@ -52,6 +55,21 @@ ActionResourceBack::~ActionResourceBack() {
 void ActionResourceBack::initData() {
     item_list.clear();
     cur_page = pages_num = 0;
+}
+
+void ActionResourceBack::updateTopPart() {
+    ActionBaseView::updateTopPart();
+    // A summary that names no banner of its own keeps the sign-in pictures.
+    const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);
+    const auto res = [](const char* name) { return common::PathTool::getImage("dailysign", name); };
+    const engine::Size top =
+        engine::isLive(top_container) ? top_container->getContentSize() : engine::Size{};
+    if (!s || s->top_banner.empty())
+        common::updateImage(action_top_bg, res("dailysign_returnassets_bg"), top.width / 2,
+                            top.height / 2);
+    if (!s || s->title2.empty())
+        common::updateImage(action_title, res("dailysign_assets1"), kSignTitleX, kSignTitleY,
+                            {0, 1});
 }
 
 void ActionResourceBack::overrideView() {

@@ -42,6 +42,8 @@ class ActionResourceBack : public ActionBaseView {
   protected:
     void initData() override;
     void overrideView() override;
+    // The sign-in banner and title unless the page's holiday summary names the event's own.
+    void updateTopPart() override;
     void registerEvents() override;
 
   private:

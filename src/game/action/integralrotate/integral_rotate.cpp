@@ -9,7 +9,9 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/spine_pool.h"
 #include "config/config_color.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -42,6 +44,8 @@ IntegralRotate::IntegralRotate(const engine::NodePtr& parent) {
         const double rad = (90.0 - 45.0 * static_cast<double>(i - 1)) * M_PI / 180.0;
         const double x = kCentreX + radius * std::cos(rad), y = kCentreY + radius * std::sin(rad);
         common::createImage(root, common::PathTool::getActionRes("star_bg1"), x, y)->setScale(0.6);
+        // The unlit star shows once the cell's star is taken.
+        common::createImage(root, common::PathTool::getActionRes("star1"), x, y)->setScale(0.6);
         auto star = common::createImage(root, common::PathTool::getActionRes("star2"), x, y);
         star->setScale(0.6);
         star->setName("star" + std::to_string(i));
@@ -54,6 +58,13 @@ IntegralRotate::IntegralRotate(const engine::NodePtr& parent) {
     needle = common::createImage(root, common::PathTool::getActionRes("needle"), kCentreX, kCentreY,
                                  {0.5, 0.2});
     needle->setName("needle");
+    // The wheel's glow and the needle's sparkle loop while the wheel shows.
+    for (const char* name : {"E60067", "E60066"}) {
+        if (auto fx = common::createEffectSpine(name, {kCentreX, kCentreY}, {0.5, 0.5}, true)) {
+            fx->setName(name);
+            root->addChild(fx);
+        }
+    }
     common::createLabel(20, config::ConfigColor::labelColor(302), {}, kCentreX - 10, kCentreY - 40,
                         "中奖率:", root, 2, {1, 0.5});
     rateLabel = common::createLabel(20, config::ConfigColor::labelColor(310), {}, kCentreX - 5,

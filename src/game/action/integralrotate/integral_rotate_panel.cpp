@@ -5,6 +5,7 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/award_item.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
@@ -12,9 +13,11 @@
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "common/time_tool.h"
+#include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/integralrotate/integral_rotate.h"
@@ -33,6 +36,10 @@ using Events = IntegralRotateCtrl::Events;
 namespace {
 
 constexpr double kRowW = 280, kRowH = 88;
+// The side images flank the wheel; the ticket line and the countdown sit at the left corners.
+constexpr double kSideGap = 250;
+constexpr double kClockX = 20, kCaptionX = 40, kTicketX = 20, kTicketY = 40;
+constexpr double kCountX = 120, kAddX = 175, kRuleInset = 30, kOneKeyInset = 120;
 
 }  // namespace
 
@@ -52,6 +59,12 @@ void IntegralRotatePanel::loadCallBack() {
                ">" + BackPackTool::getItemName(propBid) + "</div>";
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
+    for (const int side : {-1, 1}) {
+        auto image = common::createImage(panel, common::PathTool::getActionRes("bg"),
+                                         size.width / 2 + side * kSideGap, 60 + 233);
+        image->setName(side < 0 ? "side_bg" : "side_bg_mirror");
+        if (side > 0) image->setScaleX(-1);
+    }
     auto holder = common::createLayout(panel, (size.width - 450) / 2, 60, engine::Size{450, 466});
     rotate = IntegralRotate::New(holder);
     units.clear();
@@ -62,8 +75,9 @@ void IntegralRotatePanel::loadCallBack() {
         Row row;
         row.root = common::createLayout(panel, x, y, engine::Size{kRowW, kRowH});
         row.root->setName("row" + std::to_string(n));
-        common::createImage(row.root, common::PathTool::getActionRes("rotate_award_bg"), kRowW / 2,
-                            kRowH / 2);
+        auto back = common::createImage(row.root, common::PathTool::getActionRes("rotate_award_bg"),
+                                        kRowW / 2, kRowH / 2);
+        if (!left) back->setScaleX(-1);
         common::createImage(row.root, common::PathTool::getActionRes("star1"), 30, kRowH / 2);
         row.lit =
             common::createImage(row.root, common::PathTool::getActionRes("star2"), 30, kRowH / 2);
@@ -75,12 +89,26 @@ void IntegralRotatePanel::loadCallBack() {
                             row.root, 2, {0, 0.5});
         units.push_back(std::move(row));
     }
-    timeLabel = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 120,
+    common::createImage(panel, common::PathTool::getCommonRes("clock"), kClockX, size.height - 20);
+    common::createLabel(20, config::ConfigColor::labelColor(302), {}, kCaptionX, size.height - 20,
+                        "剩余时间:", panel, 2, {0, 0.5});
+    timeLabel = common::createLabel(20, config::ConfigColor::labelColor(310), {}, kCountX,
                                     size.height - 20, "12小时60分", panel, 2, {0, 0.5});
     timeLabel->setName("time_label");
-    countLabel = common::createLabel(20, config::ConfigColor::labelColor(309), {}, 120, 40, "0",
-                                     panel, 2, {0, 0.5});
+    auto ticketLine =
+        common::createRichLabel(20, 302, {1, 0.5}, {kCountX - 10, kTicketY}, 0, 0, 300);
+    ticketLine->setName("ticket_line");
+    ticketLine->setString(propName + "：");
+    panel->addChild(ticketLine);
+    countLabel = common::createLabel(20, config::ConfigColor::labelColor(309), {}, kCountX,
+                                     kTicketY, "0", panel, 2, {0, 0.5});
     countLabel->setName("ticket_count");
+    addBtn =
+        common::createButton(panel, "", kAddX, kTicketY, {}, common::PathTool::getBtnRes("btn5"));
+    addBtn->getRoot()->setName("add_btn");
+    ruleBtn = common::createButton(panel, "", size.width - kRuleInset, size.height - kRuleInset, {},
+                                   common::PathTool::getCommonRes("tanhao2"));
+    ruleBtn->getRoot()->setName("rule_btn");
     drawBtn = common::createButton(panel, "开始抽奖", size.width / 2, 40, engine::Size{145, 55},
                                    common::PathTool::getBtnRes("btn1"), 24);
     drawBtn->getRoot()->setName("draw_btn");
@@ -91,6 +119,12 @@ void IntegralRotatePanel::loadCallBack() {
     oneKeyBtn = common::createButton(panel, "一键抽奖", size.width - 120, 40, engine::Size{145, 55},
                                      common::PathTool::getBtnRes("btn1"), 24);
     oneKeyBtn->getRoot()->setName("onekey_btn");
+    auto oneKeyTip = common::createLabel(
+        18, config::ConfigColor::labelColor(302), {}, size.width - kOneKeyInset, 8,
+        common::tipsFormat("自动消耗%s获得1-8星全部奖励",
+                           {Value(BackPackTool::getItemName(propBid))}),
+        panel, 2, {0.5, 0.5});
+    oneKeyTip->setName("onekey_tip");
     costLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {size.width / 2, 8}, 0, 0, 300);
     costLabel->setString(
         "消耗<div fontcolor=" + BackPackTool::getItemColor(propBid, true).toText("#ffffff") + ">" +
@@ -99,6 +133,14 @@ void IntegralRotatePanel::loadCallBack() {
     draws::onTap(drawBtn, common::bindAlive(this, [this] { onLotteryTouch(0); }));
     draws::onTap(oneKeyBtn, common::bindAlive(this, [this] { onLotteryTouch(1); }));
     draws::onTap(freshBtn, common::bindAlive(this, [this] { onFreshTouch(); }));
+    draws::onTap(addBtn,
+                 common::bindAlive(this, [this] { BackPackTool::ShowTips(propBid, true); }));
+    ruleBtn->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED || !b) return;
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            config::worldTable("ChargeTurnTableConstant")["holiday_rule"].toText(""),
+            b->getTouchEndPosition(), 20, 5, 600);
+    });
     onItemUpdate();
 }
 

@@ -61,7 +61,7 @@ class IntegralRotatePanel : public common::CommonBackground,
     bool locking = false;
     std::vector<Row> units;
     std::shared_ptr<IntegralRotate> rotate;
-    std::shared_ptr<common::CustomButton> drawBtn, freshBtn, oneKeyBtn;
+    std::shared_ptr<common::CustomButton> drawBtn, freshBtn, oneKeyBtn, addBtn, ruleBtn;
     std::shared_ptr<common::RichLabel> costLabel;
     std::shared_ptr<base::SizedLabel> timeLabel, countLabel;
 

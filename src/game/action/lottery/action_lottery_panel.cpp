@@ -13,6 +13,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_ctrl.h"
@@ -26,6 +27,7 @@ using engine::Value;
 namespace {
 
 constexpr double kPageX = 200, kPageW = 860, kPageH = 560;
+constexpr double kCodeTitleY = 240;
 constexpr double kColumnW = 170, kColumnH = 550, kTabSpace = 5, kFallbackTabH = 92;
 constexpr const char* kCashFirst =
     "一、  开服7天内角色等级达到42级，可以领取2元红包；\n二、  "
@@ -134,6 +136,10 @@ ActionLotteryPanel::Page& ActionLotteryPanel::buildPage(int64_t tag) {
     if (p.root) return p;
     p.root = common::createLayout(getPanelContainer(), kPageX, 40, engine::Size{kPageW, kPageH});
     p.root->setName("page" + std::to_string(tag));
+    if (tag == TAG::CODE)
+        common::createImage(p.root, common::PathTool::getActionRes("choujiangma_bg"), kPageW / 2,
+                            kPageH / 2)
+            ->setName("code_bg");
     const auto white = engine::Color4B{255, 255, 255, 255};
     const auto section = [&](const char* title, double y) {
         common::createLabel(20, white, {}, 20, y, title, p.root, 2, {0, 0.5});
@@ -146,6 +152,9 @@ ActionLotteryPanel::Page& ActionLotteryPanel::buildPage(int64_t tag) {
     p.root->addChild(p.second);
     if (tag == TAG::CODE) {
         section("奖励说明", kPageH - 30);
+        common::createImage(p.root, common::PathTool::getActionRes("choujiangma_big"), kPageW / 2,
+                            kCodeTitleY)
+            ->setName("code_title");
         common::createLabel(20, white, {}, 20, 180,
                             "抽奖码用于合作主播抽取参与玩家发送弹幕的抽奖凭证", p.root, 2,
                             {0, 0.5});

@@ -17,6 +17,7 @@
 #include "config/lucky_box_tables.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -35,6 +36,18 @@ using engine::Value;
 namespace {
 
 using action_view::secondsOf;
+
+// The strip's title and first cell; the board's cost line and note; the record caption; the
+// shuffle cost; the countdown plate.
+constexpr double kStripTitleX = 60, kStripCellX = 150, kStripPitch = 80;
+constexpr double kCostCaptionX = 20, kCostX = 110, kCostY = 40, kLeftY = 15, kNoteX = 200;
+constexpr double kRecordX = 695, kRecordTitleY = 490;
+constexpr double kShuffleCaptionX = 560, kShuffleCostX = 650, kShuffleY = 120;
+constexpr double kTimePlateH = 38, kTimePlatePad = 20;
+
+void openTipsOfLink(const std::string&, const Value& value, engine::Widget*) {
+    BackPackTool::ShowTips(value.toInt(0));
+}
 
 Value prizeOf(const Value& deal, int64_t rewardId) {
     for (const Value& p : deal["reward_list"].elements())
@@ -141,14 +154,33 @@ ActionTurnTableView::ActionTurnTableView(ActionCtrl* c, const engine::NodePtr& p
         cell_list.push_back(ActionTurnTableItem::New(root, i, x, y));
     }
     stripNode = common::createLayout(root, 0, 500, engine::Size{864, 60});
+    common::createImage(stripNode, common::PathTool::getActionRes("action_jlyl"), kStripTitleX, 30)
+        ->setName("strip_title");
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
-    costLabel = common::createRichLabel(18, 302, {0, 0.5}, {20, 40}, 0, 0, 400);
+    common::createLabel(18, color(302), {}, kCostCaptionX, kCostY, "翻牌消耗：", root, 2, {0, 0.5});
+    costLabel = common::createRichLabel(18, 302, {0, 0.5}, {kCostX, kCostY}, 0, 0, 400);
     costLabel->setName("cost");
+    costLabel->addTouchLinkListener(openTipsOfLink);
     root->addChild(costLabel);
-    leftLabel = common::createLabel(18, color(302), {}, 20, 15, "", root, 2, {0, 0.5});
+    leftLabel = common::createLabel(18, color(302), {}, 20, kLeftY, "", root, 2, {0, 0.5});
     leftLabel->setName("left");
+    common::createLabel(18, color(302), {}, kNoteX, kLeftY, "每轮翻牌8次后，自动洗牌", root, 2,
+                        {0, 0.5})
+        ->setName("deal_note");
+    common::createLabel(20, color(309), {}, kRecordX, kRecordTitleY, "获奖记录", root, 2,
+                        {0.5, 0.5});
     list = common::createScrollView(290, 275, 550, 200, root);
     emptyLabel = common::createLabel(18, color(302), {}, 695, 337, "暂无记录", root, 2, {0.5, 0.5});
+    common::createLabel(18, color(302), {}, kShuffleCaptionX, kShuffleY, "洗牌消耗：", root, 2,
+                        {0, 0.5});
+    shuffleCost = common::createRichLabel(18, 302, {0, 0.5}, {kShuffleCostX, kShuffleY}, 0, 0, 200);
+    shuffleCost->setName("shuffle_cost");
+    shuffleCost->addTouchLinkListener(openTipsOfLink);
+    const config::LuckyBoxPrice reset = config::luckyBoxShufflePrice();
+    shuffleCost->setString("<div href=" + std::to_string(reset.bid) +
+                           " fontcolor=" + draws::prizeColor(reset.bid) + ">" +
+                           draws::prizeName(reset.bid) + "</div>*" + std::to_string(reset.num));
+    root->addChild(shuffleCost);
     const auto shuffle = common::createButton(root, "手动洗牌", 695, 60, engine::Size{145, 56},
                                               common::PathTool::getBtnRes("btn1"), 24);
     shuffle->getRoot()->setName("shuffle_btn");
@@ -275,7 +307,7 @@ void ActionTurnTableView::updateGoodsItem() {
     for (const Value& p : deal["reward_list"].elements()) {
         if (i >= strip.size()) {
             auto cell = common::AwardItem::New(stripNode);
-            cell->setPosition(80 + 80.0 * static_cast<double>(i), 30);
+            cell->setPosition(kStripCellX + kStripPitch * static_cast<double>(i), 30);
             cell->setScale(0.7);
             cell->addDefaultTip();
             strip.push_back(cell);
@@ -326,9 +358,15 @@ ActionTurnTablePanel::~ActionTurnTablePanel() {
 void ActionTurnTablePanel::loadCallBack() {
     const auto panel = getPanelContainer();
     view = ActionTurnTableView::New(ctrl, panel);
-    timeLabel = common::createRichLabel(
-        20, 302, {1, 0.5},
-        {panel->getContentSize().width - 20, panel->getContentSize().height + 20}, 0, 0, 400);
+    const engine::Vec2 timeAt{panel->getContentSize().width - 20,
+                              panel->getContentSize().height + 20};
+    timePlate = common::createScale9Sprite(common::PathTool::getCommonRes("bg_59"),
+                                           timeAt.x + kTimePlatePad / 2, timeAt.y);
+    timePlate->setAnchorPoint({1, 0.5});
+    timePlate->setContentSize({kTimePlatePad, kTimePlateH});
+    timePlate->setName("time_plate");
+    panel->addChild(timePlate);
+    timeLabel = common::createRichLabel(20, 302, {1, 0.5}, timeAt, 0, 0, 400);
     timeLabel->setName("time_label");
     panel->addChild(timeLabel);
     if (dataEvt_) services::GlobalEvent::getInstance().UnBind(dataEvt_);
@@ -347,8 +385,14 @@ void ActionTurnTablePanel::updateTurnTableInfo(bool animate) {
     const Value& deal = ctrl->getData().getTurnTableData();
     if (!deal.isTable() || !view) return;
     std::weak_ptr<common::RichLabel> weak = timeLabel;
-    draws::runCountdown(timeLabel, secondsOf(deal["end_date"]), false, [weak](int64_t left) {
-        if (const auto l = weak.lock()) l->setString(draws::remainText(left > 0 ? left : -1, 309));
+    std::weak_ptr<engine::Scale9Sprite> plate = timePlate;
+    draws::runCountdown(timeLabel, secondsOf(deal["end_date"]), false, [weak, plate](int64_t left) {
+        const auto l = weak.lock();
+        if (!l) return;
+        l->setString(draws::remainText(left > 0 ? left : -1, 309));
+        // The plate is 20 wider than the text it carries.
+        if (const auto p = plate.lock())
+            p->setContentSize({l->getContentSize().width + kTimePlatePad, kTimePlateH});
     });
     view->updateLuckBoxData(animate);
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class ImageView;
+class Scale9Sprite;
 class ScrollView;
 }  // namespace engine
 namespace common {
@@ -73,7 +74,7 @@ class ActionTurnTableView : public std::enable_shared_from_this<ActionTurnTableV
     std::vector<std::shared_ptr<ActionTurnTableItem>> cell_list;
     std::vector<std::shared_ptr<common::AwardItem>> strip;
     std::vector<std::shared_ptr<common::RichLabel>> lines;
-    std::shared_ptr<common::RichLabel> costLabel;
+    std::shared_ptr<common::RichLabel> costLabel, shuffleCost;
     std::shared_ptr<base::SizedLabel> leftLabel, emptyLabel;
     std::shared_ptr<engine::ScrollView> list;
     engine::NodePtr root, stripNode;
@@ -95,6 +96,7 @@ class ActionTurnTablePanel : public common::CommonBackground,
     ActionCtrl* ctrl = nullptr;
     std::shared_ptr<ActionTurnTableView> view;
     std::shared_ptr<common::RichLabel> timeLabel;
+    std::shared_ptr<engine::Scale9Sprite> timePlate;
 
   protected:
     void loadCallBack() override;

@@ -209,6 +209,12 @@ void PartnerComingPanel::loadCallBack() {
         ->setName("title_art");
     partner_model = PartnerComingPartnerModel::New(panel);
     partner_model->getRoot()->setPosition({100, 250});
+    // The skills stand on a backing strip as large as their view.
+    auto strip =
+        common::createImage(panel, common::PathTool::getCommonRes("bg_72"), 20 + 200, 250 + 130);
+    strip->setName("skill_strip");
+    strip->setScale9Enabled(true);
+    strip->setContentSize({400, 260});
     aptitude_skill = PartnerComingPartnerSkill::New(panel, engine::Size{400, 260});
     aptitude_skill->setSkillScale(0.9);
     aptitude_skill->getRoot()->setPosition({20, 250});

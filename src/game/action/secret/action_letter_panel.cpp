@@ -37,6 +37,9 @@ using engine::Value;
 
 namespace {
 
+// Half the room the title takes between its two ornaments.
+constexpr double kOrnamentGap = 90;
+
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
 }
@@ -60,10 +63,21 @@ void ActionLetterPanel::createRootWnd() {
     root_wnd = frame.layer;
     const engine::LayoutPtr panel = frame.panel;
     open_actionUi = panel;
+    // Two title ornaments, the right one mirrored, flank the title; the ornament sits under it.
+    for (const int side : {-1, 1}) {
+        auto ornament =
+            common::createImage(panel, common::PathTool::getActionRes("action_letter_tbg"),
+                                WIDTH / 2 + side * kOrnamentGap, HEIGHT - 35, {1, 0.5});
+        ornament->setName(side < 0 ? "title_ornament" : "title_ornament_mirror");
+        if (side > 0) ornament->setScaleX(-1);
+    }
     titleLabel =
         common::createLabel(26, palette(304), {}, WIDTH / 2, HEIGHT - 35, "", panel, 2, {0.5, 0.5});
     titleLabel->setName("title");
     common::createImage(panel, common::PathTool::getTxtRes("secret_mi"), 60, HEIGHT - 40);
+    common::createImage(panel, common::PathTool::getActionRes("action_letter_zhuangshi"),
+                        WIDTH - 60, HEIGHT - 40)
+        ->setName("ornament");
     common::createLabel(22, palette(304), {}, 40, HEIGHT - 80, "密令说明：", panel, 2, {0, 0.5});
     orderLabel = common::createLabel(20, palette(314), {}, 60, HEIGHT - 100, "", panel, 2, {0, 1});
     orderLabel->setName("order");

@@ -9,6 +9,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_sky_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
@@ -17,6 +18,13 @@
 namespace game {
 
 using engine::Value;
+
+namespace {
+
+// The plate under the title.
+constexpr double kTitlePlateW = 310, kTitlePlateH = 50;
+
+}  // namespace
 
 ActionSkyTreasurePanel::ActionSkyTreasurePanel(ActionCtrl* owner) : ctrl(owner) {
     open_mode = base::OpenMode::OPEN_ONLY;
@@ -42,6 +50,12 @@ void ActionSkyTreasurePanel::createRootWnd() {
     panel->setName("root_panel");
     common::createSprite(common::PathTool::getSkyTreasureRes("skytreasure_bg"),
                          g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, panel);
+    // The title stands on its plate at the top centre.
+    auto plate = common::createScale9Sprite(common::PathTool::getCommonRes("bg_jianbian14"),
+                                            g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT - 30.0);
+    plate->setContentSize({kTitlePlateW, kTitlePlateH});
+    plate->setName("title_plate");
+    panel->addChild(plate);
     common::createSprite(common::PathTool::getSkyTreasureRes("skytreasure_tgxb"),
                          g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT - 30.0, panel);
     const std::weak_ptr<ActionSkyTreasurePanel> weak = weak_from_this();

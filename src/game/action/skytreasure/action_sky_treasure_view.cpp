@@ -1,6 +1,7 @@
 #include "game/action/skytreasure/action_sky_treasure_view.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
@@ -25,6 +26,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
@@ -46,6 +48,8 @@ namespace {
 constexpr const char* kTishiKey = "skytreausre_touzi_tishi";
 constexpr int64_t kGold = 1;
 constexpr double kBarHeight = 300;
+// The plates under the points and laps, and the cloud between the throw buttons.
+constexpr double kPlateX = 150, kCloudY = 230;
 
 int64_t st(const char* field, int64_t fallback) {
     const Value v = config::worldTable("BRStatic2")[field];
@@ -136,6 +140,7 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     compareBtn =
         common::CustomButton::New(root, common::PathTool::getSkyTreasureRes("skytreasure_compare"));
     compareBtn->getRoot()->setName("compare_btn");
+    compareBtn->setImageLabel(common::PathTool::getSkyTreasureRes("skytreasure_xbbp"));
     compareBtn->setPosition(w - 180, h - 90);
     shop_view::onEnded(*compareBtn, [weak] {
         const auto self = weak.lock();
@@ -144,6 +149,7 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     rewardBtn =
         common::CustomButton::New(root, common::PathTool::getSkyTreasureRes("skytreasure_box"));
     rewardBtn->getRoot()->setName("reward_btn");
+    rewardBtn->setImageLabel(common::PathTool::getSkyTreasureRes("skytreasure_lhjl"));
     rewardBtn->setPosition(w - 80, h - 90);
     shop_view::onEnded(*rewardBtn, [weak] {
         const auto self = weak.lock();
@@ -156,6 +162,20 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     bottomPanel->setScale(rate);
     root->addChild(bottomPanel);
     common::createLabel2(20, 302, {}, 30, 250, std::string("寻宝积分："), bottomPanel);
+    // The values stand on plates that tell what points and laps are.
+    for (const auto& [plate, key, y] :
+         {std::tuple{"tips_bg1", "tips1", 250.0}, std::tuple{"tips_bg2", "tips2", 215.0}}) {
+        auto back = common::createImage(bottomPanel, common::PathTool::getSkyTreasureRes(plate),
+                                        kPlateX, y);
+        back->setName(plate);
+        back->setTouchEnabled(true);
+        common::handleTouchEnded(back, [tipsKey = std::string(key)](engine::Widget* plateWidget) {
+            if (!plateWidget) return;
+            common::CommonTipsManager::getInstance().showCommonTipsII(
+                base::Config::get("BRTips")[tipsKey].toText(""),
+                plateWidget->getTouchBeganPosition());
+        });
+    }
     scoreLabel = common::createLabel2(20, 310, {}, 130, 250, std::string("0"), bottomPanel);
     scoreLabel->setName("score_label");
     common::createLabel2(20, 302, {}, 30, 215, std::string("轮回次数："), bottomPanel);
@@ -181,6 +201,8 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
         auto btn = common::CustomButton::New(bottomPanel,
                                              common::PathTool::getSkyTreasureRes("richman_touzi"));
         btn->getRoot()->setName(name);
+        btn->setImageLabel(common::PathTool::getSkyTreasureRes(
+            std::string(name) == "one_btn" ? "skytreasure_one" : "skytreasure_ten"));
         btn->setPosition(x, 160);
         shop_view::onEnded(*btn, [weak, times] {
             if (const auto self = weak.lock()) self->clickTouziBtnFunc(times);
@@ -192,6 +214,9 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
         bottomPanel->addChild(label);
         return btn;
     };
+    common::createImage(bottomPanel, common::PathTool::getSkyTreasureRes("skytreasure_yun"),
+                        w - 230, kCloudY)
+        ->setName("skytreasure_yun");
     oneTimeBtn = throwBtn(w - 330, "one_btn", st("dice_once", 1), oneCostIcon, oneCostLabel);
     tenTimeBtn = throwBtn(w - 130, "ten_btn", st("dice_ten", 10), tenCostIcon, tenCostLabel);
     common::createLabel2(18, 302, {}, w - 400, 20, std::string("剩余元宝："), bottomPanel);

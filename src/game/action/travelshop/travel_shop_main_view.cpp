@@ -158,6 +158,7 @@ void TravelShopMainView::build() {
                                              engine::Size{kBarWidth, kBarHeight},
                                              engine::Size{kBarWidth - 4, kBarHeight - 4});
     bar->setPosition(kBarX, kBarY);
+    bar->setBarImage(common::PathTool::getCommonRes("exp_pro"));
     bar->getRoot()->setName("point_bar");
     bar->updateExpBar(0, 100);
     auto layer = engine::Layout::create();

@@ -30,6 +30,8 @@ using engine::Value;
 namespace {
 
 constexpr int kFlightTag = 36144;
+// Where the lantern wall hangs the banner, and how far the strip under it reaches past it.
+constexpr double kBannerY = 344, kStripStretch = 1.007;
 
 std::mt19937& rng() {
     static std::mt19937 r{std::random_device{}()};
@@ -55,6 +57,10 @@ void ActionWallEffectPanel::initView() {
     effectNode = common::createLayout(wall, 0, 0, engine::Size{kWallW, kWallH});
     effectNode->setName("lantern_layer");
     if (zhufu_caption) zhufu_caption->setVisible(false);
+    bottomStrip = common::createImage(wall, common::PathTool::getActionRes("zhufu_bottom"),
+                                      kWallW / 2, kBannerY, {0.5, 1});
+    bottomStrip->setName("zhufu_bottom");
+    bottomStrip->setScaleX(kStripStretch);
     common::createImage(wall, common::PathTool::getActionRes("zhufu_own"), kWallW - 80, kWallH / 2);
     auto plate =
         common::createImage(wall, common::PathTool::getCommonRes("bg_59"), kWallW - 80, 80);
@@ -106,7 +112,11 @@ void ActionWallEffectPanel::updateItemNum() {
 
 void ActionWallEffectPanel::updateWallView() {
     ActionWallPanel::updateWallView();
-    if (engine::isLive(banner)) banner->setPositionY(344);
+    if (!engine::isLive(banner)) return;
+    banner->setPositionY(kBannerY);
+    // The strip hangs from the banner's lower edge.
+    if (engine::isLive(bottomStrip))
+        bottomStrip->setPositionY(kBannerY - banner->getContentSize().height / 2);
 }
 
 size_t ActionWallEffectPanel::lanternsInAir() const {

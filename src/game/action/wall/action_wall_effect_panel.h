@@ -41,6 +41,7 @@ class ActionWallEffectPanel : public ActionWallPanel {
     std::vector<engine::LayoutPtr> moveObjList;
     engine::LayoutPtr effectNode;
     std::shared_ptr<base::SizedLabel> lblOwnNum;
+    std::shared_ptr<engine::ImageView> bottomStrip;
 
   protected:
     void initView() override;

@@ -21,6 +21,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/action_festival_tools.h"
@@ -94,6 +95,12 @@ void ActionWallPanel::overrideView() {
                                 engine::Size{kWallW, kWallH});
     wall->setName("wall");
     common::createImage(wall, common::PathTool::getCommonRes("bg_19"), kWallW / 2, kWallH / 2);
+    // Shading along the wall's top and bottom edges, the lower one turned over.
+    const std::string shade = common::PathTool::getBgRes("bg_jianbian10");
+    common::createImage(wall, shade, kWallW / 2, kWallH, {0.5, 1})->setName("shade_top");
+    auto lowerShade = common::createImage(wall, shade, kWallW / 2, 0, {0.5, 1});
+    lowerShade->setScaleY(-1);
+    lowerShade->setName("shade_bottom");
     banner = common::createImage(wall, "", kWallW / 2, kWallH - 60);
     banner->setName("banner");
     title = common::createImage(wall, "", 20, kWallH - 20, {0, 1});
@@ -124,8 +131,11 @@ void ActionWallPanel::createConfigView() {
         }));
     zhufu_caption = common::createLabel(20, palette(309), {}, kWallW - 90, kWallH - 200,
                                         "全服已收集祝福", wall, 2, {0.5, 0.5});
-    zhufu_value = common::createLabel(28, palette(302), {}, kWallW - 90, kWallH - 235, "0", wall, 2,
-                                      {0.5, 0.5});
+    const engine::Size totalGlyph = common::getNumberSize("num7");
+    zhufu_value = common::createTextAtlas(common::PathTool::getNumberRes("num7"),
+                                          static_cast<int>(totalGlyph.width),
+                                          static_cast<int>(totalGlyph.height),
+                                          engine::Vec2{0.5, 0.5}, kWallW - 90, kWallH - 235, wall);
     zhufu_value->setName("zhufu_value");
     wish_btn = common::createButton(wall, "我要祝福", kWallW - 90, 110, engine::Size{144, 56},
                                     common::PathTool::getBtnRes("btn1"), 24, palette(304));
@@ -251,12 +261,14 @@ void ActionWallPanel::updateProgressData() {
             const double x = kBarX + step * static_cast<double>(i) - 17;
             s.arrow = common::createImage(wall, common::PathTool::getCommonRes("jiantou7"), x,
                                           kBarY + 20);
-            s.item = common::AwardItem::New(wall);
+            s.item = common::AwardItem::New(wall, common::PathTool::getBgRes("bg_51"));
             s.item->setScale(0.63);
             s.item->setPosition(x - 23, kBarY + 35);
             s.item->getRoot()->setName("box_" + std::to_string(i));
-            s.label =
-                common::createLabel(18, palette(302), {}, x, kBarY - 22, "", wall, 2, {0.5, 0.5});
+            const engine::Size glyph = common::getNumberSize("num3");
+            s.label = common::createTextAtlas(
+                common::PathTool::getNumberRes("num3"), static_cast<int>(glyph.width),
+                static_cast<int>(glyph.height), engine::Vec2{0.5, 0.5}, x, kBarY - 22, wall);
             stone_list.push_back(std::move(s));
         }
         Stone& s = stone_list[static_cast<size_t>(i - 1)];
@@ -264,7 +276,9 @@ void ActionWallPanel::updateProgressData() {
         s.label->setString(std::to_string(s.aim));
         const Value& reward = box["item_list"][1];
         s.rewardBid = reward["bid"].toInt(0);
-        if (s.rewardBid > 0) s.item->setData(s.rewardBid, reward["num"].toInt(1));
+        if (s.rewardBid > 0)
+            s.item->setData(s.rewardBid, reward["num"].toInt(1),
+                            common::PathTool::getBgRes("bg_51"));
         const int64_t aim = s.aim;
         s.item->addCallBack(common::bindAlive(
             this, [this, aim](int64_t bid, std::optional<int64_t>, common::AwardItem&) {

@@ -21,6 +21,7 @@ class RichLabel;
 namespace engine {
 class ImageView;
 class LoadingBar;
+class TextAtlas;
 }  // namespace engine
 
 namespace game {
@@ -54,7 +55,7 @@ class ActionWallPanel : public common::CommonBackground,
     struct Stone {
         std::shared_ptr<engine::ImageView> arrow;
         std::shared_ptr<common::AwardItem> item;
-        std::shared_ptr<base::SizedLabel> label;
+        std::shared_ptr<engine::TextAtlas> label;
         int64_t aim = 0;
         std::optional<int64_t> state;
         int64_t rewardBid = 0;
@@ -81,7 +82,7 @@ class ActionWallPanel : public common::CommonBackground,
     std::shared_ptr<base::SizedLabel> time_desc_label;
     std::shared_ptr<base::SizedLabel> time_label;
     std::shared_ptr<base::SizedLabel> rule_label;
-    std::shared_ptr<base::SizedLabel> zhufu_value;
+    std::shared_ptr<engine::TextAtlas> zhufu_value;
     std::shared_ptr<base::SizedLabel> zhufu_caption;
     std::shared_ptr<base::SizedLabel> empty_label;
     std::shared_ptr<engine::LoadingBar> bar;

@@ -14,11 +14,13 @@
 #include "common/string_util.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "config/world_table_support.h"
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/rotate/draw_helpers.h"
@@ -33,6 +35,12 @@ using engine::Value;
 namespace {
 
 constexpr double kDiscX = 300, kDiscY = 290;
+// The right part: background, clock and time, title, the two extra-reward captions above their
+// rows, and the draw item box.
+constexpr double kRightX = 640, kRightBgX = 860, kHumanX = 560, kHumanY = 200;
+constexpr double kBaseY = 70, kClockX = 625, kTimeY = 545, kTitleX = 840, kTitleY = 505;
+constexpr double kDailyCaptionY = 445, kPerCaptionY = 335;
+constexpr double kItemY = 160, kBoxX = 790, kBoxW = 170, kBoxH = 35, kAddX = 895;
 // The extra rewards' cells stand 90 apart.
 constexpr double kRewardPitch = 90;
 
@@ -64,6 +72,12 @@ void YearRotatePanel::loadCallBack() {
     receive_len = 0;
     isRotateTableing = false;
     const auto panel = getPanelContainer();
+    const engine::Size size = panel->getContentSize();
+    common::createImage(panel, common::PathTool::getActionRes("right_bg"), kRightBgX,
+                        size.height / 2)
+        ->setName("right_bg");
+    common::createImage(panel, common::PathTool::getActionRes("rotate_bottom"), kDiscX, kBaseY)
+        ->setName("rotate_bottom");
     disc = common::createLayout(panel, kDiscX, kDiscY, engine::Size{0, 0});
     disc->setName("disc");
     common::createImage(disc, common::PathTool::getActionRes("rotate_bg"), 0, 0);
@@ -84,11 +98,16 @@ void YearRotatePanel::loadCallBack() {
     needleBtn = common::createButton(panel, "", kDiscX, kDiscY, engine::Size{90, 120},
                                      common::PathTool::getActionRes("needle_bg"));
     needleBtn->getRoot()->setName("needle");
-    timeLabel = common::createRichLabel(20, 302, {0, 0.5}, {640, 520}, 0, 0, 400);
+    common::createImage(panel, common::PathTool::getActionRes("human"), kHumanX, kHumanY)
+        ->setName("human");
+    common::createImage(panel, common::PathTool::getCommonRes("clock"), kClockX, kTimeY);
+    timeLabel = common::createRichLabel(20, 302, {0, 0.5}, {kRightX, kTimeY}, 0, 0, 400);
     timeLabel->setName("time_label");
     timeLabel->setString(common::StringFormat("活动剩余时间：<div fontcolor={0}>20时20分</div>",
                                               {Value(common::tranformC3bTostr(310))}));
     panel->addChild(timeLabel);
+    common::createImage(panel, common::PathTool::getActionRes("txt"), kTitleX, kTitleY)
+        ->setName("title_txt");
     common::createLabel(20, config::ConfigColor::labelColor(302), {}, 640, 470, "已抽奖:", panel, 2,
                         {0, 0.5});
     countLabel = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 720, 470, "0次",
@@ -96,9 +115,45 @@ void YearRotatePanel::loadCallBack() {
     countLabel->setName("count");
     tenRow = common::createLayout(panel, 640, 360, engine::Size{400, 80});
     perRow = common::createLayout(panel, 640, 250, engine::Size{400, 80});
-    itemLabel = common::createLabel(20, config::ConfigColor::labelColor(302), {}, 700, 160, "0/1",
-                                    panel, 2, {0, 0.5});
+    const std::string green = common::tranformC3bTostr(310);
+    config::worldTable("YearTurntableDaily").forEach([&](const engine::Key& k, const Value&) {
+        const Value target = k.isInt() ? Value(k.asInt()) : Value(k.asText());
+        auto caption =
+            common::createRichLabel(20, 302, {0, 0.5}, {kRightX, kDailyCaptionY}, 0, 0, 400);
+        caption->setName("daily_caption");
+        caption->setString(common::StringFormat("累计<div fontcolor={0}>{1}次抽奖</div>可额外获得",
+                                                {Value(green), target}));
+        panel->addChild(caption);
+    });
+    auto perCaption =
+        common::createRichLabel(20, 302, {0, 0.5}, {kRightX, kPerCaptionY}, 0, 0, 400);
+    perCaption->setName("per_caption");
+    perCaption->setString(common::StringFormat("每<div fontcolor={0}>{1}次抽奖</div>可额外获得",
+                                               {Value(green), staticRow()["per_time"]}));
+    panel->addChild(perCaption);
+    common::createLabel(20, config::ConfigColor::labelColor(302), {}, kRightX, kItemY,
+                        "剩余:", panel, 2, {0, 0.5});
+    auto box = common::createScale9Sprite(common::PathTool::getCommonRes("bg_59"), kBoxX, kItemY);
+    box->setContentSize({kBoxW, kBoxH});
+    box->setName("item_box");
+    panel->addChild(box);
+    const int64_t item = staticRow()["item_bid"].toInt(0);
+    const bool known = config::ItemTable::get(item).isTable();
+    if (known) {
+        auto icon = common::createImage(panel, common::PathTool::getItemResByBid(item),
+                                        kBoxX - kBoxW / 2 + 20, kItemY);
+        icon->setScale(0.5);
+        icon->setName("item_icon");
+    }
+    itemLabel = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kBoxX - 30,
+                                    kItemY, "0/1", panel, 2, {0, 0.5});
     itemLabel->setName("item_count");
+    addBtn =
+        common::createButton(panel, "", kAddX, kItemY, {}, common::PathTool::getBtnRes("btn5"));
+    addBtn->getRoot()->setName("add_btn");
+    draws::onTap(addBtn, [item, known] {
+        if (known) BackPackTool::ShowTips(item, true);
+    });
     const int64_t tenCost = costOf(10).value_or(10);
     oneBtn = common::createButton(panel, "抽一次", 720, 80, engine::Size{155, 56},
                                   common::PathTool::getBtnRes("btn2"), 24,

@@ -68,7 +68,7 @@ class YearRotatePanel : public common::CommonBackground,
     std::shared_ptr<engine::ImageView> select;
     std::shared_ptr<common::RichLabel> timeLabel;
     std::shared_ptr<base::SizedLabel> countLabel, itemLabel;
-    std::shared_ptr<common::CustomButton> oneBtn, tenBtn, needleBtn;
+    std::shared_ptr<common::CustomButton> oneBtn, tenBtn, needleBtn, addBtn;
 
   protected:
     void loadCallBack() override;

@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
+#include "common/common_asset_item.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -150,7 +151,12 @@ void FateStoneStrengthPanel::overrideView() {
                              std::string("PS:精炼失败等级也不会下降哟~ 放心大胆的上吧！"), panel);
     note->setDimensions(260, 0);
     common::createLabel2(20, 302, {}, half / 2 - 110, 80, std::string("消耗："), panel);
-    costLabel = common::createLabel2(20, 302, {}, half / 2 - 40, 80, std::string(), panel);
+    costItem = common::CommonAssetItem::New(panel, kCrystal);
+    costItem->setPosition({half / 2 - 50, 80 + common::CommonAssetItem::kHeight / 2});
+    costItem->getRoot()->setName("cost_box");
+    if (costItem->getAddBtn()) costItem->getAddBtn()->setVisible(false);
+    costLabel =
+        std::static_pointer_cast<base::SizedLabel>(costItem->getLabel()->shared_from_this());
     tipsBtn = common::createButton2(common::PathTool::getTxtRes("refineday"), panel, 60, 60, 20,
                                     302, "", 10, size.height - 70);
     tipsBtn->setScale(0.5);

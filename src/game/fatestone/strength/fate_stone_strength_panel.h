@@ -87,6 +87,8 @@ class FateStoneStrengthPanel : public common::CommonBackground,
     std::vector<std::shared_ptr<engine::Sprite>> equipList;
     base::SizedLabelPtr equipNameLabel;
     std::shared_ptr<common::RichLabel> succLabel;
+    // The crystal box: its icon and "own/cost" (its add button hidden).
+    std::shared_ptr<common::CommonAssetItem> costItem;
     base::SizedLabelPtr costLabel;
     std::shared_ptr<common::CustomButton> tipsBtn;
     std::shared_ptr<common::CustomButton> oneBtn;

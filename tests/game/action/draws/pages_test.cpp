@@ -10,9 +10,11 @@
 #include "common/tab_select_bar.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/action/action_nodes.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/goldrotate/action_gold_rotate_view.h"
@@ -246,6 +248,19 @@ TEST_F(LotteryTest, TheTabBarOpensTheAskedTabAndATouchSwitchesThePage) {
     EXPECT_TRUE(win()->dateLabel->isVisible());
 }
 
+// The code page stands on its background with the code's title image.
+TEST_F(LotteryTest, TheCodePageShowsItsBackgroundAndTitleImage) {
+    action_testing::writePictures(writableDir(),
+                                  {"action/choujiangma_bg", "action/choujiangma_big"});
+    ctrl().openLotteryPanel(true, Value(game::ActionLotteryPanel::TAG::CODE));
+    ASSERT_TRUE(win()->isOpen());
+    for (const char* picture :
+         {"resource/action/choujiangma_bg.png", "resource/action/choujiangma_big.png"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(action_testing::lineCount(action_testing::dumpLinesWith(picture)), 1u);
+    }
+}
+
 class CardFlipTest : public DrawsTest {
   public:
     std::shared_ptr<game::ActionTurnTablePanel> win() { return ctrl().getTurnTablePanel(); }
@@ -279,6 +294,32 @@ TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
     EXPECT_EQ(sent(16622), 1u) << "a won card only shows its tips";
     page.clickShuffle();
     EXPECT_EQ(sent(16623), 1u) << "one card is up and the shuffle item is held";
+}
+
+// The strip carries its title image; the board names the flip cost, the flips left and when the
+// cards are shuffled; the records have their caption; the shuffle shows its cost; the countdown
+// stands on a plate 20 wider than its text.
+TEST_F(CardFlipTest, ThePageNamesItsCostsNoteAndRecords) {
+    action_testing::writePictures(writableDir(), {"action/action_jlyl", "common/bg_59"});
+    ctrl().openTurnTablePanel();
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
+               "reward_list": [{"reward_id": 1, "item_id": 1, "num": 1, "flag": 0}],
+               "card_list": []}}])");
+    ASSERT_TRUE(win()->isOpen());
+    using action_testing::dumpLinesWith;
+    for (const char* part : {"resource/action/action_jlyl.png", "翻牌消耗：",
+                             "每轮翻牌8次后，自动洗牌", "获奖记录", "洗牌消耗："}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(action_testing::lineCount(dumpLinesWith(part)), 1u);
+    }
+    const std::string shuffle = text(named(win()->view->root, "shuffle_cost"));
+    EXPECT_EQ(shuffle.rfind("<div href=28030 ", 0), 0u) << shuffle;
+    EXPECT_NE(shuffle.find("</div>*1"), std::string::npos) << shuffle;
+    const auto plate =
+        std::dynamic_pointer_cast<engine::Scale9Sprite>(named(win()->getRootWnd(), "time_plate"));
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->describe(), "resource/common/bg_59.png");
+    EXPECT_DOUBLE_EQ(plate->getContentSize().width, win()->timeLabel->getContentSize().width + 20);
 }
 
 // A board may carry a full frame of prizes and cards: the deal holds a prize under each of the

@@ -7,12 +7,15 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "common/path_tool.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "game/action/action_nodes.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/integralrotate/integral_rotate.h"
 #include "game/action/integralrotate/integral_rotate_ctrl.h"
 #include "game/action/integralrotate/integral_rotate_panel.h"
+#include "game/backpack/back_pack_tool.h"
 #include "services/global_event.h"
 
 namespace {
@@ -191,6 +194,32 @@ TEST_F(StarWheelTest, LongListsAreKeptAsFarAsTheWheelShowsThem) {
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(std::count(lists[0].begin(), lists[0].end(), ' '),
               static_cast<std::ptrdiff_t>(IntegralRotateCtrl::kMaxStops));
+}
+
+// The wheel loops its two effects and shows an unlit star under every cell and row; the window
+// names the ticket, the countdown, the one-key draw's reach, the ticket's tips and the rules.
+TEST_F(StarWheelTest, TheWindowShowsItsEffectsStarsAndCaptions) {
+    for (const char* fx : {"E60066", "E60067"})
+        testing_support::writeSkeleton(writableDir(), fx, {{fx, 1, {}}});
+    action_testing::writePictures(writableDir(),
+                                  {"action/star1", "action/bg", "btn/btn5", "common/tanhao2"});
+    open();
+    using action_testing::dumpLinesWith;
+    using action_testing::lineCount;
+    for (const char* fx : {"E60066", "E60067"}) {
+        SCOPED_TRACE(fx);
+        EXPECT_NE(dumpLinesWith(fx).find(std::string("t0=") + fx + "(loop)"), std::string::npos)
+            << dumpLinesWith(fx);
+    }
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/action/star1.png")), 16u)
+        << "eight cells and eight rows";
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/action/bg.png")), 2u) << "both sides";
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/btn/btn5.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/common/tanhao2.png")), 1u);
+    const std::string name = game::BackPackTool::getItemName(kWheelTicket);
+    EXPECT_NE(dumpLinesWith("自动消耗" + name + "获得1-8星全部奖励"), "");
+    EXPECT_NE(dumpLinesWith("剩余时间:"), "");
+    EXPECT_NE(dumpLinesWith(name + "</div>："), "") << "the ticket line";
 }
 
 }  // namespace

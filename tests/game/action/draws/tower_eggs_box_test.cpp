@@ -27,6 +27,7 @@
 #include "common/common_background.h"
 #include "common/game_data.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
@@ -36,9 +37,11 @@
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/check_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/action/action_nodes.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/goldentower/action_golden_tower_item.h"
@@ -96,7 +99,7 @@ TEST_F(FirecrackerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
     };
     const std::vector<Way> ways = {
         {"finish", [](FirecrackerTest& t) { t.run(3.5); }},
-        {"skip", [](FirecrackerTest& t) { t.page().setSkip(true); }},
+        {"skip", [](FirecrackerTest& t) { t.tapNode(t.page().skipBox); }},
         {"close", [](FirecrackerTest& t) { t.win()->close(); }},
         {"close-others", [](FirecrackerTest&) { closeOthers(); }},
     };
@@ -118,6 +121,44 @@ TEST_F(FirecrackerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
         run(0.1);
         EXPECT_EQ(sent(16667) - before, 1u);
     }
+}
+
+// The page stands on its background under its title image, with the clock, the own ticket and
+// gold rows, each draw button's price, the records' caption, the rules button and the box that
+// skips the animation.
+TEST_F(FirecrackerTest, ThePageShowsItsPicturesPricesAndTheSkipBox) {
+    action_testing::writePictures(
+        writableDir(), {"action/firecracker_bg", "action/txt_cn_firecracker_title", "common/clock",
+                        "common/tanhao2"});
+    open();
+    using action_testing::dumpLinesWith;
+    using common::PathTool;
+    for (const char* part :
+         {"resource/action/firecracker_bg.png", "resource/action/txt_cn_firecracker_title.png",
+          "resource/common/clock.png", "resource/common/tanhao2.png", "全服记录", "忽略动画"}) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(dumpLinesWith(part), "");
+    }
+    EXPECT_TRUE(named(page().root, "ticket_icon"));
+    const std::string owned = dumpLinesWith("拥有");
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), '\n'), 2) << owned;
+    const std::string gold = PathTool::getItemRes("1");
+    const std::string ticket = PathTool::getItemResByBid(kTowerTicket);
+    EXPECT_EQ(text(named(page().root, "cost1")),
+              "<img src=" + gold + " scale=0.35 /><div>80 或 </div><img src=" + ticket +
+                  " scale=0.35 /><div> 1</div>");
+    EXPECT_EQ(text(named(page().root, "cost2")),
+              "<img src=" + gold + " scale=0.4 /><div>788 </div>");
+    EXPECT_EQ(text(named(page().root, "cost3")),
+              "<img src=" + gold + " scale=0.4 /><div>3888 </div>");
+    EXPECT_NE(dumpLinesWith("CheckBox \"skip_box\""), "");
+    // Ticked beforehand, a draw shows only the burst and hands its rewards out at its end.
+    tapNode(page().skipBox);
+    const size_t before = sent(16667);
+    drawOnce();
+    EXPECT_TRUE(page().canceling);
+    run(3.5);
+    EXPECT_EQ(sent(16667), before + 1);
 }
 
 TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {

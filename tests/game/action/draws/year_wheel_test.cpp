@@ -7,8 +7,10 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/common_background.h"
+#include "config/config_color.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "game/action/action_nodes.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/action/yearrotate/year_rotate_ctrl.h"
@@ -45,6 +47,9 @@ class YearWheelTest : public DrawsTest {
         }
         base::Config::set("YearTurntableCost", cost);
         base::Config::set("YearTurntableShow", Value::table());
+        Value daily = Value::table();
+        daily.set(10, Value::table());
+        base::Config::set("YearTurntableDaily", daily);
         auto& bus = services::GlobalEvent::getInstance();
         for (const char* e :
              {game::YearRotateConst::GET_ROTATE_INFO, game::YearRotateConst::TURN_ROTATE})
@@ -58,7 +63,7 @@ class YearWheelTest : public DrawsTest {
             base::Config::set(kTables[i], saved[i]);
     }
     static constexpr const char* kTables[] = {"YearTurntableStatic", "YearTurntableCost",
-                                              "YearTurntableShow"};
+                                              "YearTurntableShow", "YearTurntableDaily"};
     std::vector<Value> saved;
     static YearRotateCtrl& wheel() { return YearRotateCtrl::getInstance(); }
     std::shared_ptr<game::YearRotatePanel> win() { return wheel().getRotatePanel(); }
@@ -79,6 +84,27 @@ class YearWheelTest : public DrawsTest {
     std::vector<services::GlobalEvent::Handle> handles;
     std::vector<std::string> events;
 };
+
+// Beside the disc on its base stand the figure and the right part: its background, the clock,
+// the title, a caption over each extra-reward row and the draw item's box with its "+".
+TEST_F(YearWheelTest, TheWindowShowsItsBaseFigureCaptionsAndItemBox) {
+    action_testing::writePictures(
+        writableDir(), {"action/rotate_bottom", "action/right_bg", "action/human", "action/txt",
+                        "common/clock", "common/bg_59", "btn/btn5"});
+    open();
+    using action_testing::dumpLinesWith;
+    for (const char* picture :
+         {"resource/action/rotate_bottom.png", "resource/action/right_bg.png",
+          "resource/action/human.png", "resource/action/txt.png", "resource/common/clock.png",
+          "resource/common/bg_59.png", "resource/btn/btn5.png"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(action_testing::lineCount(dumpLinesWith(picture)), 1u);
+    }
+    const std::string green = config::ConfigColor::tranformC3bTostr(310);
+    EXPECT_NE(dumpLinesWith("累计<div fontcolor=" + green + ">10次抽奖</div>可额外获得"), "");
+    EXPECT_NE(dumpLinesWith("每<div fontcolor=" + green + ">30次抽奖</div>可额外获得"), "");
+    EXPECT_NE(dumpLinesWith("剩余:"), "");
+}
 
 // Every extra reward of every draw count has its cell: the row makes those in view and the rest
 // as it scrolls.

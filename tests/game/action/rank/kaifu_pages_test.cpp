@@ -23,6 +23,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_nodes.h"
+#include "game/action/goldrotate/action_gold_rotate_view.h"
 #include "game/action/hefu/action_resource_back.h"
 #include "game/action/hefu/action_resource_back_item.h"
 #include "game/action/kaifu/action_kai_fu_exchange.h"
@@ -282,6 +283,33 @@ TEST_F(KaiFuPagesTest, TheRecoveryListGrowsAPageAtATimeAndTabsAskTheirType) {
     page->onRecoverAll();
     EXPECT_EQ(lastToast(), "资源已全部找回！");
     EXPECT_TRUE(sentField(16649, "type").empty());
+}
+
+// A recovery holiday that names no banner of its own shows the sign-in banner and title.
+TEST_F(KaiFuPagesTest, TheRecoveryPageKeepsTheSignInBannerWithoutTheEventsOwn) {
+    action_testing::writePictures(
+        writableDir(), {"dailysign/dailysign_returnassets_bg", "dailysign/dailysign_assets1"});
+    auto* page =
+        open<game::ActionResourceBack>(20051, 65, R"([{"expect": 16646, "fields": {"type": 1}},
+                       {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": []}}])");
+    ASSERT_NE(page, nullptr);
+    for (const char* picture : {"resource/dailysign/dailysign_returnassets_bg.png",
+                                "resource/dailysign/dailysign_assets1.png"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(action_testing::lineCount(action_testing::dumpLinesWith(picture)), 1u);
+    }
+}
+
+// The gold wheel page names what each of its values is.
+TEST_F(KaiFuPagesTest, TheGoldWheelPageCaptionsItsValues) {
+    auto* page =
+        open<game::ActionGoldRotateView>(5099, game::ActionConstants::GoldRotateType, "[]");
+    ASSERT_NE(page, nullptr);
+    for (const char* caption :
+         {"剩余时间:", "活动说明:", "剩余转盘次数：", "今日活力:", "可获得元宝<img src='"}) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(action_testing::lineCount(action_testing::dumpLinesWith(caption)), 1u);
+    }
 }
 
 TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {

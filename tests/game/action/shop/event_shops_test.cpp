@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/shop/action_ex_shop_item.h"
 #include "game/action/shop/action_ex_shop_page.h"
@@ -184,6 +185,19 @@ TEST_F(EventShopsTest, TheSecretShopShowsWhatIsLeftAndNothingBelowZero) {
     EXPECT_EQ(lastToast(), "购买物品已售罄！");
     drain();
     EXPECT_TRUE(sentField(16677, "id").empty());
+}
+
+// The points bar fills with its own picture on its background.
+TEST_F(EventShopsTest, ThePointsBarFillsWithItsPicture) {
+    action_testing::writePictures(writableDir(), {"common/exp_pro", "common/exp_bg"});
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}, {"send": 12857, "fields": {"end_time": 0, "shop_status": 1,
+               "end_time2": 0, "goods_list": [], "extra_list": []}}])");
+    EXPECT_EQ(
+        action_testing::lineCount(action_testing::dumpLinesWith("resource/common/exp_pro.png")),
+        1u);
+    EXPECT_EQ(
+        action_testing::lineCount(action_testing::dumpLinesWith("resource/common/exp_bg.png")), 1u);
 }
 
 TEST_F(EventShopsTest, AStalePhaseEndAsksAgainOnlyAfterAPause) {

@@ -10,6 +10,7 @@
 #include "common/path_tool.h"
 #include "engine/core/director.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/skytreasure/action_sky_treasure_map.h"
 #include "game/action/skytreasure/action_sky_treasure_panel.h"
@@ -162,6 +163,24 @@ TEST_F(DiceHuntTest, AStoredDeveloperSwitchLeavesTheHuntPlayable) {
     openOn(1);
     EXPECT_TRUE(board().isInitMap());
     ASSERT_TRUE(board().getPlayer());
+}
+
+// The title stands on its plate; the buttons carry their text images, the values their plates
+// (which tell what they are), and a cloud stands between the throws.
+TEST_F(DiceHuntTest, TheButtonsCarryTheirTextImagesAndTheValuesTheirPlates) {
+    action_testing::writePictures(
+        writableDir(),
+        {"skytreasure/skytreasure_xbbp", "skytreasure/skytreasure_lhjl",
+         "skytreasure/skytreasure_one", "skytreasure/skytreasure_ten",
+         "skytreasure/skytreasure_yun", "skytreasure/tips_bg1", "skytreasure/tips_bg2"});
+    openOn(1);
+    for (const char* picture : {"skytreasure_xbbp", "skytreasure_lhjl", "skytreasure_one",
+                                "skytreasure_ten", "skytreasure_yun", "tips_bg1", "tips_bg2"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(action_testing::lineCount(action_testing::dumpLinesWith(
+                      std::string("resource/skytreasure/") + picture + ".png")),
+                  1u);
+    }
 }
 
 TEST_F(DiceHuntTest, AThrowOntoAMoveSquareWalksOnAndReportsOnce) {
