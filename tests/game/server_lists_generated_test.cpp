@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -851,6 +852,10 @@ const ShownEnd kShownEnds[] = {
     {11717, "record_server", "item_bid", game::ListKeep::First,
      "the lucky wheel's win records, newest first"},
 };
+
+void PrintTo(const ShownEnd& end, std::ostream* os) {
+    *os << end.number << " " << end.list;
+}
 
 class ServerListShownEndTest : public activity_testing::ActivityTest,
                                public testing::WithParamInterface<ShownEnd> {
