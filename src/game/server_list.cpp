@@ -21,13 +21,10 @@ using engine::Value;
 
 namespace {
 
-// A cut is logged at most once a minute for each message and list, with how many cuts of it
-// were passed over since: a nested list is cut in every entry of the list around it, and a
-// sender may repeat a long frame.
+// A cut is logged once for each message and list: a nested list is cut in every entry of the
+// list around it, and a sender may repeat a long frame, but one line names the row to write.
 class CutLog {
   public:
-    static constexpr double kEvery = 60;
-
     static CutLog& get() {
         static CutLog log;
         static const bool hooked = [] {
@@ -40,33 +37,16 @@ class CutLog {
     }
 
     void write(uint32_t number, std::string_view list, size_t entries, size_t kept, ListKeep keep) {
-        const double now = engine::Director::getInstance().getTime();
-        auto [it, fresh] = lists_.try_emplace({number, std::string(list)});
-        Entry& entry = it->second;
-        if (!fresh && now - entry.last < kEvery) {
-            ++entry.quiet;
-            return;
-        }
-        const size_t quiet = entry.quiet;
-        entry = Entry{now, 0};
-        const char* end = keep == ListKeep::Last ? "last" : "first";
-        if (quiet == 0) {
-            engine::logError("message %u: list %s carries %zu entries; the %s %zu are taken",
-                             number, it->first.second.c_str(), entries, end, kept);
-        } else {
-            engine::logError(
-                "message %u: list %s carries %zu entries; the %s %zu are taken (and %zu more "
-                "cuts of it in the last minute)",
-                number, it->first.second.c_str(), entries, end, kept, quiet);
-        }
+        if (!lists_.emplace(number, std::string(list)).second) return;
+        const char* end = keep == ListKeep::Last ? "first" : "last";
+        engine::logError(
+            "message %u: list %s carries %zu entries, past its cap of %zu: the %s "
+            "%zu are cut",
+            number, std::string(list).c_str(), entries, kept, end, entries - kept);
     }
 
   private:
-    struct Entry {
-        double last = 0;
-        size_t quiet = 0;
-    };
-    std::map<std::pair<uint32_t, std::string>, Entry> lists_;
+    std::set<std::pair<uint32_t, std::string>> lists_;
 };
 
 // The entries a cut to `cap` keeps, in their order.
@@ -105,15 +85,8 @@ Value cutLogged(uint32_t number, const Value& list, std::string_view name, size_
 }  // namespace
 
 size_t takeListCap(uint32_t number, const char* name, size_t designCount) {
-    const auto row = serverListCap(number, name);
-    if (row) return std::min(row->cap, designCount);
-    // Once a run for each list: the fault is the missing row, not the message.
-    static std::set<std::pair<uint32_t, std::string>> logged;
-    if (logged.emplace(number, name).second) {
-        engine::logError("message %u: list %s has no row in the caps table; it takes %zu entries",
-                         number, name, kDefaultListCap);
-    }
-    return std::min(kDefaultListCap, designCount);
+    // A list without a row takes the default quietly: only a cut is worth a line.
+    return std::min(serverListCapOf(number, name), designCount);
 }
 
 TakenList takeList(uint32_t number, const Value& list, const char* name, size_t designCount) {

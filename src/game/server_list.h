@@ -38,11 +38,11 @@ inline constexpr size_t kNoDesignCount = SIZE_MAX;
 // The one way to take a list out of a server message: with a cap, before any record, node or
 // timer grows with it. The message gate has cut every list to its row's cap already (below);
 // takeList holds a handler to the cap of the list's row in the caps table
-// (server_list_caps.h), or the smaller `designCount` the caller reads at run time (the looks,
-// the slots of a design table). A list with no row is logged once and takes the table's
-// default. A longer list keeps the end its row names (its first entries unless the row says
-// otherwise); the cut is logged once a minute for each message and list, with the count.
-// Anything but a list reads as an empty one.
+// (server_list_caps.h), or the smaller `designCount` of the caller's own (a view's slots, the
+// cards a board holds; never a count read from a table that ships as a sample). A list with no
+// row takes the table's default. A longer list keeps the end its row names (its first entries
+// unless the row says otherwise); the cut is logged once for each message and list, with what
+// was cut. Anything but a list reads as an empty one.
 TakenList takeList(uint32_t number, const engine::Value& list, const char* name,
                    size_t designCount = kNoDesignCount);
 

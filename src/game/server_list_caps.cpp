@@ -10,11 +10,13 @@ namespace {
 // One block per feature, kept by number within it.
 //
 // Every list without a row takes kDefaultListCap at the gate. A row's cap is the list's
-// legitimate size from the source its reason names: a Part's count, a design table's count
-// (read at run time by the handler where new content may raise it), or the width of the field
-// that counts or numbers the entries. Every list a feature or a design table lets grow past the
-// default has a row: what the player holds (bags, worn pieces, mail, friends, guild members,
-// tasks, achievements, heroes and partners), the progress lists, the rankings, the auction.
+// legitimate size from the source its reason names: a Part's count or the width of the field
+// that counts or numbers the entries. A design table that ships here is a sample: it bounds what
+// a screen draws, never what a handler keeps, so a list of ids is kept whether the shipped table
+// has their rows or not. A row of a history says which end a cut keeps: the end its window
+// shows. Every list a feature or a design table lets grow past the default has a row: what the
+// player holds (bags, worn pieces, mail, friends, guild members, tasks, achievements, heroes and
+// partners), the progress lists, the rankings, the auction.
 //
 // The lists that take the default, because no source states a count for them, by where they
 // travel.
@@ -228,15 +230,15 @@ constexpr size_t kPiecesOfEveryBag = kWornByPartners + kOtherBags * kBagCells;
 
 constexpr ServerListCap kCaps[] = {
     // dungeon
-    {13010, "bids", 65535,
-     "the passed dungeons: one per dungeon of the design (Dungeon), which the handler reads at "
-     "run time so new content raises it; the gate holds what the list's count does"},
-    {13011, "chapter_star", 65535,
-     "the chapter stars: one per chapter of the design (Chapter) and side, read at run time by "
-     "the handler; the gate holds what the list's count does"},
-    {13015, "chapter_reward", 65535,
-     "the claimed chapter boxes: one per star step of a chapter side of the design (Chapter), "
-     "read at run time by the handler; the gate holds what the list's count does"},
+    {13010, "bids", kListCount,
+     "the passed dungeons, kept by their 32-bit bid whether the shipped design (Dungeon, a sample "
+     "of five) has their row or not: nothing but the list's own 16-bit count bounds them"},
+    {13011, "chapter_star", kListCount,
+     "the chapter stars, kept by their 32-bit chapter id and mode whether the shipped design "
+     "(Chapter, a sample of three) has the chapter or not: the list's own 16-bit count"},
+    {13015, "chapter_reward", kListCount,
+     "the claimed chapter boxes, kept by chapter, mode and step whether the shipped design has "
+     "the chapter or not: the list's own 16-bit count"},
     {13003, "gain", 256,
      "the star result's gains: one per asset, named by a one-byte asset code (type); the "
      "victory screen shows those of its four codes"},
@@ -259,16 +261,15 @@ constexpr ServerListCap kCaps[] = {
      "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight; a daily "
      "gift's card shows the one at its day (aim), and the gift gives a reward on each of the "
      "four days its design tips name (TipsConstant's sky_gift_tips)"},
-    {16603, "rank_list", 300,
-     "a holiday's ranking: the largest page that reads it, the VIP-today list, holds 300 entries "
-     "(the marriage page 200, a hundred couples)"},
+    {16603, "rank_list", 255,
+     "a holiday's ranking: the ranking service's places, which its rankings number by a one-byte "
+     "place (12901's ord); the pages draw those they show"},
     {16605, "status", kListCount,
-     "the open states: one per holiday the client asks (ActionCtrl::allActionBids), which the "
-     "handler reads as it keeps them; the gate holds what the list's count does"},
+     "the open states of the holidays asked, kept whole (a holiday may come more than once): the "
+     "list's own 16-bit count"},
     {16620, "holiday_list.aim_list.item_list", 20, "a goal's rewards, as 16603's"},
-    {16620, "holiday_list.rank_list", 300,
-     "a holiday's ranking, as 16603's: a record of a page that gathers none reaches that page as "
-     "its 16603 record does, so the largest page that reads a ranking (300) holds here too"},
+    {16620, "holiday_list.rank_list", 255,
+     "a holiday's ranking, as 16603's: the ranking service's one-byte places"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
     {16665, "record_list", 15,
@@ -299,19 +300,19 @@ constexpr ServerListCap kCaps[] = {
      "without design rows)"},
     {20800, "items", 4, "the seat's worn pieces: one per seat equipment type (210-213)"},
     {20800, "skill_list", 255,
-     "one skill at most per seat stage (a one-byte stage); the design's stages"},
+     "one skill at most per seat stage (a one-byte stage), kept whether the shipped design has "
+     "the stage or not"},
     {20800, "surface_list", 255,
-     "seat stages and looks share one id space, the look in use is one byte; the design's looks"},
-    {20800, "surface_star", 255,
-     "one star per seat look (stages and looks, one-byte ids); the design's looks"},
+     "seat stages and looks share one id space, the look in use is one byte"},
+    {20800, "surface_star", 255, "one star per seat look (stages and looks, one-byte ids)"},
     {21600, "items", 4, "the spirit artifact's worn pieces: one per its equipment type (215-218)"},
     {21600, "skill_list", 255,
-     "one skill at most per spirit artifact stage (a one-byte stage); the design's stages"},
+     "one skill at most per spirit artifact stage (a one-byte stage), kept whether the shipped "
+     "design has the stage or not"},
     {21600, "surface_list", 255,
-     "spirit artifact stages and looks share one id space, the look in use is one byte; the "
-     "design's looks"},
+     "spirit artifact stages and looks share one id space, the look in use is one byte"},
     {21600, "surface_star", 255,
-     "one star per spirit artifact look (stages and looks, one-byte ids); the design's looks"},
+     "one star per spirit artifact look (stages and looks, one-byte ids)"},
 
     // chongzhi and the shops
     {13410, "record", 100,
@@ -525,8 +526,10 @@ constexpr ServerListCap kCaps[] = {
 
     // the trophy arena's fight reports
     {11300, "pk_record", 100,
-     "the trophy window's fight reports: no Part or table counts them, the default; the window "
-     "builds their rows a page at a time as the player scrolls"},
+     "the trophy window's fight reports: no Part or table counts them, the default; they arrive "
+     "oldest first and the window shows the newest first, so the newest are kept; the window "
+     "builds their rows a page at a time as the player scrolls",
+     ListKeep::Last},
     {11307, "pk_record", 100,
      "new fight reports, appended to the window's: as many as 11300 brings; they arrive oldest "
      "first, the newest are kept",
@@ -608,9 +611,9 @@ constexpr ServerListCap kCaps[] = {
     {13075, "rank_list", 100,
      "an endless ranking page: the ranks the client asks (start_rank to end_rank), six at first "
      "and seven a page after"},
-    {13741, "learn_list", 65535,
-     "the dishes learned: one per dish of the design (LivePeng), read at run time by the "
-     "handler; the gate holds what the list's count does"},
+    {13741, "learn_list", kListCount,
+     "the dishes learned, kept by their 32-bit item bid whether the shipped design (LivePeng, "
+     "empty) has the dish or not: the list's own 16-bit count"},
     {13077, "assets", 256, "the assets earned in a run: a one-byte asset code each"},
     {13078, "assets", 256,
      "a run's settled assets: a one-byte asset code each, a widget per code; the gains row "
@@ -621,8 +624,10 @@ constexpr ServerListCap kCaps[] = {
     {13089, "mon_list", 256,
      "the mid-autumn dungeon's targets: numbered in their search order by a one-byte index; the "
      "target bar's row scrolls past the five it holds"},
-    {15801, "surface_list", 1000, "the beast's looks: its skins and stages, at run time"},
-    {15801, "surface_star", 1000, "the beast's looks: its skins and stages, at run time"},
+    {15801, "surface_list", kListCount,
+     "the beast's looks, kept by id whether the shipped design has their row or not: a look is "
+     "numbered by the 16-bit surface_id its star request (15820) names"},
+    {15801, "surface_star", kListCount, "the beast's look stars: one per look, as surface_list"},
     {15801, "items", 8,
      "the beast's worn pieces: one per equipment slot type (BeastConst::kSlotTypes, four and "
      "their four older kinds)"},
@@ -633,7 +638,8 @@ constexpr ServerListCap kCaps[] = {
     {16614, "item_list", 20,
      "a wish wall goal's rewards: its box shows the first, and nothing reads the rest"},
     {16614, "record_list", 100,
-     "the wish wall's wishes: no Part or table counts them, the default; the newest first"},
+     "the wish wall's wishes: no Part or table counts them, the default; they come newest "
+     "first, and the wall shows the first, so the first (newest) are kept"},
     {16615, "record_list", 100, "the wish wall's wishes, as 16614's"},
     {16630, "list", 100,
      "a treasure page's orders: nothing states a count, the default; the page makes its cells "
@@ -675,8 +681,8 @@ constexpr ServerListCap kCaps[] = {
     {19600, "list", 512, "the resource recovery's entries"},
     {19602, "list", 512, "the resource recovery's entries"},
     {19804, "rank_list", 255,
-     "the escort settlement's rows: places numbered by a one-byte ord; the handler keeps the "
-     "design's deepest reward band (DungeonEscortRank), read at run time"},
+     "the escort settlement's rows: places numbered by a one-byte ord, every one shown whether "
+     "the shipped reward bands (DungeonEscortRank) reach it or not"},
     {19902, "rank_list", 255,
      "the balloon quiz's round ranking: a one-byte count of players (role_num)"},
     {20013, "summon_play", 30, "the fighters a round brings in: the places of both sides"},
@@ -689,8 +695,8 @@ constexpr ServerListCap kCaps[] = {
      "(ten) a wave over max_wave (six) waves (GuildDungeonStatic), which the two hundred holds "
      "with room for those left standing"},
     {21107, "list", 256,
-     "the guild dungeon's weekly targets: one per row of the design's GuildDungeonWeek, which "
-     "the handler reads at run time; a one-byte target id (id) numbers them"},
+     "the guild dungeon's weekly targets: a one-byte target id (id) numbers them; the handler "
+     "reads every one and shows those of the design's rows (GuildDungeonWeek)"},
     {21112, "rank_list", 255, "the guild defence ranking: a page of a one-byte row count"},
     {21430, "role_eqm", 6, "the role's fate stones: six slots"},
     {21430, "partner_eqm", kPartnerFateStones,
@@ -729,11 +735,12 @@ constexpr ServerListCap kCaps[] = {
 
     // event pages (raised from the default)
     {16601, "holiday_list", kListCount,
-     "the holidays of a group: at most every holiday the client knows, whose open states it asks "
-     "(ActionCtrl::allActionBids), which the handler reads as it keeps them; the gate holds what "
-     "the list's count does"},
+     "the holidays of a group: the handler drops those banned in the channel, then keeps at most "
+     "every holiday the client knows (the 156 whose open states it asks), a tab each; the gate "
+     "holds what the list's count does"},
     {16602, "holiday_list", kListCount,
-     "a group's claimable counts: one per holiday of the group, as 16601's"},
+     "a group's claimable counts, kept whole: one per holiday of the group, the list's own "
+     "16-bit count"},
     {16620, "holiday_list", kListCount,
      "the records of the holidays asked: at most a group's holidays, as 16601's"},
     {16603, "aim_list.int_args", 256,

@@ -16,9 +16,10 @@ enum class ListKeep : uint8_t {
 
 // The one table of caps on the lists server messages carry: for a message number and the
 // list's name (its path inside the message, "records" or "rewards.items"), the most entries a
-// handler or a view takes, with why. The design's own count where it has one (the looks, the
-// slots, a page) stands in the row's reason; a feature whose count is read at run time passes
-// it to takeList, which keeps the smaller of the two.
+// handler or a view takes, with why: a Part's count or the width of the field that counts or
+// numbers the entries. A design table that ships as a sample bounds what a screen draws, never
+// a row; a feature bound by a compiled count of its own passes it to takeList, which keeps the
+// smaller of the two.
 struct ServerListCap {
     uint32_t number;
     const char* list;

@@ -134,10 +134,10 @@ TEST_F(ServerListGateTest, EveryListArrivesAtItsRowsSizeOrTheDefault) {
          R"("bid": 10001, "quantity": 1)", 255, 255, 1},
         {"a period's buyers arrive whole: as many as its numbers", 16633, "list", "", "time",
          R"("role_id": 1, "srv_id": "s1", "role_name": "A", "buy_cnt": 1)", 1000, 1000, 1},
-        {"a holiday's ranking arrives as whole as the VIP-today list holds it", 16603, "rank_list",
+        {"a holiday's ranking keeps the ranking service's one-byte places", 16603, "rank_list",
          R"("bid": 1, "remain_sec": 0, "finish": 0, "aim_list": [], "item_effect_list": [], )"
          R"("int_args": [], "client_reward": "", )",
-         "val", R"("rid": 1, "srv_id": "s1", "name": "A")", 300, 300, 1},
+         "val", R"("rid": 1, "srv_id": "s1", "name": "A")", 300, 255, 1},
         {"the resource recovery's entries arrive whole", 16646, "list",
          R"("type": 1, "countdown": 0, )", "id",
          R"("order": 1, "tot_time": 1, "status": 0, "reward_list": [], "coin_type1": 1, "coin1": 1)",
@@ -214,14 +214,18 @@ TEST_F(ServerListGateTest, NoRunningOrderIsCut) {
     EXPECT_EQ(list[keptClosed + 1]["order_bid"].toInt(), closed + 1);
 }
 
-// A nested list cut in every entry of the list around it is logged once a minute, with the
-// count of the cuts passed over; its entries keep the newest lines.
-TEST_F(ServerListGateTest, ANestedCutIsLoggedOnceAMinuteWithItsCount) {
+// A nested list cut in every entry of the list around it is logged once for its message and
+// list, saying what was cut; its entries keep the newest lines. A list on its default that is
+// not cut writes nothing.
+TEST_F(ServerListGateTest, ACutIsLoggedOnceForItsMessageAndListAndAnUncutListNever) {
     const std::string sender = R"("srv_id": "s1", "name": "A", "msg_list": )" +
                                entries(150, "tick", R"("len": 0, "msg": "hi")");
     const std::string frame = R"([{"send": 12722, "fields": {"offline_list": )" +
                               entries(40, "rid", sender) + R"(}}, {"wait": 0.1}])";
     testing_support::LogCapture log;
+    play(R"([{"send": 13027, "fields": {"bid": 10001, "items": )" +
+         entries(100, "item_bid", R"("num": 1)") + R"(}}, {"wait": 0.1}])");
+    EXPECT_EQ(lines(log, "message 13027"), 0u) << "a list on its default, not cut";
     play(frame);
     ASSERT_FALSE(got.empty());
     const Value senders = got.back()["offline_list"];
@@ -230,13 +234,14 @@ TEST_F(ServerListGateTest, ANestedCutIsLoggedOnceAMinuteWithItsCount) {
         ASSERT_EQ(s["msg_list"].elements().size(), 100u);
         EXPECT_EQ(s["msg_list"][1]["tick"].toInt(), 51) << "the newest lines are kept";
     }
-    EXPECT_EQ(lines(log, "list offline_list.msg_list carries 150 entries"), 1u);
+    EXPECT_EQ(lines(log,
+                    "list offline_list.msg_list carries 150 entries, past its cap of 100: "
+                    "the first 50 are cut"),
+              1u);
     play(frame);
-    EXPECT_EQ(lines(log, "list offline_list.msg_list"), 1u) << "within the minute";
     play(R"([{"wait": 61}])");
     play(frame);
-    EXPECT_EQ(lines(log, "list offline_list.msg_list"), 2u);
-    EXPECT_TRUE(log.contains("(and 79 more cuts of it in the last minute)"));
+    EXPECT_EQ(lines(log, "list offline_list.msg_list"), 1u) << "once for the message and list";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/global_constants.h"
 #include "common/tab_select_bar.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
@@ -76,6 +77,42 @@ TEST_F(ServerListSizesEventsTest, AGroupOfEveryKnownHolidayKeepsTheLast) {
     EXPECT_NE(std::find(traced.begin(), traced.end(),
                         "GET_MULTI_HOLIDAY_DATA [" + std::to_string(n) + "] false"),
               traced.end());
+}
+
+// The holidays banned in this channel take no shown holiday's place: a group of every holiday
+// the client knows, after as many banned ones, still has a tab for each of them.
+TEST_F(ServerListSizesEventsTest, BannedHolidaysTakeNoPlaceOfAShownOne) {
+    const int n = groupHolidays();
+    const std::string channel = common::GlobalConstants::getInstance().PLATFORM_NAME;
+    ASSERT_FALSE(channel.empty());
+    constexpr int64_t kBanned = 5001, kFirst = 9001;
+    std::string list = entries(n, kBanned - n, "bid", R"("channel_ban": ")" + channel + R"(")");
+    list.pop_back();
+    list += "," + entries(n, kFirst, "bid", R"("panel_type": 202)").substr(1);
+    ctrl().openMainPanel(Group::YunYing, std::nullopt, std::nullopt);
+    play(R"([{"expect": 16601, "fields": {"type": 1}},
+             {"send": 16601, "fields": {"holiday_list": )" +
+         list + "}}]");
+    const auto panel = ctrl().getMainPanel();
+    ASSERT_TRUE(panel && panel->isOpen());
+    const auto& tabs = panel->tabBar->getBtnTabel();
+    ASSERT_EQ(tabs.size(), static_cast<size_t>(n));
+    EXPECT_EQ(tabs.front()->getName().toInt(), kFirst);
+    EXPECT_EQ(tabs.back()->getName().toInt(), kFirst + n - 1);
+}
+
+// The open states are kept whole, a holiday named more than once among them: a state past as
+// many entries as holidays asked still opens its holiday.
+TEST_F(ServerListSizesEventsTest, AnOpenStatePastTheHolidaysAskedIsKept) {
+    const int n = groupHolidays();
+    std::string states = "[";
+    for (int i = 0; i < 2 * n; ++i)
+        states +=
+            std::string(i ? "," : "") + R"({"bid": 5007, "code": 0, "end_time": 0, "day": 1})";
+    states += R"(,{"bid": 5010, "code": 1, "end_time": 99999, "day": 1}])";
+    play(R"([{"send": 16605, "fields": {"status": )" + states + R"(}}, {"wait": 0.1}])");
+    EXPECT_TRUE(ctrl().isActOpenStatus(5010));
+    EXPECT_FALSE(ctrl().isActOpenStatus(5007));
 }
 
 // A goal's keyed arguments are numbered by a one-byte key: a goal carrying every key keeps the

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,8 +16,6 @@
 #include "base/protocal_catalogue.h"
 #include "common/common_background.h"
 #include "config/protocal/catalogue_modules.h"
-#include "config/seat_tables.h"
-#include "config/world_table_support.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
@@ -59,48 +58,17 @@ const std::map<uint32_t, const char*> kUnreachable = {};
 // past it fails.
 constexpr int kScreenRows = 100;
 
-// The design's counts read at run time, as their handlers read them.
-int designCount(const char* table) {
-    return static_cast<int>(base::Config::get(table).count());
-}
-int chapterBoxes() {
-    int boxes = 0;
-    base::Config::get("Chapter").forEach([&](const engine::Key&, const engine::Value& row) {
-        for (const char* side : {"star_normal_info", "star_elite_info"})
-            boxes += static_cast<int>(row[side].elements().size());
-    });
-    return boxes;
-}
-int beastLooks() {
-    return designCount("LingShouSurface") + designCount("LingshouJie");
-}
-int growthStages(config::GrowthSystem system) {
-    return std::max(static_cast<int>(config::growthTopStage(system)), 0);
-}
-int growthLooks(config::GrowthSystem system) {
-    return growthStages(system) + designCount(config::growthTablesOf(system).surfaces);
-}
-int escortDeepestBand() {
-    int deepest = 0;
-    config::worldTable("DungeonEscortRank")
-        .forEach([&](const engine::Key&, const engine::Value& b) {
-            deepest = std::max(deepest, static_cast<int>(b["rank2"].toInt(0)));
-        });
-    return deepest;
-}
-
 // The count a list's screen is measured at when its source lets the list hold more than a
-// screen's rows, and the count a frame of the list keeps whole: the source's own count (the
-// design's, a Part's, the width of the field that numbers the entries), read here and not from
-// the caps table, so that a row raised past it and a cap below it both fail. A count the design
-// gives at run time is read as the handler reads it. A list named by its own name counts at
-// any depth.
+// screen's rows, and the count a frame of the list keeps whole: the source's own count (a
+// Part's, the width of the field that counts or numbers the entries), fixed here and read
+// neither from the caps table nor from a design table that ships as a sample, so that a row
+// raised past it and a cap below it both fail. A list named by its own name counts at any
+// depth. Every row of the caps table raised past the screen has one.
 struct DesignCount {
     uint32_t number;
     const char* list;
     int count;
     const char* why;
-    int (*atRunTime)() = nullptr;  // the design's count, read when asked
 };
 const DesignCount kDesignCounts[] = {
     {10500, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
@@ -114,25 +82,17 @@ const DesignCount kDesignCounts[] = {
     {11207, "lev_list", 255, "a partner bag's partners: a one-byte volume"},
     {11209, "lift_list", 255, "a partner bag's partners: a one-byte volume"},
     {11223, "power_list", 255, "a partner bag's partners: a one-byte volume"},
-    {13010, "bids", 0, "a passed dungeon per dungeon of the design",
-     [] { return designCount("Dungeon"); }},
-    {13011, "chapter_star", 0, "two sides per chapter of the design",
-     [] { return 2 * designCount("Chapter"); }},
-    {13015, "chapter_reward", 0, "a box per star step of a chapter side", chapterBoxes},
-    {13741, "learn_list", 0, "a dish per dish of the design",
-     [] { return designCount("LivePeng"); }},
-    {16603, "rank_list", 300, "the VIP-today list's 300 entries, the largest page reading it"},
-    {16605, "status", 0, "a state per holiday the client asks about",
-     [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
+    {13010, "bids", 65535, "passed dungeons by their 32-bit bid: the list's own 16-bit count"},
+    {13011, "chapter_star", 65535, "chapters by their 32-bit id: the list's own 16-bit count"},
+    {13015, "chapter_reward", 65535, "boxes by chapter and step: the list's own 16-bit count"},
+    {13741, "learn_list", 65535, "dishes by their 32-bit bid: the list's own 16-bit count"},
+    {16603, "rank_list", 255, "the ranking service's places: a one-byte ord"},
+    {16605, "status", 65535, "the states kept whole, a bid may repeat: the 16-bit count"},
     {16610, "reward_list", 256, "rewards numbered by a one-byte id"},
     {16611, "reward_list", 256, "rewards numbered by a one-byte id"},
-    {16620, "holiday_list.rank_list", 300, "a holiday's ranking, as 16603's"},
+    {16620, "holiday_list.rank_list", 255, "a holiday's ranking, as 16603's"},
     {16633, "list", 1000, "a period's purchases: as many as its numbers"},
-    {16635, "order_list", 0, "the periods the design keeps (buyrec_limit)",
-     [] {
-         return static_cast<int>(
-             base::Config::get("CrowdLotteryConstant")["buyrec_limit"][1].toInt(0));
-     }},
+    {16635, "order_list", 200, "the periods the design keeps: buyrec_limit's 200"},
     {16637, "num_list", 1000, "a period's numbers"},
     {17600, "get_day", 256, "days numbered by a one-byte day"},
     {13028, "dung_list", 255, "the open dungeons: a one-byte count of them"},
@@ -144,7 +104,7 @@ const DesignCount kDesignCounts[] = {
     {13321, "request_list", 65535, "as many as the friend list"},
     {13322, "add_list", 65535, "at most the friend list"},
     {13369, "black_list", 65535, "as the friend list"},
-    {19804, "rank_list", 0, "the design's deepest reward band", escortDeepestBand},
+    {19804, "rank_list", 255, "the settlement's places: a one-byte ord"},
     {19902, "rank_list", 255, "a one-byte count of the players in the quiz"},
     {21430, "role_eqm", 6, "the role's six fate stone slots"},
     {21430, "partner_eqm", 255 * 6, "six fate stone slots for each of a partner bag's 255"},
@@ -159,15 +119,12 @@ const DesignCount kDesignCounts[] = {
     {14107, "list", 256, "entries numbered by a one-byte id"},
     {14108, "list", 256, "entries numbered by a one-byte id"},
     {14600, "get_day", 256, "entries of a one-byte kind"},
-    {15801, "surface_list", 0, "the beast's skins and stages of the design", beastLooks},
-    {15801, "surface_star", 0, "the beast's skins and stages of the design", beastLooks},
+    {15801, "surface_list", 65535, "looks by the 16-bit surface_id of 15820"},
+    {15801, "surface_star", 65535, "looks by the 16-bit surface_id of 15820"},
     {16200, "boss_list", 200, "the field bosses of the design"},
-    {16402, "chengjiu", 0, "the achievements of the design",
-     [] { return designCount("ChengJiuData"); }},
-    {16403, "chengjiu", 0, "the achievements of the design",
-     [] { return designCount("ChengJiuData"); }},
-    {16404, "chengjiu_rate", 0, "the achievements of the design",
-     [] { return designCount("ChengJiuData"); }},
+    {16402, "chengjiu", 65535, "achievements by id: the list's own 16-bit count"},
+    {16403, "chengjiu", 65535, "achievements by id: the list's own 16-bit count"},
+    {16404, "chengjiu_rate", 65535, "achievements by id: the list's own 16-bit count"},
     {17116, "list", 256, "the daily goals: a one-byte goal kind"},
     {18020, "item_list", 200, "the auction's whole listing"},
     {18020, "buy_list", 200, "the auction's whole listing"},
@@ -179,21 +136,15 @@ const DesignCount kDesignCounts[] = {
     {18865, "rank_list", 255, "a ranking page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries: two per daily kind"},
     {19602, "list", 512, "the resource recovery's entries: two per daily kind"},
-    {20800, "skill_list", 0, "one skill per seat stage of the design",
-     [] { return growthStages(config::GrowthSystem::Chair); }},
-    {20800, "surface_list", 0, "one look per seat stage and look of the design",
-     [] { return growthLooks(config::GrowthSystem::Chair); }},
-    {20800, "surface_star", 0, "one star per seat stage and look of the design",
-     [] { return growthLooks(config::GrowthSystem::Chair); }},
+    {20800, "skill_list", 255, "one skill per seat stage: a one-byte stage"},
+    {20800, "surface_list", 255, "seat stages and looks: one-byte ids"},
+    {20800, "surface_star", 255, "seat stages and looks: one-byte ids"},
     {21104, "mon_list", 200, "the guild defence's monsters of the design"},
     {21112, "rank_list", 255, "a ranking page: a one-byte row count"},
     {21202, "rank_list", 255, "a ranking page: a one-byte row count"},
-    {21600, "skill_list", 0, "one skill per spirit artifact stage of the design",
-     [] { return growthStages(config::GrowthSystem::Spirit); }},
-    {21600, "surface_list", 0, "one look per spirit artifact stage and look of the design",
-     [] { return growthLooks(config::GrowthSystem::Spirit); }},
-    {21600, "surface_star", 0, "one star per spirit artifact stage and look of the design",
-     [] { return growthLooks(config::GrowthSystem::Spirit); }},
+    {21600, "skill_list", 255, "one skill per spirit artifact stage: a one-byte stage"},
+    {21600, "surface_list", 255, "spirit artifact stages and looks: one-byte ids"},
+    {21600, "surface_star", 255, "spirit artifact stages and looks: one-byte ids"},
 
     // items, partners and the role's records
     {10301, "misc_uint8", 256, "the role's values: one per one-byte key"},
@@ -208,12 +159,9 @@ const DesignCount kDesignCounts[] = {
     {11225, "ext", 256, "a partner's extension values: a one-byte key each"},
     {18713, "role_list.partner_list.ext", 256, "a partner's extension values: a one-byte key each"},
     {18714, "partner_list.ext", 256, "a partner's extension values: a one-byte key each"},
-    {16400, "chengjiu", 0, "an achievement per achievement of the design",
-     [] { return designCount("ChengJiuData"); }},
-    {16400, "chengjiu_has", 0, "an achievement per achievement of the design",
-     [] { return designCount("ChengJiuData"); }},
-    {16400, "chengjiu_rate", 0, "an achievement per achievement of the design",
-     [] { return designCount("ChengJiuData"); }},
+    {16400, "chengjiu", 65535, "achievements by id: the list's own 16-bit count"},
+    {16400, "chengjiu_has", 65535, "achievements by id: the list's own 16-bit count"},
+    {16400, "chengjiu_rate", 65535, "achievements by id: the list's own 16-bit count"},
 
     // goals' arguments, dungeons and maps
     {13003, "gain", 256, "a star result's gains: one per one-byte asset code"},
@@ -223,16 +171,12 @@ const DesignCount kDesignCounts[] = {
     {13081, "gain", 256, "a sweep's gains: one per one-byte asset code"},
     {21307, "gain", 256, "a sweep's gains: one per one-byte asset code"},
     {13089, "mon_list", 256, "the mid-autumn targets: numbered by a one-byte index"},
-    {21107, "list", 0, "a weekly target per row of the design",
-     [] { return designCount("GuildDungeonWeek"); }},
+    {21107, "list", 256, "weekly targets by a one-byte id"},
 
     // event pages
-    {16601, "holiday_list", 0, "a group's holidays: at most every holiday the client knows",
-     [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
-    {16602, "holiday_list", 0, "a count per holiday of the group",
-     [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
-    {16620, "holiday_list", 0, "the records of a group's holidays",
-     [] { return static_cast<int>(game::ActionCtrl::allActionBids().size()); }},
+    {16601, "holiday_list", 156, "a group's holidays: the 156 whose open states are asked"},
+    {16602, "holiday_list", 65535, "the counts kept whole: the list's own 16-bit count"},
+    {16620, "holiday_list", 156, "the records of a group's holidays: as 16601's"},
     {16603, "aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
     {16620, "holiday_list.aim_list.int_args", 256, "a goal's keyed arguments: a one-byte key each"},
     {16701, "get_info", 256, "a reward per VIP level: a one-byte level"},
@@ -250,6 +194,130 @@ const DesignCount kDesignCounts[] = {
     {20100, "promote", 256, "a growth system each: a one-byte Promote id"},
     {20101, "resource", 256, "a way each: a one-byte resource id"},
     {20601, "item_list", 65535, "a sky gift each: a 16-bit gift id"},
+
+    // what the player holds
+    {10401, "hero_bag", 256, "a hero each: the one-byte id its chip changes (10408) name"},
+    {10401, "hero_chip", 256, "a chip count per hero, as the hero bag"},
+    {10800, "mail", 65535, "no mailbox size stated: the list's own 16-bit count"},
+    {11200, "partner_bag", 255, "the partner bag's one-byte volume"},
+    {12400, "mission_list", 65535, "no task count stated: the list's own 16-bit count"},
+    {12401, "missions", 65535, "as the task list"},
+    {12402, "missions", 65535, "as the task list"},
+    {12405, "update_mission_list", 65535, "as the task list"},
+    {12406, "del_mission_list", 65535, "as the task list"},
+    {12407, "add_mission_list", 65535, "as the task list"},
+    {12408, "delete_list", 65535, "as the task list"},
+    {12409, "missions", 65535, "as the task list"},
+    {13519, "guid_roles", 65535, "a guild's members: 13518's 16-bit max_role_count"},
+    {13542, "guid_roles", 65535, "a guild's members: 13518's 16-bit max_role_count"},
+    {16646, "list", 512, "the resource recovery's entries: two per daily kind, as 19600's"},
+    {16648, "list", 512, "the resource recovery's entries: two per daily kind, as 19602's"},
+
+    // rankings: a one-byte rank each
+    {12901, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12902, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12903, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12904, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12911, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12912, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12913, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12914, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12915, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12916, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12917, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12918, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12919, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12920, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12921, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12922, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12923, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12924, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12925, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12926, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12927, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12928, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12929, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12930, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12931, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12932, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12933, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12934, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12973, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12975, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12976, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12977, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12978, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12979, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12980, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12981, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12982, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12983, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12984, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12985, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12986, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12987, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12988, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12989, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12990, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12991, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12992, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12993, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12994, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12995, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12996, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12997, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12998, "rank_list", 255, "a ranking: a one-byte rank"},
+    {12999, "rank_list", 255, "a ranking: a one-byte rank"},
+    {13354, "role_list", 255, "a ranking: a one-byte rank"},
+    {14801, "lian_list", 255, "a ranking: a one-byte rank"},
+    {14802, "lian_list", 255, "a ranking: a one-byte rank"},
+    {14803, "lian_list", 255, "a ranking: a one-byte rank"},
+    {17504, "rank_list", 255, "a ranking: a one-byte rank"},
+    {17505, "rank_list", 255, "a ranking: a one-byte rank"},
+    {17517, "rank_list", 255, "a ranking: a one-byte rank"},
+    {17530, "guild_list", 255, "a ranking: a one-byte rank"},
+    {17534, "rank_list", 255, "a ranking: a one-byte rank"},
+    {17535, "rank_list", 255, "a ranking: a one-byte rank"},
+    {17547, "rank_list", 255, "a ranking: a one-byte rank"},
+    {17552, "rank_list", 255, "a ranking: a one-byte rank"},
+    {18033, "rank_list", 255, "a ranking: a one-byte rank"},
+    {18751, "rank_list", 255, "a ranking: a one-byte rank"},
+    {18752, "rank_list", 255, "a ranking: a one-byte rank"},
+    {18806, "role_list", 255, "a ranking: a one-byte rank"},
+    {19300, "local_vote_list", 255, "a ranking: a one-byte rank"},
+    {19807, "rank_list", 255, "a ranking: a one-byte rank"},
+    {19814, "rank_list", 255, "a ranking: a one-byte rank"},
+    {19815, "rank_list", 255, "a ranking: a one-byte rank"},
+    {19816, "rank_list", 255, "a ranking: a one-byte rank"},
+    {20311, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21001, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21005, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21201, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21203, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21204, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21205, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21206, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21207, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21208, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21209, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21210, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21211, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21212, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21213, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21214, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21215, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21216, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21217, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21218, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21502, "guild_list", 255, "a ranking: a one-byte rank"},
+    {21502, "member_list", 255, "a ranking: a one-byte rank"},
+    {21502, "member_list2", 255, "a ranking: a one-byte rank"},
+    {21905, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21906, "rank_list", 255, "a ranking: a one-byte rank"},
+    {21907, "rank_list", 255, "a ranking: a one-byte rank"},
+    {22213, "rank_list", 255, "a ranking: a one-byte rank"},
+    {22214, "rank_list", 255, "a ranking: a one-byte rank"},
+    {22215, "rank_list", 255, "a ranking: a one-byte rank"},
 
     // the battle's rounds
     {20010, "specials", 256, "special codes: one per one-byte key"},
@@ -288,8 +356,7 @@ const Appended* appendedOf(uint32_t number, const std::string& path) {
 }
 
 int budgetCount(uint32_t number, const std::string& path) {
-    if (const DesignCount* d = sourceOf(number, path))
-        return d->atRunTime ? d->atRunTime() : d->count;
+    if (const DesignCount* d = sourceOf(number, path)) return d->count;
     return kScreenRows;
 }
 
@@ -742,6 +809,113 @@ TEST_P(ServerListsGeneratedTest, EveryListAtItsSourcesCountKeepsEveryEntry) {
             if (walks(o, cls, path)) checkSourceKept(cls, path, &o);
     });
 }
+
+// Every raised row names its source's count here, and no row is below that count: lowering a
+// raised row fails even for a class no handler binds yet.
+TEST(ServerListSourcesTest, EveryRaisedRowHasItsSourcesCountAndHoldsIt) {
+    for (const game::ServerListCap& row : game::serverListCaps()) {
+        if (row.cap <= static_cast<size_t>(kScreenRows)) continue;
+        EXPECT_NE(sourceOf(row.number, row.list), nullptr)
+            << row.number << " " << row.list << ": raised to " << row.cap
+            << " with no source count";
+    }
+    for (const DesignCount& d : kDesignCounts)
+        EXPECT_GE(game::serverListCapOf(d.number, d.list), static_cast<size_t>(d.count))
+            << d.number << " " << d.list << ": below its source, " << d.why;
+}
+
+// A list that grows across frames or is shown newest first keeps, when it is cut, the end its
+// window shows: the order each arrives in is the server's, stated here apart from the caps
+// table. Sent past its cap, the entries a handler sees are that end's.
+struct ShownEnd {
+    uint32_t number;
+    const char* list;
+    const char* key;  // a number field: entry i carries i
+    game::ListKeep shown;
+    const char* why;
+};
+const ShownEnd kShownEnds[] = {
+    {11300, "pk_record", "rid", game::ListKeep::Last,
+     "fight reports arrive oldest first; the window lists the newest first"},
+    {11307, "pk_record", "rid", game::ListKeep::Last,
+     "new fight reports, appended after the held ones, oldest first"},
+    {12722, "offline_list.msg_list", "tick", game::ListKeep::Last,
+     "a sender's offline lines, oldest first; the conversation shows the newest"},
+    {12766, "msg_list", "tick", game::ListKeep::Last,
+     "a channel's history, oldest first; the channel shows the newest"},
+    {16686, "records", "bid", game::ListKeep::Last,
+     "a break's records, each put before the shown ones: the last comes first"},
+    {16612, "his_list", "item_id", game::ListKeep::First,
+     "the lucky box's wins, newest first (a pushed one goes in front)"},
+    {16624, "his_list", "item_id", game::ListKeep::First,
+     "the card flip's wins, newest first (a pushed one goes in front)"},
+    {11717, "record_server", "item_bid", game::ListKeep::First,
+     "the lucky wheel's win records, newest first"},
+};
+
+void PrintTo(const ShownEnd& end, std::ostream* os) {
+    *os << end.number << " " << end.list;
+}
+
+class ServerListShownEndTest : public activity_testing::ActivityTest,
+                               public testing::WithParamInterface<ShownEnd> {
+  protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        login();
+    }
+};
+
+TEST_P(ServerListShownEndTest, AListSentPastItsCapKeepsTheEndItsWindowShows) {
+    const ShownEnd& end = GetParam();
+    SCOPED_TRACE(std::to_string(end.number) + " " + end.list + ": " + end.why);
+    config::loadCatalogueModules();
+    const MessageClass* cls = nullptr;
+    for (const MessageClass* c : base::ProtocalCatalogue::getInstance().messageClasses())
+        if (c->number == end.number && c->direction == base::Direction::Server) cls = c;
+    ASSERT_NE(cls, nullptr);
+    const std::vector<ListPath> paths = server_list_frames::listPaths(*cls);
+    const auto path = std::find_if(paths.begin(), paths.end(),
+                                   [&](const ListPath& p) { return p.name == end.list; });
+    ASSERT_NE(path, paths.end());
+    const auto cap = static_cast<int>(game::serverListCapOf(end.number, end.list));
+    const int sent = cap + 20;
+    ASSERT_LE(sent, server_list_frames::largest(*cls, *path));
+    std::vector<int64_t> seen;
+    net.RegisterMsgOperate(
+        end.number,
+        [&](const engine::Value& m) {
+            // The lists around it carry one entry each.
+            engine::Value list = m;
+            for (size_t d = 0; d < path->steps.size(); ++d) {
+                list = list[path->steps[d]->name];
+                if (d + 1 < path->steps.size() && !list.elements().empty())
+                    list = list.elements()[0];
+            }
+            seen.clear();
+            for (const engine::Value& e : list.elements())
+                seen.push_back(e[end.key].toInt(0));
+        },
+        "ServerListShownEndTest");
+    peer.send(static_cast<uint16_t>(end.number), server_list_frames::body(*cls, *path, sent));
+    for (int i = 0; i < 4; ++i) {
+        drain();
+        step(0.5);
+    }
+    net.UnregisterMsgOperate(end.number, "ServerListShownEndTest");
+    ASSERT_EQ(seen.size(), static_cast<size_t>(cap));
+    const bool last = end.shown == game::ListKeep::Last;
+    EXPECT_EQ(seen.front(), last ? sent - cap + 1 : 1);
+    EXPECT_EQ(seen.back(), last ? sent : cap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, ServerListShownEndTest, testing::ValuesIn(kShownEnds),
+                         [](const testing::TestParamInfo<ShownEnd>& end) {
+                             std::string name =
+                                 std::to_string(end.param.number) + "_" + end.param.list;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ServerListsGeneratedTest, testing::ValuesIn(catalogueModules()),
                          [](const testing::TestParamInfo<int>& module) {

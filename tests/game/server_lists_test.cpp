@@ -513,8 +513,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          3,
          {},
          [] { return static_cast<size_t>(game::BeastModel::getInstance().getStarList().size()); },
-         static_cast<size_t>(base::Config::get("LingShouSurface").count() +
-                             base::Config::get("LingshouJie").count())},
+         size_t{65535}},
         {"trophy box prizes",
          11309,
          R"("code": 1, "msg": "", )",
@@ -720,36 +719,52 @@ class ServerListSizesTest : public activity_testing::ActivityTest {
     }
 };
 
-// The dungeons after every passed one open: the design's 112 dungeons all passed keep their
-// stars, and the chapter stars and boxes of a design of 60 chapters arrive whole.
-TEST_F(ServerListSizesTest, EveryPassedDungeonAndChapterOfTheDesignIsKept) {
+// The passed dungeons, chapter stars and boxes are kept by their ids on the tables that ship
+// (five dungeons, three chapters): 112 passed dungeons, an unknown one first, all read as
+// passed, 20001 among them; and 60 chapters' stars and boxes, an unknown chapter first, keep the
+// shipped chapters' too.
+TEST_F(ServerListSizesTest, EveryPassedDungeonAndChapterIsKeptWhateverTheShippedTables) {
     constexpr int kDungeons = 112, kChapters = 60;
-    Value dungeons = Value::table();
-    for (int i = 1; i <= kDungeons; ++i)
-        dungeons.set(10000 + i,
-                     testing_support::record({{"dung_id", Value(10000 + i)}, {"type", Value(1)}}));
-    replaceTable("Dungeon", dungeons);
-    const Value step = testing_support::record({{"star", Value(5)}});
-    Value chapters = Value::table();
-    for (int i = 1; i <= kChapters; ++i)
-        chapters.set(i, testing_support::record({{"chapter_id", Value(i)},
-                                                 {"star_normal_info", Value::array({step, step})},
-                                                 {"star_elite_info", Value::array({step, step})}}));
-    replaceTable("Chapter", chapters);
     auto& dungeon = game::DungeonCtrl::getInstance();
-    send(13010, R"("bids": )" +
-                    entries(kDungeons, "bid", R"("star": 3)", [](int i) { return 10000 + i; }));
+    // 99999 first (no row), then 20001 (a shipped row), then 110 more without rows.
+    const auto passed = [](int i) { return i == 1 ? 99999 : i == 2 ? 20001 : 30000 + i; };
+    send(13010, R"("bids": )" + entries(kDungeons, "bid", R"("star": 3)", passed));
     for (int i = 1; i <= kDungeons; ++i)
-        ASSERT_TRUE(dungeon.getData().isDungPass(10000 + i)) << "dungeon " << i;
-    // Each chapter twice (its two sides), and each side's two boxes.
-    const auto chapterSides = [](int i) { return (i + 1) / 2; };
+        EXPECT_TRUE(dungeon.getData().isDungPass(passed(i))) << "dungeon " << passed(i);
+    EXPECT_TRUE(dungeon.getData().isDungCross(20001));
+    // Chapter 999 first, then chapters 1 to 60, each twice (its two sides).
+    const auto side = [](int i) { return i <= 2 ? 999 : (i - 1) / 2; };
     send(13011, R"("chapter_star": )" +
-                    entries(2 * kChapters, "chapter_id", R"("flag": 1, "star": 4)", chapterSides));
-    EXPECT_TRUE(dungeon.getData().getChapterStar(kChapters, 1).has_value());
-    send(13015,
-         R"("chapter_reward": )" + entries(4 * kChapters, "chapter_id", R"("flag": 1, "star": 5)",
-                                           [](int i) { return (i + 3) / 4; }));
-    EXPECT_TRUE(dungeon.getData().getBoxIsGain(kChapters, 1, 5).value_or(false));
+                    entries(2 * kChapters + 2, "chapter_id", R"("flag": 1, "star": 4)", side));
+    for (int chapter : {1, 3, kChapters})
+        EXPECT_TRUE(dungeon.getData().getChapterStar(chapter, 1).has_value())
+            << "chapter " << chapter;
+    // Four boxes of chapter 999 first, then four of each chapter.
+    const auto box = [](int i) { return i <= 4 ? 999 : (i - 1) / 4; };
+    send(13015, R"("chapter_reward": )" +
+                    entries(4 * kChapters + 4, "chapter_id", R"("flag": 1, "star": 5)", box));
+    for (int chapter : {1, 3, kChapters})
+        EXPECT_TRUE(dungeon.getData().getBoxIsGain(chapter, 1, 5).value_or(false))
+            << "chapter " << chapter;
+}
+
+// A learned dish and a beast's look are kept by their ids, whether the shipped tables have
+// their rows or not (the dishes ship empty, the looks with six).
+TEST_F(ServerListSizesTest, EveryLearnedDishAndLookIsKeptWithoutItsShippedRow) {
+    constexpr int kDishes = 40, kLooks = 40;
+    send(13741, R"("lev": 1, "learn_list": )" +
+                    entries(kDishes, "item_bid", "", [](int i) { return 500 + i; }));
+    const auto& foods = game::BuildCtrl::getInstance().stack_foods;
+    ASSERT_TRUE(foods.has_value());
+    EXPECT_EQ(foods->size(), size_t{kDishes});
+    EXPECT_TRUE(foods->contains(500 + kDishes)) << "the last dish";
+
+    send(15801, R"("jie": 1, "jie_luck": 0, "grow": 0, "zz": 0, "face": 0, "use": 1,)"
+                R"( "skill_list": [], "attr_list": [], "can_item_list": [], "items": [],)"
+                R"( "surface_list": )" +
+                    entries(kLooks, "surface_id", R"("surface_time": 0)") +
+                    R"(, "surface_star": )" + entries(kLooks, "surface_id", R"("star": 2)"));
+    EXPECT_EQ(game::BeastModel::getInstance().getStarList().size(), kLooks);
 }
 
 // What every partner wears arrives whole: the worn pieces of the partners' bag and the fate
@@ -859,7 +874,7 @@ TEST_F(ServerListSizesTest, EveryFriendRequestAndBlockedPlayerIsKept) {
 }
 
 // A ranking whose places reach past a hundred keeps them: the quiz's round of 150 players tells
-// the 120th its place, the escort settlement lists the design's deepest band.
+// the 120th its place, the escort settlement lists every place sent past the shipped bands.
 TEST_F(ServerListSizesTest, APlayerRankedDeepInALegitimateRankingFindsItsPlace) {
     // The own role is the 120th of 150.
     const auto own = [](int i) { return i == 120 ? 7 : 1000 + i; };
@@ -870,26 +885,36 @@ TEST_F(ServerListSizesTest, APlayerRankedDeepInALegitimateRankingFindsItsPlace) 
     ASSERT_EQ(ranks.size(), 150);
     EXPECT_EQ(ranks[120]["role_id"].toInt(), 7);
 
-    Value bands =
-        Value::array({testing_support::record({{"rank1", Value(1)}, {"rank2", Value(50)}}),
-                      testing_support::record({{"rank1", Value(51)}, {"rank2", Value(100)}})});
-    replaceTable("DungeonEscortRank", bands);
-    const auto ownAt75 = [](int i) { return i == 75 ? 7 : 1000 + i; };
-    send(19804, R"("score": 1, "rank": 75, "rank_list": )" +
-                    entries(120, "rid", R"("ord": 1, "srv_id": "s1_3", "name": "A")", ownAt75));
+    // The shipped reward bands reach place 100; the one-byte places reach further, and the
+    // settlement shows every row it is sent.
+    const auto ownAt110 = [](int i) { return i == 110 ? 7 : 1000 + i; };
+    send(19804, R"("score": 1, "rank": 110, "rank_list": )" +
+                    entries(120, "rid", R"("ord": 1, "srv_id": "s1_3", "name": "A")", ownAt110));
     step(5);
     const auto scene = engine::Director::getInstance().getRunningScene();
     ASSERT_TRUE(scene);
     const auto* panel = find<game::EscortAccPanel>(*scene);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->ownPlace(), 75);
-    EXPECT_EQ(panel->getUnits().size(), 100u) << "the rows the bands reward";
+    EXPECT_EQ(panel->ownPlace(), 110);
+    EXPECT_EQ(panel->getUnits().size(), 120u) << "every row sent";
 }
 
-// Reports pushed frame after frame keep the newest the window lists, not every one ever sent.
-TEST_F(ServerListSizesTest, PushedFightReportsKeepTheNewest) {
-    send(11300, R"("trophy": 1, "pk_show": [], "pk_record": )" + entries(10, "rid"));
+// Reports arrive oldest first and the window lists the newest first: a state of more reports
+// than are kept keeps the newest, and reports pushed frame after frame keep the newest the
+// window lists, not every one ever sent.
+TEST_F(ServerListSizesTest, FightReportsKeepTheNewest) {
+    constexpr int kState = 150;
+    send(11300, R"("trophy": 1, "pk_show": [], "pk_record": )" +
+                    entries(kState, "rid", R"("srv_id": "s1")"));
     const size_t kept = game::serverListCapOf(11300, "pk_record");
+    {
+        const auto arena = game::TrophyArenaCtrl::getInstance().getArenaInfo();
+        ASSERT_TRUE(arena);
+        ASSERT_EQ(arena->pk_record.size(), kept);
+        EXPECT_EQ(arena->pk_record.back().rid, kState) << "the newest of the state";
+        EXPECT_EQ(arena->pk_record.front().rid, static_cast<int64_t>(kState - kept + 1));
+    }
+    send(11300, R"("trophy": 1, "pk_show": [], "pk_record": )" + entries(10, "rid"));
     for (int frame = 0; frame < 5; ++frame)
         send(11307, R"("trophy": 2, "pk_record": )" +
                         entries(static_cast<int>(kept), "rid", R"("srv_id": "s1")",

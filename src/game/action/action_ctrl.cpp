@@ -303,8 +303,9 @@ void ActionCtrl::on16605(const Value& msg) {
     const MessageFields fields(16605, msg);
     const Value* status = fields.find("status");
     if (!status) return;
-    // One state per holiday asked: every event's open flag rides on this one answer.
-    const TakenList taken = takeList(16605, *status, "status", allActionBids().size());
+    // The whole answer is kept (a bid may come more than once): every event's open flag rides
+    // on it.
+    const TakenList taken = takeList(16605, *status, "status");
     std::vector<HolidayOpenState> states;
     for (const Value& e : taken) {
         if (!e.isTable()) {
@@ -366,12 +367,23 @@ void ActionCtrl::handle16601(const Value& msg) {
     }
     const int64_t group = asked->what;
     const std::string& channel = common::GlobalConstants::getInstance().PLATFORM_NAME;
+    // The holidays banned in this channel go first, so that none of them takes the place of
+    // one shown; a group lists at most every holiday the client knows.
     ActionData::HolidayList kept;
-    for (const Value& e : takeList(16601, *list, "holiday_list", groupHolidays())) {
+    size_t passedOver = 0;
+    for (const Value& e : takeList(16601, *list, "holiday_list")) {
         if (!e.isTable()) continue;
         HolidaySummary s = HolidaySummary::from(e);
-        if (!s.bannedIn(channel)) kept.push_back(std::move(s));
+        if (s.bannedIn(channel)) continue;
+        if (kept.size() == groupHolidays()) {
+            ++passedOver;
+            continue;
+        }
+        kept.push_back(std::move(s));
     }
+    if (passedOver > 0)
+        engine::logError("16601: %zu holidays past the %zu the client knows are passed over",
+                         passedOver, groupHolidays());
     data->setHolidayList(group, std::move(kept));
     fire(ActionConstants::GET_HOLIDAY_LIST, {});
     // The openings that waited for this very list (the event names no group).
@@ -388,7 +400,7 @@ void ActionCtrl::hander16602(const Value& msg) {
     const Value* list = fields.find("holiday_list");
     if (!fields.has("type") || !list) return;
     std::vector<HolidayRewardCount> counts;
-    for (const Value& e : takeList(16602, *list, "holiday_list", groupHolidays()))
+    for (const Value& e : takeList(16602, *list, "holiday_list"))
         if (e.isTable()) counts.push_back(HolidayRewardCount::from(e));
     const int64_t group = fields.integer("type");
     data->updateRewardList(group, counts);

@@ -117,12 +117,9 @@ void ArtifactModel::setMySqInfo(const Value& msg) {
     }
     Info info;
     info.use_id = f.has("use_id") ? f.integer("use_id") : getMyUseId();
-    // One record per artifact the design knows; without design rows, the table's cap.
-    const std::optional<ServerListCap> row = serverListCap(15700, "shenqi_list");
-    const size_t bound = row ? row->cap : kMaxOwnArtifacts;
-    const size_t design = base::Config::get("Shenqi").count();
-    const size_t cap = design > 0 ? std::min(design, bound) : bound;
-    for (const Value& e : takeList(15700, *list, "shenqi_list", cap)) {
+    // One record per artifact the server lists, by its one-byte id, whether the shipped design
+    // has its row or not.
+    for (const Value& e : takeList(15700, *list, "shenqi_list", kMaxOwnArtifacts)) {
         if (auto rec = readRecord(e))
             info.shenqi_list.push_back(*rec);
         else

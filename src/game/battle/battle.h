@@ -31,8 +31,9 @@ inline constexpr int64_t TYPE_ENEMY = -1;
 inline constexpr int64_t TYPE_ROLE = 1;
 // The places of a fight, both sides together: no more fighters live on the field at once.
 inline constexpr int64_t MAX_FIGHTERS = 30;
-// The fallen kept beside the living: a kept one can still revive in its place. A fight of waves
-// brings new fighters every round, so past this the longest fallen leave the field.
+// The other side's fallen kept beside the living: a kept one can still revive in its place. A
+// fight of waves brings new fighters every round, so past this the longest fallen of that side
+// leave the field; the own side's fallen all stay (its formation bounds them).
 inline constexpr int64_t MAX_FALLEN = 2 * MAX_FIGHTERS;
 }  // namespace BattleConf
 
@@ -223,8 +224,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void bindRunEvents();
     void relinked();
     void resetBattleState();
-    // Past MAX_FALLEN, the longest fallen leave the roster with their nodes; none that a play,
-    // a revival or the player's own role still needs.
+    // Past MAX_FALLEN, the other side's longest fallen leave the roster with their nodes; none
+    // that a play or a revival still needs, and none of the player's own side.
     void dropLongFallen();
     bool canLeave(const BattleRole& fallen) const;
 

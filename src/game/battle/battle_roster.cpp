@@ -102,16 +102,20 @@ bool Battle::addRole(const Value& record, int64_t) {
 }
 
 bool Battle::canLeave(const BattleRole& f) const {
-    if (!f.is_die || f.will_relive || f.isAddReadWaitState || f.in_yuanhu || isOwnFighter(f.id))
+    // The player's own side stays whole: its formation bounds it, and any of it may revive.
+    if (!f.is_die || f.will_relive || f.isAddReadWaitState || f.in_yuanhu || f.group == group ||
+        isOwnFighter(f.id))
         return false;
     const FighterChain* own = chains_.find(f.id);
     return !own || (!own->play_order_index && own->wait_act <= 0 && !own->wait_act_finish);
 }
 
 void Battle::dropLongFallen() {
+    // Only the other side's fallen count against the bound: a fight of waves brings it new
+    // fighters every round, while the own side is the formation's.
     std::vector<BattleRole*> fallen;
     for (const auto& [id, f] : all_obj)
-        if (f->is_die) fallen.push_back(f.get());
+        if (f->is_die && f->group != group) fallen.push_back(f.get());
     auto excess = static_cast<int64_t>(fallen.size()) - BattleConf::MAX_FALLEN;
     if (excess <= 0) return;
     // A running play, or one of the round still to come (a summon lands mid-round), may still

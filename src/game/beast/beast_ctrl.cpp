@@ -176,11 +176,10 @@ void BeastCtrl::on15801(const Value& msg) {
         engine::logError("beast: 15801 dropped, the record kept as it was");
         return;
     }
-    // One entry per look the design knows (its skins and stages), one worn piece per slot type.
-    const size_t looks =
-        base::Config::get("LingShouSurface").count() + base::Config::get("LingshouJie").count();
-    msg.set("surface_list", takeList(15801, msg["surface_list"], "surface_list", looks));
-    msg.set("surface_star", takeList(15801, msg["surface_star"], "surface_star", looks));
+    // Every look the server lists is kept, whether the shipped design has its row or not; one
+    // worn piece per slot type.
+    msg.set("surface_list", takeList(15801, msg["surface_list"], "surface_list"));
+    msg.set("surface_star", takeList(15801, msg["surface_star"], "surface_star"));
     msg.set("items", takeList(15801, msg["items"], "items", std::size(BeastConst::kSlotTypes)));
     BeastModel& m = model();
     const int64_t before = m.getOwnState();

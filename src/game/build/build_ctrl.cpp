@@ -241,9 +241,8 @@ void BuildCtrl::handle13741(const Value& msg) {
     if (f.has("lev")) stack_skill[BuildConst::SKILL::COOK] = f.integer("lev");
     if (const Value* list = f.find("learn_list")) {
         std::map<int64_t, Value> foods;
-        // One per dish of the design, read as it arrives so that new dishes raise it.
-        const size_t dishes = base::Config::get("LivePeng").count();
-        for (const Value& e : takeList(13741, *list, "learn_list", dishes))
+        // Kept by dish, whether the shipped design lists the dish or not.
+        for (const Value& e : takeList(13741, *list, "learn_list"))
             if (e["item_bid"].isNumber()) foods[e["item_bid"].toInt()] = e;
         stack_foods = std::move(foods);
     }

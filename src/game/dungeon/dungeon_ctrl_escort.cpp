@@ -138,16 +138,9 @@ void DungeonCtrl::openSwornSideUI(bool open) {
 
 void DungeonCtrl::handle19804(const Value& msg) {
     if (!MessageFields(19804, msg).known()) return;
-    // Each ranking row is a row of the settlement, shown one after another: as many as the
-    // design's reward bands reach, so that a player rewarded at a place finds its own row.
-    size_t deepest = 0;
-    config::worldTable("DungeonEscortRank").forEach([&](const engine::Key&, const Value& band) {
-        deepest =
-            std::max(deepest, static_cast<size_t>(std::max<int64_t>(band["rank2"].toInt(0), 0)));
-    });
-    // Without bands the design states nothing, and the row's one-byte places hold.
-    msg.set("rank_list",
-            takeList(19804, msg["rank_list"], "rank_list", deepest > 0 ? deepest : kNoDesignCount));
+    // Each ranking row is a row of the settlement, shown one after another: every place the
+    // one-byte ord numbers, whether the shipped reward bands reach it or not.
+    msg.set("rank_list", takeList(19804, msg["rank_list"], "rank_list"));
     if (isBattleFinishing()) {
         deferResult("handle19804", msg);
         return;

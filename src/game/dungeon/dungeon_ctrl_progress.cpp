@@ -27,23 +27,6 @@ void toastOf(const MessageFields& f, bool second) {
         common::message(text->toText());
 }
 
-// The design's counts the progress lists are taken at, read when they arrive so that new content
-// raises them: a dungeon passed once, a chapter's two sides, a box per star step of a side.
-size_t designDungeons() {
-    return base::Config::get("Dungeon").count();
-}
-size_t designChapterSides() {
-    return 2 * base::Config::get("Chapter").count();
-}
-size_t designChapterBoxes() {
-    size_t boxes = 0;
-    base::Config::get("Chapter").forEach([&](const engine::Key&, const Value& row) {
-        for (const char* side : {"star_normal_info", "star_elite_info"})
-            if (row[side].isTable()) boxes += row[side].elements().size();
-    });
-    return boxes;
-}
-
 }  // namespace
 
 void DungeonCtrl::registerProgressProtocals() {
@@ -52,17 +35,18 @@ void DungeonCtrl::registerProgressProtocals() {
         RegisterProtocal(number, name);
         defineHandler(name, std::move(fn));
     };
+    // The progress lists are kept by their ids, whether the shipped design has a row for them or
+    // not: the screens draw the rows they know.
     bind(13010, [this](const Value& msg) {
         const MessageFields f(13010, msg);
-        if (const Value* bids = f.find("bids"))
-            data->setPassList(takeList(13010, *bids, "bids", designDungeons()));
+        if (const Value* bids = f.find("bids")) data->setPassList(takeList(13010, *bids, "bids"));
     });
     bind(13011, [this](const Value& msg) {
         const MessageFields f(13011, msg);
         const Value* found = f.find("chapter_star");
         if (!found) return;
         data->clearChapterStars();
-        for (const Value& e : takeList(13011, *found, "chapter_star", designChapterSides())) {
+        for (const Value& e : takeList(13011, *found, "chapter_star")) {
             data->setChapterStar(e["chapter_id"].toInt(), e["star"].toInt(), e["flag"].toInt());
         }
     });
@@ -86,7 +70,7 @@ void DungeonCtrl::registerProgressProtocals() {
         const MessageFields f(13015, msg);
         const Value* found = f.find("chapter_reward");
         if (!found) return;
-        for (const Value& e : takeList(13015, *found, "chapter_reward", designChapterBoxes())) {
+        for (const Value& e : takeList(13015, *found, "chapter_reward")) {
             data->saveGainBox(e["chapter_id"].toInt(), e["flag"].toInt(), e["star"].toInt());
         }
         data->markBoxesLoaded();

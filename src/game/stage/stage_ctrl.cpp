@@ -189,19 +189,16 @@ void StageCtrl::onInfo(const Value& msg) {
     take("luck", record.luck);
     take("res_stage", record.res_stage);
     take("grow", record.grow);
-    // Lists held no longer than the design has entries for: stages and looks share one id
-    // space, a stage gives at most one skill, a slot holds one piece.
-    const auto stages = static_cast<size_t>(std::max<int64_t>(model_.getMaxState(), 0));
-    const size_t looks =
-        stages + base::Config::get(config::growthTablesOf(feature_.tables).surfaces).count();
+    // The skills and looks are kept by their one-byte ids, whether the shipped design has their
+    // rows or not (the pages draw the rows they know); a slot holds one piece.
     const auto takeInto = [&](const char* name, size_t design, engine::Value& into) {
         if (!a.has(name)) return;
         into = takeList(feature_.base, a.list(name), name, listCap(feature_.base, name, design));
     };
-    takeInto("skill_list", stages, record.skill_list);
+    takeInto("skill_list", kNoDesignCount, record.skill_list);
     takeInto("items", feature_.equip.slots.size(), record.items);
-    takeInto("surface_list", looks, record.surface_list);
-    takeInto("surface_star", looks, record.surface_star);
+    takeInto("surface_list", kNoDesignCount, record.surface_list);
+    takeInto("surface_star", kNoDesignCount, record.surface_star);
     // The record's event hands on the message: with the lists as they are held.
     for (const auto& [name, list] :
          {std::pair<const char*, const Value&>{"skill_list", record.skill_list},

@@ -110,16 +110,19 @@ TEST_F(ArtifactCtrlTest, UpgradeAnswerRedrawsThePathBeforeTheCost) {
     EXPECT_EQ(model().getShenQiById(1001)->star, 7);
 }
 
-TEST_F(ArtifactCtrlTest, AListLongerThanTheDesignKeepsOneRecordPerDesignArtifact) {
+// The model holds the list whole: an artifact the design has no row for is kept too, up to the
+// bound of what the player owns.
+TEST_F(ArtifactCtrlTest, AListLongerThanTheDesignIsKeptToTheOwnedBound) {
     std::string records = "[";
     for (int i = 0; i < 5000; ++i)
         records += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(1001 + i) +
                    R"(, "lev": 1, "star": 0, "status": 1, "mark": 0})";
     list(records + "]");
     ASSERT_TRUE(model().getMySqInfo());
-    EXPECT_EQ(model().getMySqInfo()->shenqi_list.size(), 5u) << "the design has five artifacts";
+    EXPECT_EQ(model().getMySqInfo()->shenqi_list.size(), game::ArtifactModel::kMaxOwnArtifacts);
     EXPECT_TRUE(model().isGain(1001)) << "the first records are kept";
-    EXPECT_FALSE(model().getShenQiById(1006));
+    EXPECT_TRUE(model().getShenQiById(1006)) << "past the design's five";
+    EXPECT_FALSE(model().getShenQiById(1001 + game::ArtifactModel::kMaxOwnArtifacts));
 }
 
 TEST_F(ArtifactCtrlTest, MalformedListIsLoggedAndKeepsTheHeldOne) {

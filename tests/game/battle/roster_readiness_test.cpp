@@ -310,4 +310,33 @@ TEST_F(LongFightTest, AFallenFighterALaterPlayOfTheRoundRevivesStaysThroughAMidR
     EXPECT_EQ(sent(20014), 6u) << "the round was played";
 }
 
+// An own partner falls in the first round and a long fight of waves follows: the own side's
+// fallen are not dropped to make room for the other side's, so the play that revives the
+// partner finds it and it stands up.
+TEST_F(LongFightTest, AnOwnPartnerFallenLongAgoStandsUpWhenAPlayRevivesIt) {
+    constexpr int64_t kPartner = 50;
+    play(kFightData);
+    run(0.5);
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5, "summon_play": [
+      {"id": 50, "rid": 8, "srv_id": "s1_3", "name": "伴", "pos": 4, "group": 0, "hp_max": 10,
+       "hp": 10}]}}])");
+    run(2);
+    play(R"([{"send": 20012, "fields": {"round": 1, "skill_play": [
+      {"order": 1, "user_id": 2, "skill_id": 10101, "magic_play": [)" +
+         share(kPartner, true) + "]}]}}]");
+    run(4);
+    ASSERT_TRUE(battle.fighter(kPartner) && battle.fighter(kPartner)->is_die);
+    for (int64_t no = 2; no <= 6; ++no)
+        wave(no);
+    ASSERT_FALSE(battle.all_obj.contains(firstOf(2))) << "the other side's oldest left";
+    const game::BattleRole* partner = battle.fighter(kPartner);
+    ASSERT_NE(partner, nullptr) << "the own side's fallen stay";
+    round(7, "", share(kPartner, false));
+    partner = battle.fighter(kPartner);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_FALSE(partner->is_die) << "the play revived it";
+    EXPECT_NE(partner->root(), nullptr) << "on the screen";
+    EXPECT_EQ(sent(20014), 7u) << "every round was played";
+}
+
 }  // namespace

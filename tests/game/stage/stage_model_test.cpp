@@ -152,9 +152,10 @@ TEST_F(StageModelTest, TheLookInUseFiresOnlyOnAChange) {
     }
 }
 
-// A record's lists as one frame can carry them: the client holds as many as the design has
-// stages, looks and slots, the first ones.
-TEST_F(StageModelTest, ARecordHoldsNoMoreSkillsLooksAndPiecesThanTheDesignHas) {
+// A record's lists as one frame can carry them: the client holds the skills and looks their
+// one-byte ids number, whether the design has their rows or not, and a piece a slot, the first
+// ones.
+TEST_F(StageModelTest, ARecordHoldsTheSkillsAndLooksItsIdsNumberAndAPieceASlot) {
     const auto list = [](int n, const std::function<std::string(int)>& entry) {
         std::string out = "[";
         for (int i = 1; i <= n; ++i)
@@ -186,13 +187,15 @@ TEST_F(StageModelTest, ARecordHoldsNoMoreSkillsLooksAndPiecesThanTheDesignHas) {
         record(s.feature, fields);
         const game::StageRecord* held = s.model.getHaloData();
         ASSERT_TRUE(held);
-        EXPECT_EQ(held->skill_list.size(), 4u);
+        constexpr size_t kIds = 255;
+        EXPECT_EQ(held->skill_list.size(), kIds);
         EXPECT_EQ(held->items.size(), s.feature.equip.slots.size());
-        EXPECT_EQ(held->surface_list.size(), 7u);
-        EXPECT_EQ(s.model.getActiveFashionList().size(), 7u);
-        EXPECT_EQ(s.model.getStarList().size(), 7u);
+        EXPECT_EQ(held->surface_list.size(), kIds);
+        EXPECT_EQ(s.model.getActiveFashionList().size(), kIds);
+        EXPECT_EQ(s.model.getStarList().size(), kIds);
         EXPECT_TRUE(s.model.isActiveFashion(101)) << "the first entries are kept";
-        EXPECT_FALSE(s.model.isActiveFashion(108));
+        EXPECT_TRUE(s.model.isActiveFashion(108)) << "past the design's seven";
+        EXPECT_FALSE(s.model.isActiveFashion(100 + kIds + 1));
         EXPECT_EQ(s.model.getOwnState(), 2) << "the rest of the record is taken";
     }
 }

@@ -302,8 +302,8 @@ void GangDungCtrl::on21106(const Value& msg) {
 
 void GangDungCtrl::on21107(const Value& msg) {
     std::vector<config::WeeklyTargetReport> reports;
-    for (const Value& e :
-         takeList(21107, msg["list"], "list", config::guildDungeonWeekTargetCount())) {
+    // Every report is read; the shown targets are the design's rows.
+    for (const Value& e : takeList(21107, msg["list"], "list")) {
         if (e["id"].isInt())
             reports.push_back({e["id"].toInt(), e["num"].toInt(0), e["state"].toInt(0)});
     }
