@@ -124,6 +124,7 @@ TEST_F(ChongzhiViewTest, RowsAndTheDownArrow) {
         openWith(prices(units));
         EXPECT_EQ(view()->cells().size(), static_cast<size_t>(n));
         EXPECT_EQ(view()->getArrow()->isVisible(), arrow);
+        EXPECT_EQ(view()->getArrow()->getRotation(), -90) << "the arrow points down";
         EXPECT_EQ(view()->getScroll()->isBounceEnabled(), arrow);
         // Four a row: the fifth starts the second row under the first.
         const auto first = cell(1)->getPosition(), fifth = cell(5)->getPosition();
