@@ -473,6 +473,24 @@ TEST_F(ArenaViewTest, TheReportsButtonClearsTheHintsAndOpensThePopup) {
     EXPECT_FALSE(popup->getRoot()->getParent()) << "the popup goes with its page";
 }
 
+// The power reads from the word image "zhandouli" and the "num2" digits.
+TEST_F(ArenaViewTest, ThePowerIsTheWordImageAndTheDigitFont) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "zhandouli.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    openWith(120, 3, 0, 0);
+    const std::string word = common::PathTool::getTxtRes("zhandouli");
+    ASSERT_FALSE(word.empty());
+    const auto power = node("power");
+    ASSERT_NE(power, nullptr);
+    engine::NodePtr image;
+    for (const auto& c : power->getParent()->getChildren())
+        if (c->describe() == word) image = c;
+    ASSERT_NE(image, nullptr) << testing_support::shownTree(*power->getParent());
+    EXPECT_LT(image->getPositionX(), power->getPositionX());
+    EXPECT_EQ(image->getPositionY(), power->getPositionY());
+    closeWindow();
+}
+
 // The report popup's gradient strips over and under its list are the game's "bg" images.
 TEST_F(ArenaViewTest, TheReportPopupHasItsGradientStripsAboveAndBelowTheList) {
     testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian_520w.png");
