@@ -402,13 +402,13 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
                                       std::to_string(role.trophy), parent, 2, anchor);
     trophy->setName("trophy");
     const double trophyWidth = trophy->getContentSize().width;
-    auto cup = common::createSprite(PathTool::getArenaRes("trophy"),
+    auto cup = common::createSprite(PathTool::getCommonRes("trophy"),
                                     x(kResultPanelNameX + trophyWidth + 16), lower, parent);
     cup->setScale(0.32);
     cup->setName("cup");
 
     if (role.ext <= 0) return;
-    auto arrow = common::createSprite(PathTool::getArenaRes(role.is_win ? "xiangshang" : "xiayi"),
+    auto arrow = common::createSprite(PathTool::getCommonRes(role.is_win ? "xiangshang" : "xiayi"),
                                       x(kChangeX - 60), upper, parent);
     arrow->setName("arrow");
     auto change =

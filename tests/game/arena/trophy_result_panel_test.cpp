@@ -57,8 +57,8 @@ class TrophyResultPanelTest : public arena_testing::ArenaTest {
     void SetUp() override {
         ArenaTest::SetUp();
         const auto& root = writableDir();
-        for (const char* name :
-             {"txt/win_title", "txt/lose_title", "arena/xiangshang", "arena/xiayi"})
+        for (const char* name : {"txt/win_title", "txt/lose_title", "common/xiangshang",
+                                 "common/xiayi", "common/trophy"})
             writePng(root / "resource" / (std::string(name) + ".png"), 100, 40);
         writePng(root / "resource/bg/bg_jianbian_blue.png", 515, 80);
         writePng(root / "resource/bg/bg_jianbian_red.png", 515, 80);
@@ -95,8 +95,9 @@ class TrophyResultPanelTest : public arena_testing::ArenaTest {
     static std::string image(const engine::NodePtr& block, const char* name) {
         const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(block->getChildByName(name));
         if (!sprite) return "<none>";
-        const std::string& path = sprite->getResourceName();
-        return std::filesystem::path(path).stem().string();
+        // The kind and the name: "common/xiayi".
+        const std::filesystem::path path(sprite->getResourceName());
+        return path.parent_path().filename().string() + "/" + path.stem().string();
     }
     static std::shared_ptr<engine::LoadingBar> bar(const engine::NodePtr& block) {
         const auto bg = block->getChildByName("bar_bg");
@@ -150,8 +151,10 @@ TEST_F(TrophyResultPanelTest, AWinShowsBothSidesWithTheirBlocksInOrder) {
     EXPECT_EQ(text(right[1], "name"), "") << "a partner without a row has no name";
 
     // The change: up in green for the winner, down in red for the loser, counting up.
-    EXPECT_EQ(image(left[0], "arrow"), "xiangshang");
-    EXPECT_EQ(image(right[0], "arrow"), "xiayi");
+    EXPECT_EQ(image(left[0], "arrow"), "common/xiangshang");
+    EXPECT_EQ(image(right[0], "arrow"), "common/xiayi");
+    EXPECT_EQ(image(left[0], "cup"), "common/trophy");
+    EXPECT_EQ(image(right[0], "cup"), "common/trophy");
     const auto ownChange =
         std::dynamic_pointer_cast<engine::Label>(left[0]->getChildByName("change"));
     const auto enemyChange =
@@ -179,8 +182,8 @@ TEST_F(TrophyResultPanelTest, AWinShowsBothSidesWithTheirBlocksInOrder) {
 TEST_F(TrophyResultPanelTest, ALossAndAnUnchangedCount) {
     TrophyResultPanel& panel = show(fight(false, 8));
     EXPECT_EQ(std::filesystem::path(panel.title->getResourceName()).stem(), "lose_title");
-    EXPECT_EQ(image(blocks(panel.left_scroll)[0], "arrow"), "xiayi");
-    EXPECT_EQ(image(blocks(panel.right_scroll)[0], "arrow"), "xiangshang");
+    EXPECT_EQ(image(blocks(panel.left_scroll)[0], "arrow"), "common/xiayi");
+    EXPECT_EQ(image(blocks(panel.right_scroll)[0], "arrow"), "common/xiangshang");
     panel.close();
 
     TrophyResultPanel& again = show(fight(true, 0));

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/path_tool.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "game/auction/auction_fixture.h"
 #include "game/auction/components/auction_main_ui.h"
 #include "support/log_capture.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 namespace auction_testing {
 namespace {
@@ -233,6 +238,21 @@ TEST_F(AuctionPageTest, FollowingIsHeldBackForAMoment) {
     sent = sentOf(18026);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1]["type"].toInt(), 0);
+}
+
+// The follow button of a coming listing sits on the background image "bg_21".
+TEST_F(AuctionPageTest, TheFollowButtonIsDrawnOnItsBackgroundImage) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_21.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    openPage();
+    fullList({listing(1, 2)});
+    frames(0.3);
+    const auto follow = row(1).findDescendantByName("follow_btn");
+    ASSERT_NE(follow, nullptr);
+    const std::string image = common::PathTool::getBgRes("bg_21");
+    ASSERT_FALSE(image.empty());
+    const std::string tree = testing_support::shownTree(*follow);
+    EXPECT_NE(tree.find("normal=" + image), std::string::npos) << tree;
 }
 
 TEST_F(AuctionPageTest, ABuyOutNeedsTheContributionAndItsConfirmation) {

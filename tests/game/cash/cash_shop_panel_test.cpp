@@ -10,8 +10,10 @@
 #include "common/common_asset_item.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "game/action/action_ctrl.h"
@@ -139,6 +141,24 @@ TEST_F(CashShopTest, APollKeepsTheSelectionAndTheExchangeReadsTheGoodsAsShownNow
     tapExchange();
     EXPECT_EQ(lastToast(), "该物品已售罄！");
     EXPECT_TRUE(sent(13402).empty());
+}
+
+// The sold-out stamp is the game's text image over the sold goods alone.
+TEST_F(CashShopTest, ASoldOutGoodsWearsTheSoldOutTextStamp) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "sell_finish.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    openShop(2, {}, 0, R"([{"id": 3001, "val": 5}, {"id": 3002, "val": 5}])");
+    play(R"([{"send": 13402, "fields": {"id": 3002, "type": 3, "buy_num": 5, "new_price": 0,
+                                        "code": 1, "msg": ""}}])");
+    const std::string stamp = common::PathTool::getTxtRes("sell_finish");
+    ASSERT_FALSE(stamp.empty());
+    for (const auto& [i, shown] : {std::pair{1, false}, std::pair{2, true}}) {
+        SCOPED_TRACE(i);
+        const auto node = named(body().cash_page->item_list.at(i)->getRoot(), "sell_finish");
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->describe(), stamp);
+        EXPECT_EQ(node->isVisible(), shown);
+    }
 }
 
 TEST_F(CashShopTest, TheExchangeIsLockedForHalfASecondAndNeedsTheCoupons) {

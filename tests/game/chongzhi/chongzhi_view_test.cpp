@@ -7,10 +7,14 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/tab_select_bar.h"
+#include "engine/platform/file_utils.h"
 #include "engine/platform/store_payment.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -24,6 +28,8 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "game/vip/vip_bar_ui.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -56,6 +62,12 @@ class ChongzhiViewTest : public RechargeTest {
         return view() ? findByName(view()->getRoot(), "cz_cell_" + std::to_string(i)) : nullptr;
     }
     static bool hasHint(int i) { return findByName(cell(i), "hint") != nullptr; }
+    // Puts images ("folder/name") where the resource lookups find them.
+    void placeImages(std::initializer_list<const char*> images) const {
+        for (const char* image : images)
+            testing_support::writePng(writableDir() / "resource" / (std::string(image) + ".png"));
+        engine::FileUtils::getInstance().purgeCachedEntries();
+    }
     static bool toasted(const std::string& text) {
         const auto all = toasts();
         return std::find(all.begin(), all.end(), text) != all.end();
@@ -112,6 +124,7 @@ TEST_F(ChongzhiViewTest, RowsAndTheDownArrow) {
         openWith(prices(units));
         EXPECT_EQ(view()->cells().size(), static_cast<size_t>(n));
         EXPECT_EQ(view()->getArrow()->isVisible(), arrow);
+        EXPECT_EQ(view()->getArrow()->getRotation(), -90) << "the arrow points down";
         EXPECT_EQ(view()->getScroll()->isBounceEnabled(), arrow);
         // Four a row: the fifth starts the second row under the first.
         const auto first = cell(1)->getPosition(), fifth = cell(5)->getPosition();
@@ -171,6 +184,30 @@ TEST_F(ChongzhiViewTest, TheMonthCardRunsAndRefusesATap) {
     EXPECT_EQ(textOf(cell(2), "bonus_num"), "60");
     EXPECT_EQ(textOf(cell(2), "form_text"), "首充");
     EXPECT_EQ(textOf(cell(2), "price"), "￥6");
+}
+
+// A bonus and each card's daily line name their currency with its icon.
+TEST_F(ChongzhiViewTest, TheBonusAndTheCardsDailyLinesShowTheirCurrencyIcon) {
+    placeImages({"money/icon_1"});
+    openWith("[" + product(2500, 250) + ", " + product(12800, 1280) + ", " +
+             product(3000, 300, 30) + "]");
+    const std::string ingot = common::PathTool::getMoneyIconRes(1);
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        const auto line = findByName(cell(i), "daily");
+        const auto icon =
+            std::dynamic_pointer_cast<engine::ImageView>(findByName(cell(i), "daily_icon"));
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->describe().rfind(ingot, 0), 0u) << icon->describe();
+        EXPECT_GT(icon->getPositionX(),
+                  line->getPositionX() + base::displayedContentSize(*line).width / 2);
+        EXPECT_EQ(icon->getPositionY(), line->getPositionY());
+    }
+    EXPECT_EQ(textOf(cell(3), "bonus_num"), "30");
+    const auto bonus = findByName(cell(3), "bonus");
+    EXPECT_NE(testing_support::shownTree(*bonus).find(ingot), std::string::npos)
+        << testing_support::shownTree(*bonus);
 }
 
 TEST_F(ChongzhiViewTest, VipStepUpRow) {
@@ -250,6 +287,41 @@ TEST_F(ChongzhiViewTest, PagesAreRoutedByName) {
     ChongzhiCtrl::getInstance().openChongzhiPanel(Value("superVip"));
     play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     EXPECT_FALSE(panel().isOpen());
+}
+
+// The window's frame is the recharge one: its own images, both strips 920 wide, a 910 x 590
+// page area.
+TEST_F(ChongzhiViewTest, TheWindowWearsTheRechargeFrame) {
+    placeImages({"bg/bg", "bg/bg_3", "bg/bg_14", "bg/bg_15", "btn/close", "chongzhi_new/bg",
+                 "chongzhi_new/bg_3", "chongzhi_new/bg_14", "chongzhi_new/bg_15",
+                 "chongzhi_new/close"});
+    openWith(prices({6}));
+    const auto root = panel().getRootPanel();
+    ASSERT_NE(root, nullptr);
+    const std::string tree = testing_support::shownTree(*root);
+    using common::PathTool;
+    for (const char* res : {"bg", "bg_3", "bg_14", "bg_15"}) {
+        EXPECT_NE(tree.find(" " + PathTool::getChongzhiNewRes(res)), std::string::npos) << res;
+        EXPECT_EQ(tree.find(" " + PathTool::getBgRes(res)), std::string::npos) << res;
+    }
+    for (const auto& [res, height] : {std::pair{"bg_14", 53.0}, std::pair{"bg_15", 17.0}}) {
+        SCOPED_TRACE(res);
+        engine::NodePtr strip;
+        for (const auto& c : root->getChildren())
+            if (c->describe().rfind(PathTool::getChongzhiNewRes(res), 0) == 0) strip = c;
+        ASSERT_NE(strip, nullptr) << tree;
+        EXPECT_EQ(strip->getContentSize().width, 920);
+        EXPECT_EQ(strip->getContentSize().height, height);
+    }
+    EXPECT_EQ(panel().getCloseBtn()->getButton()->describe().find(PathTool::getBtnRes("close")),
+              std::string::npos);
+    EXPECT_NE(panel().getCloseBtn()->getButton()->describe().find(
+                  "normal=" + PathTool::getChongzhiNewRes("close")),
+              std::string::npos);
+    const auto area = panel().getPanelContainer();
+    EXPECT_EQ(area->getContentSize().width, 910);
+    EXPECT_EQ(area->getContentSize().height, 590);
+    EXPECT_EQ(area->getPosition(), (engine::Vec2{10, 10}));
 }
 
 TEST_F(ChongzhiViewTest, TheTabBarShowsOnlyForAReachedSuperVip) {

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/award_item.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "game/chongzhi/recharge_fixture.h"
 #include "game/chongzhi/rot/vip_rot_view.h"
 #include "services/view_manager.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -61,6 +66,32 @@ TEST_F(VipRotViewTest, CellsStandClockwiseFromTheTopAndThePointerStandsUp) {
     }
     EXPECT_DOUBLE_EQ(wheel->pointer->getRotation() + wheel->offSetRad, 0);
     EXPECT_FALSE(wheel->select->isVisible());
+}
+
+// The page's background covers 866 x 559, centred 24 below the page's centre.
+TEST_F(VipRotViewTest, TheBackgroundSpansItsAreaBelowThePageCentre) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_19.png", 40, 40);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    VipRotView* wheel = openWheel();
+    ASSERT_NE(wheel, nullptr);
+    const std::string image = common::PathTool::getBgRes("bg_19");
+    ASSERT_FALSE(image.empty());
+    engine::NodePtr bg;
+    std::function<void(const engine::NodePtr&)> find = [&](const engine::NodePtr& n) {
+        if (n->describe().rfind(image, 0) == 0) bg = n;
+        for (const auto& c : n->getChildren())
+            find(c);
+    };
+    find(wheel->getRoot());
+    ASSERT_NE(bg, nullptr) << testing_support::shownTree(*wheel->getRoot());
+    EXPECT_EQ(bg->getContentSize().width, 866);
+    EXPECT_EQ(bg->getContentSize().height, 559);
+    const auto root = wheel->getRoot();
+    const engine::Size page = root->getContentSize();
+    const engine::Vec2 centre = root->convertToNodeSpace(
+        bg->convertToWorldSpace({bg->getContentSize().width / 2, bg->getContentSize().height / 2}));
+    EXPECT_NEAR(centre.x, page.width / 2, 1e-6);
+    EXPECT_NEAR(centre.y, page.height / 2 - 24, 1e-6);
 }
 
 TEST_F(VipRotViewTest, ATurnStopsOnTheWonCellAndShowsTheHighlight) {

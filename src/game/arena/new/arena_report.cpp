@@ -105,7 +105,7 @@ void ArenaReport::build() {
     for (const double y : {top, bottom}) {
         common::createSprite(common::PathTool::getCommonRes("line1"), kPanelWidth / 2, y, panel,
                              engine::Vec2{0.5, 0.5});
-        common::createSprite(common::PathTool::getCommonRes("bg_jianbian_520w"), kPanelWidth / 2, y,
+        common::createSprite(common::PathTool::getBgRes("bg_jianbian_520w"), kPanelWidth / 2, y,
                              panel, engine::Vec2{0.5, y == top ? 1.0 : 0.0});
     }
 

@@ -164,8 +164,7 @@ void ArenaView::build(const engine::NodePtr& parent) {
 }
 
 void ArenaView::buildLeft() {
-    common::createImage(root, common::PathTool::getArenaRes("zhandouli"), kPowerX - 60,
-                        kViewPowerY);
+    common::createImage(root, common::PathTool::getTxtRes("zhandouli"), kPowerX - 60, kViewPowerY);
     const engine::Size glyph = common::getNumberSize("num2");
     powerNum = common::createTextAtlas(
         common::PathTool::getNumberRes("num2"), static_cast<int>(glyph.width),

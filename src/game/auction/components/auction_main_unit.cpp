@@ -303,7 +303,7 @@ void AuctionMainUnit::checkNotice() {
     }
     if (!followBtn_) {
         followBtn_ = common::createButton(shared_from_this(), "", kTimeCol, kMidY - 32, kFollowSize,
-                                          common::PathTool::getBtnRes("bg_21"), 20);
+                                          common::PathTool::getBgRes("bg_21"), 20);
         followBtn_->getRoot()->setName("follow_btn");
         const std::weak_ptr<AuctionMainUnit> weak =
             std::static_pointer_cast<AuctionMainUnit>(shared_from_this());

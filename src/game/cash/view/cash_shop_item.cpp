@@ -61,7 +61,7 @@ void CashShopItem::build(const engine::NodePtr& parent) {
     goods_item->addDefaultTip();
     goods_item->setSwallowTouches(false);  // the touch selects the goods as well
 
-    sell_stamp = common::createSprite(common::PathTool::getCommonRes("sell_finish"), kItemX,
+    sell_stamp = common::createSprite(common::PathTool::getTxtRes("sell_finish"), kItemX,
                                       HEIGHT / 2, root, engine::Vec2{0.5, 0.5}, {}, 2);
     sell_stamp->setName("sell_finish");
     sell_stamp->setVisible(false);

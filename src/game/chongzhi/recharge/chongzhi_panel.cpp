@@ -4,11 +4,16 @@
 
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
+#include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/chongzhi/chongzhi_const.h"
@@ -34,6 +39,7 @@ constexpr double kTabTextWidth = 25;
 constexpr double kTabX = 925, kTabY = 566;
 constexpr double kPageX = -10, kPageY = -10;
 constexpr double kDiscountShift = 30;
+constexpr double kStripWidth = 920, kTopStripHeight = 53, kBottomStripHeight = 17;
 
 // The super-VIP record the tab bar needs: is_open and reach_lev, or nil.
 Value superVipConfig() {
@@ -53,6 +59,41 @@ ChongzhiPanel::ChongzhiPanel(ChongzhiCtrl* ctrl) : ctrl(ctrl) {
 }
 
 ChongzhiPanel::~ChongzhiPanel() = default;
+
+// The recharge window wears its own frame: the frame's parts take the recharge images, both
+// strips 920 wide.
+void ChongzhiPanel::createRootWnd() {
+    CommonBackground::createRootWnd();
+    const auto panel = getRootPanel();
+    if (!panel) return;
+    using common::PathTool;
+    // A node's description starts with its image (a missing one is marked after it).
+    const auto is = [](const std::string& res, const std::string& path) {
+        return res == path || res.rfind(path + " ", 0) == 0;
+    };
+    for (const auto& child : panel->getChildren()) {
+        const std::string res = child->describe();
+        if (const auto strip = std::dynamic_pointer_cast<engine::Scale9Sprite>(child)) {
+            const engine::Size size = strip->getContentSize();
+            if (is(res, PathTool::getBgRes("bg"))) {
+                strip->initWithFile(PathTool::getChongzhiNewRes("bg"));
+                strip->setContentSize(size);
+            } else if (is(res, PathTool::getBgRes("bg_14"))) {
+                strip->initWithFile(PathTool::getChongzhiNewRes("bg_14"));
+                strip->setContentSize(kStripWidth, kTopStripHeight);
+            } else if (is(res, PathTool::getBgRes("bg_15"))) {
+                strip->initWithFile(PathTool::getChongzhiNewRes("bg_15"));
+                strip->setContentSize(kStripWidth, kBottomStripHeight);
+            }
+        } else if (const auto image = std::dynamic_pointer_cast<engine::ImageView>(child);
+                   image && is(res, PathTool::getBgRes("bg_3"))) {
+            common::updateImage(image, PathTool::getChongzhiNewRes("bg_3"), {}, {}, {0, 1});
+        }
+    }
+    if (const auto& close = getCloseBtn(); close && close->getButton())
+        close->getButton()->loadTextures(PathTool::getChongzhiNewRes("close"),
+                                         PathTool::getChongzhiNewRes("close"));
+}
 
 void ChongzhiPanel::loadCallBack() {
     pre_panel = nullptr;

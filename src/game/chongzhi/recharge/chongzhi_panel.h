@@ -41,6 +41,7 @@ class ChongzhiPanel : public common::CommonBackground,
     engine::Value vip_lev;
 
   protected:
+    void createRootWnd() override;
     void loadCallBack() override;
     void openCallBack() override;
     void closeCallBack() override;

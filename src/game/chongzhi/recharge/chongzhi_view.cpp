@@ -36,6 +36,8 @@ constexpr double kCellGapX = 15, kCellGapY = 10;
 constexpr double kRowH = CZCell::kHeight + kCellGapY;
 constexpr double kBarY = 540;
 constexpr int kVisibleCells = 8;
+// The arrow image points right: a quarter turn back points it down.
+constexpr double kArrowDown = -90;
 
 // The model itself: a view torn down by a reset must not set the controller up again.
 ChongzhiModel& model() {
@@ -76,7 +78,7 @@ void ChongzhiView::build(const engine::NodePtr& parent) {
     arrow =
         common::createImage(root, common::PathTool::getCommonRes("jiant2"), kW / 2, kScrollY - 12);
     arrow->setName("down_arrow");
-    arrow->setRotation(90);
+    arrow->setRotation(kArrowDown);
     arrow->setVisible(false);
     girl_bg = common::createImage(root, common::PathTool::getChongzhiRes("chongzhi_girl_bg"), -90,
                                   kH / 2);

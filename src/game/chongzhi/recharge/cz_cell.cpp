@@ -45,6 +45,7 @@ constexpr double kIngotIconScale = 0.8;
 constexpr int kPulseTag = 7301;
 constexpr int64_t kVekPic = 45, kPointCardPic = 50;
 constexpr double kDaySeconds = 86400;
+constexpr double kDailyIconGap = 16;
 
 using common::module_helpers::palette;
 
@@ -123,6 +124,8 @@ void CZCell::build(const engine::NodePtr& parent, const engine::Vec2& position) 
         auto n = common::createLabel(18, palette(302), {}, 28, 20, std::to_string(d.add_val), bonus,
                                      2, {0, 0.5});
         n->setName("bonus_num");
+        common::createImage(bonus, common::PathTool::getMoneyIconRes(moneyIconKind(type)), 70, 20)
+            ->setName("bonus_icon");
     }
 
     std::string priceText;
@@ -196,6 +199,7 @@ void CZCell::update() {
             common::StringFormat("连续30天每天领{0}", {Value(cards.monthCardGold)}), root, 2,
             {0.5, 0.5});
         daily->setName("daily");
+        addDailyIcon();
         common::updateImage(icon, common::PathTool::getChongzhiRes(
                                       "yueka" + std::to_string(cards.monthCardGetGold)));
         const int64_t out = cellModel().getMonthCardTimeOut();
@@ -220,12 +224,21 @@ void CZCell::update() {
                                      {Value(cards.permanentCardGold), Value("永久")}),
                 root, 2, {0.5, 0.5});
             daily->setName("daily");
+            addDailyIcon();
         }
         common::updateImage(icon, common::PathTool::getChongzhiRes(
                                       "yueka" + std::to_string(cards.permanentCardGetGold)));
         if (isForeverCardBuy) price->setString("已激活");
         showFormState(0);
     }
+}
+
+// The ingots a card gives each day: the icon stands right after its line.
+void CZCell::addDailyIcon() {
+    const double right = daily->getPositionX() + base::displayedContentSize(*daily).width / 2;
+    common::createImage(root, common::PathTool::getMoneyIconRes(1), right + kDailyIconGap,
+                        daily->getPositionY())
+        ->setName("daily_icon");
 }
 
 void CZCell::showGoldProgress() {

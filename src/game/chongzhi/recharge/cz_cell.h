@@ -75,6 +75,7 @@ class CZCell : public std::enable_shared_from_this<CZCell> {
     bool isIngot() const;
     // The badge of the rebate or the double recharge: (word image, amount).
     void showBadge(const char* word, int64_t amount);
+    void addDailyIcon();
 
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<engine::ImageView> background;

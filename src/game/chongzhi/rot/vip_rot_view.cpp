@@ -35,6 +35,8 @@ using engine::Value;
 namespace {
 
 constexpr double kW = 930, kH = 650;
+constexpr engine::Size kBgSize{866, 559};
+constexpr double kBgDrop = 24;
 constexpr double kWheelSize = 470;
 constexpr double kWheelCX = 265, kWheelCY = 285;
 constexpr double kCellRadius = VipRotView::radius - 50;
@@ -72,9 +74,11 @@ void VipRotView::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kW, kH}, {}, {}, true);
     root->setName("vip_rot_view");
     common::keepAliveWith(root, shared_from_this());
-    const auto bg =
-        common::createLayout(root, kW / 2, kH / 2 - 24, engine::Size{866, 559}, 0.5, 0.5);
-    common::createImage(bg, common::PathTool::getBgRes("bg_19"), 433, 279.5);
+    const auto bg = common::createLayout(root, kW / 2, kH / 2 - kBgDrop, kBgSize, 0.5, 0.5);
+    const auto back = common::createImage(bg, common::PathTool::getBgRes("bg_19"),
+                                          kBgSize.width / 2, kBgSize.height / 2);
+    back->setScale9Enabled(true);
+    back->setContentSize(kBgSize);
     common::createImage(bg, common::PathTool::getRotateTableRes("rot_bg"), 5, 5, {0, 0});
     common::createImage(bg, common::PathTool::getRotateTableRes("rotatetable_bg5"), kWheelCX,
                         kWheelCY);

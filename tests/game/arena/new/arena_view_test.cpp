@@ -3,20 +3,24 @@
 // the speech bubbles and the challenge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/talk_ui.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -27,6 +31,8 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_time_ticket.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -465,6 +471,46 @@ TEST_F(ArenaViewTest, TheReportsButtonClearsTheHintsAndOpensThePopup) {
     EXPECT_TRUE(popup->isOpen());
     closeWindow();
     EXPECT_FALSE(popup->getRoot()->getParent()) << "the popup goes with its page";
+}
+
+// The power reads from the word image "zhandouli" and the "num2" digits.
+TEST_F(ArenaViewTest, ThePowerIsTheWordImageAndTheDigitFont) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "zhandouli.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    openWith(120, 3, 0, 0);
+    const std::string word = common::PathTool::getTxtRes("zhandouli");
+    ASSERT_FALSE(word.empty());
+    const auto power = node("power");
+    ASSERT_NE(power, nullptr);
+    engine::NodePtr image;
+    for (const auto& c : power->getParent()->getChildren())
+        if (c->describe() == word) image = c;
+    ASSERT_NE(image, nullptr) << testing_support::shownTree(*power->getParent());
+    EXPECT_LT(image->getPositionX(), power->getPositionX());
+    EXPECT_EQ(image->getPositionY(), power->getPositionY());
+    closeWindow();
+}
+
+// The report popup's gradient strips over and under its list are the game's "bg" images.
+TEST_F(ArenaViewTest, TheReportPopupHasItsGradientStripsAboveAndBelowTheList) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian_520w.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    openWith(120, 3, 0, 0);
+    tapNode(node("report_btn"));
+    drain();
+    const auto popup = page().getReportUI();
+    ASSERT_TRUE(popup);
+    const std::string strip = common::PathTool::getBgRes("bg_jianbian_520w");
+    ASSERT_FALSE(strip.empty());
+    std::vector<double> heights;
+    for (const auto& c : popup->getPanel()->getChildren())
+        if (c->describe() == strip) heights.push_back(c->getPositionY());
+    ASSERT_EQ(heights.size(), 2u) << testing_support::shownTree(*popup->getPanel());
+    const double listBottom = popup->getPageView()->getPositionY();
+    const double listTop = listBottom + popup->getPageView()->getContentSize().height;
+    EXPECT_GT(std::max(heights[0], heights[1]), listTop);
+    EXPECT_LT(std::min(heights[0], heights[1]), listBottom);
+    closeWindow();
 }
 
 TEST_F(ArenaViewTest, TheShopAndLineUpButtonsReachTheirOwners) {
