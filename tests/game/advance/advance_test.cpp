@@ -306,6 +306,21 @@ TEST_F(AdvanceTest, TheGuideWindowQueuesRiseRowsAndPlacesItsHeader) {
         step(0.03);
         EXPECT_EQ(list->getUnitCount(), std::min<size_t>(before + n, 5)) << n;
     }
+    // A rise row's rating bar: the fill 520 x 22 inside its 520 x 24 ground.
+    const std::function<const engine::Node*(const engine::Node&, const std::string&)> find =
+        [&](const engine::Node& n, const std::string& name) -> const engine::Node* {
+        if (n.getName() == name) return &n;
+        for (const auto& c : n.getChildren())
+            if (const auto* f = find(*c, name)) return f;
+        return nullptr;
+    };
+    const auto* fill = find(*ui.root, "bar");
+    const auto* ground = find(*ui.root, "bar_bg");
+    ASSERT_TRUE(fill && ground);
+    EXPECT_EQ(fill->getContentSize().width, 520);
+    EXPECT_EQ(fill->getContentSize().height, 22);
+    EXPECT_EQ(ground->getContentSize().width, 520);
+    EXPECT_EQ(ground->getContentSize().height, 24);
     AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 
