@@ -178,6 +178,15 @@ TEST_F(ConvoyPanelTest, TheSelectionFramesCoverTheCardsAndTheRulesScroll) {
     const engine::Vec2 top = view->getRoot()->convertToNodeSpace(
         scroll->convertToWorldSpace({0, scroll->getContentSize().height}));
     EXPECT_LE(top.y, view->card(1)->getPosition().y) << "the rules stay under the cards";
+    // The help and escort buttons stand under the rules, inside the window.
+    const engine::Rect rulesBox = scroll->getBoundingBox();
+    for (const char* name : {"help_btn", "convoy_btn"}) {
+        const auto btn = view->getRoot()->getChildByName(name);
+        ASSERT_TRUE(btn) << name;
+        const engine::Rect box = btn->getBoundingBox();
+        EXPECT_GE(box.getMinY(), 0) << name;
+        EXPECT_LE(box.getMaxY(), rulesBox.getMinY()) << name;
+    }
 }
 
 TEST_F(ConvoyPanelTest, HelpHasACooldownThatEndsWithTheWindow) {

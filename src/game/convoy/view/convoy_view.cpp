@@ -48,7 +48,8 @@ constexpr double kRulesHeight = 144;
 constexpr double kRulesTextWidth = 410;
 constexpr double kRulesTextX = 15;
 constexpr double kRulesMargin = 20;
-constexpr double kRightButtonY = 0;
+// Centred: the buttons, 46 high, stand between the window's bottom and the rules.
+constexpr double kRightButtonY = 23;
 // The day's silence of the gold refresh question.
 constexpr const char* kGoldRefreshKey = "convoy_gold_refresh";
 
