@@ -226,9 +226,23 @@ TEST_F(AutomateEditorTest, TheOfferedSkillsScrollInAGridOfThree) {
     EXPECT_DOUBLE_EQ(pos(1).x - pos(0).x, 120);
     EXPECT_GT(pos(0).y, pos(3).y) << "the next row stands lower";
     EXPECT_EQ(pos(3).x, pos(0).x);
+    // Every cell and its name lie inside the grid, the name centred under its cell.
+    const double size = common::CommonSkill::kSize;
     for (size_t i = 0; i < 11; ++i) {
-        EXPECT_GT(pos(i).y, 0) << i;
-        EXPECT_LT(pos(i).y, scroll->getInnerContainerSize().height) << i;
+        const auto& cell = *v->leftCells()[i]->getRootWnd();
+        EXPECT_GE(pos(i).x - size * cell.getAnchorPoint().x, 0) << i;
+        EXPECT_LE(pos(i).x + size * (1 - cell.getAnchorPoint().x), scroll->getContentSize().width)
+            << i;
+        EXPECT_LE(pos(i).y + size * (1 - cell.getAnchorPoint().y),
+                  scroll->getInnerContainerSize().height)
+            << i;
+        const auto name =
+            scroll->getInnerContainer()->getChildByName("skill_name_" + std::to_string(i + 1));
+        ASSERT_TRUE(name) << i;
+        EXPECT_DOUBLE_EQ(name->getPositionX(), pos(i).x + size * (0.5 - cell.getAnchorPoint().x))
+            << i;
+        EXPECT_LT(name->getPositionY(), pos(i).y - size * cell.getAnchorPoint().y) << i;
+        EXPECT_GT(name->getPositionY() - name->getContentSize().height / 2, 0) << i;
     }
 }
 

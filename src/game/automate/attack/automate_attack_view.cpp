@@ -44,9 +44,10 @@ constexpr double kGridWidth = 360;
 constexpr double kGridHeight = AutomateAttackView::kHeight - 90;
 constexpr double kGridColumn = 120;
 constexpr double kGridRow = 130;
+// Column centres from the grid's left; a row is the 90-high cell and its name under it.
 constexpr double kGridFirstX = 60;
-constexpr double kGridFirstFromTop = 70;
-constexpr double kGridNameBelow = 50;
+constexpr double kGridTopGap = 10;
+constexpr double kGridNameBelow = 14;
 constexpr double kLongPress = 1;
 constexpr int kLongPressTag = 0x4150;
 constexpr const char* kRuleTips =
@@ -245,8 +246,10 @@ void AutomateAttackView::createLeftCareerSkill() {
     const double inner = std::max(rows * kGridRow, kGridHeight);
     left_grid->setInnerContainerSize({kGridWidth, inner});
     for (size_t i = 0; i < careerSkillArys.size(); ++i) {
-        const engine::Vec2 at{kGridFirstX + static_cast<double>(i % 3) * kGridColumn,
-                              inner - kGridFirstFromTop - static_cast<double>(i / 3) * kGridRow};
+        const double centreX = kGridFirstX + static_cast<double>(i % 3) * kGridColumn;
+        const double top = inner - kGridTopGap - static_cast<double>(i / 3) * kGridRow;
+        const engine::Vec2 at{centreX - common::CommonSkill::kSize / 2,
+                              top - common::CommonSkill::kSize};
         if (i >= leftSkillItems.size()) {
             auto cell = common::CommonSkill::New(left_grid);
             cell->getRootWnd()->setName("skill_" + std::to_string(i + 1));
@@ -263,7 +266,7 @@ void AutomateAttackView::createLeftCareerSkill() {
             leftSkillNames.push_back(name);
         }
         leftSkillItems[i]->setPosition(at);
-        leftSkillNames[i]->setPosition({at.x, at.y - kGridNameBelow});
+        leftSkillNames[i]->setPosition({centreX, at.y - kGridNameBelow});
         const Offered& o = careerSkillArys[i];
         leftSkillItems[i]->setVisible(true);
         leftSkillItems[i]->setData(o.bid, career);
