@@ -33,6 +33,7 @@ using engine::Value;
 namespace {
 
 constexpr double kTextWidth = AchieveDescTips::WIDTH - 2 * AchieveDescTips::title_space;
+constexpr double kLineHeight = 2;
 
 using achieve_helpers::designRow;
 
@@ -131,9 +132,11 @@ double AchieveDescTips::fillHalf(double x, const Value& row, const std::string& 
     name->setAnchorPoint({0, 1});
     name->setName(prefix + "title");
     y -= head->getContentSize().height + 10;
-    auto line =
-        common::createSprite(PathTool::getCommonRes("line1"), x, y, root_wnd, engine::Vec2{0, 1});
-    line->setScaleX(kTextWidth / std::max(1.0, line->getContentSize().width));
+    auto line = common::createScale9Sprite(PathTool::getCommonRes("line1"), x, y);
+    line->setAnchorPoint({0, 1});
+    line->setContentSize({kTextWidth, kLineHeight});
+    line->setName(prefix + "line");
+    root_wnd->addChild(line);
     y -= 10;
     const auto rich = [&](const std::string& text, int64_t color, const std::string& nodeName) {
         auto label = common::createRichLabel(19, color, {0, 1}, {x, y}, 0, 0, kTextWidth);

@@ -33,6 +33,13 @@ namespace {
 constexpr const char* kTimer = "BossView";
 constexpr double kDetailDelay = 0.04;
 constexpr double kDropStep = 87;
+// The right panel holds the column titles, the list and its arrow.
+constexpr double kRightX = 299;
+constexpr double kRightY = 5;
+constexpr double kRightWidth = 742;
+constexpr double kRightHeight = 552;
+constexpr double kListX = 1;
+constexpr double kListY = 5;
 constexpr const char* kColumns[] = {"首领", "名称", "等级", "数量", "刷新倒计时", "地点", "操作"};
 
 }  // namespace
@@ -103,19 +110,23 @@ void BossView::loadCallBack() {
                         container);
     drop_area = common::createLayout(container, 20, 20, engine::Size{260, 156});
     drop_area->setName("drop_area");
+    auto right =
+        common::createLayout(container, kRightX, kRightY, engine::Size{kRightWidth, kRightHeight});
+    right->setName("right_panel");
     // The column titles over the list, centred on the row's columns, with separators.
+    const double headY = kListY + kListHeight + 20;
     for (size_t i = 0; i < std::size(kColumns); ++i) {
-        const double x = 300 + 5 + BossItem::kColumns[i];
-        common::createLabel(20, config::ConfigColor::labelColor(301), {}, x, kListHeight + 30,
-                            kColumns[i], container, 2, {0.5, 0.5});
+        const double x = kListX + 5 + BossItem::kColumns[i];
+        common::createLabel(20, config::ConfigColor::labelColor(301), {}, x, headY, kColumns[i],
+                            right, 2, {0.5, 0.5});
         if (i > 0)
-            common::createImage(container, common::PathTool::getCommonRes("line3"),
-                                x - (BossItem::kColumns[i] - BossItem::kColumns[i - 1]) / 2,
-                                kListHeight + 30);
+            common::createImage(right, common::PathTool::getCommonRes("line3"),
+                                x - (BossItem::kColumns[i] - BossItem::kColumns[i - 1]) / 2, headY);
     }
-    list = common::createScrollView(kListWidth, kListHeight, 300, 10, container);
+    list = common::createScrollView(kListWidth, kListHeight, kListX, kListY, right);
     list->setName("boss_list");
-    arrow = common::createImage(container, common::PathTool::getCommonRes("jiant2"), 670, 20);
+    arrow = common::createImage(right, common::PathTool::getCommonRes("jiant2"), kListX + 370,
+                                kListY + 10);
     arrow->setRotation(90);
     arrow->setVisible(false);
     is_completed = true;

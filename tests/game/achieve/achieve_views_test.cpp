@@ -216,6 +216,14 @@ TEST_F(AchieveViewsTest, AnotherPlayersLinkShowsTheirNameAsTextAndTheViewersStan
               std::string::npos);
     EXPECT_NE(describeOf(findOne(*tips->getRoot(), "left_rate")).find("35%"), std::string::npos);
     EXPECT_FALSE(findOne(*tips->getRoot(), "share_btn"));
+    // Each half's separator runs the text width, 320 x 2, 10 under the title.
+    for (const char* name : {"left_line", "right_line"}) {
+        const auto* line = findOne(*tips->getRoot(), name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_EQ(line->getContentSize().width, 320) << name;
+        EXPECT_EQ(line->getContentSize().height, 2) << name;
+        EXPECT_DOUBLE_EQ(line->getScaleX(), 1) << name;
+    }
     tips->close();
 
     auto own = game::AchieveDescTips::New();

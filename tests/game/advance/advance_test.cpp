@@ -6,10 +6,13 @@
 #include <tuple>
 #include <vector>
 
+#include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/image_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/advance/advance_ctrl.h"
 #include "game/advance/advance_model.h"
@@ -303,6 +306,51 @@ TEST_F(AdvanceTest, TheGuideWindowQueuesRiseRowsAndPlacesItsHeader) {
         step(0.03);
         EXPECT_EQ(list->getUnitCount(), std::min<size_t>(before + n, 5)) << n;
     }
+    // A rise row's rating bar: the fill 520 x 22 inside its 520 x 24 ground.
+    const std::function<const engine::Node*(const engine::Node&, const std::string&)> find =
+        [&](const engine::Node& n, const std::string& name) -> const engine::Node* {
+        if (n.getName() == name) return &n;
+        for (const auto& c : n.getChildren())
+            if (const auto* f = find(*c, name)) return f;
+        return nullptr;
+    };
+    const auto* fill = find(*ui.root, "bar");
+    const auto* ground = find(*ui.root, "bar_bg");
+    ASSERT_TRUE(fill && ground);
+    EXPECT_EQ(fill->getContentSize().width, 520);
+    EXPECT_EQ(fill->getContentSize().height, 22);
+    EXPECT_EQ(ground->getContentSize().width, 520);
+    EXPECT_EQ(ground->getContentSize().height, 24);
+    AdvanceCtrl::getInstance().openAdvancePanel(false);
+}
+
+// The guide window's frame is 1085 x 659, 10 above the middle; the header and lists stand on
+// an inner panel of 1046 x 574 with its gradient, under a 1020 x 2 line.
+TEST_F(AdvanceTest, TheGuideWindowStandsOnItsFrameAndInnerPanel) {
+    login(30);
+    AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
+    auto* panel = AdvanceCtrl::getInstance().mainUi();
+    ASSERT_TRUE(panel && panel->resourceUi);
+    const auto& frame = panel->getRootPanel();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getContentSize().width, 1085);
+    EXPECT_EQ(frame->getContentSize().height, 659);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_DOUBLE_EQ(frame->getPositionY(), g.SCREEN_HEIGHT / 2.0 + 10);
+    const auto inner = std::dynamic_pointer_cast<engine::ImageView>(
+        panel->getPanelContainer()->getChildByName("inner_bg"));
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->getRenderFile(), common::PathTool::getBgRes("bg_19"));
+    EXPECT_EQ(inner->getContentSize().width, 1046);
+    EXPECT_EQ(inner->getContentSize().height, 574);
+    const auto gradient =
+        std::dynamic_pointer_cast<engine::ImageView>(inner->getChildByName("top_gradient"));
+    ASSERT_TRUE(gradient);
+    EXPECT_EQ(gradient->getRenderFile(), common::PathTool::getBgRes("bg_jianbian_520w"));
+    const auto line = panel->resourceUi->root->getChildByName("line1");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getContentSize().width, 1020);
+    EXPECT_EQ(line->getContentSize().height, 2);
     AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 
@@ -417,6 +465,15 @@ TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
     step(1.0 / 60);
     EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 2u)
         << "the level-99 entry has no button";
+    // Each button's selection frame covers the 191 x 45 button; only the chosen one shows.
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& button = item->sub_list->getInnerContainer()->getChildren()[i];
+        const auto frame = button->getChildByName("frame");
+        ASSERT_TRUE(frame) << i;
+        EXPECT_EQ(frame->getContentSize().width, 191) << i;
+        EXPECT_EQ(frame->getContentSize().height, 45) << i;
+        EXPECT_EQ(frame->isVisible(), i == 0) << i;
+    }
     // Folding forgets the choice; unfolding again chooses the first at once, same list.
     item->chooseButton(1);
     EXPECT_NE(view->_keys, firstKey);

@@ -12,6 +12,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/automate/attack/automate_attack_panel.h"
 #include "game/automate/attack/automate_attack_view.h"
 #include "game/automate/automate_fixture.h"
@@ -178,6 +179,71 @@ TEST_F(AutomateEditorTest, TheTabsShowThePlansByName) {
     panel->openTabByName(9);
     EXPECT_EQ(view()->selectName(), 1);
     EXPECT_EQ(bar->getSelectIndex(), 3);
+}
+
+// The offered skills stand three to a row in a vertical scroll grid between the header and the
+// hint; a career of more than three rows' skills makes the grid taller than its view.
+TEST_F(AutomateEditorTest, TheOfferedSkillsScrollInAGridOfThree) {
+    const auto grid = [](const std::shared_ptr<game::AutomateAttackView>& v) {
+        return std::dynamic_pointer_cast<engine::ScrollView>(
+            v->getRoot()->getChildByName("skill_grid"));
+    };
+    auto v = view();
+    ASSERT_TRUE(v);
+    auto scroll = grid(v);
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->getDirection(), engine::ScrollView::Direction::VERTICAL);
+    const double viewH = scroll->getContentSize().height;
+    EXPECT_EQ(scroll->getInnerContainerSize().height, viewH) << "two skills fill no more";
+    ASSERT_EQ(v->leftCells().size(), 2u);
+    for (const auto& cell : v->leftCells())
+        EXPECT_EQ(cell->getRootWnd()->getParent(), scroll->getInnerContainer().get());
+    automate().closeAttackPanel();
+    advance(0.1);
+
+    Value list = Value::array({Value(1001)});
+    Value skills = base::Config::get("Skill");
+    for (int64_t bid = 2001; bid <= 2011; ++bid) {
+        list.append(Value(bid));
+        skills.set(bid, record({{"bid", Value(bid)},
+                                {"name", Value("技" + std::to_string(bid))},
+                                {"cd", Value(0)},
+                                {"group", Value(bid)},
+                                {"type", Value(1)}}));
+    }
+    base::Config::get("RoleCareer")[1].set("skill_list", list);
+    automate().openAttackPanel(1);
+    play(R"([{"expect": 10642}, {"send": 10642, "fields": {"use_id": 0, "list": [
+        {"id": 0, "name": "默认", "skill_list": []}, {"id": 1, "name": "方案一", "skill_list": []}]}}])");
+    v = view();
+    ASSERT_TRUE(v);
+    scroll = grid(v);
+    ASSERT_TRUE(scroll);
+    ASSERT_EQ(v->leftCells().size(), 11u);
+    EXPECT_GT(scroll->getInnerContainerSize().height, viewH) << "four rows scroll";
+    const auto pos = [&](size_t i) { return v->leftCells()[i]->getRootWnd()->getPosition(); };
+    EXPECT_EQ(pos(0).y, pos(2).y);
+    EXPECT_DOUBLE_EQ(pos(1).x - pos(0).x, 120);
+    EXPECT_GT(pos(0).y, pos(3).y) << "the next row stands lower";
+    EXPECT_EQ(pos(3).x, pos(0).x);
+    // Every cell and its name lie inside the grid, the name centred under its cell.
+    const double size = common::CommonSkill::kSize;
+    for (size_t i = 0; i < 11; ++i) {
+        const auto& cell = *v->leftCells()[i]->getRootWnd();
+        EXPECT_GE(pos(i).x - size * cell.getAnchorPoint().x, 0) << i;
+        EXPECT_LE(pos(i).x + size * (1 - cell.getAnchorPoint().x), scroll->getContentSize().width)
+            << i;
+        EXPECT_LE(pos(i).y + size * (1 - cell.getAnchorPoint().y),
+                  scroll->getInnerContainerSize().height)
+            << i;
+        const auto name =
+            scroll->getInnerContainer()->getChildByName("skill_name_" + std::to_string(i + 1));
+        ASSERT_TRUE(name) << i;
+        EXPECT_DOUBLE_EQ(name->getPositionX(), pos(i).x + size * (0.5 - cell.getAnchorPoint().x))
+            << i;
+        EXPECT_LT(name->getPositionY(), pos(i).y - size * cell.getAnchorPoint().y) << i;
+        EXPECT_GT(name->getPositionY() - name->getContentSize().height / 2, 0) << i;
+    }
 }
 
 // A left cell held a second shows the skill's tips and its release places nothing; a shorter

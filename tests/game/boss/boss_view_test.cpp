@@ -139,6 +139,32 @@ TEST_F(BossViewTest, TheHandedOverBossIsBroughtIntoViewAndSelected) {
     }
 }
 
+// The list stands in the right panel of 742 x 552 under its column titles, 740 x 510.
+TEST_F(BossViewTest, TheListStandsInTheRightPanel) {
+    boss().openView(std::nullopt);
+    play(R"([{"expect": 16200}, {"send": 16200, "fields": {"count": 6, "boss_list": [)" +
+         row(19150, 0, 100) + "]}}]");
+    auto view = boss().getView();
+    const auto right = view->getPanelContainer()->getChildByName("right_panel");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->getContentSize().width, 742);
+    EXPECT_EQ(right->getContentSize().height, 552);
+    EXPECT_EQ(view->listView()->getParent(), right.get());
+    EXPECT_EQ(view->listView()->getContentSize().width, 740);
+    EXPECT_EQ(view->listView()->getContentSize().height, 510);
+    int titles = 0;
+    for (const auto& child : right->getChildren())
+        for (const char* t : {"首领", "名称", "等级", "数量", "刷新倒计时", "地点", "操作"})
+            if (child->describe() == t) {
+                ++titles;
+                EXPECT_GT(child->getPositionY(), view->listView()->getPositionY() + 510) << t;
+                EXPECT_LT(child->getPositionY(), 552) << t;
+            }
+    EXPECT_EQ(titles, 7);
+    boss().closeView();
+    advance(0.1);
+}
+
 TEST(BossModelTest, ASecondModelIsAnError) {
     game::BossModel::getInstance();
     EXPECT_ANY_THROW(game::BossModel second);

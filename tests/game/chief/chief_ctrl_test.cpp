@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include <string>
 #include <vector>
 
+#include "common/path_tool.h"
+#include "engine/widgets/image_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/chief/chief_const.h"
 #include "game/chief/chief_ctrl.h"
@@ -130,6 +133,24 @@ TEST_F(ChiefCtrlTest, AttacksWaitForTheFloorsAndLeavingAFloorAsksFirst) {
 
     enterMap(1001);
     EXPECT_FALSE(ctrl().sideUi());
+}
+
+// The ready area's opening line: a clock, then the caption and the countdown beside it.
+TEST_F(ChiefCtrlTest, TheReadyAreaShowsAClockBeforeItsCountdown) {
+    login(30);
+    enterMap(30200);
+    auto side = ctrl().sideUi();
+    ASSERT_TRUE(side);
+    const auto group = side->ready_group;
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(group->isVisible());
+    const auto clock = std::dynamic_pointer_cast<engine::ImageView>(group->getChildByName("clock"));
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->getRenderFile(), common::PathTool::getCommonRes("clock"));
+    const auto time = group->getChildByName("ready_time");
+    ASSERT_TRUE(time);
+    EXPECT_LT(clock->getPosition().x, time->getPosition().x);
+    EXPECT_LE(std::abs(clock->getPosition().y - (time->getPosition().y + 9)), 9);
 }
 
 TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {

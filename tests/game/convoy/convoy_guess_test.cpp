@@ -169,6 +169,26 @@ TEST_F(ConvoyGuessTest, TheTipsButtonShowsTheRulesInTheirColours) {
     common::CommonTipsManager::getInstance().hideTips();
 }
 
+// The three hand buttons carry their hands at 1.2 on the pad, the button at 0.8.
+TEST_F(ConvoyGuessTest, TheHandButtonsDrawTheirHandsLargeOnThePad) {
+    play(roundStart(1, 0));
+    ASSERT_TRUE(view());
+    for (const int64_t finger :
+         {game::GuessConstants::jiandao, game::GuessConstants::shitou, game::GuessConstants::bu}) {
+        const auto btn = view()->getRoot()->getChildByName("hand_" + std::to_string(finger));
+        ASSERT_TRUE(btn) << finger;
+        EXPECT_DOUBLE_EQ(btn->getScaleX(), 0.8) << finger;
+        const engine::ImageView* hand = nullptr;
+        for (const auto& child : btn->getChildren())
+            if (const auto* image = dynamic_cast<const engine::ImageView*>(child.get());
+                image && image->getRenderFile() == game::guessHandRes(finger))
+                hand = image;
+        ASSERT_TRUE(hand) << finger;
+        EXPECT_DOUBLE_EQ(hand->getScaleX(), 1.2) << finger;
+        EXPECT_DOUBLE_EQ(hand->getScaleY(), 1.2) << finger;
+    }
+}
+
 TEST_F(ConvoyGuessTest, TheEndButtonEndsTheGameOnce) {
     play(roundStart(1, 3));
     advance(4);

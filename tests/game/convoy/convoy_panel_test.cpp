@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/convoy/convoy_fixture.h"
 #include "game/convoy/view/convoy_alert.h"
 #include "game/convoy/view/convoy_item.h"
@@ -148,6 +149,44 @@ TEST_F(ConvoyPanelTest, TheRefreshCostNamesTheItem) {
     const auto purple = config::ConfigColor::qualityColor(4);
     ASSERT_TRUE(purple);
     EXPECT_NE(cost->getString().find(config::ConfigColor::colorText(*purple)), std::string::npos);
+}
+
+// Each card's selection frame covers the card; the rules stand in a bouncing scroll view of
+// 440 x 144 whose content is the text's height and a margin, never less than the view.
+TEST_F(ConvoyPanelTest, TheSelectionFramesCoverTheCardsAndTheRulesScroll) {
+    auto view = openWith(2, 3, 3);
+    ASSERT_TRUE(view);
+    for (int64_t q = 1; q <= 4; ++q) {
+        const auto frame = view->card(q)->getChildByName("selected");
+        ASSERT_TRUE(frame) << q;
+        EXPECT_EQ(frame->getContentSize().width, game::ConvoyItem::kWidth) << q;
+        EXPECT_EQ(frame->getContentSize().height, game::ConvoyItem::kHeight) << q;
+    }
+    EXPECT_TRUE(view->card(2)->getChildByName("selected")->isVisible());
+    const auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(
+        view->getRoot()->getChildByName("rules_view"));
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->getContentSize().width, 440);
+    EXPECT_EQ(scroll->getContentSize().height, 144);
+    EXPECT_EQ(scroll->getDirection(), engine::ScrollView::Direction::VERTICAL);
+    EXPECT_TRUE(scroll->isBounceEnabled());
+    const auto rules = std::dynamic_pointer_cast<common::RichLabel>(
+        scroll->getInnerContainer()->getChildByName("rules"));
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(scroll->getInnerContainerSize().height,
+              std::max(rules->getContentSize().height + 20, 144.0));
+    const engine::Vec2 top = view->getRoot()->convertToNodeSpace(
+        scroll->convertToWorldSpace({0, scroll->getContentSize().height}));
+    EXPECT_LE(top.y, view->card(1)->getPosition().y) << "the rules stay under the cards";
+    // The help and escort buttons stand under the rules, inside the window.
+    const engine::Rect rulesBox = scroll->getBoundingBox();
+    for (const char* name : {"help_btn", "convoy_btn"}) {
+        const auto btn = view->getRoot()->getChildByName(name);
+        ASSERT_TRUE(btn) << name;
+        const engine::Rect box = btn->getBoundingBox();
+        EXPECT_GE(box.getMinY(), 0) << name;
+        EXPECT_LE(box.getMaxY(), rulesBox.getMinY()) << name;
+    }
 }
 
 TEST_F(ConvoyPanelTest, HelpHasACooldownThatEndsWithTheWindow) {

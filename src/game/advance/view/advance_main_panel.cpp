@@ -53,6 +53,12 @@ constexpr int64_t kTabTitleColour = 302;
 constexpr double kTabInset = 5;
 constexpr double kTabTopOffset = 80;
 constexpr int kBehindFrame = -1;
+// The frame, 10 above the screen's middle, and the inner panel the header and lists stand on.
+constexpr double kFrameWidth = 1085;
+constexpr double kFrameHeight = 659;
+constexpr double kFrameRaise = 10;
+constexpr double kLineWidth = 1020;
+constexpr double kLineHeight = 2;
 
 Value riseEntries() {
     Value list = Value::table();
@@ -99,8 +105,11 @@ void AdvanceResourceUI::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kContentWidth, kContentHeight});
     root->setName("advance_resource_ui");
     common::keepAliveWith(root, shared_from_this());
-    common::createImage(root, PathTool::getCommonRes("line1"), kContentWidth / 2, kLineY)
-        ->setName("line1");
+    auto line =
+        common::createImage(root, PathTool::getCommonRes("line1"), kContentWidth / 2, kLineY);
+    line->setName("line1");
+    line->setScale9Enabled(true);
+    line->setContentSize({kLineWidth, kLineHeight});
     common::createImage(root, PathTool::getCommonRes("zhuangshi13"), kContentWidth / 2, kLineY)
         ->setName("zhuangshi13");
     common::createImage(root, PathTool::getTxtRes("pingfen1"), kWordX, kHeaderY);
@@ -239,11 +248,29 @@ AdvanceMainPanel::AdvanceMainPanel() {
     is_full_screen = true;
     panel_tag = "promote";
     title_assets = PathTool::getTxtRes("more_strengthen-");
+    bgReSize = engine::Size{kFrameWidth, kFrameHeight};
+}
+
+void AdvanceMainPanel::viewAutoSize() {
+    if (const auto& body = getRootPanel()) {
+        const engine::Vec2 p = body->getPosition();
+        body->setPosition(p.x, p.y + kFrameRaise);
+    }
 }
 
 AdvanceMainPanel::~AdvanceMainPanel() = default;
 
 void AdvanceMainPanel::loadCallBack() {
+    const auto& container = getPanelContainer();
+    auto inner = common::createImage(container, PathTool::getBgRes("bg_19"), kContentWidth / 2,
+                                     kContentHeight / 2);
+    inner->setName("inner_bg");
+    inner->setScale9Enabled(true);
+    inner->setContentSize({kContentWidth, kContentHeight});
+    inner->setLocalZOrder(kBehindFrame);
+    common::createImage(inner, PathTool::getBgRes("bg_jianbian_520w"), kContentWidth / 2,
+                        kContentHeight, {0.5, 1})
+        ->setName("top_gradient");
     std::vector<common::TabEntry> tabs;
     for (const auto& [label, name] :
          {std::pair{"我要提升", Tag::Rise}, std::pair{"我要资源", Tag::Assets}}) {

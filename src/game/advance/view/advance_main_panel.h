@@ -64,6 +64,7 @@ class AdvanceMainPanel : public common::CommonBackground,
 
   protected:
     void loadCallBack() override;
+    void viewAutoSize() override;
     void closeCallBack() override;
 };
 

@@ -149,6 +149,8 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
         bar->setName("bar");
         bar->setAnchorPoint({0, 0.5});
         bar->setPosition({kTextX, kBarY});
+        // Stretched, the fill takes the bar's length rather than its image's.
+        bar->setScale9Enabled(true);
         bar->setContentSize({kBarWidth, kBarHeight});
         addChild(bar);
         fill = bar;

@@ -267,6 +267,8 @@ void AdvanceItem::makeNextButton() {
         ->setAnchorPoint({0.5, 0.5});
     auto frame =
         common::createImage(b, PathTool::getCommonRes("bg_9"), kButtonWidth / 2, kButtonHeight / 2);
+    frame->ignoreContentAdaptWithSize(false);
+    frame->setContentSize({kButtonWidth, kButtonHeight});
     frame->setName("frame");
     frame->setVisible(false);
     const std::weak_ptr<AdvanceItem> weak = weak_from_this();

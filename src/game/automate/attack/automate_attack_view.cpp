@@ -1,6 +1,7 @@
 #include "game/automate/attack/automate_attack_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -20,6 +21,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/automate/attack/automate_attack_rules.h"
 #include "game/automate/automate_ctrl.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -35,6 +37,17 @@ namespace {
 constexpr int64_t kNotOffered = 5;
 constexpr int64_t kStateGroup = 200170;
 constexpr double kSlotStep = 100;
+// The offered skills scroll in a grid of three columns between the header and the hint.
+constexpr double kGridX = 20;
+constexpr double kGridY = 45;
+constexpr double kGridWidth = 360;
+constexpr double kGridHeight = AutomateAttackView::kHeight - 90;
+constexpr double kGridColumn = 120;
+constexpr double kGridRow = 130;
+// Column centres from the grid's left; a row is the 90-high cell and its name under it.
+constexpr double kGridFirstX = 60;
+constexpr double kGridTopGap = 10;
+constexpr double kGridNameBelow = 14;
 constexpr double kLongPress = 1;
 constexpr int kLongPressTag = 0x4150;
 constexpr const char* kRuleTips =
@@ -112,6 +125,8 @@ void AutomateAttackView::build(const engine::NodePtr& parent) {
                         "角色技能选择", root, 2, {0.5, 0.5});
     common::createLabel(18, config::ConfigColor::labelColor(302), {}, 200, 20, "长按可查看技能信息",
                         root, 2, {0.5, 0.5});
+    left_grid = common::createScrollView(kGridWidth, kGridHeight, kGridX, kGridY, root);
+    left_grid->setName("skill_grid");
     title_label = common::createLabel(22, config::ConfigColor::labelColor(301), {}, 700,
                                       kHeight - 20, "", root, 2, {0.5, 0.5});
     title_label->setName("title");
@@ -227,11 +242,16 @@ std::string AutomateAttackView::useLabel() const {
 void AutomateAttackView::createLeftCareerSkill() {
     const int64_t career = RoleCtrl::getInstance().getSelfRoleVo()["career"].toInt(0);
     const std::weak_ptr<AutomateAttackView> weak = shared_from_this();
+    const double rows = std::ceil(static_cast<double>(careerSkillArys.size()) / 3);
+    const double inner = std::max(rows * kGridRow, kGridHeight);
+    left_grid->setInnerContainerSize({kGridWidth, inner});
     for (size_t i = 0; i < careerSkillArys.size(); ++i) {
+        const double centreX = kGridFirstX + static_cast<double>(i % 3) * kGridColumn;
+        const double top = inner - kGridTopGap - static_cast<double>(i / 3) * kGridRow;
+        const engine::Vec2 at{centreX - common::CommonSkill::kSize / 2,
+                              top - common::CommonSkill::kSize};
         if (i >= leftSkillItems.size()) {
-            auto cell = common::CommonSkill::New(root);
-            cell->setPosition(
-                {80 + static_cast<double>(i % 3) * 120, 440 - static_cast<double>(i / 3) * 130});
+            auto cell = common::CommonSkill::New(left_grid);
             cell->getRootWnd()->setName("skill_" + std::to_string(i + 1));
             const auto& cellRoot = cell->getRootWnd();
             cellRoot->setTouchEnabled(true);
@@ -240,12 +260,13 @@ void AutomateAttackView::createLeftCareerSkill() {
                     if (auto self = weak.lock()) self->onLeftTouch(i, sender, t);
                 });
             leftSkillItems.push_back(cell);
-            auto name = common::createLabel(18, config::ConfigColor::labelColor(302), {},
-                                            cell->getPosition().x, cell->getPosition().y - 60, "",
-                                            root, 2, {0.5, 0.5});
+            auto name = common::createLabel(18, config::ConfigColor::labelColor(302), {}, 0, 0, "",
+                                            left_grid, 2, {0.5, 0.5});
             name->setName("skill_name_" + std::to_string(i + 1));
             leftSkillNames.push_back(name);
         }
+        leftSkillItems[i]->setPosition(at);
+        leftSkillNames[i]->setPosition({centreX, at.y - kGridNameBelow});
         const Offered& o = careerSkillArys[i];
         leftSkillItems[i]->setVisible(true);
         leftSkillItems[i]->setData(o.bid, career);

@@ -20,7 +20,8 @@ class CustomButton;
 
 namespace engine {
 class ImageView;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace game {
 
@@ -80,6 +81,7 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
         return leftSkillItems;
     }
     const std::shared_ptr<engine::ImageView>& tipsButton() const { return tips_btn; }
+    const engine::LayoutPtr& getRoot() const { return root; }
     // The dialog about a skill not learned, while it is shown.
     std::shared_ptr<common::CommonAlert> learnAlert() const { return learn_alert.lock(); }
     std::string leftName(size_t index) const {
@@ -100,6 +102,7 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
     std::optional<int64_t> select_name;
     std::map<int64_t, Working> attackProjectSkills;
     std::vector<Offered> careerSkillArys;
+    std::shared_ptr<engine::ScrollView> left_grid;
     std::vector<std::shared_ptr<common::CommonSkill>> leftSkillItems;
     std::vector<base::SizedLabelPtr> leftSkillNames;
     std::vector<std::shared_ptr<common::CommonSkill>> rightOrderSkills;

@@ -60,6 +60,9 @@ constexpr int64_t kTextColour = 302;
 constexpr int64_t kValueColour = 310;
 constexpr double kFloorFont = 26;
 constexpr double kReadyMargin = 13;
+// The opening line at the bottom of the ready area: a clock, its caption and the countdown.
+constexpr double kReadyLineY = 5;
+constexpr double kClockX = 24;
 constexpr double kFloorMargin = 15;
 constexpr const char* kNoTime = "00分00秒";
 constexpr int kCountTag = 7001;
@@ -249,8 +252,11 @@ void ChiefSideViwe::buildReady() {
                                         kWidth - 2 * kReadyMargin);
     text->setString(config::worldTable("XiuLuoContent")[1].toText());
     ready_group->addChild(text);
-    common::createLabel2(18, 310, {}, 40, 5, std::string("活动正式开启："), ready_group);
-    ready_time = common::createLabel2(18, 310, {}, 160, 5, "", ready_group);
+    auto clock = common::createImage(ready_group, PathTool::getCommonRes("clock"), kClockX,
+                                     kReadyLineY + kTextFont / 2);
+    clock->setName("clock");
+    common::createLabel2(18, 310, {}, 40, kReadyLineY, std::string("活动正式开启："), ready_group);
+    ready_time = common::createLabel2(18, 310, {}, 160, kReadyLineY, "", ready_group);
     ready_time->setName("ready_time");
 }
 

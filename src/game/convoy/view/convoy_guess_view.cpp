@@ -36,6 +36,8 @@ constexpr double kFairyHandX = 250;
 constexpr double kRoleHandX = 470;
 constexpr double kHandY = 250;
 constexpr double kButtonX = 690;
+// The hands are drawn at this scale on their pads and on the buttons.
+constexpr double kHandScale = 1.2;
 constexpr double kCellStep = 86;
 constexpr double kCellGap = 25;
 constexpr int64_t kChoiceSeconds = 10;
@@ -103,12 +105,12 @@ void ConvoyGuessView::build(const engine::NodePtr& parent) {
         common::createImage(root, common::PathTool::getConvoyRes("bg_42"), x, kHandY);
     fairy_hand = common::createImage(root, "", kFairyHandX, kHandY);
     fairy_hand->setName("fairy_hand");
-    fairy_hand->setScale(1.2);
-    fairy_hand->setScaleX(-1.2);
+    fairy_hand->setScale(kHandScale);
+    fairy_hand->setScaleX(-kHandScale);
     fairy_hand->setVisible(false);
     role_hand = common::createImage(root, "", kRoleHandX, kHandY);
     role_hand->setName("role_hand");
-    role_hand->setScale(1.2);
+    role_hand->setScale(kHandScale);
     role_hand->setVisible(false);
     fairy_name = common::createLabel(20, {}, {}, kFairyHandX, kHandY - 80, "", root, 2, {0.5, 0.5});
     fairy_name->setName("fairy_name");
@@ -153,6 +155,7 @@ void ConvoyGuessView::build(const engine::NodePtr& parent) {
         const int64_t finger = kButtonOrder[i];
         auto btn = common::CustomButton::New(root, common::PathTool::getConvoyRes("bg_42"));
         btn->setImageLabel(guessHandRes(finger));
+        if (auto* hand = btn->getImageLabel()) hand->setScale(kHandScale);
         btn->setScale(0.8);
         btn->setPosition(kButtonX, 340 - i * 110);
         btn->getRoot()->setName("hand_" + std::to_string(finger));

@@ -1,5 +1,7 @@
 #include "game/convoy/view/convoy_view.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "base/feature_links.h"
@@ -20,6 +22,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/convoy/convoy_calculate.h"
 #include "game/convoy/convoy_constants.h"
@@ -37,6 +40,16 @@ namespace {
 constexpr double kCardY = 190;
 constexpr double kCardGap = 10;
 constexpr double kButtonY = 40;
+// The rules scroll under the two right cards; the help and escort buttons stand below it.
+constexpr double kRulesX = 580;
+constexpr double kRulesY = 46;
+constexpr double kRulesWidth = 440;
+constexpr double kRulesHeight = 144;
+constexpr double kRulesTextWidth = 410;
+constexpr double kRulesTextX = 15;
+constexpr double kRulesMargin = 20;
+// Centred: the buttons, 46 high, stand between the window's bottom and the rules.
+constexpr double kRightButtonY = 23;
 // The day's silence of the gold refresh question.
 constexpr const char* kGoldRefreshKey = "convoy_gold_refresh";
 
@@ -141,11 +154,17 @@ void ConvoyView::build(const engine::NodePtr& parent) {
         {"href"});
     root->addChild(cost);
 
-    rules = common::createRichLabel(20, 302, {0, 1}, {560, 170}, 0, 0, 410);
+    auto rulesView = common::createScrollView(kRulesWidth, kRulesHeight, kRulesX, kRulesY, root);
+    rulesView->setName("rules_view");
+    rulesView->setBounceEnabled(true);
+    rules = common::createRichLabel(20, 302, {0, 1}, {kRulesTextX, 0}, 0, 0, kRulesTextWidth);
     rules->setName("rules");
     std::vector<Value> six(6, Value(paletteText(310)));
     rules->setString(common::tipsFormat(ConvoyConstants::Desc_convoy, six));
-    root->addChild(rules);
+    const double inner = std::max(rules->getContentSize().height + kRulesMargin, kRulesHeight);
+    rulesView->setInnerContainerSize({kRulesWidth, inner});
+    rules->setPosition({kRulesTextX, inner - kRulesMargin / 2});
+    rulesView->addChild(rules);
 
     convoy_less_times =
         common::createLabel(20, config::ConfigColor::labelColor(310), {}, 200, 95, "", root);
@@ -163,12 +182,13 @@ void ConvoyView::build(const engine::NodePtr& parent) {
                         common::StringFormat("{0}3才能使用一键橙色功能",
                                              {Value(common::GlobalConstants::getInstance().GVIP2)}),
                         root);
-    help_btn = button(root, "help_btn", common::PathTool::getBtnRes("btn28"), 760, kButtonY);
+    help_btn = button(root, "help_btn", common::PathTool::getBtnRes("btn28"), 760, kRightButtonY);
     help_btn->setImageLabel(common::PathTool::getTxtRes("qiuzhu"));
     help_btn->setScale(0.8);
     help_btn->setVisible(false);
     onEnded(help_btn, weak, [](ConvoyView& v) { v.onHelp(); });
-    convoy_btn = button(root, "convoy_btn", common::PathTool::getBtnRes("btn28"), 920, kButtonY);
+    convoy_btn =
+        button(root, "convoy_btn", common::PathTool::getBtnRes("btn28"), 920, kRightButtonY);
     convoy_btn->setImageLabel(common::PathTool::getTxtRes("btn_husong"));
     onEnded(convoy_btn, weak, [](ConvoyView& v) { v.onConvoy(); });
 
