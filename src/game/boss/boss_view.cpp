@@ -127,7 +127,7 @@ void BossView::loadCallBack() {
     list->setName("boss_list");
     arrow = common::createImage(right, common::PathTool::getCommonRes("jiant2"), kListX + 370,
                                 kListY + 10);
-    arrow->setRotation(90);
+    arrow->setRotation(-90);  // turned as every list's down arrow is
     arrow->setVisible(false);
     is_completed = true;
 

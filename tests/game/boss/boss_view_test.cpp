@@ -8,6 +8,7 @@
 #include "game/convoy/convoy_fixture.h"
 #include "game/login/denglu_mgr.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace boss_testing {
@@ -141,6 +142,7 @@ TEST_F(BossViewTest, TheHandedOverBossIsBroughtIntoViewAndSelected) {
 
 // The list stands in the right panel of 742 x 552 under its column titles, 740 x 510.
 TEST_F(BossViewTest, TheListStandsInTheRightPanel) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "jiant2.png");
     boss().openView(std::nullopt);
     play(R"([{"expect": 16200}, {"send": 16200, "fields": {"count": 6, "boss_list": [)" +
          row(19150, 0, 100) + "]}}]");
@@ -161,6 +163,14 @@ TEST_F(BossViewTest, TheListStandsInTheRightPanel) {
                 EXPECT_LT(child->getPositionY(), 552) << t;
             }
     EXPECT_EQ(titles, 7);
+    // The down arrow at the list's foot is turned as every list's down arrow is.
+    int arrows = 0;
+    for (const auto& child : right->getChildren())
+        if (child->describe().find("jiant2") != std::string::npos) {
+            ++arrows;
+            EXPECT_DOUBLE_EQ(child->getRotation(), -90);
+        }
+    EXPECT_EQ(arrows, 1);
     boss().closeView();
     advance(0.1);
 }
