@@ -210,4 +210,19 @@ TEST_F(RechargePageTest, TheProgressLineEndsInTheVipPictureAndTheLevelInDigits) 
     EXPECT_TRUE(!own.vip_num || !own.vip_num->isVisible());
 }
 
+// The header bar's two captions stand on a strip that spans it.
+TEST_F(RechargePageTest, TheHeaderBarIsAStripUnderItsCaptions) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "bg_title.png");
+    auto* page = open(6, goals(2));
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr header = page->rootWnd()->findDescendantByName("bottom_title");
+    ASSERT_NE(header, nullptr);
+    const std::string dump = engine::dumpScreenTree(*header);
+    const engine::NodePtr strip = header->findDescendantByName("header_strip");
+    ASSERT_NE(strip, nullptr) << dump;
+    EXPECT_NE(strip->describe().find("bg_title"), std::string::npos) << strip->describe();
+    EXPECT_EQ(strip->getContentSize(), (engine::Size{873, 34}));
+    EXPECT_EQ(header->getContentSize(), (engine::Size{873, 34}));
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/string_format.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -223,6 +224,14 @@ void ActionRechargeView::overrideView() {
         common::createLayout(bottom_container, (area.width - ActionRechargeItem::WIDTH) / 2,
                              area.height - kRechargeViewHeaderH,
                              engine::Size{ActionRechargeItem::WIDTH, kRechargeViewHeaderH});
+    header->setName("bottom_title");
+    // The strip is nine-sliced so that it spans the header.
+    auto strip =
+        common::createScale9Sprite(common::PathTool::getCommonRes("bg_title"),
+                                   ActionRechargeItem::WIDTH / 2, kRechargeViewHeaderH / 2);
+    strip->setContentSize(engine::Size{ActionRechargeItem::WIDTH, kRechargeViewHeaderH});
+    strip->setName("header_strip");
+    header->addChild(strip);
     common::createLabel(18, palette(302), {}, 80, kRechargeViewHeaderH / 2, "领奖条件", header, 2,
                         {0.5, 0.5});
     common::createLabel(18, palette(302), {}, kRewardX + kRewardW / 2, kRechargeViewHeaderH / 2,
