@@ -242,15 +242,23 @@ TEST_F(BuyPageTest, ARebuiltCellKeepsNoMarkOfItsLastItem) {
 }
 
 // Each price is one 175 x 28 row: the caption, a strip sized to the row, the gold icon at 0.35
-// and the value, caption and value in the row's colour.
+// and the value, caption and value in the row's colour; the name and the limit stand on the
+// title strip, either side of the middle.
 TEST_F(BuyPageTest, EachPriceIsARowWithItsStripAndGoldIcon) {
-    for (const char* image : {"common/bg_label1.png", "common/gold.png"})
+    for (const char* image : {"common/bg_label1.png", "common/gold.png", "common/bg_title.png"})
         testing_support::writePng(writableDir() / "resource" / image);
     open("[" +
          goal(1, 1, R"([{"key": 1, "val": 30}, {"key": 2, "val": 50}, {"key": 3, "val": 2}])") +
          "]");
     const auto& cell = *page()->item_list.at(1);
     const std::string dump = engine::dumpScreenTree(*cell.getRoot());
+    const engine::NodePtr title = named(cell.getRoot(), "title_strip");
+    ASSERT_NE(title, nullptr) << dump;
+    EXPECT_NE(title->describe().find("bg_title"), std::string::npos) << title->describe();
+    EXPECT_DOUBLE_EQ(title->getPositionY(), named(cell.getRoot(), "name_label")->getPositionY());
+    EXPECT_DOUBLE_EQ(title->getPositionY(), named(cell.getRoot(), "limit_label")->getPositionY());
+    EXPECT_EQ(named(cell.getRoot(), "name_label")->getAnchorPoint(), (engine::Vec2{1, 0.5}));
+    EXPECT_EQ(named(cell.getRoot(), "limit_label")->getAnchorPoint(), (engine::Vec2{0, 0.5}));
     struct Row {
         const char* name;
         const char* caption;

@@ -39,6 +39,7 @@ constexpr int64_t kGold = 1;
 constexpr double kBuyAssetsRowW = 175, kBuyAssetsRowH = 28, kBuyAssetsFont = 18,
                  kBuyAssetsIconScale = 0.35;
 constexpr double kBuyAssetsIconX = 70, kBuyAssetsValueX = 86;
+constexpr double kBuyTitleStripInset = 10, kBuyTitleStripH = 30, kBuyTitleY = 18;
 constexpr double kBuyPriceRowX = 150, kBuyOldPriceTop = 132, kBuyNewPriceTop = 98;
 
 using action_view::palette;
@@ -52,11 +53,17 @@ ActionBuyItem::ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, in
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 1);
     root->setName("buy_item");
     common::createImage(root, common::PathTool::getActionRes("buy_item_bg"), WIDTH / 2, HEIGHT / 2);
-    name_label =
-        common::createLabel(20, palette(302), {}, WIDTH / 2, HEIGHT - 18, "", root, 2, {1, 0.5});
+    // The title strip behind the name and the limit, nine-sliced to the cell's width.
+    auto titleStrip = common::createScale9Sprite(common::PathTool::getCommonRes("bg_title"),
+                                                 WIDTH / 2, HEIGHT - kBuyTitleY);
+    titleStrip->setContentSize(engine::Size{WIDTH - 2 * kBuyTitleStripInset, kBuyTitleStripH});
+    titleStrip->setName("title_strip");
+    root->addChild(titleStrip);
+    name_label = common::createLabel(20, palette(302), {}, WIDTH / 2, HEIGHT - kBuyTitleY, "", root,
+                                     2, {1, 0.5});
     name_label->setName("name_label");
-    limit_label = common::createLabel(18, palette(302), {}, WIDTH / 2 + 4, HEIGHT - 18, "", root, 2,
-                                      {0, 0.5});
+    limit_label = common::createLabel(18, palette(302), {}, WIDTH / 2 + 4, HEIGHT - kBuyTitleY, "",
+                                      root, 2, {0, 0.5});
     limit_label->setName("limit_label");
     goods_item = common::AwardItem::New(root);
     goods_item->addDefaultTip();
