@@ -10,9 +10,11 @@
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -237,6 +239,56 @@ TEST_F(BuyPageTest, ARebuiltCellKeepsNoMarkOfItsLastItem) {
     record(goals(1), true);
     EXPECT_EQ(&*page()->item_list.at(1), &cell) << "the same cell, filled again";
     EXPECT_FALSE(cell.goods_item->tag->isVisible());
+}
+
+// Each price is one 175 x 28 row: the caption, a strip sized to the row, the gold icon at 0.35
+// and the value, caption and value in the row's colour; the name and the limit stand on the
+// title strip, either side of the middle.
+TEST_F(BuyPageTest, EachPriceIsARowWithItsStripAndGoldIcon) {
+    for (const char* image : {"common/bg_label1.png", "common/gold.png", "common/bg_title.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    open("[" +
+         goal(1, 1, R"([{"key": 1, "val": 30}, {"key": 2, "val": 50}, {"key": 3, "val": 2}])") +
+         "]");
+    const auto& cell = *page()->item_list.at(1);
+    const std::string dump = engine::dumpScreenTree(*cell.getRoot());
+    const engine::NodePtr title = named(cell.getRoot(), "title_strip");
+    ASSERT_NE(title, nullptr) << dump;
+    EXPECT_NE(title->describe().find("bg_title"), std::string::npos) << title->describe();
+    EXPECT_DOUBLE_EQ(title->getPositionY(), named(cell.getRoot(), "name_label")->getPositionY());
+    EXPECT_DOUBLE_EQ(title->getPositionY(), named(cell.getRoot(), "limit_label")->getPositionY());
+    EXPECT_EQ(named(cell.getRoot(), "name_label")->getAnchorPoint(), (engine::Vec2{1, 0.5}));
+    EXPECT_EQ(named(cell.getRoot(), "limit_label")->getAnchorPoint(), (engine::Vec2{0, 0.5}));
+    struct Row {
+        const char* name;
+        const char* caption;
+        int64_t colour;
+        const char* value;
+    };
+    for (const Row& r :
+         {Row{"old_row", "原价：", 302, "50"}, Row{"new_row", "现价：", 309, "30"}}) {
+        SCOPED_TRACE(r.name);
+        const engine::NodePtr row = named(cell.getRoot(), r.name);
+        ASSERT_NE(row, nullptr) << dump;
+        EXPECT_EQ(row->getContentSize(), (engine::Size{175, 28}));
+        EXPECT_EQ(row->getAnchorPoint(), (engine::Vec2{0, 1}));
+        const engine::NodePtr strip = named(row, "strip");
+        ASSERT_NE(strip, nullptr) << dump;
+        EXPECT_NE(strip->describe().find("bg_label1"), std::string::npos) << strip->describe();
+        EXPECT_EQ(strip->getContentSize(), (engine::Size{175, 28}));
+        const engine::NodePtr icon = named(row, "icon");
+        ASSERT_NE(icon, nullptr) << dump;
+        EXPECT_NE(icon->describe().find("gold"), std::string::npos) << icon->describe();
+        EXPECT_DOUBLE_EQ(icon->getScale(), 0.35);
+        const auto caption = std::dynamic_pointer_cast<engine::Label>(named(row, "caption"));
+        ASSERT_NE(caption, nullptr) << dump;
+        EXPECT_EQ(caption->getString(), r.caption);
+        EXPECT_EQ(caption->getTextColor(), config::ConfigColor::labelColor(r.colour));
+        const engine::NodePtr value =
+            named(cell.getRoot(), r.name == std::string("old_row") ? "old_price" : "new_price");
+        EXPECT_EQ(value->getParent(), row.get());
+        EXPECT_EQ(text(value), r.value);
+    }
 }
 
 }  // namespace

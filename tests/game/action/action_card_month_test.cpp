@@ -7,12 +7,14 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_card_view.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 #include "test_peer/test_peer.h"
 
 namespace {
@@ -91,6 +93,36 @@ TEST_F(MonthCardTest, TheTwoCardsShowTheShippedPricesAndTheServersState) {
     EXPECT_NE(page->item_list[0].line2->getString().find(">250</div>"), std::string::npos);
     EXPECT_EQ(page->item_list[1].btn->getLabel()->getString(), "已激活");
     EXPECT_NE(page->item_list[1].line2->getString().find(">1280</div>"), std::string::npos);
+}
+
+// The month card's page has its shade strips at the top and bottom and a corner tag on each
+// of its three cards, the second's frame drawn larger.
+TEST_F(MonthCardTest, TheMonthCardPageShowsItsStripsAndEachCardsTag) {
+    for (const char* image :
+         {"common/shade_top.png", "common/shade_bottom.png", "action/card_frame.png",
+          "action/card_tag1.png", "action/card_tag2.png", "action/card_tag3.png"})
+        testing_support::writePng(writableDir() / "resource" / image, 20, 20);
+    auto* page = dynamic_cast<game::ActionCardView*>(open(15));
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr root = page->root_wnd;
+    const std::string dump = engine::dumpScreenTree(*root);
+    for (const char* name : {"shade_top", "shade_bottom"}) {
+        const engine::NodePtr n = root->findDescendantByName(name);
+        ASSERT_NE(n, nullptr) << dump;
+        EXPECT_NE(n->describe().find(name), std::string::npos) << n->describe();
+    }
+    EXPECT_EQ(root->findDescendantByName("shade_top")->getPosition().y,
+              game::ActionCardView::HEIGHT);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const engine::NodePtr tag = root->findDescendantByName("card_tag_" + std::to_string(i));
+        ASSERT_NE(tag, nullptr) << dump;
+        EXPECT_NE(tag->describe().find("card_tag" + std::to_string(i)), std::string::npos);
+        // The frame is 20 x 20 around (x, 300); the second one at 1.1.
+        const double half = i == 2 ? 11 : 10;
+        EXPECT_DOUBLE_EQ(tag->getPosition().x, 180 + 260 * (i - 1) + half);
+        EXPECT_DOUBLE_EQ(tag->getPosition().y, 300 + half);
+    }
 }
 
 }  // namespace

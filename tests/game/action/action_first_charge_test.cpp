@@ -10,6 +10,7 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -17,6 +18,7 @@
 #include "game/action/view/action_first_charge_panel.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -163,6 +165,40 @@ TEST_F(FirstChargeTest, AnEmptyListSelectsNothingAndAnOpenWindowOnlyChangesItsBi
     play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + chargeGoal(1, 1) + "]}}]");
     EXPECT_EQ(selected(), -1) << "1020 is no longer followed";
     EXPECT_EQ(sentField(16603, "bid"), std::vector<int64_t>{1020});
+}
+
+// The window's banner, its title on a plate, the larger close button, the gift area's title
+// plate and each goal cell's two frames.
+TEST_F(FirstChargeTest, TheWindowShowsItsBannerPlatesAndTheCellsTwoFrames) {
+    for (const char* image : {"first_charge_banner", "first_charge_title_bg", "first_gift_title_bg",
+                              "first_cell_bg", "first_cell_frame"})
+        testing_support::writePng(writableDir() / "resource" / "action" /
+                                  (std::string(image) + ".png"));
+    open("[" + chargeGoal(1, 0) + "]");
+    ASSERT_TRUE(win()->isOpen());
+    const engine::NodePtr root = win()->getRootWnd();
+    const std::string dump = engine::dumpScreenTree(*root);
+    struct Picture {
+        const char* node;
+        const char* image;
+    };
+    for (const Picture& p :
+         {Picture{"top_banner", "first_charge_banner"},
+          Picture{"title_plate", "first_charge_title_bg"},
+          Picture{"gift_title_plate", "first_gift_title_bg"}, Picture{"cell_bg", "first_cell_bg"},
+          Picture{"cell_frame", "first_cell_frame"}}) {
+        SCOPED_TRACE(p.node);
+        const engine::NodePtr n = root->findDescendantByName(p.node);
+        ASSERT_NE(n, nullptr) << dump;
+        EXPECT_NE(n->describe().find(p.image), std::string::npos) << n->describe();
+        EXPECT_TRUE(n->isVisibleInTree());
+    }
+    const auto title =
+        std::dynamic_pointer_cast<engine::Label>(root->findDescendantByName("window_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "首充壕礼");
+    ASSERT_NE(win()->getCloseBtn(), nullptr);
+    EXPECT_DOUBLE_EQ(win()->getCloseBtn()->getScale(), 1.3);
 }
 
 }  // namespace

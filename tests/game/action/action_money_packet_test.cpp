@@ -120,4 +120,19 @@ TEST_F(RebatePageTest, TheButtonClaimsTheWholeRebateWhileItCanBeClaimed) {
     }
 }
 
+// The claim time stands 15 after the end of the rebate line, however long the sums make it.
+TEST_F(RebatePageTest, TheClaimTimeFollowsTheEndOfTheRebateLine) {
+    for (const int n : {1, 45}) {
+        SCOPED_TRACE(n);
+        auto* page = open(packets(n), at(0));
+        ASSERT_NE(page, nullptr);
+        const double end =
+            page->rebate_label->getPositionX() + page->rebate_label->getContentSize().width;
+        EXPECT_GT(page->rebate_label->getContentSize().width, 0);
+        EXPECT_DOUBLE_EQ(page->claim_time_label->getPositionX(), end + 15);
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}])");
+    }
+}
+
 }  // namespace

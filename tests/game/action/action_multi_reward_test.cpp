@@ -5,6 +5,7 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
@@ -12,6 +13,7 @@
 #include "game/action/view/action_multi_reward_view.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -63,6 +65,29 @@ TEST_F(MultiRewardTest, ThePageDrawsOnceEveryHolidayOfTheKindAnswered) {
     bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(7102), Value(1), Value(0)});
     bus.UnBind(h);
     EXPECT_EQ(flown, std::vector<int64_t>{202});
+}
+
+// The three captions stand on a strip that spans the header.
+TEST_F(MultiRewardTest, TheCaptionsStandOnAStripAcrossTheHeader) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "bg_title.png");
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 7101, "panel_type": 34}]}},
+             {"expect": 16603, "fields": {"bid": 7101}},
+             {"send": 16603, "fields": )" +
+         record(7101, 23, 9, 201) + "}]");
+    auto* page = dynamic_cast<game::ActionMultiRewardView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr header = page->rootWnd()->findDescendantByName("bottom_title");
+    ASSERT_NE(header, nullptr);
+    const std::string dump = engine::dumpScreenTree(*header);
+    const engine::NodePtr strip = header->findDescendantByName("header_strip");
+    ASSERT_NE(strip, nullptr) << dump;
+    EXPECT_NE(strip->describe().find("bg_title"), std::string::npos) << strip->describe();
+    EXPECT_EQ(strip->getContentSize(), header->getContentSize());
+    EXPECT_EQ(header->getContentSize(), (engine::Size{873, 34}));
+    for (const char* caption : {"领奖条件", "丰厚奖励", "奖励领取"})
+        EXPECT_NE(dump.find(caption), std::string::npos) << caption;
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_panel.h"
@@ -20,6 +23,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -163,6 +167,62 @@ TEST_F(RechargePageTest, VipGoalsScrollTowardsTheLevelAndOfferTheVipPage) {
     page = open(6, goals(10));
     ASSERT_NE(page->item_list[2]->btn, nullptr);
     EXPECT_EQ(page->item_list[2]->btn->getLabel()->getString(), "已领取");
+}
+
+// The next level's progress line ends in the VIP picture and the level in digits.
+TEST_F(RechargePageTest, TheProgressLineEndsInTheVipPictureAndTheLevelInDigits) {
+    for (const char* image : {"vip/v.png", "num/num5.png"})
+        testing_support::writePng(writableDir() / "resource" / image, 40, 20);
+    Value normal = Value::table();
+    Value five = Value::table();
+    five.set("gold", Value(3000));
+    normal.set(5, five);
+    Value vip = Value::table();
+    vip.set("normal", normal);
+    replaceTable("VipData", vip);
+    vo->setRoleAttribute("vip_lev", Value(4));
+    vo->setRoleAttribute("gold_acc", Value(1200));
+    auto* page = open(6, goals(10));
+    const auto& next = *page->item_list[4];
+    ASSERT_NE(next.progress, nullptr);
+    const std::string line = next.progress->getString();
+    EXPECT_NE(line.find(">1800</div> 升级到"), std::string::npos) << line;
+    EXPECT_EQ(line.find("VIP"), std::string::npos) << "the level is no text: " << line;
+    const std::string dump = engine::dumpScreenTree(*next.getRoot());
+    ASSERT_NE(next.vip_img, nullptr) << dump;
+    EXPECT_NE(next.vip_img->describe().find("v.png"), std::string::npos)
+        << next.vip_img->describe();
+    EXPECT_DOUBLE_EQ(next.vip_img->getScale(), 0.35);
+    ASSERT_NE(next.vip_num, nullptr) << dump;
+    EXPECT_EQ(std::string(next.vip_num->kind()), "TextAtlas");
+    EXPECT_NE(next.vip_num->describe().find("\"5\" atlas="), std::string::npos)
+        << next.vip_num->describe();
+    EXPECT_NE(next.vip_num->describe().find("num5"), std::string::npos);
+    EXPECT_DOUBLE_EQ(next.vip_num->getScale(), 0.35);
+    // In a row: the text's right end, the picture, then the digits.
+    const double textEnd =
+        next.progress->getPositionX() + next.progress->getContentSize().width / 2;
+    EXPECT_DOUBLE_EQ(next.vip_img->getPositionX(), textEnd);
+    EXPECT_DOUBLE_EQ(next.vip_num->getPositionX(), textEnd + 40 * 0.35);
+    EXPECT_TRUE(next.vip_num->isVisible());
+    // A row that is not the next level shows none of it.
+    const auto& own = *page->item_list[3];
+    EXPECT_TRUE(!own.vip_num || !own.vip_num->isVisible());
+}
+
+// The header bar's two captions stand on a strip that spans it.
+TEST_F(RechargePageTest, TheHeaderBarIsAStripUnderItsCaptions) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "bg_title.png");
+    auto* page = open(6, goals(2));
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr header = page->rootWnd()->findDescendantByName("bottom_title");
+    ASSERT_NE(header, nullptr);
+    const std::string dump = engine::dumpScreenTree(*header);
+    const engine::NodePtr strip = header->findDescendantByName("header_strip");
+    ASSERT_NE(strip, nullptr) << dump;
+    EXPECT_NE(strip->describe().find("bg_title"), std::string::npos) << strip->describe();
+    EXPECT_EQ(strip->getContentSize(), (engine::Size{873, 34}));
+    EXPECT_EQ(header->getContentSize(), (engine::Size{873, 34}));
 }
 
 }  // namespace

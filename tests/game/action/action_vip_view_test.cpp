@@ -6,8 +6,10 @@
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_panel.h"
@@ -15,6 +17,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -109,6 +112,26 @@ TEST_F(VipPageTest, AGoalWithoutItsLevelIsSkippedAndLogged) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(shown(*page), (std::vector<int64_t>{1, 3}));
     EXPECT_TRUE(log.contains("holiday 1014: goal 99 names no VIP level"));
+}
+
+// The row's VIP level stands in the digit font beside the VIP picture.
+TEST_F(VipPageTest, ARowShowsItsLevelInDigitsBesideTheVipPicture) {
+    for (const char* image : {"num/num5.png", "action/s_vip.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    vo->setRoleAttribute("vip_lev", Value(0));
+    auto* page = open(vipGoals({{7, 0, 300}}));
+    ASSERT_EQ(page->item_list.size(), 1u);
+    const engine::NodePtr row = page->item_list[0]->getRoot();
+    const std::string dump = engine::dumpScreenTree(*row);
+    const engine::NodePtr badge = row->findDescendantByName("s_vip");
+    ASSERT_NE(badge, nullptr) << dump;
+    EXPECT_NE(badge->describe().find("s_vip"), std::string::npos) << badge->describe();
+    const engine::NodePtr digits = row->findDescendantByName("level");
+    ASSERT_NE(digits, nullptr) << dump;
+    EXPECT_EQ(std::string(digits->kind()), "TextAtlas");
+    EXPECT_NE(digits->describe().find("\"7\" atlas="), std::string::npos) << digits->describe();
+    EXPECT_NE(digits->describe().find("num5"), std::string::npos) << digits->describe();
+    EXPECT_DOUBLE_EQ(digits->getScale(), 0.45);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "common/custom_button.h"
 #include "common/money_tool.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_discount_wedding.h"
 #include "game/action/view/action_panel.h"
 #include "game/battle/screen_fixture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -86,6 +88,32 @@ TEST_F(WeddingPageTest, AnNpcThatIsNoNumberLeadsNowhere) {
     press(*page->item_list[0]);
     EXPECT_TRUE(walks.empty());
     EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+}
+
+// The time caption sits on its title bar; a card's ring name on its text strip and its rewards
+// on a strip 230 wide.
+TEST_F(WeddingPageTest, TheTimeBarRingStripAndRewardStripAreDrawn) {
+    for (const char* image : {"title_bg", "name_bg", "bg_jianbian10"})
+        testing_support::writePng(writableDir() / "resource" / "common" /
+                                  (std::string(image) + ".png"));
+    auto* page = open("findNpc|30001");
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr root = page->rootWnd();
+    const std::string dump = engine::dumpScreenTree(*root);
+    const engine::NodePtr bar = root->findDescendantByName("time_title_bar");
+    ASSERT_NE(bar, nullptr) << dump;
+    EXPECT_NE(bar->describe().find("title_bg"), std::string::npos) << bar->describe();
+    EXPECT_DOUBLE_EQ(bar->getPositionY(), page->time_desc_label->getPositionY());
+    ASSERT_FALSE(page->item_list.empty());
+    const engine::NodePtr card = page->item_list[1]->getRoot();
+    const engine::NodePtr ringStrip = card->findDescendantByName("ring_name_strip");
+    ASSERT_NE(ringStrip, nullptr) << dump;
+    EXPECT_NE(ringStrip->describe().find("name_bg"), std::string::npos);
+    EXPECT_DOUBLE_EQ(ringStrip->getPositionY(), page->item_list[1]->ring_name->getPositionY());
+    const engine::NodePtr strip = card->findDescendantByName("reward_strip_bg");
+    ASSERT_NE(strip, nullptr) << dump;
+    EXPECT_NE(strip->describe().find("bg_jianbian10"), std::string::npos) << strip->describe();
+    EXPECT_DOUBLE_EQ(strip->getContentSize().width, 230);
 }
 
 }  // namespace

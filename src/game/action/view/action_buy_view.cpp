@@ -14,6 +14,8 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
+#include "config/enums_tables.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -34,6 +36,11 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kGold = 1;
+constexpr double kBuyAssetsRowW = 175, kBuyAssetsRowH = 28, kBuyAssetsFont = 18,
+                 kBuyAssetsIconScale = 0.35;
+constexpr double kBuyAssetsIconX = 70, kBuyAssetsValueX = 86;
+constexpr double kBuyTitleStripInset = 10, kBuyTitleStripH = 30, kBuyTitleY = 18;
+constexpr double kBuyPriceRowX = 150, kBuyOldPriceTop = 132, kBuyNewPriceTop = 98;
 
 using action_view::palette;
 
@@ -46,11 +53,17 @@ ActionBuyItem::ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, in
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 1);
     root->setName("buy_item");
     common::createImage(root, common::PathTool::getActionRes("buy_item_bg"), WIDTH / 2, HEIGHT / 2);
-    name_label =
-        common::createLabel(20, palette(302), {}, WIDTH / 2, HEIGHT - 18, "", root, 2, {1, 0.5});
+    // The title strip behind the name and the limit, nine-sliced to the cell's width.
+    auto titleStrip = common::createScale9Sprite(common::PathTool::getCommonRes("bg_title"),
+                                                 WIDTH / 2, HEIGHT - kBuyTitleY);
+    titleStrip->setContentSize(engine::Size{WIDTH - 2 * kBuyTitleStripInset, kBuyTitleStripH});
+    titleStrip->setName("title_strip");
+    root->addChild(titleStrip);
+    name_label = common::createLabel(20, palette(302), {}, WIDTH / 2, HEIGHT - kBuyTitleY, "", root,
+                                     2, {1, 0.5});
     name_label->setName("name_label");
-    limit_label = common::createLabel(18, palette(302), {}, WIDTH / 2 + 4, HEIGHT - 18, "", root, 2,
-                                      {0, 0.5});
+    limit_label = common::createLabel(18, palette(302), {}, WIDTH / 2 + 4, HEIGHT - kBuyTitleY, "",
+                                      root, 2, {0, 0.5});
     limit_label->setName("limit_label");
     goods_item = common::AwardItem::New(root);
     goods_item->addDefaultTip();
@@ -59,18 +72,41 @@ ActionBuyItem::ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, in
     num_bar->setPosition(70, 30);
     num_bar->setMinSuffix(1);
     num_bar->setMaxSuffix(100);
-    const auto price = [this](const char* caption, int64_t colour, double y, const char* name) {
-        common::createLabel(18, palette(colour), {}, 150, y, caption, root, 2, {0, 0.5});
-        common::createImage(root, common::PathTool::getCommonRes("gold"), 215, y)->setScale(0.35);
-        auto value = common::createLabel(18, palette(colour), {}, 232, y, "", root, 2, {0, 0.5});
-        value->setName(name);
-        return value;
-    };
-    old_price = price("原价：", 302, 118, "old_price");
-    new_price = price("现价：", 309, 84, "new_price");
+    const AssetsRow oldRow = createAssets("原价：", kGold, "", kBuyPriceRowX, kBuyOldPriceTop, 302);
+    oldRow.row->setName("old_row");
+    old_price = oldRow.value;
+    old_price->setName("old_price");
+    const AssetsRow newRow = createAssets("现价：", kGold, "", kBuyPriceRowX, kBuyNewPriceTop, 309);
+    newRow.row->setName("new_row");
+    new_price = newRow.value;
+    new_price->setName("new_price");
     btn = common::createButton(root, "抢购", 320, 34, engine::Size{116, 46},
                                common::PathTool::getBtnRes("btn1"), 22, palette(304));
     btn->getRoot()->setName("buy_btn");
+}
+
+ActionBuyItem::AssetsRow ActionBuyItem::createAssets(const std::string& label, int64_t assetCode,
+                                                     const std::string& value, double x, double y,
+                                                     int64_t colour) {
+    AssetsRow made;
+    made.row = common::createLayout(root, x, y, engine::Size{kBuyAssetsRowW, kBuyAssetsRowH}, 0, 1);
+    // The strip is nine-sliced so that it takes the row's size.
+    auto strip = common::createScale9Sprite(common::PathTool::getCommonRes("bg_label1"),
+                                            kBuyAssetsRowW / 2, kBuyAssetsRowH / 2);
+    strip->setContentSize(engine::Size{kBuyAssetsRowW, kBuyAssetsRowH});
+    strip->setName("strip");
+    made.row->addChild(strip);
+    common::createLabel(kBuyAssetsFont, palette(colour), {}, 0, kBuyAssetsRowH / 2, label, made.row,
+                        2, {0, 0.5})
+        ->setName("caption");
+    made.icon = common::createImage(
+        made.row, common::PathTool::getCommonRes(config::EnumsTables::assetKey(assetCode)),
+        kBuyAssetsIconX, kBuyAssetsRowH / 2);
+    made.icon->setScale(kBuyAssetsIconScale);
+    made.icon->setName("icon");
+    made.value = common::createLabel(kBuyAssetsFont, palette(colour), {}, kBuyAssetsValueX,
+                                     kBuyAssetsRowH / 2, value, made.row, 2, {0, 0.5});
+    return made;
 }
 
 std::shared_ptr<ActionBuyItem> ActionBuyItem::New(ActionCtrl* ctrl, const engine::NodePtr& parent,

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/action/view/action_base_view.h"
@@ -45,6 +46,16 @@ class ActionBuyItem : public std::enable_shared_from_this<ActionBuyItem> {
     // What a purchase of the chosen count costs now: the sum, the aim, the count and the unit
     // price; nothing while the goal cannot be bought.
     std::optional<PaidRequests::Quote> quote() const;
+
+    // One price row of 175 x 28 with its top-left corner at (x, y) on the cell: the caption, a
+    // strip behind it, the asset's icon and the value, both texts in the palette colour.
+    struct AssetsRow {
+        std::shared_ptr<engine::ImageView> icon;
+        std::shared_ptr<base::SizedLabel> value;
+        std::shared_ptr<engine::Layout> row;
+    };
+    AssetsRow createAssets(const std::string& label, int64_t assetCode, const std::string& value,
+                           double x, double y, int64_t colour);
 
     // ---- fields (the design's names)
     ActionCtrl* ctrl = nullptr;

@@ -72,6 +72,12 @@ ActionCardView::ActionCardView(ActionCtrl* ctrl, const engine::NodePtr& parent_w
     root_wnd = root;
     common::createImage(root, common::PathTool::getActionRes("action_page_bg"), WIDTH / 2,
                         HEIGHT / 2);
+    common::createImage(root, common::PathTool::getCommonRes("shade_top"), WIDTH / 2, HEIGHT,
+                        {0.5, 1})
+        ->setName("shade_top");
+    common::createImage(root, common::PathTool::getCommonRes("shade_bottom"), WIDTH / 2, 0,
+                        {0.5, 0})
+        ->setName("shade_bottom");
     common::createImage(root, common::PathTool::getActionRes(resConf.title1), WIDTH / 2,
                         HEIGHT - 40);
     common::createImage(root, common::PathTool::getActionRes(resConf.title2), WIDTH / 2,
@@ -85,6 +91,13 @@ ActionCardView::ActionCardView(ActionCtrl* ctrl, const engine::NodePtr& parent_w
             common::createImage(root, common::PathTool::getActionRes("card_frame"), x, 300);
         if (i == 1) frame->setScale(1.1);
         common::createImage(root, icons[i], x, 310);
+        const std::string n = std::to_string(i + 1);
+        // Each card's own tag, on its frame's top-right corner.
+        const engine::Size f = frame->getContentSize();
+        common::createImage(root, common::PathTool::getActionRes("card_tag" + n),
+                            x + f.width * frame->getScaleX() / 2,
+                            300 + f.height * frame->getScaleY() / 2, {1, 1})
+            ->setName("card_tag_" + n);
         if (i == 1) common::createImage(root, common::PathTool::getActionRes("lianxu30"), x, 270);
         common::createLabel(22, engine::Color4B{255, 255, 255, 255}, {}, x, 230, texts[i], root, 2,
                             {0.5, 0.5})

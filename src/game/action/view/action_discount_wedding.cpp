@@ -18,6 +18,7 @@
 #include "common/split.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
@@ -34,6 +35,8 @@ namespace {
 
 constexpr double kCellScale = 0.8, kCellPitch = 62.2, kStripW = 230;
 constexpr double kFirstX = 285, kCardStep = 305, kCardY = 15;
+constexpr double kWeddingTimeBarInset = 130;
+constexpr double kWeddingRingNameY = 360, kWeddingStripY = 110, kWeddingStripH = 70;
 using action_view::kLang;
 
 using action_view::palette;
@@ -57,7 +60,11 @@ ActionWeddingItem::ActionWeddingItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     common::createLabel(18, palette(302), {}, 30, 400, "婚宴上限人数：", root, 2, {0, 0.5});
     guests = common::createLabel(18, palette(310), {}, 160, 400, "", root, 2, {0, 0.5});
     guests->setName("guests");
-    ring_name = common::createLabel(18, palette(302), {}, WIDTH / 2, 360, "", root, 2, {0.5, 0.5});
+    common::createImage(root, common::PathTool::getCommonRes("name_bg"), WIDTH / 2,
+                        kWeddingRingNameY)
+        ->setName("ring_name_strip");
+    ring_name = common::createLabel(18, palette(302), {}, WIDTH / 2, kWeddingRingNameY, "", root, 2,
+                                    {0.5, 0.5});
     ring_name->setName("ring_name");
     ring = common::AwardItem::New(root);
     ring->setScale(kCellScale);
@@ -69,7 +76,15 @@ ActionWeddingItem::ActionWeddingItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     price = common::createLabel(18, palette(310), {}, 150, 240, "", root, 2, {0, 0.5});
     price->setName("price");
     common::createLabel(18, palette(302), {}, 30, 200, "婚宴奖励：", root, 2, {0, 0.5});
-    strip = common::createLayout(root, (WIDTH - kStripW) / 2, 110, engine::Size{kStripW, 70});
+    strip = common::createLayout(root, (WIDTH - kStripW) / 2, kWeddingStripY,
+                                 engine::Size{kStripW, kWeddingStripH});
+    strip->setName("reward_strip");
+    // Nine-sliced so that the picture spans the strip.
+    auto strip_bg = common::createScale9Sprite(common::PathTool::getCommonRes("bg_jianbian10"),
+                                               kStripW / 2, kWeddingStripH / 2);
+    strip_bg->setContentSize(engine::Size{kStripW, kWeddingStripH});
+    strip_bg->setName("reward_strip_bg");
+    strip->addChild(strip_bg, -1);
     btn = common::createButton(root, "置办婚宴", WIDTH / 2, 50, engine::Size{144, 56},
                                common::PathTool::getBtnRes("btn1"), 24, palette(304));
     btn->getRoot()->setName("wedding_btn");
@@ -213,8 +228,13 @@ void ActionDiscountWedding::initView() {
     // The left column: title, remaining time, rules.
     action_title = common::createImage(root, "", 20, size.height - 20, {0, 1});
     action_title->setName("action_title");
-    time_desc_label = common::createLabel(18, palette(302), {}, 20, size.height - 130,
-                                          "活动剩余时间：", root, 2, {0, 0.5});
+    // The time caption is the label of a section title bar.
+    common::createImage(root, common::PathTool::getCommonRes("title_bg"), 10,
+                        size.height - kWeddingTimeBarInset, {0, 0.5})
+        ->setName("time_title_bar");
+    time_desc_label =
+        common::createLabel(18, palette(302), {}, 20, size.height - kWeddingTimeBarInset,
+                            "活动剩余时间：", root, 2, {0, 0.5});
     time_desc_label->setName("time_desc_label");
     time_label = common::createLabel(18, palette(310), {}, 0, 0, "", root, 2, {0, 0.5});
     time_label->setName("time_label");

@@ -35,6 +35,7 @@ constexpr double kPanelW = 700, kPanelH = 555;
 constexpr double kGiftW = 294, kGiftH = 406, kGridW = 284, kGridH = 168;
 constexpr double kListW = 144, kListH = 406, kRowGap = 17;
 constexpr double kFirstChargePanelCellScale = 0.9, kCellGap = 15;
+constexpr double kCloseScale = 1.3, kTitleSize = 24;
 using action_view::kLang;
 
 using action_view::palette;
@@ -47,7 +48,11 @@ ActionFirstChargeItem::ActionFirstChargeItem(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 0, true);
     root->setName("goal_cell");
     common::createImage(root, common::PathTool::getActionRes("first_cell_bg"), WIDTH / 2,
-                        HEIGHT / 2);
+                        HEIGHT / 2)
+        ->setName("cell_bg");
+    common::createImage(root, common::PathTool::getActionRes("first_cell_frame"), WIDTH / 2,
+                        HEIGHT / 2)
+        ->setName("cell_frame");
     icon = common::createImage(root, "", WIDTH / 2, HEIGHT / 2);
     icon->setScale(0.8);
     title = common::createLabel(17, palette(302), palette(304), WIDTH / 2, HEIGHT - 12, "", root, 2,
@@ -117,9 +122,16 @@ void ActionFirstChargePanel::loadCallBack() {
     items_list.clear();
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
-    common::createLabel(24, palette(302), {}, size.width / 2, size.height - 24, "首充壕礼", panel,
-                        2, {0.5, 0.5})
+    common::createImage(panel, common::PathTool::getActionRes("first_charge_banner"),
+                        size.width / 2, size.height, {0.5, 1})
+        ->setName("top_banner");
+    common::createImage(panel, common::PathTool::getActionRes("first_charge_title_bg"),
+                        size.width / 2, size.height - 24)
+        ->setName("title_plate");
+    common::createLabel(kTitleSize, palette(302), {}, size.width / 2, size.height - 24, "首充壕礼",
+                        panel, 2, {0.5, 0.5})
         ->setName("window_title");
+    if (const auto& close = getCloseBtn()) close->setScale(kCloseScale);
     time_label = common::createRichLabel(18, 302, {0, 0.5}, {24, size.height - 60}, 0, 0, 600);
     time_label->setName("time_label");
     panel->addChild(time_label);
@@ -131,6 +143,9 @@ void ActionFirstChargePanel::loadCallBack() {
 
     gift_area = common::createLayout(panel, 220, 20, engine::Size{kGiftW, kGiftH});
     gift_area->setName("gift_area");
+    common::createImage(gift_area, common::PathTool::getActionRes("first_gift_title_bg"),
+                        kGiftW / 2, kGiftH - 20)
+        ->setName("gift_title_plate");
     gift_title = common::createLabel(20, palette(302), {}, kGiftW / 2, kGiftH - 20, "尊享礼包",
                                      gift_area, 2, {0.5, 0.5});
     gift_title->setName("gift_title");

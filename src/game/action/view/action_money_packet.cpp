@@ -34,6 +34,7 @@ namespace {
 
 constexpr double kPageW = 600, kPageH = 335;
 constexpr double kPitch = 121;
+constexpr double kClaimTimeGap = 15;
 constexpr int kClaimTimeTag = 17151;
 using action_view::kLang;
 
@@ -235,6 +236,9 @@ void ActionMoneyPacket::summarise(const HolidayDetail& record) {
         "fontcolor={0}>{3}</div><img src='{4}' scale=0.35 /></div>",
         {Value(c), Value(gold), Value(common::PathTool::getCommonRes("gold")), Value(coin),
          Value(common::PathTool::getCommonRes("coin"))}));
+    // The claim time follows the rebate line, whose length changes with the sums.
+    claim_time_label->setPositionX(rebate_label->getPositionX() +
+                                   rebate_label->getContentSize().width + kClaimTimeGap);
     if (!record.int_args.empty()) {
         const int64_t state = record.int_args[0];
         if (state == 1) {

@@ -10,6 +10,7 @@
 #include "common/path_tool.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -59,6 +60,12 @@ void ActionMultiRewardView::overrideView() {
                                        area.height - kHeaderH,
                                        engine::Size{ActionRewardItem::WIDTH, kHeaderH});
     header->setName("bottom_title");
+    // The strip is nine-sliced so that it spans the header.
+    auto strip = common::createScale9Sprite(common::PathTool::getCommonRes("bg_title"),
+                                            ActionRewardItem::WIDTH / 2, kHeaderH / 2);
+    strip->setContentSize(engine::Size{ActionRewardItem::WIDTH, kHeaderH});
+    strip->setName("header_strip");
+    header->addChild(strip);
     for (const auto& [x, text] :
          {std::pair<double, const char*>{110, "领奖条件"}, {440, "丰厚奖励"}, {795, "奖励领取"}})
         common::createLabel(18, palette(302), {}, x, kHeaderH / 2, text, header, 2, {0.5, 0.5});

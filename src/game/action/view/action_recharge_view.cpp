@@ -18,9 +18,11 @@
 #include "common/string_format.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
@@ -37,6 +39,8 @@ namespace {
 constexpr double kRewardX = 163, kRewardW = 710, kCellStep = 84;
 constexpr double kRechargeViewListH = 335, kRechargeViewRowStep = 92, kRechargeViewHeaderH = 34;
 constexpr int64_t kDaily = 10, kVip = 6;
+constexpr double kRechargeProgressX = 80, kRechargeProgressDy = 16, kRechargeProgressW = 300,
+                 kRechargeVipMarkScale = 0.35;
 
 using action_view::palette;
 
@@ -128,24 +132,45 @@ void ActionRechargeItem::updateGoodsItem(const std::vector<HolidayAim::Item>& re
 void ActionRechargeItem::showVipProgress(bool on, int64_t level) {
     if (!on) {
         title->setPositionY(HEIGHT / 2);
-        if (progress) progress->setVisible(false);
+        for (const engine::NodePtr& n :
+             {engine::NodePtr(progress), engine::NodePtr(vip_img), engine::NodePtr(vip_num)})
+            if (n) n->setVisible(false);
         return;
     }
     title->setPositionY(HEIGHT / 2 + 10);
     if (!progress) {
-        progress = common::createRichLabel(18, 302, {0.5, 0.5}, {80, HEIGHT / 2 - 16}, 0, 0, 300);
+        progress = common::createRichLabel(18, 302, {0.5, 0.5},
+                                           {kRechargeProgressX, HEIGHT / 2 - kRechargeProgressDy},
+                                           0, 0, kRechargeProgressW);
         progress->setName("progress");
         root->addChild(progress);
+        vip_img = common::createImage(root, common::PathTool::imagePath("vip", "v"), 0,
+                                      HEIGHT / 2 - kRechargeProgressDy, {0, 0.5});
+        vip_img->setScale(kRechargeVipMarkScale);
+        vip_img->setName("vip_img");
+        const engine::Size glyph = common::getNumberSize("num5");
+        vip_num = common::createTextAtlas(common::PathTool::getNumberRes("num5"),
+                                          static_cast<int>(glyph.width),
+                                          static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, 0,
+                                          HEIGHT / 2 - kRechargeProgressDy, root);
+        vip_num->setScale(kRechargeVipMarkScale);
+        vip_num->setName("vip_num");
     }
     progress->setVisible(true);
+    vip_img->setVisible(true);
+    vip_num->setVisible(true);
     const Value row = link("ChongzhiModel.getVipData")[level];
     if (!row.isTable()) return;
     const int64_t acc = role() ? role()->record()["gold_acc"].toInt(0) : 0;
     progress->setString(common::StringFormat(
-        "再充值<img src='{0}' scale=0.35 /><div fontcolor={1}>{2}</div> 升级到{3}{4}",
+        "再充值<img src='{0}' scale=0.35 /><div fontcolor={1}>{2}</div> 升级到",
         {Value(common::PathTool::getCommonRes("gold")), Value(common::tranformC3bTostr(309)),
-         Value(row["gold"].toInt(0) - acc), Value(common::GlobalConstants::getInstance().GV2),
-         Value(level)}));
+         Value(row["gold"].toInt(0) - acc)}));
+    vip_num->setString(std::to_string(level));
+    // The VIP picture and the level follow the text's right end.
+    const double textEnd = kRechargeProgressX + progress->getContentSize().width / 2;
+    vip_img->setPositionX(textEnd);
+    vip_num->setPositionX(textEnd + vip_img->getContentSize().width * kRechargeVipMarkScale);
 }
 
 void ActionRechargeItem::showVipBtn(bool on, const std::string& label, std::function<void()> fn) {
@@ -199,6 +224,14 @@ void ActionRechargeView::overrideView() {
         common::createLayout(bottom_container, (area.width - ActionRechargeItem::WIDTH) / 2,
                              area.height - kRechargeViewHeaderH,
                              engine::Size{ActionRechargeItem::WIDTH, kRechargeViewHeaderH});
+    header->setName("bottom_title");
+    // The strip is nine-sliced so that it spans the header.
+    auto strip =
+        common::createScale9Sprite(common::PathTool::getCommonRes("bg_title"),
+                                   ActionRechargeItem::WIDTH / 2, kRechargeViewHeaderH / 2);
+    strip->setContentSize(engine::Size{ActionRechargeItem::WIDTH, kRechargeViewHeaderH});
+    strip->setName("header_strip");
+    header->addChild(strip);
     common::createLabel(18, palette(302), {}, 80, kRechargeViewHeaderH / 2, "领奖条件", header, 2,
                         {0.5, 0.5});
     common::createLabel(18, palette(302), {}, kRewardX + kRewardW / 2, kRechargeViewHeaderH / 2,

@@ -13,6 +13,10 @@ namespace common {
 class AwardItem;
 class RichLabel;
 }  // namespace common
+namespace engine {
+class ImageView;
+class TextAtlas;
+}  // namespace engine
 
 namespace game {
 
@@ -45,6 +49,8 @@ class ActionRechargeItem : public std::enable_shared_from_this<ActionRechargeIte
     ActionRewardItem::Effects item_effects;
     std::vector<std::shared_ptr<common::AwardItem>> items_list;
     std::shared_ptr<common::RichLabel> progress;
+    std::shared_ptr<engine::ImageView> vip_img;  // "v"
+    std::shared_ptr<engine::TextAtlas> vip_num;  // digits "num5"
     std::shared_ptr<common::CustomButton> btn;
 
   private:

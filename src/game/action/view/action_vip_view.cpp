@@ -20,6 +20,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
@@ -35,6 +36,8 @@ using engine::Value;
 namespace {
 
 constexpr double kVipListW = 645, kVipListH = 316;
+constexpr double kVipBadgeX = 40, kVipLevelX = 62, kVipWelfareX = 110, kVipTopInset = 28;
+constexpr double kVipLevelScale = 0.45;
 constexpr int kVipCountdownTag = 17143;
 using action_view::kLang;
 using action_view::palette;
@@ -61,11 +64,19 @@ ActionVipWelfareItem::ActionVipWelfareItem(ActionCtrl* ctrl, const engine::NodeP
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("vip_item");
     common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
-    common::createImage(root, common::PathTool::getActionRes("s_vip"), 40, HEIGHT - 28);
-    level = common::createLabel(22, palette(302), {}, 80, HEIGHT - 28, "1", root, 2, {0, 0.5});
+    common::createImage(root, common::PathTool::getActionRes("s_vip"), kVipBadgeX,
+                        HEIGHT - kVipTopInset)
+        ->setName("s_vip");
+    const engine::Size glyph = common::getNumberSize("num5");
+    level = common::createTextAtlas(common::PathTool::getNumberRes("num5"),
+                                    static_cast<int>(glyph.width), static_cast<int>(glyph.height),
+                                    engine::Vec2{0, 0.5}, kVipLevelX, HEIGHT - kVipTopInset, root);
+    level->setScale(kVipLevelScale);
+    level->setString("1");
     level->setName("level");
-    common::createLabel(22, palette(302), {}, 110, HEIGHT - 28, "专属福利", root, 2, {0, 0.5});
-    desc = common::createRichLabel(22, 306, {0, 0.5}, {230, HEIGHT - 28}, 0, 0, 400);
+    common::createLabel(22, palette(302), {}, kVipWelfareX, HEIGHT - kVipTopInset, "专属福利", root,
+                        2, {0, 0.5});
+    desc = common::createRichLabel(22, 306, {0, 0.5}, {230, HEIGHT - kVipTopInset}, 0, 0, 400);
     desc->setName("desc");
     root->addChild(desc);
 }

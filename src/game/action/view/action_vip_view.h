@@ -13,7 +13,8 @@ class RichLabel;
 }  // namespace common
 namespace engine {
 class ImageView;
-}
+class TextAtlas;
+}  // namespace engine
 
 namespace game {
 
@@ -43,7 +44,7 @@ class ActionVipWelfareItem : public std::enable_shared_from_this<ActionVipWelfar
     std::vector<std::shared_ptr<common::AwardItem>> item_list;
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<common::RichLabel> desc;
-    std::shared_ptr<base::SizedLabel> level;
+    std::shared_ptr<engine::TextAtlas> level;  // digits "num5"
 
   private:
     void onButton();
