@@ -268,7 +268,8 @@ TEST_F(ListViewSelectionTest, ATouchOnAnItemSelectsItAndEndsWithTheTouch) {
     touches().touchEnded(1, {100, 155});
     EXPECT_EQ(list->getInnerContainerPosition().y, -170);
     EXPECT_EQ(log.front(), "start 3");
-    EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"end 3", "3 canceled"}));
+    // The row hears its press dropped when the list takes the drag, and nothing after it.
+    EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"3 canceled", "end 3"}));
 }
 
 TEST_F(ListViewSelectionTest, SelectionIsReportedWhileTheListDoesNotDrag) {
