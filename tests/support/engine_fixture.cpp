@@ -6,6 +6,7 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
+#include "support/finger_check.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,17 @@ void EngineTest::SetUp() {
     engine::UserDefault::getInstance().setDatabasePath("");
     scene = makeScene();
     engine::Director::getInstance().runWithScene(scene);
+    fingerChecked_ = false;
+}
+
+void EngineTest::checkScrollViewsByFinger() {
+    if (fingerChecked_) return;
+    fingerChecked_ = true;
+    if (::testing::UnitTest::GetInstance()->current_test_info() == nullptr || HasFailure()) return;
+    const auto running = engine::Director::getInstance().getRunningScene();
+    if (!running) return;
+    for (const std::string& failure : checkScrollViewsTakeAFinger(*running).failures)
+        ADD_FAILURE() << "finger: " << failure;
 }
 
 void EngineTest::TearDown() {

@@ -329,6 +329,10 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& t
         cb(this, event);
     };
     if (type == TouchEventType::BEGAN) {
+        // A touch on a row of a list inside an item selects that row, not the item as well.
+        for (const Node* n = sender; n != nullptr && n != this; n = n->getParent()) {
+            if (dynamic_cast<const ListView*>(n) != nullptr) return;
+        }
         Widget* item = itemHolding(sender);
         if (item == nullptr) return;
         selected_ = std::static_pointer_cast<Widget>(item->shared_from_this());

@@ -24,7 +24,8 @@ namespace engine {
 //
 // Items hand their touches on to the list (their propagation is turned on when they join), so
 // a drag on an item scrolls the list. Selection: a touch that begins on an item (or on a widget
-// inside it) selects it and fires ON_SELECTED_ITEM_START; the end of that touch fires
+// inside it, but not on a row of another list inside it, which selects that row alone) selects
+// it and fires ON_SELECTED_ITEM_START; the end of that touch fires
 // ON_SELECTED_ITEM_END, whether the finger lifted on the item, off it, or the list scrolled.
 // Both fire before the item reports the phase to its own listener, and also while the list's
 // own dragging is switched off (touch disabled).

@@ -25,15 +25,15 @@ namespace engine {
 // reference they see the view's one real child, the inner container.
 //
 // Dragging: a touch that begins on the view, or on a child widget (children hand their touches
-// on by default; one that turns propagation off keeps them), moves the content by the finger's movement along the direction (touch enabled, enabled, and
-// a direction other than NONE). Past an edge with bounce on, the content follows at half the
-// finger's movement there and springs back on release (kBounceBackTime, eased out); with bounce
-// off it stops at the edge. Once the finger is more than kChildCancelDistance from where it
-// started (along the scrolling axes) the view takes the drag over from the child: the child's
-// press is dropped and its touch ends as CANCELED, never as a click. Nested views: a drag
-// begun in an inner view that scrolls its content along an axis moves only the inner one along
-// it; the outer view takes the other axis (a row of cells in a list scrolls sideways, the list
-// up and down, from the same cell).
+// on by default; one that turns propagation off keeps them), moves the content by the finger's
+// movement along the direction (touch enabled, enabled, and a direction other than NONE). Past an
+// edge with bounce on, the content follows at half the finger's movement there and springs back on
+// release (kBounceBackTime, eased out); with bounce off it stops at the edge. Once the finger is
+// more than kChildCancelDistance from where it started (along the scrolling axes) the view takes
+// the drag over from the child: the child's press is dropped and its touch ends as CANCELED, never
+// as a click. Nested views: a drag begun in an inner view that scrolls its content along an axis
+// moves only the inner one along it; the outer view takes the other axis (a row of cells in a list
+// scrolls sideways, the list up and down, from the same cell).
 //
 // Inertia: the release speed v is the finger's movement over the last kVelocityWindow seconds
 // of the drag divided by that time (over the whole drag when it was shorter; 0 when no time

@@ -518,8 +518,8 @@ TEST_F(ScrollViewChildTest, ANestedRowAndItsListEachTakeTheirOwnAxis) {
         Vec2 list, row;
     };
     const Case cases[] = {
-        {{0, 10}, {0, -570}, {0, 0}},    // up and down: the list
-        {{-10, 0}, {0, -600}, {-30, 0}},  // sideways: the row
+        {{0, 10}, {0, -570}, {0, 0}},      // up and down: the list
+        {{-10, 0}, {0, -600}, {-30, 0}},   // sideways: the row
         {{-10, 10}, {0, -570}, {-30, 0}},  // both at once
     };
     for (const auto& c : cases) {

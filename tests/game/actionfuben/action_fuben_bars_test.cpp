@@ -19,6 +19,7 @@
 #include "game/actionfuben/action_fuben_target_item.h"
 #include "game/actionfuben/action_fuben_target_ui.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(FuBenBarsTest, EveryTargetOfAFullRowIsReachedByScrollingTheBar) {
     EXPECT_DOUBLE_EQ(targets().cells()[0]->getPositionX(), 50) << "the first cell where it was";
     EXPECT_FALSE(targets().cells()[255]) << "far from the part shown";
     EXPECT_LE(madeCells(), 20u);
-    targets().row()->jumpToRight();
+    testing_support::dragToEnd(*targets().row(), {-500, 0});
     wait(0.1);
     ASSERT_TRUE(targets().cells()[255]) << "the last target, reached by scrolling";
     EXPECT_EQ(targets().cells()[255]->info()["index"].toInt(-1), 0);
@@ -214,7 +215,7 @@ TEST_F(FuBenBarsTest, EveryTargetOfAFullRowIsReachedByScrollingTheBar) {
     EXPECT_EQ(targets().cells()[254]->shownStars().size(), 2u);
     EXPECT_FALSE(targets().cells()[0]) << "the first cells went";
     EXPECT_LE(madeCells(), 20u);
-    targets().row()->jumpToLeft();
+    testing_support::dragToEnd(*targets().row(), {500, 0});
     wait(0.1);
     ASSERT_TRUE(targets().cells()[0]);
     EXPECT_EQ(targets().cells()[0]->shownStars(), (std::vector<std::string>{"actionfuben_unstar"}));
