@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFinger = 41;
 // Held still this long before lifting, the release has no speed left to coast on.
-constexpr int kHoldFrames = 10;
+constexpr int kHoldFrames = 7;
 
 }  // namespace
 

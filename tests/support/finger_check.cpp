@@ -19,18 +19,18 @@ constexpr int kFinger = 43;
 constexpr double kDragLength = 40;  // well past the view's 7 point threshold
 constexpr int kDragSteps = 8;
 
-// Views that must not move from a child, by name, with the reason.
+// Children a view must not move from, by the child's kind, with the reason.
 struct Exempt {
-    std::string_view name;
+    std::string_view kind;
     std::string_view reason;
 };
 constexpr Exempt kExempt[] = {
-    {"", ""},  // placeholder: no view needs it today
+    {"Slider", "its knob follows the finger: a drag on it sets its value (the value sliders)"},
 };
 
-bool exempt(const engine::Node& view) {
+bool exempt(const engine::Widget& child) {
     for (const Exempt& e : kExempt) {
-        if (!e.name.empty() && view.getName() == e.name) return true;
+        if (child.kind() == e.kind) return true;
     }
     return false;
 }
@@ -53,7 +53,7 @@ void touchables(const engine::Node& node, const engine::ScrollView& view,
         if (dynamic_cast<const engine::ScrollView*>(child.get()) != nullptr) continue;
         if (auto w = std::dynamic_pointer_cast<engine::Widget>(child)) {
             const engine::Vec2 at = centreOf(*w);
-            if (w->isTouchEnabled() && w->isEnabled() && w->isPropagateTouchEvents() &&
+            if (w->isTouchEnabled() && w->isEnabled() && !exempt(*w) &&
                 w->getContentSize().width > 0 && w->getContentSize().height > 0 && w->hitTest(at) &&
                 view.hitTest(at)) {
                 out.push_back(w);
@@ -110,7 +110,7 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
     collect(root, views);
     for (const auto& view : views) {
         if (!engine::isLive(view) || !view->isVisibleInTree() || !view->isTouchEnabled() ||
-            !view->isEnabled() || exempt(*view)) {
+            !view->isEnabled()) {
             continue;
         }
         const engine::Vec2 by = dragWithRoom(*view);

@@ -272,6 +272,38 @@ TEST_F(ListViewSelectionTest, ATouchOnAnItemSelectsItAndEndsWithTheTouch) {
     EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"3 canceled", "end 3"}));
 }
 
+// A list inside an item (a tree's header and its rows): a tap on a row selects the row in the
+// inner list and leaves the outer list's selection alone; a tap on the item's own part selects
+// the item.
+TEST_F(ListViewTest, ATapOnARowOfAnInnerListSelectsTheRowAlone) {
+    auto header = item(200, 300, "header");
+    header->setTouchEnabled(true);
+    auto inner = ListView::create();
+    inner->setContentSize(200, 200);
+    inner->setAnchorPoint(0, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto row = item(200, 50, "row" + std::to_string(i));
+        row->setTouchEnabled(true);
+        inner->pushBackCustomItem(row);
+    }
+    header->addChild(inner);
+    list->pushBackCustomItem(header);
+    Log log;
+    list->addEventListener([&log](ListView* l, ListView::EventType e) {
+        if (e == ListView::EventType::ON_SELECTED_ITEM_END)
+            log.push_back("outer " + std::to_string(l->getCurSelectedIndex()));
+    });
+    inner->addEventListener([&log](ListView* l, ListView::EventType e) {
+        if (e == ListView::EventType::ON_SELECTED_ITEM_END)
+            log.push_back("inner " + std::to_string(l->getCurSelectedIndex()));
+    });
+    // The header fills the list's 300: rows 0..3 from the inner list's top at 200 down.
+    touches().tap({100, 125});  // row 1
+    EXPECT_EQ(log, (Log{"inner 1"}));
+    touches().tap({100, 250});  // the header above its rows
+    EXPECT_EQ(log, (Log{"inner 1", "outer 0"}));
+}
+
 TEST_F(ListViewSelectionTest, SelectionIsReportedWhileTheListDoesNotDrag) {
     list->setTouchEnabled(false);
     touches().tap({100, 275});

@@ -10,6 +10,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "support/engine_fixture.h"
+#include "support/finger_check.h"
 #include "support/frame_rate.h"
 #include "support/geometry_printers.h"
 #include "support/log_capture.h"
@@ -543,6 +544,21 @@ TEST_F(ScrollViewChildTest, ANestedRowAndItsListEachTakeTheirOwnAxis) {
     drag({150, 150}, {0, 10}, 3);
     EXPECT_EQ(offset(), (Vec2{0, -600}));
     EXPECT_EQ(row->getInnerContainerPosition(), (rowTop + Vec2{0, 30}));
+}
+
+// The generated finger case finds a view that a finger on its child does not move, and passes
+// one it does.
+TEST_F(ScrollViewChildTest, TheFingerCaseNamesAViewItsChildDoesNotMove) {
+    auto result = testing_support::checkScrollViewsTakeAFinger(*scene);
+    EXPECT_EQ(result.viewsDragged, 1);
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_NE(offset().y, -600) << "dragged";
+
+    view->jumpToTop();
+    button->setPropagateTouchEvents(false);  // keeps its touches: the view no longer moves
+    result = testing_support::checkScrollViewsTakeAFinger(*scene);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find("did not move"), std::string::npos) << result.failures[0];
 }
 
 TEST_F(ScrollViewTest, AListenerMayRemoveTheView) {

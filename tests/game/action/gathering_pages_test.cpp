@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
 #include "common/time_tool.h"
+#include "engine/core/director.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
@@ -248,14 +250,20 @@ TEST_F(GatheringPagesTest, AGroupBuyRowDrawnLaterCountsDownFromWhatIsLeft) {
     net.setServerTime(1700000000);
     open(kGroupBuy, 1, 8);
     play(R"([{"wait": 30}])");
+    // The finger's drag takes a moment of its own: the row counts from what is left after it.
+    const double from = engine::Director::getInstance().getTime();
     testing_support::dragToEnd(list(), {0, 300});
+    const double took = engine::Director::getInstance().getTime() - from;
     const auto shownRows = groupBuy()->item_list.shownRows();
     ASSERT_FALSE(shownRows.empty());
     const auto* last = shownRows.back().second;
     EXPECT_EQ(last->getAim(), 8);
-    EXPECT_NE(last->time_label->getString().find(common::TimeTool::GetTimeFormatDayII(70)),
-              std::string::npos)
-        << last->time_label->getString();
+    const std::string shown = last->time_label->getString();
+    bool fromWhatIsLeft = false;
+    for (int left = 70 - static_cast<int>(std::ceil(took)); left <= 70; ++left)
+        fromWhatIsLeft |=
+            shown.find(common::TimeTool::GetTimeFormatDayII(left)) != std::string::npos;
+    EXPECT_TRUE(fromWhatIsLeft) << shown << " after " << took << " s";
 }
 
 TEST_F(GatheringPagesTest, ALuckyDayRowHandedOverKeepsNothingOfTheHolidayItShowedBefore) {

@@ -147,8 +147,11 @@ TEST_F(TrophyNewArenaViewTest, ReportsComeFourToAPageAsTheListReachesItsBottom) 
     EXPECT_FALSE(page->record_label->isVisible());
     EXPECT_EQ(page->pages_num, 3u);
     std::vector<size_t> shown{shownReports(*page)};
+    // A finger drags the list up until its end brings the next page, three times.
     for (int scroll = 0; scroll < 3; ++scroll) {
-        testing_support::dragToEnd(*page->record_scroll, {0, 300});
+        const size_t before = shownReports(*page);
+        testing_support::dragUntil(*page->record_scroll, {0, 300},
+                                   [&] { return shownReports(*page) > before; });
         shown.push_back(shownReports(*page));
     }
     EXPECT_EQ(shown, (std::vector<size_t>{4, 8, 9, 9}));

@@ -233,9 +233,8 @@ TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
     EXPECT_EQ(list->getMaxNum(), 18) << "six gains and twelve items";
     EXPECT_TRUE(node(root(), "award5")) << "the gains past four are shown";
     EXPECT_FALSE(node(root(), "award18"));
-    ASSERT_TRUE(testing_support::dragUntil(*list, {-300, 0}, [&] {
-        return node(root(), "award18") != nullptr;
-    })) << "the last item, reached by a finger on the row";
+    testing_support::dragToEnd(*list, {-300, 0});
+    ASSERT_TRUE(node(root(), "award18")) << "the last item, reached by a finger on the row";
     tapNamed(root(), "award18");
     EXPECT_FALSE(common::TipsHelp::tips().isNil());
 }

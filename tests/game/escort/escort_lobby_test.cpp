@@ -127,8 +127,8 @@ TEST_F(EscortLobbyTest, TheListEndAsksOnePageASecond) {
     page(6, 10);
     advance(1);
     const size_t before = requests(19807).size();
-    testing_support::dragToEnd(*ui->list(), {0, 300});
-    testing_support::dragToEnd(*ui->list(), {0, 300});
+    // One long swipe to the end, which the list reaches on several frames: one page asked.
+    testing_support::dragFrom(*ui->list(), {0, 1500});
     EXPECT_EQ(requests(19807).size(), before + 1);
     EXPECT_EQ(requests(19807).back()["ord"].toInt(), 11);
     page(6, 10);  // no new rows

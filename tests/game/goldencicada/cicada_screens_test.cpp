@@ -85,8 +85,10 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
         ASSERT_TRUE(strip.view() && band);
         const auto shown = strip.shownRows();
         ASSERT_EQ(shown.size(), 5u);
+        // Where each cell was placed (its position in the list).
         const auto centre = [](const auto& row) {
-            return testing_support::centreOf(*row.second->cell->getRoot()).x;
+            const auto& cell = *row.second->cell->getRoot();
+            return cell.getParent()->convertToWorldSpace(cell.getPosition()).x;
         };
         EXPECT_NEAR((centre(shown.front()) + centre(shown.back())) / 2,
                     testing_support::centreOf(*band).x, 1e-6);

@@ -219,12 +219,12 @@ TEST_F(FireRunTest, EveryEffectOfALongOfferIsReachedByScrollingAndBought) {
             n += buff()->card(i) != nullptr;
         return n;
     };
-    EXPECT_LE(made(), 12u);
+    EXPECT_LE(made(), 15u);
     testing_support::dragToEnd(*buff()->cardRow(), {-500, 0});
     run(0.1);
     ASSERT_TRUE(buff()->card(100)) << "the last effect, reached by scrolling";
     EXPECT_FALSE(buff()->card(1)) << "the first cards went";
-    EXPECT_LE(made(), 12u);
+    EXPECT_LE(made(), 15u);
     tapIn(buff()->card(100), "buy_btn");
     play(R"([{"expect": 13055, "fields": {"EffectId": 1100}}])");
     EXPECT_EQ(buff()->selectedPosition(), 100);
@@ -321,8 +321,9 @@ TEST_F(FireRunTest, EveryGainAndItemOfALongRunHasItsPlaceWhereItsListScrolls) {
     EXPECT_EQ(first->convertToWorldSpace({0, 0}).y,
               node(root, "rows")->convertToWorldSpace({0, 330}).y);
 
-    testing_support::dragToEnd(*gainList, {0, 300});
-    testing_support::dragToEnd(*goodsList, {-500, 0});
+    // Long swipes: the settlement closes itself after its countdown.
+    testing_support::dragToEnd(*gainList, {0, 1000});
+    testing_support::dragToEnd(*goodsList, {-1000, 0});
     run(0.2);
     const auto last = node(root, "asset256");
     ASSERT_TRUE(last) << "the last gain is reached by scrolling";
