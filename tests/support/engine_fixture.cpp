@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/platform/file_utils.h"
@@ -52,7 +53,11 @@ void EngineTest::checkScrollViewsByFinger() {
     if (::testing::UnitTest::GetInstance()->current_test_info() == nullptr || HasFailure()) return;
     const auto running = engine::Director::getInstance().getRunningScene();
     if (!running) return;
-    for (const std::string& failure : checkScrollViewsTakeAFinger(*running).failures)
+    const FingerCheck result = checkScrollViewsTakeAFinger(*running);
+    // KESTRAVA_FINGER_TRACE=1 lists how many views each test's finger case dragged.
+    if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
+        std::fprintf(stderr, "finger case: %d view(s) dragged\n", result.viewsDragged);
+    for (const std::string& failure : result.failures)
         ADD_FAILURE() << "finger: " << failure;
 }
 

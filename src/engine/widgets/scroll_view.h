@@ -191,6 +191,10 @@ class ScrollView : public Layout {
     bool dragMovedContent() const { return drag_.moved; }
     const Vec2& dragStartOffset() const { return drag_.startOffset; }
     bool isDragging() const { return drag_.active; }
+    // Whether the drag of this touch was taken over from the child it began on.
+    bool tookDragOver(int touchId) const {
+        return drag_.active && drag_.claimed && drag_.touchId == touchId;
+    }
     // A program scroll to an offset (clamped); onDone runs after its AUTOSCROLL_ENDED, and is
     // dropped when the scroll is interrupted.
     void startAutoScroll(const Vec2& offset, double time, bool attenuated,

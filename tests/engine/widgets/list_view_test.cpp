@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -258,7 +260,8 @@ TEST_F(ListViewSelectionTest, ATouchOnAnItemSelectsItAndEndsWithTheTouch) {
     touches().touchEnded(1, {250, 275});
     EXPECT_EQ(log, (Log{"start 0", "0 began", "0 moved", "end 0", "0 canceled"}));
 
-    // A drag that scrolls the list ends the selection too, and cancels the row's press.
+    // A drag that scrolls the list selects nothing: the row's press is dropped, the selection
+    // goes back to the row chosen before, and no end follows.
     log.clear();
     touches().touchBegan(1, {100, 125});
     for (int i = 1; i <= 3; ++i) {
@@ -268,8 +271,9 @@ TEST_F(ListViewSelectionTest, ATouchOnAnItemSelectsItAndEndsWithTheTouch) {
     touches().touchEnded(1, {100, 155});
     EXPECT_EQ(list->getInnerContainerPosition().y, -170);
     EXPECT_EQ(log.front(), "start 3");
-    // The row hears its press dropped when the list takes the drag, and nothing after it.
-    EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"3 canceled", "end 3"}));
+    EXPECT_EQ(log.back(), "3 canceled") << "the row hears its press dropped, and nothing after";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end 3"), 0);
+    EXPECT_EQ(list->getCurSelectedIndex(), 0) << "the row chosen before";
 }
 
 // A list inside an item (a tree's header and its rows): a tap on a row selects the row in the
