@@ -233,7 +233,14 @@ TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
     EXPECT_EQ(list->getMaxNum(), 18) << "six gains and twelve items";
     EXPECT_TRUE(node(root(), "award5")) << "the gains past four are shown";
     EXPECT_FALSE(node(root(), "award18"));
+    // Dragged from a cell: the view moves and no cell's tips open after the swipe.
+    const auto cell = node(root(), "award3");
+    ASSERT_TRUE(cell);
+    const engine::Vec2 before = list->getInnerContainerPosition();
+    testing_support::dragFrom(*cell, {-200, 0});
+    EXPECT_NE(list->getInnerContainerPosition(), before) << "a drag from a cell moves the row";
     testing_support::dragToEnd(*list, {-300, 0});
+    EXPECT_TRUE(common::TipsHelp::tips().isNil()) << "no tips after a swipe";
     ASSERT_TRUE(node(root(), "award18")) << "the last item, reached by a finger on the row";
     tapNamed(root(), "award18");
     EXPECT_FALSE(common::TipsHelp::tips().isNil());
