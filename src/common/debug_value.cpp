@@ -194,6 +194,7 @@ void DebugValue::buildColumns() {
         for (size_t j = 0; j < c.entry->min_max_list.size(); ++j) {
             c.sliders.push_back(addSlider(c.node, 90, 300, c.values, j + 1,
                                           c.entry->min_max_list[j], c.entry->set_fun));
+            c.sliders.back()->slider->setTouchEnabled(scroll_view_touchenable_);
         }
         std::weak_ptr<Entry> we = c.entry;
         std::weak_ptr<engine::Label> wl = c.label;
@@ -219,8 +220,12 @@ void DebugValue::clearValue(const std::string& name) {
 
 void DebugValue::switchTouch() {
     scroll_view_touchenable_ = !scroll_view_touchenable_;
-    for (const Column& c : columns_)
+    for (const Column& c : columns_) {
         c.node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
+        // The sliders take touches of their own: a tap meant for the game passes them too.
+        for (const auto& s : c.sliders)
+            s->slider->setTouchEnabled(scroll_view_touchenable_);
+    }
     scroll_view_->setTouchEnabled(scroll_view_touchenable_);
 }
 

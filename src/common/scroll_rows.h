@@ -9,11 +9,34 @@
 #include <vector>
 
 #include "common/custom_scroll_view.h"
+#include "common/global_constants.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 
 namespace common {
+
+// A row that fits the screen stands as it is laid, unscrolled; only a longer one scrolls. How
+// wide such a row may be, in `parent`'s space:
+// - cells `pitch` apart, the first one's left edge at x = `left`, `cellWidth` wide: how many
+//   stand before the screen's right edge (at least one);
+inline size_t cellsToScreenEdge(const engine::Node& parent, double left, double pitch,
+                                double cellWidth) {
+    const auto& g = GlobalConstants::getInstance();
+    const double at = parent.convertToWorldSpace({left, 0}).x;
+    const double scale = parent.convertToWorldSpace({left + 1, 0}).x - at;
+    if (!(scale > 0) || !(pitch > 0)) return 1;
+    const double room = (g.SCREEN_RIGHT_X - at) / scale - cellWidth;
+    return room < 0 ? 1 : static_cast<size_t>(room / pitch) + 1;
+}
+// - a row centred on x = `centre`: the widest that stays on the screen on both sides.
+inline double widthOnScreenAbout(const engine::Node& parent, double centre) {
+    const auto& g = GlobalConstants::getInstance();
+    const double at = parent.convertToWorldSpace({centre, 0}).x;
+    const double scale = parent.convertToWorldSpace({centre + 1, 0}).x - at;
+    if (!(scale > 0)) return 0;
+    return 2 * std::max(0.0, std::min(at - g.SCREEN_X, g.SCREEN_RIGHT_X - at)) / scale;
+}
 
 // An item of a recycling list (CustomScrollView) that carries one row of a page: the
 // row is made on the item, and the item hands it the entry (a place, from 1) it is to show.

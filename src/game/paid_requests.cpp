@@ -135,6 +135,12 @@ bool PaidRequests::refused(const WaitKey& key, Kind kind) const {
     return true;
 }
 
+void PaidRequests::refuseWaiting(const char* what) {
+    engine::logWarning("%s: the previous request is not answered yet; the tap is refused",
+                       what ? what : "?");
+    common::message(std::string(kWaitingToast));
+}
+
 bool PaidRequests::release(const WaitKey& key, Kind kind, const std::function<bool()>& sender) {
     if (!sender) return false;
     // A sender that releases its number again (a priced gift's use, a card's claim) sends the

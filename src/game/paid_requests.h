@@ -114,6 +114,9 @@ class PaidRequests {
     // (a design cost of 0, a server price of 0), `refused` where 0 is what a missing row or an
     // unreadable cost reads as.
     enum class Zero { refused, shown };
+    // A tap refused because its own request still waits: logged, and the player told why with
+    // the refusal toast (a page whose guard holds the tap before any send uses it too).
+    static void refuseWaiting(const char* what);
     // Whether `quote` has a price a question can show (above 0, or 0 when `zero` is shown); any
     // other price is logged, and its question is not shown.
     static bool canShow(const Quote& quote, const char* what, Zero zero = Zero::refused);

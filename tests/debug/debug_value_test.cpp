@@ -145,6 +145,43 @@ TEST_F(DebugValueTest, TheFixedColumnPassesTouchesThroughHidesTheColumnsAndClose
     EXPECT_EQ(label->getString(), "hp:0\n");
 }
 
+// With the pass-through on, a tap on a slider reaches the game under it and leaves the knob.
+TEST_F(DebugValueTest, ThePassThroughReachesTheGameThroughTheSliders) {
+    writeSliderPictures();
+    DebugValue::add(
+        "speed", [] { return std::string("1"); }, [](const std::vector<double>&) {}, {{0, 10, 5}});
+    const auto scene = services::ViewManager::getInstance().getMainScene();
+    common::GmCmd::getInstance().runOperation("f6");
+    const auto root = find(scene, "debug_value");
+    ASSERT_TRUE(root);
+    const auto slider = find(find(root, "value_speed"), "bar");
+    ASSERT_TRUE(slider && slider->getParent());
+    const engine::Node& bar = *slider->getParent();
+    const engine::Vec2 at = bar.convertToWorldSpace(
+        {bar.getContentSize().width * 0.9, bar.getContentSize().height / 2});
+    auto game = engine::Widget::create();
+    game->setContentSize(400, 400);
+    game->setPosition(at);
+    game->setTouchEnabled(true);
+    int gameTaps = 0;
+    game->addClickEventListener([&](engine::Widget*) { ++gameTaps; });
+    scene->addChild(game);
+    const double before = dynamic_cast<const engine::Slider&>(bar).getPercent();
+
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.tap(at);
+    EXPECT_EQ(gameTaps, 0) << "the slider takes it";
+    EXPECT_NE(dynamic_cast<const engine::Slider&>(bar).getPercent(), before);
+    const double moved = dynamic_cast<const engine::Slider&>(bar).getPercent();
+
+    const auto toggle = find(find(root, "fixed_column"), "-点击穿透-");
+    ASSERT_TRUE(toggle);
+    tapOn(toggle->getChildren().empty() ? toggle : toggle->getChildren().front());
+    touches.tap(at + engine::Vec2{-20, 0});
+    EXPECT_EQ(gameTaps, 1) << "passed through the slider";
+    EXPECT_EQ(dynamic_cast<const engine::Slider&>(bar).getPercent(), moved);
+}
+
 TEST_F(DebugValueTest, TheButtonBarListsTheHistoryNewestFirstAndRunsATouchedRow) {
     auto& gm = common::GmCmd::getInstance();
     gm.gm_callback("加元宝 1");

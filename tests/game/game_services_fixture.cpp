@@ -31,6 +31,11 @@ void GameServicesTest::SetUp() {
                                [&] { net.poll(); }));
 }
 
+void GameServicesTest::TearDown() {
+    checkScrollViewsByFinger();
+    ConfigTest::TearDown();
+}
+
 void GameServicesTest::play(const std::string& scriptJson) {
     std::string why;
     auto script = test_peer::ServerScript::parse(scriptJson, why);

@@ -17,6 +17,8 @@ namespace game_testing {
 class GameServicesTest : public testing_support::ConfigTest {
   protected:
     void SetUp() override;
+    // Runs the generated finger case over the windows left open, then takes everything down.
+    void TearDown() override;
 
     // Plays a server script to the client and lets the client take in everything it sent;
     // the script's waits step the client's clock.

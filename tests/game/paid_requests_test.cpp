@@ -141,6 +141,7 @@
 #include "game/team/team_ctrl.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace {
@@ -992,7 +993,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             list += R"({"lev": )" + std::to_string(lev) + R"(, "flag": 1, "time": 0}, )";
         play(R"([{"send": 10527, "fields": {"state_list": [)" + list +
              R"({"lev": 36, "flag": 0, "time": )" + std::to_string(kNow + 3600) + "}]}}]");
-        giftPage->scroll()->jumpToPercentVertical(0);
+        testing_support::dragToEnd(*giftPage->scroll(), {0, -300});
     }
     engine::NodePtr levelOfferButton() const {
         if (!giftPage) return nullptr;

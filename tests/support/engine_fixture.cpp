@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
+#include "support/finger_check.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +44,21 @@ void EngineTest::SetUp() {
     engine::UserDefault::getInstance().setDatabasePath("");
     scene = makeScene();
     engine::Director::getInstance().runWithScene(scene);
+    fingerChecked_ = false;
+}
+
+void EngineTest::checkScrollViewsByFinger() {
+    if (fingerChecked_) return;
+    fingerChecked_ = true;
+    if (::testing::UnitTest::GetInstance()->current_test_info() == nullptr || HasFailure()) return;
+    const auto running = engine::Director::getInstance().getRunningScene();
+    if (!running) return;
+    const FingerCheck result = checkScrollViewsTakeAFinger(*running);
+    // KESTRAVA_FINGER_TRACE=1 lists how many views each test's finger case dragged.
+    if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
+        std::fprintf(stderr, "finger case: %d view(s) dragged\n", result.viewsDragged);
+    for (const std::string& failure : result.failures)
+        ADD_FAILURE() << "finger: " << failure;
 }
 
 void EngineTest::TearDown() {

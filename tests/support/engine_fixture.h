@@ -28,12 +28,17 @@ class EngineTest : public ::testing::Test {
     engine::Director& director() { return engine::Director::getInstance(); }
     void step(double dt) { director().step(dt); }
     const std::filesystem::path& writableDir() const { return writable_; }
+    // The generated finger case over the windows the test leaves open (finger_check.h): the
+    // screen fixtures run it once at teardown, before anything is taken down (the engine's own
+    // tests hold widgets whose callbacks reach the test's locals, gone by then).
+    void checkScrollViewsByFinger();
 
     engine::ScenePtr scene;
 
   private:
     std::filesystem::path writable_;
     std::vector<std::string> savedSearchPaths_;
+    bool fingerChecked_ = false;
 };
 
 }  // namespace testing_support

@@ -329,12 +329,22 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& t
         cb(this, event);
     };
     if (type == TouchEventType::BEGAN) {
+        // A touch on a row of a list inside an item selects that row, not the item as well.
+        for (const Node* n = sender; n != nullptr && n != this; n = n->getParent()) {
+            if (dynamic_cast<const ListView*>(n) != nullptr) return;
+        }
         Widget* item = itemHolding(sender);
         if (item == nullptr) return;
+        selectedBefore_ = selected_;
         selected_ = std::static_pointer_cast<Widget>(item->shared_from_this());
         selecting_ = true;
         selectingTouch_ = touch.id;
         fire(EventType::ON_SELECTED_ITEM_START);
+    } else if (type == TouchEventType::MOVED && selecting_ && touch.id == selectingTouch_ &&
+               tookDragOver(touch.id)) {
+        // A swipe, not a choice: the selection stays what it was.
+        selecting_ = false;
+        selected_ = selectedBefore_;
     } else if ((type == TouchEventType::ENDED || type == TouchEventType::CANCELED) && selecting_ &&
                touch.id == selectingTouch_) {
         selecting_ = false;

@@ -24,8 +24,10 @@ namespace engine {
 //
 // Items hand their touches on to the list (their propagation is turned on when they join), so
 // a drag on an item scrolls the list. Selection: a touch that begins on an item (or on a widget
-// inside it) selects it and fires ON_SELECTED_ITEM_START; the end of that touch fires
-// ON_SELECTED_ITEM_END, whether the finger lifted on the item, off it, or the list scrolled.
+// inside it, but not on a row of another list inside it, which selects that row alone) selects
+// it and fires ON_SELECTED_ITEM_START; the end of that touch fires ON_SELECTED_ITEM_END, whether
+// the finger lifted on the item or off it. A swipe selects nothing: once the list takes the drag
+// over, the selection goes back to what it was and no ON_SELECTED_ITEM_END follows.
 // Both fire before the item reports the phase to its own listener, and also while the list's
 // own dragging is switched off (touch disabled).
 //
@@ -114,6 +116,7 @@ class ListView : public ScrollView {
     Gravity gravity_ = Gravity::CENTER_VERTICAL;
     ListViewCallback listCallback_;
     std::weak_ptr<Widget> selected_;
+    std::weak_ptr<Widget> selectedBefore_;  // given back when a swipe takes the touch over
     bool selecting_ = false;
     int selectingTouch_ = 0;
 };

@@ -604,7 +604,20 @@ bool ScrollView::canDrag() const {
     return isTouchEnabled() && isEnabled() && direction_ != Direction::NONE;
 }
 
-void ScrollView::beginDrag(const Touch& touch) {
+bool ScrollView::overflowsX() const {
+    return scrollsX() && minOffset().x < 0;
+}
+
+bool ScrollView::overflowsY() const {
+    return scrollsY() && minOffset().y < 0;
+}
+
+Vec2 ScrollView::alongDrag(const Vec2& v) const {
+    const Vec2 along = alongDirection(v);
+    return {drag_.alongX ? along.x : 0, drag_.alongY ? along.y : 0};
+}
+
+void ScrollView::beginDrag(const Touch& touch, const Widget* sender) {
     // A drag whose end never reached the view (its listener went with touch switched off) is
     // over once its finger is.
     if (drag_.active && (touch.id == drag_.touchId ||
@@ -613,8 +626,19 @@ void ScrollView::beginDrag(const Touch& touch) {
     }
     if (drag_.active || !canDrag()) return;
     attachInner();
+    // An inner view that scrolls along an axis keeps that axis of the drag to itself.
+    bool alongX = true, alongY = true;
+    for (const Node* n = sender; n != nullptr && n != this; n = n->getParent()) {
+        const auto* inner = dynamic_cast<const ScrollView*>(n);
+        if (inner == nullptr || !inner->canDrag()) continue;
+        if (inner->overflowsX()) alongX = false;
+        if (inner->overflowsY()) alongY = false;
+    }
+    if (!(alongX && scrollsX()) && !(alongY && scrollsY())) return;
     stopMotion();  // the finger holds the content where it is
     drag_ = Drag{};
+    drag_.alongX = alongX;
+    drag_.alongY = alongY;
     drag_.active = true;
     drag_.touchId = touch.id;
     drag_.lastLocation = touch.getLocation();
@@ -628,7 +652,7 @@ bool ScrollView::dragTo(const Touch& touch) {
     const Vec2 location = touch.getLocation();
     // The view may hear one move twice (its own listener and a child's report).
     if (location == drag_.lastLocation) return true;
-    const Vec2 delta = alongDirection(location - drag_.lastLocation);
+    const Vec2 delta = alongDrag(location - drag_.lastLocation);
     drag_.lastLocation = location;
     stopMotion();
     const Vec2 here = inner_->getPosition();
@@ -719,13 +743,12 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch&
     if (canDrag() || ours) {
         switch (type) {
             case TouchEventType::BEGAN:
-                if (hitTest(touch.getLocation())) beginDrag(touch);
+                if (hitTest(touch.getLocation())) beginDrag(touch, sender);
                 break;
             case TouchEventType::MOVED:
                 if (!dragTo(touch)) return;
                 if (ours && !drag_.claimed) {
-                    const Vec2 gone =
-                        alongDirection(touch.getLocation() - touch.getStartLocation());
+                    const Vec2 gone = alongDrag(touch.getLocation() - touch.getStartLocation());
                     drag_.claimed = gone.length() > kChildCancelDistance;
                 }
                 // The child lights up again on every move while the finger is over it.

@@ -24,13 +24,16 @@ namespace engine {
 // ScrollView are its own forwarding versions (Node's are not virtual): called through a Node
 // reference they see the view's one real child, the inner container.
 //
-// Dragging: a touch that begins on the view, or on a child widget that propagates its touches,
-// moves the content by the finger's movement along the direction (touch enabled, enabled, and
-// a direction other than NONE). Past an edge with bounce on, the content follows at half the
-// finger's movement there and springs back on release (kBounceBackTime, eased out); with bounce
-// off it stops at the edge. Once the finger is more than kChildCancelDistance from where it
-// started (along the scrolling axes) the view takes the drag over from the child: the child's
-// press is dropped and its touch ends as CANCELED, never as a click.
+// Dragging: a touch that begins on the view, or on a child widget (children hand their touches
+// on by default; one that turns propagation off keeps them), moves the content by the finger's
+// movement along the direction (touch enabled, enabled, and a direction other than NONE). Past an
+// edge with bounce on, the content follows at half the finger's movement there and springs back on
+// release (kBounceBackTime, eased out); with bounce off it stops at the edge. Once the finger is
+// more than kChildCancelDistance from where it started (along the scrolling axes) the view takes
+// the drag over from the child: the child's press is dropped and its touch ends as CANCELED, never
+// as a click. Nested views: a drag begun in an inner view that scrolls its content along an axis
+// moves only the inner one along it; the outer view takes the other axis (a row of cells in a list
+// scrolls sideways, the list up and down, from the same cell).
 //
 // Inertia: the release speed v is the finger's movement over the last kVelocityWindow seconds
 // of the drag divided by that time (over the whole drag when it was shorter; 0 when no time
@@ -188,6 +191,10 @@ class ScrollView : public Layout {
     bool dragMovedContent() const { return drag_.moved; }
     const Vec2& dragStartOffset() const { return drag_.startOffset; }
     bool isDragging() const { return drag_.active; }
+    // Whether the drag of this touch was taken over from the child it began on.
+    bool tookDragOver(int touchId) const {
+        return drag_.active && drag_.claimed && drag_.touchId == touchId;
+    }
     // A program scroll to an offset (clamped); onDone runs after its AUTOSCROLL_ENDED, and is
     // dropped when the scroll is interrupted.
     void startAutoScroll(const Vec2& offset, double time, bool attenuated,
@@ -228,6 +235,7 @@ class ScrollView : public Layout {
         bool moved = false;
         bool claimed = false;  // taken over from a child
         int touchId = 0;
+        bool alongX = true, alongY = true;  // the axes no inner view under the finger takes
         Vec2 lastLocation;
         Vec2 startOffset;
         std::vector<Sample> samples;
@@ -243,7 +251,11 @@ class ScrollView : public Layout {
     Vec2 fromFingerOffset(const Vec2& finger) const;
     bool isOutOfRange(const Vec2& offset) const;
 
-    void beginDrag(const Touch& touch);
+    void beginDrag(const Touch& touch, const Widget* sender = nullptr);
+    // Whether this view's content can move along x / y (larger than the view).
+    bool overflowsX() const;
+    bool overflowsY() const;
+    Vec2 alongDrag(const Vec2& v) const;
     // False when the view was released by a listener.
     bool dragTo(const Touch& touch);
     void releaseDrag(const Touch& touch, bool cancelled);

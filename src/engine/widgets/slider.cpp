@@ -38,6 +38,8 @@ std::shared_ptr<Slider> Slider::create(const std::string& bar, const std::string
 
 Slider::Slider() {
     setAnchorPoint(0.5, 0.5);
+    // The knob follows the finger: a drag on it is never a scroll of a view holding it.
+    setPropagateTouchEvents(false);
 }
 
 std::string Slider::describe() const {

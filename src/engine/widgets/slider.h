@@ -21,7 +21,8 @@ namespace engine {
 // image while held.
 // Size: the bar image's; without one (a missing image) the size set is kept, so the slider can
 // still be dragged. The bar, fill and knob are children named "bar", "fill" and "knob". The
-// create() functions make the slider touch-enabled.
+// create() functions make the slider touch-enabled. It keeps its touches to itself: a drag on
+// it inside a scroll view moves the knob, not the view.
 class Slider : public Widget {
   public:
     enum class EventType { ON_PERCENTAGE_CHANGED };

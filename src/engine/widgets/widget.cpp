@@ -94,8 +94,10 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
 }
 
 void Widget::cancelPress() {
+    if (pressCancelled_ || !pressed_) return;
     pressCancelled_ = true;
     setHighlighted(false);
+    reportTouchEvent(TouchEventType::CANCELED);
 }
 
 void Widget::setHighlighted(bool highlighted) {
@@ -110,6 +112,7 @@ bool Widget::onTouchBegan(Touch& touch, Event&) {
     }
     touchBegan_ = touch.getLocation();
     pressCancelled_ = false;
+    pressed_ = true;
     setHighlighted(true);
     NodePtr keep = shared_from_this();  // the owner's callback may release us
     propagateToParent(TouchEventType::BEGAN, touch);
@@ -122,7 +125,7 @@ void Widget::onTouchMoved(Touch& touch, Event&) {
     setHighlighted(!pressCancelled_ && hitTest(touchMoved_));
     NodePtr keep = shared_from_this();
     propagateToParent(TouchEventType::MOVED, touch);
-    if (isLive(keep)) reportTouchEvent(TouchEventType::MOVED);
+    if (isLive(keep) && !pressCancelled_) reportTouchEvent(TouchEventType::MOVED);
 }
 
 void Widget::onTouchEnded(Touch& touch, Event&) {
@@ -132,15 +135,18 @@ void Widget::onTouchEnded(Touch& touch, Event&) {
     if (!isLive(keep)) return;
     const bool inside = highlighted_;
     setHighlighted(false);
+    pressed_ = false;
+    if (pressCancelled_) return;  // the owner heard CANCELED when the drag was taken over
     reportTouchEvent(inside ? TouchEventType::ENDED : TouchEventType::CANCELED);
 }
 
 void Widget::onTouchCancelled(Touch& touch, Event&) {
     touchEnded_ = touch.getLocation();
     setHighlighted(false);
+    pressed_ = false;
     NodePtr keep = shared_from_this();
     propagateToParent(TouchEventType::CANCELED, touch);
-    if (isLive(keep)) reportTouchEvent(TouchEventType::CANCELED);
+    if (isLive(keep) && !pressCancelled_) reportTouchEvent(TouchEventType::CANCELED);
 }
 
 void Widget::reportTouchEvent(TouchEventType type) {

@@ -17,8 +17,11 @@ class Event;
 // A touch-enabled widget claims a touch that begins inside it (and inside every clipping
 // ancestor) while it is enabled and visible in the tree. It then reports MOVED while the finger
 // moves, and ENDED when the finger lifts inside it, CANCELED when it lifts outside or the
-// touch is cancelled. With propagation on, a parent widget is shown each phase first
-// (interceptTouchEvent), which is how a scroll view takes over a drag begun on a button.
+// touch is cancelled. A widget hands each phase on to the widget above it first
+// (interceptTouchEvent), so a scroll view holding it scrolls by a drag begun on it and takes the
+// drag over once it is long enough. That is the default, and it changes nothing for a widget in
+// no scroll view (plain widgets only pass the phase on up); a widget that must keep its touches
+// to itself inside a scroll view (a slider's knob) turns propagation off.
 class Widget : public Node {
   public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
@@ -43,7 +46,8 @@ class Widget : public Node {
     bool isBright() const { return bright_; }
     bool isHighlighted() const { return highlighted_; }
     // A container that takes over the touch (a scroll view starting a drag) drops the press:
-    // the widget stays unhighlighted for the rest of that touch, which then ends as CANCELED.
+    // the owner hears CANCELED at once (a tip shown on the press closes, nothing is bought),
+    // and nothing more of that touch; the widget stays unhighlighted until the finger lifts.
     void cancelPress();
 
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
@@ -89,11 +93,12 @@ class Widget : public Node {
     Vec2 touchBegan_, touchMoved_, touchEnded_;
     bool touchEnabled_ = false;
     bool swallow_ = true;
-    bool propagate_ = false;
+    bool propagate_ = true;
     bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;
     bool pressCancelled_ = false;
+    bool pressed_ = false;  // a touch it claimed is under way
 };
 
 using WidgetPtr = std::shared_ptr<Widget>;

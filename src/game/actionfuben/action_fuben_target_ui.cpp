@@ -8,6 +8,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/scroll_rows.h"
 #include "common/toasts.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -107,7 +108,11 @@ void ActionFuBenTargetUi::updateTargetList(const Value& list) {
         }
     }
     const double width = kFirstX + kPitch * static_cast<double>(cellInfo.size());
-    cellRow->setInnerContainerSize({std::max(width, kRowWidth), kHeight});
+    // The bar stands where it shows now: its row reaches the screen's right edge.
+    rowWidth = std::max(kRowWidth, kFirstX + kPitch * static_cast<double>(common::cellsToScreenEdge(
+                                                          *this, kFirstX, kPitch, kPitch)));
+    cellRow->setContentSize(engine::Size{rowWidth, kHeight});
+    cellRow->setInnerContainerSize({std::max(width, rowWidth), kHeight});
     makeCellsNearView();
 }
 
@@ -118,11 +123,11 @@ engine::Vec2 ActionFuBenTargetUi::placeOf(size_t at) const {
 void ActionFuBenTargetUi::makeCellsNearView() {
     // The cells within a view of the shown part are made, those past two views go.
     const double shownLeft = -cellRow->getInnerContainer()->getPositionX();
-    const double shownRight = shownLeft + kRowWidth;
+    const double shownRight = shownLeft + rowWidth;
     const auto near = [&](size_t at, double views) {
         const double left = placeOf(at).x;
-        return left < shownRight + views * kRowWidth &&
-               left + ActionFuBenTargetItem::kWidth > shownLeft - views * kRowWidth;
+        return left < shownRight + views * rowWidth &&
+               left + ActionFuBenTargetItem::kWidth > shownLeft - views * rowWidth;
     };
     for (size_t at = 0; at < targetList.size(); ++at) {
         if (targetList[at] && !near(at, 2)) {

@@ -17,14 +17,15 @@ class ActionFuBenTargetItem;
 
 // The mid-autumn target bar at the top of the screen: the targets in their search order, the
 // stars of a beaten target flying into its cell, and the cells dealt out at a fresh run. The
-// row scrolls past the cells the bar holds and makes only the cells near the part shown.
+// cells run on past the bar as far as the screen reaches; only a longer row scrolls, and it
+// makes only the cells near the part shown.
 class ActionFuBenTargetUi : public engine::Layout {
   public:
     static constexpr double kWidth = 461;
     static constexpr double kHeight = 100;
     static constexpr double kFirstX = 50;
     static constexpr double kPitch = 70;
-    // The row's visible width: its cells end before the rules button.
+    // The row's least visible width: its cells end before the rules button.
     static constexpr double kRowWidth = kWidth - 50;
 
     static std::shared_ptr<ActionFuBenTargetUi> create(ActionFuBenCtrl* ctrl);
@@ -57,6 +58,7 @@ class ActionFuBenTargetUi : public engine::Layout {
     // The element each position shows; positions past a shorter list keep theirs.
     std::vector<engine::Value> cellInfo;
     engine::ScrollViewPtr cellRow;
+    double rowWidth = kRowWidth;  // to the screen's right edge, in whole cells
     std::mt19937 random{std::random_device{}()};
 };
 

@@ -455,7 +455,12 @@ void DungWinUI::askFlip(int64_t pos, const PaidRequests::Quote& quote) {
             quote,
             [weak, pos]() -> std::optional<PaidRequests::Quote> {
                 const auto self = weak.lock();
-                return self ? self->quoteAt(pos) : std::nullopt;
+                if (!self) return std::nullopt;
+                // The confirm of a flip asked while the last one waits buys nothing: say why.
+                if (self->isOpen() && PaidRequests::getInstance().waiting(kFlipRequest)) {
+                    PaidRequests::refuseWaiting("card flip");
+                }
+                return self->quoteAt(pos);
             },
             common::bindAlive(this,
                               [this, pos](const PaidRequests::Quote&) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -258,7 +260,8 @@ TEST_F(ListViewSelectionTest, ATouchOnAnItemSelectsItAndEndsWithTheTouch) {
     touches().touchEnded(1, {250, 275});
     EXPECT_EQ(log, (Log{"start 0", "0 began", "0 moved", "end 0", "0 canceled"}));
 
-    // A drag that scrolls the list ends the selection too, and cancels the row's press.
+    // A drag that scrolls the list selects nothing: the row's press is dropped, the selection
+    // goes back to the row chosen before, and no end follows.
     log.clear();
     touches().touchBegan(1, {100, 125});
     for (int i = 1; i <= 3; ++i) {
@@ -268,7 +271,41 @@ TEST_F(ListViewSelectionTest, ATouchOnAnItemSelectsItAndEndsWithTheTouch) {
     touches().touchEnded(1, {100, 155});
     EXPECT_EQ(list->getInnerContainerPosition().y, -170);
     EXPECT_EQ(log.front(), "start 3");
-    EXPECT_EQ(Log(log.end() - 2, log.end()), (Log{"end 3", "3 canceled"}));
+    EXPECT_EQ(log.back(), "3 canceled") << "the row hears its press dropped, and nothing after";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end 3"), 0);
+    EXPECT_EQ(list->getCurSelectedIndex(), 0) << "the row chosen before";
+}
+
+// A list inside an item (a tree's header and its rows): a tap on a row selects the row in the
+// inner list and leaves the outer list's selection alone; a tap on the item's own part selects
+// the item.
+TEST_F(ListViewTest, ATapOnARowOfAnInnerListSelectsTheRowAlone) {
+    auto header = item(200, 300, "header");
+    header->setTouchEnabled(true);
+    auto inner = ListView::create();
+    inner->setContentSize(200, 200);
+    inner->setAnchorPoint(0, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto row = item(200, 50, "row" + std::to_string(i));
+        row->setTouchEnabled(true);
+        inner->pushBackCustomItem(row);
+    }
+    header->addChild(inner);
+    list->pushBackCustomItem(header);
+    Log log;
+    list->addEventListener([&log](ListView* l, ListView::EventType e) {
+        if (e == ListView::EventType::ON_SELECTED_ITEM_END)
+            log.push_back("outer " + std::to_string(l->getCurSelectedIndex()));
+    });
+    inner->addEventListener([&log](ListView* l, ListView::EventType e) {
+        if (e == ListView::EventType::ON_SELECTED_ITEM_END)
+            log.push_back("inner " + std::to_string(l->getCurSelectedIndex()));
+    });
+    // The header fills the list's 300: rows 0..3 from the inner list's top at 200 down.
+    touches().tap({100, 125});  // row 1
+    EXPECT_EQ(log, (Log{"inner 1"}));
+    touches().tap({100, 250});  // the header above its rows
+    EXPECT_EQ(log, (Log{"inner 1", "outer 0"}));
 }
 
 TEST_F(ListViewSelectionTest, SelectionIsReportedWhileTheListDoesNotDrag) {

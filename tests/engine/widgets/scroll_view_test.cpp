@@ -8,7 +8,9 @@
 
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 #include "support/engine_fixture.h"
+#include "support/finger_check.h"
 #include "support/frame_rate.h"
 #include "support/geometry_printers.h"
 #include "support/log_capture.h"
@@ -411,7 +413,6 @@ class ScrollViewChildTest : public ScrollViewTest {
         button->setContentSize(200, 100);
         button->setPosition(0, 800);
         button->setTouchEnabled(true);
-        button->setPropagateTouchEvents(true);
         button->addTouchEventListener([this](Widget*, Widget::TouchEventType t) {
             static const char* const names[] = {"began", "moved", "ended", "canceled"};
             touchesSeen.push_back(names[static_cast<int>(t)]);
@@ -453,7 +454,7 @@ TEST_F(ScrollViewChildTest, ATapClicksAndADragPastTheThresholdCancelsTheChild) {
     }
 }
 
-TEST_F(ScrollViewChildTest, AChildThatKeepsItsTouchesToItselfIsNoHandle) {
+TEST_F(ScrollViewChildTest, AChildThatOptsOutKeepsItsTouchesToItself) {
     button->setPropagateTouchEvents(false);
     drag({200, 350}, {0, 10}, 3);
     EXPECT_EQ(offset().y, -600);
@@ -465,6 +466,99 @@ TEST_F(ScrollViewChildTest, AChildThatKeepsItsTouchesToItselfIsNoHandle) {
     EXPECT_EQ(clicks, 1);
     touches().tap({200, 380});
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ScrollViewChildTest, AChildHandsItsDragOnByDefaultAndHearsItsPressDroppedOnce) {
+    // A plain touchable widget, nothing turned on: the drag from it scrolls the view.
+    EXPECT_TRUE(button->isPropagateTouchEvents());
+    drag({200, 350}, {0, 10}, 3);
+    EXPECT_EQ(offset().y, -570);
+    EXPECT_EQ(clicks, 0);
+    // The owner hears the press dropped as the view takes over (a tip shown on the press closes
+    // then), and nothing of that touch afterwards.
+    EXPECT_EQ(touchesSeen, (Events{"began", "canceled"}));
+}
+
+TEST_F(ScrollViewChildTest, ASliderInTheViewMovesItsKnobNotTheView) {
+    auto slider = engine::Slider::create();
+    slider->setContentSize(200, 40);
+    slider->setAnchorPoint(0, 0);
+    slider->setPosition(0, 700);  // world 100..300 x 200..240
+    view->addChild(slider);
+    touches().touchBegan(1, {150, 220});
+    for (int i = 1; i <= 4; ++i) {
+        step(kFrame);
+        touches().touchMoved(1, {150.0 + 20 * i, 220.0 + 10 * i});
+    }
+    touches().touchEnded(1, {230, 260});
+    EXPECT_EQ(offset().y, -600);
+    EXPECT_NEAR(slider->getPercent(), 65, 1e-9);
+}
+
+// A horizontal row (200 wide over 600 of cells) inside the vertical view: each view takes its
+// own axis of a drag begun on a cell of the row.
+TEST_F(ScrollViewChildTest, ANestedRowAndItsListEachTakeTheirOwnAxis) {
+    auto row = ScrollView::create();
+    row->setDirection(Direction::HORIZONTAL);
+    row->setContentSize(200, 100);
+    row->setInnerContainerSize({600, 100});
+    row->setInertiaScrollEnabled(false);
+    row->setAnchorPoint(0, 0);
+    row->setPosition(0, 600);  // world 100..300 x 100..200
+    auto cell = Widget::create();
+    cell->setAnchorPoint(0, 0);
+    cell->setContentSize(100, 100);
+    cell->setTouchEnabled(true);
+    int cellClicks = 0;
+    cell->addClickEventListener([&cellClicks](Widget*) { ++cellClicks; });
+    row->addChild(cell);
+    view->addChild(row);
+
+    struct Case {
+        Vec2 by;  // three moves from the cell's centre
+        Vec2 list, row;
+    };
+    const Case cases[] = {
+        {{0, 10}, {0, -570}, {0, 0}},      // up and down: the list
+        {{-10, 0}, {0, -600}, {-30, 0}},   // sideways: the row
+        {{-10, 10}, {0, -570}, {-30, 0}},  // both at once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "by " << c.by.x << "," << c.by.y);
+        view->jumpToTop();
+        row->jumpToLeft();
+        drag({150, 150}, c.by, 3);
+        EXPECT_EQ(offset(), c.list);
+        EXPECT_EQ(row->getInnerContainerPosition(), c.row);
+    }
+    EXPECT_EQ(cellClicks, 0);
+    touches().tap({150, 150});
+    EXPECT_EQ(cellClicks, 1);
+
+    // A row of the list's own axis keeps the drag: the outer list stays.
+    row->setDirection(Direction::VERTICAL);
+    row->setInnerContainerSize({200, 300});
+    row->jumpToTop();
+    view->jumpToTop();
+    const Vec2 rowTop = row->getInnerContainerPosition();
+    drag({150, 150}, {0, 10}, 3);
+    EXPECT_EQ(offset(), (Vec2{0, -600}));
+    EXPECT_EQ(row->getInnerContainerPosition(), (rowTop + Vec2{0, 30}));
+}
+
+// The generated finger case finds a view that a finger on its child does not move, and passes
+// one it does.
+TEST_F(ScrollViewChildTest, TheFingerCaseNamesAViewItsChildDoesNotMove) {
+    auto result = testing_support::checkScrollViewsTakeAFinger(*scene);
+    EXPECT_EQ(result.viewsDragged, 1);
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_NE(offset().y, -600) << "dragged";
+
+    view->jumpToTop();
+    button->setPropagateTouchEvents(false);  // keeps its touches: the view no longer moves
+    result = testing_support::checkScrollViewsTakeAFinger(*scene);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find("did not move"), std::string::npos) << result.failures[0];
 }
 
 TEST_F(ScrollViewTest, AListenerMayRemoveTheView) {

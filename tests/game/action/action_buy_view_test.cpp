@@ -25,6 +25,7 @@
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -96,11 +97,11 @@ TEST_F(BuyPageTest, CellsComeSixAPageAsTheListReachesItsBottom) {
     // Three rows from the top, two columns.
     EXPECT_DOUBLE_EQ(page()->item_list.at(2)->getPosition().x, 458);
     EXPECT_DOUBLE_EQ(page()->item_list.at(5)->getPosition().y, 586 - 10 - 2 * 192);
-    page()->scroll_view->jumpToBottom();
+    testing_support::dragToEnd(*page()->scroll_view, {0, 300});
     EXPECT_EQ(shown(), 7);
     EXPECT_DOUBLE_EQ(innerHeight(), 778);
-    page()->scroll_view->jumpToTop();
-    page()->scroll_view->jumpToBottom();
+    testing_support::dragToEnd(*page()->scroll_view, {0, -300});
+    testing_support::dragToEnd(*page()->scroll_view, {0, 300});
     EXPECT_EQ(page()->item_list.size(), 7u);
     // A shorter list re-fills the first cells and hides the rest; none is made.
     record(goals(2), true);

@@ -31,6 +31,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -149,7 +150,7 @@ TEST_F(CardPageTest, CardsStandInOneRowThreeAScreen) {
     auto* page = open<game::ActionNewBuyView>(7, four + "]");
     EXPECT_TRUE(page->right_arrow->isVisible());
     EXPECT_EQ(page->item_list.size(), 3u);
-    page->scroll_view->jumpToRight();
+    testing_support::dragToEnd(*page->scroll_view, {-500, 0});
     ASSERT_EQ(page->item_list.size(), 4u);
     EXPECT_DOUBLE_EQ(page->item_list.at(4)->getPosition().x, 802);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
 #include "common/time_tool.h"
+#include "engine/core/director.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
@@ -23,6 +25,7 @@
 #include "game/action/view/action_panel.h"
 #include "game/goods_flight.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 
 // The shared tabs that gather every holiday of their kind: the multi-reward page and the group
 // buy, as the player scrolls them and as the server pushes records to them.
@@ -151,9 +154,9 @@ TEST_F(GatheringPagesTest, AWholeGroupBuildsTheRowsInViewAndEveryGoalScrollsIn) 
         ASSERT_FALSE(rows().empty());
         // 1,200 goals cost what eight do: the rows are those in view.
         EXPECT_LE(nodesUnder(list()), few);
-        list().jumpToBottom();
+        testing_support::dragToEnd(list(), {0, 300});
         EXPECT_EQ(rows().back(), c.last);
-        list().jumpToTop();
+        testing_support::dragToEnd(list(), {0, -300});
         EXPECT_EQ(rows().front(), c.first);
         closeWindow();
     }
@@ -175,7 +178,7 @@ TEST_F(GatheringPagesTest, APushedRecordRedrawsTheRowsOfItsOwnGoalsOnly) {
     open(kMulti, 2, 8);
     play(R"([{"send": 16603, "fields": )" + record(kMulti, 7102, 8, 2) + "}]");
     EXPECT_EQ(rows().front(), "7101/1 目标1 可领取");
-    list().jumpToBottom();
+    testing_support::dragToEnd(list(), {0, 300});
     EXPECT_EQ(rows().back(), "7102/8 目标8 已领取");
 }
 
@@ -183,7 +186,7 @@ TEST_F(GatheringPagesTest, TheTabChosenAgainRedrawsWhereThePlayerScrolledTo) {
     for (const int64_t type : {kMulti, kGroupBuy}) {
         SCOPED_TRACE(type);
         open(type, 2, 8);
-        list().jumpToBottom();
+        testing_support::dragToEnd(list(), {0, 300});
         const std::string last = rows().back();
         // Chosen again (twice): every holiday is asked and answered anew, the list stays put.
         for (int again = 0; again < 2; ++again) {
@@ -203,7 +206,7 @@ TEST_F(GatheringPagesTest, TheTabChosenAgainRedrawsWhereThePlayerScrolledTo) {
 
 TEST_F(GatheringPagesTest, ARowScrolledInClaimsItsOwnGoalAndItAloneFlies) {
     open(kMulti, 2, 8);
-    list().jumpToBottom();
+    testing_support::dragToEnd(list(), {0, 300});
     game::ActionRewardItem* row = multi()->rowOf(7102, 8);
     ASSERT_NE(row, nullptr);
     std::vector<int64_t> flown;
@@ -247,14 +250,20 @@ TEST_F(GatheringPagesTest, AGroupBuyRowDrawnLaterCountsDownFromWhatIsLeft) {
     net.setServerTime(1700000000);
     open(kGroupBuy, 1, 8);
     play(R"([{"wait": 30}])");
-    list().jumpToBottom();
+    // The finger's drag takes a moment of its own: the row counts from what is left after it.
+    const double from = engine::Director::getInstance().getTime();
+    testing_support::dragToEnd(list(), {0, 300});
+    const double took = engine::Director::getInstance().getTime() - from;
     const auto shownRows = groupBuy()->item_list.shownRows();
     ASSERT_FALSE(shownRows.empty());
     const auto* last = shownRows.back().second;
     EXPECT_EQ(last->getAim(), 8);
-    EXPECT_NE(last->time_label->getString().find(common::TimeTool::GetTimeFormatDayII(70)),
-              std::string::npos)
-        << last->time_label->getString();
+    const std::string shown = last->time_label->getString();
+    bool fromWhatIsLeft = false;
+    for (int left = 70 - static_cast<int>(std::ceil(took)); left <= 70; ++left)
+        fromWhatIsLeft |=
+            shown.find(common::TimeTool::GetTimeFormatDayII(left)) != std::string::npos;
+    EXPECT_TRUE(fromWhatIsLeft) << shown << " after " << took << " s";
 }
 
 TEST_F(GatheringPagesTest, ALuckyDayRowHandedOverKeepsNothingOfTheHolidayItShowedBefore) {
@@ -275,7 +284,7 @@ TEST_F(GatheringPagesTest, ALuckyDayRowHandedOverKeepsNothingOfTheHolidayItShowe
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->item_list.shown(1), nullptr);
     EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
-    page->item_list.view()->jumpToBottom();
+    testing_support::dragToEnd(*page->item_list.view(), {0, 300});
     const auto rows = page->item_list.shownRows();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().first, 6u);
@@ -285,7 +294,7 @@ TEST_F(GatheringPagesTest, ALuckyDayRowHandedOverKeepsNothingOfTheHolidayItShowe
         EXPECT_EQ(row->has_jump, pos <= 2);
     }
     // Back at the top, the first holiday's row has its jump again.
-    page->item_list.view()->jumpToTop();
+    testing_support::dragToEnd(*page->item_list.view(), {0, -300});
     ASSERT_NE(page->item_list.shown(1), nullptr);
     EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
 }

@@ -18,6 +18,7 @@
 #include "game/actionfuben/action_fuben_account_item.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -110,25 +111,26 @@ TEST_F(FuBenAccTest, AnOwnRowDeepInALongRankingIsShownSelectedAndEveryRowReached
     EXPECT_LE(acc().rows().size(), 20u) << "a few screens of rows";
     EXPECT_FALSE(acc().rows().count(1));
 
-    acc().list()->jumpToTop();
+    testing_support::dragToEnd(*acc().list(), {0, -300});
     wait(0.2);
     ASSERT_TRUE(acc().rows().count(1)) << "the first place, reached by scrolling";
     EXPECT_EQ(row(1).nameLabel()->getString(), "张三");
     EXPECT_FALSE(row(1).isSelected());
     EXPECT_LE(acc().rows().size(), 20u);
     tapNamed(row(1).shared_from_this(), "row_bg");
-    acc().list()->jumpToBottom();
+    testing_support::dragToEnd(*acc().list(), {0, 300});
     wait(0.2);
     ASSERT_TRUE(acc().rows().count(100)) << "the last place";
     EXPECT_EQ(row(100).nameLabel()->getString(), "队长100");
     EXPECT_FALSE(acc().rows().count(1)) << "the top's rows went";
     EXPECT_FALSE(row(100).isSelected());
-    acc().list()->jumpToPercentVertical(76);
+    testing_support::dragUntil(*acc().list(), {0, -100},
+                               [&] { return acc().rows().count(75) != 0; });
     wait(0.2);
     ASSERT_TRUE(acc().rows().count(75));
     EXPECT_FALSE(row(75).isSelected()) << "the highlight stays on the row tapped";
     EXPECT_EQ(row(75).nameLabel()->getTextColor(), green()) << "the own row stays green";
-    acc().list()->jumpToTop();
+    testing_support::dragToEnd(*acc().list(), {0, -300});
     wait(0.2);
     EXPECT_TRUE(row(1).isSelected());
 }

@@ -19,6 +19,7 @@
 #include "game/actionfuben/action_fuben_target_item.h"
 #include "game/actionfuben/action_fuben_target_ui.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -191,7 +192,33 @@ TEST_F(FuBenBarsTest, AFloorReportOfEveryTargetAListCanCarryMakesABoundedBar) {
          R"(, "score": 0, "mon_index": 1, "mon_list": [)" + list + "]}}]");
     wait(0.55);
     EXPECT_EQ(targets().cells().size(), 256u);
-    EXPECT_LE(madeCells(), 20u);
+    EXPECT_LE(madeCells(), 40u) << "three screens of cells at the most";
+}
+
+// The targets run on 70 apart past the bar's own five as far as the screen reaches: those stand
+// where the bar lays them and no finger moves the row; one past the screen's edge scrolls it.
+TEST_F(FuBenBarsTest, TargetsTheScreenHoldsStandStillPastTheBar) {
+    floor(0, 1, std::vector<int64_t>(7, 0));
+    wait(1);  // the cells dealt out
+    ASSERT_EQ(targets().cells().size(), 7u);
+    const auto& row = targets().row();
+    for (size_t i = 0; i < 7; ++i) {
+        ASSERT_TRUE(targets().cells()[i]) << i;
+        EXPECT_DOUBLE_EQ(targets().cells()[i]->getPositionX(), 50 + 70.0 * static_cast<double>(i));
+        const double right = targets().cells()[i]->convertToWorldSpace({70, 0}).x;
+        EXPECT_TRUE(row->hitTest({right - 1, testing_support::centreOf(*row).y})) << "shown " << i;
+    }
+    const engine::Vec2 before = row->getInnerContainerPosition();
+    testing_support::dragFrom(*targets().cells()[0], {-150, 0});
+    testing_support::settle(*row);
+    EXPECT_EQ(row->getInnerContainerPosition(), before);
+
+    floor(0, 1, std::vector<int64_t>(40, 0));
+    wait(1);
+    ASSERT_TRUE(targets().cells()[0]);
+    testing_support::dragFrom(*targets().cells()[0], {-150, 0});
+    testing_support::settle(*row);
+    EXPECT_NE(row->getInnerContainerPosition(), before) << "past the screen it scrolls";
 }
 
 // A run of as many targets as the one-byte index numbers keeps them all: the row scrolls to the
@@ -205,16 +232,16 @@ TEST_F(FuBenBarsTest, EveryTargetOfAFullRowIsReachedByScrollingTheBar) {
     ASSERT_TRUE(targets().cells()[0]);
     EXPECT_DOUBLE_EQ(targets().cells()[0]->getPositionX(), 50) << "the first cell where it was";
     EXPECT_FALSE(targets().cells()[255]) << "far from the part shown";
-    EXPECT_LE(madeCells(), 20u);
-    targets().row()->jumpToRight();
+    EXPECT_LE(madeCells(), 40u);
+    testing_support::dragToEnd(*targets().row(), {-500, 0});
     wait(0.1);
     ASSERT_TRUE(targets().cells()[255]) << "the last target, reached by scrolling";
     EXPECT_EQ(targets().cells()[255]->info()["index"].toInt(-1), 0);
     EXPECT_EQ(targets().cells()[255]->shownStars().size(), 3u);
     EXPECT_EQ(targets().cells()[254]->shownStars().size(), 2u);
     EXPECT_FALSE(targets().cells()[0]) << "the first cells went";
-    EXPECT_LE(madeCells(), 20u);
-    targets().row()->jumpToLeft();
+    EXPECT_LE(madeCells(), 40u);
+    testing_support::dragToEnd(*targets().row(), {500, 0});
     wait(0.1);
     ASSERT_TRUE(targets().cells()[0]);
     EXPECT_EQ(targets().cells()[0]->shownStars(), (std::vector<std::string>{"actionfuben_unstar"}));

@@ -17,6 +17,7 @@
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/arena/trophy_new_arena_view.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -146,8 +147,11 @@ TEST_F(TrophyNewArenaViewTest, ReportsComeFourToAPageAsTheListReachesItsBottom) 
     EXPECT_FALSE(page->record_label->isVisible());
     EXPECT_EQ(page->pages_num, 3u);
     std::vector<size_t> shown{shownReports(*page)};
+    // A finger drags the list up until its end brings the next page, three times.
     for (int scroll = 0; scroll < 3; ++scroll) {
-        page->record_scroll->jumpToBottom();
+        const size_t before = shownReports(*page);
+        testing_support::dragUntil(*page->record_scroll, {0, 300},
+                                   [&] { return shownReports(*page) > before; });
         shown.push_back(shownReports(*page));
     }
     EXPECT_EQ(shown, (std::vector<size_t>{4, 8, 9, 9}));
@@ -163,7 +167,7 @@ TEST_F(TrophyNewArenaViewTest, ReportsComeFourToAPageAsTheListReachesItsBottom) 
     sendArena({}, 4);
     page->setData(ctrl().getArenaInfo());
     EXPECT_EQ(shownReports(*page), 4u);
-    page->record_scroll->jumpToBottom();
+    testing_support::dragToEnd(*page->record_scroll, {0, 300});
     EXPECT_EQ(shownReports(*page), 4u);
     EXPECT_EQ(page->cur_page, 1u);
 

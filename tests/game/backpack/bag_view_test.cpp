@@ -21,6 +21,7 @@
 #include "game/backpack/ui/back_pack_bag_view.h"
 #include "game/backpack/ui/back_pack_view.h"
 #include "game/role/role_ctrl.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(BagViewTest, OtherTabsFillFromTheTopLeftAndTouchesOpenTheRightTips) {
     EXPECT_EQ(view->item_id_tab[1]->getGoodsBid(), 501);
 
     view->setPosition(100, 50);
-    view->scroll_view->jumpToTop();
+    testing_support::dragToEnd(*view->scroll_view, {0, -300});
     // An item opens the older tips on its record; a touch outside them closes them.
     tapNode(view->item_id_tab[1]->getRootWnd());
     const engine::Node* tips = named(*scene, "back_pack_goods_tips");

@@ -7,6 +7,7 @@
 #include "game/chongzhi/new_ui/chongzhi_recharge.h"
 #include "game/chongzhi/recharge_fixture.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -39,13 +40,15 @@ TEST_F(ChongzhiRechargeListTest, RowsAreMadeSixAPageAsTheListReachesItsBottom) {
     play(R"([{"send": 16900, "fields": {"charge": 250, "status": )" + status + "]}}]");
     EXPECT_EQ(shownRows(), 6u);
     EXPECT_GE(list->getScroll()->getInnerContainerSize().height, game::ChongzhiRecharge::kViewH);
-    list->getScroll()->jumpToBottom();
+    // A finger drags the list up: the rows come in as it nears the end.
+    EXPECT_TRUE(testing_support::dragUntil(*list->getScroll(), {0, 300},
+                                           [&] { return shownRows() >= 12u; }));
     EXPECT_EQ(shownRows(), 12u);
-    list->getScroll()->jumpToBottom();
+    testing_support::dragToEnd(*list->getScroll(), {0, 300});
     EXPECT_EQ(shownRows(), 13u);
     EXPECT_EQ(list->getScroll()->getInnerContainerSize().height, 92.0 * 13 + 5);
     // At the bottom, the rows far above the view are culled.
-    list->getScroll()->jumpToBottom();
+    testing_support::dragToEnd(*list->getScroll(), {0, 300});
     EXPECT_EQ(shownRows(), 13u);
     EXPECT_FALSE(list->rows().front()->getRoot()->isVisible());
     EXPECT_TRUE(list->rows().back()->getRoot()->isVisible());

@@ -15,6 +15,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/game_net.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(LevGiftPanelTest, AClaimFliesThePackItGaveAndOpensTheOffer) {
     loginWelfare(40);
     states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}, {26, 1, 0}, {30, 1, 0}});
     openTab();
-    page()->scroll()->jumpToPercentVertical(0);
+    testing_support::dragToEnd(*page()->scroll(), {0, -300});
     trace("NavContants.SHOW_GOODS");
     ASSERT_NE(row(36), nullptr);
     const size_t icons = row(36)->visibleIcons().size();
@@ -128,7 +129,7 @@ TEST_F(LevGiftPanelTest, ALevelIsClaimedWhileAnotherLevelsClaimWaits) {
     loginWelfare(40);
     states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}});
     openTab();
-    page()->scroll()->jumpToPercentVertical(0);
+    testing_support::dragToEnd(*page()->scroll(), {0, -300});
     ASSERT_NE(row(26), nullptr);
     ASSERT_NE(row(30), nullptr);
     tap(row(26)->button()->getRoot());

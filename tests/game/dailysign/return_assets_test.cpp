@@ -17,6 +17,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(ReturnAssetsTest, FourRowsAPageAndTheFifthOnScrollingDown) {
     openTab({{1001, 1}, {1002, 2}, {1003, 3}, {1004, 4}, {1005, 5}});
     EXPECT_EQ(shownRows(), 4u);
     EXPECT_EQ(page()->scroll()->getInnerContainerSize().height, 429);
-    page()->scroll()->jumpToBottom();
+    testing_support::dragToEnd(*page()->scroll(), {0, 300});
     frame();
     EXPECT_EQ(shownRows(), 5u);
     EXPECT_EQ(page()->scroll()->getInnerContainerSize().height, 535);

@@ -16,6 +16,7 @@
 #include "game/deviltrain/view/message/deviltrain_msg_preview.h"
 #include "game/deviltrain/view/message/deviltrain_msg_view.h"
 #include "services/game_net.h"
+#include "support/finger.h"
 
 namespace deviltrain_testing {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(DeviltrainMsgViewTest, TheChainSelectsTheDemonAfterTheLastFinished) {
         const auto strip = std::dynamic_pointer_cast<engine::ScrollView>(
             v.getRoot()->getChildByName("guard_strip"));
         EXPECT_EQ(strip->getInnerContainerPosition().x < 0, c.scrolled);
-        strip->jumpToLeft();
+        testing_support::dragToEnd(*strip, {500, 0});
     }
     EXPECT_TRUE(v.all_kill_status);
     tapGo(v);

@@ -15,6 +15,7 @@
 #include "game/dungeon/ui/fb_team_ui.h"
 #include "game/dungeon/ui_fixture.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(BossRowTest, EveryBossOfALongRowIsCountedAndReachedByScrolling) {
     for (int64_t i = 90; i <= 99; ++i)
         killed(1000 + i);
     EXPECT_NEAR(row->getPercent(), 11.0 / 99 * 100, 1e-9) << "out of view, still counted";
-    row->row()->jumpToLeft();
+    testing_support::dragToEnd(*row->row(), {500, 0});
     run(0.1);
     const auto last = row->getHead(1100);
     ASSERT_TRUE(last) << "the last boss, reached by scrolling";
@@ -130,7 +131,7 @@ TEST_F(BossRowTest, EveryBossOfALongRowIsCountedAndReachedByScrolling) {
     ASSERT_TRUE(row->getHead(1095));
     EXPECT_TRUE(node(row->getHead(1095), "killed"));
     EXPECT_FALSE(row->getHead(1001)) << "the first heads went";
-    row->row()->jumpToRight();
+    testing_support::dragToEnd(*row->row(), {-500, 0});
     run(0.1);
     ASSERT_TRUE(row->getHead(1001));
     EXPECT_FALSE(node(row->getHead(1001), "killed"));

@@ -17,6 +17,7 @@
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/mainui/main_ctrl.h"
 #include "services/global_time_ticket.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace {
@@ -169,12 +170,53 @@ TEST_F(SuccessPanelTest, AFloorOfThousandsOfRewardsShowsOneRowOfThem) {
     const auto list = node<common::CustomScrollView>(root(), "award_scroll");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getMaxNum(), 256 + 100) << "a gain per asset code and the items' own row";
-    EXPECT_LE(list->getScrollItemList().size(), 9u) << "the frame's seven cells and two spare";
+    EXPECT_LE(list->getScrollItemList().size(), 16u) << "the screen's fourteen cells and two spare";
     EXPECT_EQ(textOf(root(), "no_reward"), "");
 }
 
-// A floor's rewards past the frame's seven cells are all there as its row scrolls, the gains
-// first, each opening its tips.
+// Up to the fourteen cells the screen holds a floor's rewards stand in one row, centred on the
+// frame and 90 apart; one more and the row scrolls, as wide as those fourteen.
+TEST_F(SuccessPanelTest, ARowThatFitsTheScreenIsOneCentredRow) {
+    for (const int count : {7, 8, 14, 15}) {
+        SCOPED_TRACE(count);
+        std::string items;
+        for (int i = 1; i <= count; ++i)
+            items +=
+                std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+        play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [], "items": [)" +
+             items + "]}}]");
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        step(0.2);
+        const auto frame = node(root(), "frame");
+        const double middle = frame->convertToWorldSpace({320, 0}).x;
+        if (count <= 14) {
+            EXPECT_FALSE(node(root(), "award_scroll"));
+            const auto first = node(root(), "award1");
+            const auto last = node(root(), "award" + std::to_string(count));
+            ASSERT_TRUE(first && last);
+            const double left = testing_support::centreOf(*first).x;
+            const double right = testing_support::centreOf(*last).x;
+            EXPECT_DOUBLE_EQ(right - left, 90.0 * (count - 1));
+            EXPECT_DOUBLE_EQ((left + right) / 2, middle) << "centred";
+            EXPECT_GE(left - common::AwardItem::kWidth / 2, 0) << "on the screen";
+            EXPECT_LE(right + common::AwardItem::kWidth / 2, 1280);
+        } else {
+            const auto list = node<common::CustomScrollView>(root(), "award_scroll");
+            ASSERT_TRUE(list);
+            const engine::Vec2 at = list->convertToWorldSpace({0, 0});
+            const double width = list->getContentSize().width;
+            // The list starts a gap left of its first cell, which stands where the row's would.
+            const double gap = 90.0 - common::AwardItem::kWidth;
+            EXPECT_NEAR(at.x + (gap + width) / 2, middle, 1e-9) << "centred";
+            EXPECT_GE(at.x + gap, 0);
+            EXPECT_LE(at.x + width, 1280);
+        }
+        panel()->close();
+    }
+}
+
+// A floor's rewards past the screen's fourteen cells are all there as a finger drags its row,
+// the gains first, each opening its tips.
 TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
     std::string gains, items;
     for (int code = 1; code <= 6; ++code)
@@ -190,9 +232,16 @@ TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getMaxNum(), 18) << "six gains and twelve items";
     EXPECT_TRUE(node(root(), "award5")) << "the gains past four are shown";
-    list->jumpToRight();
-    step(0.2);
-    ASSERT_TRUE(node(root(), "award18")) << "the last item";
+    EXPECT_FALSE(node(root(), "award18"));
+    // Dragged from a cell: the view moves and no cell's tips open after the swipe.
+    const auto cell = node(root(), "award3");
+    ASSERT_TRUE(cell);
+    const engine::Vec2 before = list->getInnerContainerPosition();
+    testing_support::dragFrom(*cell, {-200, 0});
+    EXPECT_NE(list->getInnerContainerPosition(), before) << "a drag from a cell moves the row";
+    testing_support::dragToEnd(*list, {-300, 0});
+    EXPECT_TRUE(common::TipsHelp::tips().isNil()) << "no tips after a swipe";
+    ASSERT_TRUE(node(root(), "award18")) << "the last item, reached by a finger on the row";
     tapNamed(root(), "award18");
     EXPECT_FALSE(common::TipsHelp::tips().isNil());
 }
@@ -326,7 +375,7 @@ TEST_F(StarPanelTest, EveryRewardOfALongSweepHasItsCellWhereTheRowScrolls) {
         EXPECT_LE(list->getScrollItemList().size(), 17u) << "the cells in view and two spare";
         EXPECT_TRUE(node(row, "award1")) << "the row starts at the first gain";
 
-        list->jumpToRight();
+        testing_support::dragToEnd(*list, {-500, 0});
         step(0.2);
         const auto last = node(row, "award356");
         ASSERT_TRUE(last) << number << ": the last item is reached by scrolling";

@@ -152,6 +152,7 @@ TEST_F(WinScreenTest, AFlipQuestionPaysThePriceItShowed) {
     confirm();
     EXPECT_EQ(sent(13018), 2u) << "nothing goes while the second flip waits";
     EXPECT_EQ(question(), "");
+    EXPECT_EQ(lastToast(), "请求处理中，请稍候") << "the refused confirm says why";
 
     // Refused, the second flip is still the next one: the tap asks again at its price.
     touchCard(3);

@@ -17,6 +17,7 @@
 #include "game/endless/view/endless_main_panel.h"
 #include "game/endless/view/endless_partner_rank.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace endless_testing {
@@ -101,7 +102,7 @@ TEST_F(EndlessMainPanelTest, FortunePartnersPastThePagesWidthAreReachedByScrolli
     const auto last = info().partnerCells().back();
     EXPECT_TRUE(inView(info().partnerCells().front()));
     EXPECT_FALSE(inView(last));
-    row->jumpToRight();
+    testing_support::dragToEnd(*row, {-500, 0});
     EXPECT_TRUE(inView(last));
     EXPECT_EQ(last->getHeroVo()["bid"].toInt(), 10000 + kPartners);
 

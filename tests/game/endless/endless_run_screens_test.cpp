@@ -19,6 +19,7 @@
 #include "game/paid_requests.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace endless_testing {
@@ -185,8 +186,8 @@ TEST_F(EndlessRunScreensTest, TheSettlementShowsTheResultAndRestsTheListByTheOwn
     }
 }
 
-// A run's gains are all settled, one per one-byte asset code: past the nine the panel holds the
-// gains row scrolls, and the last gain comes into view at its end.
+// A run's gains are all settled, one per one-byte asset code: past what the screen holds the
+// gains row scrolls, and the last gain comes into view at its end; fewer stand still.
 TEST_F(EndlessRunScreensTest, EveryGainOfARunIsSettledWhereItsRowScrolls) {
     std::string assets;
     for (int code = 0; code < 256; ++code)
@@ -199,7 +200,9 @@ TEST_F(EndlessRunScreensTest, EveryGainOfARunIsSettledWhereItsRowScrolls) {
     const auto strip =
         std::dynamic_pointer_cast<engine::ScrollView>(findIn(endless().accPanel(), "gains"));
     ASSERT_TRUE(strip);
-    EXPECT_EQ(strip->getContentSize().width, 9 * 40) << "nine gains across the panel";
+    const double right = strip->convertToWorldSpace({strip->getContentSize().width, 0}).x;
+    EXPECT_LE(right, 1280) << "as many gains across as the screen holds";
+    EXPECT_GT(right, 1280 - 40);
     const auto inView = [&strip](const char* name) {
         const auto widget = findIn(strip, name);
         if (!widget) return false;
@@ -208,9 +211,33 @@ TEST_F(EndlessRunScreensTest, EveryGainOfARunIsSettledWhereItsRowScrolls) {
     };
     EXPECT_TRUE(inView("asset_0")) << "the row starts at the first gain";
     EXPECT_FALSE(inView("asset_255"));
-    strip->jumpToRight();
+    testing_support::dragToEnd(*strip, {-500, 0});
     ASSERT_TRUE(inView("asset_255")) << "the last gain, reached by scrolling";
     EXPECT_EQ(textOf(findIn(strip, "asset_255"), "value"), "755");
+}
+
+// Twelve gains, more than the panel's nine, stand 40 apart and no finger moves them.
+TEST_F(EndlessRunScreensTest, GainsTheScreenHoldsStandStill) {
+    std::string twelve;
+    for (int code = 0; code < 12; ++code)
+        twelve += std::string(code ? ", " : "") + R"({"assets_code": )" + std::to_string(code) +
+                  R"(, "val": 1})";
+    play(R"([{"send": 13078, "fields": {"type": 1, "wave": 9, "rank": 5, "add_rank": 0,
+               "assets": [)" +
+         twelve + R"(], "rank_list": []}}])");
+    ASSERT_TRUE(endless().accPanel());
+    const auto few =
+        std::dynamic_pointer_cast<engine::ScrollView>(findIn(endless().accPanel(), "gains"));
+    ASSERT_TRUE(few);
+    const auto first = findIn(few, "asset_0");
+    const auto last = findIn(few, "asset_11");
+    ASSERT_TRUE(first && last);
+    EXPECT_NEAR(last->convertToWorldSpace({0, 0}).x - first->convertToWorldSpace({0, 0}).x, 440,
+                1e-6);
+    const engine::Vec2 before = few->getInnerContainerPosition();
+    testing_support::drag(testing_support::centreOf(*few), {-200, 0});
+    testing_support::settle(*few);
+    EXPECT_EQ(few->getInnerContainerPosition(), before);
 }
 
 // A long ranking keeps every place: the own row deep in it is there and selected where the
@@ -226,12 +253,12 @@ TEST_F(EndlessRunScreensTest, AnOwnPlaceDeepInALongRankingIsShownAndSelected) {
     EXPECT_LE(acc().getUnits().size(), 20u) << "a few screens of rows";
     EXPECT_FALSE(acc().getUnits().count(1));
 
-    acc().list()->jumpToTop();
+    testing_support::dragToEnd(*acc().list(), {0, -300});
     advance(0.2);
     ASSERT_TRUE(acc().getUnits().count(1)) << "the first place, reached by scrolling";
     EXPECT_FALSE(acc().getUnits().at(1)->isSelected());
     EXPECT_LE(acc().getUnits().size(), 20u);
-    acc().list()->jumpToBottom();
+    testing_support::dragToEnd(*acc().list(), {0, 300});
     advance(0.2);
     ASSERT_TRUE(acc().getUnits().count(100)) << "the last place";
     EXPECT_FALSE(acc().getUnits().count(1)) << "the top's rows went";

@@ -13,6 +13,7 @@
 #include "game/equip/ui/old/old_equip_list_item.h"
 #include "game/equip/ui/old/old_equip_list_view.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 
 namespace equip_testing {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(SlotListOldTest, FivePerPageTheNextAtTheBottomAndTheTopRowSelected) {
     EXPECT_EQ(shownIds(), (std::vector<int64_t>{6, 5, 4, 3, 2})) << "by equipment type";
     ASSERT_FALSE(picks.empty());
     EXPECT_EQ(picks.back().first, 6);
-    list->getScrollView()->jumpToBottom();
+    testing_support::dragToEnd(*list->getScrollView(), {0, 300});
     EXPECT_EQ(shownIds().size(), 6u);
     list->setDataVo(Tab::UPDATE_LEV);
     EXPECT_EQ(shownIds().size(), 5u);
@@ -79,7 +80,7 @@ TEST_F(SlotListOldTest, FivePerPageTheNextAtTheBottomAndTheTopRowSelected) {
 
 TEST_F(SlotListOldTest, LevelLinesByTab) {
     list->setDataVo(Tab::XI_LIAN);
-    list->getScrollView()->jumpToBottom();
+    testing_support::dragToEnd(*list->getScrollView(), {0, 300});
     const auto lev = [&](int i) { return text(find(list->getItem(i)->getRootWnd().get(), "lev")); };
     EXPECT_EQ(lev(6), "鞋子    45级") << "item 1 has a wash score";
     EXPECT_EQ(lev(5), "护手") << "no wash score: the slot name alone";
@@ -108,8 +109,8 @@ TEST_F(SlotListOldTest, ArrowsGreyAtTheEnds) {
     EXPECT_DOUBLE_EQ(list->getScrollPercent(), 100);
     EXPECT_TRUE(grey(list->getBottomArrow()));
     EXPECT_FALSE(grey(list->getTopArrow()));
-    list->getScrollView()->jumpToBottom();  // loads the sixth row
-    list->getScrollView()->jumpToBottom();
+    testing_support::dragToEnd(*list->getScrollView(), {0, 300});  // loads the sixth row
+    testing_support::dragToEnd(*list->getScrollView(), {0, 300});
     list->checkBtnStatus();
     EXPECT_DOUBLE_EQ(list->getScrollPercent(), 0);
     EXPECT_TRUE(grey(list->getTopArrow()));
@@ -123,7 +124,7 @@ TEST_F(SlotListOldTest, ReachingTheBottomOfAOnePageListKeepsTheSelection) {
     ASSERT_EQ(shownIds().size(), 5u);
     tapNode(list->getItem(3)->getRootWnd());
     picks.clear();
-    list->getScrollView()->jumpToBottom();
+    testing_support::dragToEnd(*list->getScrollView(), {0, 300});
     EXPECT_TRUE(list->getItem(3)->isSelected());
     EXPECT_FALSE(list->getItem(1)->isSelected());
     EXPECT_TRUE(picks.empty()) << "the host is not told of a selection the player did not make";

@@ -7,6 +7,7 @@
 #include "game/dungeon/escort/view/escort_rank_unit.h"
 #include "game/endless/view/endless_preview_panel.h"
 #include "game/escort/escort_fixture.h"
+#include "support/finger.h"
 
 namespace escort_testing {
 namespace {
@@ -126,8 +127,8 @@ TEST_F(EscortLobbyTest, TheListEndAsksOnePageASecond) {
     page(6, 10);
     advance(1);
     const size_t before = requests(19807).size();
-    ui->list()->jumpToBottom();
-    ui->list()->jumpToBottom();
+    // One long swipe to the end, which the list reaches on several frames: one page asked.
+    testing_support::dragFrom(*ui->list(), {0, 1500});
     EXPECT_EQ(requests(19807).size(), before + 1);
     EXPECT_EQ(requests(19807).back()["ord"].toInt(), 11);
     page(6, 10);  // no new rows

@@ -12,6 +12,7 @@
 #include "game/goldencicada/cicada_fixture.h"
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace cicada_testing {
@@ -77,6 +78,25 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
     EXPECT_EQ(textOf(lobby, "count"), "今日可挑战<div fontcolor=#00ff00>6/6</div>次");
     EXPECT_TRUE(findIn(lobby, "free_mark")->isVisible());
     EXPECT_EQ(lobby->dailyCells(), 5u);
+    {
+        // Five fit the screen: one row centred on the band, past its edges, that no drag moves.
+        const auto& strip = lobby->dailyRows();
+        const auto band = findIn(lobby, "daily_strip");
+        ASSERT_TRUE(strip.view() && band);
+        const auto shown = strip.shownRows();
+        ASSERT_EQ(shown.size(), 5u);
+        // Where each cell was placed (its position in the list).
+        const auto centre = [](const auto& row) {
+            const auto& cell = *row.second->cell->getRoot();
+            return cell.getParent()->convertToWorldSpace(cell.getPosition()).x;
+        };
+        EXPECT_NEAR((centre(shown.front()) + centre(shown.back())) / 2,
+                    testing_support::centreOf(*band).x, 1e-6);
+        EXPECT_NEAR(centre(shown.back()) - centre(shown.front()), 4 * 94.0, 1e-6);
+        const engine::Vec2 before = strip.view()->getInnerContainerPosition();
+        testing_support::dragFrom(*shown.front().second->cell->getRoot(), {-150, 0});
+        EXPECT_EQ(strip.view()->getInnerContainerPosition(), before);
+    }
     EXPECT_EQ(textOf(lobby, "cur_rank"), "12");
     EXPECT_EQ(textOf(lobby, "reward_title"), "当前奖励：");
     summary(0, 0, "[]", R"([{"bid": 3, "cnt": 5}, {"bid": 44, "cnt": 6}, {"bid": 1, "cnt": 7}])");
@@ -100,19 +120,19 @@ TEST_F(CicadaScreensTest, EveryRewardOfTheDayIsKeptAndScrollsIntoView) {
     EXPECT_EQ(data().getInitData()["daily_rewards"].size(), static_cast<int64_t>(n));
     const auto& strip = lobby->dailyRows();
     ASSERT_TRUE(strip.view());
-    EXPECT_LE(strip.made(), 8u) << "only the cells in view are made";
+    EXPECT_LE(strip.made(), 12u) << "only the cells in view are made";
     auto shown = strip.shownRows();
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown[0].second->cell->num.value_or(-1), 901) << "the leader rewards stand first";
     EXPECT_EQ(shown[2].second->cell->num.value_or(-1), 1);
 
     advance(0.2);
-    strip.view()->jumpToRight();
+    testing_support::dragToEnd(*strip.view(), {-500, 0});
     shown = strip.shownRows();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().first, n + 2);
     EXPECT_EQ(shown.back().second->cell->num.value_or(-1), static_cast<int64_t>(n));
-    EXPECT_LE(strip.made(), 8u);
+    EXPECT_LE(strip.made(), 12u);
 }
 
 TEST_F(CicadaScreensTest, TheChallengeChecksTheTeamThenTheCount) {

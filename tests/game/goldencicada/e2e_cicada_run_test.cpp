@@ -30,6 +30,7 @@
 #include "game/goldencicada/cicada_fixture.h"
 #include "game/paid_requests.h"
 #include "game/server_list_caps.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -230,7 +231,7 @@ TEST_F(CicadaRunTest, EveryRewardAndItemOfALongResultIsKeptAndScrollsIntoView) {
     }
 
     advance(0.2);
-    row.view()->jumpToRight();
+    testing_support::dragToEnd(*row.view(), {-500, 0});
     shown = row.shownRows();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().first, 2 * n);

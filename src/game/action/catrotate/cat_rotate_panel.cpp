@@ -235,8 +235,10 @@ void CatRotatePanel::clickLuckyBtn() {
         // answer lost holds the button no longer than a paid request waits: it is asked again.
         if (stakeAskedAt) {
             if (engine::Director::getInstance().getTime() - *stakeAskedAt <=
-                PaidRequests::kAnswerSeconds)
+                PaidRequests::kAnswerSeconds) {
+                PaidRequests::refuseWaiting("lucky cat: the next stake");
                 return;
+            }
             engine::logWarning("lucky cat: the next stake got no answer within %g s; asked again",
                                PaidRequests::kAnswerSeconds);
             askNextStake();

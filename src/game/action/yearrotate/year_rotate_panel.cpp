@@ -1,5 +1,6 @@
 #include "game/action/yearrotate/year_rotate_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/label_sizing.h"
@@ -41,8 +42,9 @@ constexpr double kRightX = 640, kRightBgX = 860, kHumanX = 560, kHumanY = 200;
 constexpr double kBaseY = 70, kClockX = 625, kTimeY = 545, kTitleX = 840, kTitleY = 505;
 constexpr double kDailyCaptionY = 445, kPerCaptionY = 335;
 constexpr double kItemY = 160, kBoxX = 790, kBoxW = 170, kBoxH = 35, kAddX = 895;
-// The extra rewards' cells stand 90 apart.
+// The extra rewards' cells stand 90 apart; their row is at least five cells wide.
 constexpr double kRewardPitch = 90;
+constexpr size_t kLeastShown = 5;
 
 Value staticRow() {
     return config::worldTable("YearTurntableStatic");
@@ -250,13 +252,16 @@ void YearRotatePanel::showExtraRewardList(const Value& record) {
             for (const Value& r : entry["list"].elements())
                 rewards.push_back(r);
         if (!engine::isLive(row)) return;
-        // The row is as wide as five cells 90 apart; more scroll through it.
-        constexpr size_t kShown = 5;
+        // The cells stand 90 apart as far as the screen reaches (five at the least); only a
+        // longer row scrolls through that width.
+        const size_t shownCells = std::max<size_t>(
+            kLeastShown,
+            common::cellsToScreenEdge(*row, 0, kRewardPitch, common::AwardItem::kWidth));
         const double gap = kRewardPitch - common::AwardItem::kWidth;
         if (!rows.view()) {
             rows.createStrip(
                 row, -gap, 0,
-                engine::Size{kRewardPitch * static_cast<double>(kShown) + gap,
+                engine::Size{kRewardPitch * static_cast<double>(shownCells) + gap,
                              common::AwardItem::kHeight},
                 engine::Size{common::AwardItem::kWidth, common::AwardItem::kHeight}, gap,
                 [weak, made](const engine::NodePtr& parent) {

@@ -35,8 +35,9 @@ constexpr double kFrameWidth = 640;
 constexpr double kFrameBaseHeight = 220;  // the frame without its reward row
 constexpr double kRowHeight = 110;
 constexpr double kSuccessCellPitch = 90;
-// The cells the frame holds across its width; a longer row scrolls.
-constexpr size_t kFloorCells = 7;
+// One centred row of cells as long as the 1,280 point screen holds (14 at 90 apart, wider
+// than the frame); only a longer row scrolls, that wide.
+constexpr size_t kFloorCells = 14;
 constexpr double kButtonGap = 120;  // from the centre to each of two buttons
 constexpr double kSuccessButtonY = 60;
 constexpr double kHintY = kSuccessButtonY + 55;
@@ -151,8 +152,8 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
 
     rewards->removeAllChildren();
     parts->cells.clear();
-    // One row across the frame: every reward has its cell, and a row longer than the frame
-    // holds scrolls within it, making only the cells in view.
+    // One centred row: every reward has its cell, and a row longer than the screen holds
+    // scrolls, making only the cells in view.
     const Value list =
         dungeon_ui::rewardList(takeList(13027, gains, "gain"), takeList(13027, items, "items"));
     const auto count = static_cast<size_t>(list.size());

@@ -24,7 +24,7 @@ constexpr double kSelectW = 215;
 constexpr double kSelectH = 277;
 // The card row: inside the panel's frame, as high as the selection frame.
 constexpr double kRowX = 10;
-constexpr double kRowW = FireChoiceView::kWidth - 2 * kRowX;
+constexpr double kRowMinW = FireChoiceView::kWidth - 2 * kRowX;
 constexpr double kRowH = kSelectH + 4;
 constexpr double kRowY = kCardY - kRowH / 2;
 constexpr const char* kStageText =
@@ -59,7 +59,11 @@ void FireChoiceView::createRootWnd() {
     time_label = common::createRichLabel(20, 302, {1, 0.5}, {kWidth - 20, 28});
     time_label->setName("countdown");
     panel->addChild(time_label);
-    row = common::createScrollView(kRowW, kRowH, kRowX, kRowY, panel,
+    // The row reaches the screen's right edge, so the cards the screen holds need no scroll.
+    const auto& g = common::GlobalConstants::getInstance();
+    const double panelLeft = g.SCREEN_WIDTH / 2.0 - kWidth * g.SCALE_RATE / 2;
+    rowWidth = std::max(kRowMinW, (g.SCREEN_RIGHT_X - panelLeft) / g.SCALE_RATE - 2 * kRowX);
+    row = common::createScrollView(rowWidth, kRowH, kRowX, kRowY, panel,
                                    engine::ScrollView::Direction::HORIZONTAL);
     row->setName("card_row");
     row->setClippingEnabled(true);
@@ -98,7 +102,7 @@ void FireChoiceView::clearCards() {
     selected = 0;
     if (select_frame) select_frame->setVisible(false);
     if (row) {
-        row->setInnerContainerSize({kRowW, kRowH});
+        row->setInnerContainerSize({rowWidth, kRowH});
         row->jumpToLeft();
     }
 }
@@ -124,11 +128,11 @@ void FireChoiceView::makeCardsNearView() {
     if (!row || lazyCount == 0) return;
     // The cards within a view of the shown part are made, those past two views go.
     const double shownLeft = -row->getInnerContainer()->getPositionX();
-    const double shownRight = shownLeft + kRowW;
+    const double shownRight = shownLeft + rowWidth;
     const auto near = [&](size_t at, double views) {
         const double x = kFirstCardX - kRowX + kCardPitch * static_cast<double>(at);
-        return x - kSelectW / 2 < shownRight + views * kRowW &&
-               x + kSelectW / 2 > shownLeft - views * kRowW;
+        return x - kSelectW / 2 < shownRight + views * rowWidth &&
+               x + kSelectW / 2 > shownLeft - views * rowWidth;
     };
     for (size_t at = 0; at < lazyCount; ++at) {
         if (!near(at, 2)) {

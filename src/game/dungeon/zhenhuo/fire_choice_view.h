@@ -24,8 +24,8 @@ class DungeonCtrl;
 
 // The frame the fire trial's two choice windows share: a dimmed layer swallowing touches, a
 // 675 x 414 panel with the title, a row of cards with a selection frame, the stage text and a
-// 30-second countdown that closes the window without sending anything. The row scrolls past
-// the three cards the panel holds.
+// 30-second countdown that closes the window without sending anything. The cards stand left to
+// right as far as the screen reaches (past the panel's right edge); the row scrolls past that.
 class FireChoiceView : public base::BaseView, public std::enable_shared_from_this<FireChoiceView> {
   public:
     static constexpr double kWidth = 675;
@@ -77,6 +77,7 @@ class FireChoiceView : public base::BaseView, public std::enable_shared_from_thi
     std::string title_image;
     std::shared_ptr<engine::Sprite> select_frame;
     engine::ScrollViewPtr row;
+    double rowWidth = 0;  // from the panel's left margin to the screen's right edge
     // The cards showCards makes on demand; 0 when every card is added at once.
     size_t lazyCount = 0;
     std::vector<bool> tried;

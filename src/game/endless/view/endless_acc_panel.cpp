@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/rows_near_view.h"
 #include "common/safe_call.h"
+#include "common/scroll_rows.h"
 #include "config/endless_tables.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/scroll_view.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr double kWaveY = 560;
 constexpr double kGainsY = 490;
-// The gains row: an asset every 40 from x 180, nine across the panel.
+// The gains row: an asset every 40 from x 180, at least nine across.
 constexpr double kAccGainsX = 180;
 constexpr double kAccAssetPitch = 40;
 constexpr double kAccGainsWidth = kAccAssetPitch * 9;
@@ -151,6 +152,13 @@ void EndlessAccPanel::showAssets(const std::vector<EndlessAsset>& list) {
     showEndlessAssets(gainsStrip, assets, list, kAccAssetPitch / 2, kAccGainsHeight / 2,
                       kAccAssetPitch);
     const double width = kAccAssetPitch * static_cast<double>(list.size());
+    // The gains stand 40 apart as far as the screen reaches (past the panel's edge); only a
+    // longer row scrolls, that wide.
+    const double onScreen = kAccAssetPitch * static_cast<double>(common::cellsToScreenEdge(
+                                                 *panel, kAccGainsX - kAccAssetPitch / 2,
+                                                 kAccAssetPitch, kAccAssetPitch));
+    gainsStrip->setContentSize(
+        engine::Size{std::max(kAccGainsWidth, std::min(width, onScreen)), kAccGainsHeight});
     gainsStrip->setInnerContainerSize({std::max(kAccGainsWidth, width), kAccGainsHeight});
     gainsStrip->jumpToLeft();
 }

@@ -150,8 +150,9 @@ TEST_F(CatTest, AfterASpinATapStakesOnlyTheStakeTheButtonShows) {
     const size_t asked = sent(16683);
     run(8.2);
     ASSERT_EQ(sent(16683), asked + 1);
-    win()->clickLuckyBtn();
+    tapNode(named(win()->getRootWnd(), "lucky_btn"));
     EXPECT_EQ(sent(16684), 1u) << "the next stake is not known yet";
+    EXPECT_EQ(lastToast(), "请求处理中，请稍候") << "the refused press says why";
     play(R"([{"send": 16683, "fields": {"remain_sec": 30, "gold": 200, "vip": 1, "time": 1,
                "vip_gold": 0}}])");
     EXPECT_NE(withText("200"), nullptr) << "the button shows the new stake";

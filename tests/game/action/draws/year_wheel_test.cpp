@@ -6,6 +6,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
@@ -16,6 +17,7 @@
 #include "game/action/yearrotate/year_rotate_ctrl.h"
 #include "game/action/yearrotate/year_rotate_panel.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -126,17 +128,52 @@ TEST_F(YearWheelTest, EveryExtraRewardIsKeptAndScrollsIntoView) {
          rewards + R"(], "per_time_reward": []}}])");
     const auto& row = win()->tenRows;
     ASSERT_TRUE(row.view());
-    EXPECT_LE(row.made(), 8u) << "the cells in view and spares";
+    EXPECT_LE(row.made(), 10u) << "the cells the screen holds and spares";
     auto shown = row.shownRows();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front().second->num.value_or(-1), 11);
     run(0.2);
-    row.view()->jumpToRight();
+    testing_support::dragToEnd(*row.view(), {-500, 0});
     shown = row.shownRows();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().first, static_cast<size_t>(kCounts * kEach));
     EXPECT_EQ(shown.back().second->num.value_or(-1), kCounts * 10 + kEach);
-    EXPECT_LE(row.made(), 8u);
+    EXPECT_LE(row.made(), 10u);
+}
+
+// The extra rewards stand 90 apart as far as the screen reaches: the six from the row's place to
+// the right edge stand still under a finger; a seventh scrolls.
+TEST_F(YearWheelTest, ExtraRewardsTheScreenHoldsStandStill) {
+    for (const int count : {6, 7}) {
+        SCOPED_TRACE(count);
+        wheel().openRotatePanel();
+        ASSERT_TRUE(win()->isOpen());
+        std::string list;
+        for (int i = 1; i <= count; ++i)
+            list +=
+                std::string(i > 1 ? ", " : "") + R"({"bid": 1, "cnt": )" + std::to_string(i) + "}";
+        play(R"([{"expect": 16661}, {"send": 16661, "fields": {"end_time": 0, "times": 3,
+                   "times_reward": [{"time": 10, "list": [)" +
+             list + R"(]}], "per_time_reward": []}}])");
+        run(0.2);
+        const auto& row = win()->tenRows;
+        ASSERT_TRUE(row.view());
+        auto shown = row.shownRows();
+        ASSERT_GE(shown.size(), static_cast<size_t>(std::min(count, 6)));
+        shown.resize(static_cast<size_t>(std::min(count, 6)));  // the seventh stands past the edge
+        const auto x = [](const auto* cell) {
+            return cell->getRoot()->convertToWorldSpace({0, 0}).x;
+        };
+        EXPECT_NEAR(x(shown.back().second) - x(shown.front().second), 90.0 * (shown.size() - 1),
+                    1e-6);
+        EXPECT_LE(x(shown.back().second) + common::AwardItem::kWidth, 1280);
+        const engine::Vec2 before = row.view()->getInnerContainerPosition();
+        testing_support::dragFrom(*shown.front().second->getRoot(), {-200, 0});
+        testing_support::settle(*row.view());
+        EXPECT_EQ(row.view()->getInnerContainerPosition() != before, count > 6);
+        win()->close();
+        run(0.2);
+    }
 }
 
 TEST_F(YearWheelTest, TheLevelGateNamesTheTablesLevel) {

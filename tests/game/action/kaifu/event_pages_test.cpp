@@ -20,6 +20,7 @@
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
                         {4, true, 100, "已经达到最高折扣"}};
     for (const Row& r : rows) {
         // The rows below the view come in as the player scrolls down.
-        if (!page->item_list.shown(r.pos)) page->item_list.view()->jumpToBottom();
+        if (!page->item_list.shown(r.pos))
+            testing_support::dragToEnd(*page->item_list.view(), {0, 300});
         const auto* row = page->item_list.shown(r.pos);
         ASSERT_NE(row, nullptr) << r.pos;
         EXPECT_EQ(row->bar->isVisible(), r.barShown) << r.pos;

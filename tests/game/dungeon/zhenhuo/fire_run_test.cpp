@@ -19,6 +19,7 @@
 #include "game/dungeon/zhenhuo/fire_fixture.h"
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace {
@@ -166,6 +167,37 @@ TEST_F(FireRunTest, EffectsGoCheapestFirstAndThePurchaseNeedsTheStars) {
     EXPECT_EQ(sent(13055), 1u);
 }
 
+// The cards stand 211 apart from the panel's first place as far as the screen reaches, past
+// the panel's own three: four need no scroll, a fifth does.
+TEST_F(FireRunTest, TheCardsTheScreenHoldsStandInTheirPlacesWithoutScrolling) {
+    teamLedBy(7);
+    for (const int count : {3, 4, 5}) {
+        SCOPED_TRACE(count);
+        std::string list;
+        for (int i = 1; i <= count; ++i)
+            list += std::string(i > 1 ? ", " : "") + R"({"EffectId": )" + std::to_string(1000 + i) +
+                    "}";
+        play(R"([{"send": 13029, "fields": {"bid": 50001, "round": 9, "star": 2, "score": 0}},
+                 {"send": 13054, "fields": {"star": 2, "EffectList": [)" +
+             list + "]}}]");
+        ASSERT_TRUE(buff() && buff()->isOpen());
+        const auto& row = buff()->cardRow();
+        const auto panel = row->getParent();
+        const bool fits = count <= 4;
+        for (int i = 1; i <= std::min(count, 4); ++i) {
+            ASSERT_TRUE(buff()->card(i)) << i;
+            const engine::Vec2 at = buff()->card(i)->convertToWorldSpaceAR({0, 0});
+            EXPECT_NEAR(panel->convertToNodeSpace(at).x, 126 + 211.0 * (i - 1), 1e-6) << i;
+            EXPECT_LE(at.x + 90, 1280) << "on the screen";
+        }
+        const engine::Vec2 before = row->getInnerContainerPosition();
+        testing_support::dragFrom(*buff()->card(1), {-200, 0});
+        testing_support::settle(*row);
+        EXPECT_EQ(row->getInnerContainerPosition() != before, !fits);
+        buff()->close();
+    }
+}
+
 // An offer of more effects than the panel holds keeps them all: the row scrolls to the last,
 // whose card buys its own effect, and makes only the cards near the part shown.
 TEST_F(FireRunTest, EveryEffectOfALongOfferIsReachedByScrollingAndBought) {
@@ -187,16 +219,16 @@ TEST_F(FireRunTest, EveryEffectOfALongOfferIsReachedByScrollingAndBought) {
             n += buff()->card(i) != nullptr;
         return n;
     };
-    EXPECT_LE(made(), 12u);
-    buff()->cardRow()->jumpToRight();
+    EXPECT_LE(made(), 15u);
+    testing_support::dragToEnd(*buff()->cardRow(), {-500, 0});
     run(0.1);
     ASSERT_TRUE(buff()->card(100)) << "the last effect, reached by scrolling";
     EXPECT_FALSE(buff()->card(1)) << "the first cards went";
-    EXPECT_LE(made(), 12u);
+    EXPECT_LE(made(), 15u);
     tapIn(buff()->card(100), "buy_btn");
     play(R"([{"expect": 13055, "fields": {"EffectId": 1100}}])");
     EXPECT_EQ(buff()->selectedPosition(), 100);
-    buff()->cardRow()->jumpToLeft();
+    testing_support::dragToEnd(*buff()->cardRow(), {500, 0});
     run(0.1);
     ASSERT_TRUE(buff()->card(1));
 }
@@ -289,8 +321,9 @@ TEST_F(FireRunTest, EveryGainAndItemOfALongRunHasItsPlaceWhereItsListScrolls) {
     EXPECT_EQ(first->convertToWorldSpace({0, 0}).y,
               node(root, "rows")->convertToWorldSpace({0, 330}).y);
 
-    gainList->jumpToBottom();
-    goodsList->jumpToRight();
+    // Long swipes: the settlement closes itself after its countdown.
+    testing_support::dragToEnd(*gainList, {0, 1000});
+    testing_support::dragToEnd(*goodsList, {-1000, 0});
     run(0.2);
     const auto last = node(root, "asset256");
     ASSERT_TRUE(last) << "the last gain is reached by scrolling";

@@ -9,6 +9,7 @@
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 
 namespace endless_form_testing {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(EndlessFormPanelTest, FortunePartnersPastTheStripsWidthAreReachedByScroll
                                       left + strip->getContentSize().width + 0.5;
     };
     EXPECT_FALSE(inView(last));
-    strip->jumpToRight();
+    testing_support::dragToEnd(*strip, {-500, 0});
     EXPECT_TRUE(inView(last));
     auto label = std::dynamic_pointer_cast<engine::Label>(
         strip->getChildByName("luck_label_" + std::to_string(kPartners)));

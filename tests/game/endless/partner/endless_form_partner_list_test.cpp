@@ -8,6 +8,7 @@
 #include "game/endless/partner/endless_form_type_list.h"
 #include "game/endless/partner/endless_partner_const.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 
 namespace endless_form_testing {
 namespace {
@@ -63,11 +64,15 @@ TEST_F(EndlessPartnerListTest, CellsAreBuiltSevenAtATimeReusedAndCulled) {
     EXPECT_EQ(idsOf(*list).front(), 20) << "equal levels: the higher score first";
     const auto first = list->getItems().front();
 
-    list->getScrollView()->jumpToBottom();
+    // A finger drags the list up: a page comes each time it reaches the end.
+    auto& view = *list->getScrollView();
+    EXPECT_TRUE(
+        testing_support::dragUntil(view, {0, 300}, [&] { return list->getItems().size() >= 14u; }));
     EXPECT_EQ(list->getItems().size(), 14u);
-    list->getScrollView()->jumpToBottom();
+    EXPECT_TRUE(
+        testing_support::dragUntil(view, {0, 300}, [&] { return list->getItems().size() >= 20u; }));
     EXPECT_EQ(list->getItems().size(), 20u);
-    list->getScrollView()->jumpToBottom();
+    testing_support::dragToEnd(view, {0, 300});
     EXPECT_EQ(list->getItems().size(), 20u) << "no page beyond the last";
     EXPECT_EQ(list->getScrollView()->getChildrenCount(), 20u);
     EXPECT_LT(shown(*list), 20u) << "cells far above the view are hidden";
@@ -89,7 +94,7 @@ TEST_F(EndlessPartnerListTest, AnEighthEntryShowsOnlyAtTheEndOfTheList) {
     sendHired(55, "s2_1", "[]");
     EXPECT_EQ(list->getItems().size(), 7u);
     EXPECT_EQ(list->pagesNum(), 2);
-    list->getScrollView()->jumpToBottom();
+    testing_support::dragToEnd(*list->getScrollView(), {0, 300});
     EXPECT_EQ(list->getItems().size(), 8u);
 }
 

@@ -1,6 +1,7 @@
 #include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/feature_links.h"
@@ -255,8 +256,12 @@ void GoldenCicadaJoinUI::onDataUpdate(const Value& summary) {
     }
     dropDaily();
     const double gap = kDailyStep - common::AwardItem::kWidth;
+    // Centred on the band and spilling past it as far as the screen holds whole cells; a longer
+    // row scrolls, that wide.
+    const double room = common::widthOnScreenAbout(*dailyStrip, kDailyBand / 2);
+    const double fits = std::max(1.0, std::floor((room - gap) / kDailyStep));
     const double width =
-        std::min(kDailyBand, kDailyStep * static_cast<double>(daily_entries.size()) + gap);
+        kDailyStep * std::min(fits, static_cast<double>(daily_entries.size())) + gap;
     const std::weak_ptr<GoldenCicadaJoinUI> weak =
         std::static_pointer_cast<GoldenCicadaJoinUI>(shared_from_this());
     daily_rows.createStrip(

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+class Node;
+class ScrollView;
+}  // namespace engine
+
+namespace testing_support {
+
+// A finger on the screen, as a player moves it: every touch goes through the touch dispatcher
+// (began, moved in steps one frame apart, ended), so a scroll view moves only where a finger
+// dragging from that point would move it.
+
+// The centre of a node's box, in scene points.
+engine::Vec2 centreOf(const engine::Node& node);
+
+// Finger down at `from`, moved by `by` in `steps` equal moves one frame apart, held still for
+// a moment (so nothing coasts on after it) and lifted. Gives where it lifted.
+engine::Vec2 drag(engine::Vec2 from, engine::Vec2 by, int steps = 6);
+// The same from the centre of `node` (a cell, a button, a card).
+engine::Vec2 dragFrom(const engine::Node& node, engine::Vec2 by, int steps = 6);
+
+// Drags the view by `by` from the centre of the part of it on screen (wherever a finger lands,
+// a cell or a gap), again and again until `reached` holds or the content stops moving. True when
+// `reached` holds at the end.
+bool dragUntil(engine::ScrollView& view, engine::Vec2 by, const std::function<bool()>& reached,
+               int most = 1000);
+// Steps frames until the view's content rests (a spring back or a coast is over).
+void settle(const engine::ScrollView& view);
+// Drags the view by `by` until its content stops moving (an end reached).
+void dragToEnd(engine::ScrollView& view, engine::Vec2 by, int most = 1000);
+
+}  // namespace testing_support

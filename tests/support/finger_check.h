@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace testing_support {
+
+// The generated finger case every test runs over the windows it leaves open (the engine
+// fixture calls it at teardown): each scroll view on screen whose content is larger than
+// itself is dragged by a finger from the centre of a visible touchable child and must move,
+// and a tap on that child must still reach it as a tap. A child a view must not move from is
+// listed in finger_check.cpp by its kind, with the reason.
+struct FingerCheck {
+    int viewsDragged = 0;               // views a drag from a child was tried on
+    std::vector<std::string> failures;  // one line per view that failed
+};
+FingerCheck checkScrollViewsTakeAFinger(engine::Node& root);
+
+// The path of names from the scene down to a node, for messages.
+std::string nodePath(const engine::Node& node);
+
+}  // namespace testing_support
