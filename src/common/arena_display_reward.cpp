@@ -42,6 +42,7 @@ constexpr double kCell = 74;
 constexpr double kGap = 42;
 constexpr double kStep = kCell + kGap;  // 116
 constexpr int kVisible = 5;
+constexpr double kRevealStep = 0.2;  // between two reveals
 constexpr double kCellY = 77;
 constexpr double kNameY = 25;
 constexpr double kCentreX = ArenaDisplayReward::kPanelWidth / 2;
@@ -91,8 +92,20 @@ void ArenaDisplayReward::createRootWnd() {
     title_label = createRichLabel(22, 301, {0.5, 0.5}, {kCentreX, 184}, 0, 0, 0);
     panel->addChild(title_label);
 
-    scroll = createScrollView(kStripWidth, kStripHeight, 0, 0, nullptr,
-                              engine::ScrollView::Direction::HORIZONTAL);
+    // The strip: a row a cell wide and the strip high for each place near the part shown.
+    const std::weak_ptr<ArenaDisplayReward> owner = weak_from_this();
+    rows_.clear();
+    scroll = rows_.createStrip(
+        nullptr, 0, 0, {kStripWidth, kStripHeight}, {kCell, kStripHeight}, kGap,
+        [](const engine::NodePtr& parent) {
+            auto row = std::make_shared<Place>();
+            row->parent = parent.get();
+            return row;
+        },
+        [owner](Place& row, size_t pos) {
+            if (auto self = owner.lock()) self->drawPlace(row, pos);
+        });
+    scroll->setName("reward_strip");
     scroll->setAnchorPoint(0.5, 0);
     scroll->setPosition(kCentreX, kStripY);
     panel->addChild(scroll);
@@ -119,9 +132,10 @@ void ArenaDisplayReward::openCallback() {
 }
 
 void ArenaDisplayReward::closeCallback() {
-    itemList.clear();
-    goodsList.clear();
-    nameList.clear();
+    rows_.clear();
+    entries_ = Value();
+    n_ = 0;
+    revealed_ = 0;
     extraLabels.clear();
     extraBonus.reset();
     if (link("ShortcutAlert.isOpen").truthy()) {
@@ -150,179 +164,239 @@ void ArenaDisplayReward::onExit() {
     if (onExitHook) onExitHook();
 }
 
-ArenaDisplayReward::Layout ArenaDisplayReward::prepare(const std::optional<std::string>& title,
-                                                       const Value& list) {
+bool ArenaDisplayReward::prepare(const std::optional<std::string>& title, const Value& list,
+                                 Fill fill, std::optional<int64_t> type) {
     if (!isOpen()) open();
-    Layout out;
-    if (!isOpen() || !scroll) return out;
+    if (!isOpen() || !scroll) return false;
     title_label->setString(title.value_or("物品奖励"));
-    for (const auto& cell : itemList)
-        if (cell) cell->setVisible(false);
-    for (const auto& cell : goodsList)
-        if (cell) cell->setVisible(false);
-    for (const auto& label : nameList)
-        if (label) label->setVisible(false);
     panel->stopAllActionsByTag(kRevealTag);
 
-    // Each reward is a cell with its own reveal: a longer list shows its first kMaxEntries.
-    const size_t given = list.isTable() ? static_cast<size_t>(list.size()) : 0;
-    if (given > kMaxEntries) {
-        engine::logError("ArenaDisplayReward: %zu rewards given; the first %zu are shown", given,
-                         kMaxEntries);
-    }
-    out.n = static_cast<int>(std::min(given, kMaxEntries));
-    if (out.n == 0) return out;
-    const double n = out.n;
-    scroll->setInnerContainerSize({std::max(kStripWidth, kStep * n + kGap), kStripHeight});
-    scroll->jumpToLeft();
-    const bool arrows = out.n > kVisible;
+    // Every entry has its place; only the places near the part shown have cells.
+    entries_ = list.isTable() ? list : Value();
+    fill_ = fill;
+    type_ = type;
+    n_ = static_cast<int>(entries_.isTable() ? entries_.size() : 0);
+    revealed_ = 0;
+    const double n = n_;
+    firstEdge_ = n_ >= kVisible ? kGap : std::floor((kStripWidth - kStep * n + kGap) / 2);
+    rows_.show(static_cast<size_t>(n_), true);
+    const bool arrows = n_ > kVisible;
     left_arrow->setVisible(arrows);
     right_arrow->setVisible(arrows);
-    out.firstEdge = out.n >= kVisible ? kGap : std::floor((kStripWidth - kStep * n + kGap) / 2);
-    return out;
+    return n_ > 0;
 }
 
-void ArenaDisplayReward::schedule(int n, const std::function<void(int index)>& reveal) {
+void ArenaDisplayReward::schedule() {
+    // One action walks the places: reveal i at 0.2 * (i - 1) s, none sooner than two frames.
     const int fps = std::max(1, GlobalConstants::getInstance().DEFAULT_FPS);
     const double least = 2.0 / fps;
     const std::weak_ptr<ArenaDisplayReward> weak = weak_from_this();
-    for (int i = 1; i <= n; ++i) {
-        const double delay = std::max(least, 0.2 * (i - 1));
-        auto action = engine::Sequence::create(
-            {engine::DelayTime::create(delay), engine::CallFunc::create([weak, reveal, i] {
-                 auto self = weak.lock();
-                 if (!self || !self->isOpen()) return;
-                 // A reveal that fails closes the popup; later ones of it run guarded.
-                 runMethod(methodOwnerOf(*self), "reveal", [&reveal, i] { reveal(i); });
-             })});
-        action->setTag(kRevealTag);
-        panel->runAction(action);
+    const auto reveal = [weak] {
+        return engine::CallFunc::create([weak] {
+            auto self = weak.lock();
+            if (!self || !self->isOpen()) return;
+            // A reveal that fails closes the popup; later ones of it run guarded.
+            runMethod(methodOwnerOf(*self), "reveal", [&self] { self->revealNext(); });
+        });
+    };
+    std::vector<engine::FiniteActionPtr> steps = {engine::DelayTime::create(least), reveal()};
+    if (n_ > 1) {
+        steps.push_back(engine::DelayTime::create(std::max(0.0, kRevealStep - least)));
+        steps.push_back(engine::Repeat::create(
+            engine::Sequence::create({reveal(), engine::DelayTime::create(kRevealStep)}),
+            static_cast<unsigned>(n_ - 1)));
     }
+    auto action = engine::Sequence::create(std::move(steps));
+    action->setTag(kRevealTag);
+    panel->runAction(action);
 }
 
-void ArenaDisplayReward::revealName(int i, int64_t bid, double x) {
-    if (nameList.size() < static_cast<size_t>(i)) nameList.resize(static_cast<size_t>(i));
-    auto& label = nameList[static_cast<size_t>(i - 1)];
-    if (!label) {
-        label = createLabel(18, config::ConfigColor::labelColor(302), {}, 0, 0, "", nullptr, 2,
-                            {0.5, 0.5});
-        scroll->addChild(label);
+void ArenaDisplayReward::revealNext() {
+    if (revealed_ >= n_) return;
+    const int i = ++revealed_;
+    if (Place* row = rows_.shown(static_cast<size_t>(i))) {
+        drawPlace(*row, static_cast<size_t>(i));
+        if (const engine::NodePtr cell = cellOf(*row)) {
+            cell->stopAllActions();
+            cell->setScale(1.5);
+            cell->runAction(engine::ScaleTo::create(0.2, 1));
+        }
     }
-    label->setPosition(x, kNameY);
-    label->setVisible(true);
-    const Value row = config::ItemTable::get(bid);
-    if (!row.isNil()) {
-        label->setString(row["name"].toText());
-        const auto colour = config::ConfigColor::quality4BColor(row["quality"].toInt(1));
-        label->setTextColor(colour.value_or(config::ConfigColor::labelColor(302)));
-    } else {
-        label->setString(config::EnumsTables::assetName(bid));
-        label->setTextColor(config::ConfigColor::labelColor(301));
-    }
-}
-
-void ArenaDisplayReward::popIn(const engine::NodePtr& cell, int i, int n) {
-    cell->stopAllActions();
-    cell->setScale(1.5);
-    cell->runAction(engine::ScaleTo::create(0.2, 1));
     if (i >= kVisible) {
-        const double percent = std::min(std::ceil(static_cast<double>(i) / n * 100), 100.0);
+        double percent = std::min(std::ceil(static_cast<double>(i) / n_ * 100), 100.0);
+        // On a long strip a whole percent runs past the newest cell into places not yet
+        // revealed: the strip then stops with that cell at its right edge.
+        const double range = scroll->getInnerContainerSize().width - kStripWidth;
+        const double x = firstEdge_ + kCell / 2 + kStep * (i - 1);
+        if (range > 0 && percent / 100 * range > x - kCell / 2)
+            percent = std::max(0.0, x + kCell / 2 - kStripWidth) / range * 100;
         scroll->scrollToPercentHorizontal(percent, 0.15, true);
     }
 }
 
+engine::NodePtr ArenaDisplayReward::cellOf(const Place& row) {
+    if (row.award && row.place > 0) return row.award->getRoot();
+    if (row.goods && row.place > 0) return row.goods->getRootWnd();
+    return nullptr;
+}
+
+void ArenaDisplayReward::hidePlace(Place& row) {
+    if (row.award) row.award->setVisible(false);
+    if (row.goods) row.goods->setVisible(false);
+    if (row.name) row.name->setVisible(false);
+    row.place = 0;
+}
+
+void ArenaDisplayReward::drawPlace(Place& row, size_t pos) {
+    hidePlace(row);
+    if (pos == 0 || static_cast<int>(pos) > revealed_ || static_cast<int>(pos) > n_ || !row.parent)
+        return;
+    // The row is a cell wide; fewer than five places stand centred in the strip.
+    const double x = kCell / 2 + firstEdge_ - kGap;
+    const int i = static_cast<int>(pos);
+    if (fill_ == Fill::Rewards) {
+        drawReward(row, i, x);
+    } else {
+        drawItem(row, i, x);
+    }
+    row.place = pos;
+    if (const engine::NodePtr cell = cellOf(row)) {
+        cell->stopAllActions();
+        cell->setScale(1);
+    }
+}
+
+void ArenaDisplayReward::drawName(Place& row, int64_t bid, double x) {
+    if (!row.name) {
+        row.name = createLabel(18, config::ConfigColor::labelColor(302), {}, 0, 0, "", nullptr, 2,
+                               {0.5, 0.5});
+        row.parent->addChild(row.name);
+    }
+    row.name->setPosition(x, kNameY);
+    row.name->setVisible(true);
+    const Value item = config::ItemTable::get(bid);
+    if (!item.isNil()) {
+        row.name->setString(item["name"].toText());
+        const auto colour = config::ConfigColor::quality4BColor(item["quality"].toInt(1));
+        row.name->setTextColor(colour.value_or(config::ConfigColor::labelColor(302)));
+    } else {
+        row.name->setString(config::EnumsTables::assetName(bid));
+        row.name->setTextColor(config::ConfigColor::labelColor(301));
+    }
+}
+
+void ArenaDisplayReward::drawReward(Place& row, int i, double x) {
+    const Value& entry = entries_[i];
+    const int64_t bid = entry["bid"].toInt();
+    // A cell that took a title keeps it: it is made again for another place.
+    if (row.award && row.titled) {
+        row.award->DeleteMe();
+        row.award.reset();
+    }
+    if (!row.award) {
+        row.award = AwardItem::New();
+        row.award->setAnchorPoint(0.5, 0.5);
+        row.parent->addChild(row.award->getRoot());
+        row.titled = false;
+    }
+    AwardItem& cell = *row.award;
+    // Again on every draw: a type-8 fill may have replaced the tips of this cell.
+    cell.addDefaultTip();
+    cell.removeItemEffect();
+    cell.setVisible(true);
+    cell.setPosition(x, kCellY);
+    const Value& num = entry["num"];
+    cell.setData(bid, num.isNumber() ? std::optional<int64_t>(num.toInt()) : std::nullopt);
+    const std::string flag = entry["flag"].toText();
+    cell.showMark(!flag.empty(), "", flag);
+    applyCellExtras(cell, i, n_, type_);
+    if (type_ == 9) row.titled = true;
+    drawName(row, bid, x);
+}
+
+void ArenaDisplayReward::drawItem(Place& row, int i, double x) {
+    const Value& entry = entries_[i];
+    const int64_t bid = itemBidOf(entry);
+    if (!row.goods) {
+        row.goods = GoodsItem::New();
+        row.goods->setAnchorPoint(0.5, 0.5);
+        row.parent->addChild(row.goods->getRootWnd());
+    }
+    GoodsItem& cell = *row.goods;
+    cell.showSmallIcon(Value());
+    cell.forgetImages();
+    cell.setVisible(true);
+    cell.setPosition(x, kCellY);
+    cell.bg->setScale(1);
+    const std::string assetKey = config::EnumsTables::assetKey(bid);
+    if (!assetKey.empty()) {
+        cell.setData(Value());
+        cell.setItemStatus(true);
+        cell.item_icon->setScale(0.7);
+        cell.setNum(Value(itemQuantityOf(entry)));
+        loadSpriteTexture(cell.item_icon, PathTool::getCommonRes(assetKey),
+                          engine::TextureResType::LOCAL);
+        cell.setBackgroundRes(
+            PathTool::getBgRes("qualitycell" + std::to_string(getCostQuality(bid))));
+        cell.addCallBack([bid](const Value&, GoodsItem&) { TipsHelp::showAssetsTips(bid); });
+    } else {
+        cell.item_icon->setScale(1);
+        cell.setData(entry);
+        const bool isItem = GoodsVo::of(entry) ? GoodsVo::of(entry)->getGoodsAttr("isItem").truthy()
+                                               : entry["isItem"].truthy();
+        cell.addCallBack([isItem, bid](const Value& vo, GoodsItem& touched) {
+            const engine::Node* opener = touched.getRootWnd().get();
+            if (isItem) {
+                TipsHelp::showGoodsTipsByVo(vo, {}, opener);
+            } else {
+                TipsHelp::showGoodsTips(bid, {}, opener);
+            }
+        });
+    }
+    drawName(row, bid, x);
+}
+
 void ArenaDisplayReward::updateData(const std::optional<std::string>& title, const Value& list,
                                     std::optional<int64_t> type) {
-    const Layout layout = prepare(title, list);
+    const bool any = prepare(title, list, Fill::Rewards, type);
     if (!isOpen()) return;
-    if (layout.n > 0) {
-        const Value entries = list;
-        const int n = layout.n;
-        const double first = layout.firstEdge;
-        schedule(n, bindAlive(this, [this, entries, n, first, type](int i) {
-                     const Value& entry = entries[i];
-                     const int64_t bid = entry["bid"].toInt();
-                     const double x = first + kCell / 2 + kStep * (i - 1);
-                     if (itemList.size() < static_cast<size_t>(i))
-                         itemList.resize(static_cast<size_t>(i));
-                     auto& cell = itemList[static_cast<size_t>(i - 1)];
-                     if (!cell) {
-                         cell = AwardItem::New();
-                         cell->setAnchorPoint(0.5, 0.5);
-                         scroll->addChild(cell->getRoot());
-                     }
-                     // Again on every reveal: a type-8 fill may have replaced the tips of this
-                     // place.
-                     cell->addDefaultTip();
-                     cell->setVisible(true);
-                     cell->setPosition(x, kCellY);
-                     const Value& num = entry["num"];
-                     cell->setData(
-                         bid, num.isNumber() ? std::optional<int64_t>(num.toInt()) : std::nullopt);
-                     const std::string flag = entry["flag"].toText();
-                     if (!flag.empty()) cell->showMark(true, "", flag);
-                     applyCellExtras(*cell, i, n, type);
-                     revealName(i, bid, x);
-                     popIn(cell->getRoot(), i, n);
-                 }));
-    }
+    if (any) schedule();
     applyPopupExtras(type);
 }
 
 void ArenaDisplayReward::updateDataTwice(const std::optional<std::string>& title, const Value& list,
                                          std::optional<int64_t>) {
-    const Layout layout = prepare(title, list);
-    if (!isOpen() || layout.n == 0) return;
-    const Value entries = list;
-    const int n = layout.n;
-    const double first = layout.firstEdge;
-    schedule(n, bindAlive(this, [this, entries, n, first](int i) {
-                 const Value& entry = entries[i];
-                 const int64_t bid = itemBidOf(entry);
-                 const double x = first + kCell / 2 + kStep * (i - 1);
-                 if (goodsList.size() < static_cast<size_t>(i))
-                     goodsList.resize(static_cast<size_t>(i));
-                 auto& cell = goodsList[static_cast<size_t>(i - 1)];
-                 if (!cell) {
-                     cell = GoodsItem::New();
-                     cell->setAnchorPoint(0.5, 0.5);
-                     scroll->addChild(cell->getRootWnd());
-                 }
-                 cell->showSmallIcon(Value());
-                 cell->forgetImages();
-                 cell->setVisible(true);
-                 cell->setPosition(x, kCellY);
-                 cell->bg->setScale(1);
-                 const std::string assetKey = config::EnumsTables::assetKey(bid);
-                 if (!assetKey.empty()) {
-                     cell->setData(Value());
-                     cell->setItemStatus(true);
-                     cell->item_icon->setScale(0.7);
-                     cell->setNum(Value(itemQuantityOf(entry)));
-                     loadSpriteTexture(cell->item_icon, PathTool::getCommonRes(assetKey),
-                                       engine::TextureResType::LOCAL);
-                     cell->setBackgroundRes(
-                         PathTool::getBgRes("qualitycell" + std::to_string(getCostQuality(bid))));
-                     cell->addCallBack(
-                         [bid](const Value&, GoodsItem&) { TipsHelp::showAssetsTips(bid); });
-                 } else {
-                     cell->item_icon->setScale(1);
-                     cell->setData(entry);
-                     const bool isItem = GoodsVo::of(entry)
-                                             ? GoodsVo::of(entry)->getGoodsAttr("isItem").truthy()
-                                             : entry["isItem"].truthy();
-                     cell->addCallBack([isItem, bid](const Value& vo, GoodsItem& touched) {
-                         const engine::Node* opener = touched.getRootWnd().get();
-                         if (isItem) {
-                             TipsHelp::showGoodsTipsByVo(vo, {}, opener);
-                         } else {
-                             TipsHelp::showGoodsTips(bid, {}, opener);
-                         }
-                     });
-                 }
-                 revealName(i, bid, x);
-                 popIn(cell->getRootWnd(), i, n);
-             }));
+    if (prepare(title, list, Fill::Items, std::nullopt) && isOpen()) schedule();
+}
+
+std::vector<std::shared_ptr<AwardItem>> ArenaDisplayReward::itemList() const {
+    std::vector<std::shared_ptr<AwardItem>> out;
+    for (const auto& [pos, row] : rows_.shownRows())
+        if (row && row->place > 0 && row->award && row->award->getRoot()->isVisible())
+            out.push_back(row->award);
+    return out;
+}
+
+std::vector<std::shared_ptr<GoodsItem>> ArenaDisplayReward::goodsList() const {
+    std::vector<std::shared_ptr<GoodsItem>> out;
+    for (const auto& [pos, row] : rows_.shownRows())
+        if (row && row->place > 0 && row->goods && row->goods->getRootWnd()->isVisible())
+            out.push_back(row->goods);
+    return out;
+}
+
+std::vector<std::shared_ptr<base::SizedLabel>> ArenaDisplayReward::nameList() const {
+    std::vector<std::shared_ptr<base::SizedLabel>> out;
+    for (const auto& [pos, row] : rows_.shownRows())
+        if (row && row->place > 0 && row->name) out.push_back(row->name);
+    return out;
+}
+
+std::vector<size_t> ArenaDisplayReward::shownPlaces() const {
+    std::vector<size_t> out;
+    for (const auto& [pos, row] : rows_.shownRows())
+        if (row && row->place > 0) out.push_back(row->place);
+    return out;
 }
 
 void ArenaDisplayReward::applyCellExtras(AwardItem& cell, int i, int n,

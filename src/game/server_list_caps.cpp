@@ -331,20 +331,20 @@ constexpr ServerListCap kCaps[] = {
      "nothing counts them, the default"},
 
     // common widgets
-    {10582, "item_list", 100,
-     "the items one gift or box gives: no Part or table counts them, the default; the popup "
-     "shows ArenaDisplayReward::kMaxEntries cells"},
-    {10582, "extra_items", 100, "the extra items of the same reward, as item_list"},
-    {10599, "rewards", 100,
-     "the rewards one use gives: no Part or table counts them, the default; the popup shows "
-     "ArenaDisplayReward::kMaxEntries cells"},
-    {10599, "items", 100, "the whole item records of the same reward, as rewards"},
-    {11309, "prize", 100,
-     "the star-soul box's prizes: no Part or table counts them, the default; the popup shows "
-     "ArenaDisplayReward::kMaxEntries cells"},
-    {17715, "list", 100,
+    {10582, "item_list", 65535,
+     "the items one gift or box gives: no Part or table counts them, the list's own 16-bit "
+     "count; the popup gives each a place and makes cells only near the part shown"},
+    {10582, "extra_items", 65535, "the extra items of the same reward, as item_list"},
+    {10599, "rewards", 65535,
+     "the rewards one use gives: no Part or table counts them, the list's own 16-bit count; "
+     "the popup draws them as 10582's"},
+    {10599, "items", 65535, "the whole item records of the same reward, as rewards"},
+    {11309, "prize", 65535,
+     "the star-soul box's prizes: no Part or table counts them, the list's own 16-bit count; "
+     "the popup draws them as 10582's"},
+    {17715, "list", 65535,
      "the materials a resolved partner artifact returns: no Part or table counts them, the "
-     "default; the popup shows ArenaDisplayReward::kMaxEntries cells"},
+     "list's own 16-bit count; the popup draws them as 10582's"},
 
     // what the player holds: a cut would lose it
     {10401, "hero_bag", 256,

@@ -47,16 +47,50 @@ class ArenaDisplayRewardTest : public testing_support::DialogTest {
         }
         return list;
     }
-    // Runs every reveal (0.2 s apart) and the pop-ins.
+    // Runs every reveal (0.2 s apart), the pop-ins and the strip's scrolling, in frames of 0.05 s.
     void revealAll(int n) {
-        for (int i = 0; i < n + 3; ++i)
-            step(0.2);
+        for (int i = 0; i < 4 * (n + 3); ++i)
+            step(0.05);
     }
+    // The centres of the revealed cells across the strip's content, by place.
     std::vector<double> cellXs() const {
         std::vector<double> xs;
-        for (const auto& cell : popup->itemList)
-            if (cell && cell->getRoot()->isVisible()) xs.push_back(cell->getPosition().x);
+        const auto& inner = popup->scroll->getInnerContainer();
+        for (const auto& cell : popup->itemList()) {
+            const engine::Node& node = *cell->getRoot();
+            xs.push_back(
+                inner->convertToNodeSpace(node.getParent()->convertToWorldSpace(node.getPosition()))
+                    .x);
+        }
         return xs;
+    }
+    static long nodesUnder(const engine::Node& node) {
+        long n = 1;
+        for (const auto& child : node.getChildren())
+            n += nodesUnder(*child);
+        return n;
+    }
+    static std::vector<size_t> placesFrom(size_t first, size_t last) {
+        std::vector<size_t> out;
+        for (size_t p = first; p <= last; ++p)
+            out.push_back(p);
+        return out;
+    }
+    // A finger drawn across the strip above its cells, `dx` in all, as the player drags it.
+    void dragStrip(double dx) {
+        auto& touches = engine::EventDispatcher::getInstance();
+        const engine::Size size = popup->scroll->getContentSize();
+        engine::Vec2 at = popup->scroll->convertToWorldSpace({size.width / 2, size.height - 15});
+        touches.touchBegan(1, at);
+        constexpr int kMoves = 20;
+        for (int i = 0; i < kMoves; ++i) {
+            at.x += dx / kMoves;
+            touches.touchMoved(1, at);
+            step(1.0 / 60);
+        }
+        touches.touchEnded(1, at);
+        for (int i = 0; i < 20; ++i)
+            step(0.1);
     }
 
     std::shared_ptr<ArenaDisplayReward> popup;
@@ -66,13 +100,13 @@ TEST_F(ArenaDisplayRewardTest, FewRewardsAreCentredInTheStrip) {
     popup->updateData(std::nullopt, rewards(1));
     ASSERT_TRUE(popup->isOpen());
     EXPECT_EQ(popup->title_label->getString(), "物品奖励");
-    EXPECT_TRUE(popup->itemList.empty());  // the first reveal waits two frames
+    EXPECT_TRUE(popup->itemList().empty());  // the first reveal waits two frames
     revealAll(1);
     EXPECT_EQ(cellXs(), (std::vector<double>{311}));
     EXPECT_FALSE(popup->left_arrow->isVisible());
-    ASSERT_EQ(popup->nameList.size(), 1u);
-    EXPECT_EQ(popup->nameList[0]->getString(), "灵石");
-    EXPECT_EQ(popup->itemList[0]->num_label->getString(), "2");
+    ASSERT_EQ(popup->nameList().size(), 1u);
+    EXPECT_EQ(popup->nameList()[0]->getString(), "灵石");
+    EXPECT_EQ(popup->itemList()[0]->num_label->getString(), "2");
 
     popup->updateData("奖励", rewards(5));
     revealAll(5);
@@ -86,36 +120,76 @@ TEST_F(ArenaDisplayRewardTest, ManyRewardsShowArrowsAndScroll) {
     EXPECT_TRUE(popup->right_arrow->isVisible());
     EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 970);
     revealAll(8);
-    EXPECT_EQ(popup->itemList.size(), 8u);
+    // At the end, the strip shows the last six places (the first two lie left of it).
+    EXPECT_EQ(popup->shownPlaces(), placesFrom(3, 8));
     EXPECT_NEAR(popup->scroll->getScrolledPercentHorizontal(), 100, 1e-6);
 }
 
-// Whoever fills it, the popup shows at most kMaxEntries cells, each with one reveal.
-TEST_F(ArenaDisplayRewardTest, ALongListShowsItsFirstEntriesOnly) {
-    constexpr int kGiven = 3000;
-    const auto cap = static_cast<int>(ArenaDisplayReward::kMaxEntries);
+// Whoever fills it, every entry has its place on the strip: the cells are made only near the
+// part shown, the later ones as the strip reaches them, and one reveal action walks the places.
+TEST_F(ArenaDisplayRewardTest, ALongListShowsEveryEntryWithCellsOnlyNearThePartShown) {
+    constexpr int kGiven = 150;
+    const auto fill = [this](bool items, int n) {
+        if (!items) return popup->updateData("奖励", rewards(n));
+        Value list = Value::table();
+        for (int i = 0; i < n; ++i) {
+            Value e = Value::table();
+            e.set("isItem", false);
+            e.set("bid", i % 2 ? 10002 : 10001);
+            e.set("quantity", 1 + i);
+            list.append(e);
+        }
+        popup->updateDataTwice("记录", list);
+    };
+    const auto count = [this](bool items) {
+        return std::vector<size_t>{items ? popup->goodsList().size() : popup->itemList().size(),
+                                   popup->nameList().size()};
+    };
     for (const bool items : {false, true}) {
         SCOPED_TRACE(items ? "item cells" : "reward cells");
-        if (items) {
-            Value list = Value::table();
-            for (int i = 0; i < kGiven; ++i) {
-                Value e = Value::table();
-                e.set("isItem", false);
-                e.set("bid", 10001);
-                e.set("quantity", 1);
-                list.append(e);
-            }
-            popup->updateDataTwice("记录", list);
-        } else {
-            popup->updateData("奖励", rewards(kGiven));
+        fill(items, 10);
+        revealAll(10);
+        const long screen = nodesUnder(*popup->scroll);
+
+        fill(items, kGiven);
+        EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 116.0 * kGiven + 42);
+        EXPECT_LE(popup->panel->getNumberOfRunningActions(), 2u);
+        revealAll(kGiven);
+        // The reveals walked to the last place; the strip shows the last six.
+        EXPECT_EQ(popup->shownPlaces(), placesFrom(kGiven - 5, kGiven));
+        EXPECT_EQ(count(items), (std::vector<size_t>{6, 6}));
+        EXPECT_EQ(popup->nameList().back()->getString(), "仙草");
+        EXPECT_LE(nodesUnder(*popup->scroll), screen);
+
+        // Dragged back by hand, thirty places to the left come in on the same rows.
+        dragStrip(116 * 30);
+        const std::vector<size_t> places = popup->shownPlaces();
+        ASSERT_FALSE(places.empty());
+        EXPECT_LE(places.back(), static_cast<size_t>(kGiven - 30));
+        EXPECT_EQ(places, placesFrom(places.front(), places.back()));
+        EXPECT_LE(nodesUnder(*popup->scroll), screen);
+        if (!items) {
+            const auto shown = popup->itemList();
+            EXPECT_EQ(shown.front()->num_label->getString(),
+                      std::to_string(2 + places.front() - 1));
         }
-        EXPECT_EQ(popup->panel->getNumberOfRunningActions(), static_cast<size_t>(cap));
-        EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 116.0 * cap + 42);
-        revealAll(cap + 5);
-        EXPECT_EQ(items ? popup->goodsList.size() : popup->itemList.size(),
-                  static_cast<size_t>(cap));
-        EXPECT_EQ(popup->nameList.size(), static_cast<size_t>(cap));
     }
+}
+
+// A list of the largest a frame holds costs the nodes and actions of a screen of it.
+TEST_F(ArenaDisplayRewardTest, AListOfTheLargestCostsAScreenOfIt) {
+    popup->updateData("奖励", rewards(10));
+    revealAll(10);
+    const long screen = nodesUnder(*popup->panel);
+    popup->updateData("奖励", rewards(65535));
+    EXPECT_LE(popup->panel->getNumberOfRunningActions(), 2u);
+    revealAll(10);
+    EXPECT_LE(nodesUnder(*popup->panel), screen);
+    // The strip follows the newest revealed cell, at its right edge, with the five before it.
+    const std::vector<size_t> places = popup->shownPlaces();
+    ASSERT_FALSE(places.empty());
+    EXPECT_GE(places.back(), 10u);
+    EXPECT_EQ(places, placesFrom(places.back() - 5, places.back()));
 }
 
 TEST_F(ArenaDisplayRewardTest, ARefillCancelsTheRevealsOfTheFirst) {
@@ -144,7 +218,7 @@ TEST_F(ArenaDisplayRewardTest, ATouchOnTheDimmedLayerClosesAndConsumesTheFlags) 
               (std::vector<std::string>{
                   "DevilTrainCtrl.setReceiveSend 2", "DevilTrainCtrl.openPanelByNameII",
                   "DevilTrainCtrl.setReceiveSend ", "ActionCtrl.setPartnerComingTipsType "}));
-    EXPECT_TRUE(popup->itemList.empty());
+    EXPECT_TRUE(popup->itemList().empty());
     calls.clear();
     popup->updateData("再", rewards(1));
     popup->close();
@@ -175,8 +249,8 @@ TEST_F(ArenaDisplayRewardTest, TheAnniversaryItemLeadsToTheWheelOnlyInItsFill) {
     popup->updateData("周年", rewards(2), 8);
     revealAll(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"effect E60542"}));
-    tap(*popup->itemList[1]->getRoot());  // another id: plain tips
-    tap(*popup->itemList[0]->getRoot());
+    tap(*popup->itemList()[1]->getRoot());  // another id: plain tips
+    tap(*popup->itemList()[0]->getRoot());
     EXPECT_EQ(calls, (std::vector<std::string>{"effect E60542", "tips 10002", "wheel"}));
     EXPECT_FALSE(popup->isOpen());
 
@@ -185,7 +259,7 @@ TEST_F(ArenaDisplayRewardTest, TheAnniversaryItemLeadsToTheWheelOnlyInItsFill) {
     revealAll(1);
     popup->updateData("平常", rewards(1));
     revealAll(1);
-    tap(*popup->itemList[0]->getRoot());
+    tap(*popup->itemList()[0]->getRoot());
     EXPECT_EQ(calls, (std::vector<std::string>{"effect E60542", "tips 10001"}));
 }
 
@@ -261,10 +335,11 @@ TEST_F(ArenaDisplayRewardTest, ItemRecordsAndCurrenciesInItemCells) {
     coin.set("quantity", 1);
     popup->updateDataTwice("记录", Value::array({GoodsVo::wrap(vo), coin}));
     revealAll(2);
-    ASSERT_EQ(popup->goodsList.size(), 2u);
-    EXPECT_EQ(popup->goodsList[0]->num_label->getString(), "3");
-    EXPECT_EQ(popup->goodsList[1]->num_label->getString(), "1");  // shown for every count
-    tap(*popup->goodsList[0]->getRootWnd());
+    const auto cells = popup->goodsList();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->num_label->getString(), "3");
+    EXPECT_EQ(cells[1]->num_label->getString(), "1");  // shown for every count
+    tap(*cells[0]->getRootWnd());
     EXPECT_EQ(tips, (std::vector<std::string>{"vo 10002"}));
 }
 

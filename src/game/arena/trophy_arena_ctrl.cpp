@@ -290,9 +290,8 @@ void TrophyArenaCtrl::handle_11309(const Value& msg) {
     // Only an opened box has prizes to show.
     if (codeOf(11309, msg) != 1) return;
     Value list = Value::table();
-    // The prizes show in the reward popup, which holds at most its own count.
-    for (const Value& e :
-         takeList(11309, msg["prize"], "prize", common::ArenaDisplayReward::kMaxEntries)) {
+    // The prizes show in the reward popup, which draws every one.
+    for (const Value& e : takeList(11309, msg["prize"], "prize")) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);

@@ -355,16 +355,14 @@ void BackPackCtrl::finishReveal(const engine::NodePtr& overlay, const Value& rec
 // ---------------------------------------------------------------- reward popups
 
 void BackPackCtrl::hander_10582(const Value& msg) {
-    constexpr size_t cap = common::ArenaDisplayReward::kMaxEntries;
     Value list = Value::table();
-    for (const Value& e : takeList(10582, msg["item_list"], "item_list", cap)) {
+    for (const Value& e : takeList(10582, msg["item_list"], "item_list")) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);
         list.append(entry);
     }
-    const size_t room = cap - static_cast<size_t>(list.size());
-    for (const Value& e : takeList(10582, msg["extra_items"], "extra_items", room)) {
+    for (const Value& e : takeList(10582, msg["extra_items"], "extra_items")) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);
@@ -383,17 +381,15 @@ void BackPackCtrl::hander_10582(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10599(const Value& msg) {
-    constexpr size_t cap = common::ArenaDisplayReward::kMaxEntries;
     Value list = Value::table();
-    for (const Value& e : takeList(10599, msg["rewards"], "rewards", cap)) {
+    for (const Value& e : takeList(10599, msg["rewards"], "rewards")) {
         Value entry = Value::table();
         entry.set("isItem", Value(false));
         entry.set("bid", e["bid"]);
         entry.set("quantity", e["cnt"]);
         list.append(entry);
     }
-    const size_t room = cap - static_cast<size_t>(list.size());
-    for (const Value& item : takeList(10599, msg["items"], "items", room)) {
+    for (const Value& item : takeList(10599, msg["items"], "items")) {
         auto vo = GoodsVo::New();
         vo->initAttrData(item);
         vo->id = 1000;

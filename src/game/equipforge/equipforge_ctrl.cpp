@@ -4,7 +4,6 @@
 
 #include "base/event_bus.h"
 #include "base/feature_links.h"
-#include "common/arena_display_reward.h"
 #include "common/asset_checks.h"
 #include "common/effects.h"
 #include "common/global_constants.h"
@@ -319,8 +318,7 @@ void EquipForgeCtrl::hander17715(const Value& msg) {
     a.assetsToast();
     if (a.num("tips") != 1) return;
     Value rewards = Value::table();
-    for (const Value& e :
-         takeList(17715, a.list("list"), "list", common::ArenaDisplayReward::kMaxEntries)) {
+    for (const Value& e : takeList(17715, a.list("list"), "list")) {
         Value reward = Value::table();
         reward.set("bid", e["item_bid"]);
         reward.set("num", e["cnt"]);

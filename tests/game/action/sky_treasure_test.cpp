@@ -82,7 +82,7 @@ class SkyTreasureTest : public ActionTest {
         const std::string line =
             std::string("popup ") +
             (title.find("天宫寻宝奖励") != std::string::npos ? "天宫寻宝奖励 " : "untitled ") +
-            std::to_string(popup->itemList.size());
+            std::to_string(popup->itemList().size());
         engine::EventDispatcher::getInstance().tap({5, 5});
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         return line;

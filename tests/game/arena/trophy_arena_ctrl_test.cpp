@@ -209,16 +209,15 @@ TEST_F(TrophyArenaCtrlTest, TheBoxPrizesShowOnlyForAnOpenedBox) {
     EXPECT_EQ(popup->title_label->getString(), "星魂宝箱奖励");
     for (int i = 0; i < 6; ++i)
         step(0.2);
-    ASSERT_EQ(popup->itemList.size(), 2u);
-    EXPECT_EQ(popup->itemList[0]->bid, 10001);
+    ASSERT_EQ(popup->itemList().size(), 2u);
+    EXPECT_EQ(popup->itemList()[0]->bid, 10001);
 
     // Opened without prizes: the title alone.
     play(R"([{"send": 11309, "fields": {"code": 1, "msg": "", "prize": []}}])");
     for (int i = 0; i < 4; ++i)
         step(0.2);
     EXPECT_EQ(popup->title_label->getString(), "星魂宝箱奖励");
-    for (const auto& cell : popup->itemList)
-        EXPECT_FALSE(cell->getRoot()->isVisible());
+    EXPECT_TRUE(popup->itemList().empty());
 }
 
 TEST_F(TrophyArenaCtrlTest, ChallengeAnswersCloseTheWindowOnlyWhenAccepted) {

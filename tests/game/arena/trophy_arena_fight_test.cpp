@@ -149,8 +149,8 @@ TEST_F(TrophyArenaFightTest, OtherFeaturesOpenTheOneRewardPopup) {
     const auto popup = ctrl.getDisplayRewardPanel();
     EXPECT_EQ(popup->title_label->getString(), "伙伴神器分解返还材料");
     run(1.0);
-    ASSERT_EQ(popup->itemList.size(), 1u);
-    EXPECT_EQ(popup->itemList[0]->bid, 10001);
+    ASSERT_EQ(popup->itemList().size(), 1u);
+    EXPECT_EQ(popup->itemList()[0]->bid, 10001);
 
     // The bag's reward answer replaces what it shows, in the same object.
     play(R"([{"send": 10582, "fields": {"item_id": 0, "item_bid": 0, "type": 0,
@@ -162,7 +162,7 @@ TEST_F(TrophyArenaFightTest, OtherFeaturesOpenTheOneRewardPopup) {
               popup);
     run(1.0);
     std::vector<int64_t> shown;
-    for (const auto& cell : popup->itemList)
+    for (const auto& cell : popup->itemList())
         if (cell->getRoot()->isVisible()) shown.push_back(cell->bid);
     EXPECT_EQ(shown, (std::vector<int64_t>{10002, 10001}));
 

@@ -211,7 +211,7 @@ TEST_F(RewardTitleTest, EntriesKeepTheirOrderAndMarks) {
          {"extra_items",
           list({record({{"bid", Value(3)}, {"cnt", Value(9)}, {"flag", Value("额外")}})})}}));
     revealed();
-    const auto& cells = popup()->itemList;
+    const auto& cells = popup()->itemList();
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0]->bid, 501);
     EXPECT_EQ(cells[0]->num_label->getString(), "2");
@@ -252,9 +252,9 @@ TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays
                "items": [{"id": 77, "bid": 501, "quantity": 2}]}}])");
     for (int i = 0; i < 6; ++i)
         step(0.2);
-    ASSERT_EQ(popup->goodsList.size(), 2u);
-    EXPECT_EQ(popup->goodsList[0]->num_label->getString(), "5");
-    EXPECT_EQ(popup->goodsList[1]->num_label->getString(), "2");
+    ASSERT_EQ(popup->goodsList().size(), 2u);
+    EXPECT_EQ(popup->goodsList()[0]->num_label->getString(), "5");
+    EXPECT_EQ(popup->goodsList()[1]->num_label->getString(), "2");
     ASSERT_TRUE(popup->title_label);
     EXPECT_EQ(popup->title_label->getString(), "<div fontcolor=" + Q(4) + ">限时豪礼奖励</div>");
 

@@ -285,9 +285,9 @@ TEST_F(ForgeCtrlTest, ArtifactAnswersAndTheCoinShortQuote) {
     EXPECT_EQ(popup->title_label->getString(), "伙伴神器分解返还材料");
     for (int i = 0; i < 5; ++i)
         engine::Director::getInstance().step(0.2);
-    ASSERT_EQ(popup->itemList.size(), 1u);
-    EXPECT_EQ(popup->itemList[0]->bid, 36001);
-    EXPECT_EQ(popup->itemList[0]->num_label->getString(), "4");
+    ASSERT_EQ(popup->itemList().size(), 1u);
+    EXPECT_EQ(popup->itemList()[0]->bid, 36001);
+    EXPECT_EQ(popup->itemList()[0]->num_label->getString(), "4");
     popup->close();
     EXPECT_EQ(eventsNamed("PartnerEvent.ARTIFACT_EXTEND_SUCC").size(), 1u);
     EXPECT_EQ(eventsNamed("PartnerEvent.ARTIFACT_RESOLVE_SUCC").size(), 1u);
