@@ -9,6 +9,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
@@ -89,17 +90,17 @@ class FateStoneResolveTest : public FateStoneTest {
 // Beside the total stands the crystal as a reward cell at 0.55 without its frame, and a tap on
 // it shows the crystal's tips; the line under it names the fragments by their asset name.
 TEST_F(FateStoneResolveTest, TheCrystalIsACellWithItsTips) {
-    recordLink("AssetsTips.open");
     const engine::NodePtr root = panel()->getRootWnd();
     const auto cell = root->findDescendantByName("crystal_cell");
     ASSERT_TRUE(cell);
     const auto* item = dynamic_cast<engine::Widget*>(cell.get());
     ASSERT_TRUE(item);
     EXPECT_NEAR(cell->getScale(), 0.55, 1e-9);
+    EXPECT_TRUE(common::TipsHelp::tips().isNil());
     const engine::Size size = cell->getContentSize();
     engine::EventDispatcher::getInstance().tap(
         cell->convertToWorldSpace({size.width / 2, size.height / 2}));
-    EXPECT_EQ(callsOf("AssetsTips.open").size(), 1u);
+    EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "the crystal's tips are open";
     const auto use =
         std::dynamic_pointer_cast<engine::Label>(root->findDescendantByName("crystal_use"));
     ASSERT_TRUE(use);
