@@ -116,8 +116,10 @@ void ActionFuBenAccPanel::init() {
     frame->setBackGroundImageScale9Enabled(true);
     frame->setBackGroundImage(dungeonImage("account_bg"));
     common::createImage(frame, dungeonImage("fb_jiesuan"), kFrameW / 2, kFrameH, {0.5, 0.5});
-    common::createImage(frame, PathTool::getCommonRes("line1"), kFrameW / 2, 40)
-        ->setContentSize({804, 1});
+    auto line = common::createImage(frame, PathTool::getCommonRes("line1"), kFrameW / 2, 40);
+    line->setName("bottom_line");
+    line->setScale9Enabled(true);
+    line->setContentSize({804, 1});
 
     common::createImage(frame, PathTool::getCommonRes("bg_30"), kMedalX, kMedalY);
     common::createImage(frame, PathTool::getCommonRes("zhuangshi_2"), kMedalX, kMedalY);

@@ -54,6 +54,9 @@ TEST_F(FuBenAccTest, TwoRowsNeedNoScrollAndTheOwnIsGreenAndSelected) {
     ASSERT_TRUE(fuben.accPanel());
     EXPECT_EQ(acc().getParent(), topLayer().get());
     EXPECT_EQ(acc().scoreNumber()->getString(), "860");
+    const auto line = acc().findDescendantByName("bottom_line");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getContentSize(), (engine::Size{804, 1})) << "the separator near the bottom";
     ASSERT_EQ(acc().rows().size(), 2u);
     EXPECT_DOUBLE_EQ(listY(), 0);
     EXPECT_TRUE(row(2).isSelected());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <functional>
 
 #include "base/label_sizing.h"
@@ -95,6 +97,22 @@ TEST_F(EscortAccTest, ScoreRewardAndEmptyTexts) {
     EXPECT_EQ(textOf(acc, "no_award"), "暂无奖励，请再接再厉~");
     EXPECT_EQ(textOf(acc, "no_rank"), "暂无排行数据");
     EXPECT_TRUE(acc->getUnits().empty());
+}
+
+// The header bar over the list is 430 x 34 and the line near the bottom 804 x 1, whatever
+// their pictures measure.
+TEST_F(EscortAccTest, TheHeaderBarAndTheLineTakeTheirSizes) {
+    play(result(3, 1));
+    auto acc = panel();
+    ASSERT_TRUE(acc);
+    for (const auto& [name, w, h] :
+         {std::tuple{"header_bar", 430.0, 34.0}, {"bottom_line", 804.0, 1.0}}) {
+        SCOPED_TRACE(name);
+        const auto node = findIn(acc, name);
+        ASSERT_TRUE(node);
+        EXPECT_DOUBLE_EQ(node->getContentSize().width, w);
+        EXPECT_DOUBLE_EQ(node->getContentSize().height, h);
+    }
 }
 
 TEST_F(EscortAccTest, TouchingARowSelectsOnlyItAndASecondRecordStopsPendingRows) {

@@ -2,12 +2,15 @@
 
 #include "base/label_sizing.h"
 #include "common/scroll_vertical_view.h"
+#include "engine/platform/file_utils.h"
+#include "engine/widgets/image_view.h"
 #include "game/dungeon/escort/view/escort_joinui.h"
 #include "game/dungeon/escort/view/escort_main_panel.h"
 #include "game/dungeon/escort/view/escort_rank_unit.h"
 #include "game/endless/view/endless_preview_panel.h"
 #include "game/escort/escort_fixture.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 
 namespace escort_testing {
 namespace {
@@ -66,6 +69,19 @@ TEST_F(EscortLobbyTest, OpeningAsksTheSummaryAndTheFirstPageAndFillsTheOwnLineOn
     EXPECT_EQ(label(*ui, "my_name"), "玩7");
     EXPECT_EQ(label(*ui, "my_score"), "493分");
     EXPECT_EQ(ui->totalNum(), 10);
+}
+
+// The window's inner background fills its 949 x 508 box.
+TEST_F(EscortLobbyTest, TheInnerBackgroundFillsItsBox) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_55.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    ASSERT_TRUE(open());
+    const auto inner = std::dynamic_pointer_cast<engine::ImageView>(
+        findIn(escort().mainPanel()->getRootWnd(), "inner_bg"));
+    ASSERT_TRUE(inner);
+    EXPECT_NE(inner->getRenderFile().find("bg_55"), std::string::npos);
+    EXPECT_DOUBLE_EQ(inner->getContentSize().width, 949);
+    EXPECT_DOUBLE_EQ(inner->getContentSize().height, 508);
 }
 
 TEST_F(EscortLobbyTest, RewardsFollowTheRankBands) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include "base/feature_links.h"
+
 #include "engine/drawing/sprite.h"
+#include "engine/text/label.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
@@ -56,6 +59,31 @@ TEST_F(EscortSideTest, StartsWithItsDefaultTextsAndNoRouteBar) {
     EXPECT_EQ(textOf(bar(), "hp_percent"), "100%");
     EXPECT_EQ(textOf(bar(), "score"), "0");
     EXPECT_FALSE(bar()->routeNode());
+}
+
+// The tabs, the panel's background, the health bar and the route's background keep the sizes
+// they are given whatever their pictures measure; the percentage is white with a shadow.
+TEST_F(EscortSideTest, ItsPicturesTakeTheirSizesAndThePercentHasAShadow) {
+    ASSERT_TRUE(bar());
+    for (const auto& [name, w, h] : {std::tuple{"tab1", 110.0, 48.0},
+                                     {"tab2", 110.0, 48.0},
+                                     {"panel_bg", 275.0, 310.0},
+                                     {"hp_bar", 196.0, 16.0}}) {
+        SCOPED_TRACE(name);
+        const auto node = findIn(bar(), name);
+        ASSERT_TRUE(node);
+        EXPECT_DOUBLE_EQ(node->getContentSize().width, w);
+        EXPECT_DOUBLE_EQ(node->getContentSize().height, h);
+    }
+    const auto percent = std::dynamic_pointer_cast<engine::Label>(findIn(bar(), "hp_percent"));
+    ASSERT_TRUE(percent);
+    EXPECT_TRUE(percent->isShadowEnabled());
+    side(1, 500, 500, 35);
+    ASSERT_TRUE(bar()->routeNode());
+    const auto route = findIn(bar()->routeNode(), "route_bg");
+    ASSERT_TRUE(route);
+    EXPECT_DOUBLE_EQ(route->getContentSize().width, 610);
+    EXPECT_DOUBLE_EQ(route->getContentSize().height, 78);
 }
 
 TEST_F(EscortSideTest, HealthShowsItsWholePercentAndHidesTheBarAtZero) {

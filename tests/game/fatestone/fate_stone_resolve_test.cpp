@@ -9,8 +9,12 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/tab_select_bar.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "fate_stone_fixture.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
 #include "game/fatestone/resolve/fate_stone_resolve_panel.h"
@@ -84,6 +88,57 @@ class FateStoneResolveTest : public FateStoneTest {
         return ids;
     }
 };
+
+// Beside the total stands the crystal as a reward cell at 0.55 without its frame, and a tap on
+// it shows the crystal's tips; the line under it names the fragments by their asset name.
+TEST_F(FateStoneResolveTest, TheCrystalIsACellWithItsTips) {
+    const engine::NodePtr root = panel()->getRootWnd();
+    const auto cell = root->findDescendantByName("crystal_cell");
+    ASSERT_TRUE(cell);
+    const auto* item = dynamic_cast<engine::Widget*>(cell.get());
+    ASSERT_TRUE(item);
+    EXPECT_NEAR(cell->getScale(), 0.55, 1e-9);
+    EXPECT_TRUE(common::TipsHelp::tips().isNil());
+    const engine::Size size = cell->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        cell->convertToWorldSpace({size.width / 2, size.height / 2}));
+    EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "the crystal's tips are open";
+    const auto use =
+        std::dynamic_pointer_cast<engine::Label>(root->findDescendantByName("crystal_use"));
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->getString(), "晶石碎片可用来升级晶石");
+}
+
+// The bag's suit column stands from its top, 100 x 56 tabs 8 apart: a short list leaves the
+// room below, a long one makes the column (64 per tab + 8) scroll, shown from its top.
+TEST_F(FateStoneResolveTest, TheSuitTabsStandFromTheColumnsTop) {
+    const auto firstTabGap = [this] {
+        const auto& bag = panel()->backPackView;
+        const auto column = std::dynamic_pointer_cast<engine::ScrollView>(bag->tabScroll);
+        const auto first = bag->typeTabBar->getBtnByIndex(1);
+        if (!column || !first) return -1.0;
+        const auto& tab = first->getRoot();
+        const double viewTop = column->convertToWorldSpace({0, column->getContentSize().height}).y;
+        const double tabTop = tab->convertToWorldSpace({0, tab->getContentSize().height}).y;
+        return viewTop - tabTop;
+    };
+    EXPECT_DOUBLE_EQ(firstTabGap(), 16) << "three tabs";
+    panel()->close();
+    step(0.1);
+    std::string suits;
+    for (int i = 1; i <= 10; ++i)
+        suits += (i > 1 ? "," : "") + std::string(R"(")") + std::to_string(1000 + i) +
+                 R"(": {"group_id": )" + std::to_string(1000 + i) +
+                 R"(, "group_name": "套装", "res": "suit", "activate_num": 2, "effect_desc": ""})";
+    replaceTable("DestinyGroup", json("{" + suits + "}"));
+    ctrl().openResolvePanel();
+    frames(0.6);
+    const auto column =
+        std::dynamic_pointer_cast<engine::ScrollView>(panel()->backPackView->tabScroll);
+    ASSERT_TRUE(column);
+    EXPECT_DOUBLE_EQ(column->getInnerContainerSize().height, 11 * 64 + 8);
+    EXPECT_DOUBLE_EQ(firstTabGap(), 16) << "eleven tabs, shown from the top";
+}
 
 TEST_F(FateStoneResolveTest, AnEmptyChoiceOnlyToasts) {
     panel()->clickResolveBtnFunc();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -192,6 +193,16 @@ TEST_F(FourDoorTest, LobbyShowsFloorTimesAndEntersOnlyForTheLeader) {
     ASSERT_TRUE(lobby && lobby->isOpen());
     play(R"([{"expect": 13073}])");
     EXPECT_EQ(lobby->timesText(), "");
+    // The floor times in pale yellow, under a 358 x 30 description title.
+    const auto times = std::dynamic_pointer_cast<common::RichLabel>(
+        lobby->getRootWnd()->findDescendantByName("times"));
+    ASSERT_TRUE(times);
+    const engine::Color4B paleYellow{251, 241, 176, 255};
+    EXPECT_EQ(times->getDefaults().fontColor, paleYellow);
+    const auto title = lobby->getRootWnd()->findDescendantByName("desc_title");
+    ASSERT_TRUE(title);
+    EXPECT_DOUBLE_EQ(title->getContentSize().width, 358);
+    EXPECT_DOUBLE_EQ(title->getContentSize().height, 30);
     play(R"([{"send": 13073, "fields": {"floor_count": [{"floor": 1, "left_count": 0},
              {"floor": 2, "left_count": 3}, {"floor": 3, "left_count": 2}]}}])");
     // World level 45: floor 1 open (0 left), floor 2 opens at 50 though it has times left.
@@ -311,6 +322,15 @@ TEST_F(FourDoorTest, TheBarSlidesOnceAtATimeAndTheTeamTabOpensTheTeam) {
     const auto side = bar();
     ASSERT_TRUE(side);
     const engine::NodePtr moving = side->findDescendantByName("moving");
+    // The tabs are 110 x 48 and the panel's background 273 x 318, whatever their pictures measure.
+    for (const auto& [name, w, h] :
+         {std::tuple{"tab1", 110.0, 48.0}, {"tab2", 110.0, 48.0}, {"panel_bg", 273.0, 318.0}}) {
+        SCOPED_TRACE(name);
+        const auto node = side->findDescendantByName(name);
+        ASSERT_TRUE(node);
+        EXPECT_DOUBLE_EQ(node->getContentSize().width, w);
+        EXPECT_DOUBLE_EQ(node->getContentSize().height, h);
+    }
     side->moveUiAction();
     side->moveUiAction();  // ignored while sliding
     run(0.1);

@@ -5,6 +5,7 @@
 #include "base/protocal_catalogue.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/text/label.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 
 namespace cicada_testing {
@@ -60,6 +61,7 @@ std::string CicadaTest::textOf(const engine::NodePtr& root, const std::string& n
     const engine::NodePtr node = findIn(root, name);
     if (const auto* l = dynamic_cast<const engine::Label*>(node.get())) return l->getString();
     if (const auto* r = dynamic_cast<const common::RichLabel*>(node.get())) return r->getString();
+    if (const auto* a = dynamic_cast<const engine::TextAtlas*>(node.get())) return a->getString();
     return "<none>";
 }
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/label_sizing.h"
 #include "common/common_alert.h"
+#include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
+#include "config/world_table_support.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/platform/file_utils.h"
+#include "engine/widgets/image_view.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
@@ -13,12 +18,22 @@
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace cicada_testing {
 namespace {
 
 using engine::Value;
+
+// The first sized label under the node (a button's title).
+std::shared_ptr<base::SizedLabel> firstLabel(const engine::NodePtr& node) {
+    if (!node) return nullptr;
+    if (auto label = std::dynamic_pointer_cast<base::SizedLabel>(node)) return label;
+    for (const auto& child : node->getChildren())
+        if (auto label = firstLabel(child)) return label;
+    return nullptr;
+}
 
 class CicadaScreensTest : public CicadaTest {
   protected:
@@ -72,6 +87,13 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
     EXPECT_EQ(textOf(lobby, "cur_rank"), "暂未上榜");
     EXPECT_FALSE(findIn(lobby, "free_mark")->isVisible());
     EXPECT_EQ(textOf(lobby, "zone"), "太乙金仙");
+    for (const char* tab : {"tab_present", "tab_all"}) {
+        SCOPED_TRACE(tab);
+        const auto title = firstLabel(findIn(lobby, tab));
+        ASSERT_TRUE(title);
+        // Label scales are kept to two places: 21 shows as 20.9.
+        EXPECT_NEAR(title->getConstScale() * base::kConstFontSize, 21, 0.2) << "tab title size";
+    }
 
     summary(6, 12, R"([{"bid": 3, "cnt": 1}, {"bid": 44, "cnt": 2}])",
             R"([{"bid": 3, "cnt": 5}, {"bid": 44, "cnt": 6}, {"bid": 1, "cnt": 7}])");
@@ -227,6 +249,64 @@ TEST_F(CicadaScreensTest, TheZoneTableLightsTheRoleZoneAndThePreviewListsItsBand
     cicada().openPreviewPanel(true);
     advance(0.3);
     EXPECT_TRUE(cicada().previewUI()->cells().empty());
+}
+
+// A preview row: the "bg_16" background over its "bg_15" strip, the range in size 20, and the
+// "btn_jiantou1" pair (the right one mirrored) 15 outside a strip of more than four rewards.
+TEST_F(CicadaScreensTest, APreviewRowShowsItsBackgroundCaptionAndArrows) {
+    for (const char* file : {"bg/bg_16", "bg/bg_15", "common/btn_jiantou1"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    // The band's second range gives five rewards.
+    const Value rows = config::worldTable("DunEscort2RankReward");
+    Value second;
+    for (int64_t i = 1; i <= rows.size() && second.isNil(); ++i)
+        if (rows[i]["min_lev"].toInt(0) <= 105 && 105 <= rows[i]["max_lev"].toInt(0) &&
+            rows[i]["min_index"].toInt(0) == 21)
+            second = rows[i];
+    ASSERT_FALSE(second.isNil());
+    const Value kept = second["assets"];
+    second.set("assets", Value::array({Value::array({Value(44), Value(6000)}),
+                                       Value::array({Value(3), Value(10)})}));
+    cicada().openPreviewPanel(true);
+    advance(0.3);
+    second.set("assets", kept);
+    auto* preview = cicada().previewUI();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->cells().size(), 3u);
+    for (const auto& cell : preview->cells()) {
+        const auto& root = cell->getRoot();
+        const auto bg = std::dynamic_pointer_cast<engine::ImageView>(findIn(root, "bg"));
+        ASSERT_TRUE(bg);
+        EXPECT_NE(bg->getRenderFile().find("bg_16"), std::string::npos);
+        const auto strip =
+            std::dynamic_pointer_cast<engine::ImageView>(findIn(root, "bottom_strip"));
+        ASSERT_TRUE(strip);
+        EXPECT_NE(strip->getRenderFile().find("bg_15"), std::string::npos);
+        EXPECT_DOUBLE_EQ(strip->getContentSize().width, 615);
+        const auto caption = std::dynamic_pointer_cast<common::RichLabel>(findIn(root, "caption"));
+        ASSERT_TRUE(caption);
+        EXPECT_DOUBLE_EQ(caption->getDefaults().fontSize, 20);
+        const auto left = std::dynamic_pointer_cast<engine::ImageView>(findIn(root, "arrow_left"));
+        const auto right =
+            std::dynamic_pointer_cast<engine::ImageView>(findIn(root, "arrow_right"));
+        ASSERT_TRUE(left && right);
+        EXPECT_NE(left->getRenderFile().find("btn_jiantou1"), std::string::npos);
+        EXPECT_NE(right->getRenderFile().find("btn_jiantou1"), std::string::npos);
+        EXPECT_DOUBLE_EQ(right->getScaleX(), -1);
+    }
+    EXPECT_FALSE(findIn(preview->cells()[0]->getRoot(), "arrow_left")->isVisible())
+        << "four rewards scroll without arrows";
+    const auto& five = preview->cells()[1];
+    ASSERT_TRUE(five->hasArrows());
+    const auto strip = findIn(five->getRoot(), "strip");
+    ASSERT_TRUE(strip);
+    const auto left = findIn(five->getRoot(), "arrow_left");
+    const auto right = findIn(five->getRoot(), "arrow_right");
+    EXPECT_TRUE(left->isVisible() && right->isVisible());
+    EXPECT_DOUBLE_EQ(left->getPositionX(), strip->getPositionX() - 15);
+    EXPECT_DOUBLE_EQ(right->getPositionX(),
+                     strip->getPositionX() + strip->getContentSize().width + 15);
 }
 
 TEST_F(CicadaScreensTest, ClosingTheWindowLeavesNoListenerAndAFightClosesIt) {

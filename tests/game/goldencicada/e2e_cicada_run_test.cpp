@@ -13,8 +13,10 @@
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
@@ -420,6 +422,30 @@ TEST_F(CicadaRunTest, OpenAllAsksThePriceOfTheCardsLeft) {
     advance(0.1);
     EXPECT_EQ(ids(19811), (Ints{12, 12, 13})) << "the chain goes on";
     EXPECT_EQ(shownOn(2), 30002);
+}
+
+// The bar's wave is in the "num4" digits at 0.8, the score follows the score icon at 0.28.
+TEST_F(CicadaRunTest, TheBarShowsTheWaveInDigitsAndTheScoreIcon) {
+    for (const char* file : {"num/num4", "common/goldencicada_socre"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    teamLedBy(7);
+    const auto bar = fight();
+    ASSERT_TRUE(bar);
+    const auto wave = std::dynamic_pointer_cast<engine::TextAtlas>(findIn(bar, "wave"));
+    ASSERT_TRUE(wave);
+    EXPECT_NE(wave->getCharMapFile().find("num4"), std::string::npos);
+    EXPECT_DOUBLE_EQ(wave->getScale(), 0.8);
+    EXPECT_EQ(wave->getString(), "1");
+    const auto icon = std::dynamic_pointer_cast<engine::Sprite>(findIn(bar, "score_icon"));
+    ASSERT_TRUE(icon);
+    EXPECT_NE(icon->getResourceName().find("goldencicada_socre"), std::string::npos);
+    EXPECT_DOUBLE_EQ(icon->getScale(), 0.28);
+    EXPECT_TRUE(std::dynamic_pointer_cast<common::RichLabel>(findIn(bar, "score")));
+    play(R"([{"send": 19809, "fields": {"wave": 3, "my_score": 850, "wave_score": 300,
+               "rewards": []}}])");
+    EXPECT_EQ(wave->getString(), "3");
+    EXPECT_EQ(textOf(bar, "score"), "850");
 }
 
 // The result: the title, the info bar, the waves in the digits; the cards come 1/15 s apart

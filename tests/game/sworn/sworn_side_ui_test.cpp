@@ -2,6 +2,8 @@
 // exit made once, the patrol's leader rule and the countdown.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "common/custom_button.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
@@ -107,6 +109,21 @@ TEST_F(SwornSideTest, EachFloorShowsItsTargetAndButtons) {
     ASSERT_TRUE(bar());
     EXPECT_EQ(countNamed(*bar(), "sidebar_team"), 1u) << "one bar for the stay";
     EXPECT_EQ(sent(13200), 1u) << "its team list asked for the team once";
+}
+
+// The tabs are 110 x 48 and the dark panel 275 x 310, whatever their pictures measure.
+TEST_F(SwornSideTest, TheTabsAndThePanelTakeTheirSizes) {
+    state(1, R"("ElemList": [], "MonList": [], "BossList": [])");
+    const auto side = bar();
+    ASSERT_TRUE(side);
+    for (const auto& [name, w, h] :
+         {std::tuple{"tab1", 110.0, 48.0}, {"tab2", 110.0, 48.0}, {"panel_bg", 275.0, 310.0}}) {
+        SCOPED_TRACE(name);
+        const auto node = side->findDescendantByName(name);
+        ASSERT_TRUE(node);
+        EXPECT_DOUBLE_EQ(node->getContentSize().width, w);
+        EXPECT_DOUBLE_EQ(node->getContentSize().height, h);
+    }
 }
 
 TEST_F(SwornSideTest, TheLastFloorDoneMakesOneExitButton) {

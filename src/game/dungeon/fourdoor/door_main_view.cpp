@@ -29,6 +29,10 @@ namespace {
 constexpr double kFrameLift = 13;
 constexpr double kInner = 20;
 constexpr double kTextW = 330;
+constexpr double kTitleW = 358;
+constexpr double kTitleH = 30;
+// Pale yellow (251, 241, 176).
+constexpr int64_t kTimesColour = 301;
 constexpr double kBtnW = 144;
 using door_view::kBtnH;
 using door_view::kWhite;
@@ -92,15 +96,17 @@ void DoorMainView::loadCallback() {
     // The description, on the left.
     auto strip =
         common::createImage(panel, PathTool::getBgRes("bg_jianbian9"), kInner + 179, kFrameH - 110);
-    strip->setContentSize({358, 30});
+    strip->setName("desc_title");
+    strip->setScale9Enabled(true);
+    strip->setContentSize({kTitleW, kTitleH});
     common::createImage(strip, PathTool::getCommonRes("bg_20"), 20, 15);
     common::createLabel(20, kWhite, {}, 179, 15, std::string("副本描述"), strip, 2, {0.5, 0.5});
     desc_label = common::createRichLabel(18, 5, {0, 1}, {kInner + 20, kFrameH - 140}, 0, 0, kTextW);
     desc_label->setName("desc");
     desc_label->setString(DungeonCtrl::getDungDesc(_cur_dung_bid));
     panel->addChild(desc_label);
-    times_label =
-        common::createRichLabel(18, 302, {0, 1}, {kFrameW - kTextW - kInner, 260}, 0, 0, kTextW);
+    times_label = common::createRichLabel(18, kTimesColour, {0, 1},
+                                          {kFrameW - kTextW - kInner, 260}, 0, 0, kTextW);
     times_label->setName("times");
     panel->addChild(times_label);
     const auto addButton = [&panel](const char* text, const char* name, double x,

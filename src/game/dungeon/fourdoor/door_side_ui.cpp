@@ -75,6 +75,8 @@ void DoorSideUI::ctor() {
     setName("DoorSideUI");
     buildFrame(kWidth, kPanelH, "白虎阵", "组队");
     auto bg = common::createImage(getPanel(), PathTool::getBgRes("bg_67"), kWidth / 2, kPanelH / 2);
+    bg->setName("panel_bg");
+    bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kPanelH});
     member_list =
         common::createScrollView(kSideListW, kListH, (kWidth - kSideListW) / 2, 10, getTeamNode());

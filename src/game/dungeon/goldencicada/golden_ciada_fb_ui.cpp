@@ -8,6 +8,7 @@
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
 #include "common/toasts.h"
 #include "config/enums_tables.h"
 #include "config/world_table_support.h"
@@ -17,6 +18,7 @@
 #include "engine/drawing/draw_node.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
@@ -37,6 +39,9 @@ constexpr double kRewardPitch = 128;
 constexpr double kRewardX = 250;
 constexpr double kRewardY = 70;
 constexpr double kGainRise = 30;
+constexpr double kBarWaveScale = 0.8;
+constexpr double kBarScoreIconScale = 0.28;
+constexpr double kBarScoreY = 25;
 constexpr int kGainTag = 7101;
 
 // One gained asset: icon, "*count" and the rising "+gain".
@@ -108,14 +113,25 @@ void GoldenCiadaFbUI::build() {
     clip->addChild(ring);
     addChild(clip);
     common::createSprite(common::PathTool::getFbCommon("prog_frame"), kRing / 2, kRing / 2, self);
-    wave = common::createLabel2(30, 302, {}, 45, 40, "1", self);
+    const engine::Size glyph = common::getNumberSize("num4");
+    wave = common::createTextAtlas(common::PathTool::getNumberRes("num4"),
+                                   static_cast<int>(glyph.width), static_cast<int>(glyph.height),
+                                   engine::Vec2{0.5, 0.5}, kRing / 2, kRing / 2, self);
+    wave->setString("1");
+    wave->setScale(kBarWaveScale);
     wave->setName("wave");
     common::createLabel2(20, 302, {}, kRewardX - 80, kRewardY, "已获得:", self);
     none = common::createLabel2(20, 302, {}, kRewardX, kRewardY, "暂无", self);
     none->setName("none");
-    common::createLabel2(20, 302, {}, kRewardX - 80, 25, "当前已累计:", self);
-    score = common::createLabel2(20, 302, {}, kRewardX + 20, 25, "0", self);
+    common::createLabel2(20, 302, {}, kRewardX - 80, kBarScoreY, "当前已累计:", self);
+    auto scoreIcon = common::createSprite(common::PathTool::getCommonRes("goldencicada_socre"),
+                                          kRewardX + 10, kBarScoreY + 10, self);
+    scoreIcon->setScale(kBarScoreIconScale);
+    scoreIcon->setName("score_icon");
+    score = common::createRichLabel(20, 302, {0, 0}, {kRewardX + 30, kBarScoreY});
     score->setName("score");
+    score->setString("0");
+    addChild(score);
 
     const std::weak_ptr<GoldenCiadaFbUI> weak =
         std::static_pointer_cast<GoldenCiadaFbUI>(shared_from_this());
@@ -141,7 +157,7 @@ void GoldenCiadaFbUI::build() {
 void GoldenCiadaFbUI::placeInfo() {
     // 10 past the end of the score.
     info->getRoot()->setPosition(score->getPositionX() + score->getContentSize().width + 10 + 15,
-                                 25 + 10);
+                                 kBarScoreY + 10);
 }
 
 void GoldenCiadaFbUI::registerEvent(bool on) {

@@ -14,10 +14,12 @@ class SizedLabel;
 
 namespace common {
 class CustomButton;
-}
+class RichLabel;
+}  // namespace common
 namespace engine {
 class DrawNode;
-}
+class TextAtlas;
+}  // namespace engine
 
 namespace game {
 
@@ -45,8 +47,8 @@ class GoldenCiadaFbUI : public engine::Widget {
     std::function<void()> on_exit;
     services::GlobalEvent::Handle info_evt = 0;
     double angle = 260;
-    std::shared_ptr<base::SizedLabel> wave;
-    std::shared_ptr<base::SizedLabel> score;
+    std::shared_ptr<engine::TextAtlas> wave;
+    std::shared_ptr<common::RichLabel> score;
     std::shared_ptr<base::SizedLabel> none;
     std::vector<std::shared_ptr<engine::Widget>> items;
     std::shared_ptr<common::CustomButton> info;

@@ -69,6 +69,8 @@ void SwornSideUI::ctor() {
     buildFrame(kWidth, kPanelH, "副本", "队伍");
     const engine::NodePtr panel = getPanel();
     auto bg = common::createImage(panel, PathTool::getBgRes("bg_67"), kWidth / 2, kPanelH / 2);
+    bg->setName("panel_bg");
+    bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kPanelH});
     title = common::createLabel(20, kWhite, {}, kWidth / 2, kPanelH - 20, std::string(), panel, 2,
                                 {0.5, 0.5});

@@ -20,6 +20,7 @@
 #include "config/destiny_tables.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
@@ -34,6 +35,10 @@ namespace Bag_Code = BackPackConst::Bag_Code;
 namespace Use_Code = BackPackConst::Use_Code;
 
 namespace {
+
+constexpr double kSuitTabWidth = 100;
+constexpr double kSuitTabHeight = 56;
+constexpr double kSuitTabGap = 8;
 
 int64_t starOf(const GoodsVo& vo) {
     return vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev);
@@ -245,8 +250,8 @@ void FateStonePackView::createTypeTabBar() {
         common::TabEntry e;
         e.label = label;
         e.name = Value(name);
-        e.width = 100;
-        e.height = 56;
+        e.width = kSuitTabWidth;
+        e.height = kSuitTabHeight;
         e.icon_path = common::PathTool::getCommonRes("tishi2");
         e.select_icon = res;
         e.unselect_icon = res;
@@ -258,9 +263,19 @@ void FateStonePackView::createTypeTabBar() {
                            common::PathTool::getFateStoneRes(g["res"].toText())));
     std::stable_sort(tabs.begin(), tabs.end(),
                      [](const auto& a, const auto& b) { return a.name.toInt() < b.name.toInt(); });
-    typeTabBar = common::TabSelectBar::New(tabScroll, common::TabSelectBarDirection::vertical, 8);
+    const size_t count = tabs.size();
+    typeTabBar =
+        common::TabSelectBar::New(tabScroll, common::TabSelectBarDirection::vertical, kSuitTabGap);
     typeTabBar->setTabArray(std::move(tabs));
     typeTabBar->setTitleSize(22);
+    // The column holds every tab, the first at its top, and scrolls when they outgrow it.
+    const double tabsHeight = (kSuitTabHeight + kSuitTabGap) * static_cast<double>(count);
+    const double inner = std::max(tabsHeight + kSuitTabGap, h);
+    if (const auto view = std::dynamic_pointer_cast<engine::ScrollView>(tabScroll)) {
+        view->setInnerContainerSize({kTabWidth, inner});
+        view->setInnerContainerPosition({0, h - inner});
+    }
+    typeTabBar->setPosition(0, inner - tabsHeight - kSuitTabGap);
     const std::weak_ptr<FateStonePackView> weak = weak_from_this();
     typeTabBar->setChangeItemByIndex([weak](int index) {
         if (const auto self = weak.lock()) self->changeTabBarIndex(index);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -14,6 +15,7 @@
 #include "common/safe_call.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -37,6 +39,8 @@ namespace Use_Code = BackPackConst::Use_Code;
 namespace {
 
 constexpr double kWidth = 970;
+constexpr int64_t kCrystalCode = 44;
+constexpr double kCrystalCellScale = 0.55;
 constexpr double kHeight = 652;
 
 int64_t ownCrystal() {
@@ -91,14 +95,21 @@ void FateStoneResolvePanel::createLeftView() {
     (void)furnace;
     common::createSprite(common::PathTool::getCommonRes("fatestone_arrow"), 420, 330, leftCon);
     common::createLabel2(20, 308, {}, 110, 545, std::string("从右侧选择要分解的晶石"), leftCon);
-    common::createSprite(common::PathTool::getItemRes("crystal"), 150, 130, leftCon)
-        ->setScale(0.55);
+    crystalCell = common::AwardItem::New(leftCon);
+    crystalCell->setData(kCrystalCode, 1);
+    crystalCell->setBgVisible(false);
+    crystalCell->setScale(kCrystalCellScale);
+    crystalCell->setPosition(150, 130);
+    crystalCell->addDefaultTip();
+    crystalCell->getRoot()->setName("crystal_cell");
     num_label = common::createLabel2(20, 302, {}, 180, 120, std::to_string(ownCrystal()), leftCon);
     addExpLabel = common::createLabel2(20, 310, {}, 0, 120, std::string(), leftCon);
     placeYield();
     add_label = common::createLabel2(24, 310, {}, 180, 140, std::string(), leftCon);
     add_label->setOpacity(0);
-    common::createLabel2(20, 310, {}, 100, 85, std::string("晶石碎片可用来升级晶石"), leftCon);
+    common::createLabel2(20, 310, {}, 100, 85,
+                         config::EnumsTables::assetName(kCrystalCode) + "可用来升级晶石", leftCon)
+        ->setName("crystal_use");
     resolveBtn = common::createButton2(common::PathTool::getBtnRes("btn_2"), leftCon, 144, 56, 24,
                                        304, "一键分解", 148, 10);
     const std::weak_ptr<FateStoneResolvePanel> weak = weak_from_this();

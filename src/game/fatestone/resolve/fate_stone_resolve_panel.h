@@ -14,8 +14,9 @@
 #include "services/global_event.h"
 
 namespace common {
+class AwardItem;
 class CustomButton;
-}
+}  // namespace common
 
 namespace game {
 
@@ -54,6 +55,8 @@ class FateStoneResolvePanel : public common::CommonBackground,
     base::SizedLabelPtr addExpLabel;
     base::SizedLabelPtr add_label;
     std::shared_ptr<common::CustomButton> resolveBtn;
+    // The crystal beside the total; a tap shows its tips.
+    std::shared_ptr<common::AwardItem> crystalCell;
     engine::NodePtr fireEffect;
     bool isCdTimeing = false;
 

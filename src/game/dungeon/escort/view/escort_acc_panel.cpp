@@ -13,6 +13,7 @@
 #include "common/safe_call.h"
 #include "config/escort_tables.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -32,6 +33,9 @@ using engine::Value;
 namespace {
 
 constexpr double kPanelUp = 13;
+constexpr double kLineWidth = 804;
+constexpr double kHeaderWidth = 430;
+constexpr double kHeaderHeight = 34;
 constexpr double kListX = 60;
 constexpr double kListY = 70;
 constexpr double kHeadY = kListY + EscortAccPanel::kListHeight + 22;
@@ -79,13 +83,17 @@ void EscortAccPanel::build() {
     const double cx = kPanelWidth / 2;
     common::createSprite(PathTool::getTxtRes("fb_jiesuan"), cx, kPanelHeight - 10, panel,
                          engine::Vec2{0.5, 0.5});
-    auto line = common::createSprite(PathTool::getCommonRes("line5"), cx, 40, panel,
-                                     engine::Vec2{0.5, 0.5});
-    line->setScaleX(804.0 / std::max(1.0, line->getContentSize().width));
+    auto line = common::createImage(panel, PathTool::getCommonRes("line5"), cx, 40);
+    line->setScale9Enabled(true);
+    line->setContentSize({kLineWidth, 1});
+    line->setName("bottom_line");
 
     // Left: the ranking.
-    common::createSprite(PathTool::getCommonRes("bg_label1"), kListX + kListWidth / 2, kHeadY,
-                         panel, engine::Vec2{0.5, 0.5});
+    auto header = common::createImage(panel, PathTool::getCommonRes("bg_label1"),
+                                      kListX + kListWidth / 2, kHeadY);
+    header->setScale9Enabled(true);
+    header->setContentSize({kHeaderWidth, kHeaderHeight});
+    header->setName("header_bar");
     for (const auto& [text, x] : {std::pair{"排名", 60.0}, {"角色名称", 220.0}, {"积分", 400.0}}) {
         auto head = common::createLabel2(20, {}, {}, kListX + x, kHeadY, text, panel);
         head->setAnchorPoint({0.5, 0.5});

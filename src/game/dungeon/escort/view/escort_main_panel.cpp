@@ -3,6 +3,7 @@
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "engine/widgets/image_view.h"
 #include "game/dungeon/escort/escort_ctrl.h"
 #include "game/dungeon/escort/view/escort_joinui.h"
 #include "game/endless/view/endless_view_common.h"
@@ -14,6 +15,8 @@ using common::PathTool;
 namespace {
 
 constexpr double kUp = 13;
+constexpr double kInnerWidth = 949;
+constexpr double kInnerHeight = 508;
 
 }  // namespace
 
@@ -38,8 +41,12 @@ void EscortMainPanel::createRootWnd() {
     window = endless_view::createWindow(root_wnd, kWidth, kHeight, "window",
                                         PathTool::getBgRes("bg_54"));
     window->setPositionY(window->getPositionY() + kUp);
-    common::createSprite(PathTool::getBgRes("bg_55"), kWidth / 2, kHeight / 2 - 20, window,
-                         engine::Vec2{0.5, 0.5});
+    // The inner background stretches to its box whatever the picture's own size.
+    auto inner =
+        common::createImage(window, PathTool::getBgRes("bg_55"), kWidth / 2, kHeight / 2 - 20);
+    inner->setScale9Enabled(true);
+    inner->setContentSize({kInnerWidth, kInnerHeight});
+    inner->setName("inner_bg");
     common::createSprite(PathTool::getTxtRes("shishijinchan"), 20, kHeight - 10, window,
                          engine::Vec2{0, 1});
     auto closeBtn = common::createButton(window, "", kWidth - 20, kHeight - 20,

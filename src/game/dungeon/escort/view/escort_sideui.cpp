@@ -37,6 +37,9 @@ namespace {
 
 constexpr double kTabY = EscortSideUI::kHeight + 24;
 constexpr double kBarWidth = 196;
+constexpr double kBarHeight = 16;
+constexpr double kTabWidth = 110;
+constexpr double kTabHeight = 48;
 constexpr double kRouteWidth = 610;
 constexpr double kRouteHeight = 78;
 constexpr double kRouteShift = 40;
@@ -109,11 +112,13 @@ void EscortSideUI::build() {
 
     tab1 = common::createImage(moving, PathTool::getCommonRes("btn3_select"), 60, kTabY);
     tab1->setName("tab1");
-    tab1->setContentSize({110, 48});
+    tab1->setScale9Enabled(true);
+    tab1->setContentSize({kTabWidth, kTabHeight});
     common::createLabel2(25, 302, {}, 55, 24, "副本", tab1)->setAnchorPoint({0.5, 0.5});
     tab2 = common::createImage(moving, PathTool::getCommonRes("btn3_unselect"), 175, kTabY);
     tab2->setName("tab2");
-    tab2->setContentSize({110, 48});
+    tab2->setScale9Enabled(true);
+    tab2->setContentSize({kTabWidth, kTabHeight});
     common::createLabel2(25, 302, {}, 55, 24, "队伍", tab2)->setAnchorPoint({0.5, 0.5});
     whenTappedSide(tab1, [weak] {
         if (auto s = weak.lock()) s->changeIndexHander(1);
@@ -127,6 +132,8 @@ void EscortSideUI::build() {
     panel->setContentSize({kWidth, kHeight});
     moving->addChild(panel);
     auto bg = common::createImage(panel, PathTool::getBgRes("fb_side_bg"), kWidth / 2, kHeight / 2);
+    bg->setName("panel_bg");
+    bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kHeight});
     floorName = common::createLabel2(20, {}, {}, kWidth / 2, kHeight - 20, kStartFloor, panel);
     floorName->setAnchorPoint({0.5, 0.5});
@@ -141,13 +148,15 @@ void EscortSideUI::build() {
                          engine::Vec2{0.5, 0.5});
     bar = engine::LoadingBar::create(PathTool::getCommonRes("progress_red"), 100);
     bar->setName("hp_bar");
-    bar->setContentSize({kBarWidth, 16});
+    bar->setScale9Enabled(true);
+    bar->setContentSize({kBarWidth, kBarHeight});
     bar->setAnchorPoint({0, 0.5});
     bar->setPosition({48, 0});
     healthRow->addChild(bar);
     percentText = common::createLabel2(18, {}, {}, 48 + kBarWidth / 2, 0, "100%", healthRow);
     percentText->setAnchorPoint({0.5, 0.5});
     percentText->setTextColor(kWhite);
+    percentText->enableShadow();
     percentText->setName("hp_percent");
     common::createLabel2(20, {}, {}, 15, kHeight - 145, "本地区匪首：", panel)
         ->setAnchorPoint({0, 0.5});
@@ -289,6 +298,8 @@ void EscortSideUI::showMonLocation(bool show, const std::vector<int64_t>& positi
         auto bg = common::createImage(lcNode, PathTool::getFbCommon("route_bg"),
                                       g.SCREEN_SIZE.width / 2 + kRouteShift,
                                       g.SCREEN_SIZE.height - kRouteTop, {0.5, 1});
+        bg->setName("route_bg");
+        bg->setScale9Enabled(true);
         bg->setContentSize({kRouteWidth, kRouteHeight});
         pathBg = bg;
         auto title = common::createLabel2(20, {}, {}, kRouteWidth / 2, kRouteHeight - 12,

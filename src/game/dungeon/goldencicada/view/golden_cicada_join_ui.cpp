@@ -36,6 +36,7 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kTeamDest = 16;
+constexpr double kTabTitleSize = 21;
 constexpr double kListX = 40;
 constexpr double kListY = 60;
 constexpr double kDailyBand = 365;
@@ -104,9 +105,9 @@ void GoldenCicadaJoinUI::build() {
     const std::weak_ptr<GoldenCicadaJoinUI> weak =
         std::static_pointer_cast<GoldenCicadaJoinUI>(shared_from_this());
     const auto button = [&](const std::string& label, const char* name, double x, double y,
-                            std::function<void(GoldenCicadaJoinUI&)> fn) {
+                            std::function<void(GoldenCicadaJoinUI&)> fn, double font = 22) {
         auto btn = common::createButton(self, label, x, y, engine::Size{150, 56},
-                                        common::PathTool::getBtnRes("btn_yellow"), 22);
+                                        common::PathTool::getBtnRes("btn_yellow"), font);
         btn->getRoot()->setName(name);
         btn->addTouchEventListener([weak, fn](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
@@ -116,8 +117,11 @@ void GoldenCicadaJoinUI::build() {
     };
 
     // Tabs and the ranking.
-    button("当前战区", "tab_present", 120, kHeight - 30, [](auto& s) { s.pressTab(false); });
-    button("全部战区", "tab_all", 280, kHeight - 30, [](auto& s) { s.pressTab(true); });
+    button(
+        "当前战区", "tab_present", 120, kHeight - 30, [](auto& s) { s.pressTab(false); },
+        kTabTitleSize);
+    button(
+        "全部战区", "tab_all", 280, kHeight - 30, [](auto& s) { s.pressTab(true); }, kTabTitleSize);
     double hx = kListX + 20;
     for (const char* h : {"排名", "角色名称", "波数", "积分"}) {
         common::createLabel2(20, 302, {}, hx, kHeight - 80, std::string(h), self);

@@ -1,7 +1,11 @@
 #include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
@@ -15,6 +19,10 @@ namespace {
 
 constexpr double kListBottom = 40;
 constexpr double kLineWidth = 615;
+constexpr double kCaptionSize = 20;
+constexpr double kCaptionWidth = 185;
+constexpr double kBottomStripHeight = 2;
+constexpr double kArrowOut = 15;
 
 }  // namespace
 
@@ -22,6 +30,28 @@ std::shared_ptr<GoldenCicadaPreviewCell> GoldenCicadaPreviewCell::New(const engi
                                                                       engine::Vec2 position) {
     auto cell = std::make_shared<GoldenCicadaPreviewCell>();
     cell->build(parent, position);
+    const engine::LayoutPtr& root = cell->getRoot();
+    if (const auto bg = std::dynamic_pointer_cast<engine::ImageView>(root->getChildByName("bg")))
+        bg->loadTexture(common::PathTool::getBgRes("bg_16"));
+    auto strip =
+        common::createImage(root, common::PathTool::getBgRes("bg_15"), kWidth / 2, 0, {0.5, 0});
+    strip->setScale9Enabled(true);
+    strip->setContentSize({kWidth, kBottomStripHeight});
+    strip->setName("bottom_strip");
+    // The caption is made here at its own size; the base's setCaption reuses it.
+    cell->caption = common::createRichLabel(kCaptionSize, 302, {0, 0.5}, {20, kHeight / 2}, 2, 0,
+                                            kCaptionWidth);
+    cell->caption->setName("caption");
+    root->addChild(cell->caption);
+    // The arrows flanking a scrolling strip, hidden until one has more than four rewards.
+    for (const char* name : {"arrow_left", "arrow_right"}) {
+        auto arrow = common::createImage(root, common::PathTool::getCommonRes("btn_jiantou1"), 0,
+                                         kHeight / 2);
+        arrow->setName(name);
+        arrow->setVisible(false);
+        if (name == std::string("arrow_right")) arrow->setScaleX(-1);
+        cell->side_arrows.push_back(arrow);
+    }
     return cell;
 }
 
@@ -32,6 +62,21 @@ void GoldenCicadaPreviewCell::setRankData(const Value& row) {
     const Value title = row["title"];
     copy.set("title", title.isTable() ? title : Value::array({title}));
     DeviltrainPreviewCell::setRankData(copy);
+    // The base's own arrow pictures give way to the row's pair, 15 outside the strip.
+    for (const char* name : {"arrow_left", "arrow_right"})
+        for (const auto& child : root->getChildren())
+            if (child->getName() == name &&
+                std::find(side_arrows.begin(), side_arrows.end(), child) == side_arrows.end()) {
+                child->removeFromParent();
+                break;
+            }
+    if (!arrows || !strip) return;
+    const double left = strip->getPositionX();
+    const double right = left + strip->getContentSize().width;
+    side_arrows[0]->setPosition(left - kArrowOut, kHeight / 2);
+    side_arrows[1]->setPosition(right + kArrowOut, kHeight / 2);
+    for (const auto& arrow : side_arrows)
+        arrow->setVisible(true);
 }
 
 void GoldenCicadaPreviewPanel::init() {

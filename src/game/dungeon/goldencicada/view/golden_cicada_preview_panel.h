@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/deviltrain/view/message/deviltrain_msg_preview.h"
 #include "game/deviltrain/view/message/deviltrain_preview_cell.h"
@@ -15,6 +16,9 @@ class GoldenCicadaPreviewCell : public DeviltrainPreviewCell {
     static std::shared_ptr<GoldenCicadaPreviewCell> New(const engine::NodePtr& parent,
                                                         engine::Vec2 position);
     void setRankData(const engine::Value& row) override;
+
+  private:
+    std::vector<engine::NodePtr> side_arrows;
 };
 
 // The ranking rewards of the role's level band, one row per rank range.
