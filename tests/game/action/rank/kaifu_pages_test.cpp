@@ -13,6 +13,8 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/call_record.h"
 #include "engine/text/label.h"
@@ -38,6 +40,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -449,6 +452,35 @@ TEST_F(KaiFuPagesTest, TheLuckPagePlacesItsSkeletonsAndLeadsToTheGrowthTab) {
     EXPECT_EQ(page->spines().size(), 1u);
     page->onButton();  // no third element: nothing happens
     EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+}
+
+TEST_F(KaiFuPagesTest, PagesThatLayTheirOwnRootStretchTheWindowBackgroundOverThePage) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_19.png");
+    struct Case {
+        const char* page;
+        int64_t bid, panelType;
+        int loads;
+    };
+    const Case cases[] = {{"lucky day", 5026, 33, 1},           {"marriage ranking", 5022, 22, 1},
+                          {"description", 5028, 28, 1},         {"event guide", 5029, 29, 1},
+                          {"continuous recharge", 5030, 64, 2}, {"review", 5090, 14, 1},
+                          {"mount luck", 5072, 66, 1}};
+    for (const Case& c : cases) {
+        std::string answers = "[";
+        for (int i = 0; i < c.loads; ++i)
+            answers += R"({"expect": 16603}, )";
+        answers += record(c.bid, R"("remain_sec": 10)") + "]";
+        auto* page = open<game::ActionPage>(c.bid, c.panelType, answers);
+        ASSERT_NE(page, nullptr) << c.page;
+        const engine::NodePtr root = page->rootWnd();
+        const auto bg = std::dynamic_pointer_cast<engine::Scale9Sprite>(named(root, "page_bg"));
+        ASSERT_NE(bg, nullptr) << c.page << "\n" << engine::dumpScreenTree(*root);
+        const engine::Size size = root->getContentSize();
+        EXPECT_EQ(bg->getContentSize(), size) << c.page;
+        EXPECT_EQ(bg->getPosition(), engine::Vec2(size.width / 2, size.height / 2)) << c.page;
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
 }
 
 }  // namespace
