@@ -6,11 +6,13 @@
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/hefu/action_marray_rank.h"
 #include "game/action/hefu/action_vip_gift.h"
 #include "game/action/kaifu/action_group_buy.h"
@@ -20,6 +22,7 @@
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -112,6 +115,23 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
     services::GlobalEvent::getInstance().Fire(game::ActionConstants::GET_REWARD_SUCCESS,
                                               {Value(5022), Value(1), Value(0)});
     EXPECT_EQ(flights, (std::vector<int64_t>{103}));
+}
+
+TEST_F(EventPagesTest, GroupBuyTierBarStretchesItsBackingAndFillToTheBar) {
+    for (const char* image : {"common/bar_bg.png", "common/bar_fill.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    auto* page = open<game::ActionGroupBuy>(
+        {{5021, T::GroupBuy}},
+        {R"({"bid": 5021, "remain_sec": 50, "aim_list": [)" + groupAim(1, 30, 101) + "]}"});
+    ASSERT_NE(page, nullptr);
+    play(R"([{"wait": 0.2}])");
+    const auto* row = page->item_list.shown(1);
+    ASSERT_NE(row, nullptr);
+    const engine::Size bar{game::ActionGroupBuyItem::kBarW, 22};
+    const auto back = action_testing::named(row->getRoot(), "bar_back");
+    ASSERT_NE(back, nullptr) << engine::dumpScreenTree(*row->getRoot());
+    EXPECT_EQ(back->getContentSize(), bar);
+    EXPECT_EQ(row->bar->getContentSize(), bar);
 }
 
 TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
