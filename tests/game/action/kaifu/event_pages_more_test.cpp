@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
@@ -31,6 +33,7 @@
 #include "game/role/role_vo.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -135,6 +138,33 @@ TEST_F(MorePagesTest, DoublePageLoadsThreeCardsAPageOnlyAsTheListReachesItsEnd) 
     EXPECT_EQ(page->item_list.find(7)->holiday_vo->client_reward, "peakwar");
     page->item_list.find(7)->onGo();
     EXPECT_EQ(lastToast(), "活动尚未开启，请耐心等待！");
+}
+
+TEST_F(MorePagesTest, AnniversaryGiftBoxStandsOverItsGlowWithAnArrowAfterItsName) {
+    testing_support::writeSkeleton(writableDir(), "E60062", {{"E60062", 1, {}}});
+    testing_support::writePng(writableDir() / "resource" / "common" / "arrow_down.png");
+    auto* page = open<game::ActionAnniversaryView>(
+        one(5055, T::Anniversary), {R"({"bid": 5055, "client_reward": "周年礼包"})"});
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr top = action_testing::named(page->rootWnd(), "top_container");
+    ASSERT_NE(top, nullptr);
+    const auto& kids = top->getChildren();
+    const auto at = [&kids](const std::string& name) {
+        return std::find_if(kids.begin(), kids.end(),
+                            [&name](const auto& n) { return n->getName() == name; });
+    };
+    const auto fx = at("box_effect"), box = at("gift_box");
+    ASSERT_NE(fx, kids.end()) << engine::dumpScreenTree(*top);
+    ASSERT_NE(box, kids.end());
+    // Drawn first, so the box covers its glow; both stand at one point.
+    EXPECT_LT(fx - kids.begin(), box - kids.begin());
+    EXPECT_EQ((*fx)->getPosition(), (*box)->getPosition());
+    const auto arrow = at("pack_arrow");
+    ASSERT_NE(arrow, kids.end());
+    const auto& name = page->pack_name;
+    EXPECT_EQ((*arrow)->getPositionY(), name->getPositionY());
+    EXPECT_GT((*arrow)->getPositionX(), name->getPositionX() + name->getContentSize().width / 2);
+    EXPECT_LT((*arrow)->getPositionY(), (*box)->getPositionY());
 }
 
 TEST_F(MorePagesTest, AnniversaryBuysAtOnceOnceTheDayBoxWasTicked) {
