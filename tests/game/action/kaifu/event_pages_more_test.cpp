@@ -250,6 +250,39 @@ TEST_F(MorePagesTest, AnAnniversaryPackTickedInCopperLeavesAPackInIngotsAsked) {
     common::CommonAlert::SaveLocalTime().clear();
 }
 
+TEST_F(MorePagesTest, ChooseRewardTodaysCellsFollowTheirHeading) {
+    const auto rewards = [](int n) {
+        std::string list = "[";
+        for (int i = 0; i < n; ++i)
+            list += (i ? "," : "") + std::string(R"({"item_bid": 101, "item_cnt": 1})");
+        return list + "]";
+    };
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" +
+         one(9301, T::ChooseReward, 86399) + R"(}},
+             {"expect": 16640, "fields": {"holiday_bid": 9301}},
+             {"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 50, "status": 1,
+              "reward_list": )" +
+         rewards(2) + "}}]");
+    auto* page = dynamic_cast<game::ActionChooseReward*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    // Two rewards stand 5 after the heading; more than two overlap it by 5.
+    for (const auto& [n, gap] : std::vector<std::pair<int, double>>{{2, 5}, {3, -5}}) {
+        play(R"([{"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 50, "status": 1,
+                  "reward_list": )" +
+             rewards(n) + "}}]");
+        ASSERT_EQ(page->item_list.shown(), static_cast<size_t>(n));
+        const auto& head = page->today_title;
+        const double cellLeft =
+            page->item_list.cells()[0]->getRoot()->convertToWorldSpace({0, 0}).x;
+        const double headRight =
+            head->getParent()->convertToWorldSpace({head->getPositionX(), 0}).x +
+            head->getContentSize().width;
+        EXPECT_NEAR(cellLeft - headRight, gap, 0.01) << n;
+        EXPECT_GE(head->getPositionX(), 0) << n;
+    }
+}
+
 TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
     std::string offers = "[";
     for (int i = 1; i <= 7; ++i)
