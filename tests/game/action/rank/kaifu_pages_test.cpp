@@ -243,6 +243,25 @@ TEST_F(KaiFuPagesTest, TheReviewPromptOpensOnceAndItsFirstChoiceRates) {
     EXPECT_FALSE(alert->isOpen());
 }
 
+TEST_F(KaiFuPagesTest, TheReviewPromptsPanelAndLinesSpanItsWidth) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_69.png");
+    testing_support::writePng(writableDir() / "resource" / "common" / "line10.png", 120, 3);
+    ctrl().openReputationAlert();
+    auto alert = ctrl().getReputationAlert();
+    ASSERT_TRUE(alert->isOpen());
+    const engine::NodePtr panel = named(alert->getRootWnd(), "panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Size size = panel->getContentSize();
+    const auto back = named(panel, "panel_bg");
+    ASSERT_NE(back, nullptr) << engine::dumpScreenTree(*panel);
+    EXPECT_EQ(back->getContentSize(), size);
+    for (const char* line : {"rate_choice_line", "refuse_choice_line"}) {
+        const auto n = named(panel, line);
+        ASSERT_NE(n, nullptr) << line;
+        EXPECT_EQ(n->getContentSize(), engine::Size(size.width, 3)) << line;
+    }
+}
+
 std::string entries(int64_t n) {
     std::string out = "[";
     for (int64_t i = 1; i <= n; ++i)
