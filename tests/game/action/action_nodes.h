@@ -56,4 +56,15 @@ inline void tapNode(const engine::NodePtr& node) {
         node->convertToWorldSpace({s.width / 2, s.height / 2}));
 }
 
+// A list row lies on its background, with a strip along its foot, both as wide as the row.
+inline void expectRowBackground(const engine::NodePtr& row) {
+    ASSERT_NE(row, nullptr);
+    const auto bg = named(row, "row_bg"), foot = named(row, "row_foot");
+    ASSERT_NE(bg, nullptr) << row->getName();
+    ASSERT_NE(foot, nullptr) << row->getName();
+    EXPECT_EQ(bg->getContentSize(), row->getContentSize()) << row->getName();
+    EXPECT_EQ(foot->getContentSize().width, row->getContentSize().width) << row->getName();
+    EXPECT_EQ(foot->getPositionY(), 0) << row->getName();
+}
+
 }  // namespace action_testing

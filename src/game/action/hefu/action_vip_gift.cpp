@@ -21,6 +21,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
@@ -57,7 +58,8 @@ void openFlowers(const Value& entry) {
 ActionVipGiftItem::ActionVipGiftItem(ActionCtrl*, const engine::NodePtr& parent, int64_t) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("vip_gift_item");
-    common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
+    createRowBackground(root, {WIDTH, HEIGHT}, common::PathTool::getBgRes("bg_16"),
+                        common::PathTool::getCommonRes("line"));
     badge = common::createImage(root, "", 50, HEIGHT / 2);
     badge->setName("badge");
     name = common::createLabel(20, config::ConfigColor::labelColor(302), {}, 100, HEIGHT / 2, "",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/node.h"
 
@@ -14,5 +15,10 @@ namespace game {
 // stretched over the whole page (named "page_bg"), under everything else on it.
 std::shared_ptr<engine::Scale9Sprite> createPageBackground(const engine::NodePtr& root,
                                                            engine::Size size);
+
+// A list row's background: the nine-slice `background` over the whole row (named "row_bg") and
+// the strip `footer` along its foot, across its width at the picture's own height ("row_foot").
+void createRowBackground(const engine::NodePtr& root, engine::Size size,
+                         const std::string& background, const std::string& footer);
 
 }  // namespace game

@@ -432,6 +432,8 @@ TEST_F(MorePagesTest, CashTabsAskOnlyWhenOpenedAndTheRechargeGoalLeadsToRecharge
     EXPECT_EQ(first->small->getString(), "再充值60元宝");
     EXPECT_EQ(first->count->getString(), "获赠 50");
     EXPECT_EQ(page->item_list.find(2)->btn_state, "lingqu");
+    action_testing::expectRowBackground(first->getRoot());
+    EXPECT_NE(action_testing::named(first->getRoot(), "condition_bg"), nullptr);
     // The second tab asks its event.
     page->openTabByName(91009);
     play(R"([{"expect": 16603, "fields": {"bid": 91009}}])");

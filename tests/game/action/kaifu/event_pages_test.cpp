@@ -220,6 +220,7 @@ TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {
     EXPECT_NE(newest.find("click=2"), std::string::npos);
     EXPECT_EQ(page->item_list.made(), 6u);
     page->createOnePageItem();
+    action_testing::expectRowBackground(page->item_list.find(1)->getRoot());
     page->createOnePageItem();
     page->createOnePageItem();
     EXPECT_EQ(page->item_list.made(), 13u);

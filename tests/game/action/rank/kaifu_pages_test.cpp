@@ -93,6 +93,7 @@ TEST_F(KaiFuPagesTest, ExchangeRowsShowTheirPricesAndAPackWithoutAPriceIsNotSold
     const auto& rows = page->rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->new_price_val, 58);
+    action_testing::expectRowBackground(rows[0]->getRoot());
     EXPECT_NE(std::dynamic_pointer_cast<common::RichLabel>(named(rows[0]->getRoot(), "old_price"))
                   ->getString()
                   .find("原价：128"),
