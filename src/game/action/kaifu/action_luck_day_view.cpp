@@ -66,7 +66,13 @@ ActionLuckDayItem::ActionLuckDayItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     : ctrl(ctrl) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("luck_item");
-    common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
+    // A thin separator along the row's whole foot.
+    auto foot =
+        common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
+    foot->setName("row_line");
+    const double thickness = foot->getContentSize().height;
+    foot->setScale9Enabled(true);
+    foot->setContentSize({WIDTH, thickness});
     icon = common::createImage(root, "", kIconX, HEIGHT / 2);
     icon->setName("icon");
     desc = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kDescX, HEIGHT / 2, "",

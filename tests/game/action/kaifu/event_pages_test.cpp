@@ -151,6 +151,11 @@ TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
     ASSERT_EQ(page->item_list.made(), 3u);
     EXPECT_TRUE(page->arrow->isVisible());
     EXPECT_EQ(page->item_list.shown(1)->desc->getString(), "r3");
+    // Each row's separator runs along its whole foot.
+    const auto row = page->item_list.shown(1)->getRoot();
+    const auto line = action_testing::named(row, "row_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getContentSize().width, row->getContentSize().width);
     EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
     // No "|": the fresh row has no jump.
     EXPECT_FALSE(page->item_list.shown(2)->has_jump);
