@@ -9,6 +9,7 @@
 #include "config/config_color.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/goods_flight.h"
 
 namespace game::rank {
@@ -53,8 +54,7 @@ PageFrame buildPageFrame(const engine::NodePtr& parent, const std::string& name,
     PageFrame f;
     f.root = common::createLayout(parent, 0, 0, page);
     f.root->setName(name);
-    common::createImage(f.root, common::PathTool::getBgRes("bg_19"), page.width / 2,
-                        page.height / 2);
+    game::createPageBackground(f.root, page);
     f.top = common::createLayout(f.root, 0, page.height - topHeight,
                                  engine::Size{page.width, topHeight});
     f.top->setName("top_container");

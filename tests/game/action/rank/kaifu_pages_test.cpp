@@ -481,10 +481,11 @@ TEST_F(KaiFuPagesTest, PagesThatLayTheirOwnRootStretchTheWindowBackgroundOverThe
         int64_t bid, panelType;
         int loads;
     };
-    const Case cases[] = {{"lucky day", 5026, 33, 1},           {"marriage ranking", 5022, 22, 1},
-                          {"description", 5028, 28, 1},         {"event guide", 5029, 29, 1},
-                          {"continuous recharge", 5030, 64, 2}, {"review", 5090, 14, 1},
-                          {"mount luck", 5072, 66, 1}};
+    const Case cases[] = {
+        {"lucky day", 5026, 33, 1},           {"marriage ranking", 5022, 22, 1},
+        {"description", 5028, 28, 1},         {"event guide", 5029, 29, 1},
+        {"continuous recharge", 5030, 64, 2}, {"review", 5090, 14, 1},
+        {"mount luck", 5072, 66, 1},          {"ranking with tiers", 7035, 61, 1}};
     for (const Case& c : cases) {
         std::string answers = "[";
         for (int i = 0; i < c.loads; ++i)
