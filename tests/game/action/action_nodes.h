@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/core/scene.h"
 #include "engine/text/label.h"
 
 // Finding, reading and tapping the nodes of the event pages.
@@ -65,6 +66,15 @@ inline void expectRowBackground(const engine::NodePtr& row) {
     EXPECT_EQ(bg->getContentSize(), row->getContentSize()) << row->getName();
     EXPECT_EQ(foot->getContentSize().width, row->getContentSize().width) << row->getName();
     EXPECT_EQ(foot->getPositionY(), 0) << row->getName();
+}
+
+// A list header lies on a bar of its own size.
+inline void expectHeaderBar(const engine::NodePtr& root, const std::string& header) {
+    const auto h = named(root, header);
+    ASSERT_NE(h, nullptr) << header;
+    const auto bar = named(h, "header_bar");
+    ASSERT_NE(bar, nullptr) << header;
+    EXPECT_EQ(bar->getContentSize(), h->getContentSize()) << header;
 }
 
 }  // namespace action_testing

@@ -31,4 +31,14 @@ void createRowBackground(const engine::NodePtr& root, engine::Size size,
     foot->setContentSize({size.width, thickness});
 }
 
+std::shared_ptr<engine::Scale9Sprite> createHeaderBar(const engine::NodePtr& header) {
+    const engine::Size size = header ? header->getContentSize() : engine::Size{};
+    auto bar = common::createScale9Sprite(common::PathTool::getCommonRes("bg_title"),
+                                          size.width / 2, size.height / 2);
+    bar->setContentSize(size);
+    bar->setName("header_bar");
+    if (engine::isLive(header)) header->addChild(bar);
+    return bar;
+}
+
 }  // namespace game

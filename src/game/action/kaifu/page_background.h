@@ -21,4 +21,7 @@ std::shared_ptr<engine::Scale9Sprite> createPageBackground(const engine::NodePtr
 void createRowBackground(const engine::NodePtr& root, engine::Size size,
                          const std::string& background, const std::string& footer);
 
+// A list header's bar: the nine-slice "bg_title" over the whole header (named "header_bar").
+std::shared_ptr<engine::Scale9Sprite> createHeaderBar(const engine::NodePtr& header);
+
 }  // namespace game

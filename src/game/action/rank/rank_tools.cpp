@@ -104,7 +104,7 @@ engine::ScrollViewPtr buildTierList(const engine::NodePtr& container, double lis
     const double h = container->getContentSize().height;
     auto header = common::createLayout(container, 0, h - kHeaderH, engine::Size{w, kHeaderH});
     header->setName("rank_header");
-    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
+    game::createHeaderBar(header);
     for (size_t i = 0; i < 3; ++i)
         common::createLabel(20, config::ConfigColor::labelColor(301), {}, kHeaderX[i], kHeaderH / 2,
                             kHeaderText[i], header, 2, {0.5, 0.5});

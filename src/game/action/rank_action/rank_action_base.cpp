@@ -28,6 +28,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/rank/rank_tools.h"
 #include "game/action/rank_action/rank_action_rank_item.h"
 #include "game/action/rank_action/rank_action_reward.h"
@@ -150,11 +151,7 @@ void RankActionBase::initView() {
     const double rankX = 280, rankW = RankActionRankItem::kWidth;
     auto header = common::createLayout(right_column, rankX - 100, listTop, engine::Size{rankW, 34});
     header->setName("rank_header");
-    auto headerBar =
-        common::createScale9Sprite(common::PathTool::getCommonRes("bg_title"), rankW / 2, 17);
-    headerBar->setContentSize({rankW, 34});
-    headerBar->setName("header_bar");
-    header->addChild(headerBar);
+    createHeaderBar(header);
     const char* titles[] = {"排名", "角色名", kind_.valueTitle};
     const double xs[] = {50, 200, 390};
     // A divider between each two titles.

@@ -94,6 +94,7 @@ TEST_F(KaiFuPagesTest, ExchangeRowsShowTheirPricesAndAPackWithoutAPriceIsNotSold
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->new_price_val, 58);
     action_testing::expectRowBackground(rows[0]->getRoot());
+    action_testing::expectHeaderBar(page->rootWnd(), "exchange_header");
     EXPECT_NE(std::dynamic_pointer_cast<common::RichLabel>(named(rows[0]->getRoot(), "old_price"))
                   ->getString()
                   .find("原价：128"),
