@@ -37,6 +37,7 @@ namespace {
 
 constexpr double kVipGiftListW = 470, kVipGiftListH = 260, kVipGiftListX = 20, kVipGiftListY = 40;
 constexpr double kVipGiftRightX = 520;
+constexpr double kGiftX = kVipGiftRightX + 180, kGiftY = 240, kGiftScale = 1.37;
 constexpr double kVipGiftRowStep = ActionVipGiftItem::HEIGHT + 5;
 // Rows of one full build: a hostile list costs bounded work.
 constexpr size_t kMaxEntries = 300;
@@ -171,15 +172,20 @@ void ActionVipGift::overrideView() {
                                   openFlowers(rank_list[static_cast<size_t>(pos - 1)]);
                           }),
         {"click"});
+    // The gift, enlarged, on its decoration, centred over the limit line and the button.
+    common::createSprite(common::PathTool::getActionRes("kaifu_ui_bg"), kGiftX, kGiftY,
+                         bottom_container, engine::Vec2{0.5, 0.5})
+        ->setName("gift_bg");
     gift = common::AwardItem::New(bottom_container);
     gift->addDefaultTip();
-    gift->setScale(1.37);
-    gift->setPosition(kVipGiftRightX + 180, 190);
-    limit_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kVipGiftRightX + 180, 120});
+    gift->setAnchorPoint(0.5, 0.5);
+    gift->setScale(kGiftScale);
+    gift->setPosition(kGiftX, kGiftY);
+    limit_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kGiftX, 120});
     limit_label->setName("limit_label");
     bottom_container->addChild(limit_label);
-    claim_btn = common::createButton(bottom_container, "领取", kVipGiftRightX + 180, 60,
-                                     engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"), 24,
+    claim_btn = common::createButton(bottom_container, "领取", kGiftX, 60, engine::Size{144, 56},
+                                     common::PathTool::getBtnRes("btn1"), 24,
                                      config::ConfigColor::labelColor(304));
     claim_btn->getRoot()->setName("claim_btn");
     claim_btn->addTouchEventListener(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,18 @@ TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {
     EXPECT_EQ(page->item_list.made(), 6u);
     page->createOnePageItem();
     action_testing::expectRowBackground(page->item_list.find(1)->getRoot());
+    // The gift stands enlarged on its decoration, both centred on one point.
+    const auto deco = action_testing::named(page->rootWnd(), "gift_bg");
+    ASSERT_NE(deco, nullptr);
+    const auto& cell = page->gift->getRoot();
+    EXPECT_DOUBLE_EQ(cell->getScale(), 1.37);
+    const engine::Size cs = cell->getContentSize();
+    const engine::Vec2 cellMid = cell->convertToWorldSpace({cs.width / 2, cs.height / 2});
+    const engine::Vec2 decoMid = deco->getParent()->convertToWorldSpace(deco->getPosition());
+    EXPECT_NEAR(cellMid.x, decoMid.x, 0.01);
+    EXPECT_NEAR(cellMid.y, decoMid.y, 0.01);
+    const auto& kids = deco->getParent()->getChildren();
+    EXPECT_LT(std::find(kids.begin(), kids.end(), deco), std::find(kids.begin(), kids.end(), cell));
     page->createOnePageItem();
     page->createOnePageItem();
     EXPECT_EQ(page->item_list.made(), 13u);
