@@ -8,6 +8,7 @@
 #include "config/answer_tables.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/actionanswer/action_answer_side_ui.h"
 #include "game/actionanswer/action_answer_ui_helpers.h"
@@ -19,6 +20,7 @@ using engine::Value;
 namespace {
 
 constexpr int kAnswerTargetUiCountTag = 19903;
+constexpr double kStripH = 30;
 
 using action_answer_ui::secondsTo;
 
@@ -45,7 +47,13 @@ void ActionAnswerTargetUi::build() {
     time_label->setString(common::StringFormat("本轮剩余时间：<div fontcolor={0}>10s</div> ",
                                                {Value(paletteText(310))}));
     addChild(time_label);
-    targetLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {kWidth / 2, 18});
+    // The players-and-balloons line stands on a strip of its own under the countdown.
+    auto strip = common::createScale9Sprite(common::PathTool::getCommonRes("common_1029"),
+                                            kWidth / 2, kStripH / 2 + 3);
+    strip->setContentSize(kWidth, kStripH);
+    strip->setName("target_strip");
+    addChild(strip);
+    targetLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {kWidth / 2, kStripH / 2 + 3});
     targetLabel->setName("targetLabel");
     addChild(targetLabel);
 }

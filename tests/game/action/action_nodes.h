@@ -12,6 +12,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
 #include "support/skeleton_files.h"
@@ -96,6 +97,26 @@ inline void tapNode(const engine::NodePtr& node) {
     const engine::Size s = node->getContentSize();
     engine::EventDispatcher::getInstance().tap(
         node->convertToWorldSpace({s.width / 2, s.height / 2}));
+}
+
+// A list row lies on its background, with a strip along its foot, both as wide as the row.
+inline void expectRowBackground(const engine::NodePtr& row) {
+    ASSERT_NE(row, nullptr);
+    const auto bg = named(row, "row_bg"), foot = named(row, "row_foot");
+    ASSERT_NE(bg, nullptr) << row->getName();
+    ASSERT_NE(foot, nullptr) << row->getName();
+    EXPECT_EQ(bg->getContentSize(), row->getContentSize()) << row->getName();
+    EXPECT_EQ(foot->getContentSize().width, row->getContentSize().width) << row->getName();
+    EXPECT_EQ(foot->getPositionY(), 0) << row->getName();
+}
+
+// A list header lies on a bar of its own size.
+inline void expectHeaderBar(const engine::NodePtr& root, const std::string& header) {
+    const auto h = named(root, header);
+    ASSERT_NE(h, nullptr) << header;
+    const auto bar = named(h, "header_bar");
+    ASSERT_NE(bar, nullptr) << header;
+    EXPECT_EQ(bar->getContentSize(), h->getContentSize()) << header;
 }
 
 }  // namespace action_testing

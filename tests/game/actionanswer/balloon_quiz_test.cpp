@@ -7,11 +7,13 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
 #include "game/actionanswer/action_answer_floor_ui.h"
 #include "game/actionanswer/action_answer_panel.h"
 #include "game/actionanswer/action_answer_screen.h"
+#include "game/actionanswer/action_answer_target_ui.h"
 #include "game/answer/quiz_fixture.h"
 #include "game/answer_btn.h"
 #include "game/game_events.h"
@@ -82,6 +84,11 @@ TEST_F(BalloonQuizTest, TheSceneIsEnteredPlayedThroughAFightAndLeft) {
     EXPECT_NE(rich("rankLabel").find(">2<"), std::string::npos) << rich("rankLabel");
     EXPECT_NE(rich("correctLabel").find(">4<"), std::string::npos);
     EXPECT_NE(rich("targetLabel").find(">12<"), std::string::npos);
+    // That line stands on a strip across the top strip's width.
+    const auto strip = std::dynamic_pointer_cast<engine::Scale9Sprite>(find("target_strip"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getContentSize().width, game::ActionAnswerTargetUi::kWidth);
+    EXPECT_NEAR(strip->getPositionY(), find("targetLabel")->getPositionY(), 0.01);
     EXPECT_NE(rich("target_time").find(">1<"), std::string::npos) << "round 0 shows as 1";
     EXPECT_NE(rich("time_label").find(">30s<"), std::string::npos) << rich("time_label");
     EXPECT_EQ(rich("stateLabel"), "找到气球进行答题");

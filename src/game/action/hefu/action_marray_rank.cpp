@@ -19,6 +19,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -179,7 +180,7 @@ void ActionMarrayRank::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("action_page_" + std::to_string(holiday_bid));
     root_wnd = root;
-    common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2, size.height / 2);
+    createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("action_marray_bg"), size.width / 2,
                         size.height / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,

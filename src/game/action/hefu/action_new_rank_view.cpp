@@ -24,6 +24,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/kaifu/action_rank_head.h"
 #include "game/action/kaifu/action_rank_item.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/server_list.h"
 
@@ -219,7 +220,7 @@ void ActionNewRankView::overrideView() {
     auto header =
         common::createLayout(bottom_container, 0, kBottomH - kHeaderH, engine::Size{w, kHeaderH});
     header->setName("rank_header");
-    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
+    createHeaderBar(header);
     common::createLabel(20, config::ConfigColor::labelColor(301), {}, kHeaderX[0], kHeaderH / 2,
                         "排名", header, 2, {0.5, 0.5});
     common::createLabel(20, config::ConfigColor::labelColor(301), {}, kHeaderX[1], kHeaderH / 2,

@@ -21,6 +21,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr double kVipGiftListW = 470, kVipGiftListH = 260, kVipGiftListX = 20, kVipGiftListY = 40;
 constexpr double kVipGiftRightX = 520;
+constexpr double kGiftX = kVipGiftRightX + 180, kGiftY = 240, kGiftScale = 1.37;
 constexpr double kVipGiftRowStep = ActionVipGiftItem::HEIGHT + 5;
 // Rows of one full build: a hostile list costs bounded work.
 constexpr size_t kMaxEntries = 300;
@@ -57,7 +59,8 @@ void openFlowers(const Value& entry) {
 ActionVipGiftItem::ActionVipGiftItem(ActionCtrl*, const engine::NodePtr& parent, int64_t) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("vip_gift_item");
-    common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
+    createRowBackground(root, {WIDTH, HEIGHT}, common::PathTool::getBgRes("bg_16"),
+                        common::PathTool::getCommonRes("line"));
     badge = common::createImage(root, "", 50, HEIGHT / 2);
     badge->setName("badge");
     name = common::createLabel(20, config::ConfigColor::labelColor(302), {}, 100, HEIGHT / 2, "",
@@ -169,15 +172,20 @@ void ActionVipGift::overrideView() {
                                   openFlowers(rank_list[static_cast<size_t>(pos - 1)]);
                           }),
         {"click"});
+    // The gift, enlarged, on its decoration, centred over the limit line and the button.
+    common::createSprite(common::PathTool::getActionRes("kaifu_ui_bg"), kGiftX, kGiftY,
+                         bottom_container, engine::Vec2{0.5, 0.5})
+        ->setName("gift_bg");
     gift = common::AwardItem::New(bottom_container);
     gift->addDefaultTip();
-    gift->setScale(1.37);
-    gift->setPosition(kVipGiftRightX + 180, 190);
-    limit_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kVipGiftRightX + 180, 120});
+    gift->setAnchorPoint(0.5, 0.5);
+    gift->setScale(kGiftScale);
+    gift->setPosition(kGiftX, kGiftY);
+    limit_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kGiftX, 120});
     limit_label->setName("limit_label");
     bottom_container->addChild(limit_label);
-    claim_btn = common::createButton(bottom_container, "领取", kVipGiftRightX + 180, 60,
-                                     engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"), 24,
+    claim_btn = common::createButton(bottom_container, "领取", kGiftX, 60, engine::Size{144, 56},
+                                     common::PathTool::getBtnRes("btn1"), 24,
                                      config::ConfigColor::labelColor(304));
     claim_btn->getRoot()->setName("claim_btn");
     claim_btn->addTouchEventListener(

@@ -18,6 +18,7 @@
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
 #include "engine/core/value.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/achieve/achieve_ctrl.h"
@@ -38,6 +39,15 @@ namespace {
 constexpr double kGridX = 40, kGridTop = 300, kGridW = 400;
 constexpr double kCellGapX = 40, kCellGapY = 22;
 constexpr double kRightX = 520;
+constexpr double kPackNameY = 25;
+constexpr double kArrowGap = 15;
+// The gift box, in the top area.
+constexpr double boxX(const engine::Size& top) {
+    return top.width - 180;
+}
+constexpr double boxY(const engine::Size& top) {
+    return top.height / 2 + 10;
+}
 constexpr const char* kDayKey = "actionAnniversaryTishi";
 
 base::SizedLabelPtr label(const engine::NodePtr& parent, double x, double y,
@@ -86,11 +96,14 @@ void ActionAnniversaryView::overrideView() {
     auto tips = common::CustomButton::New(top_container, common::PathTool::getCommonRes("tanhao2"));
     tips->getRoot()->setName("pack_tips");
     tips->setPosition(top.width - 40, top.height - 40);
+    // The box stands over its glow: the effect goes in first.
+    if (auto fx = AchieveCtrl::startAnimate("E60062", {}, boxX(top), boxY(top))) {
+        fx->setName("box_effect");
+        top_container->addChild(fx);
+    }
     auto box = common::CustomButton::New(top_container, common::PathTool::getActionRes("gift_box"));
     box->getRoot()->setName("gift_box");
-    box->setPosition(top.width - 180, top.height / 2 + 10);
-    if (auto fx = AchieveCtrl::startAnimate("E60062", {}, top.width - 180, top.height / 2 + 10))
-        top_container->addChild(fx);
+    box->setPosition(boxX(top), boxY(top));
     for (const auto& b : {tips, box}) {
         b->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
             if (t == common::CustomButton::TouchType::ENDED)
@@ -98,9 +111,14 @@ void ActionAnniversaryView::overrideView() {
         });
         buttons_.push_back(b);
     }
-    pack_name = common::createLabel(20, config::ConfigColor::labelColor(309), {}, top.width - 180,
-                                    25, "", top_container, 2, {0.5, 0.5});
+    pack_name = common::createLabel(20, config::ConfigColor::labelColor(309), {}, boxX(top),
+                                    kPackNameY, "", top_container, 2, {0.5, 0.5});
     pack_name->setName("pack_name");
+    // Under the box, after its name, an arrow points down at what the pack holds.
+    pack_arrow =
+        common::createSprite(common::PathTool::getCommonRes("arrow_down"), boxX(top) + kArrowGap,
+                             kPackNameY, top_container, engine::Vec2{0, 0.5});
+    pack_arrow->setName("pack_arrow");
 
     label(bottom_container, kGridX, 350, "开启礼包有概率获得以下稀有道具之一：");
     grid_ = common::createLayout(bottom_container, 0, 0, engine::Size{kGridW, kGridTop});
@@ -164,6 +182,8 @@ void ActionAnniversaryView::setDataVo(const HolidayDetailPtr& record, bool) {
     holiday_vo = record;
     ActionBaseView::setDataVo(record);
     pack_name->setString(record->client_reward);
+    pack_arrow->setPositionX(pack_name->getPositionX() + pack_name->getContentSize().width / 2 +
+                             kArrowGap);
     const HolidayAim* first = record->aim_list.empty() ? nullptr : &record->aim_list.front();
     if (first) {
         if (const auto p = priceOf(*first)) {

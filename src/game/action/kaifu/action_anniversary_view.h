@@ -12,6 +12,9 @@ namespace common {
 class CommonNumBar;
 class RichLabel;
 }  // namespace common
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -48,6 +51,7 @@ class ActionAnniversaryView : public ActionBaseView {
     kit::RewardStrip items_list;
     std::shared_ptr<common::CommonNumBar> num_bar;
     std::shared_ptr<base::SizedLabel> pack_name, cost_label, own_label;
+    std::shared_ptr<engine::Sprite> pack_arrow;
     std::shared_ptr<engine::ImageView> cost_icon, own_icon;
     std::shared_ptr<common::RichLabel> bought_label;
     std::shared_ptr<common::CustomButton> buy_btn;

@@ -22,6 +22,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/game_events.h"
@@ -56,7 +57,11 @@ ActionCashItem::ActionCashItem(ActionCtrl* ctrl, const engine::NodePtr& parent, 
     : ctrl(ctrl), holiday_bid(bid) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("cash_item");
-    common::createImage(root, common::PathTool::getCommonRes("common_1029"), WIDTH / 2, HEIGHT / 2);
+    createRowBackground(root, {WIDTH, HEIGHT}, common::PathTool::getCommonRes("common_1029"),
+                        common::PathTool::getCommonRes("line"));
+    // The condition text stands on a decoration of its own.
+    common::createImage(root, common::PathTool::getCommonRes("zhuangshi11"), 150, HEIGHT / 2)
+        ->setName("condition_bg");
     const auto white = config::ConfigColor::labelColor(302);
     condition = common::createLabel(20, white, {}, 150, HEIGHT / 2, "", root, 2, {0.5, 0.5});
     condition->setName("condition");

@@ -42,6 +42,7 @@ class ActionCashItem : public std::enable_shared_from_this<ActionCashItem> {
     int64_t getHolidayBid() const { return holiday_bid; }
     void setVisible(bool flag);
     void setPosition(double x, double y);
+    const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
 
     ActionCtrl* ctrl = nullptr;
     int64_t holiday_bid = 0;

@@ -32,7 +32,7 @@ using engine::Value;
 namespace {
 
 constexpr double kStripW = 800, kStripX = 43, kStripY = 150;
-constexpr double kTodayX = 80, kTodayY = 40, kTodayW = 520;
+constexpr double kTodayX = 50, kTodayY = 40, kTodayW = 520, kTodayShift = 40;
 constexpr double kClaimX = 700, kClaimY = 70;
 constexpr size_t kMaxOffers = 32;
 
@@ -183,7 +183,9 @@ void ActionChooseReward::initView() {
                                        engine::Size{180, 50}, common::PathTool::getBtnRes("btn2"),
                                        22, config::ConfigColor::labelColor(304));
     refresh_btn->getRoot()->setName("refresh_btn");
-    common::createLabel(20, white, {}, kTodayX - 70, kTodayY + 37, "今日宝物：", root, 2, {0, 0.5});
+    today_title =
+        common::createLabel(20, white, {}, kTodayX, kTodayY + 37, "今日宝物：", root, 2, {0, 0.5});
+    today_title->setName("today_title");
     today_ = common::createLayout(root, kTodayX, kTodayY, engine::Size{kTodayW, 80});
     today_->setName("today");
     item_list.setParent(today_);
@@ -276,11 +278,14 @@ void ActionChooseReward::drawToday(const Value& rewards) {
     const std::vector<HolidayAim::Item> items = itemsOf(rewards, "item_bid", "item_cnt");
     for (auto& icon : icon_list)
         icon->setVisible(false);
-    // Neighbours 5 apart; more than two overlap by 5 instead and the row starts further left.
+    // The heading, then the cells with separators between them: neighbours 5 apart; more than
+    // two overlap by 5 instead and the row starts further left.
     constexpr double kSep = 30;
     const double gap = items.size() > 2 ? -5 : 5;
     const double step = kit::RewardStrip::kCell + kSep + 2 * gap;
-    const double x0 = items.size() > 2 ? -40 : 0;
+    const double start = items.size() > 2 ? kTodayX - kTodayShift : kTodayX;
+    today_title->setPositionX(start);
+    const double x0 = start + today_title->getContentSize().width + gap - kTodayX;
     item_list.show(items, item_effects, x0, 3, step);
     for (size_t i = 0; i + 1 < item_list.shown(); ++i) {
         if (i >= icon_list.size()) {

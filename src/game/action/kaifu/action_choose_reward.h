@@ -85,6 +85,8 @@ class ActionChooseReward : public ActionBaseView {
     kit::Effects item_effects;
     std::shared_ptr<common::CustomButton> refresh_btn, claim_btn;
     std::shared_ptr<engine::ScrollView> card_view;
+    // "今日宝物：", the head of today's row.
+    std::shared_ptr<base::SizedLabel> today_title;
 
   protected:
     void initView() override;

@@ -15,6 +15,7 @@
 #include "common/time_tool.h"
 #include "config/config_color.h"
 #include "engine/core/value.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/loading_bar.h"
@@ -77,8 +78,16 @@ ActionGroupBuyItem::ActionGroupBuyItem(ActionCtrl* ctrl, const engine::NodePtr& 
     auto barBg = common::createLayout(root, kBarX, kBarY, engine::Size{kBarW, kBarH}, 0, 0.5, true);
     barBg->setName("bar_bg");
     barBg_ = barBg;
-    common::createImage(barBg, common::PathTool::getCommonRes("bar_bg"), kBarW / 2, kBarH / 2);
+    // Both pictures stretch to the bar's size: a bar sized to its picture would not line up
+    // with the tier labels placed along kBarW.
+    auto back =
+        common::createScale9Sprite(common::PathTool::getCommonRes("bar_bg"), kBarW / 2, kBarH / 2);
+    back->setContentSize({kBarW, kBarH});
+    back->setName("bar_back");
+    barBg->addChild(back);
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bar_fill"), 0);
+    bar->setScale9Enabled(true);
+    bar->setContentSize({kBarW, kBarH});
     bar->setName("bar");
     bar->setPosition(kBarW / 2, kBarH / 2);
     barBg->addChild(bar);

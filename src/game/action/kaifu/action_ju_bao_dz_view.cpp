@@ -16,6 +16,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/daily/daily_ctrl.h"
@@ -101,7 +102,7 @@ void ActionJuBaoDzView::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("action_page_" + std::to_string(holiday_bid));
     root_wnd = root;
-    common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2, size.height / 2);
+    createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,

@@ -16,6 +16,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/kaifu/kai_fu_exchange_item.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void ActionKaiFuExchange::overrideView() {
     auto header =
         common::createLayout(bottom_container, 0, h - kHeaderH, engine::Size{w, kHeaderH});
     header->setName("exchange_header");
-    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
+    createHeaderBar(header);
     const std::string titles[] = {lb, common::StringFormat("{0}物品", {Value(lb)}), "操作"};
     const double xs[] = {80, 405, 798};
     for (size_t i = 0; i < 3; ++i) {

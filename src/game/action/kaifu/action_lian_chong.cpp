@@ -25,6 +25,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/kaifu/action_lian_chong_item.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 
 namespace game {
@@ -68,8 +69,7 @@ void ActionLianChong::initView() {
                             size.height > 0 ? size.height : kHeight};
     root_wnd = common::createLayout(parent_wnd, 0, 0, page);
     root_wnd->setName("lianchong_page");
-    common::createImage(root_wnd, common::PathTool::getBgRes("bg_19"), page.width / 2,
-                        page.height / 2);
+    createPageBackground(root_wnd, page);
     common::createImage(root_wnd, common::PathTool::getActionRes("action_lianchong_bg"),
                         page.width / 2, page.height - 90);
     if (const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid)) {

@@ -16,6 +16,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
@@ -65,7 +66,13 @@ ActionLuckDayItem::ActionLuckDayItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     : ctrl(ctrl) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("luck_item");
-    common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
+    // A thin separator along the row's whole foot.
+    auto foot =
+        common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
+    foot->setName("row_line");
+    const double thickness = foot->getContentSize().height;
+    foot->setScale9Enabled(true);
+    foot->setContentSize({WIDTH, thickness});
     icon = common::createImage(root, "", kIconX, HEIGHT / 2);
     icon->setName("icon");
     desc = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kDescX, HEIGHT / 2, "",
@@ -183,7 +190,7 @@ void ActionLuckDayView::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("action_page_" + std::to_string(holiday_bid));
     root_wnd = root;
-    common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2, size.height / 2);
+    createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,

@@ -10,6 +10,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/word_censor.h"
 #include "config/config_color.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/platform/device_services.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -46,7 +47,11 @@ void ActionReputationAlert::createRootWnd() {
                                       engine::Size{kPanelW, kPanelH}, 0.5, 0.5, true);
     panel->setName("panel");
     open_actionUi = panel;
-    common::createImage(panel, common::PathTool::getBgRes("bg_69"), kPanelW / 2, kPanelH / 2);
+    auto back =
+        common::createScale9Sprite(common::PathTool::getBgRes("bg_69"), kPanelW / 2, kPanelH / 2);
+    back->setContentSize({kPanelW, kPanelH});
+    back->setName("panel_bg");
+    panel->addChild(back);
     common::createLabel(24, config::ConfigColor::labelColor(301), {}, kPanelW / 2, kPanelH - 30,
                         "请赏个5星好评吧", panel, 2, {0.5, 0.5});
     auto text =
@@ -55,7 +60,13 @@ void ActionReputationAlert::createRootWnd() {
     text->setString(common::WordCensor::relapceFaceIconTag(kText).second);
     panel->addChild(text);
     const auto choice = [this, &panel](const char* label, double y, bool rate, const char* name) {
-        common::createImage(panel, common::PathTool::getCommonRes("line10"), kPanelW / 2, y + 28);
+        // A thin line across the whole panel, at the picture's own thickness.
+        auto line = common::createImage(panel, common::PathTool::getCommonRes("line10"),
+                                        kPanelW / 2, y + 28);
+        line->setName(std::string(name) + "_line");
+        const double thickness = line->getContentSize().height;
+        line->setScale9Enabled(true);
+        line->setContentSize({kPanelW, thickness});
         auto l = common::createLabel(22, config::ConfigColor::labelColor(rate ? 310 : 302), {},
                                      kPanelW / 2, y, label, panel, 2, {0.5, 0.5});
         l->setName(name);

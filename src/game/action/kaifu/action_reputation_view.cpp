@@ -20,6 +20,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/action_panel_type_view.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void ActionReputationView::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("reputation_page");
     root_wnd = root;
-    common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2, size.height / 2);
+    createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("action_reputation_bg"),
                         size.width / 2, size.height / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,

@@ -20,6 +20,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/rank/rank_tools.h"
 #include "game/action/view/action_panel_type_view.h"
 
@@ -72,7 +73,7 @@ void ActionRideLuckView::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("ride_luck_page");
     root_wnd = root;
-    common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2, size.height / 2);
+    createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,

@@ -24,6 +24,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/view/kit/page_kit.h"
 #include "game/equip/equip_calculate.h"
 #include "game/paid_requests.h"
@@ -50,8 +51,8 @@ KaiFuExchangeItem::KaiFuExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     : ctrl(ctrl ? ctrl : &ActionCtrl::getInstance()), holiday_bid(holidayBid) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("exchange_item");
-    common::createImage(root, common::PathTool::getCommonRes("bg_16"), WIDTH / 2, HEIGHT / 2);
-    common::createImage(root, common::PathTool::getCommonRes("bg_15"), WIDTH / 2, 0, {0.5, 0});
+    createRowBackground(root, {WIDTH, HEIGHT}, common::PathTool::getCommonRes("bg_16"),
+                        common::PathTool::getCommonRes("bg_15"));
     common::createSprite(common::PathTool::getActionRes("kaifu_ui_bg"), kKaiFuExchangeItemIconX,
                          kIconY, root, engine::Vec2{0.5, 0.5});
     icon = common::createSprite("", kKaiFuExchangeItemIconX, kIconY, root, engine::Vec2{0.5, 0.5});

@@ -9,6 +9,7 @@
 #include "config/config_color.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/goods_flight.h"
 
 namespace game::rank {
@@ -53,8 +54,7 @@ PageFrame buildPageFrame(const engine::NodePtr& parent, const std::string& name,
     PageFrame f;
     f.root = common::createLayout(parent, 0, 0, page);
     f.root->setName(name);
-    common::createImage(f.root, common::PathTool::getBgRes("bg_19"), page.width / 2,
-                        page.height / 2);
+    game::createPageBackground(f.root, page);
     f.top = common::createLayout(f.root, 0, page.height - topHeight,
                                  engine::Size{page.width, topHeight});
     f.top->setName("top_container");
@@ -104,7 +104,7 @@ engine::ScrollViewPtr buildTierList(const engine::NodePtr& container, double lis
     const double h = container->getContentSize().height;
     auto header = common::createLayout(container, 0, h - kHeaderH, engine::Size{w, kHeaderH});
     header->setName("rank_header");
-    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
+    game::createHeaderBar(header);
     for (size_t i = 0; i < 3; ++i)
         common::createLabel(20, config::ConfigColor::labelColor(301), {}, kHeaderX[i], kHeaderH / 2,
                             kHeaderText[i], header, 2, {0.5, 0.5});

@@ -17,8 +17,10 @@
 #include "common/safe_call.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
+#include "common/title_strips.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -26,6 +28,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/kaifu/page_background.h"
 #include "game/action/rank/rank_tools.h"
 #include "game/action/rank_action/rank_action_rank_item.h"
 #include "game/action/rank_action/rank_action_reward.h"
@@ -44,6 +47,7 @@ namespace {
 constexpr double kFrameW = 1000, kFrameH = 640;
 constexpr double kLeftW = 340, kRightX = 360, kRightW = 560;
 constexpr double kListRows = 6;
+constexpr double kNamePlateW = 240, kNamePlateH = 60, kDividerLen = 26;
 constexpr double kRankRowH = RankActionRankItem::kHeight, kTierRowH = RankActionReward::kHeight;
 constexpr double kModelDelay = 0.1;
 constexpr int64_t kPlaces = 100;
@@ -92,8 +96,7 @@ void RankActionBase::initView() {
 
     // ---- left column: the tiers
     const double listTop = top - 150;
-    common::createLabel(20, config::ConfigColor::labelColor(301), {}, kLeftW / 2, listTop + 20,
-                        "活动结束后邮件发放", container, 2, {0.5, 0.5});
+    common::headingBar("活动结束后邮件发放", kLeftW - 60, 10, listTop + 35, container);
     rank_tips = common::createButton(container, "", kLeftW - 30, listTop + 20, {},
                                      common::PathTool::getCommonRes("tanhao2"));
     rank_tips->getRoot()->setName("rank_tips");
@@ -126,9 +129,16 @@ void RankActionBase::initView() {
     rank_label->setName("rank_label");
     model_plate = common::createLayout(right_column, 90, listTop - 200, engine::Size{160, 200});
     model_plate->setName("model_plate");
+    // The model stands on its plate; the model comes later and goes over it.
+    common::createImage(model_plate, common::PathTool::getBgRes("bg_18"), 80, 20)->setName("plate");
     noBodyLbl = common::createVLabel("虚位以待", 70, 170, model_plate, 1, 30);
     for (const auto& l : noBodyLbl)
         l->setVisible(false);
+    auto namePlate = common::createScale9Sprite(common::PathTool::getCommonRes("common_1029"), 170,
+                                                kNamePlateH / 2);
+    namePlate->setContentSize({kNamePlateW, kNamePlateH});
+    namePlate->setName("name_plate");
+    right_column->addChild(namePlate);
     showName = common::createLabel(20, config::ConfigColor::labelColor(302), {}, 170, 40, "",
                                    right_column, 2, {0.5, 0.5});
     showName->setName("showName");
@@ -141,8 +151,18 @@ void RankActionBase::initView() {
     const double rankX = 280, rankW = RankActionRankItem::kWidth;
     auto header = common::createLayout(right_column, rankX - 100, listTop, engine::Size{rankW, 34});
     header->setName("rank_header");
+    createHeaderBar(header);
     const char* titles[] = {"排名", "角色名", kind_.valueTitle};
     const double xs[] = {50, 200, 390};
+    // A divider between each two titles.
+    for (size_t i = 0; i + 1 < 3; ++i) {
+        auto divider = common::createScale9Sprite(common::PathTool::getCommonRes("line3"),
+                                                  (xs[i] + xs[i + 1]) / 2, 17);
+        divider->setContentSize({kDividerLen, 2});
+        divider->setRotation(90);
+        divider->setName("header_divider");
+        header->addChild(divider);
+    }
     for (size_t i = 0; i < 3; ++i)
         common::createLabel(20, config::ConfigColor::labelColor(301), {}, xs[i], 17, titles[i],
                             header, 2, {0.5, 0.5});
@@ -164,6 +184,12 @@ void RankActionBase::initView() {
     rank_list->setName("rank_list");
     rank_list->setPosition({rankX - 100, listTop - kRankRowH * kListRows});
     right_column->addChild(rank_list);
+    auto listDivider =
+        common::createScale9Sprite(common::PathTool::getCommonRes("line3"), rankX - 100 + rankW / 2,
+                                   listTop - kRankRowH * kListRows - 5);
+    listDivider->setContentSize({rankW, 2});
+    listDivider->setName("list_divider");
+    right_column->addChild(listDivider);
     common::createSprite(
         common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"), 190, 70,
         right_column, engine::Vec2{0, 0.5});

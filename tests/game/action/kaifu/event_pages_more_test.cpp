@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
@@ -31,6 +33,7 @@
 #include "game/role/role_vo.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -137,6 +140,33 @@ TEST_F(MorePagesTest, DoublePageLoadsThreeCardsAPageOnlyAsTheListReachesItsEnd) 
     EXPECT_EQ(lastToast(), "活动尚未开启，请耐心等待！");
 }
 
+TEST_F(MorePagesTest, AnniversaryGiftBoxStandsOverItsGlowWithAnArrowAfterItsName) {
+    testing_support::writeSkeleton(writableDir(), "E60062", {{"E60062", 1, {}}});
+    testing_support::writePng(writableDir() / "resource" / "common" / "arrow_down.png");
+    auto* page = open<game::ActionAnniversaryView>(
+        one(5055, T::Anniversary), {R"({"bid": 5055, "client_reward": "周年礼包"})"});
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr top = action_testing::named(page->rootWnd(), "top_container");
+    ASSERT_NE(top, nullptr);
+    const auto& kids = top->getChildren();
+    const auto at = [&kids](const std::string& name) {
+        return std::find_if(kids.begin(), kids.end(),
+                            [&name](const auto& n) { return n->getName() == name; });
+    };
+    const auto fx = at("box_effect"), box = at("gift_box");
+    ASSERT_NE(fx, kids.end()) << engine::dumpScreenTree(*top);
+    ASSERT_NE(box, kids.end());
+    // Drawn first, so the box covers its glow; both stand at one point.
+    EXPECT_LT(fx - kids.begin(), box - kids.begin());
+    EXPECT_EQ((*fx)->getPosition(), (*box)->getPosition());
+    const auto arrow = at("pack_arrow");
+    ASSERT_NE(arrow, kids.end());
+    const auto& name = page->pack_name;
+    EXPECT_EQ((*arrow)->getPositionY(), name->getPositionY());
+    EXPECT_GT((*arrow)->getPositionX(), name->getPositionX() + name->getContentSize().width / 2);
+    EXPECT_LT((*arrow)->getPositionY(), (*box)->getPositionY());
+}
+
 TEST_F(MorePagesTest, AnniversaryBuysAtOnceOnceTheDayBoxWasTicked) {
     Value role = Value::table();
     role.set("rid", Value(7));
@@ -218,6 +248,39 @@ TEST_F(MorePagesTest, AnAnniversaryPackTickedInCopperLeavesAPackInIngotsAsked) {
     action_testing::tapNode(find("确定"));
     EXPECT_EQ(buys(), 2u) << "its question pays";
     common::CommonAlert::SaveLocalTime().clear();
+}
+
+TEST_F(MorePagesTest, ChooseRewardTodaysCellsFollowTheirHeading) {
+    const auto rewards = [](int n) {
+        std::string list = "[";
+        for (int i = 0; i < n; ++i)
+            list += (i ? "," : "") + std::string(R"({"item_bid": 101, "item_cnt": 1})");
+        return list + "]";
+    };
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" +
+         one(9301, T::ChooseReward, 86399) + R"(}},
+             {"expect": 16640, "fields": {"holiday_bid": 9301}},
+             {"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 50, "status": 1,
+              "reward_list": )" +
+         rewards(2) + "}}]");
+    auto* page = dynamic_cast<game::ActionChooseReward*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    // Two rewards stand 5 after the heading; more than two overlap it by 5.
+    for (const auto& [n, gap] : std::vector<std::pair<int, double>>{{2, 5}, {3, -5}}) {
+        play(R"([{"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 50, "status": 1,
+                  "reward_list": )" +
+             rewards(n) + "}}]");
+        ASSERT_EQ(page->item_list.shown(), static_cast<size_t>(n));
+        const auto& head = page->today_title;
+        const double cellLeft =
+            page->item_list.cells()[0]->getRoot()->convertToWorldSpace({0, 0}).x;
+        const double headRight =
+            head->getParent()->convertToWorldSpace({head->getPositionX(), 0}).x +
+            head->getContentSize().width;
+        EXPECT_NEAR(cellLeft - headRight, gap, 0.01) << n;
+        EXPECT_GE(head->getPositionX(), 0) << n;
+    }
 }
 
 TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
@@ -369,6 +432,8 @@ TEST_F(MorePagesTest, CashTabsAskOnlyWhenOpenedAndTheRechargeGoalLeadsToRecharge
     EXPECT_EQ(first->small->getString(), "再充值60元宝");
     EXPECT_EQ(first->count->getString(), "获赠 50");
     EXPECT_EQ(page->item_list.find(2)->btn_state, "lingqu");
+    action_testing::expectRowBackground(first->getRoot());
+    EXPECT_NE(action_testing::named(first->getRoot(), "condition_bg"), nullptr);
     // The second tab asks its event.
     page->openTabByName(91009);
     play(R"([{"expect": 16603, "fields": {"bid": 91009}}])");

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/hefu/action_marray_rank.h"
 #include "game/action/hefu/action_vip_gift.h"
 #include "game/action/kaifu/action_group_buy.h"
@@ -21,6 +24,7 @@
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -116,6 +120,23 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
     EXPECT_EQ(flights, (std::vector<int64_t>{103}));
 }
 
+TEST_F(EventPagesTest, GroupBuyTierBarStretchesItsBackingAndFillToTheBar) {
+    for (const char* image : {"common/bar_bg.png", "common/bar_fill.png"})
+        testing_support::writePng(writableDir() / "resource" / image);
+    auto* page = open<game::ActionGroupBuy>(
+        {{5021, T::GroupBuy}},
+        {R"({"bid": 5021, "remain_sec": 50, "aim_list": [)" + groupAim(1, 30, 101) + "]}"});
+    ASSERT_NE(page, nullptr);
+    play(R"([{"wait": 0.2}])");
+    const auto* row = page->item_list.shown(1);
+    ASSERT_NE(row, nullptr);
+    const engine::Size bar{game::ActionGroupBuyItem::kBarW, 22};
+    const auto back = action_testing::named(row->getRoot(), "bar_back");
+    ASSERT_NE(back, nullptr) << engine::dumpScreenTree(*row->getRoot());
+    EXPECT_EQ(back->getContentSize(), bar);
+    EXPECT_EQ(row->bar->getContentSize(), bar);
+}
+
 TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
     ctrl().openMainPanel(game::ActionIDConstants::YunYing);
     play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [
@@ -133,6 +154,11 @@ TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
     ASSERT_EQ(page->item_list.made(), 3u);
     EXPECT_TRUE(page->arrow->isVisible());
     EXPECT_EQ(page->item_list.shown(1)->desc->getString(), "r3");
+    // Each row's separator runs along its whole foot.
+    const auto row = page->item_list.shown(1)->getRoot();
+    const auto line = action_testing::named(row, "row_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getContentSize().width, row->getContentSize().width);
     EXPECT_EQ(page->item_list.shown(1)->jump_key, "refine");
     // No "|": the fresh row has no jump.
     EXPECT_FALSE(page->item_list.shown(2)->has_jump);
@@ -202,6 +228,19 @@ TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {
     EXPECT_NE(newest.find("click=2"), std::string::npos);
     EXPECT_EQ(page->item_list.made(), 6u);
     page->createOnePageItem();
+    action_testing::expectRowBackground(page->item_list.find(1)->getRoot());
+    // The gift stands enlarged on its decoration, both centred on one point.
+    const auto deco = action_testing::named(page->rootWnd(), "gift_bg");
+    ASSERT_NE(deco, nullptr);
+    const auto& cell = page->gift->getRoot();
+    EXPECT_DOUBLE_EQ(cell->getScale(), 1.37);
+    const engine::Size cs = cell->getContentSize();
+    const engine::Vec2 cellMid = cell->convertToWorldSpace({cs.width / 2, cs.height / 2});
+    const engine::Vec2 decoMid = deco->getParent()->convertToWorldSpace(deco->getPosition());
+    EXPECT_NEAR(cellMid.x, decoMid.x, 0.01);
+    EXPECT_NEAR(cellMid.y, decoMid.y, 0.01);
+    const auto& kids = deco->getParent()->getChildren();
+    EXPECT_LT(std::find(kids.begin(), kids.end(), deco), std::find(kids.begin(), kids.end(), cell));
     page->createOnePageItem();
     page->createOnePageItem();
     EXPECT_EQ(page->item_list.made(), 13u);

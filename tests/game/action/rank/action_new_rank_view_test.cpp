@@ -18,6 +18,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
+#include "game/action/action_nodes.h"
 #include "game/action/hefu/action_love_rank_view.h"
 #include "game/action/hefu/action_new_intensify_tips.h"
 #include "game/action/hefu/action_new_rank_view.h"
@@ -71,6 +72,7 @@ TEST_F(NewRankTest, AnEmptyRecordShowsThreeWaitingPlacesAndNoButtons) {
     EXPECT_EQ(text(page()->heads().at(2)->name_label), "虚位以待");
     EXPECT_FALSE(page()->left_arrow->isVisible());
     EXPECT_EQ(text(page()->caoZuoLabel), "操作");
+    action_testing::expectHeaderBar(page()->rootWnd(), "rank_header");
     EXPECT_EQ(text(page()->rank_label), "暂未上榜");
     EXPECT_EQ(text(page()->time_label), "排行活动已结算");
     EXPECT_EQ(page()->rule_label->getString(), "第一行\n第二行");

@@ -18,6 +18,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
+#include "game/action/action_nodes.h"
 #include "game/action/kaifu/action_rank_head.h"
 #include "game/action/kaifu/action_rank_item.h"
 #include "game/action/rank/action_rank_panel.h"
@@ -96,6 +97,7 @@ TEST_F(RankPanelTest, TheWindowHasOneTabPerRankingAndAsksTheThirdLinkedAndOwnHol
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(rows(), (Strings{"1 auto 6007", "20 claim 6107", "21 claim 6107", "30 claim 6207"}));
     EXPECT_EQ(page()->scrolled_percent, 75);  // ceil(3 / 4 x 100)
+    action_testing::expectHeaderBar(page()->rootWnd(), "rank_header");
     EXPECT_EQ(text(page()->time_label), "排行活动已结算");
     // A server name that is no plain resource name draws the default art.
     EXPECT_EQ(page()->title_image->getRenderFile(), "");

@@ -13,6 +13,8 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/call_record.h"
 #include "engine/text/label.h"
@@ -39,6 +41,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -91,6 +94,8 @@ TEST_F(KaiFuPagesTest, ExchangeRowsShowTheirPricesAndAPackWithoutAPriceIsNotSold
     const auto& rows = page->rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->new_price_val, 58);
+    action_testing::expectRowBackground(rows[0]->getRoot());
+    action_testing::expectHeaderBar(page->rootWnd(), "exchange_header");
     EXPECT_NE(std::dynamic_pointer_cast<common::RichLabel>(named(rows[0]->getRoot(), "old_price"))
                   ->getString()
                   .find("原价：128"),
@@ -239,6 +244,25 @@ TEST_F(KaiFuPagesTest, TheReviewPromptOpensOnceAndItsFirstChoiceRates) {
     rank_testing::tapNode(named(alert->getRootWnd(), "rate_choice_hit"));
     EXPECT_EQ(engine::CallRecord::count("device.openAppStoreRating"), 1u);
     EXPECT_FALSE(alert->isOpen());
+}
+
+TEST_F(KaiFuPagesTest, TheReviewPromptsPanelAndLinesSpanItsWidth) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_69.png");
+    testing_support::writePng(writableDir() / "resource" / "common" / "line10.png", 120, 3);
+    ctrl().openReputationAlert();
+    auto alert = ctrl().getReputationAlert();
+    ASSERT_TRUE(alert->isOpen());
+    const engine::NodePtr panel = named(alert->getRootWnd(), "panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Size size = panel->getContentSize();
+    const auto back = named(panel, "panel_bg");
+    ASSERT_NE(back, nullptr) << engine::dumpScreenTree(*panel);
+    EXPECT_EQ(back->getContentSize(), size);
+    for (const char* line : {"rate_choice_line", "refuse_choice_line"}) {
+        const auto n = named(panel, line);
+        ASSERT_NE(n, nullptr) << line;
+        EXPECT_EQ(n->getContentSize(), engine::Size(size.width, 3)) << line;
+    }
 }
 
 std::string entries(int64_t n) {
@@ -477,6 +501,36 @@ TEST_F(KaiFuPagesTest, TheLuckPagePlacesItsSkeletonsAndLeadsToTheGrowthTab) {
     EXPECT_EQ(page->spines().size(), 1u);
     page->onButton();  // no third element: nothing happens
     EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+}
+
+TEST_F(KaiFuPagesTest, PagesThatLayTheirOwnRootStretchTheWindowBackgroundOverThePage) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_19.png");
+    struct Case {
+        const char* page;
+        int64_t bid, panelType;
+        int loads;
+    };
+    const Case cases[] = {
+        {"lucky day", 5026, 33, 1},           {"marriage ranking", 5022, 22, 1},
+        {"description", 5028, 28, 1},         {"event guide", 5029, 29, 1},
+        {"continuous recharge", 5030, 64, 2}, {"review", 5090, 14, 1},
+        {"mount luck", 5072, 66, 1},          {"ranking with tiers", 7035, 61, 1}};
+    for (const Case& c : cases) {
+        std::string answers = "[";
+        for (int i = 0; i < c.loads; ++i)
+            answers += R"({"expect": 16603}, )";
+        answers += record(c.bid, R"("remain_sec": 10)") + "]";
+        auto* page = open<game::ActionPage>(c.bid, c.panelType, answers);
+        ASSERT_NE(page, nullptr) << c.page;
+        const engine::NodePtr root = page->rootWnd();
+        const auto bg = std::dynamic_pointer_cast<engine::Scale9Sprite>(named(root, "page_bg"));
+        ASSERT_NE(bg, nullptr) << c.page << "\n" << engine::dumpScreenTree(*root);
+        const engine::Size size = root->getContentSize();
+        EXPECT_EQ(bg->getContentSize(), size) << c.page;
+        EXPECT_EQ(bg->getPosition(), engine::Vec2(size.width / 2, size.height / 2)) << c.page;
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
@@ -132,6 +134,38 @@ TEST_F(RankActionTest, TheOwnPlaceIsSelectedAndTheLineTellsWhatIsStillNeeded) {
     rank(answer(5, 0));
     EXPECT_EQ(text(window().myRankLbl), "未上榜");
     EXPECT_EQ(window().selectData["ord"].toInt(), 1);
+}
+
+TEST_F(RankActionTest, TheColumnsStandOnTheirBarsPlatesAndDividers) {
+    openRecharge(7043);
+    rank(answer(3, 2));
+    const engine::NodePtr root = window().getRootPanel();
+    ASSERT_NE(root, nullptr);
+    const auto count = [&root](const std::string& name) {
+        size_t n = 0;
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
+            n += node->getName() == name ? 1 : 0;
+            for (const auto& c : node->getChildren())
+                walk(c);
+        };
+        walk(root);
+        return n;
+    };
+    // The tier list's title bar, the model's plate, the name plate, the ranking header's bar
+    // with a divider between each two titles, and the divider under the ranking.
+    EXPECT_EQ(count("title_活动结束后邮件发放"), 1u) << engine::dumpScreenTree(*root);
+    EXPECT_EQ(count("plate"), 1u);
+    EXPECT_EQ(count("name_plate"), 1u);
+    EXPECT_EQ(count("header_bar"), 1u);
+    EXPECT_EQ(count("header_divider"), 2u);
+    EXPECT_EQ(count("list_divider"), 1u);
+    // The name and the find button stand on the name plate.
+    const auto plate = named(root, "name_plate");
+    const engine::Rect box = plate->getBoundingBox();
+    const engine::Vec2 name = window().showName->getPosition(),
+                       find = window().findBtn->getRoot()->getPosition();
+    EXPECT_TRUE(box.containsPoint(name)) << name.x << "," << name.y;
+    EXPECT_TRUE(box.containsPoint(find)) << find.x << "," << find.y;
 }
 
 TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
