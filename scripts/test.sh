@@ -9,9 +9,10 @@
 # the two test runs then share them side by side. The optimised build runs every test on its
 # own under ctest, then every test binary whole, in one process, in shuffled order with a fixed
 # seed (KESTRAVA_SHUFFLE_SEED, default 1), so that state one test leaves behind fails another;
-# and each benchmark once, so one that no longer runs fails (its figures are not checked). The
-# sanitizer build runs every test binary whole and shuffled the same way, each split in
-# KESTRAVA_ASAN_SHARDS parts (default 4) that run side by side. A binary's run that outlasts
+# and each benchmark once, so one that no longer runs, or reports an error (the benchmarks' main
+# fails the binary and names it), fails (its figures are not checked). The sanitizer build
+# runs every test binary whole and shuffled the same way, each split in KESTRAVA_ASAN_SHARDS
+# parts (default 4) that run side by side. A binary's run that outlasts
 # KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
 # When a run fails, its failures are printed again at the very end of the output.
 # Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
@@ -75,6 +76,7 @@ run_each() {
                         "or killed (status $status)"
                 fi
                 grep -B3 -A12 ": Failure$" "$log" | head -400
+                grep "^benchmark error: " "$log" | head -100
                 echo "..."
                 tail -n 40 "$log"
                 grep "^\[ RUN" "$log" | tail -n 1 | sed "s/^/last test started: /"
