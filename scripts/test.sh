@@ -14,6 +14,7 @@
 # runs every test binary whole and shuffled the same way, each split in KESTRAVA_ASAN_SHARDS
 # parts (default 4) that run side by side. A binary's run that outlasts
 # KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
+# Builds and links take as many jobs as the memory available when they start holds.
 # When a run fails, its failures are printed again at the very end of the output.
 # Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
 set -euo pipefail
@@ -28,6 +29,8 @@ configs=(asan opt)
 # shellcheck source=configs.sh
 source "$root/scripts/configs.sh"
 
+# Each configuration is configured right before it builds, so its compile and link pools
+# (CMakeLists.txt) are sized from the memory available when its build starts.
 for c in "${configs[@]}"; do
     args="args_$c[@]"
     # A build folder made with another compiler is made again: CMake keeps its first compiler.
