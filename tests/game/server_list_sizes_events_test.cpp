@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/tab_select_bar.h"
+#include "engine/drawing/sprite.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"

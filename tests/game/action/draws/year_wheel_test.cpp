@@ -6,6 +6,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
