@@ -1,6 +1,8 @@
-// The bag on screen: a bag of 500 items synchronised from one 10502 message through the bag
-// controller's handler (the store, its events, the grid refreshed cell by cell), against the
-// floor of the same records filled into plain C++ structs.
+// The bag on screen: the 500 items of a login burst synchronised from its 10502 messages
+// through the bag controller's handler (the store, its events, the grid refreshed cell by
+// cell): the main bag full at its 255 cells (10510's `volume` is one byte, and the handler keeps
+// no more), the other 245 in the warehouse beside it; against the floor of the same records
+// filled into plain C++ structs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -30,20 +32,24 @@ using engine::Value;
 
 namespace {
 
-constexpr int kItems = 500;
+constexpr int kItems = 500;                      // a login burst's items, in two bags
+constexpr int kBagCells = 255;                   // the main bag, full: its one-byte volume
+constexpr int kStoreItems = kItems - kBagCells;  // the warehouse beside it
 constexpr int kBids = 50;
+constexpr int64_t kMainBag = 1;
+constexpr int64_t kWarehouse = 4;
 
-// The decoded 10502 message: the main bag with 500 items of 50 kinds.
-Value bagMessage() {
-    Value items = Value::table(kItems);
-    for (int i = 0; i < kItems; ++i) {
+// A decoded 10502 message: bag `code` with `count` items of 50 kinds from item `first` on.
+Value bagMessage(int64_t code, int first, int count) {
+    Value items = Value::table(count);
+    for (int i = first; i < first + count; ++i) {
         Value e = Value::table();
         e.set("id", 100000 + i);
         e.set("bid", 20000 + i % kBids);
         e.set("hero_bid", 0);
         e.set("bind", i % 2);
         e.set("intensify_lev", i % 10);
-        e.set("pos", i);
+        e.set("pos", i - first);
         e.set("quantity", 1 + i % 20);
         e.set("ctime", 1700000000 + i);
         e.set("expire_ts", 0);
@@ -51,14 +57,15 @@ Value bagMessage() {
         items.append(e);
     }
     Value msg = Value::table();
-    msg.set("bag_code", 1);
+    msg.set("bag_code", code);
     msg.set("items", items);
     return msg;
 }
 
 struct Setup {
     fs::path writable;
-    Value message = bagMessage();
+    Value message = bagMessage(kMainBag, 0, kBagCells);
+    Value warehouse = bagMessage(kWarehouse, kBagCells, kStoreItems);
     std::shared_ptr<game::BackPackBagView> grid;
 
     Setup() {
@@ -94,7 +101,7 @@ struct Setup {
         grid = game::BackPackBagView::New(services::ViewManager::getInstance().getMainScene());
         ctrl.setMainView(
             {[this](const game::BackPackData::ItemArray& list) { grid->updateBagInfo(list); }, {}});
-        grid->createCells(kItems);
+        grid->createCells(kBagCells);
     }
     ~Setup() { fs::remove_all(writable); }
 };
@@ -109,21 +116,24 @@ void BM_BagSyncAndGrid500(benchmark::State& state) {
     auto& ctrl = game::BackPackCtrl::getInstance();
     for (auto _ : state) {
         ctrl.handle_10502(s.message);
+        ctrl.handle_10502(s.warehouse);
         benchmark::DoNotOptimize(s.grid->cur_item_num);
     }
-    if (s.grid->cur_item_num != kItems) state.SkipWithError("the grid did not show the bag");
+    if (s.grid->cur_item_num != kBagCells) state.SkipWithError("the grid did not show the bag");
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_BagSyncAndGrid500);
 
-// The bag window's first opening with the bag already known: a new grid, its 500 cells, an item
-// cell made and filled for each item, and the frame that shows them. The grid's teardown, and the
+// The bag window's first opening with the login burst's bags already known: a new grid, its
+// 255 cells, an item cell made and filled for each item of the full main bag, and the frame that
+// shows them. The grid's teardown, and the
 // frame after it, are not timed.
 void BM_BagFirstOpening500(benchmark::State& state) {
     Setup& s = setup();
     auto& ctrl = game::BackPackCtrl::getInstance();
     auto& director = engine::Director::getInstance();
     ctrl.handle_10502(s.message);
+    ctrl.handle_10502(s.warehouse);
     const engine::NodePtr scene = services::ViewManager::getInstance().getMainScene();
     int64_t shown = 0;
     for (auto _ : state) {
@@ -132,7 +142,7 @@ void BM_BagFirstOpening500(benchmark::State& state) {
         ctrl.setMainView(
             {[&grid](const game::BackPackData::ItemArray& list) { grid->updateBagInfo(list); },
              {}});
-        grid->createCells(kItems);
+        grid->createCells(kBagCells);
         ctrl.updateCurBagInfo();
         director.step(1.0 / 60);
         shown = grid->cur_item_num;
@@ -145,29 +155,30 @@ void BM_BagFirstOpening500(benchmark::State& state) {
     }
     ctrl.setMainView(
         {[&s](const game::BackPackData::ItemArray& list) { s.grid->updateBagInfo(list); }, {}});
-    if (shown != kItems) state.SkipWithError("the grid did not show the bag");
-    state.SetItemsProcessed(state.iterations() * kItems);
+    if (shown != kBagCells) state.SkipWithError("the grid did not show the bag");
+    state.SetItemsProcessed(state.iterations() * kBagCells);
 }
 BENCHMARK(BM_BagFirstOpening500)->Unit(benchmark::kMillisecond);
 
-// The floor: the same fields into plain structs by id.
+// The floor: the same fields of both bags into plain structs by id.
 struct PlainItem {
     int64_t id, bid, hero_bid, bind, intensify_lev, pos, quantity, ctime, expire_ts, durable;
 };
 
 void BM_PlainStructBag500(benchmark::State& state) {
-    const Value& items = setup().message["items"];
+    const Value* lists[] = {&setup().message["items"], &setup().warehouse["items"]};
     for (auto _ : state) {
         std::unordered_map<int64_t, PlainItem> bag;
         bag.reserve(kItems);
-        for (int64_t i = 1; i <= kItems; ++i) {
-            const Value& e = items[i];
-            const PlainItem p{
-                e["id"].toInt(),       e["bid"].toInt(),           e["hero_bid"].toInt(),
-                e["bind"].toInt(),     e["intensify_lev"].toInt(), e["pos"].toInt(),
-                e["quantity"].toInt(), e["ctime"].toInt(),         e["expire_ts"].toInt(),
-                e["durable"].toInt()};
-            bag.emplace(p.id, p);
+        for (const Value* items : lists) {
+            for (const Value& e : items->elements()) {
+                const PlainItem p{
+                    e["id"].toInt(),       e["bid"].toInt(),           e["hero_bid"].toInt(),
+                    e["bind"].toInt(),     e["intensify_lev"].toInt(), e["pos"].toInt(),
+                    e["quantity"].toInt(), e["ctime"].toInt(),         e["expire_ts"].toInt(),
+                    e["durable"].toInt()};
+                bag.emplace(p.id, p);
+            }
         }
         benchmark::DoNotOptimize(bag.size());
     }

@@ -1,10 +1,11 @@
-// The login burst of a mid-game role: the messages of the first scene start (the role, a bag of
-// 500 items, the worn equipment, the partners, the fate stones, 92 activity states, the open
-// states of 157 timed events, the daily window's counts) and an answer to every request the
-// features send on the way, decoded and handed to every bound handler as the connection hands
-// them, with the frame after them that shows what opens by itself. Each run starts from a new
-// boot (not timed). Counters: the five costliest messages (decode and handlers, microseconds a
-// burst), the bag's own message and the rest; the rest should not grow with the bag.
+// The login burst of a mid-game role: the messages of the first scene start (the role, 500 items
+// in the bags (the main bag full at 255, the rest in the warehouse), the worn equipment, the
+// partners, the fate stones, 92 activity states, the open states of 157 timed events, the daily
+// window's counts) and an answer to every request the features send on the way, decoded and handed
+// to every bound handler as the connection hands them, with the frame after them that shows what
+// opens by itself. Each run starts from a new boot (not timed). Counters: the five costliest
+// messages (decode and handlers, microseconds a burst), the bag's own message and the rest; the
+// rest should not grow with the bag.
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ constexpr int kTimedEvents = 157;
 constexpr int kPartners = 20;
 constexpr int kStones = 200;
 constexpr int kItemKinds = 50;
+// The main bag's cells (10510's `volume` is one byte): items past them lie in the warehouse.
+constexpr int kBagCells = 255;
 
 std::string item(int i, int64_t pos) {
     return R"({"id": )" + n(100000 + i) + R"(, "bid": )" + n(20000 + i % kItemKinds) +
@@ -54,7 +57,7 @@ std::string burstScript(int bagItems) {
       {"send": 10102, "fields": {"code": 1, "timestamp": 1700000000, "world_lev": 55}},
       {"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 60,
                                  "vip_lev": 5, "gid": 5, "gname": "天下", "career": 1,
-                                 "volume": 250}},
+                                 "volume": 255}},
       {"send": 10302, "fields": {"lev": 60, "gold": 50000, "coin": 200000, "guild_contrib": 900}},
       {"send": 11200, "fields": {"volume": 30, "volume_open": 30, "partner_bag": )" +
            jsonList(kPartners,
@@ -67,7 +70,12 @@ std::string burstScript(int bagItems) {
                     }) +
            R"(}},
       {"send": 10502, "fields": {"bag_code": 1, "items": )" +
-           jsonList(bagItems, [](int i) { return item(i, i - 1); }) + R"(}},
+           jsonList(std::min(bagItems, kBagCells), [](int i) { return item(i, i - 1); }) +
+           R"(}},
+      {"send": 10502, "fields": {"bag_code": 4, "items": )" +
+           jsonList(std::max(bagItems - kBagCells, 0),
+                    [](int i) { return item(kBagCells + i, i - 1); }) +
+           R"(}},
       {"send": 10502, "fields": {"bag_code": 2, "items": )" +
            jsonList(8, [](int i) { return item(90000 + i, i); }) + R"(}},
       {"send": 10502, "fields": {"bag_code": 12, "items": )" +

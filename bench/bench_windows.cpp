@@ -69,7 +69,10 @@ using engine::Value;
 
 namespace {
 
+// A login burst's 500 items: the main bag full at its 255 cells (10510's `volume` is one byte,
+// and the bag handler keeps no more), the rest in the warehouse beside it.
 constexpr int kBagItems = 500;
+constexpr int kBagCells = 255;
 constexpr int kItemKinds = 50;
 
 // A fixture of the tests, set up outside a test run, with what every window here needs.
@@ -133,12 +136,25 @@ struct Window : Fixture {
         }
         return Value(0);
     }
-    // One wire item of the bag: kinds in turn, some strengthened.
-    static std::string item(int i) {
+    // One wire item of a bag at `pos`: kinds in turn, some strengthened.
+    static std::string item(int i, int pos) {
         return R"({"id": )" + n(100000 + i) + R"(, "bid": )" + n(20000 + i % kItemKinds) +
                R"(, "bind": )" + n(i % 2) + R"(, "intensify_lev": )" + n(i % 10) + R"(, "pos": )" +
-               n(i) + R"(, "quantity": )" + n(1 + i % 20) + R"(, "ctime": )" + n(1700000000 + i) +
+               n(pos) + R"(, "quantity": )" + n(1 + i % 20) + R"(, "ctime": )" + n(1700000000 + i) +
                R"(, "durable": 100})";
+    }
+    // The 10502 of the main bag, full: the login burst's first 255 items.
+    static ServerMessages mainBag() {
+        return ServerMessages(R"([{"send": 10502, "fields": {"bag_code": 1, "items": )" +
+                              jsonList(kBagCells, [](int i) { return item(i - 1, i - 1); }) +
+                              "}}]");
+    }
+    // The 10502 of the warehouse beside it: the burst's other 245 items.
+    static ServerMessages warehouseBag() {
+        return ServerMessages(
+            R"([{"send": 10502, "fields": {"bag_code": 4, "items": )" +
+            jsonList(kBagItems - kBagCells, [](int i) { return item(kBagCells + i - 1, i - 1); }) +
+            "}}]");
     }
 };
 
@@ -173,7 +189,7 @@ void firstOpenings(benchmark::State& state) {
     w->finish();
 }
 
-// ---- the bag: 500 items over four tabs
+// ---- the bag: the main bag full (255 of the login burst's 500 items) over four tabs
 
 struct BagWindow : Window<game_testing::GameServicesTest> {
     std::shared_ptr<game::BackPackView> window;
@@ -183,16 +199,16 @@ struct BagWindow : Window<game_testing::GameServicesTest> {
         SetUp();
         itemKinds();
         login(60);
-        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("volume", Value(kBagItems));
-        bag = ServerMessages(R"([{"send": 10502, "fields": {"bag_code": 1, "items": )" +
-                             jsonList(kBagItems, [](int i) { return item(i - 1); }) + "}}]");
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("volume", Value(kBagCells));
+        bag = mainBag();
         bag.deliver();
+        warehouseBag().deliver();
     }
     void open() {
         window = std::make_shared<game::BackPackView>();
         window->open(std::nullopt);
     }
-    bool shown() { return window->bag_view && window->bag_view->cur_item_num == kBagItems; }
+    bool shown() { return window->bag_view && window->bag_view->cur_item_num == kBagCells; }
     void close() {
         window->close();
         window.reset();
@@ -204,7 +220,7 @@ void BM_FirstOpening_Bag500(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstOpening_Bag500)->Unit(benchmark::kMillisecond);
 
-// The bag sent again while its window is open (a relogin, a sort): the grid refilled.
+// The full main bag sent again while its window is open (a relogin, a sort): the grid refilled.
 void BM_BagResent500(benchmark::State& state) {
     engine::Log::setMinLevel(engine::LogLevel::Error);
     BagWindow w;
@@ -312,7 +328,7 @@ void BM_FirstOpening_EventRanking50(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstOpening_EventRanking50)->Unit(benchmark::kMillisecond);
 
-// ---- the forge: 8 worn pieces and 500 items in the bag
+// ---- the forge: 8 worn pieces and the login burst's 500 items in the bags (255 in the main bag)
 
 struct ForgeWindow : Window<forge_window_testing::ForgeWindowTest> {
     void prepare() {
@@ -323,9 +339,8 @@ struct ForgeWindow : Window<forge_window_testing::ForgeWindowTest> {
             item(bid, R"({"name": "装备", "type": )" + n(99 + slot) + R"(, "lev": 40})");
             wearAt(bid, slot, slot % 5);
         }
-        const ServerMessages bag(R"([{"send": 10502, "fields": {"bag_code": 1, "items": )" +
-                                 jsonList(kBagItems, [](int i) { return item(i - 1); }) + "}}]");
-        bag.deliver();
+        mainBag().deliver();
+        warehouseBag().deliver();
     }
     using ForgeWindowTest::item;
     using Window::item;

@@ -9,10 +9,15 @@
 # the two test runs then share them side by side. The optimised build runs every test on its
 # own under ctest, then every test binary whole, in one process, in shuffled order with a fixed
 # seed (KESTRAVA_SHUFFLE_SEED, default 1), so that state one test leaves behind fails another;
-# and each benchmark once, so one that no longer runs fails (its figures are not checked). The
-# sanitizer build runs every test binary whole and shuffled the same way, each split in
-# KESTRAVA_ASAN_SHARDS parts (default 4) that run side by side. A binary's run that outlasts
+# and each benchmark once, so one that no longer runs, or reports an error (the benchmarks' main
+# fails the binary and names it), fails (its figures are not checked). The sanitizer build
+# runs every test binary whole and shuffled the same way, each split in KESTRAVA_ASAN_SHARDS
+# parts (default 4) that run side by side. A binary's run that outlasts
 # KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
+# After the builds, each source and test file is compiled on its own for syntax, without its
+# unity batch and its forced precompiled header (scripts/check_self_contained.py), so that a
+# missing include fails. Builds, links and that check take as many jobs as the memory available
+# when they start holds.
 # When a run fails, its failures are printed again at the very end of the output.
 # Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
 set -euo pipefail
@@ -27,6 +32,26 @@ configs=(asan opt)
 # shellcheck source=configs.sh
 source "$root/scripts/configs.sh"
 
+# The memory available now (MB), from /proc/meminfo's MemAvailable (free memory and what the
+# system can drop), else the whole memory.
+available_mb() {
+    local kb
+    kb="$(sed -n 's/^MemAvailable:[[:space:]]*\([0-9]*\).*/\1/p' /proc/meminfo 2>/dev/null || true)"
+    if [ -z "$kb" ]; then
+        kb="$(sed -n 's/^MemTotal:[[:space:]]*\([0-9]*\).*/\1/p' /proc/meminfo)"
+    fi
+    echo $((kb / 1024))
+}
+# $jobs, or fewer when the memory available now does not hold that many jobs of $1 MB each.
+jobs_for_memory() {
+    local each="$1" fit
+    fit=$(($(available_mb) / each))
+    if [ "$fit" -lt 1 ]; then fit=1; fi
+    if [ "$fit" -lt "$jobs" ]; then echo "$fit"; else echo "$jobs"; fi
+}
+
+# Each configuration is configured right before it builds, so its compile and link pools
+# (CMakeLists.txt) are sized from the memory available when its build starts.
 for c in "${configs[@]}"; do
     args="args_$c[@]"
     # A build folder made with another compiler is made again: CMake keeps its first compiler.
@@ -36,6 +61,15 @@ for c in "${configs[@]}"; do
     cmake -S "$root" -B "$root/build/$c" -G Ninja "${!args}"
     cmake --build "$root/build/$c" -j "$jobs"
 done
+
+# Each file compiles on its own, without its unity batch and its forced precompiled header
+# (scripts/check_self_contained.py, on the sanitizer build's commands: the whole tree with the
+# developer tools and the fuzz targets). A syntax-only compile takes up to some 0.6 GB; files
+# that passed before and whose includes did not change are not compiled again.
+self_contained=0
+"$root/scripts/check_self_contained.py" --build "$root/build/asan" \
+    --jobs "$(jobs_for_memory 640)" 2>&1 | tee "$root/build/asan/self-contained.log" ||
+    self_contained=1
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -75,6 +109,7 @@ run_each() {
                         "or killed (status $status)"
                 fi
                 grep -B3 -A12 ": Failure$" "$log" | head -400
+                grep "^benchmark error: " "$log" | head -100
                 echo "..."
                 tail -n 40 "$log"
                 grep "^\[ RUN" "$log" | tail -n 1 | sed "s/^/last test started: /"
@@ -146,9 +181,15 @@ failed=()
 for i in "${!pids[@]}"; do
     wait "${pids[$i]}" || failed+=("${configs[$i]}")
 done
+if [ "$self_contained" -ne 0 ]; then failed+=(self-contained); fi
 if [ ${#failed[@]} -gt 0 ]; then
     # What failed, again at the end, so that the last lines of a long run name it.
+    if [ "$self_contained" -ne 0 ]; then
+        echo "== files that do not compile on their own (build/asan/self-contained.log)"
+        grep -v "^    " "$root/build/asan/self-contained.log" | head -100
+    fi
     for c in "${failed[@]}"; do
+        if [ "$c" = self-contained ]; then continue; fi
         if [ -f "$root/build/$c/Testing/Temporary/LastTestsFailed.log" ]; then
             sed "s/^/[$c] ctest failed: /" "$root/build/$c/Testing/Temporary/LastTestsFailed.log"
         fi
@@ -162,6 +203,7 @@ if [ ${#failed[@]} -gt 0 ]; then
     echo "test: tests failed in ${failed[*]}" >&2
     exit 1
 fi
-echo "test: every test passed in ${configs[*]}: each on its own (opt), every test binary whole" \
-    "and shuffled (seed $seed; asan in $shards parts), every benchmark once"
+echo "test: every file compiles on its own; every test passed in ${configs[*]}: each on its own" \
+    "(opt), every test binary whole and shuffled (seed $seed; asan in $shards parts), every" \
+    "benchmark once"
 KESTRAVA_FUZZ_BUILD="$root/build/asan" "$root/scripts/fuzz.sh"

@@ -5,7 +5,9 @@ The paid numbers are those of the runtime table src/game/paid_numbers.cpp ({numb
 between its "paid-numbers begin" and "paid-numbers end" lines), which the send gate refuses
 outside PaidRequests at run time; this check is the early warning. Every request number that
 src/ sends through PaidRequests (send, run, sendFree, runFree, sendUnpaid or runUnpaid with a
-literal number) must be in that table, every number of the table must be a row of the
+literal number), however it reaches it (PaidRequests::getInstance(), or a reference, pointer or
+helper declared as PaidRequests& / PaidRequests* or bound by auto& to the instance), must be in
+that table, every number of the table must be a row of the
 paid-requests table (tests/game/paid_requests_test.cpp: a case {"what", number, ...}), and no
 such number may be sent by sendRequest anywhere but in a function that the table lists as its free form (a sender
 that PaidRequests runs), one comment line each:
@@ -77,8 +79,35 @@ def grain_lists(root):
     return one, unpaid, faults
 
 
-PAID_CALL = re.compile(
-    r"PaidRequests::getInstance\(\)\s*\.\s*(send|run|sendFree|runFree|sendUnpaid|runUnpaid)\(")
+FORMS = r"(send|run|sendFree|runFree|sendUnpaid|runUnpaid)"
+INSTANCE = r"(?:\bgame::)?\bPaidRequests::getInstance\(\s*\)"
+# The names that reach PaidRequests besides its getInstance(): a reference, pointer or helper
+# declared with its type (a local, a member, a parameter, a function returning one), and an
+# `auto&`/`auto*` bound to the instance.
+TYPED_NAME = re.compile(r"\bPaidRequests\s*(?:const\s*)?[&*]+\s*(?:const\s+)?([A-Za-z_]\w*)")
+AUTO_NAME = re.compile(r"\bauto\s*(?:const\s*)?[&*]+\s*([A-Za-z_]\w*)\s*(?:=|\{|\()\s*&?\s*" +
+                       INSTANCE)
+
+
+def paid_call(names):
+    """The calls of a PaidRequests form: through getInstance() or any of `names` (a helper
+    called with no arguments, a reference, a pointer)."""
+    reach = [INSTANCE]
+    if names:
+        reach.append(r"(?<![\w.>:])(?:%s)(?:\s*\(\s*\))?" %
+                     "|".join(re.escape(n) for n in sorted(names)))
+    return re.compile(r"(?:%s)\s*(?:\.|->)\s*%s\(" % ("|".join(reach), FORMS))
+
+
+def paid_names(files):
+    names = set()
+    for path, text in files.items():
+        if path.startswith("game/paid_requests."):
+            continue  # the helper itself
+        names.update(TYPED_NAME.findall(text))
+        names.update(AUTO_NAME.findall(text))
+    names.discard("getInstance")
+    return names
 RUNTIME_BLOCK = re.compile(r"paid-numbers begin(.*?)paid-numbers end", re.S)
 RUNTIME_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"')
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")
@@ -142,8 +171,9 @@ def check(root):
     seen_run_time = set()
     per_number = {}  # number -> first place of a send keyed by its number alone
     unpaid_sites = set()
+    paid_calls = paid_call(paid_names(files))
     for path, text in files.items():
-        for m in PAID_CALL.finditer(text):
+        for m in paid_calls.finditer(text):
             args = arguments(text, m.end() - 1)[0]
             arg = " ".join(args[0].split())
             line = text.count("\n", 0, m.start()) + 1

@@ -10,6 +10,10 @@
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
 
+namespace engine {
+class Node;
+}
+
 namespace common {
 
 class CommonQimiduTips;

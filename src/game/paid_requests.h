@@ -76,8 +76,8 @@ class PaidRequests {
     bool run(uint32_t number, const std::function<bool()>& sender);
     bool run(uint32_t number, const Goods& goods, const std::function<bool()>& sender);
     // A free send that the server may still price (the last free refresh, the first card flip,
-    // an equipment attempt that lets the server buy what is short while nothing is short): a
-    // tap quoted at 0, one in flight as for a paid one.
+    // an equipment attempt that buys what is counted short at a quote of 0): a tap quoted at 0,
+    // one in flight as for a paid one.
     std::optional<bool> sendFree(uint32_t number, Fields fields = {});
     std::optional<bool> sendFree(uint32_t number, const Goods& goods, Fields fields);
     bool runFree(uint32_t number, const std::function<bool()>& sender);

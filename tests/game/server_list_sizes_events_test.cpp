@@ -10,6 +10,7 @@
 
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
+#include "engine/drawing/sprite.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"

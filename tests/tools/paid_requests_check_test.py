@@ -162,6 +162,44 @@ class PaidRequestCheck(unittest.TestCase):
         rc, out = self.run_check(self.tree(ctrl=keyed, grain="# nothing coarse\n"))
         self.assertEqual(rc, 0, out)
 
+    def test_sends_through_another_name_are_seen(self):
+        # Each form reaches PaidRequests by another name and sends 16686 without goods, which
+        # the grain list must then name.
+        forms = [
+            ("a local alias",
+             "void ActionCtrl::flip(bool free) {\n"
+             "    auto& paid = PaidRequests::getInstance();\n"
+             "    if (free) paid.sendFree(16686, {});\n"
+             "    else paid.send(16686, {});\n}\n"),
+            ("a pointer",
+             "void ActionCtrl::flip() {\n"
+             "    auto* paid = &game::PaidRequests::getInstance();\n"
+             "    paid->send(16686);\n}\n"),
+            ("a helper",
+             "namespace {\nPaidRequests& gate() { return PaidRequests::getInstance(); }\n}\n"
+             "void ActionCtrl::flip() {\n    gate().send(16686);\n}\n"),
+            ("a stored reference",
+             "struct Flipper {\n    PaidRequests& paid_;\n"
+             "    void flip() { paid_.runFree(16686, send); }\n};\n"),
+        ]
+        keyed = CTRL.replace(".send(16686, {{", ".send(16686, {index}, {{")
+        for what, source in forms:
+            with self.subTest(what):
+                extra = {"src/game/action/flip.cpp": source}
+                rc, out = self.run_check(self.tree(ctrl=keyed, grain="# nothing\n", extra=extra))
+                self.assertEqual(rc, 1, out)
+                self.assertIn("src/game/action/flip.cpp", out)
+                self.assertIn("paid request 16686 waits one per number", out)
+                rc, out = self.run_check(self.tree(ctrl=keyed, extra=extra))
+                self.assertEqual(rc, 0, out)
+        unlisted = {"src/game/action/flip.cpp":
+                    "void ActionCtrl::flip() {\n"
+                    "    auto& paid = PaidRequests::getInstance();\n"
+                    "    paid.send(16687);\n}\n"}
+        rc, out = self.run_check(self.tree(extra=unlisted))
+        self.assertEqual(rc, 1, out)
+        self.assertIn("src/game/action/flip.cpp:3: paid request 16687 is not in the runtime", out)
+
     def test_comments_neither_send_nor_list_rows(self):
         commented = CTRL + "// sendRequest(16686) was the old way\n"
         rc, out = self.run_check(self.tree(ctrl=commented))

@@ -62,6 +62,14 @@ bool loadScript(const std::string& path, std::vector<ScriptFrame>& frames) {
     return true;
 }
 
+// Prints the frames of peer.received() from `printed` up to `end`.
+void printFrames(const test_peer::TestPeer& peer, size_t& printed, size_t end) {
+    for (; printed < end; ++printed) {
+        const auto& f = peer.received()[printed];
+        std::printf("%u %s\n", f.number, test_peer::hex(f.body).c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,20 +116,22 @@ int main(int argc, char** argv) {
         peer.waitForActivity(runner ? 20 : 200);
         peer.poll();
         if (peer.accepted() != greeted) {
+            // What the earlier client sent up to its end is printed, then dropped: the new
+            // client's script matches only what the new client sends. What the new client sent
+            // in this poll is kept: its script may expect it.
+            printFrames(peer, printed, peer.firstOfClient());
+            peer.dropEarlierClients();
+            printed = 0;
             greeted = peer.accepted();
             std::printf("client %d connected\n", greeted);
             for (const auto& f : frames)
                 peer.send(f.number, f.body);
-            // What the new client sent in this poll is kept: its script may expect it.
             if (serverScript) {
                 peer.setMatched(0);
                 runner = std::make_unique<test_peer::ScriptRunner>(peer, *serverScript);
             }
         }
-        for (; printed < peer.received().size(); ++printed) {
-            const auto& f = peer.received()[printed];
-            std::printf("%u %s\n", f.number, test_peer::hex(f.body).c_str());
-        }
+        printFrames(peer, printed, peer.received().size());
         if (runner) {
             using State = test_peer::ScriptRunner::State;
             const State state = runner->poll();

@@ -106,6 +106,8 @@ void TestPeer::acceptClients() {
         client_ = std::move(fd);
         clientClosed_ = false;
         in_.clear();  // a partial frame of the previous client; queued output goes to the new one
+        clientFrom_ = received_.size();
+        clientBytesFrom_ = receivedBytes_.size();
         ++accepted_;
     }
 }
@@ -190,6 +192,18 @@ void TestPeer::clearReceived() {
     received_.clear();
     receivedBytes_.clear();
     matched_ = 0;
+    clientFrom_ = 0;
+    clientBytesFrom_ = 0;
+}
+
+void TestPeer::dropEarlierClients() {
+    received_.erase(received_.begin(),
+                    received_.begin() + static_cast<std::ptrdiff_t>(clientFrom_));
+    receivedBytes_.erase(receivedBytes_.begin(),
+                         receivedBytes_.begin() + static_cast<std::ptrdiff_t>(clientBytesFrom_));
+    matched_ = matched_ > clientFrom_ ? matched_ - clientFrom_ : 0;
+    clientFrom_ = 0;
+    clientBytesFrom_ = 0;
 }
 
 void TestPeer::send(uint16_t number, const std::vector<uint8_t>& body, uint8_t flag) {

@@ -76,6 +76,12 @@ class TestPeer {
     // Every byte received from the clients, frame boundaries included.
     const std::vector<uint8_t>& receivedBytes() const { return receivedBytes_; }
     void clearReceived();
+    // Where in received() the current client's frames begin: what comes before it, earlier
+    // clients sent.
+    size_t firstOfClient() const { return clientFrom_; }
+    // Drops what earlier clients sent, so that received() and matched() hold the current
+    // client's frames only: a reconnect's script matches nothing of the connection before it.
+    void dropEarlierClients();
 
     void send(uint16_t number, const std::vector<uint8_t>& body, uint8_t flag = 0);
     void sendRaw(const std::vector<uint8_t>& bytes);
@@ -96,6 +102,8 @@ class TestPeer {
     std::vector<Frame> received_;
     size_t matched_ = 0;
     std::vector<uint8_t> receivedBytes_;
+    size_t clientFrom_ = 0;       // the first frame of received_ from the current client
+    size_t clientBytesFrom_ = 0;  // and its first byte of receivedBytes_
 };
 
 // A listener whose accept queue is full, so a connect to it stays in progress: the way to

@@ -22,7 +22,7 @@ class EquipForgeCtrl : public base::Controller<EquipForgeCtrl> {
   public:
     EquipForgeData& getData() { return *data; }
 
-    // ---- requests (state is always 1 from this client)
+    // ---- requests (state 1 lets the server buy what is short, 0 buys nothing)
     void sender17700(int64_t bag, int64_t itemId, int64_t protectId, int64_t luckyId,
                      int64_t luckyNum, int64_t state = 1);
     void sender17703(int64_t bag, int64_t itemId, int64_t inherit, int64_t state = 1);

@@ -6,6 +6,7 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"

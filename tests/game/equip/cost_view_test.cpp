@@ -260,33 +260,50 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
     }
 }
 
-// With the stones owned the strengthen still goes with state 1, so the server buys whatever an
-// earlier attempt left short: a second one of the same item waits for the first's answer and
-// says why; another item's goes, and the first goes again once answered.
-TEST_F(CostViewTest, StrengthensWithTheStonesOwnedWaitPerItemForTheirAnswer) {
-    bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 9}])");
+// Two items that use the same stones, tapped within one round trip: the bag holds the stones of
+// one strengthen, so the count of the second is stale while the first waits for its answer. With
+// nothing counted short neither lets the server buy (state 0): the second's shortfall, which no
+// question priced, is not bought. Once the first's stones are gone the second counts them short,
+// and state 1 goes only from the tap on the shortage dialog that showed its price.
+TEST_F(CostViewTest, ItemsSharingStonesWithinOneRoundTripBuyNothingUnpriced) {
+    bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 3}])");
+    gold(1000);
     show(kSwordId);
     drain();
     peer.clearReceived();
     make();
-    make();
-    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "请求处理中，请稍候"), 1);
     show(kOtherId);
+    ASSERT_TRUE(strip->lev_less.empty()) << "the first's stones are not taken off yet";
     make();
+    EXPECT_FALSE(lessDialogButton());
     drain();
     auto asked = sent(10519);
-    ASSERT_EQ(asked.size(), 2u) << "the sword's second attempt waits for its first";
+    ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0]["eqm_item_id"].toInt(), kSwordId);
-    EXPECT_EQ(asked[0]["state"].toInt(), 1);
     EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), kOtherId);
-    play(
-        R"([{"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2, "eqm_item_id": 11}}])");
-    show(kSwordId);
+    for (const Value& request : asked)
+        EXPECT_EQ(request["state"].toInt(), 0) << request.debugString();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "请求处理中，请稍候"), 0);
+
+    // The sword's strengthen took the stones; the second's was refused for want of them.
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 31}]}},
+             {"send": 10519, "fields": {"code": 1, "msg": "", "bag_code": 2, "eqm_item_id": 11}},
+             {"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2, "eqm_item_id": 12}}])");
+    show(kOtherId);
+    ASSERT_EQ(strip->lev_less.size(), 1u);
+    EXPECT_EQ(strip->lev_less[0].count, 3);
+    quote(90, kOtherId);
     make();
+    const auto button = lessDialogButton();
+    ASSERT_TRUE(button);
+    EXPECT_NE(button->describe().find(">90<img"), std::string::npos) << button->describe();
+    EXPECT_EQ(sentCount(10519), 2u) << "nothing buys before the price is shown and tapped";
+    tapNode(button.get());
     drain();
     asked = sent(10519);
     ASSERT_EQ(asked.size(), 3u);
-    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), kSwordId);
+    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), kOtherId);
+    EXPECT_EQ(asked[2]["state"].toInt(), 1);
 }
 
 // A purchase of the shortfall waits for its own answer: the same item's again is refused and

@@ -107,11 +107,12 @@ TEST_F(ForgeCostMakeTest, ATouchWithinTheCooldownIsRefusedAndALaterOneAccepted) 
     EXPECT_EQ(sent(17704)[1]["eqm_item_id"].toInt(), 9);
 }
 
-// A recast goes with state 1 even with the materials owned: the server buys what an earlier
-// attempt used up. The same item's second waits for the first's answer and says why, another
-// item's goes, and the first goes again once answered.
-TEST_F(ForgeCostMakeTest, RecastsWithTheMaterialsOwnedWaitPerItemForTheirAnswer) {
-    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 6)});
+// Two items that use the same materials, recast within one round trip while the bag holds the
+// materials of one: with nothing counted short neither lets the server buy (state 0), so the
+// second's shortfall, which no question priced, is not bought; each goes after the button's own
+// guard.
+TEST_F(ForgeCostMakeTest, RecastsWithTheMaterialsCountedOwnedBuyNothing) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2)});
     Value other = equip(10, 10040);
     other.set("pos", Value(2));
     fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040), other});
@@ -125,18 +126,15 @@ TEST_F(ForgeCostMakeTest, RecastsWithTheMaterialsOwnedWaitPerItemForTheirAnswer)
         engine::Director::getInstance().advance(0.35, 1.0 / 60);
     };
     recast(9);
-    recast(9);
-    EXPECT_EQ(lastToast(), "请求处理中，请稍候");
     recast(10);
-    auto asked = sent(17704);
-    ASSERT_EQ(asked.size(), 2u) << "item 9's second recast waits for its first";
+    recast(9);
+    const auto asked = sent(17704);
+    ASSERT_EQ(asked.size(), 3u) << "nothing buys, so nothing waits";
     EXPECT_EQ(asked[0]["eqm_item_id"].toInt(), 9);
     EXPECT_EQ(asked[1]["eqm_item_id"].toInt(), 10);
-    answerForge();
-    recast(9);
-    asked = sent(17704);
-    ASSERT_EQ(asked.size(), 3u);
-    EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), 9);
+    for (const Value& request : asked)
+        EXPECT_EQ(request["state"].toInt(), 0) << request.debugString();
+    EXPECT_NE(lastToast(), "请求处理中，请稍候");
 }
 
 TEST_F(ForgeCostMakeTest, KeptStonesAndCharmComeBackOnceAndGoWithTheStrengthenRequest) {
@@ -195,6 +193,7 @@ TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
     answerPrices({{36001, 2, 500}});
     make();
     ASSERT_EQ(sent(17700).size(), 1u);
+    EXPECT_EQ(sent(17700)[0]["state"].toInt(), 1) << "the stone counted short, quoted at 0";
 
     // Coin that cannot pay: the purchase window offers the stone for gold. Its day box is
     // ticked at 30 gold and the window closed.

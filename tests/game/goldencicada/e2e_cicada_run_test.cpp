@@ -9,6 +9,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"

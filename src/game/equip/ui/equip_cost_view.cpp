@@ -673,6 +673,9 @@ void EquipCostView::onMakeBtnTouch() {
 
 void EquipCostView::sendOperation(int64_t state) {
     if (!equip_vo) return;
+    // With nothing counted short the server is not let buy: the count may be stale (an earlier
+    // attempt's stones not yet taken off), and what it would buy was never priced.
+    if (state == 1 && lev_less.empty()) state = 0;
     const int64_t bag = equip_vo->hero_bid > 0 ? Bag::HERO_EQUIP : Bag::ROLE_EQUIP;
     if (state == 1 && !lev_less.empty() &&
         !common::isMoneyIn(kGold, Value(goldValue().value_or(0))))
@@ -700,14 +703,11 @@ void EquipCostView::sendOperation(int64_t state) {
         engine::logError("equip cost: %s buys no materials; nothing is sent", tab.c_str());
         return;
     }
-    // State 1 lets the server buy whatever is short when the attempt arrives: a purchase waits
-    // for its answer per item and what it buys, and an attempt with nothing short is a tap
-    // quoted at 0 that waits per item, so a second one cannot find the stones the first used
-    // and buy them unasked. State 0 buys nothing and goes again after the button's own guard.
-    if (state == 1 && !lev_less.empty())
+    // State 1 lets the server buy whatever is short when the attempt arrives: it goes only from
+    // the tap that showed the shortfall's price, and waits for its answer per item and what it
+    // buys. State 0 buys nothing and goes again after the button's own guard.
+    if (state == 1)
         PaidRequests::getInstance().run(number, purchaseGoods(), send);
-    else if (state == 1)
-        PaidRequests::getInstance().runFree(number, purchaseGoods(), send);
     else if (number != 0)
         PaidRequests::getInstance().runUnpaid(number, send);
     else
@@ -715,7 +715,8 @@ void EquipCostView::sendOperation(int64_t state) {
 }
 
 void EquipCostView::makeBuy() {
-    const int64_t state = auto_buy ? 1 : 0;
+    // Automatic buying buys only what is counted short, at the price shown.
+    const int64_t state = auto_buy && !lev_less.empty() ? 1 : 0;
     if (state == 0 || lev_less.empty()) {
         sendOperation(state);
         return;

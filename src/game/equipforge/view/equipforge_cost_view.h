@@ -223,6 +223,8 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     engine::Value listOfType() const;
     void runMakeStep();
     void sendStrengthOf(const engine::Value& list, int64_t bag);
+    // Whether the make request lets the server buy what is counted short (state 1).
+    bool buysShortage() const;
     // Whether the make request buys missing materials with ingots (a priced shortage).
     bool buysWithGold() const;
     void bindEvents();

@@ -95,17 +95,18 @@ Value forgeKeptMaterials() {
     return forge().getCostMatrialData();
 }
 
-void sendStrength(int64_t bag, int64_t id, int64_t charm, int64_t stone, int64_t count) {
-    forge().sender17700(bag, id, charm, stone, count);
+void sendStrength(int64_t bag, int64_t id, int64_t charm, int64_t stone, int64_t count,
+                  int64_t state) {
+    forge().sender17700(bag, id, charm, stone, count, state);
 }
-void sendLevelUp(int64_t bag, int64_t id, int64_t flag) {
-    forge().sender17703(bag, id, flag);
+void sendLevelUp(int64_t bag, int64_t id, int64_t flag, int64_t state) {
+    forge().sender17703(bag, id, flag, state);
 }
 void sendSaveRecast(int64_t bag, int64_t id) {
     forge().sender17705(bag, id);
 }
-void sendRecast(int64_t bag, int64_t id) {
-    forge().sender17704(bag, id);
+void sendRecast(int64_t bag, int64_t id, int64_t state) {
+    forge().sender17704(bag, id, state);
 }
 void sendStar(int64_t id) {
     forge().sender10571(id);

@@ -81,17 +81,22 @@ PaidRequests::Goods purchaseGoods(int64_t id, const Value& shortages) {
     return goods;
 }
 
-// These requests go with state 1: the server buys with ingots whatever is short when the
-// request arrives. One that buys the shortfall at its quote waits for its answer per item and
-// what it buys; one with nothing short (or quoted at 0) is a tap quoted at 0 that waits the same
-// way, so a second attempt cannot find the materials the first used and buy them unasked.
-void sendBuying(bool buying, uint32_t number, const PaidRequests::Goods& goods,
-                const std::function<void()>& send) {
-    const auto sender = [&send] {
-        send();
+// How a strengthen, level-up or recast goes. With something counted short (`shortage`) it goes
+// with state 1, so the server buys the shortfall at the quote the player was shown: a purchase
+// waits for its answer per item and what it buys, and one quoted at 0 is a tap quoted at 0 that
+// waits the same way. With nothing counted short it goes with state 0 and the server buys
+// nothing: the count may be stale (an earlier attempt's materials not yet taken off), and what
+// it would buy was never priced; the make button's own guard holds.
+void sendMaking(bool shortage, bool paid, uint32_t number, const PaidRequests::Goods& goods,
+                const std::function<void(int64_t state)>& send) {
+    const int64_t state = shortage ? 1 : 0;
+    const auto sender = [&send, state] {
+        send(state);
         return true;
     };
-    if (buying)
+    if (!shortage)
+        PaidRequests::getInstance().runUnpaid(number, sender);
+    else if (paid)
         PaidRequests::getInstance().run(number, goods, sender);
     else
         PaidRequests::getInstance().runFree(number, goods, sender);
@@ -321,8 +326,8 @@ void EquipForgeCostView::makeBuy() {
     } else if (type == tabUpdateLev()) {
         clickUpdateLevBtn();
     } else if (type == tabRecast()) {
-        sendBuying(buysWithGold(), 17704, purchaseGoods(id, lev_less),
-                   [id] { sendRecast(Bag_Code::ROLE_EQUIP, id); });
+        sendMaking(buysShortage(), buysWithGold(), 17704, purchaseGoods(id, lev_less),
+                   [id](int64_t state) { sendRecast(Bag_Code::ROLE_EQUIP, id, state); });
     } else if (type == tabQuality()) {
         sendLianshen(Bag_Code::ROLE_EQUIP, id);
     } else if (type == tabStar()) {
@@ -344,14 +349,19 @@ void EquipForgeCostView::sendStrengthOf(const Value& list, int64_t bag) {
     const Value lucky = lucky_index_ > 0 ? list[lucky_index_] : Value();
     const Value charm = charm_index_ > 0 ? list[charm_index_] : Value();
     const int64_t id = equip_vo->id;
-    sendBuying(buysWithGold(), 17700, purchaseGoods(id, lev_less), [bag, id, charm, lucky] {
-        sendStrength(bag, id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
-                     lucky["add_num"].toInt(0));
-    });
+    sendMaking(buysShortage(), buysWithGold(), 17700, purchaseGoods(id, lev_less),
+               [bag, id, charm, lucky](int64_t state) {
+                   sendStrength(bag, id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
+                                lucky["add_num"].toInt(0), state);
+               });
+}
+
+bool EquipForgeCostView::buysShortage() const {
+    return buysShortages(type) && lev_less.size() > 0;
 }
 
 bool EquipForgeCostView::buysWithGold() const {
-    return buysShortages(type) && lev_less.size() > 0 && gold_value.value_or(0) > 0;
+    return buysShortage() && gold_value.value_or(0) > 0;
 }
 
 void EquipForgeCostView::clickStrengthBtn() {
@@ -455,19 +465,21 @@ void EquipForgeCostView::sendLevelUp(int64_t flag) {
         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
         equip_vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache).size() > 0;
+    const bool shortage = buysShortage();
     const bool buying = buysWithGold();
     const PaidRequests::Goods goods = purchaseGoods(id, lev_less);
+    const auto levelUp = [id, flag](int64_t state) {
+        forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag, state);
+    };
     if (!unsaved) {
-        sendBuying(buying, 17703, goods,
-                   [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
+        sendMaking(shortage, buying, 17703, goods, levelUp);
         return;
     }
     // The player agrees to lose the unsaved roll: it is not saved first.
     common::CommonAlert::showLeftApply(
         "该装备未保存重铸属性，升级后将丢失，是否继续升级？", std::string("取消"),
-        [id, flag, buying, goods](common::CommonAlert&) {
-            sendBuying(buying, 17703, goods,
-                       [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
+        [shortage, buying, goods, levelUp](common::CommonAlert&) {
+            sendMaking(shortage, buying, 17703, goods, levelUp);
         },
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }

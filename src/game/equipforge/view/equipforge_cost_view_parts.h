@@ -75,11 +75,12 @@ void openForge(const std::string& tab, int64_t itemId);
 // The kept materials of the forge controller.
 engine::Value forgeKeptMaterials();
 
-// Requests.
-void sendStrength(int64_t bag, int64_t id, int64_t charm, int64_t stone, int64_t count);
-void sendLevelUp(int64_t bag, int64_t id, int64_t flag);
+// Requests. `state` 1 lets the server buy what is short, 0 buys nothing.
+void sendStrength(int64_t bag, int64_t id, int64_t charm, int64_t stone, int64_t count,
+                  int64_t state);
+void sendLevelUp(int64_t bag, int64_t id, int64_t flag, int64_t state);
 void sendSaveRecast(int64_t bag, int64_t id);
-void sendRecast(int64_t bag, int64_t id);
+void sendRecast(int64_t bag, int64_t id, int64_t state);
 void sendLianshen(int64_t bag, int64_t id);
 void sendStar(int64_t id);
 void sendResonance(int64_t id, int64_t stoneBid);
