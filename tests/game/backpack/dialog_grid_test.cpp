@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/use_fixture.h"
@@ -66,6 +68,31 @@ class DialogGridTest : public use_testing::UseTest {
     }
     std::vector<int64_t> recharges;
 };
+
+// The dialog asks under its title "提示", at the top of the panel above the heading.
+TEST_F(DialogGridTest, TheOfferStandsUnderTheTitleOfTheQuestion) {
+    roleWithGold(0);
+    hold(3);
+    auto dialog = BackPackOpenGrid::New();
+    dialog->setDataVo(5);
+    ASSERT_TRUE(dialog->isOpen());
+    std::function<const engine::Node*(const engine::Node&)> titled =
+        [&titled](const engine::Node& node) -> const engine::Node* {
+        for (const auto& child : node.getChildren()) {
+            if (textOf(child.get()) == "提示") return child.get();
+            if (const engine::Node* found = titled(*child)) return found;
+        }
+        return nullptr;
+    };
+    const engine::Node* title = titled(*dialog->root_panel);
+    ASSERT_NE(title, nullptr) << engine::dumpScreenTree(*dialog->root_panel);
+    const engine::Vec2 at = dialog->root_panel->getWorldToNodeTransform().apply(
+        title->getNodeToWorldTransform().apply(title->getAnchorPointInPoints()));
+    EXPECT_DOUBLE_EQ(at.x, BackPackOpenGrid::kWidth / 2);
+    EXPECT_GT(at.y, dialog->heading->getPositionY() + dialog->heading->getSize().height / 2)
+        << "above the heading";
+    EXPECT_LT(at.y, BackPackOpenGrid::kHeight);
+}
 
 TEST_F(DialogGridTest, EnoughCostItemsOpenAtOnceWithState0) {
     roleWithGold(0);

@@ -73,6 +73,26 @@ TEST_F(DialogRenameTest, TheCentringRunDependsOnTheNameWidth) {
     dialog->edit_box->closeKeyboard();
 }
 
+// The name box stands centred across the panel with the dice button at its right end.
+TEST_F(DialogRenameTest, TheNameBoxStandsInThePanelWithTheDiceAtItsRightEnd) {
+    auto dialog = card(50);
+    ASSERT_TRUE(dialog && dialog->edit_box && dialog->sizi);
+    const engine::Node& panel = *dialog->root_panel;
+    const auto inPanel = [&panel](const engine::Node& node, engine::Vec2 p) {
+        return panel.getWorldToNodeTransform().apply(node.getNodeToWorldTransform().apply(p));
+    };
+    const engine::Size box = dialog->edit_box->getContentSize();
+    const engine::Vec2 left = inPanel(*dialog->edit_box, {0, box.height / 2});
+    const engine::Vec2 right = inPanel(*dialog->edit_box, {box.width, box.height / 2});
+    EXPECT_DOUBLE_EQ(left.x, panel.getContentSize().width - right.x) << "centred across the panel";
+    EXPECT_GE(left.x, 0);
+    EXPECT_LE(right.x, panel.getContentSize().width);
+    const engine::Vec2 dice = inPanel(*dialog->sizi, dialog->sizi->getAnchorPointInPoints());
+    EXPECT_DOUBLE_EQ(dice.y, right.y) << "on the box's line";
+    EXPECT_GT(dice.x, (left.x + right.x) / 2) << "in the box's right half";
+    EXPECT_DOUBLE_EQ(dice.x, right.x - 25);
+}
+
 TEST_F(DialogRenameTest, TheFreeRenameAtLevelFortyOnly) {
     struct Case {
         int64_t lev;

@@ -223,6 +223,35 @@ TEST_F(LessViewsTest, AssetWaysRowOfCellsWithLocksAndTheRegionalList) {
     EXPECT_EQ(limited->way_cells[0]->getPosition().x, (652 - 132 * 2 + 30) / 2);
 }
 
+// The gradient runs along the panel's top edge and, mirrored, along its bottom edge: both strips
+// lie inside the panel, their bright edges on the panel's edges.
+TEST_F(LessViewsTest, AssetWaysPanelCarriesItsGradientAlongTopAndBottom) {
+    auto view = AssetsLessView::show(37);
+    ASSERT_TRUE(view->panel);
+    const engine::Node& panel = *view->panel;
+    const auto toPanel = [&panel](const engine::Node& strip, engine::Vec2 p) {
+        return panel.getWorldToNodeTransform().apply(strip.getNodeToWorldTransform().apply(p));
+    };
+    struct Case {
+        const char* name;
+        double brightEdgeY;  // where the strip's top edge (its bright side) lies in the panel
+        double farEdgeY;
+    };
+    for (const Case& c : {Case{"top_gradient", 270, 210}, Case{"bottom_gradient", 0, 60}}) {
+        SCOPED_TRACE(c.name);
+        const engine::Node* strip = panel.getChildByName(c.name).get();
+        ASSERT_NE(strip, nullptr);
+        const engine::Size size = strip->getContentSize();
+        EXPECT_EQ(size, (engine::Size{652, 60}));
+        const engine::Vec2 bright = toPanel(*strip, {0, size.height});
+        const engine::Vec2 far = toPanel(*strip, {size.width, 0});
+        EXPECT_DOUBLE_EQ(bright.y, c.brightEdgeY);
+        EXPECT_DOUBLE_EQ(far.y, c.farEdgeY);
+        EXPECT_DOUBLE_EQ(bright.x, 0);
+        EXPECT_DOUBLE_EQ(far.x, 652);
+    }
+}
+
 TEST_F(LessViewsTest, TheCoinHighlightShowsOncePerDeviceForLevels31To40) {
     patch("config/config_source_data",
           R"({"SourceData": {"52": {"name": "摆摊", "source": "npc_shop", "args": []}}})");

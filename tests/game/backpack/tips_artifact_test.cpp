@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/hero_photo_cell.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/widget.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips_fixture.h"
 
@@ -155,6 +158,63 @@ TEST_F(TipsArtifactTest, TallPanelShrinksOnlyItsArtifactBlockOnce) {
     tall->adjustPosition();
     EXPECT_DOUBLE_EQ(tall->getContentSize().height, static_cast<int>(full) - 40);
     EXPECT_EQ(tiny->getContentSize().height, plainHeight);
+}
+
+// An epigraph's effect rows: the effect cell, drawn at half its size, stands whole right of the
+// margin and its text starts just right of it, wrapped in what is left of the panel.
+TEST_F(TipsArtifactTest, EpigraphRowsSetTheirTextRightOfTheEffectCell) {
+    Value fabao = Value::table();
+    fabao.append(Value(44000));
+    Value ext = Value::table();
+    ext.set("fabao", fabao);
+    installItems({{.bid = 7101, .name = "青龙铭文", .type = 23, .desc = "铭文", .cli_ext = ext}});
+    auto effect = [](const char* name) {
+        Value e = Value::table();
+        e.set("effect_name", name);
+        e.set("desc", "加攻");
+        return e;
+    };
+    Value soul = Value::table();
+    soul.set(3, effect("器魂"));
+    Value epigraph = Value::table();
+    epigraph.set(0, effect("铭文"));
+    Value effects = Value::table();
+    effects.set(0, soul);
+    effects.set(1, epigraph);
+    Value table = Value::table();
+    table.set(44000, effects);
+    replaceTable("FabaoEffect", table);
+    constexpr double kCellW = 100, kCellH = 80;
+    std::vector<engine::NodePtr> cells;
+    base::FeatureLinks::fill("WeaponEffectCell.create", [&cells](const std::vector<Value>&) {
+        auto cell = engine::Widget::create();
+        cell->setContentSize({kCellW, kCellH});
+        cells.push_back(cell);
+        return Value::object(engine::NodePtr(cell));
+    });
+
+    auto tips = open(7101);
+    ASSERT_EQ(cells.size(), 2u) << engine::dumpScreenTree(*tips->epigraph_container);
+    std::vector<common::RichLabel*> labels;
+    for (const auto& child : tips->epigraph_container->getChildren()) {
+        if (child->getName() == "epigraph_effect")
+            labels.push_back(static_cast<common::RichLabel*>(child.get()));
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const engine::Node& cell = *cells[i];
+        ASSERT_EQ(cell.getParent(), tips->epigraph_container.get());
+        EXPECT_DOUBLE_EQ(cell.getScale(), 0.5);
+        EXPECT_EQ(cell.getAnchorPoint(), (engine::Vec2{0.5, 1}));
+        // Top centre at 28 + 0.4 x its width: its drawn left edge lies right of the margin.
+        EXPECT_DOUBLE_EQ(cell.getPosition().x, 28 + 0.4 * kCellW);
+        EXPECT_GE(cell.getPosition().x - 0.25 * kCellW, 28);
+        // The text 5 right of the drawn cell, wrapped at 287 less half the cell's width.
+        EXPECT_DOUBLE_EQ(labels[i]->getPosition().x, cell.getPosition().x + 0.25 * kCellW + 5);
+        EXPECT_DOUBLE_EQ(labels[i]->getMaxWidth(), 287 - kCellW / 2);
+    }
+    EXPECT_NE(withText(*tips->epigraph_container, "器魂效果", false), nullptr);
+    EXPECT_NE(withText(*tips->epigraph_container, "铭文效果", false), nullptr);
 }
 
 }  // namespace

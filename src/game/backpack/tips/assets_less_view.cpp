@@ -90,11 +90,15 @@ void AssetsLessView::createRootWnd() {
     root_wnd = layer;
     const std::string gradient = common::PathTool::getBgRes("bg_jianbian_520w");
     auto top = common::createScale9Sprite(gradient, kW / 2, kH);
+    top->setName("top_gradient");
     top->setAnchorPoint(0.5, 1);
     top->setContentSize(kW, 60);
     panel->addChild(top);
+    // Mirrored about its own top edge, which stands on the panel's bottom edge: the strip lies
+    // inside the panel, its bright edge along the bottom.
     auto bottom = common::createScale9Sprite(gradient, kW / 2, 0);
-    bottom->setAnchorPoint(0.5, 0);
+    bottom->setName("bottom_gradient");
+    bottom->setAnchorPoint(0.5, 1);
     bottom->setContentSize(kW, 60);
     bottom->setScaleY(-1);
     panel->addChild(bottom);

@@ -7,6 +7,7 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
+#include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
@@ -33,6 +34,7 @@ namespace {
 using engine::Value;
 
 // Panel geometry.
+constexpr double kTitleGap = 20;
 constexpr double kHeadingY = 270;
 constexpr double kCellX = 222, kCellY = 190;
 constexpr double kNameY = 135;
@@ -72,6 +74,10 @@ std::shared_ptr<BackPackOpenGrid> BackPackOpenGrid::New() {
 BackPackOpenGrid::BackPackOpenGrid() : ItemDialog(kWidth, kHeight) {}
 
 void BackPackOpenGrid::buildPanel() {
+    // The question's title strip, "提示", at the top of the panel.
+    title_block = common::CommonAlert::makeTitleBlock(WIDTH / 2, HEIGHT - kTitleGap).block;
+    title_block->setName("title_block");
+    root_panel->addChild(title_block);
     heading = common::createRichLabel(26, 302, {0.5, 0.5}, {WIDTH / 2, kHeadingY}, 0, 0, 400);
     heading->setName("heading");
     root_panel->addChild(heading);

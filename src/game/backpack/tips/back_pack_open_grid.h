@@ -58,6 +58,7 @@ class BackPackOpenGrid : public ItemDialog {
     std::optional<PaidRequests::Quote> shown_quote;
     std::function<void()> close_call_back;
 
+    std::shared_ptr<engine::Widget> title_block;  // "提示"
     std::shared_ptr<common::RichLabel> heading;
     std::shared_ptr<common::GoodsItem> goods_item;
     std::shared_ptr<base::SizedLabel> name_label;

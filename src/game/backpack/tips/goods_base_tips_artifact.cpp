@@ -29,6 +29,7 @@ namespace {
 using engine::Value;
 
 constexpr int64_t kMaterialType = 25;
+constexpr double kEffectCellScale = 0.5;
 
 Value table(const char* name) {
     return base::Config::get(name);
@@ -216,26 +217,26 @@ void GoodsBaseTips::setEpigraphContent(const Value& record) {
         const Value cellValue = base::FeatureLinks::call(
             "WeaponEffectCell.create", {entry, Value("SiXiangType"), Value(i), fabao});
         const engine::NodePtr cell = cellValue.toObject<engine::Node>();
-        const engine::Size cellSize = cell ? engine::Size{cell->getContentSize().width * 0.5,
-                                                          cell->getContentSize().height * 0.5}
-                                           : engine::Size{};
-        auto label =
-            common::createRichLabel(18, 318, {0, 0.5}, {0, 0}, 0, 0, 287 - cellSize.width / 2);
+        // The cell's own width places the cell and the text; its drawn (half) height sets the
+        // row: the cell then stands whole right of the margin and the text just right of it.
+        const double cellWidth = cell ? cell->getContentSize().width : 0;
+        const double cellHeight = cell ? cell->getContentSize().height * kEffectCellScale : 0;
+        auto label = common::createRichLabel(18, 318, {0, 0.5}, {0, 0}, 0, 0, 287 - cellWidth / 2);
         label->setName("epigraph_effect");
         label->setString(common::StringFormat("<div fontcolor={0}>{1}：</div>{2}",
                                               {Value(config::ConfigColor::tranformC3bTostr(318)),
                                                entry["effect_name"], entry["desc"]}));
         epigraph_container->addChild(label);
-        const double r = std::max(cellSize.height, label->getSize().height);
+        const double r = std::max(cellHeight, label->getSize().height);
         h += r + 3;
-        const double cellX = space_x + 0.4 * cellSize.width;
+        const double cellX = space_x + 0.4 * cellWidth;
         if (cell) {
-            cell->setScale(0.5);
+            cell->setScale(kEffectCellScale);
             cell->setAnchorPoint(0.5, 1);
             cell->setPosition(cellX, h);
             epigraph_container->addChild(cell);
         }
-        label->setPosition(cellX + 0.25 * cellSize.width + 5, h - r / 2);
+        label->setPosition(cellX + 0.25 * cellWidth + 5, h - r / 2);
     };
     auto section = [&](const char* title) {
         h += 5;

@@ -66,6 +66,8 @@ void GoodsRenameCard::buildPanel() {
     edit_box =
         common::createEditBox(root_panel, kBoxX, kBoxY, kBoxWidth, kBoxHeight, 24, "输入角色名字");
     edit_box->setName("edit_box");
+    // Centred across the panel, the dice at its right end.
+    edit_box->setAnchorPoint(0.5, 0.5);
     edit_box->setMaxLength(kMaxNameLength);
     edit_box->registerScriptEditBoxHandler([weak](const std::string& name, engine::EditBox*) {
         if (const auto self = weak.lock()) self->onEdit(name);
