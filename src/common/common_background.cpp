@@ -498,23 +498,31 @@ void CommonBackground::createRootWnd() {
     setCascadeEnabled(root_panel, true);
     open_actionUi = root_panel;
 
-    center_bg = createScale9Sprite(PathTool::getBgRes("bg"), w / 2, h / 2);
-    center_bg->setContentSize(size);
-    root_panel->addChild(center_bg);
-
-    circle_bg = createImage(root_panel, PathTool::getBgRes("bg_3"), 5, h - 6, {0, 1});
-
-    top_light_bg = createScale9Sprite(PathTool::getBgRes("bg_14"), w / 2, h - 32);
-    top_light_bg->setContentSize(w - 10, 53);
-    root_panel->addChild(top_light_bg);
-
-    bottom_light_bg = createScale9Sprite(PathTool::getBgRes("bg_15"), w / 2, 12);
-    bottom_light_bg->setContentSize(w - 20, 17);
-    root_panel->addChild(bottom_light_bg);
+    const FrameSkin& skin = frame_skin;
+    const auto picture = [](const FramePicture& p) {
+        return p.name.empty() ? std::string() : PathTool::getImage(p.folder, p.name);
+    };
+    // A picture the skin leaves out is not made at all.
+    const auto band = [&](const FramePicture& p, double y, const engine::Size& bandSize) {
+        std::shared_ptr<engine::Scale9Sprite> sprite;
+        if (p.name.empty()) return sprite;
+        sprite = createScale9Sprite(picture(p), w / 2, y);
+        sprite->setContentSize(bandSize);
+        root_panel->addChild(sprite);
+        return sprite;
+    };
+    center_bg = band(skin.background, h / 2, size);
+    circle_bg = nullptr;
+    if (!skin.corner.name.empty())
+        circle_bg = createImage(root_panel, picture(skin.corner), 5, h - 6, {0, 1});
+    top_light_bg =
+        band(skin.top_light, h - 32, skin.top_light_size.value_or(engine::Size{w - 10, 53}));
+    bottom_light_bg =
+        band(skin.bottom_light, 12, skin.bottom_light_size.value_or(engine::Size{w - 20, 17}));
 
     module_title = createImage(root_panel, "", 20, h - 10, {0, 1});
 
-    close_btn = CustomButton::New(root_panel, PathTool::getBtnRes("close"));
+    close_btn = CustomButton::New(root_panel, picture(skin.close));
     close_btn->setPosition(w - 15, h - 16);
     close_btn->setLocalZOrder(kCloseButtonZ);
 

@@ -34,6 +34,25 @@ struct BackStackEntry {
     engine::Value custom_data;
 };
 
+// One picture of the frame: the folder of its image kind ("bg" for PathTool::getBgRes) and its
+// name, looked up when the frame is built; an empty name draws no picture.
+struct FramePicture {
+    std::string folder;
+    std::string name;
+};
+
+// The pictures a window's frame wears. A window whose design names other pictures sets them in
+// its constructor; every other window keeps the standard ones.
+struct FrameSkin {
+    FramePicture background{"bg", "bg"};            // nine-slice, the panel's size
+    FramePicture corner{"bg", "bg_3"};              // ornament at the top-left corner
+    FramePicture top_light{"bg", "bg_14"};          // nine-slice band along the top
+    FramePicture bottom_light{"bg", "bg_15"};       // nine-slice band along the bottom
+    FramePicture close{"btn", "close"};             // the close button (always made)
+    std::optional<engine::Size> top_light_size;     // (w - 10) x 53 when unset
+    std::optional<engine::Size> bottom_light_size;  // (w - 20) x 17 when unset
+};
+
 // The standard frame of the feature windows: a dimmed full-screen layer that closes the window
 // on a tap outside its panel, a centred panel with background, title image and close button,
 // and a content container for the window's own content (getPanelContainer()). While a frame is
@@ -110,9 +129,10 @@ class CommonBackground : public base::BaseView {
     const std::shared_ptr<engine::Layout>& getRootPanel() const { return root_panel; }
     const std::shared_ptr<CustomButton>& getCloseBtn() const { return close_btn; }
     const std::shared_ptr<engine::ImageView>& getModuleTitle() const { return module_title; }
-    // The standard frame's pictures (the panel background and the two light strips), for a
-    // window that draws its own frame in their place.
+    // The frame's pictures (the panel background and the two light strips); null for one the
+    // window's skin leaves out.
     const std::shared_ptr<engine::Scale9Sprite>& getCenterBg() const { return center_bg; }
+    const std::shared_ptr<engine::ImageView>& getCornerBg() const { return circle_bg; }
     const std::shared_ptr<engine::Scale9Sprite>& getTopLightBg() const { return top_light_bg; }
     const std::shared_ptr<engine::Scale9Sprite>& getBottomLightBg() const {
         return bottom_light_bg;
@@ -139,6 +159,7 @@ class CommonBackground : public base::BaseView {
     bool need_close = true;
     std::string panel_tag;  // empty: never re-opened
     std::optional<engine::Size> bgReSize;
+    FrameSkin frame_skin;  // the frame's pictures
     bool showDecorate = false;
     bool need_asset = false;
     std::string title_txt;

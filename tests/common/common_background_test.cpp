@@ -24,6 +24,8 @@
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 using common::BackStackEntry;
 using common::CommonBackground;
@@ -405,6 +407,57 @@ TEST_F(CommonBackgroundTest, TheCurrencyBarFollowsTheRoleRecord) {
     w.close();
     frame();
     EXPECT_EQ(unbound, std::vector<Value>{Value(41)});
+}
+
+
+// A window names its own frame pictures: a band may take another picture and size, a picture
+// may be left out, and the close button under another image still closes; a window that names
+// none keeps the standard pictures.
+TEST_F(CommonBackgroundTest, AWindowWearsThePicturesItsFrameNames) {
+    const auto res = writableDir() / "resource";
+    for (const char* picture : {"bg/bg.png", "bg/bg_3.png", "bg/bg_14.png", "bg/bg_15.png",
+                                "bg/bg_13.png", "bg/bg_4.png"})
+        testing_support::writePng(res / picture);
+    std::filesystem::create_directories(res / "action");
+    std::filesystem::copy_file(testing_support::dataDir() / kBackgroundImage, res / "action/x.png");
+    using testing_support::shownLinesWith;
+
+    TestWindow& plain = windowOf("role");
+    openWindow("role", {});
+    const engine::Node& standard = *plain.getRootPanel();
+    EXPECT_NE(shownLinesWith(standard, "resource/bg/bg.png").find("size=(1086,660)"),
+              std::string::npos);
+    EXPECT_NE(shownLinesWith(standard, "resource/bg/bg_3.png"), "");
+    EXPECT_NE(shownLinesWith(standard, "resource/bg/bg_14.png").find("size=(1076,53)"),
+              std::string::npos);
+    EXPECT_NE(shownLinesWith(standard, "resource/bg/bg_15.png").find("size=(1066,17)"),
+              std::string::npos);
+    EXPECT_NE(plain.getCloseBtn()->getButton()->describe().find("normal=resource/btn/close.png"),
+              std::string::npos);
+    plain.close();
+    frame();
+
+    TestWindow& skinned = windowOf("guild");
+    skinned.frame_skin.background = {"bg", "bg_13"};
+    skinned.frame_skin.top_light = {"bg", "bg_4"};
+    skinned.frame_skin.top_light_size = engine::Size{500, 20};
+    skinned.frame_skin.bottom_light.name.clear();
+    skinned.frame_skin.close = {"action", "x"};
+    openWindow("guild", {});
+    const engine::Node& own = *skinned.getRootPanel();
+    EXPECT_NE(shownLinesWith(own, "resource/bg/bg_13.png").find("size=(1086,660)"),
+              std::string::npos);
+    EXPECT_NE(shownLinesWith(own, "resource/bg/bg_4.png").find("size=(500,20)"), std::string::npos);
+    EXPECT_NE(shownLinesWith(own, "resource/bg/bg_3.png"), "")
+        << "the corner stays the standard one";
+    for (const char* gone : {"resource/bg/bg.png", "bg_14", "bg_15", "btn/close"})
+        EXPECT_EQ(shownLinesWith(own, gone), "") << gone;
+    EXPECT_FALSE(skinned.getBottomLightBg());
+    const engine::Button* close = skinned.getCloseBtn()->getButton();
+    EXPECT_NE(close->describe().find("normal=resource/action/x.png"), std::string::npos);
+    engine::EventDispatcher::getInstance().tap(worldCentre(*close));
+    frame();
+    EXPECT_FALSE(skinned.isOpen());
 }
 
 }  // namespace

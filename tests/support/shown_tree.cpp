@@ -24,4 +24,12 @@ std::string shownTree(const engine::Node& root) {
     return out;
 }
 
+std::string shownLinesWith(const engine::Node& root, const std::string& part) {
+    std::istringstream in(shownTree(root));
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) out += line + '\n';
+    return out;
+}
+
 }  // namespace testing_support

@@ -30,6 +30,8 @@
 #include "game/equipforge/view/equipforge_panel.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "services/global_event.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -351,6 +353,32 @@ TEST_F(AdvanceTest, TheGuideWindowStandsOnItsFrameAndInnerPanel) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getContentSize().width, 1020);
     EXPECT_EQ(line->getContentSize().height, 2);
+    AdvanceCtrl::getInstance().openAdvancePanel(false);
+}
+
+// The guide window's frame runs the bands "bg_4" and "bg_5" along its top and bottom in place of
+// the standard ones, on the background "bg" with the corner "bg_3".
+TEST_F(AdvanceTest, TheGuideWindowsFrameHasItsOwnBands) {
+    const auto res = writableDir() / "resource";
+    for (const char* picture :
+         {"bg/bg.png", "bg/bg_3.png", "bg/bg_4.png", "bg/bg_5.png", "bg/bg_14.png", "bg/bg_15.png"})
+        testing_support::writePng(res / picture);
+    login(30);
+    AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
+    auto* panel = AdvanceCtrl::getInstance().mainUi();
+    ASSERT_TRUE(panel && panel->isOpen());
+    const engine::Node& frame = *panel->getRootPanel();
+    using testing_support::shownLinesWith;
+    EXPECT_NE(shownLinesWith(frame, "resource/bg/bg_4.png").find("size=(1075,53)"),
+              std::string::npos)
+        << testing_support::shownTree(frame);
+    EXPECT_NE(shownLinesWith(frame, "resource/bg/bg_5.png").find("size=(1065,17)"),
+              std::string::npos);
+    EXPECT_NE(shownLinesWith(frame, "resource/bg/bg.png").find("size=(1085,659)"),
+              std::string::npos);
+    EXPECT_NE(shownLinesWith(frame, "resource/bg/bg_3.png"), "");
+    for (const char* gone : {"resource/bg/bg_14.png", "resource/bg/bg_15.png"})
+        EXPECT_EQ(shownLinesWith(frame, gone), "") << gone;
     AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 

@@ -16,6 +16,7 @@
 #include "game/convoy/view/convoy_guess_panel.h"
 #include "game/convoy/view/convoy_guess_view.h"
 #include "game/game_events.h"
+#include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
 namespace convoy_testing {
@@ -187,6 +188,28 @@ TEST_F(ConvoyGuessTest, TheHandButtonsDrawTheirHandsLargeOnThePad) {
         EXPECT_DOUBLE_EQ(hand->getScaleX(), 1.2) << finger;
         EXPECT_DOUBLE_EQ(hand->getScaleY(), 1.2) << finger;
     }
+}
+
+// The game's window wears its own frame: "bg_13" over the whole 797 x 528 panel, the strip
+// "bg_jianbian10" along its top, the corner "bg_3" and the bottom strip "bg_15"; no close button.
+TEST_F(ConvoyGuessTest, TheWindowWearsItsOwnFrame) {
+    const auto res = writableDir() / "resource";
+    for (const char* picture : {"bg/bg.png", "bg/bg_3.png", "bg/bg_13.png", "bg/bg_14.png",
+                                "bg/bg_15.png", "bg/bg_jianbian10.png"})
+        testing_support::writePng(res / picture);
+    play(roundStart(1, 0));
+    const auto panel = convoy().getGuessPanel();
+    ASSERT_TRUE(panel && panel->isOpen());
+    const engine::Node& frame = *panel->getRootPanel();
+    using testing_support::shownLinesWith;
+    EXPECT_NE(shownLinesWith(frame, "resource/bg/bg_13.png").find("size=(797,528)"),
+              std::string::npos)
+        << testing_support::shownTree(frame);
+    for (const char* shown :
+         {"resource/bg/bg_jianbian10.png", "resource/bg/bg_3.png", "resource/bg/bg_15.png"})
+        EXPECT_NE(shownLinesWith(frame, shown), "") << shown;
+    for (const char* gone : {"resource/bg/bg.png", "resource/bg/bg_14.png", "close"})
+        EXPECT_EQ(shownLinesWith(frame, gone), "") << gone;
 }
 
 TEST_F(ConvoyGuessTest, TheEndButtonEndsTheGameOnce) {

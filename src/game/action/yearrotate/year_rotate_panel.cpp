@@ -61,6 +61,13 @@ std::optional<int64_t> costOf(int64_t key) {
 YearRotatePanel::YearRotatePanel(YearRotateCtrl* c) : ctrl(c) {
     bgReSize = engine::Size{1168, 580};
     title_assets = common::PathTool::getActionRes("title");
+    // Its own frame: the panel holds the title, the wheel's pictures and the close button "x",
+    // none of the standard frame's pictures.
+    frame_skin.background.name.clear();
+    frame_skin.corner.name.clear();
+    frame_skin.top_light.name.clear();
+    frame_skin.bottom_light.name.clear();
+    frame_skin.close = {"action", "x"};
 }
 
 YearRotatePanel::~YearRotatePanel() {

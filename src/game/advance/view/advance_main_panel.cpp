@@ -249,6 +249,8 @@ AdvanceMainPanel::AdvanceMainPanel() {
     panel_tag = "promote";
     title_assets = PathTool::getTxtRes("more_strengthen-");
     bgReSize = engine::Size{kFrameWidth, kFrameHeight};
+    frame_skin.top_light = {"bg", "bg_4"};
+    frame_skin.bottom_light = {"bg", "bg_5"};
 }
 
 void AdvanceMainPanel::viewAutoSize() {

@@ -11,9 +11,7 @@
 #include "common/string_format.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
-#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/chongzhi/chongzhi_const.h"
@@ -40,6 +38,8 @@ constexpr double kTabX = 925, kTabY = 566;
 constexpr double kPageX = -10, kPageY = -10;
 constexpr double kDiscountShift = 30;
 constexpr double kStripWidth = 920, kTopStripHeight = 53, kBottomStripHeight = 17;
+// The image kind of the frame's pictures (PathTool::getChongzhiNewRes).
+constexpr const char* kFrameFolder = "chongzhi_new";
 
 // The super-VIP record the tab bar needs: is_open and reach_lev, or nil.
 Value superVipConfig() {
@@ -56,44 +56,15 @@ ChongzhiPanel::ChongzhiPanel(ChongzhiCtrl* ctrl) : ctrl(ctrl) {
     popup_data.set("name", Value("recharge"));
     bgReSize = engine::Size{kWidth, kHeight};
     title_assets = common::PathTool::getTxtRes("chongzhi");
+    // The recharge window wears its own frame: the recharge pictures, both strips 920 wide.
+    for (auto* picture : {&frame_skin.background, &frame_skin.corner, &frame_skin.top_light,
+                          &frame_skin.bottom_light, &frame_skin.close})
+        picture->folder = kFrameFolder;
+    frame_skin.top_light_size = engine::Size{kStripWidth, kTopStripHeight};
+    frame_skin.bottom_light_size = engine::Size{kStripWidth, kBottomStripHeight};
 }
 
 ChongzhiPanel::~ChongzhiPanel() = default;
-
-// The recharge window wears its own frame: the frame's parts take the recharge images, both
-// strips 920 wide.
-void ChongzhiPanel::createRootWnd() {
-    CommonBackground::createRootWnd();
-    const auto panel = getRootPanel();
-    if (!panel) return;
-    using common::PathTool;
-    // A node's description starts with its image (a missing one is marked after it).
-    const auto is = [](const std::string& res, const std::string& path) {
-        return res == path || res.rfind(path + " ", 0) == 0;
-    };
-    for (const auto& child : panel->getChildren()) {
-        const std::string res = child->describe();
-        if (const auto strip = std::dynamic_pointer_cast<engine::Scale9Sprite>(child)) {
-            const engine::Size size = strip->getContentSize();
-            if (is(res, PathTool::getBgRes("bg"))) {
-                strip->initWithFile(PathTool::getChongzhiNewRes("bg"));
-                strip->setContentSize(size);
-            } else if (is(res, PathTool::getBgRes("bg_14"))) {
-                strip->initWithFile(PathTool::getChongzhiNewRes("bg_14"));
-                strip->setContentSize(kStripWidth, kTopStripHeight);
-            } else if (is(res, PathTool::getBgRes("bg_15"))) {
-                strip->initWithFile(PathTool::getChongzhiNewRes("bg_15"));
-                strip->setContentSize(kStripWidth, kBottomStripHeight);
-            }
-        } else if (const auto image = std::dynamic_pointer_cast<engine::ImageView>(child);
-                   image && is(res, PathTool::getBgRes("bg_3"))) {
-            common::updateImage(image, PathTool::getChongzhiNewRes("bg_3"), {}, {}, {0, 1});
-        }
-    }
-    if (const auto& close = getCloseBtn(); close && close->getButton())
-        close->getButton()->loadTextures(PathTool::getChongzhiNewRes("close"),
-                                         PathTool::getChongzhiNewRes("close"));
-}
 
 void ChongzhiPanel::loadCallBack() {
     pre_panel = nullptr;

@@ -41,7 +41,6 @@ class ChongzhiPanel : public common::CommonBackground,
     engine::Value vip_lev;
 
   protected:
-    void createRootWnd() override;
     void loadCallBack() override;
     void openCallBack() override;
     void closeCallBack() override;

@@ -15,6 +15,9 @@ std::shared_ptr<ConvoyGuessPanel> ConvoyGuessPanel::New(ConVoyCtrl& ctrl) {
 ConvoyGuessPanel::ConvoyGuessPanel(ConVoyCtrl& owner) : ctrl(owner) {
     title_assets = common::PathTool::getTxtRes("ywsc");
     bgReSize = engine::Size{kWidth, kHeight};
+    // The game's own frame: "bg_13" with the light strip "bg_jianbian10" along its top.
+    frame_skin.background = {"bg", "bg_13"};
+    frame_skin.top_light = {"bg", "bg_jianbian10"};
     need_close = false;
     control_mode = false;
 }

@@ -19,6 +19,7 @@
 #include "services/global_event.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/shown_tree.h"
 
 namespace {
 
@@ -106,6 +107,24 @@ TEST_F(YearWheelTest, TheWindowShowsItsBaseFigureCaptionsAndItemBox) {
     EXPECT_NE(dumpLinesWith("累计<div fontcolor=" + green + ">10次抽奖</div>可额外获得"), "");
     EXPECT_NE(dumpLinesWith("每<div fontcolor=" + green + ">30次抽奖</div>可额外获得"), "");
     EXPECT_NE(dumpLinesWith("剩余:"), "");
+}
+
+// The wheel wears its own frame: the 1168 x 580 panel holds the title "title" and the close
+// button "x", and none of the standard frame's pictures.
+TEST_F(YearWheelTest, TheWindowWearsItsOwnFrameWithTheCloseButtonX) {
+    action_testing::writePictures(writableDir(), {"bg/bg", "bg/bg_3", "bg/bg_14", "bg/bg_15",
+                                                  "btn/close", "action/x", "action/title"});
+    open();
+    const auto panel = win()->getRootPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getContentSize(), (engine::Size{1168, 580}));
+    using testing_support::shownLinesWith;
+    EXPECT_NE(shownLinesWith(*panel, "resource/action/title.png"), "");
+    EXPECT_NE(win()->getCloseBtn()->getButton()->describe().find("normal=resource/action/x.png"),
+              std::string::npos);
+    for (const char* gone : {"resource/bg/bg.png", "resource/bg/bg_3.png", "resource/bg/bg_14.png",
+                             "resource/bg/bg_15.png", "resource/btn/close.png"})
+        EXPECT_EQ(shownLinesWith(*panel, gone), "") << gone;
 }
 
 // Every extra reward of every draw count has its cell: the row makes those in view and the rest
