@@ -242,10 +242,11 @@ void EquipForgeView::updateLeftEquipList() {
     if (type == EQUIP_OPEN_TYPE::INLAY) {
         stone_lev->setVisible(true);
         updateStoneLev();
-        tips_btn->setBtnStateImg(common::PathTool::getCommonRes("equipforge_taozhuang"), {}, {});
+        tips_btn->setBtnStateImg(common::PathTool::getEquipRes("equipforge_taozhuang"),
+                                 std::string());
     } else {
         stone_lev->setVisible(false);
-        tips_btn->setBtnStateImg(common::PathTool::getCommonRes("tanhao2"), {}, {});
+        tips_btn->setBtnStateImg(common::PathTool::getCommonRes("tanhao2"), std::string());
     }
     updateTopSuits();
 }
