@@ -185,8 +185,8 @@ void EquipForgeView::createSubTab() {
         if (kind != EQUIP_OPEN_TYPE::UPDATE_LEV && kind != EQUIP_OPEN_TYPE::XI_LIAN) continue;
         if (!EquipForgeCalculate::isOpenTabByLev(kind)) continue;
         common::TabEntry entry;
-        entry.select_path = common::PathTool::getCommonRes("btn2_select");
-        entry.unselect_path = common::PathTool::getCommonRes("btn2_unselect");
+        entry.select_path = common::PathTool::getBtnRes("btn2_select");
+        entry.unselect_path = common::PathTool::getBtnRes("btn2_unselect");
         // Unchecked: the red point keeps its state even where the image is missing.
         entry.icon_path = common::PathTool::imagePath("common", "tishi", false);
         entry.width = kSubTabWidth;

@@ -69,11 +69,12 @@ EquipForgeListItem::EquipForgeListItem(const engine::NodePtr& parent, int64_t po
     if (engine::isLive(parent)) parent->addChild(root_wnd);
 
     background =
-        common::createScale9Sprite(common::PathTool::getCommonRes("btn8_unselect"), kW / 2, kH / 2);
+        common::createScale9Sprite(common::PathTool::getBtnRes("btn8_unselect"), kW / 2, kH / 2);
     background->setContentSize(kW, kH);
+    background->setName("background");
     root_wnd->addChild(background);
     select_frame =
-        common::createScale9Sprite(common::PathTool::getCommonRes("btn8-select"), kW / 2, kH / 2);
+        common::createScale9Sprite(common::PathTool::getBtnRes("btn8-select"), kW / 2, kH / 2);
     select_frame->setContentSize(kW + 6, kH + 6);
     select_frame->setName("select_frame");
     select_frame->setVisible(false);
@@ -111,7 +112,7 @@ common::GoodsItem* EquipForgeListItem::cellGoods() const {
 }
 
 void EquipForgeListItem::setBackground(const std::string& image) {
-    common::loadScale9SpriteTexture(background, common::PathTool::getCommonRes(image));
+    common::loadScale9SpriteTexture(background, common::PathTool::getBtnRes(image));
     background->setContentSize(kW, kH);
 }
 
