@@ -348,7 +348,8 @@ void EquipForgeListItem::showMark(bool show, const std::string& image, const std
                                   double fontSize, int64_t colour) {
     if (!mark_ribbon) {
         if (!show) return;
-        mark_ribbon = common::createSprite(common::PathTool::getCommonRes(image), kW, kH, root_wnd,
+        // A background picture, as the ribbon of every item cell is.
+        mark_ribbon = common::createSprite(common::PathTool::getBgRes(image), kW, kH, root_wnd,
                                            engine::Vec2{1, 1}, {}, 4);
         mark_ribbon->setName("mark");
         const auto size = mark_ribbon->getContentSize();
@@ -360,7 +361,7 @@ void EquipForgeListItem::showMark(bool show, const std::string& image, const std
     mark_ribbon->setVisible(show);
     if (!show) return;
     common::loadSpriteTexture(std::static_pointer_cast<engine::Sprite>(mark_ribbon),
-                              common::PathTool::getCommonRes(image));
+                              common::PathTool::getBgRes(image));
     mark_label->setString(text);
     mark_label->setFontSize(fontSize);
     mark_label->setTextColor(palette(colour));
