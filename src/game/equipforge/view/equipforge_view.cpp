@@ -185,8 +185,8 @@ void EquipForgeView::createSubTab() {
         if (kind != EQUIP_OPEN_TYPE::UPDATE_LEV && kind != EQUIP_OPEN_TYPE::XI_LIAN) continue;
         if (!EquipForgeCalculate::isOpenTabByLev(kind)) continue;
         common::TabEntry entry;
-        entry.select_path = common::PathTool::getCommonRes("btn2_select");
-        entry.unselect_path = common::PathTool::getCommonRes("btn2_unselect");
+        entry.select_path = common::PathTool::getBtnRes("btn2_select");
+        entry.unselect_path = common::PathTool::getBtnRes("btn2_unselect");
         // Unchecked: the red point keeps its state even where the image is missing.
         entry.icon_path = common::PathTool::imagePath("common", "tishi", false);
         entry.width = kSubTabWidth;
@@ -242,10 +242,11 @@ void EquipForgeView::updateLeftEquipList() {
     if (type == EQUIP_OPEN_TYPE::INLAY) {
         stone_lev->setVisible(true);
         updateStoneLev();
-        tips_btn->setBtnStateImg(common::PathTool::getCommonRes("equipforge_taozhuang"), {}, {});
+        tips_btn->setBtnStateImg(common::PathTool::getEquipRes("equipforge_taozhuang"),
+                                 std::string());
     } else {
         stone_lev->setVisible(false);
-        tips_btn->setBtnStateImg(common::PathTool::getCommonRes("tanhao2"), {}, {});
+        tips_btn->setBtnStateImg(common::PathTool::getCommonRes("tanhao2"), std::string());
     }
     updateTopSuits();
 }

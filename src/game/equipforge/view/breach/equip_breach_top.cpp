@@ -67,7 +67,7 @@ void EquipBreachTop::build() {
     jianbianBg->setAnchorPoint(0, 0);
     jianbianBg->setContentSize(kBgWidth, kBgHeight);
     root_wnd->addChild(jianbianBg);
-    stand.build(root_wnd, kCellPos, "bg_equip");
+    stand.build(root_wnd, kCellPos, common::PathTool::getBgRes("bg_equip"));
     descLabel = common::createRichLabel(20, 308, {0, 1}, {kBgLeft + 40, 0}, 0, 0, 350);
     descLabel->setName("descLabel");
     root_wnd->addChild(descLabel);

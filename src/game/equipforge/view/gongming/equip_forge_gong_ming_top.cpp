@@ -112,7 +112,7 @@ void EquipForgeGongMingTop::build() {
             if (type != TouchType::ENDED || !sender) return;
             showResonanceTips(sender->convertToWorldSpace({0, 0}));
         }));
-    stand.build(root_wnd, kCellPos, "equip_gongming_bg");
+    stand.build(root_wnd, kCellPos, common::PathTool::getEquipRes("equip_gongming_bg"));
 
     const auto section = [this](const char* text, double y) {
         auto label = common::createLabel2(22, 306, {}, kLinesX, y, std::string(text), root_wnd);

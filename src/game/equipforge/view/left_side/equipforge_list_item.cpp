@@ -69,11 +69,12 @@ EquipForgeListItem::EquipForgeListItem(const engine::NodePtr& parent, int64_t po
     if (engine::isLive(parent)) parent->addChild(root_wnd);
 
     background =
-        common::createScale9Sprite(common::PathTool::getCommonRes("btn8_unselect"), kW / 2, kH / 2);
+        common::createScale9Sprite(common::PathTool::getBtnRes("btn8_unselect"), kW / 2, kH / 2);
     background->setContentSize(kW, kH);
+    background->setName("background");
     root_wnd->addChild(background);
     select_frame =
-        common::createScale9Sprite(common::PathTool::getCommonRes("btn8-select"), kW / 2, kH / 2);
+        common::createScale9Sprite(common::PathTool::getBtnRes("btn8-select"), kW / 2, kH / 2);
     select_frame->setContentSize(kW + 6, kH + 6);
     select_frame->setName("select_frame");
     select_frame->setVisible(false);
@@ -111,7 +112,7 @@ common::GoodsItem* EquipForgeListItem::cellGoods() const {
 }
 
 void EquipForgeListItem::setBackground(const std::string& image) {
-    common::loadScale9SpriteTexture(background, common::PathTool::getCommonRes(image));
+    common::loadScale9SpriteTexture(background, common::PathTool::getBtnRes(image));
     background->setContentSize(kW, kH);
 }
 
@@ -347,7 +348,8 @@ void EquipForgeListItem::showMark(bool show, const std::string& image, const std
                                   double fontSize, int64_t colour) {
     if (!mark_ribbon) {
         if (!show) return;
-        mark_ribbon = common::createSprite(common::PathTool::getCommonRes(image), kW, kH, root_wnd,
+        // A background picture, as the ribbon of every item cell is.
+        mark_ribbon = common::createSprite(common::PathTool::getBgRes(image), kW, kH, root_wnd,
                                            engine::Vec2{1, 1}, {}, 4);
         mark_ribbon->setName("mark");
         const auto size = mark_ribbon->getContentSize();
@@ -359,7 +361,7 @@ void EquipForgeListItem::showMark(bool show, const std::string& image, const std
     mark_ribbon->setVisible(show);
     if (!show) return;
     common::loadSpriteTexture(std::static_pointer_cast<engine::Sprite>(mark_ribbon),
-                              common::PathTool::getCommonRes(image));
+                              common::PathTool::getBgRes(image));
     mark_label->setString(text);
     mark_label->setFontSize(fontSize);
     mark_label->setTextColor(palette(colour));

@@ -80,7 +80,7 @@ EquipForgeLevTop::~EquipForgeLevTop() {
 
 void EquipForgeLevTop::build() {
     root_wnd = rows::createTopRoot(parent_wnd, "lev_top");
-    stand.build(root_wnd, kCellPos, "bg_equip");
+    stand.build(root_wnd, kCellPos, common::PathTool::getBgRes("bg_equip"));
 
     cur_equip = EquipForgeLevAttr::create();
     rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");

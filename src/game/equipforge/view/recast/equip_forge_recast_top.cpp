@@ -59,7 +59,7 @@ void EquipForgeRecastTop::build() {
             const engine::Vec2 at = skill_effect->getPosition();
             showRecastTips(equip_vo->bid, at.x - 60, at.y, root_wnd);
         }));
-    stand.build(root_wnd, kCellPos, "bg_equip");
+    stand.build(root_wnd, kCellPos, common::PathTool::getBgRes("bg_equip"));
     cur_equip = EquipForgeRecastAttr::create();
     rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");
     next_equip = EquipForgeRecastAttr::create();

@@ -69,7 +69,7 @@ EquipForgeStarTop::~EquipForgeStarTop() {
 
 void EquipForgeStarTop::build() {
     root_wnd = rows::createTopRoot(parent_wnd, "star_top");
-    stand.build(root_wnd, kCellPos, "bg_equip");
+    stand.build(root_wnd, kCellPos, common::PathTool::getBgRes("bg_equip"));
     cur_equip = EquipForgeStarAttr::create();
     rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");
     next_equip = EquipForgeStarAttr::create();

@@ -232,9 +232,9 @@ namespace game {
 using engine::Value;
 
 void ForgeItemStand::build(const engine::NodePtr& parent, engine::Vec2 at,
-                           const std::string& standImage) {
-    if (!standImage.empty()) {
-        stand = common::createImage(parent, common::PathTool::getEquipRes(standImage), at.x, at.y);
+                           const std::string& standPath) {
+    if (!standPath.empty()) {
+        stand = common::createImage(parent, standPath, at.x, at.y);
         stand->setName("equip_bg");
     }
     goods_item = common::GoodsItem::New(parent);

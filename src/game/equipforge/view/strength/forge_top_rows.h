@@ -113,7 +113,8 @@ struct ForgeItemStand {
     std::shared_ptr<base::SizedLabel> name_label;
     common::GoodsVoPtr shown;
 
-    void build(const engine::NodePtr& parent, engine::Vec2 at, const std::string& standImage);
+    // `standPath` is the stand's full picture path (its kind differs by top), "" for none.
+    void build(const engine::NodePtr& parent, engine::Vec2 at, const std::string& standPath);
     // Shows the record with the forge's name and colour for it.
     void fill(const common::GoodsVoPtr& vo);
 };
