@@ -108,7 +108,7 @@ TEST_F(CashGridTest, TheNextPageIsBuiltWhenItsNeighbourBecomesCurrent) {
     testing_support::drag(testing_support::centreOf(*page->page_view),
                           {-page->page_view->getContentSize().width * 0.6, 0});
     EXPECT_EQ(page->builtPages(), 2);
-    play(R"([{"wait": 0.2}])");
+    play(R"([{"wait": 0.5}])");  // the page turns on after the finger lifts
     EXPECT_EQ(page->cur_page, 2);
     EXPECT_EQ(page->builtPages(), 3);
     EXPECT_TRUE(page->left_btn->isEnabled());
