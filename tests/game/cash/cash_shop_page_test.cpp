@@ -12,6 +12,7 @@
 #include "game/cash/cash_const.h"
 #include "game/cash/view/cash_shop_page.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -104,9 +105,10 @@ TEST_F(CashGridTest, TheNextPageIsBuiltWhenItsNeighbourBecomesCurrent) {
     page->DeleteMe();
     fill(17);
     play(R"([{"wait": 0.05}])");
-    page->page_view->scrollToPage(1, 0.1);
+    testing_support::drag(testing_support::centreOf(*page->page_view),
+                          {-page->page_view->getContentSize().width * 0.6, 0});
     EXPECT_EQ(page->builtPages(), 2);
-    play(R"([{"wait": 0.2}])");
+    play(R"([{"wait": 0.5}])");  // the page turns on after the finger lifts
     EXPECT_EQ(page->cur_page, 2);
     EXPECT_EQ(page->builtPages(), 3);
     EXPECT_TRUE(page->left_btn->isEnabled());

@@ -22,11 +22,17 @@
 #include "game/chat/ref/ref_task_pages.h"
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
+#include "support/finger.h"
 
 namespace {
 
 using engine::Value;
 using game::RefCtrl;
+
+// A finger swipes a page view a page on, from the middle of what it shows.
+void swipeLeft(engine::PageView& view) {
+    testing_support::drag(testing_support::centreOf(view), {-view.getContentSize().width * 0.6, 0});
+}
 
 class WindowLinkPagesTest : public chat_testing::WindowTest {
   protected:
@@ -229,7 +235,7 @@ TEST_F(WindowGoodsPageTest, TheGridPagesTenCellsAtATime) {
     EXPECT_EQ(game::RefGoodsUI::field(grids->cell(11)->getGoodsVo(), "id").toInt(), 111);
 
     step(0.1);
-    grids->view()->getPageView()->scrollToPage(1);
+    swipeLeft(*grids->view()->getPageView());
     step(1);
     EXPECT_EQ(grids->view()->getCurPage(), 2);
     ASSERT_TRUE(grids->cell(21));
@@ -421,7 +427,7 @@ TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     ASSERT_TRUE(partnerPage->head(19));
     EXPECT_NE(partnerPage->head(17)->getParent(), partnerPage->head(18)->getParent())
         << "the nineteenth head starts the second page";
-    partnerPage->pages()->getPageView()->scrollToPage(1);
+    swipeLeft(*partnerPage->pages()->getPageView());
     frames(1);
     tapOn(partnerPage->head(19));
     EXPECT_FALSE(partnerPage->node()->getChildByName("use_tips"));

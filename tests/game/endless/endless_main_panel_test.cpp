@@ -80,45 +80,68 @@ TEST_F(EndlessMainPanelTest, ARewardBandOfThreeEntriesShowsItsFirstTwo) {
     EXPECT_EQ(visible, 2);
 }
 
-// More fortune partners than the page's width holds each have their head, the last reached by
-// scrolling the row; as many as it holds stay centred.
-TEST_F(EndlessMainPanelTest, FortunePartnersPastThePagesWidthAreReachedByScrollingTheirRow) {
-    constexpr int kPartners = 8;
+std::string fortuneList(int partners) {
     std::string list = "[";
-    for (int i = 1; i <= kPartners; ++i)
+    for (int i = 1; i <= partners; ++i)
         list += std::string(i > 1 ? ", " : "") + R"({"partner_bid": )" + std::to_string(10000 + i) +
                 R"(, "attr_id": 105, "attr_val": )" + std::to_string(i) + "}";
-    openWith(recordStep(1, 1, 30, 4, 0, 1, 0, list + "]"));
-    ASSERT_EQ(info().partnerCells().size(), static_cast<size_t>(kPartners));
-    const auto row =
-        std::dynamic_pointer_cast<engine::ScrollView>(findIn(infoNode(), "fortune_row"));
-    ASSERT_TRUE(row);
+    return list + "]";
+}
+
+// As many fortune partners as the screen holds about the page's middle (8 at 100 apart on the
+// 1,280 screen) stand in one centred row, spilling past the page, unscrolled; a ninth makes the
+// row scroll, its last head reached by dragging from a head. The row is the same when the
+// window stood partly off the screen as the record came.
+TEST_F(EndlessMainPanelTest, FortunePartnersTheScreenHoldsStandCentredAndMoreScroll) {
+    const auto row = [this] {
+        return std::dynamic_pointer_cast<engine::ScrollView>(findIn(infoNode(), "fortune_row"));
+    };
     const auto inView = [&](const engine::NodePtr& n) {
         const double x = n->convertToWorldSpace({0, 0}).x;
-        const double left = row->convertToWorldSpace({0, 0}).x;
-        return x >= left && x + n->getContentSize().width * n->getScale() <=
-                                left + row->getContentSize().width + 0.5;
+        const double left = row()->convertToWorldSpace({0, 0}).x;
+        return x >= left - 0.5 && x + n->getContentSize().width * n->getScale() <=
+                                      left + row()->getContentSize().width + 0.5;
     };
-    const auto last = info().partnerCells().back();
-    EXPECT_TRUE(inView(info().partnerCells().front()));
-    EXPECT_FALSE(inView(last));
-    testing_support::dragToEnd(*row, {-500, 0});
-    EXPECT_TRUE(inView(last));
-    EXPECT_EQ(last->getHeroVo()["bid"].toInt(), 10000 + kPartners);
+    const auto middleOf = [](const engine::Node& n) {
+        return n.convertToWorldSpace({0, 0}).x + n.getContentSize().width * n.getScale() / 2;
+    };
+    for (const bool offScreen : {false, true}) {
+        SCOPED_TRACE(offScreen ? "window partly off the screen when filled" : "window in place");
+        endless().openMainPanel(true);
+        const auto window = endless().mainPanel()->getWindow();
+        const engine::Vec2 place = window->getPosition();
+        if (offScreen) window->setPosition({place.x + 700, place.y});
+        play("[" + recordStep(1, 1, 30, 4, 0, 1, 0, fortuneList(8)) + "]");
+        window->setPosition(place);
+        ASSERT_TRUE(row());
+        ASSERT_EQ(info().partnerCells().size(), 8u);
+        EXPECT_NEAR(row()->getInnerContainerSize().width, row()->getContentSize().width, 0.5)
+            << "eight fit: nothing to scroll";
+        for (const auto& cell : info().partnerCells())
+            EXPECT_TRUE(inView(cell)) << cell->getName();
+        const double page =
+            infoNode()->convertToWorldSpace({0, 0}).x + infoNode()->getContentSize().width / 2;
+        const auto& cells = info().partnerCells();
+        EXPECT_NEAR((middleOf(*cells[3]) + middleOf(*cells[4])) / 2, page, 1.0) << "centred";
+        EXPECT_NEAR(middleOf(*cells[1]) - middleOf(*cells[0]), 100, 0.5);
+        EXPECT_GE(cells.front()->convertToWorldSpace({0, 0}).x, 0);
+        EXPECT_LE(cells.back()->convertToWorldSpace({0, 0}).x +
+                      cells.back()->getContentSize().width * cells.back()->getScale(),
+                  1280);
 
-    // Three fit: centred on the page as before.
-    play("[" +
-         recordStep(1, 1, 30, 4, 0, 1, 0,
-                    R"([{"partner_bid": 10001, "attr_id": 105, "attr_val": 1},
-                        {"partner_bid": 10002, "attr_id": 105, "attr_val": 1},
-                        {"partner_bid": 10003, "attr_id": 105, "attr_val": 1}])") +
-         "]");
-    const double middle =
-        info().partnerCells()[1]->convertToWorldSpace({0, 0}).x +
-        info().partnerCells()[1]->getContentSize().width * info().partnerCells()[1]->getScale() / 2;
-    const double page =
-        infoNode()->convertToWorldSpace({0, 0}).x + infoNode()->getContentSize().width / 2;
-    EXPECT_NEAR(middle, page, 1.0);
+        play("[" + recordStep(1, 1, 30, 4, 0, 1, 0, fortuneList(9)) + "]");
+        const auto last = info().partnerCells().back();
+        EXPECT_FALSE(inView(last));
+        testing_support::dragFrom(*info().partnerCells()[4], {-300, 0});
+        testing_support::settle(*row());
+        EXPECT_TRUE(inView(last)) << "dragged from a head";
+        EXPECT_EQ(last->getHeroVo()["bid"].toInt(), 10009);
+
+        // Three: centred on the page as the row always was.
+        play("[" + recordStep(1, 1, 30, 4, 0, 1, 0, fortuneList(3)) + "]");
+        EXPECT_NEAR(middleOf(*info().partnerCells()[1]), page, 1.0);
+        endless().openMainPanel(false);
+    }
 }
 
 TEST_F(EndlessMainPanelTest, FortunePartnersShowTheirBonusGreenOrRed) {

@@ -11,9 +11,11 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/widgets/page_view.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -178,7 +180,13 @@ TEST_F(FateStonePackTest, SelectionYieldsCrystalAndAnyListingEmptiesIt) {
 
     view->getFlyItemToTargetPos();
     EXPECT_EQ(view->getFlyItemTargetList().size(), 2u);
-    view->pack_grids->turnToPage(2);
+    {  // a finger swipes the bag on to its second page
+        const auto& pages = *view->pack_grids->getPageView();
+        testing_support::drag(testing_support::centreOf(pages),
+                              {-pages.getContentSize().width * 0.6, 0});
+        wait(0.5);
+        ASSERT_EQ(pages.getCurrentPageIndex(), 1);
+    }
     view->getFlyItemToTargetPos();
     EXPECT_TRUE(view->getFlyItemTargetList().empty());
 

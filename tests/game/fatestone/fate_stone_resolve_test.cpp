@@ -19,6 +19,7 @@
 #include "game/fatestone/pack/fate_stone_pack_view.h"
 #include "game/fatestone/resolve/fate_stone_resolve_panel.h"
 #include "services/game_net.h"
+#include "support/finger.h"
 #include "test_peer/test_peer.h"
 
 namespace {
@@ -190,7 +191,13 @@ TEST_F(FateStoneResolveTest, ValuableStonesAskFirstUnlessTickedToday) {
 TEST_F(FateStoneResolveTest, SuccessWithNothingOnThePageShownRelistsAtOnce) {
     choose(1);
     panel()->clickResolveBtnFunc();
-    panel()->backPackView->pack_grids->turnToPage(2);
+    {  // a finger swipes the bag on to its second page
+        const auto& pages = *panel()->backPackView->pack_grids->getPageView();
+        testing_support::drag(testing_support::centreOf(pages),
+                              {-pages.getContentSize().width * 0.6, 0});
+        frames(0.5);
+        ASSERT_EQ(pages.getCurrentPageIndex(), 1);
+    }
     panel()->backPackView->getFlyItemToTargetPos();
     const int64_t before = panel()->backPackView->listings;
     play(R"([{"send": 21433, "fields": {"code": 1, "msg": "", "add_val": 5, "val": 105,

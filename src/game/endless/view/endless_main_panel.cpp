@@ -6,6 +6,7 @@
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/hero_photo_cell.h"
 #include "common/node_factories.h"
@@ -44,6 +45,9 @@ constexpr double kFortuneTextY = 180;
 // The fortune row's band: from below the bonus texts to above the heads.
 constexpr double kFortuneRowBottom = 160;
 constexpr double kFortuneRowTop = 270;
+// The lobby's layout: the content inset in the window, the record page right of the rank page.
+constexpr double kContentInset = 20;
+constexpr double kPageGap = 20;
 constexpr double kButtonsY = 100;
 constexpr double kTipY = 30;
 constexpr const char* kNoReward = "当前奖励：无";
@@ -51,6 +55,18 @@ constexpr const char* kRewardHead = "当前奖励：";
 constexpr const char* kBought = "已领取";
 constexpr const char* kOffer = "渡劫宝物";
 constexpr const char* kBoughtToast = "已领取渡劫宝物";
+
+// How many fortune heads stand centred on the record page's middle before the screen's edges:
+// from the lobby's layout (the window centred on the screen), not from where the page stands
+// now, so a page filled while still moving in lays the same row.
+size_t fortuneCellsOnScreen() {
+    const auto& g = common::GlobalConstants::getInstance();
+    const double middle = g.SCREEN_WIDTH / 2.0 - EndlessMainPanel::kWidth / 2 + kContentInset +
+                          EndlessPartnerRank::kWidth + kPageGap + EndlessPartnerInfo::kWidth / 2;
+    const double room = 2 * std::max(0.0, std::min(middle - g.SCREEN_X, g.SCREEN_RIGHT_X - middle));
+    const double cell = common::HeroPhotoCell::kSize * kFortuneScale;
+    return room < cell ? 1 : static_cast<size_t>((room - cell) / kFortunePitch) + 1;
+}
 
 }  // namespace
 
@@ -65,6 +81,7 @@ std::shared_ptr<EndlessPartnerInfo> EndlessPartnerInfo::create() {
 void EndlessPartnerInfo::build() {
     setName("endless_partner_info");
     setContentSize(kWidth, kHeight);
+    setAnchorPoint(0, 0);  // placed by its corner, as the lobby lays it
     const auto self = shared_from_this();
     const auto weak = weakOf(this);
     const double cx = kWidth / 2;
@@ -160,20 +177,25 @@ void EndlessPartnerInfo::showAwardList(const std::vector<config::AwardCell>& lis
 }
 
 void EndlessPartnerInfo::showPartnerList(const std::vector<EndlessFortune>& partners) {
-    const double n = static_cast<double>(partners.size());
+    const size_t shown = std::max<size_t>(1, std::min(partners.size(), fortuneCellsOnScreen()));
+    const double width = static_cast<double>(shown) * kFortunePitch;
+    const double height = kFortuneRowTop - kFortuneRowBottom;
     if (!fortuneRow) {
-        fortuneRow = common::createScrollView(kWidth, kFortuneRowTop - kFortuneRowBottom, 0,
-                                              kFortuneRowBottom, shared_from_this(),
-                                              engine::ScrollView::Direction::HORIZONTAL);
+        fortuneRow =
+            common::createScrollView(width, height, 0, kFortuneRowBottom, shared_from_this(),
+                                     engine::ScrollView::Direction::HORIZONTAL);
         fortuneRow->setName("fortune_row");
         fortuneRow->setClippingEnabled(true);
         fortuneRow->setSwallowTouches(false);
     }
-    // Centred while they fit the page; past it the row starts at its left and scrolls.
-    const double inner = std::max(kWidth, n * kFortunePitch);
-    fortuneRow->setInnerContainerSize({inner, kFortuneRowTop - kFortuneRowBottom});
+    // Centred on the page, spilling past it as far as the screen holds; a longer row starts at
+    // its left and scrolls, that wide.
+    fortuneRow->setContentSize({width, height});
+    fortuneRow->setPosition({kWidth / 2 - width / 2, kFortuneRowBottom});
+    const double inner = std::max(width, static_cast<double>(partners.size()) * kFortunePitch);
+    fortuneRow->setInnerContainerSize({inner, height});
     fortuneRow->jumpToLeft();
-    const double left = inner / 2 - (n - 1) * kFortunePitch / 2;
+    const double left = kFortunePitch / 2;
     const double cellY = kFortuneCellY - kFortuneRowBottom;
     const double textY = kFortuneTextY - kFortuneRowBottom;
     for (size_t i = 0; i < partners.size(); ++i) {
@@ -300,9 +322,10 @@ std::shared_ptr<EndlessPartner> EndlessPartner::create() {
 
 void EndlessPartner::build() {
     setName("endless_partner");
-    setContentSize(EndlessMainPanel::kWidth - 40, EndlessPartnerRank::kHeight);
+    setAnchorPoint(0, 0);  // placed by its corner in the window
+    setContentSize(EndlessMainPanel::kWidth - 2 * kContentInset, EndlessPartnerRank::kHeight);
     infoUi = EndlessPartnerInfo::create();
-    infoUi->setPosition(EndlessPartnerRank::kWidth + 20, 0);
+    infoUi->setPosition(EndlessPartnerRank::kWidth + kPageGap, 0);
     addChild(infoUi);
     auto& bus = services::GlobalEvent::getInstance();
     const auto weak = weakOf(this);
@@ -360,7 +383,7 @@ void EndlessMainPanel::createRootWnd() {
             if (t == common::CustomButton::TouchType::ENDED) closeSelf();
         });
     partnerUi = EndlessPartner::create();
-    partnerUi->setPosition(20, 20);
+    partnerUi->setPosition(kContentInset, kContentInset);
     window->addChild(partnerUi);
 }
 

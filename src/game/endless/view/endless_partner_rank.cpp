@@ -144,6 +144,7 @@ std::shared_ptr<EndlessPartnerRank> EndlessPartnerRank::create() {
 void EndlessPartnerRank::build() {
     setName("endless_partner_rank");
     setContentSize(kWidth, kHeight);
+    setAnchorPoint(0, 0);  // placed by its corner, left of the record page
     const auto self = shared_from_this();
     const auto weak = weakOf(this);
 

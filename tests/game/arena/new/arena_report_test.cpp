@@ -11,6 +11,7 @@
 #include "engine/widgets/page_view.h"
 #include "game/arena/new/arena_fixture.h"
 #include "game/arena/new/arena_report.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -53,11 +54,17 @@ class ArenaReportTest : public ranked_arena_testing::RankedArenaTest {
             out.push_back(d->getName());
         return out;
     }
-    // Turns the page view to a page (from 0) as a finished page scroll does.
+    // Swipes the page view with a finger, a page at a time, until it shows a page (from 0).
     void turnTo(int page) {
-        popup->getPageView()->scrollToPage(page);
-        for (int i = 0; i < 30; ++i)
-            step(1.0 / 30);
+        auto& view = *popup->getPageView();
+        for (int tries = 0; tries < 10 && view.getCurrentPageIndex() != page; ++tries) {
+            const double by = view.getContentSize().width * 0.6;
+            testing_support::drag(testing_support::centreOf(view),
+                                  {view.getCurrentPageIndex() < page ? -by : by, 0});
+            for (int i = 0; i < 30; ++i)
+                step(1.0 / 30);
+        }
+        ASSERT_EQ(view.getCurrentPageIndex(), page);
     }
     std::shared_ptr<ArenaReport> popup;
 };
@@ -80,17 +87,21 @@ TEST_F(ArenaReportTest, RowsAreMadeAPageAtATimeAndCountedEachFrame) {
     EXPECT_NE(first->getChildByName("stripe"), nullptr);
     EXPECT_EQ(popup->getItems().at(2)->getChildByName("stripe"), nullptr);
 
+    turnTo(1);
+    EXPECT_EQ(popup->getCurPage(), 1);
+    EXPECT_EQ(popup->rowCount(), 16u);
+    for (int pos = 9; pos <= 16; ++pos)
+        EXPECT_TRUE(popup->getItems().contains(pos)) << pos;
+    EXPECT_FALSE(popup->getItems().contains(17)) << "the next page waits until it is reached";
+    EXPECT_EQ(dots(), (std::vector<std::string>{"andian", "guangdian", "andian", "andian"}));
     turnTo(2);
     EXPECT_EQ(popup->getCurPage(), 2);
-    EXPECT_EQ(popup->rowCount(), 16u);
+    EXPECT_EQ(popup->rowCount(), 24u);
     for (int pos = 17; pos <= 24; ++pos)
         EXPECT_TRUE(popup->getItems().contains(pos)) << pos;
-    EXPECT_FALSE(popup->getItems().contains(9));
     EXPECT_EQ(dots(), (std::vector<std::string>{"andian", "andian", "guangdian", "andian"}));
     turnTo(0);
-    EXPECT_EQ(popup->rowCount(), 16u) << "page 1 was made already";
-    turnTo(1);
-    turnTo(2);
+    EXPECT_EQ(popup->rowCount(), 24u) << "pages made already stay made";
     turnTo(3);
     EXPECT_EQ(popup->rowCount(), 25u);
     EXPECT_NE(rowText(25).find("对手25"), std::string::npos);
