@@ -313,6 +313,34 @@ TEST_F(AuctionPageTest, SelectingARowClearsTheMarkOfTheRowLeft) {
     EXPECT_EQ(row(1).findDescendantByName("red_dot"), nullptr);
 }
 
+// A selected row that the player drags out of sight and back is still the selected one, and
+// loses its mark when another row is selected.
+TEST_F(AuctionPageTest, ASelectionOutlivesItsRowLeavingThePartShown) {
+    openPage();
+    fullList({listing(1, 1, 30955, 950, 5700, 600)});
+    frames(0.3);
+    std::vector<std::string> added;
+    for (int i = 2; i <= 40; ++i)
+        added.push_back(listing(i, 1, 30955, 950, 5700, 600));
+    pushList(1, added);
+    ASSERT_EQ(model().getAuctionData(1)->is_new, 0);
+    model().setItemNewFlag(1, 1);
+    tapAt(page_->rows().at(1), {250, 52});
+    auto& list = *page_->list();
+    ASSERT_TRUE(
+        testing_support::dragUntil(list, {0, 300}, [&] { return !page_->rows().contains(1); }));
+    ASSERT_TRUE(
+        testing_support::dragUntil(list, {0, -300}, [&] { return page_->rows().contains(1); }));
+    EXPECT_TRUE(row(1).findDescendantByName("select_frame")->isVisible());
+    ASSERT_TRUE(
+        testing_support::dragUntil(list, {0, 300}, [&] { return !page_->rows().contains(1); }));
+    const auto ids = shownIds();  // a view above, the part shown, a view below
+    const auto other = page_->rows().at(ids[ids.size() / 2]);
+    tapAt(other, {250, 52});
+    EXPECT_TRUE(other->findDescendantByName("select_frame")->isVisible());
+    EXPECT_EQ(model().getAuctionData(1)->is_new, 0);
+}
+
 TEST_F(AuctionPageTest, FollowingIsHeldBackForAMoment) {
     openPage();
     fullList({listing(1, 2)});

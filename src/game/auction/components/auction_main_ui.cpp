@@ -190,6 +190,7 @@ void AuctionMainUI::initAuction() {
     rows_.clear();
     placed_.clear();
     order_.clear();
+    selectedId_ = 0;  // the rows are gone, the selection with them
     orderStale_ = restatus_ = false;
     snapshot_ = AuctionCtrl::getInstance().getModel().getAuctionSource();
     count_ = static_cast<int64_t>(snapshot_->size());
@@ -245,6 +246,7 @@ void AuctionMainUI::unplace(int64_t id) {
     if (it == placed_.end()) return;
     placed_.erase(it);
     orderStale_ = true;
+    if (id == selectedId_) selectedId_ = 0;
     if (const auto row = rows_.find(id); row != rows_.end()) {
         row->second->removeFromParent();
         rows_.erase(row);
