@@ -30,7 +30,7 @@ class ServerListGateTest : public game_testing::GameServicesTest {
             net.UnregisterMsgOperate(n, "ServerListGateTest");
         GameServicesTest::TearDown();
     }
-    static constexpr uint32_t kWatched[] = {16679, 18021, 22000, 12766, 13003, 10502,
+    static constexpr uint32_t kWatched[] = {16679, 18714, 22000, 12766, 13003, 10502,
                                             12722, 16603, 16633, 16635, 16646};
 
     // `n` entries, numbered from 1 in their field `key`, each with `fields` besides.
@@ -63,23 +63,23 @@ class ServerListGateTest : public game_testing::GameServicesTest {
     std::vector<Value> got;
 };
 
-// The auction's page is taken by its handler without a change to the message: a later reader of
-// the same record still finds the list cut.
+// The hired partners are taken by their handler without a change to the message: a later reader
+// of the same record still finds the list cut.
 TEST_F(ServerListGateTest, AListALaterReaderWalksArrivesCutToItsRow) {
-    const auto row = game::serverListCap(18021, "item_list");
+    const auto row = game::serverListCap(18714, "partner_list");
     ASSERT_TRUE(row);
     std::string items;
     for (int i = 1; i <= 3000; ++i)
         items += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
-                 R"(, "item_bid": 10001, "item_number": 1})";
+                 R"(, "bid": 10001, "lev": 1})";
     testing_support::LogCapture log;
-    play(R"([{"send": 18021, "fields": {"type": 1, "item_list": [)" + items +
+    play(R"([{"send": 18714, "fields": {"rid": 1, "srv_id": "s1", "partner_list": [)" + items +
          R"(]}}, {"wait": 0.1}])");
     ASSERT_FALSE(got.empty());
-    const Value list = got.back()["item_list"];
+    const Value list = got.back()["partner_list"];
     ASSERT_EQ(list.elements().size(), row->cap);
     EXPECT_EQ(list[1]["id"].toInt(), 1);
-    EXPECT_TRUE(log.contains("message 18021: list item_list carries 3000 entries"));
+    EXPECT_TRUE(log.contains("message 18714: list partner_list carries 3000 entries"));
 }
 
 TEST_F(ServerListGateTest, AListAndTheListsInItsEntriesArriveCutToTheirRows) {

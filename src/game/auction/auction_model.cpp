@@ -160,6 +160,9 @@ void AuctionModel::setSelfRecord(const Value& list) {
                        e["srv_id"].toText()});
     }
     self_record_ = std::move(out);
+    self_by_id_.clear();
+    for (size_t i = 0; i < self_record_->size(); ++i)
+        self_by_id_.emplace((*self_record_)[i].id, i);
 }
 
 void AuctionModel::setGuildRecord(const Value& list) {
@@ -175,19 +178,23 @@ void AuctionModel::setGuildRecord(const Value& list) {
 
 void AuctionModel::onMyAuctionUpdate(const Value& records) {
     if (!self_record_) return;
-    for (auto& mine : *self_record_)
-        for (const Value& record : records.elements()) {
-            if (!record.isTable() || intOf(record, "id") != mine.id) continue;
+    for (const Value& record : records.elements()) {
+        if (!record.isTable()) continue;
+        const int64_t id = intOf(record, "id");
+        // Every bid record of the listing's id takes the pushed bidder.
+        const auto [from, to] = self_by_id_.equal_range(id);
+        for (auto at = from; at != to; ++at) {
+            auto& mine = (*self_record_)[at->second];
             if (record["srv_id"].isText()) mine.srv_id = record["srv_id"].toText();
             if (record["rid"].isInt()) mine.rid = record["rid"].toInt();
         }
+    }
 }
 
 const AuctionBidRecord* AuctionModel::getMyAuctionData(int64_t id) const {
     if (!self_record_) return nullptr;
-    for (const auto& r : *self_record_)
-        if (r.id == id) return &r;
-    return nullptr;
+    const auto it = self_by_id_.lower_bound(id);
+    return it == self_by_id_.end() || it->first != id ? nullptr : &(*self_record_)[it->second];
 }
 
 int64_t AuctionModel::getOnePrice(int64_t itemBid) {

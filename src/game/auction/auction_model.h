@@ -42,8 +42,9 @@ struct AuctionSaleRecord {
 // getInstance(); the controller makes a fresh one at every set-up.
 class AuctionModel {
   public:
-    // The most listings the page holds, and the most rows any list of the auction gives.
-    static constexpr size_t kMaxRows = 200;
+    // The most listings the page holds, and the most rows any list of the auction gives: a
+    // list's own 16-bit count (the page makes only the rows near the part shown).
+    static constexpr size_t kMaxRows = 65535;
     // The keys of the four lists.
     struct Type {
         static constexpr const char* BuyList = "buy_list";
@@ -98,7 +99,10 @@ class AuctionModel {
     // The bid records take the highest bidder of the pushed listings of their id.
     void onMyAuctionUpdate(const engine::Value& records);
     const AuctionBidRecord* getMyAuctionData(int64_t id) const;
-    void cleanRecordData() { self_record_.reset(); }
+    void cleanRecordData() {
+        self_record_.reset();
+        self_by_id_.clear();
+    }
 
     // The bid step of an item kind; 0 for a kind the table lacks.
     static int64_t getOnePrice(int64_t itemBid);
@@ -113,6 +117,8 @@ class AuctionModel {
     std::optional<std::set<int64_t>> buy_list_;
     std::optional<std::set<int64_t>> notice_list_;
     std::optional<std::vector<AuctionBidRecord>> self_record_;
+    // The bid records' places by listing id, in their order, so a push finds them without a walk.
+    std::multimap<int64_t, size_t> self_by_id_;
     std::optional<std::vector<AuctionSaleRecord>> guild_record_;
 };
 

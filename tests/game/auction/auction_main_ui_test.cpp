@@ -12,6 +12,8 @@
 #include "engine/platform/file_utils.h"
 #include "game/auction/auction_fixture.h"
 #include "game/auction/components/auction_main_ui.h"
+#include "services/game_net.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
@@ -55,6 +57,28 @@ class AuctionPageTest : public AuctionTest {
         return out;
     }
     AuctionMainUnit& row(int64_t id) { return *page_->rows().at(id); }
+    // The nodes under the page and the actions they run (delayed steps among them), and the
+    // scheduler's entries (the rows' countdowns among them).
+    static size_t workUnder(const engine::Node& n) {
+        size_t count = 1 + n.getNumberOfRunningActions();
+        for (const engine::NodePtr& c : n.getChildren())
+            count += workUnder(*c);
+        return count;
+    }
+    size_t work() const { return workUnder(*page_); }
+    static size_t timers() { return engine::Director::getInstance().getScheduler().entryCount(); }
+    // The ids of the rows made, from the top.
+    std::vector<int64_t> shownIds() const {
+        std::vector<std::pair<double, int64_t>> at;
+        for (const auto& [id, r] : page_->rows())
+            at.emplace_back(-r->getPositionY(), id);
+        std::ranges::sort(at);
+        std::vector<int64_t> out;
+        for (const auto& [y, id] : at)
+            out.push_back(id);
+        return out;
+    }
+    void dragUp() { testing_support::drag(testing_support::centreOf(*page_->list()), {0, 300}); }
 };
 
 TEST_F(AuctionPageTest, RowsAreStagedOnePerStepAndAPageAtATime) {
@@ -63,26 +87,99 @@ TEST_F(AuctionPageTest, RowsAreStagedOnePerStepAndAPageAtATime) {
     testing_support::LogCapture log;
     fullList(listings(12));
     // Counted per frame: never more than one new row in a frame, eight in the first page.
-    size_t before = rowCount();
+    size_t before = page_->placedCount();
     size_t mostInOneFrame = 0;
     for (int f = 0; f < 90; ++f) {
         step(1.0 / 60);
-        mostInOneFrame = std::max(mostInOneFrame, rowCount() - before);
-        before = rowCount();
+        mostInOneFrame = std::max(mostInOneFrame, page_->placedCount() - before);
+        before = page_->placedCount();
     }
     EXPECT_EQ(mostInOneFrame, 1u);
-    EXPECT_EQ(rowCount(), 8u);
+    EXPECT_EQ(page_->placedCount(), 8u);
     // The rows come in display order: ascending id within one status.
-    EXPECT_TRUE(page_->rows().contains(1) && page_->rows().contains(8));
+    EXPECT_EQ(shownIds(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
 
-    page_->createOnePage();
-    page_->createOnePage();  // while a page is in progress
-    EXPECT_TRUE(log.contains("队列创建中... "));
+    // The list dragged to its bottom makes the next page, and the page's last rows come into
+    // view as the player drags on.
+    auto& list = *page_->list();
+    testing_support::dragToEnd(list, {0, 400});
     frames(1);
-    EXPECT_EQ(rowCount(), 12u);
-    page_->createOnePage();
+    EXPECT_EQ(page_->placedCount(), 12u);
+    testing_support::dragToEnd(list, {0, 400});
     EXPECT_TRUE(log.contains("已经创建完毕... "));
-    EXPECT_EQ(rowCount(), 12u);
+    EXPECT_EQ(page_->placedCount(), 12u);
+    ASSERT_FALSE(shownIds().empty());
+    EXPECT_EQ(shownIds().back(), 12);
+}
+
+// A long auction, and a push of as many, cost the page what a screen of listings does: rows
+// are made only near the part shown, and a push is one step, with no delayed call per record.
+TEST_F(AuctionPageTest, TheLargestAuctionAndPushesCostAScreen) {
+    const auto largest = static_cast<int>((services::GameNet::kMaxFrameValues - 64) / 13);
+    const auto many = [](int from, int n, int status) {
+        std::vector<std::string> out;
+        for (int i = from; i < from + n; ++i)
+            out.push_back(listing(i, status, 30955, 950, 5700, status == 1 ? 600 : 0));
+        return out;
+    };
+    // A screen: a full list and a push that places 24 listings, at the top and dragged down.
+    openPage();
+    fullList(many(1, 8, 1));
+    frames(1);
+    pushList(1, many(9, 16, 1));
+    size_t screenWork = work();
+    size_t screenTimers = timers();
+    for (int d = 0; d < 3; ++d) {
+        dragUp();
+        screenWork = std::max(screenWork, work());
+        screenTimers = std::max(screenTimers, timers());
+    }
+    pushList(2, many(1, 24, 2));  // tomorrow's rows carry a follow button
+    screenWork = std::max(screenWork, work());
+
+    openPage();
+    fullList(many(1, largest, 1));
+    frames(1);
+    EXPECT_LE(work(), screenWork);
+    // Every listing has its place: the frame's whole list, then a push up to the list's count.
+    pushList(1, many(largest + 1, 65535 - largest, 1));
+    EXPECT_EQ(model().getAuctionSource().size(), 65535u);
+    EXPECT_EQ(page_->placedCount(), 65535u - largest + 8u);
+    EXPECT_LE(work(), screenWork);
+    EXPECT_LE(timers(), screenTimers);
+    for (int d = 0; d < 3; ++d) {
+        dragUp();
+        EXPECT_LE(work(), screenWork);
+        EXPECT_LE(timers(), screenTimers);
+    }
+    // The rows shown are places of the order one after another: the first page, then the
+    // pushed listings.
+    std::vector<int64_t> order;
+    for (int64_t id = 1; id <= 8; ++id)
+        order.push_back(id);
+    for (int64_t id = largest + 1; id <= 65535; ++id)
+        order.push_back(id);
+    const auto shown = shownIds();
+    ASSERT_FALSE(shown.empty());
+    const auto from = std::ranges::find(order, shown.front());
+    ASSERT_NE(from, order.begin());
+    ASSERT_LE(shown.size(), static_cast<size_t>(order.end() - from));
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), from));
+    // A push of the largest that starts tomorrow's auction for every listing and one that
+    // removes them: one step each.
+    pushList(2, many(1, largest, 2));
+    EXPECT_LE(work(), screenWork);
+    for (const auto& [id, r] : page_->rows())
+        if (id <= largest) {
+            EXPECT_EQ(textOf(r, "time"), "明天18点开拍") << id;
+        }
+    pushList(0, many(1, largest, 2));
+    EXPECT_EQ(page_->placedCount(), 65535u - largest);
+    EXPECT_LE(work(), screenWork);
+    EXPECT_LE(timers(), screenTimers);
+    frames(0.5);
+    EXPECT_FALSE(page_->rows().empty());
+    EXPECT_LE(work(), screenWork);
 }
 
 TEST_F(AuctionPageTest, ASecondRebuildCancelsTheRowsOfTheFirst) {
@@ -180,10 +277,8 @@ TEST_F(AuctionPageTest, PushesAddChangeAndRemoveRows) {
     play(R"([{"send": 18026, "fields": {"code": 1, "msg": "", "notice_list": []}}])");
     EXPECT_EQ(first.findDescendantByName("follow_btn"), nullptr);
 
-    // An addition makes its row later; its mark shows a red dot only while the row lives.
+    // An addition makes its row; its mark shows a red dot only while the row lives.
     pushList(1, {listing(7, 2)});
-    EXPECT_FALSE(page_->rows().contains(7));
-    frames(0.1);
     EXPECT_TRUE(page_->rows().contains(7));
     EXPECT_EQ(order(), "1 | 2 7");
     // A removal.
@@ -216,6 +311,34 @@ TEST_F(AuctionPageTest, SelectingARowClearsTheMarkOfTheRowLeft) {
     EXPECT_NE(row(1).findDescendantByName("red_dot"), nullptr);
     model().setItemNewFlag(1, 0);
     EXPECT_EQ(row(1).findDescendantByName("red_dot"), nullptr);
+}
+
+// A selected row that the player drags out of sight and back is still the selected one, and
+// loses its mark when another row is selected.
+TEST_F(AuctionPageTest, ASelectionOutlivesItsRowLeavingThePartShown) {
+    openPage();
+    fullList({listing(1, 1, 30955, 950, 5700, 600)});
+    frames(0.3);
+    std::vector<std::string> added;
+    for (int i = 2; i <= 40; ++i)
+        added.push_back(listing(i, 1, 30955, 950, 5700, 600));
+    pushList(1, added);
+    ASSERT_EQ(model().getAuctionData(1)->is_new, 0);
+    model().setItemNewFlag(1, 1);
+    tapAt(page_->rows().at(1), {250, 52});
+    auto& list = *page_->list();
+    ASSERT_TRUE(
+        testing_support::dragUntil(list, {0, 300}, [&] { return !page_->rows().contains(1); }));
+    ASSERT_TRUE(
+        testing_support::dragUntil(list, {0, -300}, [&] { return page_->rows().contains(1); }));
+    EXPECT_TRUE(row(1).findDescendantByName("select_frame")->isVisible());
+    ASSERT_TRUE(
+        testing_support::dragUntil(list, {0, 300}, [&] { return !page_->rows().contains(1); }));
+    const auto ids = shownIds();  // a view above, the part shown, a view below
+    const auto other = page_->rows().at(ids[ids.size() / 2]);
+    tapAt(other, {250, 52});
+    EXPECT_TRUE(other->findDescendantByName("select_frame")->isVisible());
+    EXPECT_EQ(model().getAuctionData(1)->is_new, 0);
 }
 
 TEST_F(AuctionPageTest, FollowingIsHeldBackForAMoment) {

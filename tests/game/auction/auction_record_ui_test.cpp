@@ -3,8 +3,10 @@
 #include "common/richlabel/rich_label.h"
 #include "game/auction/auction_fixture.h"
 #include "game/auction/components/auction_record_ui.h"
+#include "services/game_net.h"
 #include "services/time_zone.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 
 namespace auction_testing {
@@ -40,9 +42,8 @@ class AuctionRecordPageTest : public AuctionTest {
     // The rows of the page's list, in list order.
     static std::vector<std::shared_ptr<AuctionRecordUnit>> rowsOf(const AuctionRecordUI& p) {
         std::vector<std::shared_ptr<AuctionRecordUnit>> out;
-        for (int64_t i = p.list()->getFirst(); i <= p.list()->getLast(); ++i)
-            if (auto* row = dynamic_cast<AuctionRecordUnit*>(p.list()->getRow(i)))
-                out.push_back(std::static_pointer_cast<AuctionRecordUnit>(row->shared_from_this()));
+        for (const auto& [number, row] : p.rows())
+            out.push_back(row);
         return out;
     }
     static std::string saleLine(const std::shared_ptr<AuctionRecordUnit>& row) {
@@ -50,8 +51,70 @@ class AuctionRecordPageTest : public AuctionTest {
             dynamic_cast<const common::RichLabel*>(row->findDescendantByName("sale_line").get());
         return label ? label->getString() : "<none>";
     }
+    // The nodes under the page and the actions they run (the rows' delayed fills among them).
+    static size_t workUnder(const engine::Node& n) {
+        size_t count = 1 + n.getNumberOfRunningActions();
+        for (const engine::NodePtr& c : n.getChildren())
+            count += workUnder(*c);
+        return count;
+    }
+    // Bid records 1..n, the own role outbid on each.
+    void bidRecords(int n) {
+        std::string list;
+        list.reserve(static_cast<size_t>(n) * 140);
+        for (int i = 1; i <= n; ++i)
+            list += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                    R"(, "item_bid": 30955, "item_number": 1, "assets": 8, "price": 950,)"
+                    R"( "end_time": 0, "rid": 9, "srv_id": "s2_1"})";
+        play(R"([{"send": 18024, "fields": {"record_list": [)" + list + "]}}]");
+    }
     std::vector<std::shared_ptr<AuctionRecordUI>> pages;
 };
+
+// The list pages as the player drags it to its bottom, five records a time, and keeps rows
+// only near the part shown; the largest record list, and a push of as many, cost what a
+// screen of records does.
+TEST_F(AuctionRecordPageTest, ALongRecordListPagesAsItIsDraggedAndKeepsAScreenOfRows) {
+    auto self = page(1);
+    bidRecords(5);
+    frames(0.5);
+    const size_t screen = workUnder(*self);
+
+    bidRecords(105);
+    frames(0.5);
+    EXPECT_EQ(self->pagedCount(), 5);
+    EXPECT_EQ(self->rows().size(), 5u);
+    testing_support::drag(testing_support::centreOf(*self->list()), {0, 300});
+    frames(0.6);
+    EXPECT_EQ(self->pagedCount(), 10);  // a page of five for a reach of the bottom
+    for (int k = 0; k < 40 && self->pagedCount() < 105; ++k) {
+        testing_support::dragToEnd(*self->list(), {0, 300});
+        frames(0.6);
+    }
+    EXPECT_EQ(self->pagedCount(), 105);
+    testing_support::dragToEnd(*self->list(), {0, 300});
+    ASSERT_FALSE(self->rows().empty());
+    EXPECT_EQ(self->rows().rbegin()->first, 105);  // the list's bottom is shown
+    EXPECT_LE(self->rows().size(), 3u * AuctionRecordUI::kRowsPerPage);
+    EXPECT_EQ(textOf(self->rows().rbegin()->second, "info"), "你的出价被超过");
+
+    const auto largest = static_cast<int>((services::GameNet::kMaxFrameValues - 64) / 9);
+    bidRecords(largest);
+    frames(0.5);
+    EXPECT_EQ(model().selfRecord()->size(), static_cast<size_t>(largest));
+    EXPECT_LE(workUnder(*self), screen);
+    // A push of the largest refills only the rows there are.
+    fullList({});
+    std::vector<std::string> pushed;
+    const auto pushable = static_cast<int>((services::GameNet::kMaxFrameValues - 64) / 13);
+    for (int i = 1; i <= pushable; ++i)
+        pushed.push_back(listing(i, 1, 30955, 1045, 5700, 600, 7, "s1_3"));
+    pushList(2, pushed);
+    EXPECT_LE(workUnder(*self), screen + AuctionRecordUI::kRowsPerPage);
+    frames(0.2);
+    EXPECT_EQ(textOf(self->rows().begin()->second, "info"), "你的出价最高");
+    EXPECT_LE(workUnder(*self), screen);
+}
 
 TEST_F(AuctionRecordPageTest, GuildSalesReadTheirKindOfSaleAndTheirTime) {
     auto guild = page(2);

@@ -1,6 +1,8 @@
 #include "game/auction/components/auction_main_ui.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "base/label_sizing.h"
 #include "common/common_tips_manager.h"
@@ -8,6 +10,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/rows_near_view.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -83,8 +86,10 @@ void AuctionMainUI::build() {
     const std::weak_ptr<AuctionMainUI> weak =
         std::static_pointer_cast<AuctionMainUI>(shared_from_this());
     scroll_->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
-        if (type != engine::ScrollView::EventType::SCROLL_TO_BOTTOM) return;
-        if (const auto page = weak.lock()) page->createOnePage();
+        const auto page = weak.lock();
+        if (!page) return;
+        if (type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) page->createOnePage();
+        if (type == engine::ScrollView::EventType::CONTAINER_MOVED) page->showNearRows();
     });
     common::createImage(self, common::PathTool::getCommonRes("line3"), kWidth / 2, kListY - 4)
         ->setContentSize({kListWidth, 2});
@@ -183,10 +188,15 @@ void AuctionMainUI::initAuction() {
     for (auto& [id, row] : rows_)
         row->removeFromParent();
     rows_.clear();
+    placed_.clear();
+    order_.clear();
+    selectedId_ = 0;  // the rows are gone, the selection with them
+    orderStale_ = restatus_ = false;
     snapshot_ = AuctionCtrl::getInstance().getModel().getAuctionSource();
     count_ = static_cast<int64_t>(snapshot_->size());
-    stopAllActions();  // rows of pushes still pending
+    stopAllActions();
     inProgress_ = false;
+    adjustPos();
     createOnePage();
     showEmpty(count_ == 0);
 }
@@ -218,13 +228,41 @@ void AuctionMainUI::createOnePage() {
                          });
 }
 
-void AuctionMainUI::createUnit(int64_t id) {
+bool AuctionMainUI::place(int64_t id, bool batch) {
     const auto listing = AuctionCtrl::getInstance().getModel().getAuctionData(id);
-    if (!listing || rows_.contains(id)) return;
+    if (!listing || placed_.contains(id)) return false;
+    placed_[id] = listing->status;
+    if (batch || orderStale_ || restatus_) {
+        orderStale_ = true;
+        return true;
+    }
+    const std::pair key{listing->status, id};
+    order_.insert(std::ranges::lower_bound(order_, key), key);
+    return true;
+}
+
+void AuctionMainUI::unplace(int64_t id) {
+    const auto it = placed_.find(id);
+    if (it == placed_.end()) return;
+    placed_.erase(it);
+    orderStale_ = true;
+    if (id == selectedId_) selectedId_ = 0;
+    if (const auto row = rows_.find(id); row != rows_.end()) {
+        row->second->removeFromParent();
+        rows_.erase(row);
+    }
+}
+
+void AuctionMainUI::createUnit(int64_t id) {
+    if (place(id, false)) adjustPos();
+}
+
+AuctionMainUnitPtr AuctionMainUI::makeRow(const AuctionVoPtr& listing) {
     // An item kind without a row still shows, under its fallback name: members bid on it.
     if (!hasItemRow(listing->item_bid))
         engine::logWarning("AuctionMainUI: listing %lld names item %lld without a row",
-                           static_cast<long long>(id), static_cast<long long>(listing->item_bid));
+                           static_cast<long long>(listing->id),
+                           static_cast<long long>(listing->item_bid));
     auto row = AuctionMainUnit::create();
     row->setTouchEnabled(true);
     row->setData(listing);
@@ -238,46 +276,57 @@ void AuctionMainUI::createUnit(int64_t id) {
         if (page && r) page->selectAuctionUnit(r);
     });
     scroll_->addChild(row);
-    rows_[id] = row;
-    adjustPos();
+    if (listing->id == selectedId_) {
+        row->selectUI(true);
+        selected_ = row;
+    }
+    return row;
 }
 
 void AuctionMainUI::selectAuctionUnit(const AuctionMainUnitPtr& row) {
-    if (const auto previous = selected_.lock()) previous->selectUI(false);
+    if (const auto previous = selected_.lock()) {
+        previous->selectUI(false);
+    } else if (selectedId_ != 0) {
+        // The row left with the part shown: its listing loses the mark as the row would.
+        auto& model = AuctionCtrl::getInstance().getModel();
+        const auto listing = model.getAuctionData(selectedId_);
+        if (listing && listing->is_new > 0) model.setItemNewFlag(selectedId_, 0);
+    }
+    selectedId_ = 0;
+    selected_.reset();
     if (!row) return;
     row->selectUI(true);
     selected_ = row;
+    selectedId_ = row->getUniqId();
 }
 
 void AuctionMainUI::onUnitCRUD(int64_t type, const Value& records) {
-    const std::weak_ptr<AuctionMainUI> weak =
-        std::static_pointer_cast<AuctionMainUI>(shared_from_this());
+    // The model holds the push already: the places change in one step, then the rows near the
+    // part shown are drawn again.
     if (type == 0) {
-        for (const Value& record : records.elements()) {
-            const auto it = rows_.find(record["id"].toInt(0));
-            if (it == rows_.end()) continue;
-            it->second->removeFromParent();
-            rows_.erase(it);
-        }
+        for (const Value& record : records.elements())
+            unplace(record["id"].toInt(0));
         adjustPos();
         return;
     }
-    if (type != 1 && type != 2) return;
-    int64_t i = 0;
+    if (type == 1) {
+        bool added = false;
+        for (const Value& record : records.elements())
+            added = place(record["id"].toInt(0), true) || added;
+        if (added) adjustPos();
+        return;
+    }
+    if (type != 2) return;
+    // A refilled listing keeps its place until the next row is placed or removed.
+    const auto& model = AuctionCtrl::getInstance().getModel();
     for (const Value& record : records.elements()) {
         const int64_t id = record["id"].toInt(0);
-        common::delayRun(
-            shared_from_this(), kPushDelay * static_cast<double>(i++), [weak, id, type] {
-                const auto page = weak.lock();
-                if (!page) return;
-                if (type == 1) {
-                    page->createUnit(id);
-                    return;
-                }
-                const auto it = page->rows_.find(id);
-                const auto listing = AuctionCtrl::getInstance().getModel().getAuctionData(id);
-                if (it != page->rows_.end() && listing) it->second->setData(listing);
-            });
+        const auto it = rows_.find(id);
+        const auto listing = model.getAuctionData(id);
+        if (it != rows_.end() && listing) it->second->setData(listing);
+        const auto placed = placed_.find(id);
+        if (listing && placed != placed_.end() && placed->second != listing->status)
+            restatus_ = true;
     }
 }
 
@@ -286,38 +335,86 @@ void AuctionMainUI::showAssets() {
 }
 
 void AuctionMainUI::adjustPos() {
-    std::vector<AuctionMainUnitPtr> ordered;
-    ordered.reserve(rows_.size());
-    for (const auto& [id, row] : rows_)
-        ordered.push_back(row);
-    std::ranges::sort(ordered, [](const AuctionMainUnitPtr& a, const AuctionMainUnitPtr& b) {
-        if (a->getStatus() != b->getStatus()) return a->getStatus() < b->getStatus();
-        return a->getUniqId() < b->getUniqId();
-    });
-    const auto n = static_cast<double>(ordered.size());
+    if (orderStale_ || restatus_) {
+        // Every placed listing takes its status as it stands now, sorted in once.
+        const auto& model = AuctionCtrl::getInstance().getModel();
+        order_.clear();
+        order_.reserve(placed_.size());
+        for (auto& [id, status] : placed_) {
+            if (const auto listing = model.getAuctionData(id)) status = listing->status;
+            order_.emplace_back(status, id);
+        }
+        std::ranges::sort(order_);
+        orderStale_ = restatus_ = false;
+    }
+    const size_t count = order_.size();
+    const auto n = static_cast<double>(count);
     const double rowsHeight =
-        n * AuctionMainUnit::kHeight + n * kRowGap + (ordered.empty() ? 0 : kSeparatorHeight);
-    const double height = std::max(rowsHeight, kListHeight);
-    scroll_->setInnerContainerSize({kListWidth, height});
+        n * AuctionMainUnit::kHeight + n * kRowGap + (count == 0 ? 0 : kSeparatorHeight);
+    scroll_->setInnerContainerSize({kListWidth, std::max(rowsHeight, kListHeight)});
     if (snapshot_) {
         const size_t needed = snapshot_->size() >= 5 ? 5 : 1;
-        separator_->setVisible(ordered.size() >= needed);
+        separator_->setVisible(count >= needed);
     }
-    double y = height;
-    bool separatorPlaced = false;
-    for (const auto& row : ordered) {
-        if (!separatorPlaced && row->getStatus() == 2) {
-            y -= kSeparatorHeight;
-            separator_->setPosition(0, y);
-            y -= kRowGap;
-            separatorPlaced = true;
+    showNearRows();
+    showEmpty(count == 0);
+}
+
+void AuctionMainUI::showNearRows() {
+    const size_t count = order_.size();
+    const double height = scroll_->getInnerContainerSize().height;
+    const double pitch = AuctionMainUnit::kHeight + kRowGap;
+    // The places above the separator: every status before 2.
+    const auto before = static_cast<size_t>(
+        std::ranges::lower_bound(order_, std::pair<int64_t, int64_t>{2, INT64_MIN}) -
+        order_.begin());
+    separator_->setPosition(0, height - pitch * static_cast<double>(before) - kSeparatorHeight);
+    // Rows within a view of the part shown are made; the others go.
+    constexpr double kViews = 1;
+    const common::RowsNearView above(*scroll_, height, pitch, AuctionMainUnit::kHeight);
+    const common::RowsNearView below(*scroll_, height - kSeparatorHeight - kRowGap, pitch,
+                                     AuctionMainUnit::kHeight);
+    const auto near = [&](size_t placeFrom1) {
+        return placeFrom1 <= before ? above.near(static_cast<int64_t>(placeFrom1), kViews)
+                                    : below.near(static_cast<int64_t>(placeFrom1), kViews);
+    };
+    const auto topOf = [&](size_t placeFrom1) {
+        return height - pitch * static_cast<double>(placeFrom1 - 1) -
+               (placeFrom1 > before ? kSeparatorHeight + kRowGap : 0);
+    };
+    // Only the places about the part shown are looked at, never the whole list.
+    const double shownBottom = -scroll_->getInnerContainerPosition().y;
+    const double view = scroll_->getContentSize().height;
+    const double reachTop = shownBottom + view * (1 + kViews);
+    const double reachBottom = shownBottom - view * kViews;
+    const auto clampPlace = [count](double p) {
+        return static_cast<size_t>(
+            std::clamp(p, 1.0, static_cast<double>(std::max<size_t>(count, 1))));
+    };
+    const size_t lo = clampPlace(std::floor((height - reachTop) / pitch));
+    const size_t hi = clampPlace(std::ceil((height - reachBottom) / pitch) + 1);
+
+    std::map<int64_t, size_t> wanted;  // id -> place
+    for (size_t p = lo; count > 0 && p <= hi; ++p)
+        if (near(p)) wanted.emplace(order_[p - 1].second, p);
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        if (wanted.contains(it->first)) {
+            ++it;
+            continue;
         }
-        y -= AuctionMainUnit::kHeight;
-        row->setPosition(0, y);
-        y -= kRowGap;
+        it->second->removeFromParent();
+        it = rows_.erase(it);
     }
-    if (!separatorPlaced && !ordered.empty()) separator_->setPosition(0, y - kSeparatorHeight);
-    showEmpty(ordered.empty());
+    const auto& model = AuctionCtrl::getInstance().getModel();
+    for (const auto& [id, p] : wanted) {
+        auto it = rows_.find(id);
+        if (it == rows_.end()) {
+            const auto listing = model.getAuctionData(id);
+            if (!listing) continue;
+            it = rows_.emplace(id, makeRow(listing)).first;
+        }
+        it->second->setPosition(0, topOf(p) - AuctionMainUnit::kHeight);
+    }
 }
 
 void AuctionMainUI::showEmpty(bool show) {

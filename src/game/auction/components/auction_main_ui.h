@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -23,10 +24,12 @@ class CustomButton;
 
 namespace game {
 
-// The auction page of the market window: every listing in one list, built a page of eight
-// rows at a time, one row every 0.1 s, the next page when the list reaches its bottom; the
-// player's guild contribution; the record panel's two entries and the help tip. The host
-// adds it by its origin and calls DeleteMe() before it lets the page go.
+// The auction page of the market window: every listing in one list, placed a page of eight
+// at a time, one every 0.1 s, the next page when the list reaches its bottom; the player's
+// guild contribution; the record panel's two entries and the help tip. A placed listing has
+// its place in the list's order (status, then id) and its room on the list, but a row node
+// only while its place lies near the part shown, so a long auction costs a screen of rows.
+// The host adds it by its origin and calls DeleteMe() before it lets the page go.
 class AuctionMainUI : public engine::Widget {
   public:
     static constexpr double kWidth = 1046;
@@ -55,7 +58,10 @@ class AuctionMainUI : public engine::Widget {
     // Ends the bindings and drops the model's bid records.
     void DeleteMe();
 
+    // The row nodes made, by listing id: the placed listings near the part shown.
     const std::map<int64_t, AuctionMainUnitPtr>& rows() const { return rows_; }
+    // How many listings have their place in the list.
+    size_t placedCount() const { return placed_.size(); }
     const engine::ScrollViewPtr& list() const { return scroll_; }
     const std::shared_ptr<engine::Widget>& separator() const { return separator_; }
 
@@ -64,8 +70,25 @@ class AuctionMainUI : public engine::Widget {
     void bindEvents();
     void unbindEvents();
     void showEmpty(bool show);
+    // Gives the listing its place (status as it stands now); false when it has one already or
+    // the model lacks it. One listing goes straight into the order; a batch's are sorted in
+    // once, at the next adjustPos.
+    bool place(int64_t id, bool batch);
+    void unplace(int64_t id);
+    // Makes the rows of the places near the part shown, fills and lays them, and takes off
+    // the rest.
+    void showNearRows();
+    AuctionMainUnitPtr makeRow(const AuctionVoPtr& listing);
 
     std::map<int64_t, AuctionMainUnitPtr> rows_;
+    // Placed listings: id -> status as placed, and their order (status, id) from the top.
+    std::map<int64_t, int64_t> placed_;
+    std::vector<std::pair<int64_t, int64_t>> order_;
+    // The order is sorted again at the next adjustPos (a batch placed or removed, or a refill
+    // that changed a status, which takes its place when the next row is placed or removed).
+    bool orderStale_ = false;
+    bool restatus_ = false;
+    int64_t selectedId_ = 0;
     std::optional<std::vector<AuctionVoPtr>> snapshot_;
     int64_t count_ = 0;
     int64_t nextIndex_ = 0;

@@ -1,9 +1,14 @@
 #include "game/auction/components/auction_record_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/rows_near_view.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -24,6 +29,8 @@ namespace {
 constexpr double kRecordUiListX = 8;
 constexpr double kRecordUiListY = 20;
 constexpr double kTitleY = kRecordUiListY + AuctionRecordUI::kListHeight + 20;
+constexpr double kRowDelay = 0.1;       // between two rows of a later page
+constexpr double kFirstPageRest = 0.1;  // after the first page, scrolling loads nothing
 
 // Records naming an item kind without a row are not shown (logged).
 template <class R>
@@ -76,21 +83,18 @@ void AuctionRecordUI::build() {
                 BackPackCtrl::showAssetsLess(AuctionCtrl::kContribCode);
         });
     }
-    AutoScrollOptions options;
-    options.count = kRowsPerPage;
-    options.gap = kRowGap;
-    options.height = kRowHeight;
-    options.size = {kListWidth, kListHeight};
     const std::weak_ptr<AuctionRecordUI> weak =
         std::static_pointer_cast<AuctionRecordUI>(shared_from_this());
-    list_ = AutoScrollView::create(
-        options, [weak](int64_t number, const Value& entry, std::optional<double> delay) {
-            const auto page = weak.lock();
-            return page ? page->createRecordUnit(number, entry, delay.has_value()) : nullptr;
-        });
+    list_ = common::createScrollView(kListWidth, kListHeight, kRecordUiListX, kRecordUiListY, self);
     list_->setName("list");
-    list_->setPosition(kRecordUiListX, kRecordUiListY);
-    addChild(list_);
+    list_->setBounceEnabled(true);
+    list_->setPropagateTouchEvents(true);
+    list_->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
+        const auto page = weak.lock();
+        if (!page) return;
+        if (type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) page->loadDown();
+        if (type == engine::ScrollView::EventType::CONTAINER_MOVED) page->showNearRows();
+    });
     common::createImage(self, common::PathTool::getCommonRes("line3"),
                         kRecordUiListX + kListWidth / 2, kRecordUiListY - 4)
         ->setContentSize({kListWidth, 2});
@@ -146,12 +150,76 @@ void AuctionRecordUI::initRecordList(int64_t kind) {
         return;
     }
     records_ = std::move(next);
+    list_->stopAllActions();  // a page still coming
+    for (auto& [number, row] : rows_)
+        row->removeFromParent();
+    rows_.clear();
     rowsById_.clear();
-    Value entries = Value::table();
-    for (size_t i = 0; i < records_.size(); ++i)
-        entries.append(Value(static_cast<int64_t>(i)));
-    list_->initList(entries);
+    paged_ = std::min<int64_t>(kRowsPerPage, static_cast<int64_t>(records_.size()));
+    const auto n = static_cast<double>(paged_);
+    list_->setInnerContainerSize(
+        {kListWidth, std::max(n * kRowHeight + (n - 1) * kRowGap, kListHeight)});
+    list_->jumpToTop();
+    showNearRows(true);
+    // Scrolling loads nothing for a moment after the first page.
+    loading_ = paged_ > 0;
+    if (loading_)
+        common::delayRun(list_, kFirstPageRest,
+                         common::bindAlive(this, [this] { loading_ = false; }));
     showEmpty(records_.empty());
+}
+
+void AuctionRecordUI::loadDown() {
+    if (loading_) return;
+    const int64_t first = paged_ + 1;
+    const int64_t last =
+        std::min<int64_t>(paged_ + kRowsPerPage, static_cast<int64_t>(records_.size()));
+    if (last < first) return;
+    loading_ = true;
+    for (int64_t n = first; n <= last; ++n)
+        common::delayRun(list_, static_cast<double>(n - first) * kRowDelay,
+                         common::bindAlive(this, [this, n, last] {
+                             paged_ = std::max(paged_, n);
+                             showNearRows();
+                             if (n == last) loading_ = false;
+                         }));
+}
+
+void AuctionRecordUI::showNearRows(bool delayed) {
+    const double pitch = kRowHeight + kRowGap;
+    const auto n = static_cast<double>(paged_);
+    const double height = std::max(n * kRowHeight + (n - 1) * kRowGap, kListHeight);
+    if (list_->getInnerContainerSize().height != height)
+        list_->setInnerContainerSize({kListWidth, height});
+    // Rows within a view of the part shown are made; the others go.
+    constexpr double kViews = 1;
+    const common::RowsNearView places(*list_, height, pitch, kRowHeight);
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        if (it->first <= paged_ && places.near(it->first, kViews)) {
+            ++it;
+            continue;
+        }
+        it->second->removeFromParent();
+        it = rows_.erase(it);
+    }
+    if (paged_ == 0) return;
+    // Only the places about the part shown are looked at, never the whole list.
+    const double shownBottom = -list_->getInnerContainerPosition().y;
+    const double view = list_->getContentSize().height;
+    const auto placeAt = [&](double fromTop) {
+        return std::clamp<int64_t>(static_cast<int64_t>(std::floor(fromTop / pitch)) + 1, 1,
+                                   paged_);
+    };
+    const int64_t lo = placeAt(height - shownBottom - view * (1 + kViews) - pitch);
+    const int64_t hi = placeAt(height - shownBottom + view * kViews + pitch);
+    for (int64_t p = lo; p <= hi; ++p) {
+        if (rows_.contains(p) || !places.near(p, kViews)) continue;
+        auto row = createRecordUnit(p, Value(p - 1), delayed);
+        if (!row) continue;
+        row->setPosition(0, height - kRowHeight - pitch * static_cast<double>(p - 1));
+        list_->addChild(row);
+        rows_[p] = std::static_pointer_cast<AuctionRecordUnit>(row);
+    }
 }
 
 engine::NodePtr AuctionRecordUI::createRecordUnit(int64_t index, const Value& entry,

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "common/auto_scroll_view.h"
 #include "engine/core/value.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "game/auction/auction_contrib_watch.h"
 #include "game/auction/components/auction_record_unit.h"
@@ -20,8 +20,10 @@ class SizedLabel;
 namespace game {
 
 // One page of the record panel: the player's bids (style 1, AuctionRecordPanel::Tag::Self) or
-// the guild's sales (style 2, Tag::Guild), five rows a page. It fills itself when its list's
-// Records event arrives; the record panel asks for the list.
+// the guild's sales (style 2, Tag::Guild), five rows a page, the next five, 0.1 s apart, when
+// the list reaches its bottom. A paged record has its room on the list but a row node only
+// while it lies near the part shown, so a long record list costs a screen of rows. It fills
+// itself when its list's Records event arrives; the record panel asks for the list.
 class AuctionRecordUI : public engine::Widget {
   public:
     static constexpr double kListWidth = 634;
@@ -44,15 +46,26 @@ class AuctionRecordUI : public engine::Widget {
     void DeleteMe();
 
     int64_t style() const { return style_; }
-    const AutoScrollViewPtr& list() const { return list_; }
+    const engine::ScrollViewPtr& list() const { return list_; }
+    // The row nodes made, by entry number (from 1): the paged records near the part shown.
+    const std::map<int64_t, AuctionRecordUnitPtr>& rows() const { return rows_; }
+    // How many records have their room on the list.
+    int64_t pagedCount() const { return paged_; }
 
   private:
     void build();
     void showEmpty(bool show);
+    void loadDown();
+    // Lays the list for the paged records, makes the rows near the part shown and takes off
+    // the rest; `delayed` fills the first page's rows after their small delays.
+    void showNearRows(bool delayed = false);
     int drawDelay() { return std::uniform_int_distribution<int>(0, 5)(rng_); }
 
     int64_t style_;
-    AutoScrollViewPtr list_;
+    engine::ScrollViewPtr list_;
+    std::map<int64_t, AuctionRecordUnitPtr> rows_;
+    int64_t paged_ = 0;
+    bool loading_ = false;
     // What the rows show: the records of the last list, by entry number.
     std::vector<AuctionRecordUnit::Record> records_;
     std::map<int64_t, std::weak_ptr<AuctionRecordUnit>> rowsById_;
