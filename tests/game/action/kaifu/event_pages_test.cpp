@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
