@@ -23,6 +23,7 @@
 #include "config/dungeon_tower_tables.h"
 #include "config/item_table.h"
 #include "config/world_table_support.h"
+#include "engine/widgets/button.h"
 #include "game/battle/battle.h"
 #include "game/demontower/demon_tower_const.h"
 #include "game/demontower/demon_tower_ctrl.h"

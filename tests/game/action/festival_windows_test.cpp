@@ -24,6 +24,7 @@
 #include "engine/core/scene.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
@@ -262,6 +263,8 @@ TEST_F(FestivalWindowsTest, TheRollerStopsOnEveryMultiplierAndClaimsAfterTheRoll
 }
 
 TEST_F(FestivalWindowsTest, DailyGiftPageCardsAndItsPricedPurchase) {
+    for (const char* file : {"btn/btn1.png", "btn/btn_38.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
     auto* page = dynamic_cast<game::ActionDailyGiftView*>(
         openPage(5090, game::ActionConstants::FestivalPanelType::DailyGift,
                  R"({"bid": 5090, "remain_sec": 60, "aim_list": [
@@ -277,6 +280,18 @@ TEST_F(FestivalWindowsTest, DailyGiftPageCardsAndItsPricedPurchase) {
     EXPECT_TRUE(named(page->units[0]->getRoot(), "result")->isVisible());
     EXPECT_TRUE(named(page->units[1]->getRoot(), "tishi")->isVisible());
     EXPECT_EQ(textOf(named(page->units[2]->getRoot(), "count")), "7");
+    // Each card's claim button wears the picture of its state: a claimable one "btn1", the
+    // others "btn_38".
+    const auto picture = [&](size_t unit) {
+        const engine::NodePtr root = named(page->units[unit]->getRoot(), "gain_btn");
+        for (const auto& child : root ? root->getChildren() : std::vector<engine::NodePtr>{})
+            if (const auto button = std::dynamic_pointer_cast<engine::Button>(child))
+                return button->getNormalFile();
+        return std::string("(no button)");
+    };
+    EXPECT_NE(picture(0).find("btn/btn_38.png"), std::string::npos) << picture(0);
+    EXPECT_NE(picture(1).find("btn/btn1.png"), std::string::npos) << picture(1);
+    EXPECT_NE(picture(2).find("btn/btn_38.png"), std::string::npos) << picture(2);
     EXPECT_EQ(page->buyGold, 98);
     // Dismissing the price question buys nothing; its confirm sends once.
     page->onBuyBtnClick();

@@ -12,6 +12,7 @@
 #include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"

@@ -102,12 +102,15 @@ void ActionDailiyGiftUnit::setData(const HolidayAim& aim) {
     times = aim.arg(ActionConstants::INT_ARGS::DAILY_GIFT_TIMES).value_or(1);
     const bool claimed = aim.status >= ActionGoalStatus::CLAIMED;
     if (aim.status == ActionGoalStatus::CLAIMABLE) {
-        btn->setBtnStateImg(common::PathTool::getBtnRes("btn1"), {});
+        // The pressed image is the same: without one the button would keep its old picture.
+        const std::string image = common::PathTool::getBtnRes("btn1");
+        btn->setBtnStateImg(image, image);
         btn->setGrayAndUnClick(false);
         btn->setBtnLabel("领 取");
         btn->setBtnLableColor(engine::Color4B{125, 67, 4, 255});
     } else {
-        btn->setBtnStateImg(common::PathTool::getBtnRes("btn_38"), {});
+        const std::string image = common::PathTool::getBtnRes("btn_38");
+        btn->setBtnStateImg(image, image);
         btn->setGrayAndUnClick(true);
         btn->setBtnLabel(claimed ? "已领取" : "领 取");
         btn->setBtnLableColor(engine::Color4B{255, 255, 255, 255});

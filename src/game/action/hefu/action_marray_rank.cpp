@@ -185,8 +185,9 @@ void ActionMarrayRank::initView() {
                         size.height / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,
                         size.height, {0.5, 1});
+    // Mirrored about its top edge, so that it lies inside the page along the bottom.
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2, 0,
-                        {0.5, 0})
+                        {0.5, 1})
         ->setScaleY(-1);
     const auto white = config::ConfigColor::labelColor(302);
     const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);

@@ -38,7 +38,7 @@ namespace {
 constexpr double kRowW = 280, kRowH = 88;
 // The side images flank the wheel; the ticket line and the countdown sit at the left corners.
 constexpr double kSideGap = 250;
-constexpr double kClockX = 20, kCaptionX = 40, kTicketX = 20, kTicketY = 40;
+constexpr double kClockX = 20, kCaptionX = 40, kTicketY = 40;
 constexpr double kCountX = 120, kAddX = 175, kRuleInset = 30, kOneKeyInset = 120;
 
 }  // namespace

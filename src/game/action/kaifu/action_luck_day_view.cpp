@@ -195,8 +195,9 @@ void ActionLuckDayView::initView() {
                         size.height / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,
                         size.height, {0.5, 1});
+    // Mirrored about its top edge, so that it lies inside the page along the bottom.
     auto foot = common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"),
-                                    size.width / 2, 0, {0.5, 0});
+                                    size.width / 2, 0, {0.5, 1});
     foot->setScaleY(-1);
     overrideView();
 }

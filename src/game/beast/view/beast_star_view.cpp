@@ -13,6 +13,7 @@
 #include "game/beast/beast_ctrl.h"
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
+#include "game/beast/view/beast_view_consts.h"
 #include "game/beast/view/beast_view_util.h"
 
 namespace game {

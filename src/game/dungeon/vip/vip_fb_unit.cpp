@@ -23,6 +23,7 @@
 #include "config/vip_single_tables.h"
 #include "config/world_table_support.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/paid_requests.h"

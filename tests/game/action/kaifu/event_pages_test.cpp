@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
@@ -20,6 +21,7 @@
 #include "game/action/kaifu/action_ju_bao_dz_view.h"
 #include "game/action/kaifu/action_luck_day_view.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/view/action_page.h"
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
@@ -300,6 +302,39 @@ TEST_F(EventPagesTest, GuideCountdownEndsAfterZero) {
     EXPECT_NE(page->time_line->getString().find("活动剩余时间"), std::string::npos);
     play(R"([{"wait": 1.0}])");
     EXPECT_EQ(page->time_line->getString(), "活动已结束");
+}
+
+// The shading strips along a page's top and bottom lie inside the page, the bottom one
+// mirrored about its top edge.
+TEST_F(EventPagesTest, TheShadingStripsLieInsideThePage) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "bg_jianbian10.png", 40, 60);
+    struct Case {
+        const char* what;
+        int64_t bid, type;
+    };
+    for (const Case& c : {Case{"desc", 8301, T::Desc}, Case{"marriage rank", 8001, T::MarrayRank},
+                          Case{"treasure guide", 8201, T::JuBaoDz},
+                          Case{"luck day", 95026, game::ActionLuckDayType}}) {
+        SCOPED_TRACE(c.what);
+        auto* page = open<game::ActionPage>({{c.bid, c.type}},
+                                            {R"({"bid": )" + std::to_string(c.bid) + "}"});
+        ASSERT_NE(page, nullptr);
+        const engine::NodePtr root = page->rootWnd();
+        const double height = root->getContentSize().height;
+        int strips = 0;
+        for (const auto& child : root->getChildren()) {
+            if (child->describe().find("bg_jianbian10") == std::string::npos) continue;
+            ++strips;
+            const double h = child->getContentSize().height * child->getScaleY();
+            const double a = child->getAnchorPoint().y;
+            const double y0 = child->getPositionY() - a * h, y1 = y0 + h;
+            EXPECT_GE(std::min(y0, y1), 0) << child->describe();
+            EXPECT_LE(std::max(y0, y1), height) << child->describe();
+        }
+        EXPECT_EQ(strips, 2);
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/arena/new/arena_fixture.h"
 #include "game/arena/new/arena_main_ui.h"
