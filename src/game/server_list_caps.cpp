@@ -10,7 +10,7 @@ namespace {
 // One block per feature, kept by number within it.
 //
 // Every list without a row takes kDefaultListCap at the gate. A row's cap is the list's
-// legitimate size from the source its reason names: a Part's count or the width of the field
+// legitimate size from the source its reason names: the design's count or the width of the field
 // that counts or numbers the entries. A design table that ships here is a sample: it bounds what
 // a screen draws, never what a handler keeps, so a list of ids is kept whether the shipped table
 // has their rows or not. A row of a history says which end a cut keeps: the end its window
@@ -40,14 +40,14 @@ namespace {
 // - a partner record's lists, wherever it travels (11200 partner_bag, 11201, 11221, 18713,
 //   18714 partner_list): its attribute totals (partner_attr, also 11210), one record of which
 //   the pages read the first; its aptitudes (aptitude), one per aptitude code; its skills
-//   (skill, jindan_skill, talisman_skill, also 11204 and 11211): no Part or shipped table
-//   counts them, and the partner's skill page lists them together;
+//   (skill, jindan_skill, talisman_skill, also 11204 and 11211): neither the design nor a shipped
+//   table counts them, and the partner's skill page lists them together;
 // - the role's attributes (10303, 10306 attr): one record, of which the pages read the first;
 // - the partner bag's gift partners (11200 gratis), which nothing reads;
 // - the role's skills (10301, 10303 skill_list): one per skill of its career's row (RoleCareer
 //   skill_list), which the auto-fight page reads by skill group;
 // - the role's buffs (10301 buffs): one per buff of the design (BuffData), kept by buff id;
-//   no Part states how many a role carries at once;
+//   the design does not state how many a role carries at once;
 // - the looks a role plays (animate_res: 10301, 10303, 10959): one per look kind, a key of the
 //   design's RoleResArgs;
 // - the beast's attribute totals (15801 attr_list: one record), its rebates to claim now
@@ -60,27 +60,29 @@ namespace {
 //   nothing reads;
 // - the cash-coupon shop's bought counts and limits (13401 buy_list, init_args): one per goods
 //   of the shop's design rows (ExchangeByType), five at most;
-// - a scene's monsters for the patrol (10221 mons): no shipped table or Part counts a scene's
+// - a scene's monsters for the patrol (10221 mons): neither a shipped table nor the design counts a
+// scene's
 //   monsters, and the patrol holds the ones announced after (10212) to the same count;
 // - a dungeon result's items (13003, 13027 items): a cell each on the victory screen's paged
 //   row, which makes the page shown and the next; nothing states how many a dungeon drops;
 // - the last battle's output (13017 hero_out, mon_out, role_out): one per fighter, at most the
 //   places of a fight's two sides (30, as 20010's);
 // - the fire trial's bonus percents (13029, 13054, 13055 effect_type_per): one per effect type,
-//   three by their Part (attack, defence, heal); a run's and a record's gains (13029, 13058
+//   three by their design (attack, defence, heal); a run's and a record's gains (13029, 13058
 //   gain): one per asset, the design's 46 asset codes (AssetsEnToCode); a run's items (13029),
 //   shown as a box count, of which nothing states a count; a run's settled items (13056
 //   items), a cell each on the settlement's row, which scrolls past its six; nothing states how
 //   many a run drops; a supply offer's effects (13054 EffectList), a card each on the offer's
 //   row, which scrolls past its three and makes the cards near the part shown: the effect table
-//   (Effect) is not shipped and no Part counts them; the dungeons carrying a reward mark
+//   (Effect) is not shipped and the design does not count them; the dungeons carrying a reward mark
 //   (13058 AwardBidList), one per tab of the lobby, and a round's difficulty options (13059
 //   hard_boss), one per difficulty row of the round: the fire trial's tables (SealHard) are not
-//   shipped and no Part counts them;
+//   shipped and the design does not count them;
 // - the gates of the four doors: the question NPCs and the gate's boss (13068 npc_status, mons),
 //   a verse's lines (13069 verse_status), the four guards (13072 mon_status) and the four
-//   floors (13073 floor_count) by their Part;
-// - a boss dungeon's bosses (13040 MonList): the dungeon table names none and no Part counts them;
+//   floors (13073 floor_count) by their design;
+// - a boss dungeon's bosses (13040 MonList): the dungeon table names none and the design does not
+// count them;
 //   the boss row scrolls past the screen's left edge and makes the heads near the part shown;
 // - the demon tower's floor bosses (13032 BossList): a floor row names one boss
 //   (DungeonTower), of which the side bar shows the first; the sworn floor's formation stones,
@@ -107,14 +109,14 @@ namespace {
 //   six) of the design's supplies (DunEscort2Supply);
 // - the devil train's guards (21900 mon_list: the design's four, DemonDanceConst.mon_bids1),
 //   its demons (21903 mon_list: six, mon_bids2), its war zones (21901 group_list: three,
-//   DemonDanceGroup by its Part) and a team's members on a board (21901 team_list.role_list: a
+//   DemonDanceGroup by its design) and a team's members on a board (21901 team_list.role_list: a
 //   team's places, ten at most elsewhere).
 //
 // Event pages:
-// - a holiday's goals (16603, 16620 aim_list): the goals are the server's own, and no Part or
-//   shipped table states how many a holiday has (the group buy and the multi-reward page lay
-//   out those in view); a holiday's own values (16603, 16620 int_args: read by position, the
-//   first few) and the reward marks of an event page (item_effect_list: one per reward item
+// - a holiday's goals (16603, 16620 aim_list): the goals are the server's own, and neither the
+//   design nor a shipped table states how many a holiday has (the group buy and the multi-reward
+//   page lay out those in view); a holiday's own values (16603, 16620 int_args: read by position,
+//   the first few) and the reward marks of an event page (item_effect_list: one per reward item
 //   shown; effect_type_per). A group's holidays and a goal's keyed arguments have their rows;
 // - the crowd treasure's prizes of an order (16630 list.item_list, 16634, 16635
 //   order_list.item_list, 16636 item_list) and its latest winners (16631 list, drawn seven a
@@ -171,10 +173,10 @@ namespace {
 //   escort's rewards, one per fairy quality (12431), a sign-in day's reward (14101 assets and
 //   items); the level gifts' states (10527, 10528: one per gift level of the design's
 //   ItemNewGift, 22 rows), the compose results' bids (10523, 10524), which nothing reads;
-// - the travel shop's goods and score boxes (12857, 12858 and the items inside them): no Part or
-//   table counts a shop's goods; the vitality reward steps and the thresholds claimed of them
-//   (13790 huoli_limit_list and its item_list, 13781 and 13787 lingqu_list): a row of steps on
-//   the vitality bar, no count stated;
+// - the travel shop's goods and score boxes (12857, 12858 and the items inside them): neither the
+//   design nor a table counts a shop's goods; the vitality reward steps and the thresholds claimed
+//   of them (13790 huoli_limit_list and its item_list, 13781 and 13787 lingqu_list): a row of steps
+//   on the vitality bar, no count stated;
 // - the cross-server steps (18402 step_list: one per step of the group's set of GroupControl,
 //   steps 1 to 4) and a server's first-kill team (step_list.srv_list.role_list: a team, ten at
 //   most as 13200's);
@@ -184,10 +186,10 @@ namespace {
 //   three at most by RoleCheerNum);
 // - the peak-war result's fighters and up-battles (18805 battle_role, up_bat_list): no count
 //   stated;
-// - the guild defence's week (21100, 21101: seven days by their Part), its side-data patches
+// - the guild defence's week (21100, 21101: seven days by their design), its side-data patches
 //   (21106: one per key of the side data), its skill counts, one per row of GuildDungeonShop
 //   (21110, 21111; four rows), the resolved fate stones' echo (21433, which nothing reads);
-// - the promotion guide's defeat advice (20022: up to four icons by its Part), its power
+// - the promotion guide's defeat advice (20022: up to four icons by its design), its power
 //   comparison (20100 power: codes 1 and 2) and a system's values (promote.val: positions 1 to
 //   4);
 // - the auto-fight plans (10642 list: the default plan and three named ones) and a plan's skill
@@ -210,8 +212,8 @@ namespace {
 // - a magic record's replaced values (change_list): two by their keys, the percentage (1) and
 //   the plain value (2);
 // - a fighter's skills (skills: 20010, 20012, 20013, 20015): what a player, partner or monster
-//   has learned; the career, partner and monster tables that list them are not shipped and no
-//   Part counts them, and the skill bar gives buttons to the first its slots hold;
+//   has learned; the career, partner and monster tables that list them are not shipped and the
+//   design does not count them, and the skill bar gives buttons to the first its slots hold;
 // - the own fighter's cooldowns (20012 cooldown): one per skill it has, as its skills; and the
 //   skills replaced during the fight (20035 cooldown): one for each cooldown held, at most.
 
@@ -316,34 +318,40 @@ constexpr ServerListCap kCaps[] = {
 
     // chongzhi and the shops
     {13410, "record", 100,
-     "the server's cash-coupon exchanges, asked every 10 s: no Part or table counts them, the "
+     "the server's cash-coupon exchanges, asked every 10 s: neither the design nor a table counts "
+     "them, the "
      "default"},
     {13411, "record", 100,
-     "the own cash-coupon exchanges: no Part or table counts them, the default; the popup lists "
+     "the own cash-coupon exchanges: neither the design nor a table counts them, the default; the "
+     "popup lists "
      "every one kept"},
     {13901, "charge_list", 100,
      "the ingot products: each is sold at a price of the edition's charge table (ChargeList, at "
      "most 17 rows shipped), which the hundred holds"},
     {13906, "val_list", 100,
-     "a currency's exchange products: no Part or table counts them, the default"},
+     "a currency's exchange products: neither the design nor a table counts them, the default"},
     {16900, "status", 100,
      "the accumulated-recharge tiers: one per row of a design table the client does not ship; "
      "nothing counts them, the default"},
 
     // common widgets
     {10582, "item_list", 65535,
-     "the items one gift or box gives: no Part or table counts them, the list's own 16-bit "
+     "the items one gift or box gives: neither the design nor a table counts them, the list's own "
+     "16-bit "
      "count; the popup gives each a place and makes cells only near the part shown"},
     {10582, "extra_items", 65535, "the extra items of the same reward, as item_list"},
     {10599, "rewards", 65535,
-     "the rewards one use gives: no Part or table counts them, the list's own 16-bit count; "
+     "the rewards one use gives: neither the design nor a table counts them, the list's own 16-bit "
+     "count; "
      "the popup draws them as 10582's"},
     {10599, "items", 65535, "the whole item records of the same reward, as rewards"},
     {11309, "prize", 65535,
-     "the star-soul box's prizes: no Part or table counts them, the list's own 16-bit count; "
+     "the star-soul box's prizes: neither the design nor a table counts them, the list's own "
+     "16-bit count; "
      "the popup draws them as 10582's"},
     {17715, "list", 65535,
-     "the materials a resolved partner artifact returns: no Part or table counts them, the "
+     "the materials a resolved partner artifact returns: neither the design nor a table counts "
+     "them, the "
      "list's own 16-bit count; the popup draws them as 10582's"},
 
     // what the player holds: a cut would lose it
@@ -373,7 +381,8 @@ constexpr ServerListCap kCaps[] = {
      "the partners whose worn pieces are replaced at once: a partner bag's one-byte volume of "
      "partners (11200)"},
     {10800, "mail", kListCount,
-     "the mailbox: every mail held; no Part or shipped table states a mailbox size, so it keeps "
+     "the mailbox: every mail held; neither the design nor a shipped table states a mailbox size, "
+     "so it keeps "
      "what the list's own 16-bit count holds"},
     {11200, "partner_bag", 255, "the partner bag: every partner, at most its one-byte volume"},
     {11207, "lev_list", kPartners,
@@ -383,8 +392,8 @@ constexpr ServerListCap kCaps[] = {
     {11223, "power_list", kPartners,
      "the partners whose power changed: at most a partner bag's one-byte volume (11200)"},
     {12400, "mission_list", kListCount,
-     "the task list: every task held; the task table lies outside the shipped design and no "
-     "Part states a count, so it keeps what the list's own 16-bit count holds"},
+     "the task list: every task held; the task table lies outside the shipped design, which "
+     "states no count, so it keeps what the list's own 16-bit count holds"},
     {12401, "missions", kListCount, "the task list's changes: as many as the task list"},
     {12402, "missions", kListCount, "the task list's changes: as many as the task list"},
     {12405, "update_mission_list", kListCount, "the task list's changes: as many as the task list"},
@@ -393,7 +402,8 @@ constexpr ServerListCap kCaps[] = {
     {12408, "delete_list", kListCount, "the task list's changes: as many as the task list"},
     {12409, "missions", kListCount, "the task list's changes: as many as the task list"},
     {13300, "friend_list", kListCount,
-     "the friend list: every friend; no Part or shipped table states a friend limit, so it keeps "
+     "the friend list: every friend; neither the design nor a shipped table states a friend limit, "
+     "so it keeps "
      "what the list's own 16-bit count holds (the friends are held by role, nothing is drawn "
      "per entry)"},
     {13369, "black_list", kListCount, "the blocked players: as the friend list (13300)"},
@@ -526,7 +536,8 @@ constexpr ServerListCap kCaps[] = {
 
     // the trophy arena's fight reports
     {11300, "pk_record", 100,
-     "the trophy window's fight reports: no Part or table counts them, the default; they arrive "
+     "the trophy window's fight reports: neither the design nor a table counts them, the default; "
+     "they arrive "
      "oldest first and the window shows the newest first, so the newest are kept; the window "
      "builds their rows a page at a time as the player scrolls",
      ListKeep::Last},
@@ -596,7 +607,8 @@ constexpr ServerListCap kCaps[] = {
      "count), which the hundred holds; they arrive oldest first, the newest are kept",
      ListKeep::Last},
     {12742, "asset_list", 100,
-     "one gain's assets, each a run of a line or a line of its own: no Part or table counts "
+     "one gain's assets, each a run of a line or a line of its own: neither the design nor a table "
+     "counts "
      "them, the default"},
     {12766, "msg_list", 100,
      "a channel's history lines: a channel keeps at most its newest 40 (the chat's channel "
@@ -638,7 +650,8 @@ constexpr ServerListCap kCaps[] = {
     {16614, "item_list", 20,
      "a wish wall goal's rewards: its box shows the first, and nothing reads the rest"},
     {16614, "record_list", 100,
-     "the wish wall's wishes: no Part or table counts them, the default; they come newest "
+     "the wish wall's wishes: neither the design nor a table counts them, the default; they come "
+     "newest "
      "first, and the wall shows the first, so the first (newest) are kept"},
     {16615, "record_list", 100, "the wish wall's wishes, as 16614's"},
     {16630, "list", 100,
@@ -662,9 +675,10 @@ constexpr ServerListCap kCaps[] = {
      "the pieces one tap levels up: one partner's worn pieces, 32 at most as 11221's, which the "
      "hundred holds"},
     {17902, "rank_list", 100,
-     "the arena's challenge list: no Part or table counts the challengers offered, the default"},
+     "the arena's challenge list: neither the design nor a table counts the challengers offered, "
+     "the default"},
     {17903, "his_list", 100,
-     "the arena's battle records: no Part or table counts them, the default"},
+     "the arena's battle records: neither the design nor a table counts them, the default"},
     {18020, "item_list", 65535,
      "the guild auction's whole listing (not a page), which replaces the stored one; the auction "
      "states no count: the list's own 16-bit count (the page makes only the rows near the part "
@@ -677,9 +691,9 @@ constexpr ServerListCap kCaps[] = {
     {18025, "record_list", 65535, "the guild's auction records: as many as the listing holds"},
     {18026, "notice_list", 65535,
      "the listing's watched items: one per listed item at most, as 18020's"},
-    {18710, "partner_list", 12, "the hire market's offers: at most 12 by its Part"},
+    {18710, "partner_list", 12, "the hire market's offers: at most 12 by its design"},
     {18714, "partner_list", 100,
-     "the partners the player has hired: no Part or table counts them, the default"},
+     "the partners the player has hired: neither the design nor a table counts them, the default"},
     {18865, "rank_list", 255, "the chief contest's page: a one-byte row count"},
     {19600, "list", 512, "the resource recovery's entries"},
     {19602, "list", 512, "the resource recovery's entries"},
@@ -753,7 +767,8 @@ constexpr ServerListCap kCaps[] = {
 
     // the rest (raised from the default)
     {10995, "srv_list", kListCount,
-     "the servers of the own cross-server group: no Part or table counts a group's servers, so "
+     "the servers of the own cross-server group: neither the design nor a table counts a group's "
+     "servers, so "
      "the set keeps what the list's own 16-bit count holds; nothing draws it"},
     {18402, "step_list.srv_list", kListCount,
      "a step's servers: the servers of the own cross-server group, as 10995's; the progress "

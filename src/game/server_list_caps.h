@@ -16,7 +16,7 @@ enum class ListKeep : uint8_t {
 
 // The one table of caps on the lists server messages carry: for a message number and the
 // list's name (its path inside the message, "records" or "rewards.items"), the most entries a
-// handler or a view takes, with why: a Part's count or the width of the field that counts or
+// handler or a view takes, with why: the design's count or the width of the field that counts or
 // numbers the entries. A design table that ships as a sample bounds what a screen draws, never
 // a row; a feature bound by a compiled count of its own passes it to takeList, which keeps the
 // smaller of the two.

@@ -59,8 +59,8 @@ const std::map<uint32_t, const char*> kUnreachable = {};
 constexpr int kScreenRows = 100;
 
 // The count a list's screen is measured at when its source lets the list hold more than a
-// screen's rows, and the count a frame of the list keeps whole: the source's own count (a
-// Part's, the width of the field that counts or numbers the entries), fixed here and read
+// screen's rows, and the count a frame of the list keeps whole: the source's own count (the
+// design's, the width of the field that counts or numbers the entries), fixed here and read
 // neither from the caps table nor from a design table that ships as a sample, so that a row
 // raised past it and a cap below it both fail. A list named by its own name counts at any
 // depth. Every row of the caps table raised past the screen has one.

@@ -692,7 +692,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
 }
 
 // Each list the game legitimately sends at its full size, as the player's screen reads it: the
-// count comes from its source (the design, a Part's count, the field that numbers the
+// count comes from its source (the design's count, the field that numbers the
 // entries), and every entry is kept.
 class ServerListSizesTest : public activity_testing::ActivityTest {
   protected:

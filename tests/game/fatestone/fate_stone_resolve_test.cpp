@@ -14,6 +14,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "fate_stone_fixture.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"

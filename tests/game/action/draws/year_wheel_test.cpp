@@ -8,6 +8,7 @@
 #include "base/lazy_loader.h"
 #include "common/award_item.h"
 #include "common/common_background.h"
+#include "common/custom_button.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
