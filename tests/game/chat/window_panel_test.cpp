@@ -144,6 +144,24 @@ TEST_F(WindowPanelTest, AFriendApplicationLightsTheFriendTab) {
     EXPECT_TRUE(friendTab->findDescendantByName("tishi")) << screen();
 }
 
+TEST_F(WindowPanelTest, TheCircleButtonCarriesADotWhileTheCircleHasAPhotoTip) {
+    bool tip = true;
+    base::FeatureLinks::fill("CircleCtrl.isTakePicTips",
+                             [&tip](const std::vector<Value>&) { return Value(tip); });
+    role(40);
+    sceneStart();
+    openOn(Channel::Friend);
+    const auto circle = panel().root()->findDescendantByName("circle_btn");
+    ASSERT_TRUE(circle) << screen();
+    EXPECT_TRUE(circle->getChildByName("tishi")) << "checked when the box is made";
+    tip = false;
+    services::GlobalEvent::getInstance().Fire(game::FriendContants::UPDATE_COUNT);
+    EXPECT_FALSE(circle->getChildByName("tishi")) << "and at each count refresh";
+    tip = true;
+    services::GlobalEvent::getInstance().Fire(game::FriendContants::UPDATE_COUNT);
+    EXPECT_TRUE(circle->getChildByName("tishi"));
+}
+
 TEST_F(WindowPanelTest, SendingFollowsTheTabAndKeepsARefusedText) {
     role(29);
     sceneStart();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_markup.h"
 #include "engine/widgets/input_method.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
@@ -77,6 +79,16 @@ TEST_F(WindowPrivateTest, APartnersMarkupNameShowsAsText) {
     openWith(partner);
     const std::string title = panel().title()->getString();
     EXPECT_EQ(title.find("<img"), std::string::npos) << title;
+}
+
+TEST_F(WindowPrivateTest, TheTitleIsWhiteAroundThePartnersName) {
+    openWith(partner);
+    const auto* first = panel().title()->getElementWithIndex(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text.substr(0, 3), "与");
+    EXPECT_EQ(first->color.r, 255);
+    EXPECT_EQ(first->color.g, 255);
+    EXPECT_EQ(first->color.b, 255);
 }
 
 TEST_F(WindowPrivateTest, SendingReceivingAndEditingEvents) {

@@ -9,6 +9,8 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "game/dungeon/ui/fb_boss_head_ui.h"
 #include "game/dungeon/ui/fb_boss_ui.h"
@@ -16,6 +18,7 @@
 #include "game/dungeon/ui_fixture.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -103,6 +106,15 @@ TEST_F(BossRowTest, HeadsShowTheMonsterKilledStampsAndNoBadgeInAVipDungeon) {
     show({{503, 0}}, 70001);
     EXPECT_FALSE(row->getHead(501)) << "a new list replaces the row";
     EXPECT_FALSE(node(row->getHead(503), "lev_badge")->isVisible());
+}
+
+TEST_F(BossRowTest, TheKilledStampIsATextPicture) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "killed.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto row = show({{502, 1}});
+    ASSERT_TRUE(row);
+    const std::string tree = engine::dumpScreenTree(*node(row->getHead(502), "killed"));
+    EXPECT_NE(tree.find("txt/killed"), std::string::npos) << tree;
 }
 
 // A dungeon of more bosses than the screen holds keeps them all: the row scrolls to the last,

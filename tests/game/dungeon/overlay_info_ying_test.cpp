@@ -7,6 +7,7 @@
 #include "base/lazy_loader.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/ui/fb_info_ui.h"
@@ -15,6 +16,7 @@
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -175,6 +177,14 @@ TEST_F(FireInfoTest, ABonusShowsItsTipsWhileTheFingerIsDownAndExitAsksWithTheWav
     EXPECT_NE(screen().find("当前挑战至<div fontcolor=#00ff00>5</div>/<div "
                             "fontcolor=#00ff00>18</div>波，是否立即退出？"),
               std::string::npos);
+}
+
+TEST_F(FireInfoTest, TheExitButtonShowsItsTextPicture) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "exit_icon.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto panel = make();
+    const std::string tree = engine::dumpScreenTree(*node(panel, "exit_btn"));
+    EXPECT_NE(tree.find("txt/exit_icon"), std::string::npos) << tree;
 }
 
 class YingBarTest : public DungeonUiTest {

@@ -6,12 +6,15 @@
 #include "base/lazy_loader.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "game/dungeon/ui/dung_button.h"
 #include "game/dungeon/ui/fb_alert_ui.h"
 #include "game/dungeon/ui/fb_pick_ui.h"
 #include "game/dungeon/ui/pick_hard_unit.h"
 #include "game/dungeon/ui_fixture.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -40,6 +43,16 @@ class PickerTest : public DungeonUiTest {
         return node<game::PickHardUnit>(root(), "cell" + std::to_string(i));
     }
 };
+
+TEST_F(PickerTest, TheTitleIsATextPicture) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "dung_hard.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    ctrl.saveSelectType(9);
+    ctrl.openPickPanel();
+    ASSERT_TRUE(ctrl.pick_panel && ctrl.pick_panel->isOpen());
+    const std::string tree = engine::dumpScreenTree(*root());
+    EXPECT_NE(tree.find("txt/dung_hard"), std::string::npos) << tree;
+}
 
 TEST_F(PickerTest, TheGridFillsOverTheFirstFramesWithLockedAndOpenDifficulties) {
     ctrl.saveSelectType(9);

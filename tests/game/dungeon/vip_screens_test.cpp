@@ -242,6 +242,27 @@ TEST_F(VipScreensTest, TheDiamondExtraCountsOnTheCardAndTheFlyUpGateSendsToFlyin
     EXPECT_EQ(sent(21305), 0u);
 }
 
+TEST_F(VipScreensTest, ThePageBackgroundFillsThePage) {
+    const auto page = openWindow("", 0);
+    ASSERT_TRUE(page);
+    const auto bg = page->getChildByName("page_bg");
+    ASSERT_TRUE(bg);
+    EXPECT_EQ(bg->getContentSize().width, 1053);
+    EXPECT_EQ(bg->getContentSize().height, 576);
+}
+
+TEST_F(VipScreensTest, TheOneKeyWindowsBackingAndTitleStripsTakeTheirSizes) {
+    ctrl.openOneKeyPanel(true, 1);
+    const auto back = find("one_key_back");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getContentSize().width, 718);
+    EXPECT_EQ(back->getContentSize().height, 373);
+    const auto strip = find("title_strip");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getContentSize().width, 255);
+    EXPECT_EQ(strip->getContentSize().height, 30);
+}
+
 TEST_F(VipScreensTest, TheOneKeyWindowCountsPricesAndGuardsItsButtons) {
     ctrl.openOneKeyPanel(true, 1);
     play(R"([{"expect": 21314, "fields": {"type": 1}},

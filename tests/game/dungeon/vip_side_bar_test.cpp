@@ -8,6 +8,7 @@
 #include "base/lazy_loader.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
+#include "engine/core/geometry.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
@@ -76,6 +77,22 @@ TEST_F(VipSideBarTest, ThePatrolStartsFollowsThePatrolAndComesBackAfterAMapChang
 
     ctrl.openVipSideBar(false);
     EXPECT_FALSE(ctrl.vipSideBar);
+}
+
+TEST_F(VipSideBarTest, TheNameStripAndThePanelTakeTheirSizes) {
+    ctrl.dung_bid = 70001;
+    ctrl.openVipSideBar(true);
+    ASSERT_TRUE(ctrl.vipSideBar);
+    const struct {
+        const char* name;
+        engine::Size size;
+    } cases[] = {{"name_strip", {153, 63}}, {"panel", {160, 300}}};
+    for (const auto& c : cases) {
+        const auto n = find(c.name);
+        ASSERT_TRUE(n) << c.name;
+        EXPECT_EQ(n->getContentSize().width, c.size.width) << c.name;
+        EXPECT_EQ(n->getContentSize().height, c.size.height) << c.name;
+    }
 }
 
 TEST_F(VipSideBarTest, RewardCellsAreReusedAndTheGuardIsAnnounced) {

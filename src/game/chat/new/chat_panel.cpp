@@ -421,11 +421,34 @@ void ChatPanel::analyseTishi() {
     if (channel_ == Channel::Team) ctrl._new_from_team = false;
 }
 
+namespace {
+
+// The circle button carries a red dot while the circle has a photo tip for the player.
+void refreshCircleDot(const engine::NodePtr& findBox) {
+    if (!findBox) return;
+    const auto circle = findBox->getChildByName("circle_btn");
+    if (!circle) return;
+    const bool tip = FeatureLinks::call("CircleCtrl.isTakePicTips").truthy();
+    const auto dot = circle->getChildByName("tishi");
+    if (!tip) {
+        if (dot) dot->removeFromParent();
+        return;
+    }
+    if (dot) return;
+    const engine::Size size = circle->getContentSize();
+    common::createImage(circle, common::PathTool::getCommonRes("tishi"), size.width - 10,
+                        size.height - 10)
+        ->setName("tishi");
+}
+
+}  // namespace
+
 void ChatPanel::updateCount() {
     const int64_t friends = FeatureLinks::call("FriendCtrl.allPriCount").toInt(0) +
                             FriendCtrl::getInstance().appCount();
     setDot(Channel::Friend, friends > 0 || FeatureLinks::call("CircleCtrl.isTakePicTips").truthy());
     setDot(Channel::Mail, FeatureLinks::call("MailCtrl.mailCount").toInt(0) > 0);
+    refreshCircleDot(find_box);
 }
 
 // ---------------------------------------------------------------- lists
@@ -601,6 +624,7 @@ void ChatPanel::showFindInput(bool show) {
             FeatureLinks::call("CircleCtrl.openMyCirclePanel", {Value(true)});
         }));
         root_->addChild(find_box);
+        refreshCircleDot(find_box);
     }
     if (find_box) find_box->setVisible(show);
     chat_input->root()->setVisible(!show);

@@ -31,6 +31,7 @@ using services::GlobalEvent;
 using TouchType = engine::Widget::TouchEventType;
 
 constexpr int64_t kFromPartner = 2;
+constexpr int64_t kTitleColour = 302;  // white
 
 double extraHeight() {
     const double rate = common::GlobalConstants::getInstance().SCALE_RATE;
@@ -91,7 +92,8 @@ void ChatPrivatePanel::createRootWnd() {
     strip->setContentSize(430, 43);
     strip->setAnchorPoint(0, 0);
     root->addChild(strip);
-    friend_name = common::createRichLabel(20, 1, {0.5, 0.5}, {227, 622 + extra - 16}, 0, 0, 300);
+    friend_name =
+        common::createRichLabel(20, kTitleColour, {0.5, 0.5}, {227, 622 + extra - 16}, 0, 0, 300);
     friend_name->setName("friend_name");
     root->addChild(friend_name);
 

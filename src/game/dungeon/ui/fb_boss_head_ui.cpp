@@ -88,8 +88,8 @@ void FbBossHeadUI::setIsDie(int64_t status) {
     common::setChildUnEnabled(_die, icon);
     lev_label->setTextColor(config::ConfigColor::labelColor(_die ? kGrey : kCyan));
     if (_die && !engine::isLive(killed)) {
-        killed = common::createSprite(PathTool::getFbCommon("killed"), kFrameSize / 2,
-                                      kFrameSize / 2, head_bg, {}, {}, 4);
+        killed = common::createSprite(PathTool::getTxtRes("killed"), kFrameSize / 2, kFrameSize / 2,
+                                      head_bg, {}, {}, 4);
         killed->setName("killed");
     } else if (!_die && killed) {
         if (engine::isLive(killed)) killed->removeFromParent();

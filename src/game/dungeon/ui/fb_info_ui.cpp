@@ -128,7 +128,7 @@ void FbInfoUI::init() {
     }
 
     const auto& g = common::GlobalConstants::getInstance();
-    exit_btn = common::CustomButton::New(self, PathTool::getFbCommon("exit_icon"));
+    exit_btn = common::CustomButton::New(self, PathTool::getTxtRes("exit_icon"));
     exit_btn->setPosition(g.SCREEN_WIDTH - g.SCREEN_X - 60, kHeight / 2);
     exit_btn->getRoot()->setName("exit_btn");
     exit_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {

@@ -55,7 +55,7 @@ void FBPickUI::createRootWnd() {
     });
 
     auto panel = dungeon_ui::createCentrePanel(root, kPickPanelWidth, kPickPanelHeight, "panel");
-    common::createSprite(PathTool::getFbCommon("dung_hard"), kPickPanelWidth / 2,
+    common::createSprite(PathTool::getTxtRes("dung_hard"), kPickPanelWidth / 2,
                          kPickPanelHeight - 10, panel);
     close_btn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));
     close_btn->setPosition(kPickPanelWidth - 10, kPickPanelHeight - 10);

@@ -48,6 +48,8 @@ PaidRequests::Quote sweepQuote(const engine::Value& summary, bool all, int64_t k
 constexpr double kPanelWidth = 718;
 constexpr double kPanelHeight = 373;
 constexpr double kHalfWidth = 340;
+constexpr double kTitleWidth = 255;
+constexpr double kTitleHeight = 30;
 constexpr double kUpperHeight = 163;
 constexpr double kLowerHeight = 84;
 constexpr double kCellStep = 83;
@@ -99,7 +101,9 @@ void VipFbOneKeyPanel::createTitle(const engine::NodePtr& parent, double x, doub
                                    const std::string& text) {
     auto strip =
         common::createImage(parent, common::PathTool::getBgRes("bg_jianbian9"), x, y, {0, 1});
-    strip->setContentSize({255, 30});
+    strip->setName("title_strip");
+    strip->setScale9Enabled(true);
+    strip->setContentSize({kTitleWidth, kTitleHeight});
     common::createLabel(20, {}, {}, x + 10, y - 15, text, parent, 2, {0, 0.5});
     common::createImage(parent, common::PathTool::getCommonRes("bg_20"), x + 10 + 22 * 4, y - 15);
 }
@@ -139,8 +143,11 @@ VipFbOneKeyPanel::Half VipFbOneKeyPanel::buildHalf(double x, bool right) {
 void VipFbOneKeyPanel::loadCallBack() {
     const auto panel = getPanelContainer();
     const double middle = panel->getContentSize().width / 2;
-    common::createImage(panel, common::PathTool::getBgRes("bg_1"), middle, 60 + kPanelHeight / 2)
-        ->setContentSize({kPanelWidth, kPanelHeight});
+    auto back = common::createImage(panel, common::PathTool::getBgRes("bg_1"), middle,
+                                    60 + kPanelHeight / 2);
+    back->setName("one_key_back");
+    back->setScale9Enabled(true);
+    back->setContentSize({kPanelWidth, kPanelHeight});
     left_ = buildHalf(middle - kPanelWidth / 2 + 10, false);
     right_ = buildHalf(middle + 9, true);
     price_ = common::createRichLabel(20, 302, {0, 0.5}, {middle + 200, kPanelHeight + 35});

@@ -32,6 +32,8 @@ namespace {
 
 constexpr double kSiderPanelWidth = 160;
 constexpr double kSiderPanelHeight = 300;
+constexpr double kNameStripWidth = 153;
+constexpr double kNameStripHeight = 63;
 constexpr double kSiderCellX = 16;
 constexpr double kSiderCellStep = 85;
 constexpr double kBarY = 308;
@@ -73,13 +75,17 @@ void VipFbSiderBar::initView() {
         }));
     auto strip = common::createImage(container, common::PathTool::getBgRes("trial_name_bg"), 0,
                                      kSiderPanelHeight + 30, {0, 0});
-    strip->setContentSize({153, 63});
-    nameLabel = common::createRichLabel(22, 302, {0.5, 0.5}, {153.0 / 2, kSiderPanelHeight + 61}, 0,
-                                        0, 153);
+    strip->setName("name_strip");
+    strip->setScale9Enabled(true);
+    strip->setContentSize({kNameStripWidth, kNameStripHeight});
+    nameLabel = common::createRichLabel(
+        22, 302, {0.5, 0.5}, {kNameStripWidth / 2, kSiderPanelHeight + 61}, 0, 0, kNameStripWidth);
     nameLabel->setName("dungeon_name");
     container->addChild(nameLabel);
     auto panel =
         common::createImage(container, common::PathTool::getBgRes("trial_bg"), 0, 0, {0, 0});
+    panel->setName("panel");
+    panel->setScale9Enabled(true);
     panel->setContentSize({kSiderPanelWidth, kSiderPanelHeight});
     common::createLabel(20, {}, {}, kSiderPanelWidth / 2, kSiderPanelHeight - 20,
                         std::string("本关守卫"), container, 2, {0.5, 0.5});

@@ -49,6 +49,9 @@ void VipFbView::build() {
     const engine::NodePtr self = shared_from_this();
     auto bg =
         common::createImage(self, common::PathTool::getBgRes("bg_1"), kWidth / 2, kHeight / 2);
+    bg->setName("page_bg");
+    bg->setScale9Enabled(true);
+    bg->setContentSize({kWidth, kHeight});
     common::createImage(self, common::PathTool::getBgRes("bg_jianbian_520w"), kWidth / 2,
                         kHeight - 10);
     auto bottom =
