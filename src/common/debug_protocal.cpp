@@ -183,7 +183,8 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
                         run->m_value_names[k] + ":" + (type == 's' ? "字符串" : "数字") + "\n";
                     text += line;
                     const double y = 500 - 60 * static_cast<double>(k + 1);
-                    auto box = createEditBox(col->node, 5, y - 25, 170, 50, 25, line);
+                    auto box = createEditBox(col->node, 5, y - 25, 170, 50, 25, line, {},
+                                             PathTool::getBgRes("bg_13"));
                     box->setName("arg_" + run->m_value_names[k]);
                     col->arg_list.push_back({run->m_value_names[k], type, box});
                     lastY = y;

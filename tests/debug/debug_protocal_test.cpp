@@ -12,6 +12,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -92,11 +93,15 @@ TEST_F(DebugProtocalTest, TheNumberBoxTakesOnlyFiveDigitNumbersAndASecondColumnT
 }
 
 TEST_F(DebugProtocalTest, ASendButtonFillsTheFieldsFromTheBoxesAndSendsOverTheSocket) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_13.png");
     auto p = open(std::nullopt);
     p->addNumber("10304");
     ASSERT_EQ(p->columns().size(), 1u);
     const auto& col = *p->columns().front();
     ASSERT_EQ(col.arg_list.size(), 2u);
+    for (const auto& arg : col.arg_list)
+        EXPECT_NE(arg.obj->getBackgroundImage().find("bg/bg_13"), std::string::npos)
+            << arg.obj->getBackgroundImage();
     EXPECT_EQ(col.arg_list[0].name, "rid");
     EXPECT_EQ(col.arg_list[1].type, 's');
     EXPECT_NE(text(col).find("rid:数字\nsrv_id:字符串\n"), std::string::npos);
