@@ -19,6 +19,7 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/story_bubble.h"
 #include "common/time_tool.h"
+#include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -575,6 +576,8 @@ TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsItsStillBarOwnedLineAndHelp) {
     }
     EXPECT_FALSE(named(root, "fill")->isVisible());
     EXPECT_EQ(textOf(named(root, "bar_text")), "0/0");
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<engine::Label>(named(root, "bar_text"))->isShadowEnabled());
     EXPECT_NE(textOf(named(root, "owned_line")).find("拥有"), std::string::npos);
     EXPECT_EQ(textOf(named(root, "owned_count")), "0");
     EXPECT_TRUE(named(root, "help_btn"));
@@ -613,6 +616,8 @@ TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {
         EXPECT_EQ(node->getContentSize().height, h) << name;
     }
     EXPECT_EQ(page->barText->getString(), "1/30000");
+    EXPECT_TRUE(page->barText->isShadowEnabled());
+    EXPECT_EQ(page->barText->getShadowColor(), config::ConfigColor::labelColor(6));
     EXPECT_DOUBLE_EQ(page->fill->getPercent(), 2.6);
     EXPECT_TRUE(page->remainLine->isVisible());
     EXPECT_NE(page->remainLine->getString().find(">1999<"), std::string::npos);

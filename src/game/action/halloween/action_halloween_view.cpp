@@ -127,6 +127,7 @@ void ActionHalloweenView::initView() {
     barText = common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, kBarW / 2, 15, "0/0",
                                   barBox, 2, {0.5, 0.5});
     barText->setName("bar_text");
+    barText->enableShadow(palette(6));
     remainLine =
         common::createRichLabel(18, 5, {0.5, 0.5}, {kBarX + kBarW / 2, kBarY + 60}, 0, 0, 600);
     remainLine->setName("remain_line");
