@@ -27,6 +27,7 @@ namespace common {
 namespace {
 
 constexpr double kColumnWidth = 180;
+constexpr double kColumnInnerHeight = 640;
 constexpr const char* kMasked = "（含玩家个人信息，已隐藏）";
 
 std::string handlerName(uint32_t number) {
@@ -162,10 +163,16 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
                                                                   uint32_t number) {
     auto col = std::make_shared<Column>();
     col->number = number;
-    col->node = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, kColumnWidth, kHeight);
+    // A column scrolls on its own: a long decoded message reads down past its 400.
+    col->node = createScrollView(kColumnWidth, kHeight,
+                                 kColumnGap * static_cast<double>(position) + 10, 0, nullptr);
+    col->node->setBackGroundColorType(engine::Layout::BackGroundColorType::SOLID);
+    col->node->setBackGroundColor(engine::Color3B{0, 0, 0});
+    col->node->setBackGroundColorOpacity(128);
+    col->node->setInnerContainerSize(engine::Size{kColumnWidth, kColumnInnerHeight});
     col->node->setName("column_" + std::to_string(number));
-    col->node->setPosition(kColumnGap * static_cast<double>(position) + 10, 0);
     col->node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
+    col->node->setTouchEnabled(scroll_view_touchenable_);
     col->node->setVisible(scroll_view_show_);
     scroll_view_->addChild(col->node, 0);
     std::string text = heading(number);
@@ -183,7 +190,8 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
                         run->m_value_names[k] + ":" + (type == 's' ? "字符串" : "数字") + "\n";
                     text += line;
                     const double y = 500 - 60 * static_cast<double>(k + 1);
-                    auto box = createEditBox(col->node, 5, y - 25, 170, 50, 25, line);
+                    auto box = createEditBox(col->node, 5, y - 25, 170, 50, 25, line, {},
+                                             PathTool::getBgRes("bg_13"));
                     box->setName("arg_" + run->m_value_names[k]);
                     col->arg_list.push_back({run->m_value_names[k], type, box});
                     lastY = y;
@@ -212,8 +220,8 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
             if (auto self = weak.lock()) self->dropColumn(number);
         },
         true);
-    col->label = createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 0, kHeight,
-                             text, col->node, 2, {0, 1});
+    col->label = createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 0,
+                             kColumnInnerHeight, text, col->node, 2, {0, 1});
     col->label->setMaxLineWidth(kColumnWidth);
     col->label->setName("text");
     columns_.push_back(col);
@@ -228,12 +236,17 @@ void DebugProtocal::showData(Column& column, const engine::Value& message) {
             : SaveLocalData::writeTableText(message.isTable() ? message : engine::Value::table());
     column.label->setString("协议:" + std::to_string(column.number) + "数据\n(" +
                             std::string(config::ProtoDesc::get(column.number)) + ")\n" + dump);
+    if (!column.node) return;
+    const double height = std::max(kHeight, column.label->getContentSize().height);
+    column.node->setInnerContainerSize(engine::Size{kColumnWidth, height});
+    column.label->setPositionY(height);
 }
 
 void DebugProtocal::switchTouch() {
     scroll_view_touchenable_ = !scroll_view_touchenable_;
     for (const auto& c : columns_) {
         c->node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
+        c->node->setTouchEnabled(scroll_view_touchenable_);
         for (const auto& a : c->arg_list)
             a.obj->setTouchEnabled(scroll_view_touchenable_);
     }

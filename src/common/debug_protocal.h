@@ -15,6 +15,7 @@ class EditBox;
 class Label;
 class LayerColor;
 class ScrollView;
+class ScrollView;
 }  // namespace engine
 namespace base {
 class BaseProtocalStruct;
@@ -41,7 +42,7 @@ class DebugProtocal : public std::enable_shared_from_this<DebugProtocal> {
     };
     struct Column {
         uint32_t number = 0;
-        std::shared_ptr<engine::LayerColor> node;
+        std::shared_ptr<engine::ScrollView> node;
         std::shared_ptr<engine::Label> label;
         std::vector<Arg> arg_list;
     };

@@ -13,6 +13,7 @@
 #include "base/base_protocal_struct.h"
 #include "base/lazy_loader.h"
 #include "base/protocal_rules_mgr.h"
+#include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/debug_protocal.h"
 #include "common/debug_value.h"
@@ -832,8 +833,15 @@ engine::NodePtr GmCmd::showColorCode() {
         if (k.isInt()) keys.push_back(k.asInt());
     });
     std::sort(keys.begin(), keys.end());
-    auto frame = engine::LayerColor::create(engine::Color4B{0, 0, 0, 200}, consts().SCREEN_WIDTH,
-                                            consts().SCREEN_HEIGHT);
+    // A bare window frame: its close button and an outside tap put the viewer away.
+    auto window = std::make_shared<CommonBackground>();
+    window->open();
+    const engine::NodePtr frame = window->getRootWnd();
+    if (!frame) {
+        engine::logError("GmCmd: the palette viewer's frame did not build");
+        return nullptr;
+    }
+    keepAliveWith(frame, window);
     frame->setName("color_code");
     const size_t rows = (keys.size() + 11) / 12;
     const double height = std::max(static_cast<double>(rows) * 30, 426.0);
@@ -846,7 +854,6 @@ engine::NodePtr GmCmd::showColorCode() {
         createLabel(22, config::ConfigColor::color4(5), std::nullopt, x + 20, y,
                     std::to_string(keys[i]), scroll);
     }
-    services::ViewManager::getInstance().addToLayerByTag(frame, services::ViewMgrTag::UI_TAG);
     return frame;
 }
 

@@ -32,6 +32,20 @@ constexpr double kPanelWidth = 320;
 constexpr double kPanelHeight = 520;
 constexpr int kMaxLevel = 51;
 constexpr int kMinLevel = 3;
+constexpr engine::Color4B kValueBlue{0, 0, 255, 255};
+
+// The inspector's value boxes draw no background: only their blue text shows on the panel.
+std::shared_ptr<engine::EditBox> valueBox(const engine::NodePtr& parent, double x, double y,
+                                          double width, double height, double fontSize) {
+    const common::GlobalConstants& g = common::GlobalConstants::getInstance();
+    auto box = engine::EditBox::create(engine::Size(width, height), "", g.LOADTEXT_TYPE);
+    box->setAnchorPoint(0, 0);
+    box->setPosition(x, y);
+    box->setFont(g.DEFAULT_FONT, fontSize);
+    box->setFontColor(kValueBlue);
+    parent->addChild(box);
+    return box;
+}
 
 // The captions of the rows, top to bottom; the first five and "世界坐标" rows are read-only.
 const std::vector<std::string> kCaptions = {
@@ -198,17 +212,17 @@ void DebugUIHelper::build() {
             for (int k = 0; k < 4; ++k) {
                 Row part;
                 part.caption = kColorRows[k];
-                part.box = common::createEditBox(container_, 155 + 40 * k, y - 15, 50, 30, 15);
+                part.box = valueBox(container_, 155 + 40 * k, y - 15, 50, 30, 15);
                 watch(part);
                 rows_.push_back(std::move(part));
             }
             continue;
         }
         if (readOnly(row.caption)) {
-            row.label = common::createLabel(16, engine::Color4B{0, 0, 255, 255}, std::nullopt, 155,
-                                            y, "", container_, 2, {0, 0.5});
+            row.label = common::createLabel(16, kValueBlue, std::nullopt, 155, y, "", container_, 2,
+                                            {0, 0.5});
         } else {
-            row.box = common::createEditBox(container_, 155, y - 15, 150, 30, 16);
+            row.box = valueBox(container_, 155, y - 15, 150, 30, 16);
             watch(row);
         }
         common::createLabel(16, engine::Color4B{0, 0, 0, 255}, std::nullopt, 150, y, row.caption,

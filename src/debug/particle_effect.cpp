@@ -62,9 +62,12 @@ std::shared_ptr<engine::EditBox> ParticleEffect::createSingleParam(double y,
                                                                    const engine::Value& value,
                                                                    bool editable) {
     std::weak_ptr<ParticleEffect> weak = weak_from_this();
-    auto box = common::createEditBox(root_, 150, y, 100, 50, 18, "", [weak](engine::EditBox*) {
-        if (auto self = weak.lock()) self->apply();
-    });
+    auto box = common::createEditBox(
+        root_, 150, y, 100, 50, 18, "",
+        [weak](engine::EditBox*) {
+            if (auto self = weak.lock()) self->apply();
+        },
+        common::PathTool::getCommonRes("back"));
     box->setName(label);
     box->setText(valueText(value));
     box->setTouchEnabled(editable);
@@ -84,7 +87,8 @@ void ParticleEffect::setParamAttr(const engine::Value& record) {
     root_->removeAllChildren();
     fields_.clear();
     args_.clear();
-    data_node_ = common::createEditBox(root_, 40, kHeight - 80, 200, 50, 18);
+    data_node_ = common::createEditBox(root_, 40, kHeight - 80, 200, 50, 18, "", {},
+                                       common::PathTool::getCommonRes("back"));
     data_node_->setName("data_node");
     data_node_->setText(getDataStr(record));
     const auto& names = common::ParticleCreateFunc::baseParam();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/base_protocal_struct.h"
@@ -11,7 +12,9 @@
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/scroll_view.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -79,9 +82,18 @@ TEST_F(DebugProtocalTest, TheNumberBoxTakesOnlyFiveDigitNumbersAndASecondColumnT
     p->addNumber("10305");
     ASSERT_EQ(numbers(*p), (std::vector<uint32_t>{10000, 10305, 10305}));
     const std::string before = text(*p->columns()[1]);
+    // A column is a scroll area of its own, 180 by 400, 640 high inside before any data.
+    const auto& column = *p->columns()[2];
+    EXPECT_EQ(column.node->getContentSize().width, 180);
+    EXPECT_EQ(column.node->getContentSize().height, 400);
+    EXPECT_EQ(column.node->getInnerContainerSize().height, 640);
     play(R"([{"send": 10305, "fields": {"assets": [{"label": 1, "val": 42}]}}])");
     EXPECT_EQ(text(*p->columns()[1]), before);
     EXPECT_NE(text(*p->columns()[2]).find("42"), std::string::npos);
+    // The data fits the column's scroll height, which keeps at least the column's own.
+    const double inner = column.node->getInnerContainerSize().height;
+    EXPECT_EQ(inner, std::max(400.0, column.label->getContentSize().height));
+    EXPECT_EQ(column.label->getPositionY(), inner);
 
     // Dropping it: the rest rebuilt in order, and its messages change nothing any more.
     p->dropColumn(10305);
@@ -92,11 +104,15 @@ TEST_F(DebugProtocalTest, TheNumberBoxTakesOnlyFiveDigitNumbersAndASecondColumnT
 }
 
 TEST_F(DebugProtocalTest, ASendButtonFillsTheFieldsFromTheBoxesAndSendsOverTheSocket) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_13.png");
     auto p = open(std::nullopt);
     p->addNumber("10304");
     ASSERT_EQ(p->columns().size(), 1u);
     const auto& col = *p->columns().front();
     ASSERT_EQ(col.arg_list.size(), 2u);
+    for (const auto& arg : col.arg_list)
+        EXPECT_NE(arg.obj->getBackgroundImage().find("bg/bg_13"), std::string::npos)
+            << arg.obj->getBackgroundImage();
     EXPECT_EQ(col.arg_list[0].name, "rid");
     EXPECT_EQ(col.arg_list[1].type, 's');
     EXPECT_NE(text(col).find("rid:数字\nsrv_id:字符串\n"), std::string::npos);

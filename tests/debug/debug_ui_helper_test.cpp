@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "common/gm_cmd.h"
 #include "common/path_tool.h"
 #include "debug/devtools_fixture.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/edit_box.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -71,6 +78,30 @@ TEST_F(DebugUIHelperTest, UIDebugOpensOnTheGmButtonAndWalksToParentAndBack) {
     // A second getInstance keeps the node it inspects.
     const auto other = box("other", 300, 300, 50, 50);
     EXPECT_NE(DebugUIHelper::getInstance(other).obj(), other);
+}
+
+TEST_F(DebugUIHelperTest, TheValueBoxesDrawNoBackgroundAndShowBlueText) {
+    // The shared boxes' default picture exists, so a box that took it would show it.
+    testing_support::writePng(writableDir() / "resource" / "bg" / "input_bg.png");
+    const auto target = box("t", 100, 100, 50, 40);
+    auto& ui = DebugUIHelper::getInstance(target);
+    ui.open();
+    std::vector<std::shared_ptr<engine::EditBox>> boxes;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        if (auto e = std::dynamic_pointer_cast<engine::EditBox>(n)) boxes.push_back(e);
+        for (const auto& c : n->getChildren())
+            walk(c);
+    };
+    const engine::NodePtr panel =
+        find(engine::Director::getInstance().getRunningScene(), "debug_ui_helper");
+    ASSERT_TRUE(panel);
+    walk(panel);
+    ASSERT_EQ(boxes.size(), 11u + 4u);
+    for (const auto& e : boxes) {
+        EXPECT_EQ(e->getBackgroundImage(), "");
+        EXPECT_EQ(e->getFontColor(), (engine::Color4B{0, 0, 255, 255}));
+    }
+    ui.close();
 }
 
 TEST_F(DebugUIHelperTest, EditsApplyOnlyChangedTextAndKeysNudgeShownOrHidden) {

@@ -336,6 +336,12 @@ TEST_F(GmCmdTest, ThePaletteViewerShowsEveryColourWithItsNumberInRowsOfTwelve) {
     };
     walk(frame);
     EXPECT_EQ(numbers, (std::vector<std::string>{"3", "5", "79", "170"}));
+    // It is a window frame: a tap beside its panel and its list puts it away.
+    ASSERT_TRUE(frame->getParent());
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    step(0.1);
+    step(0.1);
+    EXPECT_FALSE(frame->getParent());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -50,6 +53,21 @@ TEST_F(ParticleEffectTest, AConfirmedBoxRebuildsTheRowsAndTheEffectUnderTheSameP
     EXPECT_FALSE(panel->box("2"));
     EXPECT_TRUE(panel->box("1"));
     EXPECT_EQ(ParticleEffect::getDataStr(record(false)), "{\"1\",\"test\",\"nil\",100,{}}");
+}
+
+TEST_F(ParticleEffectTest, TheRecordAndParameterBoxesLieOnTheirPicture) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "back.png");
+    auto panel = ParticleEffect::create(record(true));
+    scene->addChild(panel->root());
+    for (const char* name : {"data_node", "speed_pixel", "1"}) {
+        const auto box =
+            name == std::string("data_node")
+                ? std::dynamic_pointer_cast<engine::EditBox>(panel->root()->getChildByName(name))
+                : panel->box(name);
+        ASSERT_TRUE(box) << name;
+        EXPECT_NE(box->getBackgroundImage().find("common/back"), std::string::npos)
+            << name << ": " << box->getBackgroundImage();
+    }
 }
 
 }  // namespace

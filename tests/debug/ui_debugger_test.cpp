@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "common/gm_cmd.h"
 #include "common/path_tool.h"
 #include "debug/devtools_fixture.h"
@@ -10,7 +13,9 @@
 #include "engine/drawing/layer_color.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
+#include "engine/widgets/image_view.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -33,6 +38,7 @@ class UIDebuggerTest : public debug_testing::DevtoolsTest {
 };
 
 TEST_F(UIDebuggerTest, UitoolListsTheTopLayerAtMostFortyRowsAndClosesAgain) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_56.png");
     for (int i = 0; i < 50; ++i)
         add(top, 600, 600, 10, 10);
     ASSERT_TRUE(common::GmCmd::getInstance().hasOperation("uitool"));
@@ -42,6 +48,19 @@ TEST_F(UIDebuggerTest, UitoolListsTheTopLayerAtMostFortyRowsAndClosesAgain) {
     EXPECT_EQ(ui->rowTexts().size(), 40u);
     EXPECT_EQ(ui->rowTexts().front(), "LayerColor");
     EXPECT_DOUBLE_EQ(ui->listHeight(), 1700);
+    // Both columns and every row lie on the stretched "bg_56".
+    for (const auto& [root, name, w, h] :
+         {std::tuple{ui->root(), "bg_l", 185.0, 380.0},
+          std::tuple{ui->root(), "bg_r", 185.0, 380.0},
+          std::tuple{find(ui->root(), "row_1"), "row_bg", 177.0, 32.0}}) {
+        const engine::NodePtr picture = find(root, name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->getContentSize().width, w) << name;
+        EXPECT_EQ(picture->getContentSize().height, h) << name;
+        const auto image = std::dynamic_pointer_cast<engine::ImageView>(picture);
+        ASSERT_TRUE(image) << name;
+        EXPECT_NE(image->getRenderFile().find("bg/bg_56"), std::string::npos) << name;
+    }
     ui->insertTarget(add(top, 0, 0, 5, 5));  // no children
     EXPECT_TRUE(ui->rowTexts().empty());
     EXPECT_DOUBLE_EQ(ui->listHeight(), 350);

@@ -26,6 +26,18 @@ namespace {
 
 constexpr double kSize = 400;
 constexpr double kColumnWidth = (kSize - 30) / 2;  // 185
+constexpr double kRowW = 177, kRowH = 32;
+
+// The nine-slice "bg_56" stretched over a column or a row; added first, it lies under the rest.
+void addPanelPicture(const engine::NodePtr& parent, const std::string& name, double w, double h) {
+    auto picture = common::createImage(nullptr, common::PathTool::getBgRes("bg_56"));
+    picture->setName(name);
+    picture->setScale9Enabled(true);
+    picture->setContentSize({w, h});
+    picture->setAnchorPoint({0, 0});
+    picture->setPosition({0, 0});
+    parent->addChild(picture);
+}
 
 std::weak_ptr<UIDebugger>& openOne() {
     static std::weak_ptr<UIDebugger> one;
@@ -82,6 +94,11 @@ void UIDebugger::build() {
         engine::LayerColor::create(engine::Color4B{70, 70, 70, 255}, kColumnWidth, kSize - 20);
     right->setPosition(kSize - 10 - kColumnWidth, 10);
     root_->addChild(right);
+    addPanelPicture(right, "bg_r", kColumnWidth, kSize - 20);
+    auto left = engine::Node::create();
+    left->setPosition(10, 10);
+    root_->addChild(left);
+    addPanelPicture(left, "bg_l", kColumnWidth, kSize - 20);
     common::createLabel(18, engine::Color4B{255, 255, 255, 255}, std::nullopt, 10, kSize - 25,
                         "对象列表:", root_, 2, {0, 0.5});
     common::createLabel(18, engine::Color4B{255, 255, 255, 255}, std::nullopt, 5, kSize - 35,
@@ -263,8 +280,9 @@ void UIDebugger::insertTarget(const engine::NodePtr& target) {
     scroll_->setInnerContainerSize(engine::Size{kColumnWidth, height});
     std::weak_ptr<UIDebugger> weak = weak_from_this();
     for (size_t i = 0; i < children.size() && i < kMaxRows; ++i) {
-        auto row = engine::LayerColor::create(engine::Color4B{90, 90, 90, 255}, 177, 32);
+        auto row = engine::LayerColor::create(engine::Color4B{90, 90, 90, 255}, kRowW, kRowH);
         row->setName("row_" + std::to_string(i + 1));
+        addPanelPicture(row, "row_bg", kRowW, kRowH);
         row->setPosition(4, height - kRowGap * static_cast<double>(i) - 32);
         auto label = common::createLabel(15, engine::Color4B{255, 255, 255, 255}, std::nullopt, 8,
                                          16, children[i]->kind(), row, 2, {0, 0.5});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -18,6 +19,7 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/story_bubble.h"
 #include "common/time_tool.h"
+#include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -263,7 +265,8 @@ TEST_F(FestivalWindowsTest, TheRollerStopsOnEveryMultiplierAndClaimsAfterTheRoll
 }
 
 TEST_F(FestivalWindowsTest, DailyGiftPageCardsAndItsPricedPurchase) {
-    for (const char* file : {"btn/btn1.png", "btn/btn_38.png"})
+    for (const char* file :
+         {"btn/btn1.png", "btn/btn_38.png", "common/bg_22.png", "common/bg_59.png"})
         testing_support::writePng(writableDir() / "resource" / file);
     auto* page = dynamic_cast<game::ActionDailyGiftView*>(
         openPage(5090, game::ActionConstants::FestivalPanelType::DailyGift,
@@ -292,6 +295,14 @@ TEST_F(FestivalWindowsTest, DailyGiftPageCardsAndItsPricedPurchase) {
     EXPECT_NE(picture(0).find("btn/btn_38.png"), std::string::npos) << picture(0);
     EXPECT_NE(picture(1).find("btn/btn1.png"), std::string::npos) << picture(1);
     EXPECT_NE(picture(2).find("btn/btn_38.png"), std::string::npos) << picture(2);
+    // The card's background fills the card and its inner panel takes its own size.
+    for (const auto& [name, w, h] :
+         {std::tuple{"card_bg", 215.0, 282.0}, std::tuple{"card_panel", 192.0, 155.0}}) {
+        const engine::NodePtr node = named(page->units[1]->getRoot(), name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_EQ(node->getContentSize().width, w) << name;
+        EXPECT_EQ(node->getContentSize().height, h) << name;
+    }
     EXPECT_EQ(page->buyGold, 98);
     // Dismissing the price question buys nothing; its confirm sends once.
     page->onBuyBtnClick();
@@ -546,6 +557,33 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
     }
 }
 
+// ---- the sky-gift page
+
+// The page draws the whole still bar, the owned line and its help, though it never fills them.
+TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsItsStillBarOwnedLineAndHelp) {
+    for (const char* file : {"common/huoli_bg.png", "common/huoli_bg1.png", "common/tanhao2.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
+    game::ActionPage* page = openPage(5091, game::ActionConstants::FestivalPanelType::SkyGift,
+                                      R"({"bid": 5091, "remain_sec": 60, "aim_list": []})");
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr root = page->rootWnd();
+    for (const auto& [name, w, h] :
+         {std::tuple{"bar_bg", 428.0, 30.0}, std::tuple{"fill", 420.0, 22.0}}) {
+        const engine::NodePtr node = named(root, name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_EQ(node->getContentSize().width, w) << name;
+        EXPECT_EQ(node->getContentSize().height, h) << name;
+    }
+    EXPECT_FALSE(named(root, "fill")->isVisible());
+    EXPECT_EQ(textOf(named(root, "bar_text")), "0/0");
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<engine::Label>(named(root, "bar_text"))->isShadowEnabled());
+    EXPECT_NE(textOf(named(root, "owned_line")).find("拥有"), std::string::npos);
+    EXPECT_EQ(textOf(named(root, "owned_count")), "0");
+    EXPECT_TRUE(named(root, "help_btn"));
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/common/tanhao2.png")), 1u);
+}
+
 // ---- the Halloween page
 
 TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {
@@ -556,6 +594,8 @@ TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {
     for (const Mark& m : {Mark{2000, "2k"}, Mark{1500, "1.5k"}, Mark{9999, "10k"},
                           Mark{12000, "1.2w"}, Mark{30000, "3w"}, Mark{999, "999"}})
         EXPECT_EQ(game::ActionHalloweenView::shortMark(m.v), m.shown) << m.v;
+    for (const char* file : {"common/bg_19.png", "common/huoli_bg.png", "common/huoli_bg1.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
     ctrl().openMainPanel(game::ActionIDConstants::YunYing);
     play(R"([{"expect": 16601},
              {"send": 16601, "fields": {"holiday_list": [{"bid": 5048, "panel_type": 38}]}},
@@ -565,7 +605,19 @@ TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {
                "progress_list": [{"point": 2000}, {"point": 30000}]}}])");
     auto* page = dynamic_cast<game::ActionHalloweenView*>(ctrl().getMainPanel()->currentPage());
     ASSERT_NE(page, nullptr);
+    // The backdrop stretches over the page; the bar and its fill take their own sizes.
+    for (const auto& [name, w, h] :
+         {std::tuple{"page_bg", page->root_wnd->getContentSize().width,
+                     page->root_wnd->getContentSize().height},
+          std::tuple{"bar_bg", 428.0, 30.0}, std::tuple{"fill", 420.0, 22.0}}) {
+        const engine::NodePtr node = named(page->root_wnd, name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_EQ(node->getContentSize().width, w) << name;
+        EXPECT_EQ(node->getContentSize().height, h) << name;
+    }
     EXPECT_EQ(page->barText->getString(), "1/30000");
+    EXPECT_TRUE(page->barText->isShadowEnabled());
+    EXPECT_EQ(page->barText->getShadowColor(), config::ConfigColor::labelColor(6));
     EXPECT_DOUBLE_EQ(page->fill->getPercent(), 2.6);
     EXPECT_TRUE(page->remainLine->isVisible());
     EXPECT_NE(page->remainLine->getString().find(">1999<"), std::string::npos);
@@ -588,6 +640,8 @@ TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {
 // ---- the gift packs
 
 TEST_F(FestivalWindowsTest, GiftPacksSelectTheFirstOpenPackAndClaimOnlyAReachedOne) {
+    for (const char* file : {"common/bg_83.png", "common/bg_82.png", "common/bg_jiantou6.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
     FeatureLinks::call("SkyPresentCtrl.openPanel");
     play(R"([{"expect": 16603, "fields": {"bid": 1015}},
              {"send": 16603, "fields": {"bid": 1015, "remain_sec": 0, "aim_list": [
@@ -600,6 +654,18 @@ TEST_F(FestivalWindowsTest, GiftPacksSelectTheFirstOpenPackAndClaimOnlyAReachedO
     const auto window = game::SkyPresentCtrl::getInstance().getPanel();
     ASSERT_TRUE(window->isOpen());
     EXPECT_EQ(window->index, 2u);
+    // The strip and the name plates stretch to their sizes; the arrow stands on the strip.
+    for (const auto& [name, w, h] :
+         {std::tuple{"goods_strip_bg", 450.0, 100.0}, std::tuple{"name_plate_2", 125.0, 25.0}}) {
+        const engine::NodePtr node = named(scene(), name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_EQ(node->getContentSize().width, w) << name;
+        EXPECT_EQ(node->getContentSize().height, h) << name;
+    }
+    const engine::NodePtr arrow = named(scene(), "goods_arrow");
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->getPositionY(), 100);
+    EXPECT_EQ(arrow->getAnchorPoint().y, 0);
     EXPECT_NE(window->need_label->getString().find("恭喜您获得"), std::string::npos);
     EXPECT_NE(window->need_label->getString().find("大礼包"), std::string::npos);
     EXPECT_EQ(window->itemList.size(), 2u);
@@ -905,10 +971,14 @@ TEST_F(FestivalWindowsTest, WallBarSharesTheBarEquallyBetweenBoxes) {
 }
 
 TEST_F(FestivalWindowsTest, WishPopupHintKeepsTheRealLimitAndEmptyTextSendsNothing) {
+    testing_support::writePng(writableDir() / "resource" / "common/bg_2.png");
     ctrl().openPaperPanel();
     const auto popup = ctrl().getPaperPanel();
     ASSERT_TRUE(popup->isOpen());
     EXPECT_EQ(popup->edit_label->getString(), "点击输入内容");
+    // The writing area lies on the transparent "bg_2".
+    EXPECT_NE(popup->edit_box->getBackgroundImage().find("common/bg_2"), std::string::npos)
+        << popup->edit_box->getBackgroundImage();
     EXPECT_EQ(popup->mirrorText(""), "点击输入内容(限40字)");
     EXPECT_EQ(popup->mirrorText("  "), "  ");
     // Without a wish item nothing is sent, whatever was typed.
@@ -968,6 +1038,8 @@ TEST_F(FestivalWindowsTest, LanternsArePooledAndAtMostTenFly) {
 // ---- the secret orders
 
 TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
+    for (const char* file : {"common/bg_19.png", "common/bg_64.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
     Strings calls;
     const Value mission = [] {
         Value m = Value::table();
@@ -1001,6 +1073,14 @@ TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
     ASSERT_TRUE(window->isOpen());
     ASSERT_EQ(window->view->rows.size(), 2u);
     auto& first = *window->view->rows[0];
+    // The reward box's backdrop and the countdown's backing take their sizes.
+    for (const auto& [name, w, h] :
+         {std::tuple{"reward_box_bg", 400.0, 134.0}, std::tuple{"time_bg", 300.0, 30.0}}) {
+        const engine::NodePtr node = named(scene(), name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_EQ(node->getContentSize().width, w) << name;
+        EXPECT_EQ(node->getContentSize().height, h) << name;
+    }
     EXPECT_TRUE(first.claimable());
     tapNode(first.box);
     EXPECT_EQ(got(16627, "mission_type"), std::vector<int64_t>{1});

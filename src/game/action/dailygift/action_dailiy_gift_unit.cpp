@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kRollerX = 140, kRollerY = 120;
 constexpr double kCellX = 20, kCellShift = 30, kCellY = 95;
+constexpr double kPanelW = 192, kPanelH = 155, kPanelY = 150;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -35,8 +36,17 @@ ActionDailiyGiftUnit::ActionDailiyGiftUnit(ActionCtrl* ctrl, const engine::NodeP
     : ctrl(ctrl), holiday_bid(holiday_bid) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT});
     root->setName("daily_gift_unit");
-    common::createImage(root, common::PathTool::getCommonRes("bg_22"), WIDTH / 2, HEIGHT / 2);
-    common::createImage(root, common::PathTool::getCommonRes("bg_59"), WIDTH / 2, 150);
+    // Both pictures stretch to the sizes the card gives them.
+    auto back =
+        common::createImage(root, common::PathTool::getCommonRes("bg_22"), WIDTH / 2, HEIGHT / 2);
+    back->setName("card_bg");
+    back->setScale9Enabled(true);
+    back->setContentSize({WIDTH, HEIGHT});
+    auto panel =
+        common::createImage(root, common::PathTool::getCommonRes("bg_59"), WIDTH / 2, kPanelY);
+    panel->setName("card_panel");
+    panel->setScale9Enabled(true);
+    panel->setContentSize({kPanelW, kPanelH});
     dayLabel = common::createLabel(22, engine::Color4B{251, 241, 176, 255}, {}, WIDTH / 2,
                                    HEIGHT - 25, "", root, 2, {0.5, 0.5});
     dayLabel->setName("day");

@@ -41,6 +41,7 @@ namespace {
 
 constexpr const char* kLang = common::PathTool::kLang;
 constexpr double kBarX = 230, kBarY = 150;
+constexpr double kBarH = 30, kFillW = 420, kFillH = 22;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -91,8 +92,11 @@ void ActionHalloweenView::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("action_page_" + std::to_string(holiday_bid));
     root_wnd = root;
-    common::createImage(root, common::PathTool::getCommonRes("bg_19"), size.width / 2,
-                        size.height / 2);
+    auto back = common::createImage(root, common::PathTool::getCommonRes("bg_19"), size.width / 2,
+                                    size.height / 2);
+    back->setName("page_bg");
+    back->setScale9Enabled(true);
+    back->setContentSize(size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
     if (const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid))
@@ -105,18 +109,25 @@ void ActionHalloweenView::initView() {
     model->setAnimation(0, "stand", true);
     model->setPosition(size.width / 2 - 80, 260);
     root->addChild(model);
-    barBox = common::createLayout(root, kBarX, kBarY, engine::Size{kBarW, 30});
+    barBox = common::createLayout(root, kBarX, kBarY, engine::Size{kBarW, kBarH});
     barBox->setName("bar_box");
-    common::createImage(barBox, common::PathTool::getCommonRes("huoli_bg"), kBarW / 2, 15);
+    // Both bar pictures stretch to the bar's sizes.
+    auto track = common::createImage(barBox, common::PathTool::getCommonRes("huoli_bg"), kBarW / 2,
+                                     kBarH / 2);
+    track->setName("bar_bg");
+    track->setScale9Enabled(true);
+    track->setContentSize({kBarW, kBarH});
     fill = engine::LoadingBar::create(common::PathTool::getCommonRes("huoli_bg1"));
     fill->setName("fill");
-    fill->setContentSize({420, 22});
+    fill->setScale9Enabled(true);
+    fill->setContentSize({kFillW, kFillH});
     fill->setPosition({kBarW / 2, 15});
     fill->setVisible(false);
     barBox->addChild(fill);
     barText = common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, kBarW / 2, 15, "0/0",
                                   barBox, 2, {0.5, 0.5});
     barText->setName("bar_text");
+    barText->enableShadow(palette(6));
     remainLine =
         common::createRichLabel(18, 5, {0.5, 0.5}, {kBarX + kBarW / 2, kBarY + 60}, 0, 0, 600);
     remainLine->setName("remain_line");

@@ -169,7 +169,11 @@ ActionSecretItem::ActionSecretItem(ActionCtrl* ctrl, const engine::NodePtr& pare
     title = common::createImage(root, "", 70, HEIGHT / 2);
     box = common::createLayout(root, WIDTH - kBoxW - 10, 4, engine::Size{kBoxW, kBoxH});
     box->setName("reward_box");
-    common::createImage(box, common::PathTool::getCommonRes("bg_64"), kBoxW / 2, kBoxH / 2);
+    auto boxBg =
+        common::createImage(box, common::PathTool::getCommonRes("bg_64"), kBoxW / 2, kBoxH / 2);
+    boxBg->setName("reward_box_bg");
+    boxBg->setScale9Enabled(true);
+    boxBg->setContentSize({kBoxW, kBoxH});
     goalLabel = common::createRichLabel(18, 302, {0, 0.5}, {15, kBoxH - 20}, 0, 0, 370);
     goalLabel->setName("goal");
     box->addChild(goalLabel);

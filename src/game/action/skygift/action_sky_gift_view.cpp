@@ -14,6 +14,7 @@
 #include "common/time_tool.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/loading_bar.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_festival_const.h"
 #include "game/action/action_festival_events.h"
@@ -27,6 +28,8 @@ using engine::Value;
 namespace {
 
 constexpr const char* kLang = common::PathTool::kLang;
+constexpr double kBarY = 150, kBarW = 428, kBarH = 30, kFillW = 420, kFillH = 22;
+constexpr double kOwnedY = 330;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -90,9 +93,38 @@ void ActionSkyGiftView::initView() {
     btns_.push_back(common::createButton(root, "前往活动", size.width - 150, 180,
                                          engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"),
                                          24, engine::Color4B{125, 67, 4, 255}));
-    common::createImage(root, common::PathTool::getCommonRes("huoli_bg"), size.width / 2 - 80, 150);
-    common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, size.width / 2 - 80, 150,
-                        "0/0", root, 2, {0.5, 0.5});
+    // The bar never moves: its pictures stretch to their sizes and the fill stays hidden.
+    const engine::Vec2 bar{size.width / 2 - 80, kBarY};
+    auto track =
+        common::createImage(root, common::PathTool::getCommonRes("huoli_bg"), bar.x, bar.y);
+    track->setName("bar_bg");
+    track->setScale9Enabled(true);
+    track->setContentSize({kBarW, kBarH});
+    auto fill = engine::LoadingBar::create(common::PathTool::getCommonRes("huoli_bg1"));
+    fill->setName("fill");
+    fill->setScale9Enabled(true);
+    fill->setContentSize({kFillW, kFillH});
+    fill->setPosition(bar);
+    fill->setVisible(false);
+    root->addChild(fill);
+    auto barText = common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, bar.x, bar.y,
+                                       "0/0", root, 2, {0.5, 0.5});
+    barText->setName("bar_text");
+    barText->enableShadow();
+    // The page has no item of its own: the owned line carries no icon and counts nothing.
+    auto owned = common::createRichLabel(20, 302, {0, 0.5}, {size.width - 230, kOwnedY});
+    owned->setName("owned_line");
+    owned->setString("<div fontsize=20>拥有：</div>");
+    root->addChild(owned);
+    common::createLabel(20, engine::Color4B{0, 255, 0, 255}, {}, size.width - 110, kOwnedY, "0",
+                        root, 2, {0, 0.5})
+        ->setName("owned_count");
+    // Nor a rule text: its help opens no empty box.
+    auto help =
+        common::createButton(root, "", 120, 60, {}, common::PathTool::getCommonRes("tanhao2"));
+    help->setScale(0.8);
+    help->getRoot()->setName("help_btn");
+    btns_.push_back(help);
 }
 
 void ActionSkyGiftView::registerEvents() {

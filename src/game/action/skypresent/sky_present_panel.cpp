@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kShakeTag = 36141;
 constexpr double kSlotStep = 170, kGiftY = 330;
+constexpr double kStripH = 100, kPlateW = 125, kPlateH = 25;
 constexpr const char* kLang = common::PathTool::kLang;
 
 engine::Color4B palette(int64_t index) {
@@ -105,12 +106,18 @@ void SkyPresentPanel::loadCallBack() {
     desc_label->setString("活动内容：<div fontcolor=" + festival::colourText(316) +
                           ">活动期间，充值达指定金额，可开启限时礼包</div>");
     panel->addChild(desc_label);
-    goods_bg =
-        common::createLayout(panel, (size.width - kStripW) / 2, 110, engine::Size{kStripW, 100});
+    goods_bg = common::createLayout(panel, (size.width - kStripW) / 2, 110,
+                                    engine::Size{kStripW, kStripH});
     goods_bg->setName("goods_bg");
-    common::createImage(goods_bg, common::PathTool::getCommonRes("bg_83"), kStripW / 2, 50);
+    auto strip_bg = common::createImage(goods_bg, common::PathTool::getCommonRes("bg_83"),
+                                        kStripW / 2, kStripH / 2);
+    strip_bg->setName("goods_strip_bg");
+    strip_bg->setScale9Enabled(true);
+    strip_bg->setContentSize({kStripW, kStripH});
+    // The arrow stands on the strip's top edge, pointing up at the selected gift.
     bg_jiantou = common::createImage(goods_bg, common::PathTool::getCommonRes("bg_jiantou6"),
-                                     kStripW / 2, 100);
+                                     kStripW / 2, kStripH, {0.5, 0});
+    bg_jiantou->setName("goods_arrow");
     need_label = common::createRichLabel(18, 302, {0.5, 0.5}, {size.width / 2, 240}, 0, 0, 800);
     need_label->setName("need_label");
     panel->addChild(need_label);
@@ -138,7 +145,11 @@ void SkyPresentPanel::loadCallBack() {
         const auto& gift = gift_list[i];
         common::handleTouchEnded(
             gift, common::bindAlive(this, [this, i](engine::Widget*) { onGiftTap(i); }));
-        common::createImage(panel, common::PathTool::getCommonRes("bg_82"), x, kGiftY - 80);
+        auto plate =
+            common::createImage(panel, common::PathTool::getCommonRes("bg_82"), x, kGiftY - 80);
+        plate->setName("name_plate_" + std::to_string(i + 1));
+        plate->setScale9Enabled(true);
+        plate->setContentSize({kPlateW, kPlateH});
         name_label_List[i] =
             common::createLabel(17, palette(302), {}, x, kGiftY - 80, "礼包", panel, 2, {0.5, 0.5});
         finish_icon_list[i] =
