@@ -10,6 +10,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "config/config_color.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_nodes.h"
