@@ -17,6 +17,7 @@
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_sub_show.h"
 #include "game/stage/view/stage_equip_cell.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ class AnimaEquipSubShowTest : public StageTest {
             R"([{"send": 10200, "fields": {"code": 1, "bid": 1002, "line_id": 1, "x": 1, "y": 1}}])");
         record(f, R"({"stage": 2})");
         // Both god-soul entries open, so the title strip holds both buttons.
+        // The toggle's two pictures exist, so a test sees which one it carries.
+        for (const char* res : {"show", "hide"})
+            testing_support::writePng(writableDir() / "resource" / "txt" /
+                                      (std::string(res) + ".png"));
         replaceTable("ShenHunOpen", battle_testing::json(R"({"AnimaEquip": {"is_open": 1},
                                                              "Chair": {"is_open": 1}})"));
     }
@@ -160,7 +165,8 @@ TEST_F(AnimaEquipSubShowTest, TheTitleStripIsSwappedTheSkeletonHigherAndTheSlots
         names.push_back(label ? label->getString() : "<none>");
     }
     EXPECT_EQ(names, (std::vector<std::string>{"灵刃", "灵骨", "灵魄", "灵纹"}));
-    EXPECT_FALSE(anima().getShowView()->getChildByName("statusBtn")->isVisible());
+    EXPECT_TRUE(anima().getShowView()->getChildByName("statusBtn")->isVisible())
+        << "a display-only panel shows the toggle's picture";
 }
 
 }  // namespace

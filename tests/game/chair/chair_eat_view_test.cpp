@@ -7,6 +7,7 @@
 #include "common/goods_item.h"
 #include "common/shortcut_equip_panel.h"
 #include "engine/text/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
@@ -68,6 +69,21 @@ TEST_F(ChairEatViewTest, WithoutAFedPieceThePageIsEmptyAndTheButtonQuiet) {
     page->onDevourReleased();
     drain();
     EXPECT_TRUE(sent(20808).empty());
+}
+
+TEST_F(ChairEatViewTest, MorePiecesThanTheRowHoldsScrollSideways) {
+    wear(1, 0);
+    for (int64_t id = 501; id <= 506; ++id)
+        bagPiece(id, 40002, 0);
+    auto page = open();
+    ASSERT_EQ(page->listedCount(), 6u);
+    auto list = std::dynamic_pointer_cast<engine::ScrollView>(page->getChildByName("list"));
+    ASSERT_TRUE(list) << "the row of bag pieces is a scrolling list";
+    EXPECT_EQ(list->getDirection(), engine::ScrollView::Direction::HORIZONTAL);
+    EXPECT_DOUBLE_EQ(list->getContentSize().width, 426);
+    EXPECT_DOUBLE_EQ(list->getContentSize().height, 86);
+    EXPECT_DOUBLE_EQ(list->getInnerContainerSize().width, 600);
+    EXPECT_EQ(list->getChildrenCount(), 6u);
 }
 
 TEST_F(ChairEatViewTest, SameTypePiecesStartChosenTogglesAndDevourOnce) {

@@ -154,7 +154,8 @@ TEST_F(ChairSubShowTest, TheRideButtonOnlyPutsTheRoleOnTheSeat) {
     EXPECT_EQ(sent(20809).size(), 1u);
 
     auto shown = ctrl().getShowView();
-    EXPECT_FALSE(shown->getChildByName("statusBtn")->isVisible()) << "display only";
+    EXPECT_TRUE(shown->getChildByName("statusBtn")->isVisible())
+        << "a display-only panel shows the ride picture";
 }
 
 }  // namespace

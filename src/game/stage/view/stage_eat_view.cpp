@@ -78,11 +78,10 @@ void StageEatView::build() {
     addChild(compare_);
 
     common::createLabel2(22, 301, {}, kWidth / 2 - 55, kListY + kListH + 20, "可吞噬装备", self);
-    list_ = engine::Node::create();
+    // More pieces than fit in the row scroll sideways.
+    list_ = common::createScrollView(kListW, kListH, kListX, kListY, self,
+                                     engine::ScrollView::Direction::HORIZONTAL);
     list_->setName("list");
-    list_->setPosition(kListX, kListY);
-    list_->setContentSize({kListW, kListH});
-    addChild(list_);
     emptyHint_ = common::createLabel2(22, 306, {}, kWidth / 2 - 110, kListY + 30,
                                       "背包中没有可吞噬装备", self);
     emptyHint_->setName("empty_hint");
@@ -220,7 +219,7 @@ void StageEatView::renderList(int64_t itemType) {
     }
     emptyHint_->setVisible(items.empty());
     if (items.empty()) return;
-    list_->setContentSize(
+    list_->setInnerContainerSize(
         {std::max(kListStep * static_cast<double>(items.size()), kListW), kListH});
     const bool choose = !isMaxLev || isBreak();
     const std::weak_ptr<StageEatView> weak =

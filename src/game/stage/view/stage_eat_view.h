@@ -8,6 +8,7 @@
 
 #include "common/goods_vo.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace base {
 class SizedLabel;
@@ -82,7 +83,7 @@ class StageEatView : public engine::Layout {
     std::shared_ptr<engine::LoadingBar> bar_;
     std::shared_ptr<base::SizedLabel> barText_;
     engine::NodePtr compare_;
-    engine::NodePtr list_;
+    engine::ScrollViewPtr list_;
     std::shared_ptr<base::SizedLabel> emptyHint_;
     std::shared_ptr<base::SizedLabel> expLabel_;
     std::shared_ptr<common::CustomButton> devourBtn_;

@@ -117,7 +117,9 @@ void StageSubShow::buildLayout() {
         self, "", feature_.show.statusAtLeft ? kStripLeftX : kStripRightX, kShowTitleY,
         engine::Size{80, 40}, common::PathTool::getTxtRes("show"));
     statusBtn->getRoot()->setName("statusBtn");
-    statusBtn->setVisible(false);
+    // A display-only panel shows the picture but takes no touch; the interactive one shows it
+    // for owned stages only.
+    statusBtn->setVisible(!isMe);
 
     growArea_ = common::createImage(self, common::PathTool::getTxtRes(feature_.show.growImage),
                                     kShowCentreX - 30, kGrowY);
@@ -282,7 +284,8 @@ void StageSubShow::updateInfo() {
 }
 
 void StageSubShow::loadStatusImage() {
-    statusBtn->setBtnStateImg(common::PathTool::getTxtRes(statusBtnRes_), std::nullopt);
+    // No pressed picture of its own: an absent one would leave the old picture in place.
+    statusBtn->setBtnStateImg(common::PathTool::getTxtRes(statusBtnRes_), std::string());
 }
 
 void StageSubShow::showSpine(const std::string& res) {
