@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
@@ -126,6 +128,15 @@ TEST_F(CostViewTest, StrengthenShortOfStonesPricesTheShortfallBeforeBuying) {
     make();
     tapNode(lessDialogButton().get());
     play(R"([{"expect": 10519, "fields": {"bag_code": 2, "eqm_item_id": 11, "state": 1}}])");
+}
+
+TEST_F(CostViewTest, TheMakeButtonWearsTheButtonPicture) {
+    image("resource/btn/btn1.png");
+    show(11);
+    const std::string path = common::PathTool::getBtnRes("btn1");
+    ASSERT_FALSE(path.empty());
+    ASSERT_TRUE(strip->make_btn);
+    EXPECT_NE(strip->make_btn->getButton()->describe().find("normal=" + path), std::string::npos);
 }
 
 TEST_F(CostViewTest, AQuoteCountsOnlyForTheItemAndTabItWasAskedFor) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
+#include "common/path_tool.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "game/battle/screen_fixture.h"
 #include "game/equip/attr_view_fixture.h"
 #include "game/equip/equip_ctrl.h"
@@ -38,6 +42,7 @@ class SlotDetailTest : public equip_testing::EquipViewTest {
     void SetUp() override {
         EquipViewTest::SetUp();
         host->setContentSize(723, 564);
+        image("resource/btn/btn1.png");
         view = EquipOffView::New(game::EquipCtrl::getInstance(), host);
         base::FeatureLinks::fill("ShopModel.buyGoodsByBid", [this](const std::vector<Value>& a) {
             std::string line;
@@ -138,6 +143,12 @@ TEST_F(SlotDetailTest, WearStatePutsTheItemOn) {
     EXPECT_FALSE(view->assets_item->getRoot()->isVisible());
     press();
     play(R"([{"expect": 10511, "fields": {"bag_item_id": 41, "eqm_item_id": 0, "hero_bid": 0}}])");
+}
+
+TEST_F(SlotDetailTest, TheBuyButtonWearsTheButtonPicture) {
+    const std::string path = common::PathTool::getBtnRes("btn1");
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(view->make_btn->getButton()->describe().find("normal=" + path), std::string::npos);
 }
 
 TEST_F(SlotDetailTest, HeadingBarNeedsNoView) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/geometry.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
@@ -14,6 +17,7 @@
 #include "game/equip/ui/old/old_equip_list_view.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 
 namespace equip_testing {
 namespace {
@@ -43,6 +47,7 @@ class SlotListOldTest : public EquipViewsTest {
                  {{{"send", 10502}, {"fields", {{"bag_code", 2}, {"items", items}}}}})
                  .dump());
         host->setContentSize({333, 660});
+        testing_support::writePng(writableDir() / "resource/common/zhuangshi.png", 40, 30);
         list = OldEquipListView::New(&game::EquipCtrl::getInstance(), host, Tab::UPDATE_LEV);
         list->addClickCallBack(
             [this](game::OldEquipListItem&, const common::GoodsVoPtr& record, const Value& type) {
@@ -128,6 +133,21 @@ TEST_F(SlotListOldTest, ReachingTheBottomOfAOnePageListKeepsTheSelection) {
     EXPECT_TRUE(list->getItem(3)->isSelected());
     EXPECT_FALSE(list->getItem(1)->isSelected());
     EXPECT_TRUE(picks.empty()) << "the host is not told of a selection the player did not make";
+}
+
+TEST_F(SlotListOldTest, CornerOrnamentsLieInsideThePanel) {
+    for (const char* name : {"corner_tl", "corner_tr", "corner_bl", "corner_br"}) {
+        SCOPED_TRACE(name);
+        auto* corner = find(host.get(), std::string("old_equip_list_view/") + name);
+        ASSERT_NE(corner, nullptr);
+        const engine::Rect box = corner->getBoundingBox();
+        EXPECT_DOUBLE_EQ(box.size.width, 40);
+        EXPECT_DOUBLE_EQ(box.size.height, 30);
+        EXPECT_GE(box.getMinX(), 0);
+        EXPECT_LE(box.getMaxX(), 333);
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), 660);
+    }
 }
 
 bool SlotListOldTest::grey(const engine::Node* node) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/event_dispatcher.h"
@@ -45,6 +48,7 @@ class WashTopTest : public equip_testing::EquipViewTest {
   protected:
     void SetUp() override {
         EquipViewTest::SetUp();
+        image("resource/btn/btn2.png");
         top = game::EquipStarTop::New(game::EquipCtrl::getInstance(), host, Tab::XI_LIAN);
     }
     void TearDown() override {
@@ -101,6 +105,12 @@ TEST_F(WashTopTest, GradeLetterAndBaseAttributes) {
     EXPECT_GT(first.y, find(top->attr_container, "attr_name_hp_max")->getPositionY());
     EXPECT_DOUBLE_EQ(find(top->attr_container, "attr_value_atk_speed")->getPositionX() - first.x,
                      50);
+}
+
+TEST_F(WashTopTest, ThePreviewButtonWearsTheButtonPicture) {
+    const std::string path = common::PathTool::getBtnRes("btn2");
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(top->skill_effect->getButton()->describe().find("normal=" + path), std::string::npos);
 }
 
 TEST_F(WashTopTest, WashSuccessFlashesEveryLineOfTheBagRecord) {

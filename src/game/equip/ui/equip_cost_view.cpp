@@ -226,7 +226,7 @@ void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
         success_label->setVisible(false);
     }
     if (!make_btn) {
-        make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56,
+        make_btn = common::createButton2(common::PathTool::getBtnRes("btn1"), root_wnd, 174, 56,
                                          24, 304, "", size.width - 200, 60);
         make_btn->getRoot()->setName("make_btn");
         make_btn->addTouchEventListener(common::bindAlive(

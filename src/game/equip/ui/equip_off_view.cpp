@@ -111,7 +111,7 @@ void EquipOffView::build() {
     assets_label = equip_view::label(18, 302, "铜钱", size.width / 2, 100, root_wnd, "coin_name");
     assets_label->setAnchorPoint(0.5, 1);
 
-    make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56, 24,
+    make_btn = common::createButton2(common::PathTool::getBtnRes("btn1"), root_wnd, 174, 56, 24,
                                      304, "立即购买", size.width - 220, 30);
     make_btn->getRoot()->setName("make_btn");
     make_btn->addTouchEventListener(common::bindAlive(

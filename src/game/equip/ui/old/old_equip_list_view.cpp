@@ -94,16 +94,19 @@ void OldEquipListView::initView() {
     background->setAnchorPoint({0, 0});
     background->setPreferredSize(size);
     root_wnd->addChild(background);
-    // Corner ornaments, each mirrored to face inward.
-    for (const auto& [x, y, fx, fy] : {std::tuple{0.0, 1.0, false, false},
-                                       {1.0, 1.0, true, false},
-                                       {0.0, 0.0, false, true},
-                                       {1.0, 0.0, true, true}}) {
+    // Corner ornaments, each mirrored to face inward. A mirror turns a sprite over about its
+    // anchor, so every corner is anchored at the ornament's own top left: mirrored, that point
+    // lands on the panel's corner and the picture stays inside the panel.
+    for (const auto& [x, y, fx, fy, name] : {std::tuple{0.0, 1.0, false, false, "corner_tl"},
+                                             {1.0, 1.0, true, false, "corner_tr"},
+                                             {0.0, 0.0, false, true, "corner_bl"},
+                                             {1.0, 0.0, true, true, "corner_br"}}) {
         auto corner =
             common::createSprite(common::PathTool::getCommonRes("zhuangshi"), x * size.width,
-                                 y * size.height, root_wnd, engine::Vec2{x, y}, {}, 2);
+                                 y * size.height, root_wnd, engine::Vec2{0, 1}, {}, 2);
         corner->setScaleX(fx ? -1 : 1);
         corner->setScaleY(fy ? -1 : 1);
+        corner->setName(name);
     }
     scroll_view = engine::ScrollView::create();
     scroll_view->setName("scroll");

@@ -112,7 +112,7 @@ void EquipStarTop::build() {
     xilian_container->setPosition(kRightX + 10, washTop - 35);
     root_wnd->addChild(xilian_container);
 
-    skill_effect = common::createButton2(common::PathTool::getCommonRes("btn2"), root_wnd, 144, 56,
+    skill_effect = common::createButton2(common::PathTool::getBtnRes("btn2"), root_wnd, 144, 56,
                                          22, 304, "效果预览", size.width - 160, 10);
     skill_effect->getRoot()->setName("skill_effect");
     skill_effect->addTouchEventListener(common::bindAlive(
