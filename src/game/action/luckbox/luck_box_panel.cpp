@@ -16,6 +16,7 @@
 #include "game/action/action_luckbox_events.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/rotate/draw_helpers.h"
+#include "game/alchemy/alchemy_right_view.h"
 #include "game/backpack/back_pack_tool.h"
 
 namespace game {
@@ -27,8 +28,10 @@ LuckBoxView::LuckBoxView(ActionCtrl* c, const engine::NodePtr& parent) : ctrl(c)
     root->setName("luckbox_view");
     board = LuckBoxLeftView::New(ctrl, root, engine::Size{510, kHeight});
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
-    common::createLabel(22, color(301), {}, 550 + kListW / 2, kHeight - 30, "获奖记录", root, 2,
-                        {0.5, 0.5});
+    const auto recordTitle =
+        AlchemyRightView::createTitleTxt("获奖记录", 550 + kListW / 2, kHeight - 20);
+    recordTitle.first->setName("record_title");
+    root->addChild(recordTitle.first);
     list = common::createScrollView(kListW, kListH, 550, 150, root);
     list->setName("records");
     emptyLabel = common::createLabel(18, color(302), {}, 550 + kListW / 2, 150 + kListH / 2,
