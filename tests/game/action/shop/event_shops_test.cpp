@@ -12,6 +12,8 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/action/action_fixture.h"
@@ -30,6 +32,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -142,6 +145,30 @@ TEST_F(EventShopsTest, PagesAreBuiltAsThePlayerTurnsOntoThem) {
     play(R"([{"wait": 0.3}])");
     EXPECT_EQ(page->builtPages(), 3);
     EXPECT_EQ(page->item_list.size(), 17u);
+}
+
+// A goods item's corner tag is the event image of the holiday's effect list.
+TEST_F(EventShopsTest, AnOffersCornerTagIsTheEventsTagImage) {
+    testing_support::writePng(writableDir() / "resource" / "action" / "txt_cn_tag_3.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    data().setCurExChangeBid(5010);
+    ctrl().openActionExShop(5010);
+    play(R"([{"send": 16603, "fields": {"bid": 5010, "remain_sec": 60, "aim_list": [{"aim": 1,
+               "item_list": [{"bid": 10001, "num": 3}, {"bid": 1, "num": 2}],
+               "int_args": [{"key": 1, "val": 5}]}],
+             "item_effect_list": [{"bid": 1, "effect_1": 0, "effect_2": 3}]}}, {"wait": 0.3}])");
+    const auto cell = shop().getMainView()->page->cellOf(1);
+    ASSERT_TRUE(cell);
+    const auto tag = action_testing::findNode(cell->getRoot(), [](const engine::NodePtr& n) {
+        const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(n);
+        return sprite && sprite->getResourceName().find("txt_cn_tag_3") != std::string::npos;
+    });
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(tag->isVisible());
+    EXPECT_NE(std::dynamic_pointer_cast<engine::Sprite>(tag)->getResourceName().find(
+                  "action/txt_cn_tag_3"),
+              std::string::npos)
+        << std::dynamic_pointer_cast<engine::Sprite>(tag)->getResourceName();
 }
 
 TEST_F(EventShopsTest, APushForTheOtherExchangeHolidayLeavesTheOpenShop) {
