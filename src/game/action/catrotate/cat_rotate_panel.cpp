@@ -14,6 +14,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
@@ -30,7 +31,6 @@
 #include "game/action/action_wheel_events.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/activity/activity_ctrl.h"
-#include "game/alchemy/alchemy_right_view.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/paid_requests.h"
@@ -115,9 +115,9 @@ void CatRotatePanel::createRightPartUi() {
     timeLabel->setName("time_label");
     timeLabel->setString("活动剩余时间：<div fontcolor=" + colour(310) + ">20时20分</div>");
     panel->addChild(timeLabel);
-    const auto recordTitle = AlchemyRightView::createTitleTxt("中奖纪录", 840, 190 + 245 + 40);
-    recordTitle.first->setName("record_title");
-    panel->addChild(recordTitle.first);
+    const auto recordTitle = common::ornamentTitle("中奖纪录", 840, 190 + 245 + 40);
+    recordTitle.strip->setName("record_title");
+    panel->addChild(recordTitle.strip);
     recordList = common::createScrollView(400, 245, 640, 190, panel);
     recordList->setName("record_list");
     const auto rules = common::createButton(panel, "", kWidth - 60, kHeight - 60, {},

@@ -9,6 +9,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "config/config_color.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -16,7 +17,6 @@
 #include "game/action/action_luckbox_events.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/rotate/draw_helpers.h"
-#include "game/alchemy/alchemy_right_view.h"
 #include "game/backpack/back_pack_tool.h"
 
 namespace game {
@@ -28,10 +28,9 @@ LuckBoxView::LuckBoxView(ActionCtrl* c, const engine::NodePtr& parent) : ctrl(c)
     root->setName("luckbox_view");
     board = LuckBoxLeftView::New(ctrl, root, engine::Size{510, kHeight});
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
-    const auto recordTitle =
-        AlchemyRightView::createTitleTxt("获奖记录", 550 + kListW / 2, kHeight - 20);
-    recordTitle.first->setName("record_title");
-    root->addChild(recordTitle.first);
+    const auto recordTitle = common::ornamentTitle("获奖记录", 550 + kListW / 2, kHeight - 20);
+    recordTitle.strip->setName("record_title");
+    root->addChild(recordTitle.strip);
     list = common::createScrollView(kListW, kListH, 550, 150, root);
     list->setName("records");
     emptyLabel = common::createLabel(18, color(302), {}, 550 + kListW / 2, 150 + kListH / 2,

@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/string_util.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -31,7 +32,6 @@
 #include "game/action/action_wheel_events.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/action/view/kit/page_kit.h"
-#include "game/alchemy/alchemy_right_view.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/goods_flight.h"
@@ -143,9 +143,9 @@ void ActionRotatePanel::createGoodsItem() {
     const auto panel = getPanelContainer();
     bestStrip = common::createLayout(panel, 620, 420, engine::Size{kStripW, 90});
     bestStrip->setName("best_strip");
-    const auto bestTitle = AlchemyRightView::createTitleTxt("极品预览", 620 + kStripW / 2, 530);
-    bestTitle.first->setName("best_title");
-    panel->addChild(bestTitle.first);
+    const auto bestTitle = common::ornamentTitle("极品预览", 620 + kStripW / 2, 530);
+    bestTitle.strip->setName("best_title");
+    panel->addChild(bestTitle.strip);
     items_list.clear();
 }
 
@@ -159,9 +159,9 @@ void ActionRotatePanel::createRightPartUi() {
     timeLabel->setName("time_label");
     panel->addChild(timeLabel);
     const auto recordTitle =
-        AlchemyRightView::createTitleTxt("中奖纪录", kListX + kListW / 2, kListY + kListH + 40);
-    recordTitle.first->setName("record_title");
-    panel->addChild(recordTitle.first);
+        common::ornamentTitle("中奖纪录", kListX + kListW / 2, kListY + kListH + 40);
+    recordTitle.strip->setName("record_title");
+    panel->addChild(recordTitle.strip);
     recordList = common::createScrollView(kListW, kListH, kListX, kListY, panel);
     recordList->setName("record_list");
     emptyLabel = common::createLabel(18, palette(302), {}, kListX + kListW / 2, kListY + kListH / 2,
