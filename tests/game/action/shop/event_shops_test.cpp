@@ -16,6 +16,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
@@ -335,6 +336,20 @@ TEST_F(MerchantAssetBarsTest, IngotsCloseTheOtherWindowsAndOpenRecharge) {
     ASSERT_EQ(view->getAssetBar(1)->getType(), 1);
     tapAdd(*view);
     EXPECT_EQ(seen, (std::vector<std::string>{"close others", "recharge 1"}));
+}
+
+// Every goods slot stands on the recharge images' cell background.
+TEST_F(MerchantAssetBarsTest, GoodsSlotsStandOnTheRechargeCellBackground) {
+    testing_support::writePng(writableDir() / "resource" / "chongzhi" / "cell_bg.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto view = openOn(1);
+    ASSERT_TRUE(view);
+    ASSERT_FALSE(view->cells_list.empty());
+    for (const auto& [slot, cell] : view->cells_list) {
+        ASSERT_TRUE(cell);
+        EXPECT_NE(cell->root->getBackGroundImageFile().find("chongzhi/cell_bg"), std::string::npos)
+            << slot << ": " << cell->root->getBackGroundImageFile();
+    }
 }
 
 TEST_F(MerchantAssetBarsTest, AnotherAssetOpensTheShortageViewAndTheItemBarFollowsTheRecord) {
