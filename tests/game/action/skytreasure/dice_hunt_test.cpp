@@ -5,6 +5,7 @@
 
 #include "base/label_sizing.h"
 #include "common/base_role.h"
+#include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
@@ -307,6 +308,27 @@ TEST_F(DiceHuntTest, TheLuckyDiePickerFramesTheChosenDieAtItsSize) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getTextColor(), config::ConfigColor::labelColor(304));
     picker.closePicker();
+}
+
+// A claimable row's button writes its label in the button colour.
+TEST_F(DiceHuntTest, AClaimableLapRowLabelsItsButtonInTheButtonColour) {
+    ctrl().openSkyRewardPanel();
+    play(R"([{"expect": 16674},
+             {"send": 16674, "fields": {"list": [
+               {"id": 1, "aim_str": "1次", "status": 1, "rewards": [{"item_bid": 1, "cnt": 1}]}]}},
+             {"wait": 0.3}])");
+    auto& popup = ctrl().shopWindows().getSkyRewardPanel();
+    ASSERT_FALSE(popup.itemList.empty());
+    const auto& row = popup.itemList.begin()->second;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->btn_text, "可领取");
+    const auto label = std::dynamic_pointer_cast<base::SizedLabel>(
+        action_testing::findNode(row->root, [](const engine::NodePtr& n) {
+            const auto l = std::dynamic_pointer_cast<base::SizedLabel>(n);
+            return l && l->getString() == "可领取";
+        }));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getTextColor(), config::ConfigColor::labelColor(304));
 }
 
 TEST_F(DiceHuntTest, LapRewardRowsComeOneByOneAndFollowTheirClaims) {
