@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -13,8 +14,10 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/holiday_util_tables.h"
 #include "config/world_table_support.h"
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
@@ -112,8 +115,21 @@ void CatRotatePanel::createRightPartUi() {
     timeLabel->setName("time_label");
     timeLabel->setString("活动剩余时间：<div fontcolor=" + colour(310) + ">20时20分</div>");
     panel->addChild(timeLabel);
+    const auto recordTitle = common::ornamentTitle("中奖纪录", 840, 190 + 245 + 40);
+    recordTitle.strip->setName("record_title");
+    panel->addChild(recordTitle.strip);
     recordList = common::createScrollView(400, 245, 640, 190, panel);
     recordList->setName("record_list");
+    const auto rules = common::createButton(panel, "", kWidth - 60, kHeight - 60, {},
+                                            common::PathTool::getCommonRes("tanhao2"));
+    rules->setScale(0.8);
+    rules->getRoot()->setName("rules_btn");
+    // The listener lives with the button, so the button's own node is safe to reach.
+    engine::Widget* rulesNode = rules->getRoot();
+    draws::onTap(rules, [rulesNode] {
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            config::tipsConstant("fortune_cat_tips"), rulesNode->convertToWorldSpace({0, 0}));
+    });
     emptyLabel = common::createLabel(18, config::ConfigColor::labelColor(302), {}, 840, 310,
                                      "暂无记录", panel, 2, {0.5, 0.5});
     timesLabel = common::createRichLabel(20, 302, {0.5, 0.5}, {840, 150}, 0, 0, 300);

@@ -9,6 +9,7 @@
 #include "common/safe_call.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/backpack/back_pack_const.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr const char* kTabs[] = {"all", "material", "equip", "gem"};
 constexpr const char* kLabels[] = {"全部", "材料", "装备", "宝石"};
 constexpr int64_t kBag = BackPackConst::Bag_Code::FIRECRACKER;
+// The inner area: the grid stands 35 below its origin.
+constexpr engine::Size kTabSize{114, 48};
+constexpr double kInnerX = 20, kInnerY = 60, kInnerW = 744, kInnerH = 359;
 
 }  // namespace
 
@@ -49,15 +53,23 @@ std::vector<std::shared_ptr<common::GoodsVo>> ActionGoldenTowerWareHouse::itemsO
 
 void ActionGoldenTowerWareHouse::loadCallBack() {
     const auto panel = getPanelContainer();
+    // The inner area's own background, under the grid.
+    auto inner = common::createScale9Sprite(common::PathTool::getBgRes("bg_19"),
+                                            kInnerX + kInnerW / 2, kInnerY + kInnerH / 2);
+    inner->setContentSize(engine::Size{kInnerW, kInnerH});
+    inner->setName("inner_bg");
+    panel->addChild(inner);
+    tabs_.clear();
     for (size_t i = 0; i < 4; ++i) {
-        auto t = common::createButton(
-            panel, kLabels[i], 77 + 119.0 * static_cast<double>(i), 430, engine::Size{114, 48},
-            common::PathTool::getBtnRes("btn2_unselect"), 22, config::ConfigColor::labelColor(302));
+        auto t = common::createButton(panel, kLabels[i], 77 + 119.0 * static_cast<double>(i), 430,
+                                      kTabSize, common::PathTool::getBtnRes("btn2_unselect"), 22,
+                                      config::ConfigColor::labelColor(302));
         t->getRoot()->setName(std::string("tab_") + kTabs[i]);
+        tabs_.push_back(t);
         draws::onTap(t, common::bindAlive(this, [this, i] { changeIndexHander(i); }));
     }
     packGrid = RolePackView::New(panel, true, engine::Size{744, 409}, 4, 8, kBag);
-    packGrid->root_wnd->setPosition(20, 60 - 35);
+    packGrid->root_wnd->setPosition(kInnerX, kInnerY - 35);
     // A touched item goes to the backpack.
     packGrid->pack_grids->addCallBack(
         [](engine::Widget*, PackGrids::TouchType type, const Value& item) {
@@ -91,7 +103,14 @@ void ActionGoldenTowerWareHouse::show(const std::vector<std::shared_ptr<common::
 }
 
 void ActionGoldenTowerWareHouse::changeIndexHander(size_t index) {
-    tab = kTabs[index < 4 ? index : 0];
+    const size_t chosen = index < 4 ? index : 0;
+    tab = kTabs[chosen];
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        const std::string image =
+            common::PathTool::getBtnRes(i == chosen ? "btn2_select" : "btn2_unselect");
+        tabs_[i]->setBtnStateImg(image, image);
+        tabs_[i]->setSize(kTabSize);
+    }
     show(itemsOf(tab));
 }
 
@@ -124,6 +143,7 @@ void ActionGoldenTowerWareHouse::tidy() {
 void ActionGoldenTowerWareHouse::closeCallBack() {
     IS_SHOW = false;
     packGrid.reset();
+    tabs_.clear();
     sorting_state = false;
 }
 

@@ -44,6 +44,7 @@ class ActionGoldenTowerWareHouse : public common::CommonBackground,
   private:
     void show(const std::vector<std::shared_ptr<common::GoodsVo>>& items);
     std::shared_ptr<common::CustomButton> tidyBtn_;
+    std::vector<std::shared_ptr<common::CustomButton>> tabs_;
 };
 
 }  // namespace game

@@ -36,6 +36,11 @@ using engine::Value;
 
 namespace {
 
+// The card row: cards 1 and 2 side by side, the multiplication sign, then card 3; between the
+// vitality line above and the amount line below.
+constexpr double kCardRowX = 480, kCardRowY = 190;
+constexpr double kCardW = 108, kCardGap = 6, kSignW = 60;
+
 engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
 }
@@ -251,8 +256,15 @@ void ActionGoldRotateView::overrideView() {
     find_btn =
         common::createButton(r, "", 800, 420, {}, common::PathTool::getActionRes("btn_find"));
     find_btn->setScale(0.85);
-    for (int64_t t = 1; t <= 3; ++t)
-        cards.push_back(GoldRotateCardCell::New(r, t, 470 + 130.0 * static_cast<double>(t)));
+    const auto row = common::createLayout(r, kCardRowX, kCardRowY,
+                                          engine::Size{3 * kCardW + kCardGap + kSignW, 172});
+    row->setName("card_row");
+    cards.push_back(GoldRotateCardCell::New(row, 1, 0));
+    cards.push_back(GoldRotateCardCell::New(row, 2, kCardW + kCardGap));
+    common::createImage(row, common::PathTool::getActionRes("x"),
+                        2 * kCardW + kCardGap + kSignW / 2, 86)
+        ->setName("times_sign");
+    cards.push_back(GoldRotateCardCell::New(row, 3, 2 * kCardW + kCardGap + kSignW));
     amountText = common::createLabel(18, palette(302), {}, 700, 140, "0", r, 2, {0, 0.5});
     amountText->setName("amount");
     amountText->setVisible(false);

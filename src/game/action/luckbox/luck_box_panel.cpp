@@ -9,6 +9,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "config/config_color.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -27,8 +28,9 @@ LuckBoxView::LuckBoxView(ActionCtrl* c, const engine::NodePtr& parent) : ctrl(c)
     root->setName("luckbox_view");
     board = LuckBoxLeftView::New(ctrl, root, engine::Size{510, kHeight});
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
-    common::createLabel(22, color(301), {}, 550 + kListW / 2, kHeight - 30, "获奖记录", root, 2,
-                        {0.5, 0.5});
+    const auto recordTitle = common::ornamentTitle("获奖记录", 550 + kListW / 2, kHeight - 20);
+    recordTitle.strip->setName("record_title");
+    root->addChild(recordTitle.strip);
     list = common::createScrollView(kListW, kListH, 550, 150, root);
     list->setName("records");
     emptyLabel = common::createLabel(18, color(302), {}, 550 + kListW / 2, 150 + kListH / 2,

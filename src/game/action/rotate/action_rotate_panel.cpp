@@ -15,8 +15,10 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/string_util.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "config/turntable_tables.h"
 #include "config/world_table_support.h"
 #include "engine/core/actions_ease.h"
@@ -29,6 +31,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_wheel_events.h"
 #include "game/action/rotate/draw_helpers.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/goods_flight.h"
@@ -43,9 +46,16 @@ constexpr double kWheelX = 300, kWheelY = 300;
 constexpr double kListW = 400, kListH = 120, kListX = 640, kListY = 190;
 constexpr double kLineMinH = 30, kLinePad = 20;
 constexpr double kStripW = 450, kCellStep = 84;
+constexpr double kReflashWordRise = 15;
 
 engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
+}
+
+// An item's icon is its row's picture.
+std::string itemIcon(int64_t bid) {
+    const std::string res = config::ItemTable::get(bid)["item_res"].toText("");
+    return common::PathTool::getItemRes(res.empty() ? std::to_string(bid) : res);
 }
 
 Value table() {
@@ -116,6 +126,12 @@ void ActionRotatePanel::createRotatePart() {
     reflashBtn = common::createButton(wheel, "", 0, 0, engine::Size{110, 110},
                                       common::PathTool::getActionRes("rotate_reflash_btn"), 20);
     reflashBtn->getRoot()->setName("reflash_btn");
+    // The word image sits above the price line.
+    reflashBtn->setImageLabel(common::PathTool::getTxtRes("rotate_reflash"));
+    if (auto* word = reflashBtn->getImageLabel()) {
+        word->setName("reflash_word");
+        word->setPositionY(word->getPositionY() + kReflashWordRise);
+    }
     reflashLabel = common::createRichLabel(20, 302, {0.5, 0.5}, {0, -20}, 0, 0, 200);
     reflashLabel->setName("reflash_label");
     wheel->addChild(reflashLabel);
@@ -127,8 +143,9 @@ void ActionRotatePanel::createGoodsItem() {
     const auto panel = getPanelContainer();
     bestStrip = common::createLayout(panel, 620, 420, engine::Size{kStripW, 90});
     bestStrip->setName("best_strip");
-    common::createLabel(22, palette(301), {}, 620 + kStripW / 2, 520, "极品预览", panel, 2,
-                        {0.5, 0.5});
+    const auto bestTitle = common::ornamentTitle("极品预览", 620 + kStripW / 2, 530);
+    bestTitle.strip->setName("best_title");
+    panel->addChild(bestTitle.strip);
     items_list.clear();
 }
 
@@ -141,8 +158,10 @@ void ActionRotatePanel::createRightPartUi() {
         common::createRichLabel(20, 302, {0, 0.5}, {kWheelX - 150, kHeight - 80}, 0, 0, 400);
     timeLabel->setName("time_label");
     panel->addChild(timeLabel);
-    common::createLabel(22, palette(301), {}, kListX + kListW / 2, kListY + kListH + 30, "中奖纪录",
-                        panel, 2, {0.5, 0.5});
+    const auto recordTitle =
+        common::ornamentTitle("中奖纪录", kListX + kListW / 2, kListY + kListH + 40);
+    recordTitle.strip->setName("record_title");
+    panel->addChild(recordTitle.strip);
     recordList = common::createScrollView(kListW, kListH, kListX, kListY, panel);
     recordList->setName("record_list");
     emptyLabel = common::createLabel(18, palette(302), {}, kListX + kListW / 2, kListY + kListH / 2,
@@ -191,10 +210,8 @@ std::shared_ptr<base::SizedLabel> ActionRotatePanel::createAssetsMatrial(int64_t
     const auto panel = getPanelContainer();
     auto box = common::createLayout(panel, x, y, engine::Size{165, 36});
     auto icon =
-        common::createImage(box,
-                            draws::isItem(id) ? common::PathTool::getItemRes(std::to_string(id))
-                                              : common::PathTool::getItemRes(std::to_string(id)),
-                            18, 18);
+        common::createImage(box, draws::isItem(id) ? itemIcon(id) : kit::assetIcon(id), 18, 18);
+    icon->setName("asset_icon");
     icon->setScale(iconScale);
     auto label = common::createLabel(20, palette(309), {}, 40, 18, "0", box, 2, {0, 0.5});
     label->setName(id == 1 ? "gold_count" : "item_count");

@@ -181,8 +181,9 @@ void ActionExShopItem::setDataVo(const Value& offer, const ShopEffects* effects)
         if (it != item_effects.end()) {
             if (it->second.first > 0) goods_item->addItemEffect("E60542", true);
             if (it->second.second > 0)
-                addItemTag(
-                    common::PathTool::getTxtRes("txt_cn_tag_" + std::to_string(it->second.second)));
+                addItemTag(common::PathTool::getActionRes(std::string("txt_") +
+                                                          common::PathTool::kLang + "_tag_" +
+                                                          std::to_string(it->second.second)));
         }
     }
     mark_bg->setVisible(!o.mark.empty());

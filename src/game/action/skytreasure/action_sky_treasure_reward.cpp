@@ -69,7 +69,8 @@ std::shared_ptr<ActionSkyTreasureRewardItem> ActionSkyTreasureRewardItem::New(Ac
     row->dianLabel->setName("more");
     row->dianLabel->setVisible(false);
     row->btn = common::createButton(row->root, "领取", actionCentre(), HEIGHT / 2,
-                                    engine::Size{112, 44}, common::PathTool::getBtnRes("btn1"), 22);
+                                    engine::Size{112, 44}, common::PathTool::getBtnRes("btn1"), 22,
+                                    config::ConfigColor::labelColor(304));
     row->btn->getRoot()->setName("claim_btn");
     const std::weak_ptr<ActionSkyTreasureRewardItem> weak = row;
     shop_view::onEnded(*row->btn, [weak] {

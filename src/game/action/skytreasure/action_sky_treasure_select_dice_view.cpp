@@ -6,10 +6,17 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
+#include "config/config_color.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "game/action/shop/shop_view_tool.h"
 
 namespace game {
+
+namespace {
+// A die cell and its selection frame.
+constexpr double kDieSide = 100;
+}  // namespace
 
 ActionSkyTreasureSelectDiceView::ActionSkyTreasureSelectDiceView(ActionCtrl* owner) : ctrl(owner) {}
 
@@ -37,8 +44,8 @@ void ActionSkyTreasureSelectDiceView::createRootWnd() {
     common::createLabel2(18, 310, {}, 150, HEIGHT - 60,
                          std::string("使用幸运骰子可以自选任意前进步数1-6格"), panel);
     for (int n = 1; n <= 6; ++n) {
-        auto cell = common::createLayout(panel, 15 + 109.0 * (n - 1), 90, engine::Size{100, 100},
-                                         {}, {}, true);
+        auto cell = common::createLayout(panel, 15 + 109.0 * (n - 1), 90,
+                                         engine::Size{kDieSide, kDieSide}, {}, {}, true);
         cell->setName("dice_" + std::to_string(n));
         cell->setBackGroundImage(common::PathTool::getCommonRes("cell_bg"));
         common::createSprite(
@@ -49,11 +56,15 @@ void ActionSkyTreasureSelectDiceView::createRootWnd() {
         });
         dice_bgs[n] = cell;
     }
-    frame = common::createSprite(common::PathTool::getCommonRes("select_frame"), 0, 0, panel);
+    // Stretched to the cell it frames.
+    frame = common::createScale9Sprite(common::PathTool::getCommonRes("select_frame"));
+    frame->setContentSize(engine::Size{kDieSide, kDieSide});
+    panel->addChild(frame);
     frame->setName("select_frame");
     frame->setVisible(false);
     auto ok = common::createButton(panel, "确定", WIDTH / 2, 45, engine::Size{148, 56},
-                                   common::PathTool::getBtnRes("btn1"), 24);
+                                   common::PathTool::getBtnRes("btn1"), 24,
+                                   config::ConfigColor::labelColor(304));
     ok->getRoot()->setName("confirm_btn");
     shop_view::onEnded(*ok, [weak] {
         if (const auto self = weak.lock()) self->confirm();

@@ -48,7 +48,7 @@ void TravelShopExchangeItem::build() {
     root->setContentSize(WIDTH, HEIGHT);
     root->setAnchorPoint({0.5, 0.5});
     root->setTouchEnabled(true);
-    root->setBackGroundImage(common::PathTool::getBgRes("cell_bg"));
+    root->setBackGroundImage(common::PathTool::getChongzhiRes("cell_bg"));
     common::keepAliveWith(root, shared_from_this());
     const std::weak_ptr<TravelShopExchangeItem> weak = weak_from_this();
     root->addTouchEventListener([weak](engine::Widget*, TouchType type) {

@@ -5,12 +5,14 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
@@ -22,9 +24,11 @@
 #include "game/action/lottery/action_lottery_panel.h"
 #include "game/action/luckbox/action_turn_table_panel.h"
 #include "game/action/rotate/draw_helpers.h"
+#include "game/action/view/action_base_view.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -184,6 +188,17 @@ TEST_F(CatTest, ALostNextStakeIsAskedAgainAfterTheWait) {
 
 // Before the wheel's first data a press is not allowed: the window steps aside for recharge,
 // with no toast; after a spin a press waits for the next stake instead.
+// The record list sits under its title strip and the rules button opens the design's tips.
+TEST_F(CatTest, TheRecordsHaveTheirTitleStripAndTheRulesButtonShowsTheTips) {
+    open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
+    const auto root = win()->getRootWnd();
+    const auto strip = named(root, "record_title");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(findNode(strip, [](const auto& n) { return text(n) == "中奖纪录"; }), nullptr);
+    tapNode(named(root, "rules_btn"));
+    EXPECT_EQ(common::CommonTipsManager::getInstance().tipsList().size(), 1u);
+}
+
 TEST_F(CatTest, APressBeforeTheFirstDataLeadsToRecharge) {
     ctrl().openCatRotatePanel();
     ASSERT_TRUE(win()->isOpen());
@@ -393,6 +408,29 @@ TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWa
     // No turn left: the next data shows no effect.
     bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(1)});
     EXPECT_FALSE(effect->isVisible());
+    area->removeFromParent();
+}
+
+// Cards 1 and 2 stand side by side, the multiplication sign before card 3, the whole row inside
+// the page and above the amount line and the claim button.
+TEST_F(DrawsTest, GoldWheelCardRowMultipliesTheFirstTwoCardsByTheThird) {
+    testing_support::writePng(writableDir() / "resource" / "action" / "x.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto area = engine::Node::create();
+    engine::Director::getInstance().getRunningScene()->addChild(area);
+    const auto page = game::ActionPage::create<game::ActionGoldRotateView>(&ctrl(), area, 0);
+    const auto row = named(page->root_wnd, "card_row");
+    ASSERT_NE(row, nullptr);
+    const auto sign = std::dynamic_pointer_cast<engine::ImageView>(named(row, "times_sign"));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_NE(sign->getRenderFile().find("action/x"), std::string::npos) << sign->getRenderFile();
+    const auto left = [&](int t) {
+        return named(row, "card" + std::to_string(t))->getPosition().x;
+    };
+    EXPECT_LT(left(2), sign->getPosition().x);
+    EXPECT_LT(sign->getPosition().x, left(3));
+    EXPECT_LE(row->getPosition().x + left(3) + 108, game::ActionBaseView::kWidth);
+    EXPECT_GT(row->getPosition().y, named(page->root_wnd, "amount")->getPosition().y);
     area->removeFromParent();
 }
 

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
@@ -13,6 +15,7 @@
 #include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -198,6 +201,48 @@ TEST_F(RotatePanelTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice)
     tapNode(refreshBtn());
     ASSERT_TRUE(answer("确认"));
     EXPECT_EQ(sent(11720), 4u);
+}
+
+// The right side's headings are the shared title strips, the refresh button carries its word
+// image, and the gold box shows gold's own asset icon.
+TEST_F(RotatePanelTest, TheWindowShowsItsTitleStripsWordImageAndAssetIcon) {
+    const std::string gold = base::Config::get("CodeToAssets")[1].toText("");
+    ASSERT_FALSE(gold.empty());
+    for (const std::string& file : std::vector<std::string>{
+             "txt/rotate_reflash.png", "common/line7.png", "common/" + gold + ".png"})
+        testing_support::writePng(writableDir() / "resource" / file);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    open();
+    const auto root = win()->getRootWnd();
+    const auto picture = [](const engine::NodePtr& n) {
+        const auto image = std::dynamic_pointer_cast<engine::ImageView>(n);
+        return image ? image->getRenderFile() : std::string("<none>");
+    };
+    for (const auto& [name, caption] :
+         {std::pair<std::string, std::string>{"best_title", "极品预览"},
+          {"record_title", "中奖纪录"}}) {
+        const auto strip = named(root, name);
+        ASSERT_NE(strip, nullptr) << name;
+        const std::string want = caption;
+        EXPECT_NE(findNode(strip, [&want](const auto& n) { return text(n) == want; }), nullptr)
+            << name;
+        EXPECT_NE(
+            findNode(strip,
+                     [&](const auto& n) { return picture(n).find("line7") != std::string::npos; }),
+            nullptr)
+            << name;
+    }
+    const auto word = named(named(root, "reflash_btn"), "reflash_word");
+    ASSERT_NE(word, nullptr);
+    EXPECT_NE(picture(word).find("txt/rotate_reflash"), std::string::npos) << picture(word);
+    EXPECT_TRUE(word->isVisible());
+    // Gold is an asset code, not an item: its box shows the asset's own icon.
+    EXPECT_NE(findNode(root,
+                       [&](const auto& n) {
+                           return n->getName() == "asset_icon" &&
+                                  picture(n).find("common/" + gold) != std::string::npos;
+                       }),
+              nullptr);
 }
 
 }  // namespace

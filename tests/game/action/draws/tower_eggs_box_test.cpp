@@ -37,6 +37,7 @@
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -992,6 +993,23 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     EXPECT_TRUE(board().cell_list[6].is_choose);
 }
 
+// The record list stands under the shared title strip.
+TEST_F(LuckBoxBoardTest, TheRecordListHasItsTitleStrip) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "line7.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    open({});
+    const auto strip = named(win()->getRootWnd(), "record_title");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(findNode(strip, [](const auto& n) { return text(n) == "获奖记录"; }), nullptr);
+    EXPECT_NE(findNode(strip,
+                       [](const auto& n) {
+                           const auto image = std::dynamic_pointer_cast<engine::ImageView>(n);
+                           return image &&
+                                  image->getRenderFile().find("line7") != std::string::npos;
+                       }),
+              nullptr);
+}
+
 // Nothing counts the win records: a frame of as many as the gate keeps is listed whole, newest
 // on top, and a pushed one goes in front, the oldest giving way.
 TEST_F(LuckBoxBoardTest, EveryWinRecordOfAFrameIsListed) {
@@ -1111,6 +1129,37 @@ TEST_F(WareHouseTest, TheBagGridShowsTheTabsItemsAndATouchTakesOne) {
     w->changeIndexHander(3);  // 宝石: an equipment-free bag shows nothing there
     EXPECT_EQ(w->packGrid->pack_grids->cell(1) != nullptr,
               !game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
+    w->close();
+    run(0.1);
+}
+
+// The grid lies on the inner area's own background; the tab shown wears the selected image.
+TEST_F(WareHouseTest, TheInnerAreaHasItsBackgroundAndTheShownTabIsSelected) {
+    for (const char* file : {"bg/bg_19.png", "btn/btn2_select.png", "btn/btn2_unselect.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    auto w = std::make_shared<game::ActionGoldenTowerWareHouse>();
+    w->openView();
+    ASSERT_TRUE(w->isOpen());
+    const auto root = w->getRootWnd();
+    const auto inner = named(root, "inner_bg");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->getContentSize().width, 744);
+    EXPECT_EQ(inner->getContentSize().height, 359);
+    const auto face = [&](const char* tab) {
+        const auto button =
+            std::dynamic_pointer_cast<engine::Button>(findNode(named(root, tab), [](const auto& n) {
+                return std::dynamic_pointer_cast<engine::Button>(n) != nullptr;
+            }));
+        return button ? button->getNormalFile() : std::string("<none>");
+    };
+    EXPECT_NE(face("tab_all").find("btn2_select"), std::string::npos) << face("tab_all");
+    EXPECT_NE(face("tab_gem").find("btn2_unselect"), std::string::npos) << face("tab_gem");
+    w->changeIndexHander(3);
+    EXPECT_NE(face("tab_gem").find("btn2_select"), std::string::npos) << face("tab_gem");
+    EXPECT_NE(face("tab_all").find("btn2_unselect"), std::string::npos) << face("tab_all");
+    EXPECT_EQ(w->tab, "gem");
+    EXPECT_EQ(named(root, "tab_gem")->getContentSize().width, 114);
     w->close();
     run(0.1);
 }

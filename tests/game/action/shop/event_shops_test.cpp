@@ -12,8 +12,11 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
@@ -30,6 +33,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -142,6 +146,30 @@ TEST_F(EventShopsTest, PagesAreBuiltAsThePlayerTurnsOntoThem) {
     play(R"([{"wait": 0.3}])");
     EXPECT_EQ(page->builtPages(), 3);
     EXPECT_EQ(page->item_list.size(), 17u);
+}
+
+// A goods item's corner tag is the event image of the holiday's effect list.
+TEST_F(EventShopsTest, AnOffersCornerTagIsTheEventsTagImage) {
+    testing_support::writePng(writableDir() / "resource" / "action" / "txt_cn_tag_3.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    data().setCurExChangeBid(5010);
+    ctrl().openActionExShop(5010);
+    play(R"([{"send": 16603, "fields": {"bid": 5010, "remain_sec": 60, "aim_list": [{"aim": 1,
+               "item_list": [{"bid": 10001, "num": 3}, {"bid": 1, "num": 2}],
+               "int_args": [{"key": 1, "val": 5}]}],
+             "item_effect_list": [{"bid": 1, "effect_1": 0, "effect_2": 3}]}}, {"wait": 0.3}])");
+    const auto cell = shop().getMainView()->page->cellOf(1);
+    ASSERT_TRUE(cell);
+    const auto tag = action_testing::findNode(cell->getRoot(), [](const engine::NodePtr& n) {
+        const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(n);
+        return sprite && sprite->getResourceName().find("txt_cn_tag_3") != std::string::npos;
+    });
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(tag->isVisible());
+    EXPECT_NE(std::dynamic_pointer_cast<engine::Sprite>(tag)->getResourceName().find(
+                  "action/txt_cn_tag_3"),
+              std::string::npos)
+        << std::dynamic_pointer_cast<engine::Sprite>(tag)->getResourceName();
 }
 
 TEST_F(EventShopsTest, APushForTheOtherExchangeHolidayLeavesTheOpenShop) {
@@ -308,6 +336,20 @@ TEST_F(MerchantAssetBarsTest, IngotsCloseTheOtherWindowsAndOpenRecharge) {
     ASSERT_EQ(view->getAssetBar(1)->getType(), 1);
     tapAdd(*view);
     EXPECT_EQ(seen, (std::vector<std::string>{"close others", "recharge 1"}));
+}
+
+// Every goods slot stands on the recharge images' cell background.
+TEST_F(MerchantAssetBarsTest, GoodsSlotsStandOnTheRechargeCellBackground) {
+    testing_support::writePng(writableDir() / "resource" / "chongzhi" / "cell_bg.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto view = openOn(1);
+    ASSERT_TRUE(view);
+    ASSERT_FALSE(view->cells_list.empty());
+    for (const auto& [slot, cell] : view->cells_list) {
+        ASSERT_TRUE(cell);
+        EXPECT_NE(cell->root->getBackGroundImageFile().find("chongzhi/cell_bg"), std::string::npos)
+            << slot << ": " << cell->root->getBackGroundImageFile();
+    }
 }
 
 TEST_F(MerchantAssetBarsTest, AnotherAssetOpensTheShortageViewAndTheItemBarFollowsTheRecord) {

@@ -5,9 +5,11 @@
 
 #include "base/label_sizing.h"
 #include "common/base_role.h"
+#include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
+#include "config/config_color.h"
 #include "engine/core/director.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
@@ -285,6 +287,48 @@ TEST_F(DiceHuntTest, TheLuckyDiePickerPassesOneChosenNumber) {
     EXPECT_FALSE(picker.select.has_value()) << "each opening starts without a choice";
     picker.closePicker();
     EXPECT_EQ(chosen.size(), 1u);
+}
+
+// The chosen die wears a frame of its cell's size; the confirm label is in palette 304.
+TEST_F(DiceHuntTest, TheLuckyDiePickerFramesTheChosenDieAtItsSize) {
+    action_testing::writePictures(writableDir(), {"common/select_frame"});
+    ctrl().openSkyTreasureSelectDiceView([](int64_t) {});
+    auto& picker = ctrl().shopWindows().getSkyTreasureSelectDiceView();
+    const auto frame = action_testing::named(picker.getRootWnd(), "select_frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    action_testing::tapNode(action_testing::named(picker.getRootWnd(), "dice_3"));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->getContentSize().width, 100);
+    EXPECT_EQ(frame->getContentSize().height, 100);
+    const auto label = std::dynamic_pointer_cast<base::SizedLabel>(action_testing::findNode(
+        action_testing::named(picker.getRootWnd(), "confirm_btn"), [](const engine::NodePtr& n) {
+            return std::dynamic_pointer_cast<base::SizedLabel>(n) != nullptr;
+        }));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getTextColor(), config::ConfigColor::labelColor(304));
+    picker.closePicker();
+}
+
+// A claimable row's button writes its label in the button colour.
+TEST_F(DiceHuntTest, AClaimableLapRowLabelsItsButtonInTheButtonColour) {
+    ctrl().openSkyRewardPanel();
+    play(R"([{"expect": 16674},
+             {"send": 16674, "fields": {"list": [
+               {"id": 1, "aim_str": "1次", "status": 1, "rewards": [{"item_bid": 1, "cnt": 1}]}]}},
+             {"wait": 0.3}])");
+    auto& popup = ctrl().shopWindows().getSkyRewardPanel();
+    ASSERT_FALSE(popup.itemList.empty());
+    const auto& row = popup.itemList.begin()->second;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->btn_text, "可领取");
+    const auto label = std::dynamic_pointer_cast<base::SizedLabel>(
+        action_testing::findNode(row->root, [](const engine::NodePtr& n) {
+            const auto l = std::dynamic_pointer_cast<base::SizedLabel>(n);
+            return l && l->getString() == "可领取";
+        }));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getTextColor(), config::ConfigColor::labelColor(304));
 }
 
 TEST_F(DiceHuntTest, LapRewardRowsComeOneByOneAndFollowTheirClaims) {
