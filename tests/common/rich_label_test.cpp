@@ -298,6 +298,28 @@ TEST_F(RichLabelTest, LinksByKindAndPriority) {
     EXPECT_TRUE(label->getDivArgs({"nothing"}).isNil());
 }
 
+TEST_F(RichLabelTest, ALinkTakesTapsWhereItIsDrawnForEveryAnchor) {
+    setOldVersionSwitch(false);
+    const engine::Vec2 anchors[] = {{0, 1}, {0, 0}, {0.5, 0.5}, {1, 0}, {1, 1}, {0.5, 0}};
+    for (const engine::Vec2& a : anchors) {
+        links.clear();
+        auto label = make("<div>see <div href=h1>link</div></div>");
+        label->setAnchorPoint(a);
+        label->setPosition(300, 300);
+        listen(*label);
+        const engine::Vec2 onLink = worldCentreOf(*label, *label->getElementsWithGroup(2).front());
+        tap(onLink);
+        ASSERT_EQ(links.size(), 1u) << a.x << "," << a.y;
+        EXPECT_EQ(links[0].value, "h1");
+        // Just below and just right of the drawn text: no link there.
+        const engine::Size s = label->getSize();
+        tap(onLink - engine::Vec2{0, s.height});
+        tap(onLink + engine::Vec2{s.width, 0});
+        EXPECT_EQ(links.size(), 1u) << a.x << "," << a.y;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(RichLabelTest, AdjacentRunLinkAreaBelongsToTheRunHead) {
     // A default-colour run spans the plain text and the link; its label counts for the head.
     const std::string text = "<div>ab<div href=x>cd</div></div>";

@@ -271,7 +271,9 @@ void RichLabel::layout() {
     // The container's origin is the top-left corner of the laid-out box.
     container_->setPosition(0, height);
     underlines_->setPosition(0, height);
-    clickNode_->setPosition(origin());
+    // The touch layer covers the text box wherever the anchor puts it, so links take taps where
+    // they are drawn.
+    clickNode_->setPosition(0, height);
     container_->setVisible(defaults_.isOld);
     richText_->setVisible(!defaults_.isOld);
     if (!defaults_.isOld) richText_->setPosition(origin() - engine::Vec2{maxWidth_ / 2, 0});

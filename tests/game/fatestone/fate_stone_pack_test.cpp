@@ -15,6 +15,7 @@
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "services/view_manager.h"
 #include "support/finger.h"
 
 namespace {
@@ -51,9 +52,10 @@ class FateStonePackTest : public FateStoneTest {
         FateStoneTest::TearDown();
     }
     void make(int64_t useCode, int64_t openCells = 30, int rows = 5, int cols = 4) {
-        view = FateStonePackView::New(engine::Director::getInstance().getRunningScene(), true,
-                                      {424, 490}, rows, cols, Bag_Code::FATESTONE_PACK, useCode,
-                                      openCells);
+        // On the window layer, where the game opens the bag's windows: above the main screen.
+        view = FateStonePackView::New(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG), true,
+            {424, 490}, rows, cols, Bag_Code::FATESTONE_PACK, useCode, openCells);
         view->addSelectCallBack([this](int64_t sum) { yields.push_back(sum); });
         view->setDataVo(true, Value(), useCode);
     }
@@ -71,7 +73,9 @@ class FateStonePackTest : public FateStoneTest {
     void tapCell(int64_t n) {
         const auto cell = view->pack_grids->cellAt(n);
         ASSERT_NE(cell, nullptr);
-        view->pack_grids->clickCallBack(common::GoodsVo::ptrOf(cell->getGoodsVo()), cell);
+        ASSERT_NE(cell->getRootWnd(), nullptr);
+        // A finger taps the middle of the cell.
+        engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*cell->getRootWnd()));
     }
 
     std::shared_ptr<FateStonePackView> view;
