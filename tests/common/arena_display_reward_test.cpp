@@ -1,6 +1,7 @@
 // The reward popup: layout of the strip, reveals one by one, refills, closing and its types.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,22 @@ TEST_F(ArenaDisplayRewardTest, ManyRewardsShowArrowsAndScroll) {
     // At the end, the strip shows the last six places (the first two lie left of it).
     EXPECT_EQ(popup->shownPlaces(), placesFrom(3, 8));
     EXPECT_NEAR(popup->scroll->getScrolledPercentHorizontal(), 100, 1e-6);
+    // Every one of the eight has its revealed cell with its own count: the last six now, the
+    // first ones once a finger drags the strip back.
+    std::map<size_t, std::string> revealed;
+    const auto note = [&] {
+        const std::vector<size_t> places = popup->shownPlaces();
+        const auto cells = popup->itemList();
+        ASSERT_EQ(cells.size(), places.size());
+        for (size_t k = 0; k < places.size(); ++k)
+            revealed[places[k]] = cells[k]->num_label->getString();
+    };
+    note();
+    dragStrip(116 * 3);
+    note();
+    ASSERT_EQ(revealed.size(), 8u);
+    for (const auto& [place, count] : revealed)
+        EXPECT_EQ(count, std::to_string(1 + place)) << "place " << place;
 }
 
 // Whoever fills it, every entry has its place on the strip: the cells are made only near the
