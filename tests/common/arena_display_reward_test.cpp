@@ -14,10 +14,14 @@
 #include "common/error_handling.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "dialog_fixture.h"
 #include "engine/core/error_boundary.h"
+#include "engine/drawing/sprite.h"
 #include "item_rows.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 using common::ArenaDisplayReward;
 using common::GoodsVo;
@@ -113,6 +117,43 @@ TEST_F(ArenaDisplayRewardTest, FewRewardsAreCentredInTheStrip) {
     revealAll(5);
     EXPECT_EQ(cellXs(), (std::vector<double>{79, 195, 311, 427, 543}));
     EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 622);
+}
+
+// The frame around the strip: its backdrop, title plates, arrows and hint, each at its place.
+TEST_F(ArenaDisplayRewardTest, TheFrameShowsItsPicturesAroundTheStrip) {
+    using common::PathTool;
+    const std::string back = PathTool::imagePath("bg", "bg_jianbian22");
+    const std::string arrow = PathTool::imagePath("common", "btn_jiantou1");
+    const std::pair<std::string, std::string> placed[] = {
+        {back, "pos=(525,118) size=(1050,236)"},
+        {PathTool::imagePath("arena", "arena_title_bg2"), "pos=(525,315)"},
+        {PathTool::imagePath("arena", "arena_title_bg1"), "pos=(525,237)"},
+        {PathTool::imagePath("arena", "arena_title_gxhd"), "pos=(525,260)"},
+        {"<点击任意地方继续>", "pos=(525,-70)"},
+        {"\"reward_strip\"", "pos=(525,35) size=(622,160)"},
+    };
+    for (const std::string& picture :
+         {back, arrow, placed[1].first, placed[2].first, placed[3].first})
+        testing_support::writePng(writableDir() / picture, 40, 30);
+    popup->updateData("奖励", rewards(6));
+    revealAll(6);
+    for (const auto& [picture, where] : placed) {
+        const std::string lines = testing_support::shownLinesWith(*popup->panel, picture);
+        EXPECT_NE(lines.find(where), std::string::npos) << picture << ":\n" << lines;
+    }
+    // Arrows 20 outside the strip's edges and 15 above its middle, the right one mirrored.
+    const auto left = std::dynamic_pointer_cast<engine::Sprite>(popup->left_arrow);
+    const auto right = std::dynamic_pointer_cast<engine::Sprite>(popup->right_arrow);
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->getResourceName(), arrow);
+    EXPECT_EQ(right->getResourceName(), arrow);
+    EXPECT_EQ(left->getPosition(), engine::Vec2(194, 130));
+    EXPECT_EQ(right->getPosition(), engine::Vec2(856, 130));
+    EXPECT_FALSE(left->isFlippedX());
+    EXPECT_TRUE(right->isFlippedX());
+    // The panel takes a touch beside the strip; only the dimmed layer closes the popup.
+    tapAt(popup->panel->convertToWorldSpace({100, 200}));
+    EXPECT_TRUE(popup->isOpen());
 }
 
 TEST_F(ArenaDisplayRewardTest, ManyRewardsShowArrowsAndScroll) {
