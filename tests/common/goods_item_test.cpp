@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/global_constants.h"
 #include "common/global_message_mgr.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
@@ -309,6 +311,95 @@ TEST_F(GoodsItemTest, RibbonsAndArtifactGrades) {
     other->showMark(true, "", "限时", 20);
     EXPECT_EQ(other->mark_text->getString(), "限时");
     EXPECT_EQ(other->mark_text->getConstScale(), common::createLabel(11)->getConstScale());
+}
+
+// Each mark in its corner, in its picture or digit font, at its size.
+TEST_F(GoodsItemTest, MarksStandInTheirCornersInTheirPictures) {
+    item_rows::install({item_rows::Row(20001).withType(101).withQuality(3).withRes("36090"),
+                        item_rows::Row(4).withType(204)});
+    common::GlobalConstants& constants = common::GlobalConstants::getInstance();
+    const bool debug = constants.DEBUG_MODE;
+    constants.DEBUG_MODE = true;
+    struct Restore {
+        common::GlobalConstants& k;
+        bool debug;
+        ~Restore() { k.DEBUG_MODE = debug; }
+    } restore{constants, debug};
+    auto vo = GoodsVo::New();
+    vo->id = 77;
+    vo->bid = 20001;
+    vo->quantity = 5;
+    vo->intensify_lev = 7;
+    vo->setAttrExtByCode(GoodsVo::AttrExt::equip_star_num, 2);
+    auto cell = GoodsItem::New(scene);
+    cell->setData(GoodsVo::wrap(vo));
+    cell->addItemTag(common::PathTool::getBgRes("bg_label2"));
+    cell->showMark(true, "", "限时");
+    auto artifact = GoodsItem::New(scene);
+    artifact->setData(record(4));
+    ASSERT_TRUE(cell->strength_lev && cell->star_icon && cell->star_lev && cell->id_label &&
+                cell->item_tag && cell->mark_icon && artifact->artifactJie &&
+                artifact->artifactLev);
+    const std::string digits = common::PathTool::getNumberRes("num7");
+    struct Placed {
+        const char* what;
+        const engine::Node* node;
+        std::string picture;  // a picture's or a digit font's path, or the text shown
+        engine::Vec2 at;
+        engine::Vec2 anchor;
+        std::optional<double> scale;  // a label's scale is its font's
+    };
+    const Placed placed[] = {
+        {"count", cell->num_label.get(), "5", {67, 3}, {1, 0}, {}},
+        {"strength", cell->strength_lev.get(), digits, {69, 51}, {1, 0}, 0.5},
+        {"star",
+         cell->star_icon.get(),
+         common::PathTool::getEquipRes("equip_star"),
+         {69, 5},
+         {1, 0},
+         0.7},
+        {"stars", cell->star_lev.get(), digits, {69 - 30 * 0.7, 4}, {1, 0}, 0.45},
+        {"id", cell->id_label.get(), "id:77", {60, 20}, {1, 0}, {}},
+        {"tag",
+         cell->item_tag.get(),
+         common::PathTool::getBgRes("bg_label2"),
+         {26, 51},
+         {0.5, 0.5},
+         1},
+        {"ribbon",
+         cell->mark_icon.get(),
+         common::PathTool::getBgRes("bg_label2"),
+         {27, 46},
+         {0.5, 0.5},
+         1},
+        {"ribbon text",
+         cell->mark_text.get(),
+         "限时",
+         {30.0 / 2 - 8, 20.0 / 2 + 8},
+         {0.5, 0.5},
+         {}},
+        {"grade",
+         artifact->artifactJie.get(),
+         common::PathTool::getTxtRes("artifact_jie"),
+         {72, 5},
+         {1, 0},
+         1},
+        {"grade digits", artifact->artifactLev.get(), digits, {72 - 30, 5}, {1, 0}, 0.5},
+    };
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.what);
+        EXPECT_TRUE(p.node->isVisible());
+        EXPECT_NE(p.node->describe().find(p.picture), std::string::npos) << p.node->describe();
+        EXPECT_EQ(p.node->getPosition(), p.at);
+        EXPECT_EQ(p.node->getAnchorPoint(), p.anchor);
+        if (p.scale) {
+            EXPECT_DOUBLE_EQ(p.node->getScaleX(), *p.scale);
+        }
+    }
+    EXPECT_DOUBLE_EQ(cell->mark_text->getRotation(), -45);
+    EXPECT_EQ(cell->strength_lev->getString(), ".7");
+    EXPECT_EQ(cell->star_lev->getString(), "2");
+    EXPECT_EQ(artifact->artifactLev->getString(), "0");
 }
 
 TEST_F(GoodsItemTest, OwnersBackgroundStaysOnARefillOfTheSameQuality) {
