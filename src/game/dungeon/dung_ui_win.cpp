@@ -65,6 +65,7 @@ constexpr double kInfoTop = 420;
 constexpr double kLineGap = 36;
 constexpr int kDefaultSeconds = 30;
 constexpr int kTowerSeconds = 10;
+constexpr const char* kKillFont = "num4";
 constexpr const char* kCountTail = "秒后界面自动关闭";
 constexpr const char* kPriceKey = "fb_open_card";
 constexpr uint32_t kFlipRequest = 13018;
@@ -339,9 +340,11 @@ void DungWinUI::fillKind(const Value& record) {
         const auto type = DungeonCtrl::judgeDungType(record["bid"].toInt(0));
         if (type && (*type == 5 || *type == 7)) {
             panel->getChildByName("fbenemy")->setVisible(true);
-            auto kills =
-                common::createTextAtlas(common::PathTool::getNumberRes("num4"), 22, 28,
-                                        engine::Vec2{0, 0.5}, kInfoX + 220, kRewardY + 130, panel);
+            const engine::Size glyph = common::getNumberSize(kKillFont);
+            auto kills = common::createTextAtlas(
+                common::PathTool::getNumberRes(kKillFont), static_cast<int>(glyph.width),
+                static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, kInfoX + 220, kRewardY + 130,
+                panel);
             kills->setString(std::to_string(record["arg"].toInt(0)));
             kills->setName("kill_count");
             const char* unit = *type == 5 ? "bo" : "human";

@@ -2,18 +2,26 @@
 // manual clock, and the reward cards flipped through the server with their prices.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/node_factories.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -131,6 +139,24 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
     // An answer for the closed screen changes nothing.
     play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 4, "items": []}}])");
     EXPECT_FALSE(ui().getCard(4));
+}
+
+// A head-count dungeon's kills are drawn in the "num4" digits, the "human" mark just after them.
+TEST_F(WinScreenTest, TheKillCountIsDrawnInItsDigitFontBeforeItsMark) {
+    testing_support::writePng(writableDir() / "resource" / "num" / "num4.png");
+    win(R"("arg": 12, "gain": [], "items": [])");
+    ASSERT_TRUE(ui().isOpen());
+    const auto kills =
+        std::dynamic_pointer_cast<engine::TextAtlas>(ui().getPanel()->getChildByName("kill_count"));
+    ASSERT_TRUE(kills);
+    EXPECT_EQ(kills->getString(), "12");
+    const engine::Size glyph = common::getNumberSize("num4");
+    EXPECT_EQ(kills->getItemWidth(), static_cast<int>(glyph.width)) << "a num4 digit's width";
+    EXPECT_EQ(kills->getItemHeight(), static_cast<int>(glyph.height));
+    EXPECT_NE(engine::dumpScreenTree(*kills).find("num/num4.png"), std::string::npos);
+    const auto human = ui().getPanel()->getChildByName("human");
+    EXPECT_DOUBLE_EQ(human->getPositionX(),
+                     kills->getPositionX() + kills->getContentSize().width + 20);
 }
 
 // A question shows the price of the flip its tap sends: one asked while a flip waits counts
