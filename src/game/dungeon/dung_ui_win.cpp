@@ -297,6 +297,10 @@ void DungWinUI::fillKind(const Value& record) {
         line("min_round", "最小回合" + std::to_string(record["min_round"].toInt(0)));
         addTitleBar("奖励", kInfoX - 20, kRewardYStar + kCellPitch + 20);
         reward_row->setPositionY(kRewardYStar);
+        // The page arrows flank the row where it now lies.
+        for (const char* side : {"arrow_left", "arrow_right"})
+            if (auto arrow = panel->getChildByName(side))
+                arrow->setPositionY(kRewardYStar + kCellPitch / 2);
         const int64_t stars = std::min<int64_t>(3, record["star"].toInt(0));
         for (int i = 1; i <= 3; ++i) {
             auto star =

@@ -219,6 +219,13 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
         coins += child->getName() == "gain_coin";
     EXPECT_EQ(coins, 4u);
     EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
+    // A star result's row sits lower, and its page arrows flank it there.
+    for (const char* side : {"arrow_left", "arrow_right"}) {
+        const auto arrow = ui().getPanel()->getChildByName(side);
+        EXPECT_GT(arrow->getPositionY(), row->getPositionY()) << side;
+        EXPECT_LT(arrow->getPositionY(), row->getPositionY() + row->getContentSize().height)
+            << side;
+    }
 }
 
 // Every item of a result has its cell: the pages past the first two are made as the arrows
