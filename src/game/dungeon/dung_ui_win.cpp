@@ -117,7 +117,8 @@ void DungWinUI::createRootWnd() {
     layout->setName("panel");
     root_wnd->addChild(layout);
     panel = layout;
-    image("bg", fbRes("com_acc_bg"), kPanelW / 2, kPanelH / 2);
+    // The background covers the whole panel, whatever the picture's own size.
+    layout->setBackGroundImage(fbRes("com_acc_bg"));
 }
 
 engine::NodePtr DungWinUI::image(const std::string& name, const std::string& path, double x,

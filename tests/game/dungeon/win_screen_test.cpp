@@ -13,7 +13,9 @@
 #include "common/node_factories.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
@@ -139,6 +141,22 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
     // An answer for the closed screen changes nothing.
     play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 4, "items": []}}])");
     EXPECT_FALSE(ui().getCard(4));
+}
+
+// The panel is 1278 x 557, centred, and its background picture covers it whole.
+TEST_F(WinScreenTest, ThePanelWearsItsBackgroundOverItsWholeSize) {
+    testing_support::writePng(writableDir() / "resource" / "fb_common" / "com_acc_bg.png", 40, 30);
+    win(R"("arg": 0, "gain": [], "items": [])");
+    ASSERT_TRUE(ui().isOpen());
+    const auto panel = std::dynamic_pointer_cast<engine::Layout>(ui().getPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getContentSize().width, 1278);
+    EXPECT_EQ(panel->getContentSize().height, 557);
+    EXPECT_EQ(panel->getBackGroundImageFile(), "resource/fb_common/com_acc_bg.png");
+    ASSERT_TRUE(panel->hasBackGroundImage());
+    const engine::Size cover = panel->getBackGroundImageRenderer()->getContentSize();
+    EXPECT_EQ(cover.width, 1278);
+    EXPECT_EQ(cover.height, 557);
 }
 
 // A head-count dungeon's kills are drawn in the "num4" digits, the "human" mark just after them.
