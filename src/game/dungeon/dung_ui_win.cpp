@@ -65,6 +65,7 @@ constexpr double kInfoTop = 420;
 constexpr double kLineGap = 36;
 constexpr int kDefaultSeconds = 30;
 constexpr int kTowerSeconds = 10;
+constexpr const char* kKillFont = "num4";
 constexpr const char* kCountTail = "秒后界面自动关闭";
 constexpr const char* kPriceKey = "fb_open_card";
 constexpr uint32_t kFlipRequest = 13018;
@@ -116,7 +117,8 @@ void DungWinUI::createRootWnd() {
     layout->setName("panel");
     root_wnd->addChild(layout);
     panel = layout;
-    image("bg", fbRes("com_acc_bg"), kPanelW / 2, kPanelH / 2);
+    // The background covers the whole panel, whatever the picture's own size.
+    layout->setBackGroundImage(fbRes("com_acc_bg"));
 }
 
 engine::NodePtr DungWinUI::image(const std::string& name, const std::string& path, double x,
@@ -296,6 +298,10 @@ void DungWinUI::fillKind(const Value& record) {
         line("min_round", "最小回合" + std::to_string(record["min_round"].toInt(0)));
         addTitleBar("奖励", kInfoX - 20, kRewardYStar + kCellPitch + 20);
         reward_row->setPositionY(kRewardYStar);
+        // The page arrows flank the row where it now lies.
+        for (const char* side : {"arrow_left", "arrow_right"})
+            if (auto arrow = panel->getChildByName(side))
+                arrow->setPositionY(kRewardYStar + kCellPitch / 2);
         const int64_t stars = std::min<int64_t>(3, record["star"].toInt(0));
         for (int i = 1; i <= 3; ++i) {
             auto star =
@@ -339,9 +345,11 @@ void DungWinUI::fillKind(const Value& record) {
         const auto type = DungeonCtrl::judgeDungType(record["bid"].toInt(0));
         if (type && (*type == 5 || *type == 7)) {
             panel->getChildByName("fbenemy")->setVisible(true);
-            auto kills =
-                common::createTextAtlas(common::PathTool::getNumberRes("num4"), 22, 28,
-                                        engine::Vec2{0, 0.5}, kInfoX + 220, kRewardY + 130, panel);
+            const engine::Size glyph = common::getNumberSize(kKillFont);
+            auto kills = common::createTextAtlas(
+                common::PathTool::getNumberRes(kKillFont), static_cast<int>(glyph.width),
+                static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, kInfoX + 220, kRewardY + 130,
+                panel);
             kills->setString(std::to_string(record["arg"].toInt(0)));
             kills->setName("kill_count");
             const char* unit = *type == 5 ? "bo" : "human";

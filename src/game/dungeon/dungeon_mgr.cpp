@@ -261,7 +261,7 @@ void DungeonMgr::showAutoIcon(bool show) {
     }
     if (auto_btn || !mainRoot()) return;
     const auto& g = common::GlobalConstants::getInstance();
-    auto_btn = makeIcon(common::PathTool::getImage("dungeon", "auto_bg"), "dungeon_auto_icon",
+    auto_btn = makeIcon(common::PathTool::getFbCommon("auto_bg"), "dungeon_auto_icon",
                         g.SCREEN_WIDTH - kRightMargin, g.SCREEN_HEIGHT / 2.0 + kAutoAbove,
                         [this] { onAutoTouched(); });
     if (!auto_btn) return;

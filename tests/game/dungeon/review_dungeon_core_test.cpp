@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
+#include "engine/text/label.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -60,9 +63,37 @@ TEST_F(ReviewDungeonCoreTest, APatrolButtonMadeLaterStartsThePatrolOnItsFirstTou
     EXPECT_FALSE(patrol.isAuto()) << "the next one cancels";
 }
 
+// The patrol button wears the dungeon pictures' "auto_bg" with its label image at its foot.
+TEST_F(ReviewDungeonCoreTest, ThePatrolButtonWearsTheDungeonPicture) {
+    testing_support::writePng(writableDir() / "resource" / "fb_common" / "auto_bg.png");
+    ctrl.setDungBid(20001);
+    enterMap(5001);
+    const auto icon = mgr().autoIcon();
+    ASSERT_TRUE(icon);
+    const std::string tree = engine::dumpScreenTree(*icon);
+    EXPECT_NE(tree.find("normal=resource/fb_common/auto_bg.png"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("(missing)"), std::string::npos) << tree;
+}
+
 TEST_F(ReviewDungeonCoreTest, TheTeamChoiceCreatesOnTheLeftAndMatchesOnTheRight) {
     setRole("lev", Value(30));
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn1.png");
     ctrl.autoJoinTeam(4, 20001);
+    {
+        // Both ways are main buttons: "btn1" with the button label colour.
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        ASSERT_TRUE(scene);
+        for (const char* label : {"创建队伍", "匹配队伍"}) {
+            SCOPED_TRACE(label);
+            const engine::Node* text = shownText(*scene, label);
+            ASSERT_TRUE(text && text->getParent());
+            const std::string button = engine::dumpScreenTree(*text->getParent());
+            EXPECT_NE(button.find("normal=resource/btn/btn1.png"), std::string::npos) << button;
+            const auto shown = dynamic_cast<const engine::Label*>(text);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->getTextColor(), config::ConfigColor::labelColor(304));
+        }
+    }
     tapText("匹配队伍");
     play(R"([{"expect": 13224, "fields": {"p_list": [{"purpose": 4, "arg": 20001}],
                                           "min_lev": 20, "max_lev": 40}}])");

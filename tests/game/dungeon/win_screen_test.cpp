@@ -2,18 +2,28 @@
 // manual clock, and the reward cards flipped through the server with their prices.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/node_factories.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -133,6 +143,40 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
     EXPECT_FALSE(ui().getCard(4));
 }
 
+// The panel is 1278 x 557, centred, and its background picture covers it whole.
+TEST_F(WinScreenTest, ThePanelWearsItsBackgroundOverItsWholeSize) {
+    testing_support::writePng(writableDir() / "resource" / "fb_common" / "com_acc_bg.png", 40, 30);
+    win(R"("arg": 0, "gain": [], "items": [])");
+    ASSERT_TRUE(ui().isOpen());
+    const auto panel = std::dynamic_pointer_cast<engine::Layout>(ui().getPanel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getContentSize().width, 1278);
+    EXPECT_EQ(panel->getContentSize().height, 557);
+    EXPECT_EQ(panel->getBackGroundImageFile(), "resource/fb_common/com_acc_bg.png");
+    ASSERT_TRUE(panel->hasBackGroundImage());
+    const engine::Size cover = panel->getBackGroundImageRenderer()->getContentSize();
+    EXPECT_EQ(cover.width, 1278);
+    EXPECT_EQ(cover.height, 557);
+}
+
+// A head-count dungeon's kills are drawn in the "num4" digits, the "human" mark just after them.
+TEST_F(WinScreenTest, TheKillCountIsDrawnInItsDigitFontBeforeItsMark) {
+    testing_support::writePng(writableDir() / "resource" / "num" / "num4.png");
+    win(R"("arg": 12, "gain": [], "items": [])");
+    ASSERT_TRUE(ui().isOpen());
+    const auto kills =
+        std::dynamic_pointer_cast<engine::TextAtlas>(ui().getPanel()->getChildByName("kill_count"));
+    ASSERT_TRUE(kills);
+    EXPECT_EQ(kills->getString(), "12");
+    const engine::Size glyph = common::getNumberSize("num4");
+    EXPECT_EQ(kills->getItemWidth(), static_cast<int>(glyph.width)) << "a num4 digit's width";
+    EXPECT_EQ(kills->getItemHeight(), static_cast<int>(glyph.height));
+    EXPECT_NE(engine::dumpScreenTree(*kills).find("num/num4.png"), std::string::npos);
+    const auto human = ui().getPanel()->getChildByName("human");
+    EXPECT_DOUBLE_EQ(human->getPositionX(),
+                     kills->getPositionX() + kills->getContentSize().width + 20);
+}
+
 // A question shows the price of the flip its tap sends: one asked while a flip waits counts
 // it, its tap sends nothing while that one waits, and a price moved by the answer asks again.
 TEST_F(WinScreenTest, AFlipQuestionPaysThePriceItShowed) {
@@ -193,6 +237,13 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
         coins += child->getName() == "gain_coin";
     EXPECT_EQ(coins, 4u);
     EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
+    // A star result's row sits lower, and its page arrows flank it there.
+    for (const char* side : {"arrow_left", "arrow_right"}) {
+        const auto arrow = ui().getPanel()->getChildByName(side);
+        EXPECT_GT(arrow->getPositionY(), row->getPositionY()) << side;
+        EXPECT_LT(arrow->getPositionY(), row->getPositionY() + row->getContentSize().height)
+            << side;
+    }
 }
 
 // Every item of a result has its cell: the pages past the first two are made as the arrows
