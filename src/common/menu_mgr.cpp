@@ -117,8 +117,9 @@ bool MenuMgr::layoutBase() {
     auto guild = text(card, 20, 308, 10, 25, "帮   派:");
     guild_label =
         text(card, 20, 302, 10 + guild->getContentSize().width * guild->getScaleX() + 10, 25, "无");
+    // Flipped about its top edge, so the flipped strip stands on the card's bottom edge.
     auto strip =
-        createSprite(PathTool::getBgRes("bg_jianbian10"), baseW / 2, 0, card, Vec2{0.5, 0});
+        createSprite(PathTool::getBgRes("bg_jianbian10"), baseW / 2, 0, card, Vec2{0.5, 1});
     strip->setScale(0.6, -1);
 
     scrollView = engine::ScrollView::create();

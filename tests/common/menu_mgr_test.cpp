@@ -8,6 +8,8 @@
 #include "common/dialog_fixture.h"
 #include "common/menu_item.h"
 #include "common/menu_mgr.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "services/global_event.h"
 
@@ -73,6 +75,24 @@ TEST_F(MenuMgrTest, TheCardGrowsWithItsListUpToFiveEntries) {
     // The first entry stands on top.
     menu.show(entries(3), role);
     EXPECT_EQ(menu.items.back()->getPosition(), Vec2(10, 128));
+}
+
+TEST_F(MenuMgrTest, TheFlippedStripStandsOnTheCardsBottomEdge) {
+    auto& menu = MenuMgr::getInstance();
+    menu.show(entries(0), role);
+    ASSERT_TRUE(menu.isShow());
+    engine::NodePtr strip;
+    for (const auto& child : menu.card->getChildren()) {
+        if (child->describe().find("bg/bg_jianbian10") != std::string::npos) strip = child;
+    }
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getScaleY(), -1);
+    // The test image is 30 x 20: scaled 0.6 across and flipped, inside the card's 176 rows.
+    const engine::Rect box = strip->getBoundingBox();
+    EXPECT_EQ(box.getMinY(), 0);
+    EXPECT_EQ(box.getMaxY(), 20);
+    EXPECT_DOUBLE_EQ(box.getMidX(), MenuMgr::baseW / 2);
+    EXPECT_DOUBLE_EQ(box.size.width, 18);
 }
 
 TEST_F(MenuMgrTest, TheCallersRecordAndPointStayAsTheyWere) {
