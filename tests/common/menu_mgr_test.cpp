@@ -11,7 +11,10 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 using common::MenuMgr;
 using engine::Value;
@@ -77,9 +80,14 @@ TEST_F(MenuMgrTest, TheCardGrowsWithItsListUpToFiveEntries) {
     EXPECT_EQ(menu.items.back()->getPosition(), Vec2(10, 128));
 }
 
-TEST_F(MenuMgrTest, TheFlippedStripStandsOnTheCardsBottomEdge) {
+TEST_F(MenuMgrTest, TheStripAndTheVipDigitsStandWhereTheirPicturesPutThem) {
+    // A VIP icon 50 wide, 40 once scaled: the digits start 28 back from its right edge.
+    testing_support::writePng(writableDir() / "resource" / "vip" / "s_vip.png", 50, 30);
     auto& menu = MenuMgr::getInstance();
     menu.show(entries(0), role);
+    ASSERT_TRUE(menu.vip_icon->isVisible());
+    EXPECT_DOUBLE_EQ(menu.vip_num->getPositionX(), menu.vip_icon->getPositionX() + 40 - 28);
+
     ASSERT_TRUE(menu.isShow());
     engine::NodePtr strip;
     for (const auto& child : menu.card->getChildren()) {
