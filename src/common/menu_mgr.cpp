@@ -25,6 +25,7 @@ using engine::Vec2;
 
 constexpr double kItemHeight = MenuItem::height;
 constexpr double kMaxListHeight = 340;
+constexpr double kVipDigitsBack = 28;
 
 std::unique_ptr<MenuMgr>& instance() {
     static std::unique_ptr<MenuMgr> one;
@@ -104,7 +105,10 @@ bool MenuMgr::layoutBase() {
     vip_num = engine::TextAtlas::create("0", PathTool::getNumberRes("num5"), 38, 48, ".");
     vip_num->setScale(0.45);
     vip_num->setAnchorPoint(0, 0.5);
-    vip_num->setPosition(right + 40 + 28, baseH - 60);
+    // The digits follow the icon, stepping back into its transparent right margin.
+    vip_num->setPosition(
+        vip_icon->getPositionX() + vip_icon->getBoundingBox().size.width - kVipDigitsBack,
+        baseH - 60);
     card->addChild(vip_num);
     vip_icon->setVisible(false);
 
@@ -117,8 +121,9 @@ bool MenuMgr::layoutBase() {
     auto guild = text(card, 20, 308, 10, 25, "帮   派:");
     guild_label =
         text(card, 20, 302, 10 + guild->getContentSize().width * guild->getScaleX() + 10, 25, "无");
+    // Flipped about its top edge, so the flipped strip stands on the card's bottom edge.
     auto strip =
-        createSprite(PathTool::getBgRes("bg_jianbian10"), baseW / 2, 0, card, Vec2{0.5, 0});
+        createSprite(PathTool::getBgRes("bg_jianbian10"), baseW / 2, 0, card, Vec2{0.5, 1});
     strip->setScale(0.6, -1);
 
     scrollView = engine::ScrollView::create();

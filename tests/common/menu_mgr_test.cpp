@@ -8,8 +8,13 @@
 #include "common/dialog_fixture.h"
 #include "common/menu_item.h"
 #include "common/menu_mgr.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 using common::MenuMgr;
 using engine::Value;
@@ -73,6 +78,29 @@ TEST_F(MenuMgrTest, TheCardGrowsWithItsListUpToFiveEntries) {
     // The first entry stands on top.
     menu.show(entries(3), role);
     EXPECT_EQ(menu.items.back()->getPosition(), Vec2(10, 128));
+}
+
+TEST_F(MenuMgrTest, TheStripAndTheVipDigitsStandWhereTheirPicturesPutThem) {
+    // A VIP icon 50 wide, 40 once scaled: the digits start 28 back from its right edge.
+    testing_support::writePng(writableDir() / "resource" / "vip" / "s_vip.png", 50, 30);
+    auto& menu = MenuMgr::getInstance();
+    menu.show(entries(0), role);
+    ASSERT_TRUE(menu.vip_icon->isVisible());
+    EXPECT_DOUBLE_EQ(menu.vip_num->getPositionX(), menu.vip_icon->getPositionX() + 40 - 28);
+
+    ASSERT_TRUE(menu.isShow());
+    engine::NodePtr strip;
+    for (const auto& child : menu.card->getChildren()) {
+        if (child->describe().find("bg/bg_jianbian10") != std::string::npos) strip = child;
+    }
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getScaleY(), -1);
+    // The test image is 30 x 20: scaled 0.6 across and flipped, inside the card's 176 rows.
+    const engine::Rect box = strip->getBoundingBox();
+    EXPECT_EQ(box.getMinY(), 0);
+    EXPECT_EQ(box.getMaxY(), 20);
+    EXPECT_DOUBLE_EQ(box.getMidX(), MenuMgr::baseW / 2);
+    EXPECT_DOUBLE_EQ(box.size.width, 18);
 }
 
 TEST_F(MenuMgrTest, TheCallersRecordAndPointStayAsTheyWere) {
