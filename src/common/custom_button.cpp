@@ -1,11 +1,11 @@
 #include "common/custom_button.h"
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/audio_mgr.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/actions_interval.h"
@@ -293,9 +293,7 @@ void CustomButton::showRedPoint(bool show) {
     if (!layout) return;
     if (!redBtnPoint) {
         if (!show) return;
-        // The common images are named by the path service, built later.
-        const std::string path =
-            base::FeatureLinks::call("PathTool.getCommonRes", {engine::Value("tishi")}).toText();
+        const std::string path = PathTool::getCommonRes("tishi");
         redBtnPoint = path.empty() ? engine::Sprite::create() : engine::Sprite::create(path);
         const engine::Size size = getSize();
         redBtnPoint->setPosition(size.width - kRedPointInset, size.height - kRedPointInset);

@@ -113,6 +113,11 @@ TEST_F(TipsAndNoticeTest, TheNoticeSizesItsContainerByTheEntries) {
         EXPECT_EQ(container->getContentSize(), c.size);
         EXPECT_EQ(container->getPosition(),
                   Vec2((1280 - c.size.width) / 2, (720 + c.size.height) / 2));
+        // The shipped layout's frame stretches to the container.
+        const auto back = engine::UiLoader::findChildByName(container, "back");
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->getContentSize(), c.size);
+        EXPECT_NE(back->describe().find("resource/bg/bg_13.png"), std::string::npos);
         ASSERT_EQ(notice.assets.size(), c.cells);
         EXPECT_EQ(notice.assets[0]->getPosition(), Vec2(20, c.size.height - 180));
         if (c.cells >= 5) {
@@ -124,6 +129,8 @@ TEST_F(TipsAndNoticeTest, TheNoticeSizesItsContainerByTheEntries) {
     }
     // The confirm button closes and deletes the cells.
     const auto button = engine::UiLoader::findChildByName(notice.root_wnd, "comfirm_btn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->describe().find("resource/btn/btn1.png"), std::string::npos);
     step(0.016);
     tap(*button);
     EXPECT_FALSE(notice.isOpen());
