@@ -553,4 +553,47 @@ TEST_F(TreasureWindowsTest, TheRulesOpenAtTheirButtonBesideTheActivityCountdown)
     EXPECT_EQ(floating->root_wnd->getPosition(), placed);
 }
 
+// The figures of a drawn period, from the result page's button: the brackets hug the sum and
+// every figure stands inside the box.
+TEST_F(TreasureWindowsTest, TheFiguresBoxHugsTheSumInItsBracketsInsideTheBox) {
+    action_testing::writePictures(writableDir(), {"common/tanhao2"});
+    zonePage(1000, 1000);
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::RewardMsg),
+                                Value::object(order()));
+    drain();
+    const auto rule =
+        action_testing::named(buyPanel().getPage(TT::RewardMsg)->getRoot(), "rule_btn");
+    ASSERT_NE(rule, nullptr);
+    const engine::Size size = rule->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        rule->convertToWorldSpace({size.width / 2, size.height / 2}));
+    play(R"([{"expect": 16638, "fields": {"order_bid": 12, "version": 3}},
+             {"send": 16638, "fields": {"order_bid": 12, "version": 3,
+               "tot_time": "51234567890", "rand_num": 73519, "change_num": 42}}])");
+    auto& tips = common::CommonTipsManager::getInstance();
+    ASSERT_FALSE(tips.tipsList().empty());
+    const auto box =
+        std::dynamic_pointer_cast<game::ActionTreasureRuleTips>(tips.tipsList().back());
+    ASSERT_TRUE(box);
+    const auto edge = [&](const char* name) {
+        const auto n = action_testing::named(box->root_wnd, name);
+        EXPECT_NE(n, nullptr) << name;
+        return n ? n->getBoundingBox() : engine::Rect{};
+    };
+    EXPECT_NEAR(edge("open_bracket").getMaxX(), edge("tot_time").getMinX(), 1);
+    EXPECT_NEAR(edge("close_bracket").getMinX(), edge("rand_num").getMaxX(), 1);
+    EXPECT_LT(edge("tot_time").getMaxX(), edge("rand_num").getMinX());
+    const auto divisor =
+        std::dynamic_pointer_cast<engine::Label>(action_testing::named(box->root_wnd, "divisor"));
+    ASSERT_TRUE(divisor);
+    EXPECT_EQ(divisor->getString(), "100");
+    const double width = box->root_wnd->getContentSize().width;
+    for (const auto& child : box->root_wnd->getChildren()) {
+        if (!std::dynamic_pointer_cast<engine::Label>(child)) continue;
+        EXPECT_GE(child->getBoundingBox().getMinX(), 0);
+        EXPECT_LE(child->getBoundingBox().getMaxX(), width)
+            << std::dynamic_pointer_cast<engine::Label>(child)->getString();
+    }
+}
+
 }  // namespace
