@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_num_bar.h"
 #include "common/common_tips_manager.h"
 #include "common/floating_tips.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
@@ -30,6 +32,7 @@
 #include "game/action/treasure/action_treasure_record_view.h"
 #include "game/action/treasure/action_treasure_rule_tips.h"
 #include "game/action/treasure/action_treasure_view.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
@@ -594,6 +597,35 @@ TEST_F(TreasureWindowsTest, TheFiguresBoxHugsTheSumInItsBracketsInsideTheBox) {
         EXPECT_LE(child->getBoundingBox().getMaxX(), width)
             << std::dynamic_pointer_cast<engine::Label>(child)->getString();
     }
+}
+
+// A coupon chosen but no longer held: the refusal opens its tips on the ways to obtain it.
+TEST_F(TreasureWindowsTest, ACouponNoLongerHeldOpensItsTipsOnItsSources) {
+    Value source = Value::table();
+    source.set("source", Value("market"));
+    Value sources = Value::table();
+    sources.set(5, source);
+    replaceTable("SourceData", sources);
+    Value coupon = Value::table();
+    coupon.set("bid", Value(25994));
+    coupon.set("name", Value("夺宝券"));
+    coupon.set("quality", Value(2));
+    coupon.set("source", Value::array({Value(5)}));
+    base::Config::get("ItemData").set(25994, coupon);
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 25994,
+               "quantity": 1, "pos": 1}]}}])");
+    zonePage(0, 1000);
+    auto alert = game::ActionTreasureBuyAlert::show(&ctrl(), order(), 200);
+    alert->changeComboxIndex(2);
+    // The coupon is used up elsewhere before the purchase is confirmed.
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 41}]}}])");
+    alert->confirm();
+    EXPECT_NE(lastToast().find("数量不足！"), std::string::npos);
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(tips->is_open) << "the ways to obtain are shown";
+    EXPECT_TRUE(sentField(16632, "order_bid").empty());
+    EXPECT_TRUE(alert->isOpen());
 }
 
 }  // namespace
