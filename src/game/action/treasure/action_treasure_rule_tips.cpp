@@ -66,16 +66,16 @@ void ActionTreasureRuleTips::updateRuleData(const Value& data) {
         std::min(right - 30, WIDTH - title_space - last->getBoundingBox().size.width));
     y += 24;
     // The brackets hug the sum: "（" just left of the times, "）" just right of the number.
-    auto open = label("（", left, 20, 195);
-    open->setName("open_bracket");
+    auto openBracket = label("（", left, 20, 195);
+    openBracket->setName("open_bracket");
     auto tot = label(data["tot_time"].isText() ? data["tot_time"].toText()
                                                : std::to_string(data["tot_time"].toInt()),
-                     left + open->getBoundingBox().size.width, 20, 302);
+                     left + openBracket->getBoundingBox().size.width, 20, 302);
     tot->setName("tot_time");
     label("+", mid - 30, 20, 195);
-    auto rand = label(std::to_string(data["rand_num"].toInt()), mid, 20, 302);
-    rand->setName("rand_num");
-    label("）", mid + rand->getBoundingBox().size.width, 20, 195)->setName("close_bracket");
+    auto randLabel = label(std::to_string(data["rand_num"].toInt()), mid, 20, 302);
+    randLabel->setName("rand_num");
+    label("）", mid + randLabel->getBoundingBox().size.width, 20, 195)->setName("close_bracket");
     label("÷", right - 40, 20, 195);
     label(divisorText(data["total"].toInt(), data["type"].toInt()), right, 20, 302)
         ->setName("divisor");
