@@ -15,7 +15,11 @@ TrainAptitudeBar::TrainAptitudeBar(const engine::NodePtr& parent, const std::str
     : fill_(fill) {
     root_ = common::createLayout(parent, 0, 0, size, 0.5, 0.5);
     root_->setName("progress_bar");
-    common::createImage(root_, background, size.width / 2, size.height / 2);
+    // Stretched over the bar: a plain image would keep its picture's size.
+    auto bg = common::createImage(root_, background, size.width / 2, size.height / 2);
+    bg->setName("bar_bg");
+    bg->setScale9Enabled(true);
+    bg->setContentSize(size);
     exp_loading_bar =
         common::createLayout(root_, (size.width - fill.width) / 2, (size.height - fill.height) / 2,
                              engine::Size{0, fill.height});

@@ -8,6 +8,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/ui_loader.h"
@@ -17,6 +18,7 @@
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 #include "game/role/role_ctrl.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace equip_testing {
 namespace {
@@ -28,6 +30,9 @@ class JewelBagTest : public JewelTest {
   protected:
     void SetUp() override {
         JewelTest::SetUp();
+        // The title strip's pictures, so that the tree shows where they stand.
+        testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian9.png");
+        testing_support::writePng(writableDir() / "resource" / "bg" / "bg_20.png");
         bag = InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
     }
     void TearDown() override {
@@ -125,6 +130,29 @@ TEST_F(JewelBagTest, ACareerTwoRoleSeesItsDeferredJewelLast) {
     EXPECT_EQ(order.back(), 37521);
     EXPECT_EQ(order.front(), 37541);
     EXPECT_EQ(text(bag->getTitle()), "可嵌宝石");
+}
+
+// The title strip: the gradient stretched over 210 x 30 under its plate, and the mode's title.
+TEST_F(JewelBagTest, TheTitleStandsOnItsStretchedGradient) {
+    engine::Node* strip = bag->getTitle()->getParent();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getContentSize(), (engine::Size{210, 30}));
+    bool gradient = false, plate = false;
+    for (const auto& child : strip->getChildren()) {
+        const std::string dump = engine::dumpScreenTree(*child);
+        if (dump.find("resource/bg/bg_jianbian9.png") != std::string::npos) {
+            gradient = true;
+            EXPECT_EQ(child->getContentSize(), (engine::Size{210, 30}));
+        }
+        plate = plate || dump.find("resource/bg/bg_20.png") != std::string::npos;
+    }
+    EXPECT_TRUE(gradient) << engine::dumpScreenTree(*strip);
+    EXPECT_TRUE(plate);
+    wear(20, 10020);
+    bag->setDataVo(worn(20));
+    EXPECT_EQ(text(bag->getTitle()), "可嵌宝石");
+    bag->pickInlayVo(nullptr);
+    EXPECT_EQ(text(bag->getTitle()), "说明");
 }
 
 TEST_F(JewelBagTest, LevelUpModeShowsTheMaterialAndTheGain) {

@@ -122,4 +122,20 @@ TEST_F(ForgePage, InlayHidesTheStripAndShowsTheJewelCount) {
     EXPECT_EQ(page()->stone_lev->getColor(), (engine::Color3B{255, 255, 255}));
 }
 
+// The inlay tab's right-hand area: the socket row's panel above the jewel bag's.
+TEST_F(ForgePage, TheInlayTabStacksTheSocketPanelOverTheBagPanel) {
+    const auto weapon = wearAt(kWeapon, 1);
+    open("xiangqian", Value(weapon->id));
+    ASSERT_TRUE(page()->inlay_list);
+    const auto sockets = page()->getRootWnd()->getChildByName("inlay_panel");
+    const auto bag = page()->getRootWnd()->getChildByName("pack_panel");
+    ASSERT_TRUE(sockets && bag);
+    EXPECT_EQ(sockets->getContentSize(), (engine::Size{722, 260}));
+    EXPECT_EQ(bag->getContentSize(), (engine::Size{722, 302}));
+    EXPECT_DOUBLE_EQ(bag->getPositionY(), 0);
+    EXPECT_DOUBLE_EQ(sockets->getPositionY() + 260, page()->getRootWnd()->getContentSize().height)
+        << "the sockets at the top of the area";
+    EXPECT_GE(sockets->getPositionY(), 302) << "above the bag";
+}
+
 }  // namespace

@@ -12,7 +12,6 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
-#include "common/tips_help.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
@@ -178,7 +177,7 @@ void ActionTreasureBuyAlert::confirm() {
             const shop_view::GoodsName name = shop_view::goodsName(use_item_bid);
             common::message2(common::StringFormat("<div fontcolor={0}>{1}</div>数量不足！",
                                                   {Value(name.colour), Value(name.name)}));
-            common::TipsHelp::showGoodsTips(use_item_bid);
+            shop_view::showTipsWithSources(use_item_bid);
             return;
         }
         if (buy_cnt < least) {

@@ -85,8 +85,7 @@ void ActionTreasureBuyMsg::build(const engine::NodePtr& parent) {
     bottom->setName("bottom_strip");
     common::createLabel2(20, 309, {}, 30, 70, std::string("[最新一期]"), bottom);
     common::createLabel2(20, 302, {}, 140, 70, std::string("正在火热进行中..."), bottom);
-    progress = std::make_shared<TrainAptitudeBar>(bottom, common::PathTool::getCommonRes("exp_bg"),
-                                                  engine::Size{300, 18}, engine::Size{296, 14});
+    progress = newTreasureBar(bottom, engine::Size{300, 18});
     progress->setPosition(30, 30);
     rest_label = common::createLabel2(18, 310, {}, 340, 25, std::string(), bottom);
     rest_label->setName("rest_label");

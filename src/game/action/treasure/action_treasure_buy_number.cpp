@@ -9,6 +9,8 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
+#include "engine/widgets/widget.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
@@ -21,6 +23,9 @@ namespace TT = ActionConstants::TreasureType;
 namespace {
 
 constexpr double kTreasureBuyNumberW = ActionTreasureBuyPage::WIDTH;
+constexpr double kNumberTitleY = ActionTreasureBuyPage::HEIGHT - 10;
+constexpr double kNumberSummaryX = 30;
+constexpr double kNumberSummaryY = ActionTreasureBuyPage::HEIGHT - 60;
 constexpr double kRowHeight = 35;
 constexpr int kPerRow = 5;
 
@@ -44,8 +49,10 @@ void ActionTreasureBuyNumber::build(const engine::NodePtr& parent) {
     root->setContentSize(kTreasureBuyNumberW, HEIGHT);
     common::keepAliveWith(root, shared_from_this());
     if (engine::isLive(parent)) parent->addChild(root);
-    common::createLabel2(22, 309, {}, 30, HEIGHT - 35, std::string("我的号码"), root);
-    summary = common::createRichLabel(18, 302, {0, 0.5}, {150, HEIGHT - 25});
+    auto title = common::ornamentTitle("我的号码", kTreasureBuyNumberW / 2, kNumberTitleY);
+    title.strip->setName("title_strip");
+    root->addChild(title.strip);
+    summary = common::createRichLabel(18, 302, {0, 0.5}, {kNumberSummaryX, kNumberSummaryY});
     summary->setName("summary");
     root->addChild(summary);
     const std::weak_ptr<ActionTreasureBuyNumber> weak = weak_from_this();

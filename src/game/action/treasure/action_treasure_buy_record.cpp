@@ -10,6 +10,8 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/title_strips.h"
+#include "engine/widgets/widget.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
 
@@ -20,6 +22,7 @@ using engine::Value;
 namespace {
 
 constexpr double kTreasureBuyRecordW = ActionTreasureBuyPage::WIDTH;
+constexpr double kRecordTitleY = ActionTreasureBuyPage::HEIGHT - 20;
 
 }  // namespace
 
@@ -41,7 +44,9 @@ void ActionTreasureBuyRecord::build(const engine::NodePtr& parent) {
     root->setContentSize(kTreasureBuyRecordW, HEIGHT);
     common::keepAliveWith(root, shared_from_this());
     if (engine::isLive(parent)) parent->addChild(root);
-    common::createLabel2(22, 309, {}, 30, HEIGHT - 35, std::string("夺宝记录"), root);
+    auto title = common::ornamentTitle("夺宝记录", kTreasureBuyRecordW / 2, kRecordTitleY);
+    title.strip->setName("title_strip");
+    root->addChild(title.strip);
     scroll = common::createScrollView(kTreasureBuyRecordW, kListHeight, 0, 40, root);
     scroll->setName("record_scroll");
     const std::weak_ptr<ActionTreasureBuyRecord> weak = weak_from_this();

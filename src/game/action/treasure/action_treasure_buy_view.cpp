@@ -73,10 +73,8 @@ void ActionTreasureBuyView::build(const engine::NodePtr& parent) {
     root->addChild(period_label);
     common::createLabel2(18, 302, {}, kTextX, kTreasureBuyViewH - 130,
                          std::string("每满总需人次，即抽取1人获得该物品"), root);
-    progress = std::make_shared<TrainAptitudeBar>(root, common::PathTool::getCommonRes("exp_bg"),
-                                                  engine::Size{300, 18}, engine::Size{296, 14});
+    progress = newTreasureBar(root, engine::Size{300, 18});
     progress->setPosition(kTextX, kTreasureBuyViewH - 170);
-    progress->getRoot()->setName("progress");
     total_label = common::createRichLabel(18, 302, {0, 0.5}, {kTextX, kTreasureBuyViewH - 200});
     total_label->setName("total_label");
     root->addChild(total_label);

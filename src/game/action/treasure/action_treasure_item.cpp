@@ -44,10 +44,8 @@ void ActionTreasureItem::build() {
     prize = newTreasurePrize(root, WIDTH / 2, 150);
     total_label = common::createLabel2(18, 302, {}, 15, 80, std::string(), root);
     total_label->setName("total_label");
-    progress = std::make_shared<TrainAptitudeBar>(root, common::PathTool::getCommonRes("exp_bg"),
-                                                  engine::Size{196, 18}, engine::Size{192, 14});
+    progress = newTreasureBar(root, engine::Size{196, 18});
     progress->setPosition(13, 50);
-    progress->getRoot()->setName("progress");
     joined_label = common::createLabel2(16, 302, {}, 15, 15, std::string(), root);
     joined_label->setName("joined_label");
     rest_label = common::createLabel2(16, 302, {}, 120, 15, std::string(), root);
@@ -78,7 +76,7 @@ void ActionTreasureItem::updateTreasureInfo(const ActionTreasureVoPtr& order) {
     if (t != 0)
         common::loadSpriteTexture(
             tag,
-            common::PathTool::getTxtRes(common::StringFormat(
+            common::PathTool::getActionRes(common::StringFormat(
                 "txt_{0}_tag_{1}", {Value(common::PathTool::kLang), Value(t == 1 ? 19 : 18)})));
     showTreasurePrize(*prize, *name_label, *order);
     const int64_t total = order->num("total");

@@ -28,6 +28,13 @@ namespace TT = ActionConstants::TreasureType;
 
 namespace {
 
+constexpr double kDigitsX = 185;  // past the caption
+constexpr double kDigitStep = 24;
+constexpr double kColonStep = 16;
+// The rules button stands beside the activity countdown at the top of the right column.
+constexpr double kRuleX = 1010;
+constexpr double kRuleY = 535;
+
 std::optional<int64_t> numberOf(const std::string& name) {
     if (name == TT::FirstPage) return 0;
     if (name.empty() || name.size() > 6) return std::nullopt;
@@ -106,19 +113,30 @@ void ActionTreasurePanel::loadCallBack() {
         panel->addChild(count_node);
     }
     common::createLabel2(20, 302, {}, 0, 0, std::string("本期揭晓倒计时："), count_node);
+    // mm:ss:xx, a colon between the pairs.
+    const auto digitX = [](size_t i) {
+        return kDigitsX + static_cast<double>(i) * kDigitStep +
+               static_cast<double>(i / 2) * kColonStep;
+    };
     for (size_t i = 0; i < digits.size(); ++i) {
-        digits[i] = common::createLabel2(
-            20, 309, {}, 160 + static_cast<double>(i) * 26 + static_cast<double>(i / 2) * 8, 0,
-            std::string("0"), count_node);
+        digits[i] = common::createLabel2(20, 309, {}, digitX(i), 0, std::string("0"), count_node);
         digits[i]->setName("digit_" + std::to_string(i + 1));
+        if (i == 1 || i == 3)
+            common::createLabel2(20, 309, {}, digitX(i) + kDigitStep - 2, 0, std::string(":"),
+                                 count_node)
+                ->setName("colon_" + std::to_string(i / 2 + 1));
     }
     auto rule = common::CustomButton::New(panel, common::PathTool::getCommonRes("tanhao2"));
     rule->getRoot()->setName("rule_btn");
-    rule->setPosition(420, panel ? panel->getContentSize().height - 30 : 0);
-    shop_view::onEnded(*rule, [] {
+    rule->setPosition(kRuleX, kRuleY);
+    // The button's own listener holds this, so the button outlives every call.
+    engine::Widget* const ruleRoot = rule->getRoot();
+    shop_view::onEnded(*rule, [ruleRoot] {
+        if (!ruleRoot) return;
         const Value t = base::Config::get("CrowdLotteryConstant")["holiday_rule"];
+        // At the button's lower-left corner.
         common::CommonTipsManager::getInstance().showCommonTipsII(
-            t.isText() ? t.toText() : t[1].toText(), {420, 500}, 20, 20);
+            t.isText() ? t.toText() : t[1].toText(), ruleRoot->convertToWorldSpace({0, 0}), 20, 20);
     });
     pages_evt = services::GlobalEvent::getInstance().Bind(
         ActionConstants::UPDATE_ALL_TREASURES, [weak](const services::EventArgs& a) {

@@ -31,6 +31,7 @@ namespace {
 
 constexpr double kStatusY = 50;
 constexpr double kLowStatusY = 25;
+const engine::Size kRecordBtnSize{150, 56};
 
 std::string expiryText() {
     const Value t = base::Config::get("CrowdLotteryConstant")["order_time_out_desc"];
@@ -72,11 +73,9 @@ void ActionTreasureRecordItem::build() {
     shares_label = rich("shares_label", 420, 80);
     status_label = rich("status_label", 160, kStatusY);
     rest_label = rich("rest_label", 620, kLowStatusY);
-    progress = std::make_shared<TrainAptitudeBar>(root, common::PathTool::getCommonRes("exp_bg"),
-                                                  engine::Size{427, 19}, engine::Size{423, 15});
-    progress->setPosition(160, kStatusY - 10);
-    progress->getRoot()->setName("progress");
-    btn = common::createButton(root, "", WIDTH - 110, HEIGHT / 2, engine::Size{150, 56},
+    progress = newTreasureBar(root, engine::Size{427, 19});
+    progress->setPosition(160, kStatusY);
+    btn = common::createButton(root, "", WIDTH - 110, HEIGHT / 2, kRecordBtnSize,
                                common::PathTool::getBtnRes("btn1"), 22);
     btn->getRoot()->setName("state_btn");
     const std::weak_ptr<ActionTreasureRecordItem> weak = weak_from_this();
@@ -105,7 +104,9 @@ void ActionTreasureRecordItem::updateRecordInfo(const ActionTreasureVoPtr& recor
     btn_state = stateOf(*record);
     createProgress(btn_state == Running);
     const auto button = [&](const char* label, const char* image, int64_t colour) {
-        btn->setBtnStateImg(common::PathTool::getBtnRes(image), std::nullopt);
+        // A picture with no pressed one, at the button's own size.
+        btn->setBtnStateImg(common::PathTool::getBtnRes(image), std::string());
+        btn->setSize(kRecordBtnSize);
         btn->setBtnLabel(label);
         btn->setBtnLableColor(config::ConfigColor::labelColor(colour));
     };

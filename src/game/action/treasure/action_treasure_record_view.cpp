@@ -8,7 +8,9 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
+#include "engine/widgets/widget.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 
@@ -18,6 +20,7 @@ using engine::Value;
 
 namespace {
 
+constexpr double kOwnTitleWidth = 278;
 constexpr double kTitleHeight = 51;
 constexpr double kGap = 5;
 
@@ -44,10 +47,13 @@ ActionTreasureRecordView::~ActionTreasureRecordView() {
 
 engine::NodePtr ActionTreasureRecordView::createTitlePart(const std::string& text) {
     auto strip = engine::Layout::create();
-    strip->setContentSize(278, kTitleHeight);
+    strip->setContentSize(kOwnTitleWidth, kTitleHeight);
     strip->setAnchorPoint({0.5, 1});
     strip->setBackGroundImage(common::PathTool::getCommonRes("title_bg"));
-    common::createLabel2(22, 309, {}, 100, 14, text, strip);
+    // The text in the record lists' title style, centred on the strip.
+    auto title = common::ornamentTitle(text, kOwnTitleWidth / 2, kTitleHeight / 2 + 10);
+    title.strip->setName("title_text");
+    strip->addChild(title.strip);
     scroll->addChild(strip);
     return strip;
 }

@@ -1,5 +1,6 @@
 #include "game/action/treasure/action_treasure_rule_tips.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -59,16 +60,22 @@ void ActionTreasureRuleTips::updateRuleData(const Value& data) {
     // Bottom up: captions, the first formula, the explanation, captions, the second formula.
     label("30个时间求和", left, 16, 195);
     label("随机数", mid, 16, 195);
-    label("总需人次/档位", right - 30, 16, 195);
+    // The last caption ends inside the box, however wide its font draws it.
+    auto last = label("总需人次/档位", right - 30, 16, 195);
+    last->setPositionX(
+        std::min(right - 30, WIDTH - title_space - last->getBoundingBox().size.width));
     y += 24;
-    label("（", left - 10, 20, 195);
+    // The brackets hug the sum: "（" just left of the times, "）" just right of the number.
+    auto openBracket = label("（", left, 20, 195);
+    openBracket->setName("open_bracket");
     auto tot = label(data["tot_time"].isText() ? data["tot_time"].toText()
                                                : std::to_string(data["tot_time"].toInt()),
-                     left, 20, 302);
+                     left + openBracket->getBoundingBox().size.width, 20, 302);
     tot->setName("tot_time");
     label("+", mid - 30, 20, 195);
-    label(std::to_string(data["rand_num"].toInt()), mid, 20, 302)->setName("rand_num");
-    label("）", mid + 60, 20, 195);
+    auto randLabel = label(std::to_string(data["rand_num"].toInt()), mid, 20, 302);
+    randLabel->setName("rand_num");
+    label("）", mid + randLabel->getBoundingBox().size.width, 20, 195)->setName("close_bracket");
     label("÷", right - 40, 20, 195);
     label(divisorText(data["total"].toInt(), data["type"].toInt()), right, 20, 302)
         ->setName("divisor");

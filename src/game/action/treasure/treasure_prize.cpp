@@ -2,6 +2,9 @@
 
 #include "base/label_sizing.h"
 #include "common/award_item.h"
+#include "common/path_tool.h"
+#include "common/train_aptitude_bar.h"
+#include "engine/widgets/layout.h"
 #include "game/action/shop/shop_view_tool.h"
 
 namespace game {
@@ -28,6 +31,19 @@ void showTreasurePrize(common::AwardItem& prize, base::SizedLabel& name,
     const shop_view::GoodsName goods = shop_view::goodsName(bid);
     name.setString(goods.name);
     if (goods.colour4) name.setTextColor(*goods.colour4);
+}
+
+std::shared_ptr<TrainAptitudeBar> newTreasureBar(const engine::NodePtr& parent,
+                                                 const engine::Size& size) {
+    constexpr double kInset = 4;
+    auto bar =
+        std::make_shared<TrainAptitudeBar>(parent, common::PathTool::getCommonRes("exp_bg"), size,
+                                           engine::Size{size.width - kInset, size.height - kInset});
+    bar->setBarImage(common::PathTool::getCommonRes("exp_pro"));
+    bar->getRoot()->setName("progress");
+    // Placed by its left edge, as the labels of the order beside it.
+    bar->getRoot()->setAnchorPoint({0, 0.5});
+    return bar;
 }
 
 }  // namespace game

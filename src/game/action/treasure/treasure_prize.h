@@ -11,8 +11,13 @@ class SizedLabel;
 namespace common {
 class AwardItem;
 }
+namespace engine {
+struct Size;
+}
 
 namespace game {
+
+class TrainAptitudeBar;
 
 // The prize cell of a crowd treasure order, "prize", centred on (x, y), with its item tips.
 std::shared_ptr<common::AwardItem> newTreasurePrize(const engine::NodePtr& root, double x,
@@ -22,5 +27,10 @@ std::shared_ptr<common::AwardItem> newTreasurePrize(const engine::NodePtr& root,
 // off the shelf, and the item's name in its quality colour.
 void showTreasurePrize(common::AwardItem& prize, base::SizedLabel& name,
                        const ActionTreasureVo& order);
+
+// The share-sold bar of an order, "progress", of that size, placed by the middle of its left
+// edge: the fill picture on its background.
+std::shared_ptr<TrainAptitudeBar> newTreasureBar(const engine::NodePtr& parent,
+                                                 const engine::Size& size);
 
 }  // namespace game

@@ -45,6 +45,11 @@ using TouchType = engine::Widget::TouchEventType;
 constexpr double kLeftWidth = 300;
 constexpr double kGap = 6;
 constexpr double kBottomHeight = 210;
+// The inlay tab: the socket row's panel at the top of the right-hand area, the jewel bag's at
+// its bottom, both centred across it.
+constexpr double kInlayWidth = 722;
+constexpr double kSocketsHeight = 260;
+constexpr double kJewelBagHeight = 302;
 constexpr double kShortBgHeight = 511;
 constexpr double kSubTabWidth = 114;
 constexpr double kSubTabHeight = 48;
@@ -127,8 +132,10 @@ EquipForgeView::EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& pare
     right_panel->addChild(right_bg, -1);
     top_panel = region("top_panel", rightX, kBottomHeight, rightW, size.height - kBottomHeight);
     bottom_panel = region("bottom_panel", rightX, 0, rightW, kBottomHeight);
-    inlay_panel = region("inlay_panel", rightX, size.height * 0.5, rightW, size.height * 0.5);
-    pack_panel = region("pack_panel", rightX, 0, rightW, size.height * 0.5);
+    const double inlayX = rightX + (rightW - kInlayWidth) / 2;
+    inlay_panel =
+        region("inlay_panel", inlayX, size.height - kSocketsHeight, kInlayWidth, kSocketsHeight);
+    pack_panel = region("pack_panel", inlayX, 0, kInlayWidth, kJewelBagHeight);
 
     tips_bg = common::createScale9Sprite(common::PathTool::getCommonRes("bg_tips"), 0, 0);
     root_wnd->addChild(tips_bg, 5);

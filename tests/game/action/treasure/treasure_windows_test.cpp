@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_num_bar.h"
 #include "common/common_tips_manager.h"
+#include "common/floating_tips.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
+#include "engine/text/label.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/action_treasure_vo.h"
@@ -24,6 +32,7 @@
 #include "game/action/treasure/action_treasure_record_view.h"
 #include "game/action/treasure/action_treasure_rule_tips.h"
 #include "game/action/treasure/action_treasure_view.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
@@ -365,6 +374,258 @@ TEST_F(TreasureWindowsTest, TheTabBarSwitchesPagesAndAShownTabAsksAgain) {
     drain();
     EXPECT_FALSE(panel.getTabBar());
     EXPECT_EQ(panel.getTabName(), "");
+}
+
+// The lines of a node's tree that hold `part`.
+std::string treeLinesWith(const engine::NodePtr& root, const std::string& part) {
+    std::string out;
+    std::istringstream lines(engine::dumpScreenTree(*root));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(part) != std::string::npos) out += line + "\n";
+    return out;
+}
+
+// A bar of the orders: its background stretched to the bar, the fill's picture over the share
+// sold, and the bar inside its row or cell.
+void expectOrderBar(const engine::NodePtr& holder, engine::Size size, double share) {
+    SCOPED_TRACE(holder->getName());
+    const auto bar = action_testing::named(holder, "progress");
+    ASSERT_NE(bar, nullptr);
+    const auto bg = action_testing::named(bar, "bar_bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->getContentSize(), size);
+    EXPECT_NE(treeLinesWith(bar, "bar_bg").find("resource/common/exp_bg.png scale9"),
+              std::string::npos);
+    const auto fill = action_testing::named(bar, "fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NE(treeLinesWith(bar, "\"fill\"").find("image=resource/common/exp_pro.png"),
+              std::string::npos);
+    EXPECT_NEAR(fill->getContentSize().width, (size.width - 4) * share, 0.01);
+    const engine::Rect box = bar->getBoundingBox();
+    EXPECT_GE(box.getMinX(), 0);
+    EXPECT_LE(box.getMaxX(), holder->getContentSize().width);
+}
+
+// A section strip of the record lists: two "line7" ornaments about its text.
+void expectTitleStrip(const engine::NodePtr& holder, const std::string& name,
+                      const std::string& text) {
+    SCOPED_TRACE(text);
+    const auto strip = action_testing::named(holder, name);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(action_testing::lineCount(treeLinesWith(strip, "resource/common/line7.png")), 2u);
+    EXPECT_NE(treeLinesWith(strip, text), "");
+}
+
+TEST_F(TreasureWindowsTest, TheNumbersAndBuyersPagesTitleWithTheRecordListStrip) {
+    action_testing::writePictures(writableDir(), {"common/line7"});
+    zonePage(0, 1000);
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::MyNumber),
+                                Value::object(order()));
+    drain();
+    expectTitleStrip(buyPanel().getPage(TT::MyNumber)->getRoot(), "title_strip", "我的号码");
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureRecord), Value(), Value::object(order()));
+    drain();
+    expectTitleStrip(buyPanel().getPage(TT::TreasureRecord)->getRoot(), "title_strip", "夺宝记录");
+}
+
+TEST_F(TreasureWindowsTest, OrderCellsShowTheirEventTagAndTheirBar) {
+    action_testing::writePictures(writableDir(), {"common/exp_bg", "common/exp_pro",
+                                                  "action/txt_cn_tag_19", "action/txt_cn_tag_18"});
+    ctrl().openTreasurePanel(Value(TT::TenGold));
+    play(R"([{"expect": 16630, "fields": {"page": 10}},
+             {"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "end_time": 0,
+               "remain_sec": 100, "list": [
+               {"type": 10, "order_bid": 2, "version": 1, "tag": 1, "rest": 30, "total": 100,
+                "item_list": [{"item_bid": 1, "item_cnt": 1}], "shelf": 1},
+               {"type": 10, "order_bid": 1, "version": 1, "tag": 2, "rest": 50, "total": 100,
+                "item_list": [{"item_bid": 1, "item_cnt": 1}], "shelf": 1}]}}])");
+    const auto page = ctrl().shopWindows().getTreasurePanel().getOrderPage();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->item_list.size(), 2u);
+    const struct {
+        int index;
+        const char* tag;
+        double share;
+    } cases[] = {{1, "resource/action/txt_cn_tag_18.png", 0.5},  // the higher tag first
+                 {2, "resource/action/txt_cn_tag_19.png", 0.3}};
+    for (const auto& c : cases) {
+        const engine::NodePtr cell = page->item_list.at(c.index)->root;
+        EXPECT_NE(treeLinesWith(cell, "\"tag\"").find(c.tag), std::string::npos)
+            << treeLinesWith(cell, "\"tag\"");
+        expectOrderBar(cell, {196, 18}, c.share);
+    }
+}
+
+TEST_F(TreasureWindowsTest, OwnOrderRowsWearTheirStateButtonsUnderTheirSectionStrips) {
+    action_testing::writePictures(
+        writableDir(), {"common/line7", "btn/btn1", "btn/btn2", "common/exp_bg", "common/exp_pro"});
+    const int64_t later = static_cast<int64_t>(net.getTime()) + 600;
+    ctrl().openTreasurePanel();
+    const auto record = [](int bid, int rest, int status, int64_t open) {
+        return R"({"type": 10, "order_bid": )" + std::to_string(bid) +
+               R"(, "version": 1, "rest": )" + std::to_string(rest) +
+               R"(, "total": 100, "order_status": )" + std::to_string(status) +
+               R"(, "open_time": )" + std::to_string(open) +
+               R"(, "item_list": [{"item_bid": 1, "item_cnt": 1}]})";
+    };
+    play(R"([{"expect": 16635}, {"send": 16635, "fields": {"order_list": [)" + record(4, 40, 0, 0) +
+         "," + record(3, 100, 0, later) + "," + record(2, 100, 1, 0) + "," + record(1, 40, 1, 0) +
+         "]}}]");
+    const auto page = ctrl().shopWindows().getTreasurePanel().getRecordPage();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->item_list.size(), 4u);
+    using Item = game::ActionTreasureRecordItem;
+    const struct {
+        Item::BtnState state;
+        const char* image;
+    } rows[] = {{Item::Running, "normal=resource/btn/btn1.png"},
+                {Item::SoldOut, "normal=resource/btn/btn1.png"},
+                {Item::Winner, "normal=resource/btn/btn2.png"},
+                {Item::Expired, "normal=resource/btn/btn2.png"}};
+    for (int i = 1; i <= 4; ++i) {
+        const auto& cell = page->item_list.at(i);
+        SCOPED_TRACE(i);
+        ASSERT_EQ(cell->btn_state, rows[i - 1].state);
+        const auto btn = action_testing::named(cell->root, "state_btn");
+        ASSERT_NE(btn, nullptr);
+        EXPECT_NE(treeLinesWith(btn, "Button").find(rows[i - 1].image), std::string::npos)
+            << treeLinesWith(btn, "Button");
+        EXPECT_EQ(btn->getContentSize(), (engine::Size{150, 56}));
+    }
+    expectOrderBar(page->item_list.at(1)->root, {427, 19}, 0.4);
+    expectTitleStrip(page->running_title, "title_text", "进行中");
+    expectTitleStrip(page->closed_title, "title_text", "已揭晓");
+}
+
+TEST_F(TreasureWindowsTest, TheDrawCountdownReadsAsMinutesSecondsAndHundredths) {
+    ctrl().openTreasurePanel(Value(TT::TenGold));
+    play(R"([{"expect": 16630, "fields": {"page": 10}}])");
+    auto& panel = ctrl().shopWindows().getTreasurePanel();
+    const auto count = action_testing::named(panel.getRootWnd(), "draw_countdown");
+    ASSERT_NE(count, nullptr);
+    // Left to right: the caption, then mm:ss:xx.
+    std::vector<std::pair<double, std::string>> row;
+    double captionEnd = 0;
+    for (const auto& child : count->getChildren()) {
+        const auto label = std::dynamic_pointer_cast<engine::Label>(child);
+        if (!label) continue;
+        if (label->getString() == "本期揭晓倒计时：") {
+            captionEnd = label->getBoundingBox().getMaxX();
+            continue;
+        }
+        row.emplace_back(label->getBoundingBox().getMinX(), label->getString());
+        EXPECT_GE(label->getBoundingBox().getMinX(), captionEnd) << label->getString();
+    }
+    std::sort(row.begin(), row.end());
+    std::string shown;
+    for (const auto& [x, text] : row)
+        shown += text;
+    EXPECT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown[2], ':');
+    EXPECT_EQ(shown[5], ':');
+}
+
+TEST_F(TreasureWindowsTest, TheRulesOpenAtTheirButtonBesideTheActivityCountdown) {
+    action_testing::writePictures(writableDir(), {"common/tanhao2"});
+    ctrl().openTreasurePanel(Value(TT::TenGold));
+    play(R"([{"expect": 16630, "fields": {"page": 10}}])");
+    auto& panel = ctrl().shopWindows().getTreasurePanel();
+    const auto rule = action_testing::named(panel.getRootWnd(), "rule_btn");
+    const auto caption = action_testing::findNode(panel.getRootWnd(), [](const engine::NodePtr& n) {
+        const auto l = std::dynamic_pointer_cast<engine::Label>(n);
+        return l && l->getString() == "活动剩余时间：";
+    });
+    ASSERT_NE(rule, nullptr);
+    ASSERT_NE(caption, nullptr);
+    const engine::Vec2 corner = rule->convertToWorldSpace({0, 0});
+    const engine::Vec2 at = caption->convertToWorldSpace({0, 0});
+    EXPECT_GT(corner.x, at.x) << "right of the countdown's caption";
+    EXPECT_LT(std::abs(corner.y - at.y), 40) << "on its line";
+    auto& tips = common::CommonTipsManager::getInstance();
+    const size_t before = tips.tipsList().size();
+    const engine::Size size = rule->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        rule->convertToWorldSpace({size.width / 2, size.height / 2}));
+    step(0);
+    ASSERT_EQ(tips.tipsList().size(), before + 1);
+    const auto& box = tips.tipsList().back();
+    const engine::Vec2 placed =
+        common::CommonTipsManager::tipsPosition(corner, box->getContentSize());
+    const auto floating = std::dynamic_pointer_cast<common::FloatingTips>(box);
+    ASSERT_TRUE(floating);
+    EXPECT_EQ(floating->root_wnd->getPosition(), placed);
+}
+
+// The figures of a drawn period, from the result page's button: the brackets hug the sum and
+// every figure stands inside the box.
+TEST_F(TreasureWindowsTest, TheFiguresBoxHugsTheSumInItsBracketsInsideTheBox) {
+    action_testing::writePictures(writableDir(), {"common/tanhao2"});
+    zonePage(1000, 1000);
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::RewardMsg),
+                                Value::object(order()));
+    drain();
+    const auto rule =
+        action_testing::named(buyPanel().getPage(TT::RewardMsg)->getRoot(), "rule_btn");
+    ASSERT_NE(rule, nullptr);
+    const engine::Size size = rule->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        rule->convertToWorldSpace({size.width / 2, size.height / 2}));
+    play(R"([{"expect": 16638, "fields": {"order_bid": 12, "version": 3}},
+             {"send": 16638, "fields": {"order_bid": 12, "version": 3,
+               "tot_time": "51234567890", "rand_num": 73519, "change_num": 42}}])");
+    auto& tips = common::CommonTipsManager::getInstance();
+    ASSERT_FALSE(tips.tipsList().empty());
+    const auto box =
+        std::dynamic_pointer_cast<game::ActionTreasureRuleTips>(tips.tipsList().back());
+    ASSERT_TRUE(box);
+    const auto edge = [&](const char* name) {
+        const auto n = action_testing::named(box->root_wnd, name);
+        EXPECT_NE(n, nullptr) << name;
+        return n ? n->getBoundingBox() : engine::Rect{};
+    };
+    EXPECT_NEAR(edge("open_bracket").getMaxX(), edge("tot_time").getMinX(), 1);
+    EXPECT_NEAR(edge("close_bracket").getMinX(), edge("rand_num").getMaxX(), 1);
+    EXPECT_LT(edge("tot_time").getMaxX(), edge("rand_num").getMinX());
+    const auto divisor =
+        std::dynamic_pointer_cast<engine::Label>(action_testing::named(box->root_wnd, "divisor"));
+    ASSERT_TRUE(divisor);
+    EXPECT_EQ(divisor->getString(), "100");
+    const double width = box->root_wnd->getContentSize().width;
+    for (const auto& child : box->root_wnd->getChildren()) {
+        if (!std::dynamic_pointer_cast<engine::Label>(child)) continue;
+        EXPECT_GE(child->getBoundingBox().getMinX(), 0);
+        EXPECT_LE(child->getBoundingBox().getMaxX(), width)
+            << std::dynamic_pointer_cast<engine::Label>(child)->getString();
+    }
+}
+
+// A coupon chosen but no longer held: the refusal opens its tips on the ways to obtain it.
+TEST_F(TreasureWindowsTest, ACouponNoLongerHeldOpensItsTipsOnItsSources) {
+    Value source = Value::table();
+    source.set("source", Value("market"));
+    Value sources = Value::table();
+    sources.set(5, source);
+    replaceTable("SourceData", sources);
+    Value coupon = Value::table();
+    coupon.set("bid", Value(25994));
+    coupon.set("name", Value("夺宝券"));
+    coupon.set("quality", Value(2));
+    coupon.set("source", Value::array({Value(5)}));
+    base::Config::get("ItemData").set(25994, coupon);
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 25994,
+               "quantity": 1, "pos": 1}]}}])");
+    zonePage(0, 1000);
+    auto alert = game::ActionTreasureBuyAlert::show(&ctrl(), order(), 200);
+    alert->changeComboxIndex(2);
+    // The coupon is used up elsewhere before the purchase is confirmed.
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 41}]}}])");
+    alert->confirm();
+    EXPECT_NE(lastToast().find("数量不足！"), std::string::npos);
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips);
+    EXPECT_TRUE(tips->is_open) << "the ways to obtain are shown";
+    EXPECT_TRUE(sentField(16632, "order_bid").empty());
+    EXPECT_TRUE(alert->isOpen());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/grids_cell.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -37,6 +38,7 @@ namespace Bag = BackPackConst::Bag_Code;
 
 constexpr double kTopWidth = 627;
 constexpr double kTopHeight = 190;
+constexpr double kTitleWidth = 210;
 constexpr double kGridWidth = 621;
 constexpr double kGridHeight = 160;
 constexpr double kButtonY = 40;
@@ -113,18 +115,11 @@ InlayPackView::InlayPackView(EquipCtrl* owner, const engine::NodePtr& parent, co
     frame->setPreferredSize({kTopWidth, kTopHeight});
     top->addChild(frame);
 
-    // The title strip: a gradient under the plate and its label.
-    auto strip = engine::Layout::create();
-    strip->setContentSize({210, 30});
-    strip->setPosition({(kTopWidth - 210) / 2, kTopHeight - 30});
-    top->addChild(strip);
-    common::createSprite(common::PathTool::getBgRes("bg_jianbian9"), 105, 15, strip,
-                         engine::Vec2{0.5, 0.5});
-    common::createSprite(common::PathTool::getBgRes("bg_20"), 105, 15, strip,
-                         engine::Vec2{0.5, 0.5});
-    title_label = common::createLabel2(20, 302, {}, {}, {}, "可嵌宝石", strip);
-    title_label->setAnchorPoint({0.5, 0.5});
-    title_label->setPosition({105, 15});
+    // The title strip: the gradient stretched under its plate and label.
+    auto strip =
+        common::headingBar("可嵌宝石", kTitleWidth, (kTopWidth - kTitleWidth) / 2, kTopHeight, top);
+    strip->setName("title_strip");
+    title_label = std::dynamic_pointer_cast<base::SizedLabel>(strip->getChildByName("text"));
     title_label->setName("title");
 
     rules_label = common::createLabel2(18, 302, {}, {}, {}, kRules, top);
