@@ -77,6 +77,7 @@ void ActionTreasureBuyAlert::createRootWnd() {
     combox = common::CustomCombox::New(panel, common::CustomComboxDirection::BOTTOM,
                                        engine::Size{260, 40});
     combox->getRoot()->setName("combox");
+    combox->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
     combox->setPosition(WIDTH / 2 - 130, 110);
     combox->addCallBack([weak](int index) {
         if (const auto self = weak.lock()) self->changeComboxIndex(index);

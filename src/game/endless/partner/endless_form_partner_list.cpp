@@ -91,6 +91,7 @@ void EndlessFormPartnerList::build() {
                                             engine::Size{kComboxWidth, kComboxHeight});
     combox_list->setPosition(1, kListHeight + 8);
     combox_list->setLocalZOrder(10);
+    combox_list->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
     Value entries = Value::table();
     const char* labels[] = {"全部", "前排", "中排", "后排"};
     for (int i = 0; i < 4; ++i) {

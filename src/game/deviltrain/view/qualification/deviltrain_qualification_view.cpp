@@ -69,6 +69,7 @@ void DeviltrainQualificationView::build(const engine::NodePtr& parent) {
                                             engine::Size{220, 40});
     combox_list->setPosition(120, kHeight - 50);
     combox_list->getRoot()->setName("zone_box");
+    combox_list->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
     Value entries = Value::table();
     for (int i = 1; i <= kZoneCount; ++i) {
         Value e = Value::table();
