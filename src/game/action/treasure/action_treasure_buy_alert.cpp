@@ -26,6 +26,7 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kGold = 1;
+constexpr double kComboxListDrop = 2;
 
 }  // namespace
 
@@ -121,6 +122,10 @@ void ActionTreasureBuyAlert::initParam(const ActionTreasureVoPtr& vo, int64_t sh
     }
     if (combox) {
         combox->setComboxArray(list);
+        // The dialog's list opens a little below the box.
+        if (combox->combox_layout)
+            combox->combox_layout->setPositionY(combox->combox_layout->getPositionY() -
+                                                kComboxListDrop);
         combox->changeIndexHander(1);
     }
     use_item_bid = 0;
