@@ -184,6 +184,14 @@ TEST_F(EndlessPartnerListTest, TheFilterHighlightsTheChosenRow) {
     EXPECT_NE(bar->describe().find("cell_select2"), std::string::npos) << bar->describe();
     ASSERT_NE(box.getRow(4), nullptr);
     EXPECT_DOUBLE_EQ(bar->getPositionY(), box.getRow(1)->getPositionY());
+    // The 211-wide box lies inside the 213-wide column, above the list and below the title.
+    const engine::Rect frame = box.getRoot()->getBoundingBox();
+    EXPECT_GE(frame.getMinX(), 0);
+    EXPECT_LE(frame.getMaxX(), game::EndlessFormPartnerList::kWidth);
+    EXPECT_GE(frame.getMinY(), game::EndlessFormPartnerList::kListHeight);
+    const auto title = list->getRoot()->getChildByName("title");
+    ASSERT_TRUE(title);
+    EXPECT_LE(frame.getMaxY(), title->getBoundingBox().getMinY());
     tapNode(*box.getRoot());
     ASSERT_TRUE(box.isComboxMenuVisible());
     tapNode(*box.getRow(4));
