@@ -136,6 +136,12 @@ TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
     EXPECT_NE(bar->describe().find("cell_select2"), std::string::npos) << bar->describe();
     ASSERT_NE(view->zoneBox()->getRow(2), nullptr);
     EXPECT_DOUBLE_EQ(bar->getPositionY(), view->zoneBox()->getRow(2)->getPositionY());
+    // The box stands beside its caption, not over it.
+    const auto caption = find(view->getRoot(), "zone_caption");
+    ASSERT_TRUE(caption);
+    const engine::Rect box = view->zoneBox()->getRoot()->getBoundingBox();
+    EXPECT_GE(box.getMinX(), caption->getPositionX() + caption->getContentSize().width);
+    EXPECT_NEAR(box.getMidY(), caption->getBoundingBox().getMidY(), 10);
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜");
 
     net.deliver(21901, panelRankAnswer(4, 4));

@@ -79,6 +79,8 @@ void ActionTreasureBuyAlert::createRootWnd() {
                                        engine::Size{260, 40});
     combox->getRoot()->setName("combox");
     combox->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
+    // By its bottom-left corner: the 260-wide box is centred in the dialog.
+    combox->setAnchorPoint(0, 0);
     combox->setPosition(WIDTH / 2 - 130, 110);
     combox->addCallBack([weak](int index) {
         if (const auto self = weak.lock()) self->changeComboxIndex(index);

@@ -161,6 +161,9 @@ TEST_F(TreasureWindowsTest, APurchaseWithACouponSendsTheCouponOnce) {
     const auto& coupons = *alert->combox->combox_layout;
     EXPECT_DOUBLE_EQ(coupons.getPositionY(), -coupons.getContentSize().height - 2);
     ASSERT_NE(alert->combox->getSelectBar(), nullptr);
+    // The 260-wide box is centred in the dialog.
+    const engine::Rect box = alert->combox->getRoot()->getBoundingBox();
+    EXPECT_DOUBLE_EQ(box.getMidX(), game::ActionTreasureBuyAlert::WIDTH / 2);
     alert->changeComboxIndex(2);
     alert->confirm();
     EXPECT_NE(lastToast().find("至少花费"), std::string::npos);
