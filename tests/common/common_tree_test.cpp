@@ -11,6 +11,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 
 using common::CommonTree;
 using common::CommonTreeItemI;
@@ -193,6 +194,29 @@ TEST_F(CommonTreeTest, RowCount) {
     empty->autoSelected(1);
     EXPECT_EQ(empty->getTreeItemIByIndex(1)->getListView()->getContentSize().height, 0);
     EXPECT_EQ(empty->getTreeItemIByIndex(1)->getCurItem(), nullptr);
+}
+
+// A row's icon "tr_" + id stands left of its text on the line at 22, in a sized row too.
+TEST_F(CommonTreeTest, RowIconsStandBesideTheirText) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "tr_3.png", 20, 20);
+    Value plain = row("plain");
+    Value sized = row("sized", 60);
+    for (Value* r : {&plain, &sized})
+        r->set("icon_id", 3);
+    Value h = header("a", 0);
+    h.set("items", Value::array({plain, sized}));
+    auto tree = make(Value::array({h}));
+    for (int i = 1; i <= 2; ++i) {
+        CommonTreeItemII* r = tree->getTreeItemIIByIndex(1, i);
+        ASSERT_NE(r->getIcon(), nullptr) << i;
+        EXPECT_NE(r->getIcon()->describe().find("tr_3"), std::string::npos)
+            << r->getIcon()->describe();
+        const double text = r->getNameLabel()->getContentSize().width;
+        const double width = i == 1 ? CommonTreeItemII::WIDTH : 245;
+        const double x = (width - (20 + text)) / 2 - (i == 1 ? 14 : 0);
+        EXPECT_EQ(r->getIcon()->getPosition(), Vec2(x, 22)) << i;
+        EXPECT_EQ(r->getNameLabel()->getPosition(), Vec2(x + 20 - 6, 22)) << i;
+    }
 }
 
 // A screen may rebuild or drop its tree from inside its own callbacks.

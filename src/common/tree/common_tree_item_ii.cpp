@@ -15,6 +15,9 @@ namespace common {
 
 namespace {
 
+constexpr double kIconLineY = 22;
+constexpr double kIconShift = 14;  // a row of the default size moves its icon this far left
+
 std::shared_ptr<engine::Scale9Sprite> background(const std::string& path,
                                                  const engine::Size& size) {
     auto bg = createScale9Sprite(path);
@@ -77,8 +80,9 @@ void CommonTreeItemII::setData(const engine::Value& record) {
         }
         loadSpriteTexture(icon, PathTool::getCommonRes("tr_" + std::to_string(iconId)));
         const double iconWidth = icon->getContentSize().width;
-        const double iconX = (width - (iconWidth + textWidth)) / 2 - (sized ? 0 : 14);
-        const double y = sized ? height / 2 : 22;
+        // The icon and its text keep their line at 22, in a sized row too.
+        const double iconX = (width - (iconWidth + textWidth)) / 2 - (sized ? 0 : kIconShift);
+        const double y = kIconLineY;
         icon->setPosition({iconX, y});
         icon->setVisible(true);
         name_label->setAnchorPoint({0, 0.5});

@@ -172,7 +172,7 @@ void AchieveView::createTreeBar() {
         headers.append(h);
     }
     // The tree stands in the left panel, in place of the editor's buttons.
-    tree = common::CommonTree::New(left_panel, engine::Size{kTreeWidth, kTreeHeight}, 0);
+    tree = common::CommonTree::New(left_panel, engine::Size{kTreeWidth, kTreeHeight});
     tree->setTreeHeight(kTreeHeight);
     tree->setAnchorPoint(0, 1);
     tree->setPosition(kTreeX, kTreeTop);

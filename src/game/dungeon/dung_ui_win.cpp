@@ -12,6 +12,7 @@
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
@@ -25,6 +26,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
+#include "engine/widgets/widget.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
@@ -55,6 +57,9 @@ constexpr double kCardDelay = 1.0 / 12;
 constexpr double kRevealDelay = 1;
 constexpr double kTimedOutClose = 2;
 constexpr double kRewardW = 500;
+constexpr double kRewardH = 76;
+// The page arrows stand this far outside the reward row.
+constexpr double kRewardArrowGap = 15;
 constexpr int kPerPage = 6;
 constexpr double kCellPitch = 85;
 constexpr double kRewardX = 80;
@@ -169,7 +174,7 @@ void DungWinUI::loadCallback() {
         }));
 
     auto row = std::make_shared<engine::Layout>();
-    row->setContentSize({kRewardW, kCellPitch});
+    row->setContentSize({kRewardW, kRewardH});
     row->setClippingEnabled(true);
     row->setPosition({kRewardX, kRewardY});
     row->setName("reward_row");
@@ -179,10 +184,12 @@ void DungWinUI::loadCallback() {
     content->setName("reward_content");
     row->addChild(content);
     for (const char* side : {"arrow_left", "arrow_right"}) {
+        const bool left = side[6] == 'l';
         auto arrow = common::createButton(
-            panel, "", side[6] == 'l' ? kRewardX - 30 : kRewardX + kRewardW + 30,
-            kRewardY + kCellPitch / 2, {}, common::PathTool::getBtnRes("btn_arrow"));
+            panel, "", left ? kRewardX - kRewardArrowGap : kRewardX + kRewardW + kRewardArrowGap,
+            kRewardY + kRewardH / 2, {}, common::PathTool::getBtnRes("btn_jiantou1"));
         arrow->getRoot()->setName(side);
+        if (!left) arrow->getRoot()->setScaleX(-1);  // the next-page arrow points the other way
         arrow->setVisible(false);
         const int step = side[6] == 'l' ? -1 : 1;
         arrow->addTouchEventListener(
@@ -301,7 +308,7 @@ void DungWinUI::fillKind(const Value& record) {
         // The page arrows flank the row where it now lies.
         for (const char* side : {"arrow_left", "arrow_right"})
             if (auto arrow = panel->getChildByName(side))
-                arrow->setPositionY(kRewardYStar + kCellPitch / 2);
+                arrow->setPositionY(kRewardYStar + kRewardH / 2);
         const int64_t stars = std::min<int64_t>(3, record["star"].toInt(0));
         for (int i = 1; i <= 3; ++i) {
             auto star =
@@ -404,6 +411,18 @@ void DungWinUI::fillItems(const Value& items) {
     const bool arrows = n > kPerPage;
     for (const char* side : {"arrow_left", "arrow_right"})
         if (auto arrow = panel->getChildByName(side)) arrow->setVisible(arrows);
+    showRewardArrows();
+}
+
+// An arrow with no page beyond it is grey and takes no touch.
+void DungWinUI::showRewardArrows() {
+    for (const auto& [side, end] : {std::pair{"arrow_left", reward_page <= 0},
+                                    std::pair{"arrow_right", reward_page >= reward_pages - 1}}) {
+        const auto arrow = std::dynamic_pointer_cast<engine::Widget>(panel->getChildByName(side));
+        if (!arrow) continue;
+        common::setChildUnEnabled(end, arrow);
+        arrow->setTouchEnabled(!end);
+    }
 }
 
 void DungWinUI::buildRewardPages(int upTo) {
@@ -432,6 +451,7 @@ void DungWinUI::showRewardPage(int page) {
     buildRewardPages(page + 1);
     if (auto content = reward_row->getChildByName("reward_content"))
         content->setPositionX(-page * kRewardW);
+    showRewardArrows();
 }
 
 // ---- flips

@@ -82,6 +82,7 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     void askFlip(int64_t pos, const PaidRequests::Quote& quote);
     void closeLater(double seconds);
     void showRewardPage(int page);
+    void showRewardArrows();
     // Builds the cells of the reward row's pages up to `upTo`, each cell a moment after the last.
     void buildRewardPages(int upTo);
     engine::NodePtr image(const std::string& name, const std::string& path, double x, double y);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -354,9 +355,14 @@ TEST_F(AchieveViewsTest, TheTreesCategoriesAndSubTypesTakeTheirOwnSizes) {
         if (!header.getSelect()) {
             EXPECT_EQ(header.getContentSize().height, 58) << i;
         }
-        for (int j = 1; header.getTreeItemIIByIndex(j); ++j, ++subTypes)
+        int rows = 0;
+        for (int j = 1; header.getTreeItemIIByIndex(j); ++j, ++subTypes, ++rows)
             EXPECT_EQ(header.getTreeItemIIByIndex(j)->getContentSize(), (engine::Size{195, 50}))
                 << i << "." << j;
+        // The sub-types' list shows them up to the default height of 260.
+        EXPECT_DOUBLE_EQ(header.getListView()->getContentSize().height,
+                         std::min(260.0, 50.0 * rows))
+            << i;
     }
     EXPECT_EQ(categories, 5);
     EXPECT_GT(subTypes, 0);

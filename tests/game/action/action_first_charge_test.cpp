@@ -88,6 +88,13 @@ TEST_F(FirstChargeTest, TheListScrollsToTheGoalItSelects) {
         goals += (aim > 1 ? "," : "") + chargeGoal(aim, aim == 6 ? 1 : 2);
     open(goals + "]");
     EXPECT_EQ(selected(), 6);
+    // The 109-high goals stand 17 apart with 17 above the first and below the last.
+    const double inner = goalList()->getInnerContainerSize().height;
+    EXPECT_DOUBLE_EQ(inner, 6 * (109 + 17) + 17);
+    const auto& cells = win()->cells;
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_DOUBLE_EQ(cells[0]->getRoot()->getPositionY() + 109, inner - 17);
+    EXPECT_DOUBLE_EQ(cells[5]->getRoot()->getPositionY(), 17);
     play(R"([{"wait": 0.2}])");
     EXPECT_NEAR(goalList()->getScrolledPercentVertical(), 100, 0.5);
     goals = "[";

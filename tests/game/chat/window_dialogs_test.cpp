@@ -5,6 +5,7 @@
 
 #include "common/global_constants.h"
 #include "common/radio_button.h"
+#include "engine/drawing/sprite.h"
 #include "engine/platform/device_services.h"
 #include "engine/platform/user_default.h"
 #include "engine/widgets/input_method.h"
@@ -20,6 +21,7 @@
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/window_fixture.h"
 #include "game/setting/set_ctrl.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ class WindowDialogsTest : public chat_testing::WindowTest {
 };
 
 TEST_F(WindowDialogsTest, SettingsBoxesChangeTheFlagsAtOnce) {
+    for (const char* image : {"gouxuan1", "gouxuan"})
+        testing_support::writePng(writableDir() / "resource" / "common" /
+                                  (std::string(image) + ".png"));
     role(40, 0, 5);
     sceneStart();
     ctrl().openSettingPanel(true);
@@ -41,6 +46,13 @@ TEST_F(WindowDialogsTest, SettingsBoxesChangeTheFlagsAtOnce) {
     ASSERT_NE(settings, nullptr);
     for (const char* name : {"is_stop_multi", "is_stop_cross", "is_stop_guild", "is_stop_team"})
         EXPECT_TRUE(settings->box(name)->isSelected()) << name << ": on at a fresh start";
+    // Every switch is the common check box: the box "gouxuan1" and the tick "gouxuan" over it.
+    for (const char* name : {"is_stop_multi", "is_auto_world_voice"}) {
+        const common::RadioButton& box = *settings->box(name);
+        EXPECT_NE(box.getBackground()->describe().find("gouxuan1"), std::string::npos) << name;
+        EXPECT_NE(box.getSelectIconNode()->describe().find("common/gouxuan."), std::string::npos)
+            << box.getSelectIconNode()->describe();
+    }
 
     tapOn(settings->box("is_stop_guild"));
     EXPECT_FALSE(settings->box("is_stop_guild")->isSelected());

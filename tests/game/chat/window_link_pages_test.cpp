@@ -7,10 +7,12 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/custom_page_view.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "config/attr_tables.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_const.h"
@@ -421,6 +423,11 @@ TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     auto* partnerPage = refPage<game::RefPartnerUI>("partner");
     ASSERT_NE(partnerPage, nullptr);
     EXPECT_EQ(partnerPage->pages()->getTotPage(), 2);
+    // The arrows stand 20 outside the 560-wide view, the previous one 8 back towards it.
+    ASSERT_TRUE(partnerPage->pages()->getLeftBtn() && partnerPage->pages()->getRightBtn());
+    EXPECT_DOUBLE_EQ(partnerPage->pages()->getLeftBtn()->getPositionX(), -12);
+    EXPECT_DOUBLE_EQ(partnerPage->pages()->getRightBtn()->getPositionX(), 580);
+    EXPECT_DOUBLE_EQ(partnerPage->pages()->getRightBtn()->getPositionY(), 140);
     EXPECT_FALSE(partnerPage->aptitude().root()->isVisible()) << "hidden until a partner is shown";
     frames(1);
     ASSERT_TRUE(partnerPage->head(17));

@@ -12,12 +12,14 @@
 #include "common/tab_select_bar.h"
 #include "common/tree/common_tree.h"
 #include "common/tree/common_tree_item_i.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/deviltrain_fixture.h"
 #include "game/deviltrain/view/devil_train_panel.h"
 #include "game/deviltrain/view/qualification/deviltrain_qualification_item.h"
 #include "game/deviltrain/view/qualification/deviltrain_qualification_view.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace deviltrain_testing {
@@ -121,12 +123,25 @@ TEST_F(DevilTrainPanelTest, TheRankTabLeavesForTheRankingOfTheBand) {
 }
 
 TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "cell_select2.png");
     enter(120, true);
     ctrl().openPanelByNameII(1, Tab::Qualification);
     auto* view = ranks();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->curIndex, 2);
     EXPECT_EQ(view->zoneBox()->getSelectText(), "二战区 115-124级");
+    // The chosen zone's row carries the highlight bar.
+    auto* bar = view->zoneBox()->getSelectBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->describe().find("cell_select2"), std::string::npos) << bar->describe();
+    ASSERT_NE(view->zoneBox()->getRow(2), nullptr);
+    EXPECT_DOUBLE_EQ(bar->getPositionY(), view->zoneBox()->getRow(2)->getPositionY());
+    // The box stands beside its caption, not over it.
+    const auto caption = find(view->getRoot(), "zone_caption");
+    ASSERT_TRUE(caption);
+    const engine::Rect box = view->zoneBox()->getRoot()->getBoundingBox();
+    EXPECT_GE(box.getMinX(), caption->getPositionX() + caption->getContentSize().width);
+    EXPECT_NEAR(box.getMidY(), caption->getBoundingBox().getMidY(), 10);
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜");
 
     net.deliver(21901, panelRankAnswer(4, 4));

@@ -13,6 +13,7 @@
 #include "common/node_factories.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/color_filter.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
 #include "engine/widgets/layout.h"
@@ -249,6 +250,7 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
 // Every item of a result has its cell: the pages past the first two are made as the arrows
 // reach them.
 TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn_jiantou1.png");
     std::string items;
     for (int i = 1; i <= 20; ++i)
         items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
@@ -262,10 +264,27 @@ TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
         ui().getPanel()->getChildByName("reward_row")->getChildByName("reward_content");
     EXPECT_EQ(content->getChildren().size(), 12u) << "the page shown and the next";
     const auto right = ui().getPanel()->getChildByName("arrow_right");
+    const auto left = ui().getPanel()->getChildByName("arrow_left");
+    ASSERT_TRUE(left && right);
+    // The row is 500 x 76; its arrows, the page view's "btn_jiantou1" (the next one mirrored),
+    // stand 15 outside it; on the first page the previous arrow is grey.
+    const engine::Rect row = ui().getPanel()->getChildByName("reward_row")->getBoundingBox();
+    EXPECT_DOUBLE_EQ(row.size.height, 76);
+    EXPECT_DOUBLE_EQ(left->getPositionX(), row.getMinX() - 15);
+    EXPECT_DOUBLE_EQ(right->getPositionX(), row.getMaxX() + 15);
+    EXPECT_DOUBLE_EQ(right->getPositionY(), row.getMidY());
+    const std::string arrowTree = engine::dumpScreenTree(*right);
+    EXPECT_NE(arrowTree.find("btn/btn_jiantou1"), std::string::npos) << arrowTree;
+    EXPECT_DOUBLE_EQ(right->getScaleX(), -1);
+    EXPECT_DOUBLE_EQ(left->getScaleX(), 1);
+    EXPECT_EQ(engine::describeFilter(*left), "grey");
+    EXPECT_EQ(engine::describeFilter(*right), "");
     for (int page = 1; page <= 3; ++page) {
         tap(right.get());
         run(1);
     }
+    EXPECT_EQ(engine::describeFilter(*left), "");
+    EXPECT_EQ(engine::describeFilter(*right), "grey") << "the last page";
     EXPECT_EQ(content->getChildren().size(), 20u);
     ASSERT_TRUE(content->getChildByName("reward_20"));
     EXPECT_EQ(content->getChildByName("reward_20")->getPositionX(), 3 * 500.0 + 1 * 85.0)

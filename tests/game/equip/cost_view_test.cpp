@@ -10,10 +10,12 @@
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/path_tool.h"
+#include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
@@ -47,6 +49,9 @@ class CostViewTest : public equip_testing::EquipViewTest {
         EquipViewTest::SetUp();
         gold(0);
         bags();
+        // The strip's check box pictures, present before the strip is built.
+        image("resource/common/gouxuan1.png");
+        image("resource/common/gouxuan.png");
         strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, Tab::STRENGTHEN);
     }
     void TearDown() override {
@@ -137,6 +142,16 @@ TEST_F(CostViewTest, TheMakeButtonWearsTheButtonPicture) {
     ASSERT_FALSE(path.empty());
     ASSERT_TRUE(strip->make_btn);
     EXPECT_NE(strip->make_btn->getButton()->describe().find("normal=" + path), std::string::npos);
+}
+
+// The automatic-buy box, hidden on the strip, is the common check box: box and tick pictures.
+TEST_F(CostViewTest, TheAutoBuyBoxWearsTheCommonCheckBoxPictures) {
+    ASSERT_TRUE(strip->check_box);
+    EXPECT_FALSE(strip->check_box->isVisible());
+    const std::string box = strip->check_box->getBackground()->describe();
+    const std::string tick = strip->check_box->getSelectIconNode()->describe();
+    EXPECT_NE(box.find("common/gouxuan1.png"), std::string::npos) << box;
+    EXPECT_NE(tick.find("common/gouxuan.png"), std::string::npos) << tick;
 }
 
 TEST_F(CostViewTest, AQuoteCountsOnlyForTheItemAndTabItWasAskedFor) {

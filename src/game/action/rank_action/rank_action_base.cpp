@@ -50,6 +50,8 @@ constexpr double kListRows = 6;
 constexpr double kNamePlateW = 240, kNamePlateH = 60, kDividerLen = 26;
 constexpr double kRankRowH = RankActionRankItem::kHeight, kTierRowH = RankActionReward::kHeight;
 constexpr double kModelDelay = 0.1;
+// The lists' empty text stands a little above their middle.
+constexpr double kEmptyTextRise = 10;
 constexpr int64_t kPlaces = 100;
 constexpr int64_t kHolidayOnMainBar = 95004;
 
@@ -108,6 +110,8 @@ void RankActionBase::initView() {
     tiers.updateItemFunc = "updateTargetInfo";
     tiers.getItemInfo = "getTargetInfo";
     tiers.message = "暂无排行数据";
+    tiers.messageOffY = kEmptyTextRise;
+    tiers.isBounce = true;
     reward_list = common::CustomScrollView::create(
         [](const Value&) -> std::shared_ptr<common::CustomScrollItem> {
             return RankActionReward::New();
@@ -176,6 +180,8 @@ void RankActionBase::initView() {
     ranks.clickScrollItem = "addClickCallBack";
     ranks.virtualclickScrollItem = "autoClickCallBack";
     ranks.message = "暂无排行数据";
+    ranks.messageOffY = kEmptyTextRise;
+    ranks.isBounce = true;
     rank_list = common::CustomScrollView::create(
         [](const Value&) -> std::shared_ptr<common::CustomScrollItem> {
             return RankActionRankItem::New();

@@ -25,6 +25,7 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kGold = 1;
+constexpr double kComboxListDrop = 2;
 
 }  // namespace
 
@@ -76,6 +77,9 @@ void ActionTreasureBuyAlert::createRootWnd() {
     combox = common::CustomCombox::New(panel, common::CustomComboxDirection::BOTTOM,
                                        engine::Size{260, 40});
     combox->getRoot()->setName("combox");
+    combox->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
+    // By its bottom-left corner: the 260-wide box is centred in the dialog.
+    combox->setAnchorPoint(0, 0);
     combox->setPosition(WIDTH / 2 - 130, 110);
     combox->addCallBack([weak](int index) {
         if (const auto self = weak.lock()) self->changeComboxIndex(index);
@@ -119,6 +123,10 @@ void ActionTreasureBuyAlert::initParam(const ActionTreasureVoPtr& vo, int64_t sh
     }
     if (combox) {
         combox->setComboxArray(list);
+        // The dialog's list opens a little below the box.
+        if (combox->combox_layout)
+            combox->combox_layout->setPositionY(combox->combox_layout->getPositionY() -
+                                                kComboxListDrop);
         combox->changeIndexHander(1);
     }
     use_item_bid = 0;

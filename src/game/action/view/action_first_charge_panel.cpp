@@ -249,8 +249,9 @@ void ActionFirstChargePanel::scrollToGoal(size_t index) {
 
 void ActionFirstChargePanel::fillList() {
     empty_label->setVisible(aim_list.empty());
+    // The gap also stands above the first goal.
     const double step = ActionFirstChargeItem::HEIGHT + kRowGap;
-    const double inner = std::max(kListH, step * static_cast<double>(aim_list.size()));
+    const double inner = std::max(kListH, step * static_cast<double>(aim_list.size()) + kRowGap);
     list->setInnerContainerSize(engine::Size{kListW, inner});
     for (size_t i = 0; i < aim_list.size(); ++i) {
         if (i >= cells.size()) {
@@ -264,7 +265,7 @@ void ActionFirstChargePanel::fillList() {
         auto& cell = *cells[i];
         cell.getRoot()->setVisible(true);
         cell.getRoot()->setPosition((kListW - ActionFirstChargeItem::WIDTH) / 2,
-                                    inner - step * static_cast<double>(i + 1) + kRowGap);
+                                    inner - step * static_cast<double>(i + 1));
         cell.updateViewInfo(aim_list[i]);
     }
     for (size_t i = aim_list.size(); i < cells.size(); ++i)

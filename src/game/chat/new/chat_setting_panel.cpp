@@ -85,9 +85,9 @@ void ChatSettingPanel::loadCallback() {
         const double x = inGroup % 2 == 0 ? 60 : 300;
         const double y = titles[i / 4] - 60 - 60 * static_cast<double>(inGroup / 2);
         auto button =
-            common::RadioButton::create(window, common::PathTool::getCommonRes("checkbox"),
-                                        common::PathTool::getCommonRes("checkbox_select"), b.label,
-                                        {}, common::RadioButtonDir::RIGHT, 22);
+            common::RadioButton::create(window, common::PathTool::getCommonRes("gouxuan1"),
+                                        common::PathTool::getCommonRes("gouxuan"), b.label, {},
+                                        common::RadioButtonDir::RIGHT, 22);
         button->setName(b.setting);
         button->setPosition(x, y);
         button->setTouchEnabled(true);

@@ -32,6 +32,9 @@ using TouchType = engine::Widget::TouchEventType;
 using ref_view::kFrame;
 constexpr double kListX = 652;  // the right-hand panel
 constexpr double kListTop = 320;
+// The partner pages' arrows: 20 outside the view, the previous one 8 back towards it.
+constexpr double kArrowGap = 20;
+constexpr double kPrevArrowBack = 8;
 using ref_view::kMissionColor;
 
 std::vector<Value> asList(const Value& list) {
@@ -351,6 +354,8 @@ RefPartnerUI::RefPartnerUI() {
     scroll_view = common::CustomPageView::create({560, 280}, true, false);
     scroll_view->setName("partner_pages");
     scroll_view->per_page = static_cast<int>(per_page);
+    scroll_view->adjustArrowGap(kArrowGap);
+    scroll_view->adjustArrowPos(kPrevArrowBack, 0, 0);
     scroll_view->setPosition(kListX + 20, kListTop - 290);
     root_->addChild(scroll_view);
     heads_.assign(hero_data_list.size(), nullptr);

@@ -89,8 +89,12 @@ void EndlessFormPartnerList::build() {
 
     combox_list = common::CustomCombox::New(root, common::CustomComboxDirection::BOTTOM,
                                             engine::Size{kComboxWidth, kComboxHeight});
+    // The box stands by its bottom-left corner between the list's top and the title, inside
+    // the column.
+    combox_list->setAnchorPoint(0, 0);
     combox_list->setPosition(1, kListHeight + 8);
     combox_list->setLocalZOrder(10);
+    combox_list->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
     Value entries = Value::table();
     const char* labels[] = {"全部", "前排", "中排", "后排"};
     for (int i = 0; i < 4; ++i) {

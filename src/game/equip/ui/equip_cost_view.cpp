@@ -132,8 +132,8 @@ void EquipCostView::build() {
     root_wnd->addChild(lev_notice);
 
     check_box =
-        common::RadioButton::create(root_wnd, common::PathTool::getCommonRes("checkbox1"),
-                                    common::PathTool::getCommonRes("checkbox2"), "材料不足自动购买",
+        common::RadioButton::create(root_wnd, common::PathTool::getCommonRes("gouxuan1"),
+                                    common::PathTool::getCommonRes("gouxuan"), "材料不足自动购买",
                                     {}, common::RadioButtonDir::LEFT, 20);
     check_box->setName("check_box");
     check_box->setPosition(size.width - 60, size.height - 20);

@@ -172,6 +172,18 @@ TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
     openRecharge(7043);
     rank(answer(0, 0));
     EXPECT_TRUE(window().noBodyLbl.front()->isVisible());
+    // The empty ranking's text stands 10 above the list's middle; both lists bounce.
+    const auto* list =
+        dynamic_cast<common::CustomScrollView*>(named(window().getRootPanel(), "rank_list").get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getTipsLabel(), nullptr);
+    EXPECT_EQ(list->getTipsLabel()->getString(), "暂无排行数据");
+    EXPECT_DOUBLE_EQ(list->getTipsLabel()->getPositionY(), list->getContentSize().height / 2 + 10);
+    EXPECT_TRUE(list->isBounceEnabled());
+    const auto* tiers = dynamic_cast<common::CustomScrollView*>(
+        named(window().getRootPanel(), "reward_list").get());
+    ASSERT_NE(tiers, nullptr);
+    EXPECT_TRUE(tiers->isBounceEnabled());
     EXPECT_EQ(text(window().showName), "虚位以待");
     EXPECT_FALSE(window().selectData.isTable());
     rank(answer(3, 2));

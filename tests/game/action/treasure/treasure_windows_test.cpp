@@ -10,13 +10,16 @@
 #include "base/lazy_loader.h"
 #include "common/common_num_bar.h"
 #include "common/common_tips_manager.h"
+#include "common/custom_combox.h"
 #include "common/floating_tips.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
+#include "engine/widgets/widget.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
@@ -35,6 +38,7 @@
 #include "game/backpack/tips/goods_tips.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -152,6 +156,7 @@ TEST_F(TreasureWindowsTest, TheBuyPageStepsByGradeAndQuickAddsFromNothing) {
 }
 
 TEST_F(TreasureWindowsTest, APurchaseWithACouponSendsTheCouponOnce) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "cell_select2.png");
     play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 25994,
                "quantity": 1, "pos": 1}]}}])");
     zonePage(0, 1000);
@@ -160,6 +165,14 @@ TEST_F(TreasureWindowsTest, APurchaseWithACouponSendsTheCouponOnce) {
     drain();
     auto alert = game::ActionTreasureBuyAlert::show(&ctrl(), order(), 100);
     ASSERT_EQ(alert->entries.size(), 2u);  // none, and the one coupon held
+    // The coupon list opens 2 below the box, its chosen row under the highlight bar.
+    ASSERT_TRUE(alert->combox && alert->combox->combox_layout);
+    const auto& coupons = *alert->combox->combox_layout;
+    EXPECT_DOUBLE_EQ(coupons.getPositionY(), -coupons.getContentSize().height - 2);
+    ASSERT_NE(alert->combox->getSelectBar(), nullptr);
+    // The 260-wide box is centred in the dialog.
+    const engine::Rect box = alert->combox->getRoot()->getBoundingBox();
+    EXPECT_DOUBLE_EQ(box.getMidX(), game::ActionTreasureBuyAlert::WIDTH / 2);
     alert->changeComboxIndex(2);
     alert->confirm();
     EXPECT_NE(lastToast().find("至少花费"), std::string::npos);

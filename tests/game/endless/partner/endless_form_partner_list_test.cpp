@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "common/custom_combox.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_form_fixture.h"
 #include "game/endless/partner/endless_form_partner_list.h"
@@ -9,6 +14,7 @@
 #include "game/endless/partner/endless_partner_const.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 
 namespace endless_form_testing {
 namespace {
@@ -163,6 +169,35 @@ TEST_F(EndlessPartnerListTest, TouchesSendTheirRequestsBehindTheClickGuard) {
     tapNode(*items[2]->getRoot());
     EXPECT_EQ(sentField(18707, "hero_id"), Ids{1});
     EXPECT_EQ(sentCount(18702), 1u);
+}
+
+// The filter's highlight bar stands on the chosen row and follows a tap on another.
+TEST_F(EndlessPartnerListTest, TheFilterHighlightsTheChosenRow) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "cell_select2.png");
+    login(60);
+    partners(4);
+    auto list = makeList();
+    list->setPosition(400, -200);  // the filter clear of the main screen's icons
+    const common::CustomCombox& box = *list->getCombox();
+    auto* bar = box.getSelectBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->describe().find("cell_select2"), std::string::npos) << bar->describe();
+    ASSERT_NE(box.getRow(4), nullptr);
+    EXPECT_DOUBLE_EQ(bar->getPositionY(), box.getRow(1)->getPositionY());
+    // The 211-wide box lies inside the 213-wide column, above the list and below the title.
+    const engine::Rect frame = box.getRoot()->getBoundingBox();
+    EXPECT_GE(frame.getMinX(), 0);
+    EXPECT_LE(frame.getMaxX(), game::EndlessFormPartnerList::kWidth);
+    EXPECT_GE(frame.getMinY(), game::EndlessFormPartnerList::kListHeight);
+    const auto title = list->getRoot()->getChildByName("title");
+    ASSERT_TRUE(title);
+    EXPECT_LE(frame.getMaxY(), title->getBoundingBox().getMinY());
+    tapNode(*box.getRoot());
+    ASSERT_TRUE(box.isComboxMenuVisible());
+    tapNode(*box.getRow(4));
+    EXPECT_FALSE(box.isComboxMenuVisible());
+    EXPECT_EQ(box.getSelectText(), "后排");
+    EXPECT_DOUBLE_EQ(bar->getPositionY(), box.getRow(4)->getPositionY());
 }
 
 TEST_F(EndlessPartnerListTest, TheTypeColumnFollowsOrderPreviewsAndSelects) {

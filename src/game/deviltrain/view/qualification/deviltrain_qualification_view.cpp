@@ -67,8 +67,11 @@ void DeviltrainQualificationView::build(const engine::NodePtr& parent) {
         ->setName("zone_caption");
     combox_list = common::CustomCombox::New(root, common::CustomComboxDirection::BOTTOM,
                                             engine::Size{220, 40});
+    // By its bottom-left corner, beside the caption.
+    combox_list->setAnchorPoint(0, 0);
     combox_list->setPosition(120, kHeight - 50);
     combox_list->getRoot()->setName("zone_box");
+    combox_list->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
     Value entries = Value::table();
     for (int i = 1; i <= kZoneCount; ++i) {
         Value e = Value::table();
