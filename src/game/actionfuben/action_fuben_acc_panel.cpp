@@ -47,8 +47,9 @@ constexpr double kRowDelay = 1.0 / 60;
 constexpr const char* kClose = "关闭界面";
 constexpr const char* kExit = "退出副本";
 
+// The settlement frame and title are common dungeon pictures.
 std::string dungeonImage(const char* name) {
-    return PathTool::getImage("dungeon", name);
+    return PathTool::getFbCommon(name);
 }
 
 }  // namespace

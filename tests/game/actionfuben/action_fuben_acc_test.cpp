@@ -11,6 +11,7 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/actionfenmo/holiday_fixture.h"
@@ -19,6 +20,8 @@
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/dungeon/dungeon_mgr.h"
 #include "support/finger.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -68,6 +71,17 @@ TEST_F(FuBenAccTest, TwoRowsNeedNoScrollAndTheOwnIsGreenAndSelected) {
     EXPECT_TRUE(row(1).isSelected()) << "a tap moves the highlight";
     EXPECT_FALSE(row(2).isSelected());
     EXPECT_EQ(row(2).nameLabel()->getTextColor(), green()) << "the own row stays green";
+}
+
+// The frame and its title are the common dungeon settlement pictures.
+TEST_F(FuBenAccTest, TheFrameWearsTheCommonDungeonSettlementPictures) {
+    for (const char* file : {"fb_common/account_bg.png", "fb_common/fb_jiesuan.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    result(2, 2);
+    ASSERT_TRUE(fuben.accPanel());
+    for (const char* picture : {"fb_common/account_bg", "fb_common/fb_jiesuan"})
+        EXPECT_NE(testing_support::shownLinesWith(acc(), picture), "") << picture;
 }
 
 TEST_F(FuBenAccTest, TheOwnRowIsScrolledNearTheTopWhenFarEnoughFromTheEnd) {
