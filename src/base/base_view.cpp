@@ -148,6 +148,11 @@ void BaseView::close() {
     if (is_closeing) return;
     is_closeing = true;
     const std::weak_ptr<int> alive = lifeToken();
+    if (services().closing && isOpen() && root_wnd && root_wnd->isRunning()) {
+        const engine::NodePtr root = root_wnd;
+        services().closing(*root);
+        if (alive.expired()) return;
+    }
     // A close callback that fails still ends closed; its error goes on once the close is done.
     std::exception_ptr failed;
     try {

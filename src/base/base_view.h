@@ -48,8 +48,12 @@ class BaseView : public CommonUI {
         std::function<double()> scaleRate;
         std::function<void()> playCloseSound;
         std::function<void(bool show)> setMainLayersVisible;
+        // Told when an open view starts to close, while its root still stands as the player
+        // last saw it (a screen check may look at it then).
+        std::function<void(engine::Node& root)> closing;
     };
     static void setServices(Services services);
+    static const Services& getServices() { return services(); }
 
     BaseView();
     // The design's __delete: releases the view.

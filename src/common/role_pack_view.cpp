@@ -7,6 +7,10 @@
 
 namespace game {
 
+namespace {
+constexpr engine::Vec2 kPagesInset{3, 20};
+}  // namespace
+
 PackGrids::PackGrids(const engine::Size& size, int rows, int cols)
     : size_(size), rows_(std::max(rows, 1)), cols_(std::max(cols, 1)) {
     view_ = common::CustomPageView::create(size_);
@@ -82,8 +86,11 @@ RolePackView::RolePackView(const engine::Size& size, int rows, int cols, int64_t
     root_wnd = engine::Layout::create();
     root_wnd->setName("pack_view");
     root_wnd->setContentSize(size);
-    pack_grids = PackGrids::create(size, rows, cols);
-    pack_grids->view()->setPosition(3, 20);
+    // The pages stand inside the view's own box, above the strip left for the page marks, so
+    // they take no touch meant for what stands above the view.
+    pack_grids = PackGrids::create(
+        engine::Size{size.width - kPagesInset.x, size.height - kPagesInset.y}, rows, cols);
+    pack_grids->view()->setPosition(kPagesInset.x, kPagesInset.y);
     root_wnd->addChild(pack_grids->view());
 }
 

@@ -138,6 +138,30 @@ TEST_F(BaseViewTest, ClosingANeverOpenedViewStillSoundsAndFires) {
     EXPECT_EQ(view.getRootWnd(), nullptr);
 }
 
+// The layer above hears of a close while the root still stands as the player saw it, before
+// any close callback; a view that is not open tells nothing.
+TEST_F(BaseViewTest, AnOpenViewTellsItIsClosingWhileItsRootStillStands) {
+    std::vector<std::string> seen;
+    BaseView::Services services = BaseView::getServices();
+    services.closing = [&seen, this](engine::Node& root) {
+        seen.push_back(
+            std::string(root.isRunning() && root.getParent() != nullptr ? "shown" : "gone") +
+            (calls.empty() ? "" : " after " + calls.back()));
+    };
+    BaseView::setServices(services);
+    RecordingView view(calls);
+    view.close();
+    EXPECT_TRUE(seen.empty()) << "never opened";
+    view.open();
+    calls.clear();
+    view.close();
+    view.close();
+    EXPECT_EQ(seen, std::vector<std::string>{"shown"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"v:close", "v:exit"}));
+    services.closing = {};
+    BaseView::setServices(services);
+}
+
 TEST_F(BaseViewTest, DestroyBuildsAnewWhileVisibleKeepsTheRoot) {
     RecordingView destroyed(calls, "d");
     destroyed.open();

@@ -2,17 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/base_view.h"
 #include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "common/global_message_mgr.h"
 #include "config/protocal/catalogue_modules.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
+#include "support/finger_check.h"
 
 namespace game_testing {
 
+namespace {
+
+void checkClosingWindow(engine::Node& root) {
+    if (::testing::Test::HasFailure()) return;
+    const testing_support::FingerCheck result =
+        testing_support::checkClosingWindowTakesAFinger(root);
+    if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
+        std::fprintf(stderr, "finger case, closing: %d view(s) dragged\n", result.viewsDragged);
+    for (const std::string& failure : result.failures)
+        ADD_FAILURE() << "finger, as the window closed: " << failure;
+}
+
+void watchClosingWindows(bool on) {
+    base::BaseView::Services services = base::BaseView::getServices();
+    services.closing = on ? checkClosingWindow : std::function<void(engine::Node&)>{};
+    base::BaseView::setServices(std::move(services));
+}
+
+}  // namespace
+
 void GameServicesTest::SetUp() {
     ConfigTest::SetUp();
+    watchClosingWindows(true);
     config::loadCatalogueModules();
     base::MessageCodec::install();
     auto& loader = base::LazyLoader::getInstance();
@@ -33,6 +59,7 @@ void GameServicesTest::SetUp() {
 
 void GameServicesTest::TearDown() {
     checkScrollViewsByFinger();
+    watchClosingWindows(false);
     ConfigTest::TearDown();
 }
 

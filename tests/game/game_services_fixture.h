@@ -18,6 +18,7 @@ class GameServicesTest : public testing_support::ConfigTest {
   protected:
     void SetUp() override;
     // Runs the generated finger case over the windows left open, then takes everything down.
+    // A window closed during the test is run through it as it starts to close.
     void TearDown() override;
 
     // Plays a server script to the client and lets the client take in everything it sent;

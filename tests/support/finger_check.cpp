@@ -102,7 +102,12 @@ std::string nodePath(const engine::Node& node) {
     return path;
 }
 
-FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
+namespace {
+
+// `quiet`: the window is closing and the test goes on after it. Its finger takes no time (no
+// frame is stepped), lifts as a cancel so no tap fires, and every view is put back where it
+// stood; a tap is checked as a press alone.
+FingerCheck check(engine::Node& root, bool quiet) {
     FingerCheck result;
     auto& touches = engine::EventDispatcher::getInstance();
     auto& director = engine::Director::getInstance();
@@ -115,7 +120,11 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
         }
         const engine::Vec2 by = dragWithRoom(*view);
         if (by == engine::Vec2{}) continue;  // its content fits
-        settle(*view);
+        if (quiet) {
+            if (view->isScrolling()) continue;  // under way: a finger would stop it
+        } else {
+            settle(*view);
+        }
         std::vector<std::shared_ptr<engine::Widget>> cells;
         touchables(*view->getInnerContainer(), *view, cells);
         // The top-most first: that is the one a finger at its centre lands on.
@@ -132,25 +141,39 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
             ++result.viewsDragged;
             const engine::Vec2 before = view->getInnerContainerPosition();
             for (int i = 1; i <= kDragSteps; ++i) {
-                director.step(kFrame);
+                if (!quiet) director.step(kFrame);
                 touches.touchMoved(kFinger, from + by * (static_cast<double>(i) / kDragSteps));
             }
             const bool moved = engine::isLive(view) && view->getInnerContainerPosition() != before;
-            touches.touchEnded(kFinger, from + by);
+            if (quiet) {
+                touches.touchCancelled(kFinger, from + by);
+                if (engine::isLive(view)) {
+                    view->stopAutoScroll();
+                    view->setInnerContainerPosition(before);
+                }
+            } else {
+                touches.touchEnded(kFinger, from + by);
+            }
             if (!moved) {
                 result.failures.push_back(nodePath(*view) + ": a drag from " + nodePath(*cell) +
                                           " did not move it");
                 break;
             }
             if (!engine::isLive(view)) break;
-            settle(*view);
+            if (!quiet) settle(*view);
             // A tap on the child, where it now stands, is still a press of it.
             if (!engine::isLive(cell) || !cell->isVisibleInTree()) break;
             const engine::Vec2 at = centreOf(*cell);
             if (!cell->hitTest(at) || !view->hitTest(at)) break;  // scrolled out of view
             touches.touchBegan(kFinger, at);
             const bool pressed = engine::isLive(view) && anyHighlighted(*view->getInnerContainer());
-            if (touches.isTouchInProgress(kFinger)) touches.touchEnded(kFinger, at);
+            if (touches.isTouchInProgress(kFinger)) {
+                if (quiet) {
+                    touches.touchCancelled(kFinger, at);
+                } else {
+                    touches.touchEnded(kFinger, at);
+                }
+            }
             if (!pressed) {
                 result.failures.push_back(nodePath(*view) + ": a tap on " + nodePath(*cell) +
                                           " no longer reaches it");
@@ -159,6 +182,16 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
         }
     }
     return result;
+}
+
+}  // namespace
+
+FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
+    return check(root, false);
+}
+
+FingerCheck checkClosingWindowTakesAFinger(engine::Node& root) {
+    return check(root, true);
 }
 
 }  // namespace testing_support

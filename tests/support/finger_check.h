@@ -19,6 +19,9 @@ struct FingerCheck {
     std::vector<std::string> failures;  // one line per view that failed
 };
 FingerCheck checkScrollViewsTakeAFinger(engine::Node& root);
+// The same over a window that is closing while its test goes on: the finger takes no time,
+// fires no tap and leaves every view where it stood.
+FingerCheck checkClosingWindowTakesAFinger(engine::Node& root);
 
 // The path of names from the scene down to a node, for messages.
 std::string nodePath(const engine::Node& node);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -557,6 +558,25 @@ TEST_F(ScrollViewChildTest, TheFingerCaseNamesAViewItsChildDoesNotMove) {
     view->jumpToTop();
     button->setPropagateTouchEvents(false);  // keeps its touches: the view no longer moves
     result = testing_support::checkScrollViewsTakeAFinger(*scene);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find("did not move"), std::string::npos) << result.failures[0];
+}
+
+// The same case over a window that is closing while its test goes on: it finds the same fault,
+// and leaves the view where it stood, the clock where it was and the child untapped.
+TEST_F(ScrollViewChildTest, TheClosingFingerCaseLeavesTheWindowAsItFoundIt) {
+    const Vec2 top = offset();
+    const double clock = engine::Director::getInstance().getTime();
+    auto result = testing_support::checkClosingWindowTakesAFinger(*scene);
+    EXPECT_EQ(result.viewsDragged, 1);
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_EQ(offset(), top);
+    EXPECT_EQ(engine::Director::getInstance().getTime(), clock);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(std::count(touchesSeen.begin(), touchesSeen.end(), "ended"), 0);
+
+    button->setPropagateTouchEvents(false);
+    result = testing_support::checkClosingWindowTakesAFinger(*scene);
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_NE(result.failures[0].find("did not move"), std::string::npos) << result.failures[0];
 }

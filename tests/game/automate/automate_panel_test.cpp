@@ -5,7 +5,10 @@
 #include "common/automate_num_item.h"
 #include "common/custom_button.h"
 #include "common/radio_group.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "game/automate/automate_events.h"
 #include "game/automate/automate_fixture.h"
 #include "game/automate/view/automate_offline_view.h"
@@ -16,6 +19,7 @@
 #include "game/automate/view/automate_tips.h"
 #include "game/automate/view/automate_view.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace automate_testing {
@@ -39,6 +43,23 @@ class AutomatePanelTest : public AutomateTest {
         advance(1);
         auto panel = automate().getAutomatePanel();
         return panel ? panel->getView() : nullptr;
+    }
+    // The shown label of that text on the screen, if any.
+    static const engine::Node* labelled(const std::string& text) {
+        const std::function<const engine::Node*(const engine::Node&)> find =
+            [&](const engine::Node& n) -> const engine::Node* {
+            if (!n.isVisible()) return nullptr;
+            if (const auto* l = dynamic_cast<const engine::Label*>(&n); l && l->getString() == text)
+                return l;
+            for (const auto& c : n.getChildren())
+                if (const engine::Node* f = c ? find(*c) : nullptr) return f;
+            return nullptr;
+        };
+        return find(*engine::Director::getInstance().getRunningScene());
+    }
+    // A tap at the centre of the node, where the player's finger lands.
+    static void tapCentre(const engine::Node& node) {
+        engine::EventDispatcher::getInstance().tap(testing_support::centreOf(node));
     }
     static int count(const engine::Node* node, const char* kind) {
         int n = std::string(node->kind()) == kind ? 1 : 0;
@@ -86,26 +107,40 @@ TEST_F(AutomatePanelTest, ModelsOnlyOnTheShownPage) {
     auto view = open(100);
     ASSERT_TRUE(view);
     EXPECT_EQ(count(view->getRoot().get(), "BaseRole"), 4) << "page 2: bands 5 to 8";
-    view->pageView()->turnTo(3);
+    tapCentre(*view->pageView()->right_btn);
     advance(1);
     EXPECT_EQ(view->pageView()->curPage(), 3);
     EXPECT_EQ(count(view->getRoot().get(), "BaseRole"), 5) << "band 9 joins; no rebuilds";
 }
 
 TEST_F(AutomatePanelTest, ACardTouchAsksAboveTheLevelAndRefusesDuringAnEscort) {
-    open(20);
-    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    auto view = open(20);
+    ASSERT_TRUE(view);
+    const auto card = [&view] {
+        const auto& cells = view->pageView()->cells();
+        return cells.empty() ? nullptr : cells.front();
+    };
+    ASSERT_TRUE(card());
+    tapCentre(*card());
     EXPECT_TRUE(callsOf("SceneController.gotoScene").empty()) << "the band lies above: asks first";
-    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    const engine::Node* cancel = labelled("取消");
+    ASSERT_NE(cancel, nullptr) << "the question shows its cancel button";
+    tapCentre(*cancel);
+    EXPECT_EQ(labelled("取消"), nullptr);
+    EXPECT_TRUE(callsOf("SceneController.gotoScene").empty()) << "a cancel goes nowhere";
     setRole("lev", Value(30));
-    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    tapCentre(*card());
     EXPECT_EQ(callsOf("SceneController.gotoScene"),
               (std::vector<std::string>{"SceneController.gotoScene 10101"}));
     EXPECT_TRUE(automate().getData().isGuaJi());
     enterMap(1001);
     missionUpdate(0);
     calls.clear();
-    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    advance(0.1);
+    view = open(30);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(card());
+    tapCentre(*card());
     EXPECT_EQ(lastToast(), "当前护送任务中");
     EXPECT_TRUE(callsOf("SceneController.gotoScene").empty());
 }

@@ -58,14 +58,15 @@ class FateStoneResolveTest : public FateStoneTest {
         for (double t = 0; t < s; t += 1.0 / 60)
             step(1.0 / 60);
     }
-    // Selects the stone of the given id in the bag.
+    // Selects the stone of the given id in the bag with a tap on its cell.
     void choose(int64_t id) {
         const auto& grids = panel()->backPackView->pack_grids;
         for (size_t n = 1; n <= grids->pack_data.size(); ++n) {
             if (grids->pack_data[n - 1]->id != id) continue;
             const auto cell = grids->cellAt(static_cast<int64_t>(n));
             ASSERT_NE(cell, nullptr);
-            grids->clickCallBack(grids->pack_data[n - 1], cell);
+            engine::EventDispatcher::getInstance().tap(
+                testing_support::centreOf(*cell->getRootWnd()));
         }
     }
     // A tap on "一键分解", as the player makes it.

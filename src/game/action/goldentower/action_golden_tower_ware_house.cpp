@@ -28,6 +28,9 @@ constexpr int64_t kBag = BackPackConst::Bag_Code::FIRECRACKER;
 // The inner area: the grid stands 35 below its origin.
 constexpr engine::Size kTabSize{114, 48};
 constexpr double kInnerX = 20, kInnerY = 60, kInnerW = 744, kInnerH = 359;
+// The tab row's top-left corner in the inner area, 5 between tabs. The grid below reaches 17
+// into the row's lower edge; the rest of each tab, its centre included, takes its own taps.
+constexpr double kTabsLeft = 20, kTabsTop = 405, kTabGap = 5;
 
 }  // namespace
 
@@ -61,8 +64,11 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
     panel->addChild(inner);
     tabs_.clear();
     for (size_t i = 0; i < 4; ++i) {
-        auto t = common::createButton(panel, kLabels[i], 77 + 119.0 * static_cast<double>(i), 430,
-                                      kTabSize, common::PathTool::getBtnRes("btn2_unselect"), 22,
+        const double x = kInnerX + kTabsLeft + kTabSize.width / 2 +
+                         (kTabSize.width + kTabGap) * static_cast<double>(i);
+        const double y = kInnerY + kTabsTop - kTabSize.height / 2;
+        auto t = common::createButton(panel, kLabels[i], x, y, kTabSize,
+                                      common::PathTool::getBtnRes("btn2_unselect"), 22,
                                       config::ConfigColor::labelColor(302));
         t->getRoot()->setName(std::string("tab_") + kTabs[i]);
         tabs_.push_back(t);

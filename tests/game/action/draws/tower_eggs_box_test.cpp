@@ -1067,6 +1067,10 @@ namespace {
 
 class WareHouseTest : public draws_testing::DrawsTest {
   public:
+    // The title of the window's button of that label: a tap on it lands on the button.
+    static engine::NodePtr button(const engine::NodePtr& root, const std::string& label) {
+        return findNode(root, [&label](const auto& n) { return text(n) == label; });
+    }
     // The item ids of every take request (10586) sent so far.
     std::vector<int64_t> takenIds() {
         drain();
@@ -1089,10 +1093,11 @@ TEST_F(WareHouseTest, TakeAllSendsTheWholeBagAndTidyCoolsDownForFifteenSeconds) 
     w->openView();
     ASSERT_TRUE(w->isOpen());
     EXPECT_TRUE(game::ActionGoldenTowerWareHouse::IS_SHOW);
-    w->takeAll();
+    const auto root = w->getRootWnd();
+    tapNode(button(root, "全部拾取"));
     EXPECT_EQ(sent(10586), 1u) << "an empty warehouse still asks, with an empty list";
-    w->tidy();
-    w->tidy();
+    tapNode(button(root, "整理仓库"));
+    tapNode(button(root, "整理仓库"));
     EXPECT_EQ(lastToast(), "少侠不要太过频繁，请稍候再操作");
     EXPECT_EQ(sentValues(10509, "bag_code"),
               std::vector<int64_t>{game::BackPackConst::Bag_Code::FIRECRACKER});
@@ -1101,7 +1106,7 @@ TEST_F(WareHouseTest, TakeAllSendsTheWholeBagAndTidyCoolsDownForFifteenSeconds) 
     EXPECT_TRUE(w->sorting_state);
     run(12);
     EXPECT_FALSE(w->sorting_state);
-    w->tidy();
+    tapNode(button(root, "整理仓库"));
     EXPECT_EQ(sentValues(10509, "bag_code").size(), 2u);
     EXPECT_TRUE(game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
     w->close();
@@ -1126,7 +1131,8 @@ TEST_F(WareHouseTest, TheBagGridShowsTheTabsItemsAndATouchTakesOne) {
     EXPECT_EQ(w->packGrid->bagCode(), game::BackPackConst::Bag_Code::FIRECRACKER);
     tapNode(cell->getRootWnd());
     EXPECT_EQ(takenIds(), std::vector<int64_t>{77});
-    w->changeIndexHander(3);  // 宝石: an equipment-free bag shows nothing there
+    tapNode(named(w->getRootWnd(), "tab_gem"));  // 宝石: an equipment-free bag shows nothing there
+    EXPECT_EQ(w->tab, "gem");
     EXPECT_EQ(w->packGrid->pack_grids->cell(1) != nullptr,
               !game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
     w->close();
@@ -1155,7 +1161,7 @@ TEST_F(WareHouseTest, TheInnerAreaHasItsBackgroundAndTheShownTabIsSelected) {
     };
     EXPECT_NE(face("tab_all").find("btn2_select"), std::string::npos) << face("tab_all");
     EXPECT_NE(face("tab_gem").find("btn2_unselect"), std::string::npos) << face("tab_gem");
-    w->changeIndexHander(3);
+    tapNode(named(root, "tab_gem"));
     EXPECT_NE(face("tab_gem").find("btn2_select"), std::string::npos) << face("tab_gem");
     EXPECT_NE(face("tab_all").find("btn2_unselect"), std::string::npos) << face("tab_all");
     EXPECT_EQ(w->tab, "gem");
