@@ -81,6 +81,12 @@ void SizedLabel::setTTFConfig(engine::TTFConfig config) {
     applyConstScale(labelScaleForSize(asked));
 }
 
+void SizedLabel::setFontSize(double size) {
+    if (!std::isfinite(size) || size <= 0) return;
+    Label::setFontSize(kConstFontSize);
+    applyConstScale(labelScaleForSize(size));
+}
+
 void SizedLabel::applyConstScale(double scale) {
     setScale(scale);
     constScale_ = scale;

@@ -42,6 +42,9 @@ class SizedLabel : public engine::Label {
     // Takes the configuration's size (22 when it has none, i.e. 0 or less), applies the
     // configuration at 22 and scales the label for the size taken.
     void setTTFConfig(engine::TTFConfig config);
+    // A new size as a new configuration: still rendered at kConstFontSize, scaled for `size`
+    // (the engine's own would render at `size` and keep the old scale on top).
+    void setFontSize(double size);
 
     // 1 until a scale was set.
     double getConstScale() const { return constScale_.value_or(1); }

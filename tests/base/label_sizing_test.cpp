@@ -78,6 +78,18 @@ TEST_F(LabelSizingTest, FontConfigurationIsAppliedAt22AndScaledForItsSize) {
     EXPECT_DOUBLE_EQ(made->getConstScale(), 1.18);
 }
 
+// A size set later is a new configuration: rendered at 22 and scaled for it, never scaled twice.
+TEST_F(LabelSizingTest, ANewFontSizeIsRenderedAt22AndScaledForItself) {
+    auto label = SizedLabel::createWithTTF("12/30", kFont, 16);
+    label->setFontSize(20);
+    EXPECT_EQ(label->getFontSize(), 22);
+    EXPECT_DOUBLE_EQ(label->getScale(), 0.9);
+    EXPECT_DOUBLE_EQ(label->getConstScale(), 0.9);
+    label->setFontSize(0);  // not a size: nothing changes
+    EXPECT_EQ(label->getFontSize(), 22);
+    EXPECT_DOUBLE_EQ(label->getScale(), 0.9);
+}
+
 TEST_F(LabelSizingTest, BoundingBoxRoundsItsCornerUpAndKeepsItsSides) {
     auto label = SizedLabel::createWithTTF("text", kFont, 20);
     label->setPosition(10.3, 5.01);

@@ -1,6 +1,7 @@
 #include "game/battle/battle_skill_button.h"
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/audio_mgr.h"
 #include "common/global_constants.h"
@@ -76,8 +77,8 @@ std::shared_ptr<BattleSkillButton> BattleSkillButton::New(
     self->draw->setPosition(size.width / 2, size.height / 2);
     self->draw->setName("shade");
     button->addChild(self->draw);
-    self->skill_cd_tips =
-        engine::Label::createWithTTF("0", common::GlobalConstants::getInstance().DEFAULT_FONT, 40);
+    self->skill_cd_tips = base::SizedLabel::createWithTTF(
+        "0", common::GlobalConstants::getInstance().DEFAULT_FONT, 40);
     self->skill_cd_tips->enableOutline(
         config::ConfigColor::color4(6).value_or(engine::Color4B{0, 0, 0, 255}), 1);
     self->skill_cd_tips->setPosition(size.width / 2, size.height / 2);
@@ -86,7 +87,7 @@ std::shared_ptr<BattleSkillButton> BattleSkillButton::New(
     button->addChild(self->skill_cd_tips, 2);
     auto plate = common::createSprite(PathTool::getBattleRes("zd_suo_heidi"), size.width / 2, 12,
                                       button, {}, {}, 99);
-    self->button_name = engine::Label::createWithTTF(
+    self->button_name = base::SizedLabel::createWithTTF(
         design["name"].toText(""), common::GlobalConstants::getInstance().DEFAULT_FONT, 18);
     self->button_name->setPosition(size.width / 2, 12);
     self->button_name->setName("name");

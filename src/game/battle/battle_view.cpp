@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
 #include "common/audio_mgr.h"
@@ -470,7 +471,7 @@ void BattleView::buildHud(const Value& fightData) {
     skill_name_di->setOpacity(0);
     skill_name_di->setCascadeOpacityEnabled(false);
     skill_name_di->setName("skill_name_di");
-    skill_name = engine::Label::createWithTTF("", g().DEFAULT_FONT, 24);
+    skill_name = base::SizedLabel::createWithTTF("", g().DEFAULT_FONT, 24);
     skill_name->setPosition(-20, 0);
     skill_name->setName("skill_name");
     skill_name_di->addChild(skill_name);

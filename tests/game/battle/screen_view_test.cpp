@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
@@ -246,6 +248,8 @@ TEST_F(ScreenViewTest, TheSkillBannerCallsBackAfterAFifthOfASecond) {
     view()->showSkillName(json(R"({"name": "斩"})"),
                           game::BattleView::BannerAnchor{{300, 200}, 180}, [&] { called = true; });
     EXPECT_EQ(view()->skill_name->getString(), "斩");
+    EXPECT_DOUBLE_EQ(view()->skill_name->getTTFConfig().fontSize, base::kConstFontSize);
+    EXPECT_DOUBLE_EQ(view()->skill_name->getScale(), 1.09) << "asked at 24";
     EXPECT_EQ(find("skill_name_di")->getPosition(), (engine::Vec2{300, 410}));
     step(0.15);
     EXPECT_FALSE(called);

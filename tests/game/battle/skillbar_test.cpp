@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "base/label_sizing.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/progress_timer.h"
 #include "engine/platform/file_utils.h"
@@ -128,6 +131,25 @@ TEST_F(SkillBarTest, ALingliSkillGetsNoButtonAndShowsOnTheFabaoButtonWhenAccepte
     EXPECT_TRUE(shown("skill_mark"));
     view()->clearSelectSkill();
     EXPECT_FALSE(shown("skill_icon"));
+}
+
+// The button's texts are rendered at the one fixed font size and scaled to the asked one, as
+// every label of the client is.
+TEST_F(SkillBarTest, TheButtonsTextsRenderAtTheFixedSizeScaledToTheirOwn) {
+    login(30);
+    startFight();
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::Label> label;
+        double scale;
+    };
+    for (const Case& c : {Case{"name", button(101).button_name, 0.81},
+                          Case{"cooldown", button(101).skill_cd_tips, 1.81}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.label);
+        EXPECT_DOUBLE_EQ(c.label->getTTFConfig().fontSize, base::kConstFontSize);
+        EXPECT_DOUBLE_EQ(c.label->getScale(), c.scale);
+    }
 }
 
 TEST_F(SkillBarTest, ACareerReplacementMovesTheButtonToTheNewSkill) {

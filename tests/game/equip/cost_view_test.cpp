@@ -114,6 +114,9 @@ TEST_F(CostViewTest, StrengthenShortOfStonesPricesTheShortfallBeforeBuying) {
     EXPECT_EQ(strip->lev_less[0].item_bid, kStone);
     EXPECT_EQ(strip->lev_less[0].count, 2);
     EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "1/3");
+    // The count is shown at 20: rendered at the fixed 22 and scaled for 20, not once more.
+    EXPECT_EQ(strip->goods_items[1]->num_label->getFontSize(), base::kConstFontSize);
+    EXPECT_DOUBLE_EQ(strip->goods_items[1]->num_label->getScale(), 0.9);
     EXPECT_EQ(strip->success_label->getString(), "75%");      // entry 26 of the rate list
     EXPECT_EQ(strip->make_btn->getLabel()->getString(), "");  // waits for the quote
     quote(50, kSwordId);
