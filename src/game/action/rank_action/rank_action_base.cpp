@@ -1,6 +1,7 @@
 #include "game/action/rank_action/rank_action_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/feature_links.h"
@@ -49,6 +50,9 @@ constexpr double kLeftW = 340, kRightX = 360, kRightW = 560;
 constexpr double kListRows = 6;
 constexpr double kNamePlateW = 240, kNamePlateH = 60, kDividerLen = 26;
 constexpr double kRankRowH = RankActionRankItem::kHeight, kTierRowH = RankActionReward::kHeight;
+// The two lists' views; their rows stand 5 apart.
+constexpr engine::Size kTierView{280, 425}, kRankView{445, 333};
+constexpr double kRowGap = 5;
 constexpr double kModelDelay = 0.1;
 // The lists' empty text stands a little above their middle.
 constexpr double kEmptyTextRise = 10;
@@ -105,8 +109,9 @@ void RankActionBase::initView() {
     common::CustomScrollParams tiers;
     tiers.rows = static_cast<int>(kListRows);
     tiers.cols = 1;
-    tiers.scrollSize = {kLeftW, kTierRowH * kListRows};
+    tiers.scrollSize = kTierView;
     tiers.itemSize = {RankActionReward::kWidth, kTierRowH};
+    tiers.spaceY = kRowGap;
     tiers.updateItemFunc = "updateTargetInfo";
     tiers.getItemInfo = "getTargetInfo";
     tiers.message = "暂无排行数据";
@@ -118,10 +123,10 @@ void RankActionBase::initView() {
         },
         tiers);
     reward_list->setName("reward_list");
-    reward_list->setPosition({10, listTop - kTierRowH * kListRows});
+    reward_list->setPosition({10, listTop - kTierView.height});
     container->addChild(reward_list);
-    common::createSprite(common::PathTool::getCommonRes("arrow_down"), kLeftW / 2,
-                         listTop - kTierRowH * kListRows - 10, container, engine::Vec2{0.5, 0.5});
+    common::createSprite(common::PathTool::getCommonRes("arrow_down"), 10 + kTierView.width / 2,
+                         listTop - kTierView.height - 10, container, engine::Vec2{0.5, 0.5});
 
     // ---- right column: the selected player and the ranking
     right_column = common::createLayout(container, kRightX, 0, engine::Size{kRightW, listTop + 40});
@@ -171,10 +176,12 @@ void RankActionBase::initView() {
         common::createLabel(20, config::ConfigColor::labelColor(301), {}, xs[i], 17, titles[i],
                             header, 2, {0.5, 0.5});
     common::CustomScrollParams ranks;
-    ranks.rows = static_cast<int>(kListRows);
+    // The rows its view shows, the last in part: a place below them is scrolled to.
+    ranks.rows = static_cast<int>(std::ceil(kRankView.height / (kRankRowH + kRowGap)));
     ranks.cols = 1;
-    ranks.scrollSize = {rankW, kRankRowH * kListRows};
+    ranks.scrollSize = kRankView;
     ranks.itemSize = {rankW, kRankRowH};
+    ranks.spaceY = kRowGap;
     ranks.updateItemFunc = "updateTargetInfo";
     ranks.getItemInfo = "getTargetInfo";
     ranks.clickScrollItem = "addClickCallBack";
@@ -188,11 +195,11 @@ void RankActionBase::initView() {
         },
         ranks);
     rank_list->setName("rank_list");
-    rank_list->setPosition({rankX - 100, listTop - kRankRowH * kListRows});
+    rank_list->setPosition({rankX - 100, listTop - kRankView.height});
     right_column->addChild(rank_list);
     auto listDivider =
         common::createScale9Sprite(common::PathTool::getCommonRes("line3"), rankX - 100 + rankW / 2,
-                                   listTop - kRankRowH * kListRows - 5);
+                                   listTop - kRankView.height - 5);
     listDivider->setContentSize({rankW, 2});
     listDivider->setName("list_divider");
     right_column->addChild(listDivider);

@@ -26,8 +26,8 @@ namespace game {
 // row is filled again in full.
 class RankActionRankItem : public common::CustomScrollItem {
   public:
-    static constexpr double kWidth = 470;
-    static constexpr double kHeight = 56;
+    static constexpr double kWidth = 436;
+    static constexpr double kHeight = 80;
 
     static std::shared_ptr<RankActionRankItem> New();
     const char* kind() const override { return "RankActionRankItem"; }

@@ -19,7 +19,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kAimX = 80, kStripX = 170, kStripW = 160, kCellScale = 0.7, kCellStep = 60;
+// The band's text on the left, the 160-wide strip of cells at the right edge of the row.
+constexpr double kStripW = 160, kStripX = RankActionReward::kWidth - kStripW - 5;
+constexpr double kAimX = kStripX / 2, kCellScale = 0.7, kCellStep = 60;
 constexpr double kRankActionRewardMid = RankActionReward::kHeight / 2;
 constexpr size_t kShownCells = 2;
 constexpr double kTipsDelay = 10;

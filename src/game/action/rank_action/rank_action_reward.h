@@ -23,8 +23,8 @@ namespace game {
 // cells (with "..." and the tips of all rewards on a touch of the row when there are more).
 class RankActionReward : public common::CustomScrollItem {
   public:
-    static constexpr double kWidth = 330;
-    static constexpr double kHeight = 70;
+    static constexpr double kWidth = 275;
+    static constexpr double kHeight = 64;
 
     static std::shared_ptr<RankActionReward> New();
     const char* kind() const override { return "RankActionReward"; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,6 +167,40 @@ TEST_F(RankActionTest, TheColumnsStandOnTheirBarsPlatesAndDividers) {
                        find = window().findBtn->getRoot()->getPosition();
     EXPECT_TRUE(box.containsPoint(name)) << name.x << "," << name.y;
     EXPECT_TRUE(box.containsPoint(find)) << find.x << "," << find.y;
+}
+
+// The tier list shows rows of 275 x 64 in a view of 280 x 425, the ranking rows of 436 x 80 in
+// a view of 445 x 333, each row 5 from the next.
+TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
+    openRecharge(7043);
+    const std::string one = R"([{"bid": 1, "num": 1}])";
+    play(R"([{"send": 16603, "fields": {"bid": 7043, "remain_sec": 60, "aim_list": [)" +
+         tier(1, "第1名", 0, one) + "," + tier(2, "第2名", 0, one) + "]}}]");
+    rank(answer(8, 1));
+    const engine::NodePtr root = window().getRootPanel();
+    ASSERT_NE(root, nullptr);
+    const auto tiers = named(root, "reward_list"), ranks = named(root, "rank_list");
+    ASSERT_TRUE(tiers && ranks);
+    EXPECT_EQ(tiers->getContentSize(), (engine::Size{280, 425}));
+    EXPECT_EQ(ranks->getContentSize(), (engine::Size{445, 333}));
+    std::vector<engine::NodePtr> rows;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
+        if (node->getName() == "rank_row" && node->isVisible()) rows.push_back(node);
+        for (const auto& c : node->getChildren())
+            walk(c);
+    };
+    walk(ranks);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->getContentSize(), (engine::Size{436, 80}));
+    std::vector<double> ys;
+    for (const auto& r : rows)
+        ys.push_back(r->getPositionY());
+    std::sort(ys.begin(), ys.end(), std::greater<>());
+    EXPECT_DOUBLE_EQ(ys[0] - ys[1], 85) << "a row and its gap";
+    const auto& tierRows = window().rewardList()->getScrollItemList();
+    ASSERT_GE(tierRows.size(), 2u);
+    EXPECT_EQ(tierRows[0]->getContentSize(), (engine::Size{275, 64}));
+    EXPECT_DOUBLE_EQ(tierRows[0]->getPositionY() - tierRows[1]->getPositionY(), 69);
 }
 
 TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
