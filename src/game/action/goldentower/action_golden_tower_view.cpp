@@ -13,6 +13,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_style_filter.h"
 #include "common/safe_call.h"
@@ -30,7 +31,6 @@
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/check_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -126,13 +126,14 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     showCostData();
     common::createLabel(20, color(309), {}, kRecordTitleX, kRecordTitleY, "全服记录", root, 2,
                         {0.5, 0.5});
-    skipBox = engine::CheckBox::create(common::PathTool::getBgRes("bg_16"),
-                                       common::PathTool::getBgRes("bg_16"),
-                                       common::PathTool::getBtnRes("gouxuan"), "", "");
+    skipBox = common::RadioButton::create(root, common::PathTool::getCommonRes("gouxuan1"),
+                                          common::PathTool::getCommonRes("gouxuan"), "忽略动画", 10,
+                                          common::RadioButtonDir::RIGHT, 20);
     skipBox->setName("skip_box");
-    skipBox->setPosition(kSkipX - 40, kSkipY);
-    root->addChild(skipBox);
-    common::createLabel(20, color(302), {}, kSkipX - 15, kSkipY, "忽略动画", root, 2, {0, 0.5});
+    skipBox->setTitleColor(color(302));
+    skipBox->setAnchorPoint(0, 0.5);
+    skipBox->setPosition(kSkipX - 55, kSkipY);
+    skipBox->setSelected(false);
     ruleBtn_ = common::createButton(root, "", kRuleX, kRuleY, {},
                                     common::PathTool::getCommonRes("tanhao2"));
     ruleBtn_->getRoot()->setName("rule_btn");
@@ -169,9 +170,13 @@ std::shared_ptr<ActionGoldenTowerView> ActionGoldenTowerView::New(ActionCtrl* ct
 void ActionGoldenTowerView::bindHandlers() {
     for (size_t i = 0; i < buttons.size(); ++i)
         draws::onTap(buttons[i], common::bindAlive(this, [this, i] { touchButton(i); }));
-    skipBox->addEventListener(
-        common::bindAlive(this, [this](engine::CheckBox*, engine::CheckBox::EventType t) {
-            setSkip(t == engine::CheckBox::EventType::SELECTED);
+    // The box does not tick itself: a tap flips it.
+    skipBox->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
+            const bool ticked = !skipBox->isSelected();
+            skipBox->setSelected(ticked);
+            setSkip(ticked);
         }));
     ruleBtn_->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED || !b) return;

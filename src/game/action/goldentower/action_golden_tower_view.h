@@ -12,7 +12,6 @@
 #include "services/global_event.h"
 
 namespace engine {
-class CheckBox;
 class ClippingNode;
 class ImageView;
 class LayerColor;
@@ -21,6 +20,7 @@ class SkeletonAnimation;
 }  // namespace engine
 namespace common {
 class CustomButton;
+class RadioButton;
 class RichLabel;
 }  // namespace common
 namespace base {
@@ -86,7 +86,7 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     // "消耗" and the price beside each draw button.
     std::vector<std::shared_ptr<common::RichLabel>> costLabels;
     // "忽略动画": ticked, a draw shows only the burst.
-    std::shared_ptr<engine::CheckBox> skipBox;
+    std::shared_ptr<common::RadioButton> skipBox;
     std::shared_ptr<engine::ImageView> warehouseBadge;
     std::shared_ptr<ActionGoldenTowerWareHouse> warehouse;
     // The bar fill shows only as high as the stencil reaches; the firecracker rides its top.

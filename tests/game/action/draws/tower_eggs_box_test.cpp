@@ -28,6 +28,7 @@
 #include "common/game_data.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
@@ -38,7 +39,6 @@
 #include "engine/drawing/layer_color.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/check_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -56,6 +56,7 @@
 #include "game/paid_requests.h"
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
+#include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -130,7 +131,7 @@ TEST_F(FirecrackerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
 TEST_F(FirecrackerTest, ThePageShowsItsPicturesPricesAndTheSkipBox) {
     action_testing::writePictures(
         writableDir(), {"action/firecracker_bg", "action/txt_cn_firecracker_title", "common/clock",
-                        "common/tanhao2"});
+                        "common/tanhao2", "common/gouxuan1", "common/gouxuan"});
     open();
     using action_testing::dumpLinesWith;
     using common::PathTool;
@@ -152,9 +153,13 @@ TEST_F(FirecrackerTest, ThePageShowsItsPicturesPricesAndTheSkipBox) {
               "<img src=" + gold + " scale=0.4 /><div>788 </div>");
     EXPECT_EQ(text(named(page().root, "cost3")),
               "<img src=" + gold + " scale=0.4 /><div>3888 </div>");
-    EXPECT_NE(dumpLinesWith("CheckBox \"skip_box\""), "");
+    // The common check box: its box and its tick, unticked at first.
+    EXPECT_NE(dumpLinesWith("RadioButton \"skip_box\""), "");
+    EXPECT_NE(testing_support::shownLinesWith(*page().skipBox, "resource/common/gouxuan1.png"), "");
+    EXPECT_FALSE(page().skipBox->isSelected());
     // Ticked beforehand, a draw shows only the burst and hands its rewards out at its end.
     tapNode(page().skipBox);
+    EXPECT_TRUE(page().skipBox->isSelected());
     const size_t before = sent(16667);
     drawOnce();
     EXPECT_TRUE(page().canceling);
