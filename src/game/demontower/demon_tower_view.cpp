@@ -16,6 +16,7 @@
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/tab_select_bar.h"
+#include "common/team_match_choice.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -630,57 +631,47 @@ void DemonTowerView::autoTeamBtnHandle() {
     const std::weak_ptr<DemonTowerView> weak = weak_from_this();
     const auto [low, high] = levelRange();
     const int64_t bid = getCurDungBid();
-    const auto alert = common::CommonAlert::showLeftApply(
-        "请选择自动匹配方式", std::string("创建队伍"),
-        [low = low, high = high, bid](common::CommonAlert&) {
-            if (inTeam()) return;
-            const Value purposes = Value::table();
+    const auto match = [low = low, high = high, bid] {
+        if (inTeam()) return;
+        const Value purposes = Value::table();
+        const Value one = Value::table();
+        one.set("purpose", Value(kPurpose));
+        one.set("arg", Value(bid));
+        purposes.append(one);
+        TeamCtrl& team = TeamCtrl::getInstance();
+        team.send_13224(purposes, low, high);
+        const Value plist = Value::table();
+        plist.append(purposes);
+        team.p_list = plist;
+        FeatureLinks::call("SideBarCtrl.arrowBtnHide", {Value(false)});
+        common::message(std::string("正在为你匹配队伍，请稍后"));
+    };
+    const auto create = [weak, low = low, high = high, bid] {
+        const auto self = weak.lock();
+        if (!self) return;
+        if (!self->team_event_) {
+            self->team_event_ = services::GlobalEvent::getInstance().Bind(
+                DemonTowerEvent::CREATE_TEAM_SUCCESSED, [weak](const services::EventArgs& a) {
+                    const auto s = weak.lock();
+                    if (s && !a.empty()) s->team_created_.take(a[0].toInt());
+                });
+        }
+        const auto ticket = TeamCtrl::getInstance().send_13201();
+        if (!ticket) return;
+        self->team_created_.add(*ticket, [low, high, bid] {
+            TeamCtrl& team = TeamCtrl::getInstance();
+            team.send_13223(kPurpose, bid, low, high);
             const Value one = Value::table();
             one.set("purpose", Value(kPurpose));
             one.set("arg", Value(bid));
-            purposes.append(one);
-            TeamCtrl& team = TeamCtrl::getInstance();
-            team.send_13224(purposes, low, high);
             const Value plist = Value::table();
-            plist.append(purposes);
+            plist.append(one);
             team.p_list = plist;
             FeatureLinks::call("SideBarCtrl.arrowBtnHide", {Value(false)});
-            common::message(std::string("正在为你匹配队伍，请稍后"));
-        },
-        std::string("匹配队伍"),
-        [weak, low = low, high = high, bid](common::CommonAlert& d) {
-            if (d.answer() != common::CommonAlert::Answer::cancel) return;
-            const auto self = weak.lock();
-            if (!self) return;
-            if (!self->team_event_) {
-                self->team_event_ = services::GlobalEvent::getInstance().Bind(
-                    DemonTowerEvent::CREATE_TEAM_SUCCESSED, [weak](const services::EventArgs& a) {
-                        const auto s = weak.lock();
-                        if (s && !a.empty()) s->team_created_.take(a[0].toInt());
-                    });
-            }
-            const auto ticket = TeamCtrl::getInstance().send_13201();
-            if (!ticket) return;
-            self->team_created_.add(*ticket, [low, high, bid] {
-                TeamCtrl& team = TeamCtrl::getInstance();
-                team.send_13223(kPurpose, bid, low, high);
-                const Value one = Value::table();
-                one.set("purpose", Value(kPurpose));
-                one.set("arg", Value(bid));
-                const Value plist = Value::table();
-                plist.append(one);
-                team.p_list = plist;
-                FeatureLinks::call("SideBarCtrl.arrowBtnHide", {Value(false)});
-                common::message(std::string("创建队伍成功，正在为你匹配队员，请稍后"));
-            });
+            common::message(std::string("创建队伍成功，正在为你匹配队员，请稍后"));
         });
-    // Both ways are main choices: the left one is drawn as a main button too.
-    if (alert && alert->cancel_btn) {
-        const engine::Size size = alert->cancel_btn->getSize();
-        alert->cancel_btn->setBtnStateImg(PathTool::getBtnRes("btn1"), std::string());
-        alert->cancel_btn->setSize(size);
-        alert->cancel_btn->setBtnLableColor(config::ConfigColor::labelColor(304));
-    }
+    };
+    common::askTeamMatchWay(create, match);
 }
 
 int64_t DemonTowerView::getCurDungBid() const {

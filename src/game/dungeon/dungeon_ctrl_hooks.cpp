@@ -9,6 +9,7 @@
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/path_tool.h"
+#include "common/team_match_choice.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/node.h"
@@ -93,17 +94,7 @@ void DungeonCtrl::autoJoinTeam(int64_t purpose, int64_t arg, bool createAtOnce) 
         create();
         return;
     }
-    const auto alert = common::CommonAlert::showLeftApply(
-        "请选择自动匹配方式", "创建队伍", [match](common::CommonAlert&) { match(); }, "匹配队伍",
-        [create](common::CommonAlert&) { create(); }, common::CommonAlert::type::rich,
-        [](common::CommonAlert&) {});
-    // Both ways are main choices: the left one is drawn as a main button too.
-    if (alert && alert->cancel_btn) {
-        const engine::Size size = alert->cancel_btn->getSize();
-        alert->cancel_btn->setBtnStateImg(common::PathTool::getBtnRes("btn1"), std::string());
-        alert->cancel_btn->setSize(size);
-        alert->cancel_btn->setBtnLableColor(config::ConfigColor::labelColor(304));
-    }
+    common::askTeamMatchWay(create, match);
 }
 
 void DungeonCtrl::operateToMember(int64_t operation, int64_t value) const {
