@@ -1,8 +1,10 @@
 #include "support/shown_tree.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/screen_dump.h"
+#include "engine/text/label.h"
 
 namespace testing_support {
 
@@ -30,6 +32,23 @@ std::string shownLinesWith(const engine::Node& root, const std::string& part) {
     for (std::string line; std::getline(in, line);)
         if (line.find(part) != std::string::npos) out += line + '\n';
     return out;
+}
+
+std::string columnText(const engine::Node& node) {
+    std::string text, where;
+    bool column = true;
+    const engine::Label* last = nullptr;
+    for (const auto& child : node.getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (!label) continue;
+        const engine::Vec2 at = label->getPosition();
+        where += " (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+        if (last && (std::abs(at.x - last->getPositionX()) > 1e-6 || at.y >= last->getPositionY()))
+            column = false;
+        text += label->getString();
+        last = label;
+    }
+    return column ? text : "<not one column:" + where + " " + text + ">";
 }
 
 }  // namespace testing_support

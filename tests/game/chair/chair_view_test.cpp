@@ -20,6 +20,9 @@
 #include "game/stage/view/stage_info_view.h"
 #include "game/stage/view/stage_state_view.h"
 #include "game/stage/view/stage_sub_show.h"
+#include "support/finger.h"
+#include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -209,6 +212,74 @@ TEST_F(ChairViewTest, TheLeadViewNamesTheOpeningLevelAndLeadsToTheSeat) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(linkCalls, (std::vector<std::string>{"MissionCtrl.getMissionByBid 86000",
                                                    "MissionUtil.moveToNpc 10046"}));
+    view->DeleteMe();
+}
+
+// The seat window as the server fills it: the stage numerals read downwards, one column each,
+// and the plates, strip, shadow and lines stand under them.
+TEST_F(ChairViewTest, StageTextsReadDownwardsOnTheirPlatesAndTheHeadingsHaveTheirLines) {
+    for (const char* picture : {"name_bg", "jie_bg", "title_bg", "shadow", "line"})
+        testing_support::writePng(writableDir() / "resource" / "common" /
+                                  (std::string(picture) + ".png"));
+    auto view = open();
+    play(R"([{"expect": 20800}, {"send": 20800, "fields": {"stage": 2, "res_stage": 2}}])");
+    ASSERT_TRUE(view->tabV());
+    const auto state = view->tabV()->stateV();
+    const auto show = view->showV();
+    ASSERT_TRUE(state && show);
+
+    EXPECT_EQ(testing_support::columnText(*state->getChildByName("txt_state")), "三阶")
+        << "the next stage's numeral";
+    EXPECT_EQ(testing_support::columnText(*show->getChildByName("stage_text")), "二阶");
+    engine::EventDispatcher::getInstance().tap(
+        testing_support::centreOf(*show->getChildByName("btn_right")));
+    EXPECT_EQ(testing_support::columnText(*show->getChildByName("stage_text")), "三阶");
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::fashion));
+    run(0.5);  // the strip builds a cell a frame, then selects the owned stage
+    EXPECT_EQ(testing_support::columnText(*view->tabV()->fashionV()->getChildByName("badge")),
+              "二阶");
+
+    // Each piece is its picture, under what it carries.
+    const auto pictureOf = [](const engine::NodePtr& page, const std::string& name) {
+        std::vector<std::string> out;
+        for (const auto& child : page->getChildren())
+            if (child->getName() == name)
+                out.push_back(testing_support::shownLinesWith(*child, "resource/common/"));
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& lines, const char* picture) {
+        for (const auto& line : lines)
+            if (line.find(std::string("resource/common/") + picture + ".png") == std::string::npos)
+                return false;
+        return !lines.empty();
+    };
+    const engine::NodePtr statePage = state;
+    const engine::NodePtr showPanel = show;
+    EXPECT_TRUE(has(pictureOf(statePage, "name_plate"), "name_bg"));
+    EXPECT_TRUE(has(pictureOf(statePage, "state_plate"), "jie_bg"));
+    EXPECT_EQ(pictureOf(statePage, "heading_line").size(), 2u);
+    EXPECT_TRUE(has(pictureOf(statePage, "heading_line"), "line"));
+    EXPECT_TRUE(has(pictureOf(showPanel, "title_strip"), "title_bg"));
+    EXPECT_TRUE(has(pictureOf(showPanel, "stage_badge"), "jie_bg"));
+    EXPECT_TRUE(has(pictureOf(showPanel, "seat_shadow"), "shadow"));
+    EXPECT_EQ(pictureOf(showPanel, "skills_line").size(), 2u);
+    EXPECT_TRUE(has(pictureOf(showPanel, "skills_line"), "line"));
+    // Under, not over: the plate and the strip come before the name image, the shadow before
+    // the seat.
+    const auto order = [](const engine::NodePtr& page, const std::string& a, const std::string& b) {
+        const auto& children = page->getChildren();
+        const auto at = [&](const std::string& name) {
+            for (size_t i = 0; i < children.size(); ++i)
+                if (children[i]->getName() == name) return i;
+            return children.size();
+        };
+        return at(a) < at(b) && at(b) < children.size();
+    };
+    EXPECT_TRUE(order(statePage, "name_plate", "rideName"));
+    EXPECT_TRUE(order(statePage, "state_plate", "txt_state"));
+    EXPECT_TRUE(order(showPanel, "title_strip", "nameImage"));
+    EXPECT_TRUE(order(showPanel, "stage_badge", "stage_text"));
+    EXPECT_TRUE(order(showPanel, "seat_shadow", "spine_area"));
     view->DeleteMe();
 }
 

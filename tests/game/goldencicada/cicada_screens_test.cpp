@@ -18,6 +18,7 @@
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -99,6 +100,8 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
             R"([{"bid": 3, "cnt": 5}, {"bid": 44, "cnt": 6}, {"bid": 1, "cnt": 7}])");
     EXPECT_EQ(textOf(lobby, "count"), "今日可挑战<div fontcolor=#00ff00>6/6</div>次");
     EXPECT_TRUE(findIn(lobby, "free_mark")->isVisible());
+    EXPECT_EQ(testing_support::columnText(*findIn(lobby, "free_mark")), "免消耗")
+        << "one character a line";
     EXPECT_EQ(lobby->dailyCells(), 5u);
     {
         // Five fit the screen: one row centred on the band, past its edges, that no drag moves.

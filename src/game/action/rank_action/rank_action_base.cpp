@@ -140,7 +140,9 @@ void RankActionBase::initView() {
     model_plate->setName("model_plate");
     // The model stands on its plate; the model comes later and goes over it.
     common::createImage(model_plate, common::PathTool::getBgRes("bg_18"), 80, 20)->setName("plate");
-    noBodyLbl = common::createVLabel("虚位以待", 70, 170, model_plate, 1, 30);
+    // One column of four characters down the plate's middle (the column stands one step
+    // right of x).
+    noBodyLbl = common::createVLabel("虚位以待", 80 - 32, 170, model_plate, 4, 30);
     for (const auto& l : noBodyLbl)
         l->setVisible(false);
     auto namePlate = common::createScale9Sprite(common::PathTool::getCommonRes("common_1029"), 170,

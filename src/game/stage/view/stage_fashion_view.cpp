@@ -24,6 +24,7 @@
 #include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
+#include "engine/core/utf8.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
@@ -374,9 +375,13 @@ void StageFashionView::update() {
     showSpine(res);
     badge_->removeAllChildren();
     badge_->setVisible(!isLook(id));
-    if (!isLook(id))
-        common::createVLabel(common::StringUtil::numToChinese(std::max<int64_t>(1, id)) + "阶", 0,
-                             0, badge_, 1, 26);
+    if (!isLook(id)) {
+        const std::string numeral =
+            common::StringUtil::numToChinese(std::max<int64_t>(1, id)) + "阶";
+        // One column holding every character: the badge reads downwards.
+        common::createVLabel(numeral, 0, 0, badge_, static_cast<int>(engine::utf8Length(numeral)),
+                             26);
+    }
     if (!res.empty()) common::updateImage(nameImage_, feature_.nameImage(res), kCentreX, kTitleY);
 }
 

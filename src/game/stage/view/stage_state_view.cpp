@@ -20,6 +20,7 @@
 #include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_ctrl.h"
@@ -42,7 +43,10 @@ constexpr double kStateNameX = 260, kStateNameY = 470;
 constexpr double kStageX = 40, kStageY = 490;
 constexpr double kStateSpineX = 200;
 constexpr double kStateAttrX = 360, kStateAttrTop = 420, kAttrStep = 30;
-constexpr double kStateHeadingY = 200;
+constexpr double kStateHeadingY = 200, kHeadingLineGap = 150, kHeadingLineRise = 11;
+// The numeral's column stands one step (font 30 and a gap of 2) right of its node; its plate
+// rises a little above the first character.
+constexpr double kNumeralSize = 30, kNumeralColumn = kNumeralSize + 2, kNumeralPlateRise = 20;
 constexpr double kLuckY = 160, kLuckBarX = 130;
 constexpr double kStateCostY = 95, kMaterialX = 170, kCoinX = 260;
 constexpr double kStepX = 430, kStepY = 120, kDoY = 50;
@@ -94,8 +98,14 @@ void StageStateView::build() {
 void StageStateView::buildLayout() {
     setContentSize({kWidth, kHeight});
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
+    // The name plate under the stage's name image, the small plate under its numeral.
+    common::createImage(self, common::PathTool::getCommonRes("name_bg"), kStateNameX, kStateNameY)
+        ->setName("name_plate");
     rideName = common::createImage(self, "", kStateNameX, kStateNameY);
     rideName->setName("rideName");
+    common::createImage(self, common::PathTool::getCommonRes("jie_bg"), kStageX + kNumeralColumn,
+                        kStageY + kNumeralPlateRise, {0.5, 1})
+        ->setName("state_plate");
     txt_state = engine::Node::create();
     txt_state->setName("txt_state");
     txt_state->setPosition(kStageX, kStageY);
@@ -115,6 +125,10 @@ void StageStateView::buildLayout() {
         gains_[key] = label;
     }
 
+    for (const double x : {kWidth / 2 - kHeadingLineGap, kWidth / 2 + kHeadingLineGap})
+        common::createImage(self, common::PathTool::getCommonRes("line"), x,
+                            kStateHeadingY + kHeadingLineRise)
+            ->setName("heading_line");
     common::createLabel2(22, 301, {}, kWidth / 2 - 44, kStateHeadingY, feature_.page.heading, self)
         ->setName("advance_heading");
     common::createLabel2(20, 308, {}, 40, kLuckY - 10, "幸运值", self);
@@ -259,7 +273,10 @@ void StageStateView::updateView(int64_t stage) {
     const Value row = model_.getCfgVo(stage);
     if (!row.isTable()) return;
     txt_state->removeAllChildren();
-    common::createVLabel(common::StringUtil::numToChinese(stage) + "阶", 0, 0, txt_state, 1, 30);
+    const std::string numeral = common::StringUtil::numToChinese(stage) + "阶";
+    // One column holding every character: the numeral reads downwards.
+    common::createVLabel(numeral, 0, 0, txt_state, static_cast<int>(engine::utf8Length(numeral)),
+                         kNumeralSize);
     const std::string res = row["res"].toText();
     common::updateImage(rideName, feature_.nameImage(res), kStateNameX, kStateNameY);
     showSpine(res);

@@ -18,6 +18,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/utf8.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/achieve/achieve_ctrl.h"
@@ -43,10 +44,23 @@ constexpr double kSlotLeftX = 86, kSlotColumnGap = 347, kSlotLowY = 190, kSlotRo
 constexpr double kGrowY = 470;
 constexpr double kSkillsY = 110, kSkillStep = 92, kSkillX = 5;
 constexpr double kDotStep = 18;
+constexpr double kSkillLineGap = 150, kSkillLineRise = 11;
+// The stage text's column stands one step (font 22 and a gap of 2) right of its node; its
+// badge rises a little above the first character.
+constexpr double kStageTextSize = 22, kStageColumn = kStageTextSize + 2, kStageBadgeRise = 14;
+constexpr double kStageTextX = kShowCentreX + 90, kStageTextY = kShowTitleY + 20;
 constexpr double kStripLeftX = 50, kStripRightX = StageSubShow::kWidth - 50;
 constexpr double kToggleThin = 0.2, kToggleHalf = 0.5;
 constexpr int kToggleTag = 0x5157;
 constexpr double kPressedScale = 0.92;
+
+// "{0}阶" in one column, reading downwards on its badge.
+void writeStageText(const engine::NodePtr& node, int64_t stage) {
+    node->removeAllChildren();
+    const std::string text = common::StringUtil::numToChinese(stage) + "阶";
+    common::createVLabel(text, 0, 0, node, static_cast<int>(engine::utf8Length(text)),
+                         kStageTextSize);
+}
 
 int64_t skillGroup(int64_t skillId) {
     const Value row = base::Config::get("Skill")[skillId];
@@ -106,13 +120,19 @@ void StageSubShow::showCircle(bool show) {
 void StageSubShow::buildLayout() {
     setContentSize({kWidth, kHeight});
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
+    // The title strip behind the stage's name, the small badge under its stage text.
+    common::createImage(self, common::PathTool::getCommonRes("title_bg"), kShowCentreX, kShowTitleY)
+        ->setName("title_strip");
     nameImage_ = common::createImage(self, "", kShowCentreX, kShowTitleY);
     nameImage_->setName("nameImage");
+    common::createImage(self, common::PathTool::getCommonRes("jie_bg"), kStageTextX + kStageColumn,
+                        kStageTextY + kStageBadgeRise, {0.5, 1})
+        ->setName("stage_badge");
     stageText_ = engine::Node::create();
     stageText_->setName("stage_text");
-    stageText_->setPosition(kShowCentreX + 90, kShowTitleY + 20);
+    stageText_->setPosition(kStageTextX, kStageTextY);
     addChild(stageText_);
-    common::createVLabel(common::StringUtil::numToChinese(1) + "阶", 0, 0, stageText_, 1, 22);
+    writeStageText(stageText_, 1);
     statusBtn = common::createButton(
         self, "", feature_.show.statusAtLeft ? kStripLeftX : kStripRightX, kShowTitleY,
         engine::Size{80, 40}, common::PathTool::getTxtRes("show"));
@@ -127,6 +147,10 @@ void StageSubShow::buildLayout() {
     growCount_ = common::createLabel2(22, 310, {}, kShowCentreX + 20, kGrowY - 11, "0", self);
     growCount_->setName("grow_count");
 
+    // The seat stands on its shadow.
+    common::createImage(self, common::PathTool::getCommonRes("shadow"), kShowCentreX,
+                        kSpineY + feature_.show.spineLift)
+        ->setName("seat_shadow");
     spineArea_ = engine::Node::create();
     spineArea_->setName("spine_area");
     spineArea_->setPosition(kShowCentreX, kSpineY + feature_.show.spineLift);
@@ -138,6 +162,10 @@ void StageSubShow::buildLayout() {
                                      common::PathTool::getCommonRes("arrow_right"));
     rightBtn_->getRoot()->setName("btn_right");
 
+    for (const double x : {kShowCentreX - kSkillLineGap, kShowCentreX + kSkillLineGap})
+        common::createImage(self, common::PathTool::getCommonRes("line"), x,
+                            kSkillsY + 50 + kSkillLineRise)
+            ->setName("skills_line");
     common::createLabel2(22, 301, {}, kShowCentreX - 44, kSkillsY + 50, feature_.show.skillsTitle,
                          self)
         ->setName("skills_title");
@@ -271,9 +299,7 @@ void StageSubShow::updateInfo() {
     if (row.isTable()) {
         const std::string res = row["res"].toText();
         common::updateImage(nameImage_, feature_.nameImage(res), kShowCentreX, kShowTitleY);
-        stageText_->removeAllChildren();
-        common::createVLabel(common::StringUtil::numToChinese(cur_state) + "阶", 0, 0, stageText_,
-                             1, 22);
+        writeStageText(stageText_, cur_state);
         showSpine(res);
     }
     if (!isMe) return;

@@ -28,6 +28,7 @@
 #include "game/action/rank_action/rank_action_recharge.h"
 #include "game/action/rank_action/rank_action_reward.h"
 #include "services/global_event.h"
+#include "support/shown_tree.h"
 
 namespace {
 
@@ -207,6 +208,9 @@ TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
     openRecharge(7043);
     rank(answer(0, 0));
     EXPECT_TRUE(window().noBodyLbl.front()->isVisible());
+    EXPECT_EQ(testing_support::columnText(*named(window().getRootPanel(), "model_plate")),
+              "虚位以待")
+        << "one column down the plate";
     // The empty ranking's text stands 10 above the list's middle; both lists bounce.
     const auto* list =
         dynamic_cast<common::CustomScrollView*>(named(window().getRootPanel(), "rank_list").get());

@@ -213,7 +213,8 @@ void GoldenCicadaJoinUI::build() {
     auto badge = common::createLayout(self, 960, 60, engine::Size{30, 60}, 0.5, 0.5, true);
     badge->setName("free_mark");
     badge->setVisible(false);
-    common::createVLabel("免消耗", 5, 55, badge, 1, 12);
+    // One column of three characters, reading downwards.
+    common::createVLabel("免消耗", 1, 50, badge, 3, 12);
     badge->addTouchEventListener([](engine::Widget* w, engine::Widget::TouchEventType t) {
         if (t != engine::Widget::TouchEventType::ENDED) return;
         common::CommonTipsManager::getInstance().showCommonTipsII(GoldenCicadaConst::tips3,
