@@ -12,6 +12,7 @@
 #include "game/action/action_sky_treasure_events.h"
 #include "game/arena/trophy_arena_ctrl.h"
 #include "support/config_fixture.h"
+#include "support/shown_tree.h"
 
 namespace {
 
@@ -180,6 +181,25 @@ TEST_F(SkyTreasureTest, StoryOnlyForASingleThrowAndInPlaceOfThePopup) {
         EXPECT_EQ(seen, c.want) << c.times;
         EXPECT_EQ(shownText("round_label"), std::to_string(c.times + 2)) << c.times;
     }
+}
+
+// The story's talk has a 400-wide line under it, however tall the talk.
+TEST_F(SkyTreasureTest, TheStoryDrawsALineUnderItsTalk) {
+    action_testing::writePictures(writableDir(), {"common/line"});
+    loadHunt();
+    play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "turn": 3, "event_id": 7,
+              "special_event_id": 3, "times": 1, "reward": [{"item_bid": 11, "cnt": 1}]}}])");
+    take();
+    ctrl().afterSkyTreasureActionFunc();
+    ASSERT_TRUE(action_testing::showsNode("sky_story_panel"));
+    const auto line = action_testing::named(scene(), "talk_line");
+    const auto talk = action_testing::named(scene(), "npc_talk");
+    ASSERT_TRUE(line && talk);
+    EXPECT_EQ(line->getContentSize(), (engine::Size{400, 2}));
+    EXPECT_EQ(line->getPositionX(), talk->getPositionX()) << "from the talk's left edge";
+    EXPECT_LT(line->getPositionY(), talk->getPositionY() - talk->getContentSize().height)
+        << "under the talk";
+    EXPECT_NE(testing_support::shownLinesWith(*line, "resource/common/line.png"), "");
 }
 
 TEST_F(SkyTreasureTest, ShopsLapRewardsAndClosedShops) {

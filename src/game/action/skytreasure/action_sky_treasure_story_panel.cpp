@@ -20,6 +20,12 @@ namespace game {
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
+namespace {
+// The talk's top left corner on the bar; the line under it.
+constexpr double kTalkX = 330, kTalkTop = ActionSkyTreasureStoryPanel::HEIGHT - 60;
+constexpr double kLineW = 400, kLineH = 2, kLineGap = 8;
+}  // namespace
+
 ActionSkyTreasureStoryPanel::ActionSkyTreasureStoryPanel(ActionCtrl* owner) : ctrl(owner) {
     open_mode = base::OpenMode::OPEN_ONLY;
     close_mode = base::CloseMode::CLOSE_DESTROY;
@@ -93,10 +99,17 @@ void ActionSkyTreasureStoryPanel::setData(const Value& eventRecord, const engine
     auto name = common::createLabel2(20, 301, {}, 330, HEIGHT - 40,
                                      eventRecord["npc_name"].toText(), parent);
     name->setName("npc_name");
-    auto talk = common::createRichLabel(18, 302, {0, 1}, {330, HEIGHT - 60}, 0, 0, 600);
+    auto talk = common::createRichLabel(18, 302, {0, 1}, {kTalkX, kTalkTop}, 0, 0, 600);
     talk->setName("npc_talk");
     talk->setString(common::StringFormat("{0}", {eventRecord["desc"]}));
     parent->addChild(talk);
+    // The line under the talk, however many lines the talk takes.
+    auto line = common::createScale9Sprite(common::PathTool::getCommonRes("line"), kTalkX,
+                                           kTalkTop - talk->getContentSize().height - kLineGap);
+    line->setAnchorPoint({0, 0.5});
+    line->setContentSize({kLineW, kLineH});
+    line->setName("talk_line");
+    parent->addChild(line);
     const int64_t n = rewards.size();
     const double x0 = 630 - 95.0 * static_cast<double>(n - 1) / 2;
     int64_t i = 0;
