@@ -26,11 +26,17 @@
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/slider.h"
 #include "services/view_manager.h"
 
 namespace common {
 
 namespace {
+
+using TouchType = engine::Widget::TouchEventType;
+
+// The drag handle: its side, its axes' length and their arrow heads.
+constexpr double kHandleSize = 100, kAxis = 50, kHead = 8, kHeadBack = 5;
 
 std::string readOut(const engine::Node& n) {
     return "x:" + std::to_string(static_cast<long long>(std::floor(n.getPositionX()))) +
@@ -94,38 +100,46 @@ void FunctionTest::clear() {
 
 engine::NodePtr FunctionTest::dragTargetTest(const engine::NodePtr& target, double x, double y) {
     if (!target || !target->getParent()) return nullptr;
-    auto handle = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, 100, 100);
+    auto handle = engine::Layout::create();
     handle->setName("drag_handle");
+    handle->setContentSize(kHandleSize, kHandleSize);
     handle->setPosition(target->getPosition());
+    handle->setTouchEnabled(true);
+    showLayoutRect(handle);
     target->getParent()->addChild(handle, 999);
+    // The two axes from the handle's origin, each with its arrow head.
+    auto arrows = engine::DrawNode::create();
+    arrows->setName("axis_arrows");
+    const engine::Color4F green{0, 1, 0, 1};
+    const engine::Vec2 o{0, 0}, up{0, kAxis}, right{kAxis, 0};
+    for (const auto& [from, to] : std::initializer_list<std::pair<engine::Vec2, engine::Vec2>>{
+             {o, up},
+             {up, {kHead, kAxis - kHeadBack}},
+             {up, {-kHead, kAxis - kHeadBack}},
+             {o, right},
+             {right, {kAxis - kHeadBack, kHead}},
+             {right, {kAxis - kHeadBack, -kHead}}})
+        arrows->drawSegment(from, to, 1, green);
+    handle->addChild(arrows);
     auto label = createLabel(23, engine::Color4B{255, 0, 0, 255}, std::nullopt, x, y,
                              readOut(*target), handle, 2, {0, 0});
+    label->setName("drag_read_out");
     std::weak_ptr<engine::Node> wt = target;
     std::weak_ptr<engine::Label> wl = label;
     auto offset = std::make_shared<engine::Vec2>();
-    auto listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    std::weak_ptr<engine::Node> wh = handle;
-    listener->onTouchBegan = [wt, wh, offset](engine::Touch& t, engine::Event&) {
-        const auto n = wt.lock();
-        const auto h = wh.lock();
-        if (!n || !h) return false;
-        const engine::Vec2 local = h->convertToNodeSpace(t.getLocation());
-        const engine::Size s = h->getContentSize();
-        if (local.x < 0 || local.y < 0 || local.x > s.width || local.y > s.height) return false;
-        const engine::Vec2 p = n->getParent()->convertToNodeSpace(t.getLocation());
-        *offset = {p.x - n->getPositionX(), p.y - n->getPositionY()};
-        return true;
-    };
-    listener->onTouchMoved = [wt, wl, offset](engine::Touch& t, engine::Event&) {
+    handle->addTouchEventListener([wt, wl, offset](engine::Widget* w, TouchType type) {
         const auto n = wt.lock();
         if (!n || !n->getParent()) return;
-        const engine::Vec2 p = n->getParent()->convertToNodeSpace(t.getLocation());
+        if (type == TouchType::BEGAN) {
+            const engine::Vec2 p = n->getParent()->convertToNodeSpace(w->getTouchBeganPosition());
+            *offset = {p.x - n->getPositionX(), p.y - n->getPositionY()};
+            return;
+        }
+        if (type != TouchType::MOVED) return;
+        const engine::Vec2 p = n->getParent()->convertToNodeSpace(w->getTouchMovePosition());
         n->setPosition(p.x - offset->x, p.y - offset->y);
         if (const auto l = wl.lock()) l->setString(readOut(*n));
-    };
-    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener,
-                                                                                  handle.get());
+    });
     return handle;
 }
 
@@ -148,6 +162,7 @@ bool inside(const std::filesystem::path& p, const std::filesystem::path& base) {
 }
 
 constexpr size_t kSliders = 17;
+constexpr double kValueGap = 4;
 
 }  // namespace
 
@@ -246,7 +261,9 @@ std::vector<engine::NodePtr> FunctionTest::filterTest() {
     model->setAnimation(0, "stand", true);
     model->setPosition(cx, cy + 60);
     layer->addChild(model);
-    auto box = createEditBox(layer, cx, cy + 260, 300, 40, 24, "供複制參數");
+    auto box = createEditBox(layer, cx, cy + 260, 300, 40, 24, "供複制參數", {},
+                             PathTool::getBgRes("bg_13"));
+    box->setAnchorPoint(0.5, 0.5);  // centred on its point
     box->setName("filter_text");
 
     struct Bench {
@@ -265,41 +282,32 @@ std::vector<engine::NodePtr> FunctionTest::filterTest() {
     std::vector<engine::NodePtr> out;
     for (size_t i = 1; i <= kSliders; ++i) {
         const size_t group = (i - 1) / 4;
-        auto bar = engine::LayerColor::create(engine::Color4B{60, 60, 60, 255}, 100, 12);
+        auto bar = engine::Slider::create();
+        bar->loadBarTexture(PathTool::getProgressRes("zd_xiaoxue_di"));
+        bar->loadProgressBarTexture(PathTool::getProgressRes("zd_xiaoxue_lv"));
+        const std::string ball = PathTool::getBattleRes("battle_boss_icon");
+        bar->loadSlidBallTextures(ball, ball);
+        bar->setPercent(0);
         bar->setName("filter_slider_" + std::to_string(i));
         bar->setPosition(cx - 200, cy + (5.0 - static_cast<double>(i)) * 30 + 100 -
                                        15.0 * static_cast<double>(group));
         bar->setScaleX(2);
         layer->addChild(bar);
-        auto label = createLabel(26, kColours[group], std::nullopt, 104, 6, "0", bar, 2, {0, 0.5});
+        // Just right of the slider's end; a child, so it goes with the slider.
+        auto label =
+            createLabel(26, kColours[group], std::nullopt, bar->getContentSize().width + kValueGap,
+                        bar->getContentSize().height / 2, "0", bar, 2, {0, 0.5});
+        label->setName("filter_value");
         std::weak_ptr<engine::Label> wl = label;
-        std::weak_ptr<engine::Node> wb = bar;
-        auto slide = [bench, wl, wb, i](const engine::Touch& t) {
-            const auto b = wb.lock();
-            if (!b) return;
-            const engine::Vec2 local = b->convertToNodeSpace(t.getLocation());
-            const double pct = std::clamp(std::round(local.x), 0.0, 100.0);
-            bench->values[i - 1] = pct / 100;
-            if (const auto l = wl.lock()) l->setString(shortest(pct / 100));
+        bar->addEventListener([bench, wl, i](engine::Slider* slider, engine::Slider::EventType) {
+            const double value = std::round(slider->getPercent()) / 100;
+            bench->values[i - 1] = value;
+            if (const auto l = wl.lock()) l->setString(shortest(value));
             const auto m = filterMatrix(bench->values);
             if (const auto e = bench->box.lock()) e->setText(filterText(m));
             if (const auto n = bench->model.lock())
                 engine::setAllChildFilter(*n, true, engine::NodeFilter::colorMatrix(m));
-        };
-        auto listener = engine::EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [wb, slide](engine::Touch& t, engine::Event&) {
-            const auto b = wb.lock();
-            if (!b || !b->isVisible()) return false;
-            const engine::Vec2 local = b->convertToNodeSpace(t.getLocation());
-            const engine::Size s = b->getContentSize();
-            if (local.x < 0 || local.y < 0 || local.x > s.width || local.y > s.height) return false;
-            slide(t);
-            return true;
-        };
-        listener->onTouchMoved = [slide](engine::Touch& t, engine::Event&) { slide(t); };
-        engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener,
-                                                                                      bar.get());
+        });
         out.push_back(bar);
     }
     out.push_back(box);

@@ -11,8 +11,11 @@
 #include "common/global_constants.h"
 #include "debug/devtools_fixture.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/draw_node.h"
 #include "engine/drawing/image_codec.h"
 #include "engine/platform/file_utils.h"
+#include "engine/text/label.h"
+#include "engine/widgets/layout.h"
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
@@ -212,6 +215,57 @@ TEST_F(FunctionTestScreens, ADamagedHeadPhotoIsLoggedAndSavesABlankPicture) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width, 32);
     expectColourNear(*saved, 8, 4, {0, 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+class FunctionTestDrag : public debug_testing::DevtoolsTest {};
+
+// The handle is a touchable layout with two green axis arrows; dragging it moves the node and
+// its read-out, while the handle stays where it was made.
+TEST_F(FunctionTestDrag, TheHandleDrawsItsAxesAndADragMovesTheNode) {
+    const auto msg =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    auto target = engine::Node::create();
+    target->setPosition(300.6, 200.2);
+    msg->addChild(target);
+    const auto handle = FunctionTest::dragTargetTest(target);
+    ASSERT_TRUE(handle);
+    const auto layout = std::dynamic_pointer_cast<engine::Layout>(handle);
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->isTouchEnabled());
+    EXPECT_EQ(layout->getContentSize(), (engine::Size{100, 100}));
+    const auto arrows = std::dynamic_pointer_cast<engine::DrawNode>(find(handle, "axis_arrows"));
+    ASSERT_TRUE(arrows);
+    std::vector<std::string> segments;
+    for (const auto& p : arrows->getPrimitives()) {
+        ASSERT_EQ(p.kind, engine::DrawPrimitiveKind::Segment);
+        EXPECT_DOUBLE_EQ(p.radius, 1);
+        EXPECT_EQ(p.color.g, 1);
+        EXPECT_EQ(p.color.r + p.color.b, 0) << "green";
+        segments.push_back(testing::PrintToString(p.points[0].x) + "," +
+                           testing::PrintToString(p.points[0].y) + ">" +
+                           testing::PrintToString(p.points[1].x) + "," +
+                           testing::PrintToString(p.points[1].y));
+    }
+    EXPECT_EQ(segments, (std::vector<std::string>{"0,0>0,50", "0,50>8,45", "0,50>-8,45", "0,0>50,0",
+                                                  "50,0>45,8", "50,0>45,-8"}));
+    const auto readOut = std::dynamic_pointer_cast<engine::Label>(find(handle, "drag_read_out"));
+    ASSERT_TRUE(readOut);
+    EXPECT_EQ(readOut->getString(), "x:300\ny:200");
+    EXPECT_EQ(readOut->getPosition(), (engine::Vec2{0, 0})) << "no coordinates: the origin";
+
+    auto& events = engine::EventDispatcher::getInstance();
+    const engine::Vec2 from = handle->convertToWorldSpace({20, 20});
+    events.touchBegan(1, from);
+    events.touchMoved(1, {from.x + 40, from.y - 10});
+    events.touchEnded(1, {from.x + 40, from.y - 10});
+    EXPECT_NEAR(target->getPositionX(), 340.6, 1e-9);
+    EXPECT_NEAR(target->getPositionY(), 190.2, 1e-9);
+    EXPECT_EQ(readOut->getString(), "x:340\ny:190");
+    EXPECT_EQ(handle->getPosition(), (engine::Vec2{300.6, 200.2})) << "the handle stays";
 }
 
 }  // namespace

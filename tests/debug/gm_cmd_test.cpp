@@ -23,6 +23,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/core/log.h"
+#include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
@@ -368,6 +369,11 @@ TEST_F(GmCmdTest, ADesignRowSendsItsCommandAndStoredCountsAreReadAsData) {
 namespace {
 
 TEST_F(GmCmdTest, TheFilterTestOpensTheWorkbenchAndItsNextUseRemovesIt) {
+    const auto root = writableDir() / "resource";
+    testing_support::writePng(root / "progress" / "zd_xiaoxue_di.png", 100, 12);
+    testing_support::writePng(root / "progress" / "zd_xiaoxue_lv.png", 100, 12);
+    testing_support::writePng(root / "battle" / "battle_boss_icon.png", 20, 20);
+    testing_support::writePng(root / "bg" / "bg_13.png", 40, 40);
     setUpDebugLayer();
     const auto msg =
         services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
@@ -377,7 +383,23 @@ TEST_F(GmCmdTest, TheFilterTestOpensTheWorkbenchAndItsNextUseRemovesIt) {
     const auto box = std::dynamic_pointer_cast<engine::EditBox>(find(msg, "filter_text"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getText(), "");  // nothing filtered before the first change
+    EXPECT_EQ(box->getAnchorPoint(), (engine::Vec2{0.5, 0.5})) << "centred on its point";
+    EXPECT_NE(engine::dumpScreenTree(*box).find("resource/bg/bg_13.png"), std::string::npos);
+    // Sliders of the bar, fill and ball pictures, stretched twice across, value 0.
+    const auto slider = std::dynamic_pointer_cast<engine::Slider>(find(msg, "filter_slider_1"));
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->getBar()->getRenderFile(), "resource/progress/zd_xiaoxue_di.png");
+    EXPECT_EQ(slider->getKnob()->getRenderFile(), "resource/battle/battle_boss_icon.png");
+    EXPECT_NE(engine::dumpScreenTree(*slider).find("resource/progress/zd_xiaoxue_lv.png"),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(slider->getScaleX(), 2);
+    EXPECT_DOUBLE_EQ(slider->getPercent(), 0);
+    const auto value = std::dynamic_pointer_cast<engine::Label>(find(slider, "filter_value"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->getString(), "0");
+    EXPECT_GE(value->getPositionX(), slider->getContentSize().width) << "past the bar's end";
     tapOn(find(msg, "filter_slider_1"));
+    EXPECT_EQ(value->getString(), "0.5");
     EXPECT_EQ(box->getText(), "{0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0}");
     tapOn(find(msg, "filter_slider_17"));
     EXPECT_EQ(box->getText(),
