@@ -7,6 +7,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/drawing/layer_color.h"
@@ -23,6 +24,19 @@ namespace {
 constexpr double kGap = 200;
 constexpr double kHeight = 400;
 constexpr double kWidth = 180;
+// A value column's text: white rich text, size 20, lines 5 apart.
+constexpr double kTextSize = 20, kLineSpace = 5;
+constexpr int64_t kWhite = 302;
+
+// The column's text at the top of its area; a text taller than the column makes it scroll.
+void showText(const std::shared_ptr<engine::ScrollView>& column,
+              const std::shared_ptr<RichLabel>& label, const std::string& text) {
+    if (label->getString() != text) label->setString(text);
+    const double height = std::max(kHeight, label->getContentSize().height);
+    if (column->getInnerContainerSize().height != height)
+        column->setInnerContainerSize(engine::Size{kWidth, height});
+    label->setPosition(0, height);
+}
 // A slider's bar before it is shown at twice its size, when its picture gives none.
 constexpr engine::Size kBarSize{100, 12};
 
@@ -180,16 +194,19 @@ void DebugValue::buildColumns() {
     for (size_t i = 0; i < entries.size(); ++i) {
         Column c;
         c.entry = entries[i];
-        c.node = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, kWidth, kHeight);
+        c.node = createScrollView(kWidth, kHeight, kGap * static_cast<double>(i + 1) + 10, 0);
+        c.node->setBackGroundColorType(engine::Layout::BackGroundColorType::SOLID);
+        c.node->setBackGroundColor(engine::Color3B{0, 0, 0});
+        c.node->setBackGroundColorOpacity(128);
         c.node->setName("value_" + c.entry->name);
-        c.node->setPosition(kGap * static_cast<double>(i + 1) + 10, 0);
         c.node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
+        c.node->setTouchEnabled(scroll_view_touchenable_);
         c.node->setVisible(scroll_view_show_);
         scroll_view_->addChild(c.node, 0);
-        c.label = createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 0, kHeight,
-                              c.entry->name + ":" + c.entry->get_fun() + "\n", c.node, 2, {0, 1});
-        c.label->setMaxLineWidth(kWidth);
+        c.label = createRichLabel(kTextSize, kWhite, {0, 1}, {0, kHeight}, kLineSpace, 0, kWidth);
         c.label->setName("text");
+        c.node->addChild(c.label);
+        showText(c.node, c.label, c.entry->name + ":" + c.entry->get_fun() + "\n");
         c.values = std::make_shared<Values>();
         for (size_t j = 0; j < c.entry->min_max_list.size(); ++j) {
             c.sliders.push_back(addSlider(c.node, 90, 300, c.values, j + 1,
@@ -197,11 +214,13 @@ void DebugValue::buildColumns() {
             c.sliders.back()->slider->setTouchEnabled(scroll_view_touchenable_);
         }
         std::weak_ptr<Entry> we = c.entry;
-        std::weak_ptr<engine::Label> wl = c.label;
-        c.entry->update_fun = [we, wl] {
+        std::weak_ptr<RichLabel> wl = c.label;
+        std::weak_ptr<engine::ScrollView> wn = c.node;
+        c.entry->update_fun = [we, wl, wn] {
             const auto e = we.lock();
             const auto l = wl.lock();
-            if (e && l) l->setString(e->name + ":" + e->get_fun() + "\n");
+            const auto n = wn.lock();
+            if (e && l && n) showText(n, l, e->name + ":" + e->get_fun() + "\n");
         };
         columns_.push_back(std::move(c));
     }
@@ -222,6 +241,7 @@ void DebugValue::switchTouch() {
     scroll_view_touchenable_ = !scroll_view_touchenable_;
     for (const Column& c : columns_) {
         c.node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
+        c.node->setTouchEnabled(scroll_view_touchenable_);
         // The sliders take touches of their own: a tap meant for the game passes them too.
         for (const auto& s : c.sliders)
             s->slider->setTouchEnabled(scroll_view_touchenable_);

@@ -19,6 +19,7 @@ class Slider;
 namespace common {
 
 class CustomButton;
+class RichLabel;
 
 // Developer value sliders: values registered by name, shown on a panel of columns refreshed
 // ten times a second, each range of a value tuned by a slider whose changes go to the value's
@@ -92,8 +93,9 @@ class DebugValue : public std::enable_shared_from_this<DebugValue> {
     bool columnsShown() const { return scroll_view_show_; }
     struct Column {
         std::shared_ptr<Entry> entry;
-        std::shared_ptr<engine::LayerColor> node;
-        std::shared_ptr<engine::Label> label;
+        // A vertical scroll area holding the value's text at its top and its sliders.
+        std::shared_ptr<engine::ScrollView> node;
+        std::shared_ptr<RichLabel> label;
         std::shared_ptr<Values> values;
         std::vector<std::shared_ptr<Slider>> sliders;
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/gm_cmd.h"
+#include "common/richlabel/rich_label.h"
 #include "common/save_local_data.h"
 #include "debug/debug_ui_view.h"
 #include "debug/devtools_fixture.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "services/view_manager.h"
 #include "support/skeleton_files.h"
@@ -82,6 +84,12 @@ TEST_F(DebugValueTest, SlidersMapTheirKnobOntoTheRangeAndHandTheWholeListToTheSe
     seen = 7;
     step(0.15);
     EXPECT_EQ(col.label->getString(), "speed:7\n");
+    // The column is a vertical scroll area, its text rich text at its top with lines 5 apart.
+    EXPECT_EQ(col.node->getDirection(), engine::ScrollView::Direction::VERTICAL);
+    EXPECT_EQ(col.node->getContentSize(), (engine::Size{180, 400}));
+    EXPECT_EQ(col.label->getAnchorPoint(), (engine::Vec2{0, 1}));
+    EXPECT_DOUBLE_EQ(col.label->getPositionY(), col.node->getInnerContainerSize().height);
+    EXPECT_DOUBLE_EQ(col.label->getDefaults().lineSpace, 5);
     panel->clearValue("speed");
     ASSERT_EQ(panel->columns().size(), 1u);
     EXPECT_EQ(panel->columns()[0].entry->name, "bare");
@@ -138,7 +146,7 @@ TEST_F(DebugValueTest, TheFixedColumnPassesTouchesThroughHidesTheColumnsAndClose
 
     tapRow("x整个关掉x");
     EXPECT_EQ(root->getParent(), nullptr);
-    const auto label = std::dynamic_pointer_cast<engine::Label>(find(column, "text"));
+    const auto label = std::dynamic_pointer_cast<common::RichLabel>(find(column, "text"));
     ASSERT_TRUE(label);
     seen = 5;
     step(0.3);  // the timer went with the panel
@@ -158,7 +166,7 @@ TEST_F(DebugValueTest, ThePassThroughReachesTheGameThroughTheSliders) {
     ASSERT_TRUE(slider && slider->getParent());
     const engine::Node& bar = *slider->getParent();
     const engine::Vec2 at = bar.convertToWorldSpace(
-        {bar.getContentSize().width * 0.9, bar.getContentSize().height / 2});
+        {bar.getContentSize().width * 0.7, bar.getContentSize().height / 2});  // inside the column
     auto game = engine::Widget::create();
     game->setContentSize(400, 400);
     game->setPosition(at);
