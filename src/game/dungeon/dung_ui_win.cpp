@@ -9,8 +9,10 @@
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/custom_page_view.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -23,6 +25,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
@@ -173,30 +176,21 @@ void DungWinUI::loadCallback() {
             c.exitDung();
         }));
 
-    auto row = std::make_shared<engine::Layout>();
-    row->setContentSize({kRewardW, kRewardH});
-    row->setClippingEnabled(true);
-    row->setPosition({kRewardX, kRewardY});
-    row->setName("reward_row");
-    panel->addChild(row);
-    reward_row = row;
-    auto content = std::make_shared<engine::Node>();
-    content->setName("reward_content");
-    row->addChild(content);
-    for (const char* side : {"arrow_left", "arrow_right"}) {
-        const bool left = side[6] == 'l';
-        auto arrow = common::createButton(
-            panel, "", left ? kRewardX - kRewardArrowGap : kRewardX + kRewardW + kRewardArrowGap,
-            kRewardY + kRewardH / 2, {}, common::PathTool::getBtnRes("btn_jiantou1"));
-        arrow->getRoot()->setName(side);
-        if (!left) arrow->getRoot()->setScaleX(-1);  // the next-page arrow points the other way
-        arrow->setVisible(false);
-        const int step = side[6] == 'l' ? -1 : 1;
-        arrow->addTouchEventListener(
-            common::bindAlive(this, [this, step](engine::Button*, TouchType type) {
-                if (type == TouchType::ENDED) showRewardPage(reward_page + step);
-            }));
-    }
+    // The reward row: pages of six item cells the player swipes, its arrows hidden until a
+    // result brings more than a page.
+    reward_row = common::CustomPageView::create({kRewardW, kRewardH}, true, false);
+    reward_row->setName("reward_row");
+    reward_row->per_page = kPerPage;
+    reward_row->setPosition(kRewardX, kRewardY);
+    reward_row->adjustArrowGap(kRewardArrowGap);
+    reward_row->getLeftBtn()->setName("arrow_left");
+    reward_row->getRightBtn()->setName("arrow_right");
+    showRewardArrows(false);
+    reward_row->addCreatePageCallBack(common::bindAlive(
+        this, [this](const Value& list, int page, const std::shared_ptr<engine::Layout>& layout) {
+            buildRewardPage(list, page, layout);
+        }));
+    panel->addChild(reward_row);
 
     for (const char* name : {"cross_win_title", "fbenemy", "human", "bo"})
         image(name, fbRes(name), name[0] == 'c' ? kPanelW / 2 : kInfoX + 160,
@@ -305,10 +299,6 @@ void DungWinUI::fillKind(const Value& record) {
         line("min_round", "最小回合" + std::to_string(record["min_round"].toInt(0)));
         addTitleBar("奖励", kInfoX - 20, kRewardYStar + kCellPitch + 20);
         reward_row->setPositionY(kRewardYStar);
-        // The page arrows flank the row where it now lies.
-        for (const char* side : {"arrow_left", "arrow_right"})
-            if (auto arrow = panel->getChildByName(side))
-                arrow->setPositionY(kRewardYStar + kRewardH / 2);
         const int64_t stars = std::min<int64_t>(3, record["star"].toInt(0));
         for (int i = 1; i <= 3; ++i) {
             auto star =
@@ -402,56 +392,36 @@ void DungWinUI::fillGains(const Value& gains) {
 }
 
 void DungWinUI::fillItems(const Value& items) {
-    reward_items = items.isTable() ? items : Value::table();
-    reward_built = 0;
-    const int64_t n = reward_items.size();
-    reward_pages = std::max<int>(1, static_cast<int>((n + kPerPage - 1) / kPerPage));
-    // Every item has its cell, but only the page shown and the next are made.
-    buildRewardPages(1);
-    const bool arrows = n > kPerPage;
-    for (const char* side : {"arrow_left", "arrow_right"})
-        if (auto arrow = panel->getChildByName(side)) arrow->setVisible(arrows);
-    showRewardArrows();
+    // Every item has its cell, on its page; a page is made as the player comes near it.
+    reward_row->setViewData(items.isTable() ? items : Value::table());
+    showRewardArrows(items.isTable() && items.size() > kPerPage);
 }
 
-// An arrow with no page beyond it is grey and takes no touch.
-void DungWinUI::showRewardArrows() {
-    for (const auto& [side, end] : {std::pair{"arrow_left", reward_page <= 0},
-                                    std::pair{"arrow_right", reward_page >= reward_pages - 1}}) {
-        const auto arrow = std::dynamic_pointer_cast<engine::Widget>(panel->getChildByName(side));
-        if (!arrow) continue;
-        common::setChildUnEnabled(end, arrow);
-        arrow->setTouchEnabled(!end);
-    }
+void DungWinUI::showRewardArrows(bool shown) {
+    reward_row->getLeftBtn()->setVisible(shown);
+    reward_row->getRightBtn()->setVisible(shown);
 }
 
-void DungWinUI::buildRewardPages(int upTo) {
-    const int64_t n = reward_items.size();
-    const int64_t first = static_cast<int64_t>(reward_built) * kPerPage + 1;
-    const int64_t last = std::min<int64_t>(n, static_cast<int64_t>(upTo + 1) * kPerPage);
-    reward_built = std::max(reward_built, std::min(upTo + 1, reward_pages));
+// The page's item cells, one after another, each a moment after the last.
+void DungWinUI::buildRewardPage(const Value& list, int page,
+                                const std::shared_ptr<engine::Layout>& layout) {
+    const int64_t first = static_cast<int64_t>(page - 1) * kPerPage + 1;
+    const int64_t last = std::min<int64_t>(list.size(), first + kPerPage - 1);
+    const std::weak_ptr<engine::Layout> weak = layout;
     for (int64_t i = first; i <= last; ++i) {
-        const Value item = reward_items[i];
-        const int64_t index = i - 1;
-        common::delayRun(
-            reward_row, static_cast<double>(i - first + 1) / 30,
-            common::bindAlive(this, [this, item, index] {
-                auto cell = common::AwardItem::New(reward_row->getChildByName("reward_content"));
-                cell->setData(item["item_bid"].toInt(0), item["num"].toInt(0));
-                cell->root->setName("reward_" + std::to_string(index + 1));
-                const int64_t page = index / kPerPage;
-                cell->setPosition(page * kRewardW + (index % kPerPage) * kCellPitch, 0);
-            }));
+        const Value item = list[i];
+        common::delayRun(layout, static_cast<double>(i - first + 1) / 30, [weak, item, i, first] {
+            const auto on = weak.lock();
+            if (!on) return;
+            Value record = Value::table();
+            record.set("bid", Value(item["item_bid"].toInt(0)));
+            record.set("quantity", Value(item["num"].toInt(0)));
+            auto cell = common::GoodsItem::New(on);
+            cell->setData(record);
+            cell->getRootWnd()->setName("reward_" + std::to_string(i));
+            cell->setPosition(static_cast<double>(i - first) * kCellPitch, 0);
+        });
     }
-}
-
-void DungWinUI::showRewardPage(int page) {
-    if (page < 0 || page >= reward_pages) return;
-    reward_page = page;
-    buildRewardPages(page + 1);
-    if (auto content = reward_row->getChildByName("reward_content"))
-        content->setPositionX(-page * kRewardW);
-    showRewardArrows();
 }
 
 // ---- flips
@@ -690,10 +660,6 @@ void DungWinUI::closeCallback() {
     close_btn.reset();
     leave_btn.reset();
     reward_row.reset();
-    reward_page = 0;
-    reward_pages = 1;
-    reward_items = Value();
-    reward_built = 0;
     ctrl.myself_had_fan = false;
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto handle : bindings)

@@ -14,9 +14,14 @@
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 
+namespace engine {
+class Layout;
+}  // namespace engine
+
 namespace common {
 class CommonAlert;
 class CustomButton;
+class CustomPageView;
 }  // namespace common
 
 namespace game {
@@ -81,10 +86,9 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     std::optional<PaidRequests::Quote> quoteAt(int64_t pos) const;
     void askFlip(int64_t pos, const PaidRequests::Quote& quote);
     void closeLater(double seconds);
-    void showRewardPage(int page);
-    void showRewardArrows();
-    // Builds the cells of the reward row's pages up to `upTo`, each cell a moment after the last.
-    void buildRewardPages(int upTo);
+    void showRewardArrows(bool shown);
+    void buildRewardPage(const engine::Value& list, int page,
+                         const std::shared_ptr<engine::Layout>& layout);
     engine::NodePtr image(const std::string& name, const std::string& path, double x, double y);
 
     DungeonCtrl& ctrl;
@@ -101,11 +105,7 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     engine::NodePtr count_label;
     engine::NodePtr count_tail;
     std::shared_ptr<common::CustomButton> leave_btn;
-    engine::NodePtr reward_row;
-    int reward_page = 0;
-    int reward_pages = 1;
-    engine::Value reward_items;  // the result's items, a cell each on the reward row's pages
-    int reward_built = 0;        // pages whose cells are made or on their way
+    std::shared_ptr<common::CustomPageView> reward_row;
     int count_left = 0;
     bool counting = false;
     std::vector<services::GlobalEvent::Handle> bindings;

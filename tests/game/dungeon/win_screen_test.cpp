@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,13 +11,17 @@
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/custom_page_view.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
@@ -24,6 +29,7 @@
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -213,7 +219,19 @@ TEST_F(WinScreenTest, AFlipQuestionPaysThePriceItShowed) {
     EXPECT_EQ(sent(13018), 3u);
 }
 
-// A result of thousands of rewards fills only the row the screen shows, in the cells and the
+// The reward cells on the row: the item cells named "reward_<n>" below it.
+std::vector<engine::NodePtr> rewardCells(const engine::NodePtr& row) {
+    std::vector<engine::NodePtr> out;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        if (n->getName().rfind("reward_", 0) == 0 && n->getName() != "reward_row") out.push_back(n);
+        for (const auto& c : n->getChildren())
+            walk(c);
+    };
+    walk(row);
+    return out;
+}
+
+// A result of thousands of rewards fills only the pages the screen shows, in the cells and the
 // delayed calls that make them.
 TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
     std::string gains, items;
@@ -227,28 +245,31 @@ TEST_F(WinScreenTest, ALongRewardListFillsOnlyTheRowShown) {
          gains + R"(], "items": [)" + items + "]}}]");
     step(0.5);
     ASSERT_TRUE(ui().isOpen());
-    const auto row = ui().getPanel()->getChildByName("reward_row");
+    const auto row = std::dynamic_pointer_cast<common::CustomPageView>(
+        ui().getPanel()->getChildByName("reward_row"));
     ASSERT_TRUE(row);
-    EXPECT_LE(row->getNumberOfRunningActions(), 12u) << "a delayed call per cell shown";
+    size_t pending = 0;
+    for (const auto& page : row->getPageView()->getPages())
+        pending += page->getNumberOfRunningActions();
+    EXPECT_LE(pending, 12u) << "a delayed call per cell shown";
     run(2);
-    EXPECT_EQ(row->getChildByName("reward_content")->getChildren().size(), 12u)
-        << "two pages of six";
+    EXPECT_EQ(row->getPageView()->getPages().size(), 2u) << "the page shown and the next";
+    EXPECT_EQ(rewardCells(row).size(), 12u) << "two pages of six";
     size_t coins = 0;
     for (const auto& child : ui().getPanel()->getChildren())
         coins += child->getName() == "gain_coin";
     EXPECT_EQ(coins, 4u);
-    EXPECT_TRUE(ui().getPanel()->getChildByName("arrow_right")->isVisible());
+    EXPECT_TRUE(row->getRightBtn()->isVisible());
     // A star result's row sits lower, and its page arrows flank it there.
-    for (const char* side : {"arrow_left", "arrow_right"}) {
-        const auto arrow = ui().getPanel()->getChildByName(side);
-        EXPECT_GT(arrow->getPositionY(), row->getPositionY()) << side;
-        EXPECT_LT(arrow->getPositionY(), row->getPositionY() + row->getContentSize().height)
-            << side;
+    for (const engine::Node* arrow : {row->getLeftBtn(), row->getRightBtn()}) {
+        EXPECT_GT(arrow->getPositionY(), 0) << arrow->getName();
+        EXPECT_LT(arrow->getPositionY(), row->getContentSize().height) << arrow->getName();
     }
 }
 
-// Every item of a result has its cell: the pages past the first two are made as the arrows
-// reach them.
+// Every item of a result has its cell, an item cell on its page: the row is a page view the
+// player swipes from a cell, and its arrows turn it too; the pages past the first two are made
+// as they are reached.
 TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
     testing_support::writePng(writableDir() / "resource" / "btn" / "btn_jiantou1.png");
     std::string items;
@@ -260,34 +281,54 @@ TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
          items + "]}}]");
     run(2);
     ASSERT_TRUE(ui().isOpen());
-    const auto content =
-        ui().getPanel()->getChildByName("reward_row")->getChildByName("reward_content");
-    EXPECT_EQ(content->getChildren().size(), 12u) << "the page shown and the next";
-    const auto right = ui().getPanel()->getChildByName("arrow_right");
-    const auto left = ui().getPanel()->getChildByName("arrow_left");
-    ASSERT_TRUE(left && right);
+    const auto row = std::dynamic_pointer_cast<common::CustomPageView>(
+        ui().getPanel()->getChildByName("reward_row"));
+    ASSERT_TRUE(row);
+    engine::PageView& pages = *row->getPageView();
+    EXPECT_EQ(rewardCells(row).size(), 12u) << "the page shown and the next";
+    // Item cells (a plain widget of the item cell's size, the count at its corner), not the
+    // reward cell's layout.
+    for (const auto& cell : rewardCells(row)) {
+        EXPECT_EQ(std::string(cell->kind()), "Widget") << cell->getName();
+        EXPECT_EQ(cell->getContentSize(),
+                  (engine::Size{common::GoodsItem::GOODS_WIDTH, common::GoodsItem::GOODS_HEIGHT}));
+    }
     // The row is 500 x 76; its arrows, the page view's "btn_jiantou1" (the next one mirrored),
     // stand 15 outside it; on the first page the previous arrow is grey.
-    const engine::Rect row = ui().getPanel()->getChildByName("reward_row")->getBoundingBox();
-    EXPECT_DOUBLE_EQ(row.size.height, 76);
-    EXPECT_DOUBLE_EQ(left->getPositionX(), row.getMinX() - 15);
-    EXPECT_DOUBLE_EQ(right->getPositionX(), row.getMaxX() + 15);
-    EXPECT_DOUBLE_EQ(right->getPositionY(), row.getMidY());
+    EXPECT_EQ(pages.getContentSize(), (engine::Size{500, 76}));
+    const engine::Node* left = row->getLeftBtn();
+    const engine::Node* right = row->getRightBtn();
+    EXPECT_DOUBLE_EQ(left->getPositionX(), -15);
+    EXPECT_DOUBLE_EQ(right->getPositionX(), 500 + 15.0);
+    EXPECT_DOUBLE_EQ(right->getPositionY(), 76 / 2.0);
     const std::string arrowTree = engine::dumpScreenTree(*right);
     EXPECT_NE(arrowTree.find("btn/btn_jiantou1"), std::string::npos) << arrowTree;
     EXPECT_DOUBLE_EQ(right->getScaleX(), -1);
     EXPECT_DOUBLE_EQ(left->getScaleX(), 1);
     EXPECT_EQ(engine::describeFilter(*left), "grey");
     EXPECT_EQ(engine::describeFilter(*right), "");
-    for (int page = 1; page <= 3; ++page) {
-        tap(right.get());
+
+    // A swipe that starts on a cell turns the page.
+    const auto cell = row->getPageView()->findDescendantByName("reward_3");
+    ASSERT_TRUE(cell);
+    testing_support::dragFrom(*cell, {-300, 0});
+    run(1);
+    EXPECT_EQ(pages.getCurrentPageIndex(), 1);
+    EXPECT_EQ(row->getCurPage(), 2);
+    EXPECT_EQ(engine::describeFilter(*left), "");
+    run(1);
+    EXPECT_EQ(rewardCells(row).size(), 18u) << "the next page made as this one shows";
+    // Then the arrows, to the last page.
+    for (int page = 3; page <= 4; ++page) {
+        tap(row->getRightBtn());
         run(1);
     }
-    EXPECT_EQ(engine::describeFilter(*left), "");
+    EXPECT_EQ(row->getCurPage(), 4);
     EXPECT_EQ(engine::describeFilter(*right), "grey") << "the last page";
-    EXPECT_EQ(content->getChildren().size(), 20u);
-    ASSERT_TRUE(content->getChildByName("reward_20"));
-    EXPECT_EQ(content->getChildByName("reward_20")->getPositionX(), 3 * 500.0 + 1 * 85.0)
+    EXPECT_EQ(rewardCells(row).size(), 20u);
+    const auto last = pages.getItem(3);
+    ASSERT_TRUE(last && last->getChildByName("reward_20"));
+    EXPECT_EQ(last->getChildByName("reward_20")->getPositionX(), 1 * 85.0)
         << "the fourth page's second cell";
 }
 
