@@ -6,6 +6,7 @@
 #include "common/award_item.h"
 #include "common/custom_scroll_view.h"
 #include "common/global_constants.h"
+#include "common/goods_item.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 
@@ -47,28 +48,57 @@ bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, dou
     return type == Type::ENDED;
 }
 
-std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,
-                                                            const Value& list, double pitch,
-                                                            double y) {
-    std::vector<std::shared_ptr<common::AwardItem>> cells;
+namespace {
+
+bool isItem(const Value& entry) {
+    return entry["item"].truthy();
+}
+
+Value goodsRecord(const Value& entry) {
+    Value record = Value::table();
+    record.set("bid", Value(entry["bid"].toInt(0)));
+    record.set("quantity", Value(entry["num"].toInt(0)));
+    return record;
+}
+
+// A cell for the entry, centred on its place, opening its tips on a tap: an item cell for an
+// item, else an asset-or-item reward cell. Gives its root.
+engine::NodePtr rewardCell(const engine::NodePtr& parent, const Value& entry) {
+    if (isItem(entry)) {
+        auto cell = common::GoodsItem::New(parent);
+        cell->setData(goodsRecord(entry));
+        cell->setDefaultTip();
+        cell->getRootWnd()->setAnchorPoint(0.5, 0.5);
+        return cell->getRootWnd();
+    }
+    auto cell = common::AwardItem::New(parent);
+    cell->setData(entry["bid"].toInt(), entry["num"].toInt(0));
+    cell->addDefaultTip();
+    cell->setAnchorPoint(0.5, 0.5);
+    return cell->getRoot();
+}
+
+}  // namespace
+
+std::vector<engine::NodePtr> addAwardRow(const engine::NodePtr& parent, const Value& list,
+                                         double pitch, double y) {
+    std::vector<engine::NodePtr> cells;
     if (!engine::isLive(parent) || !list.isTable()) return cells;
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value entry = list[i];
         if (!entry["bid"].isNumber()) continue;
-        auto cell = common::AwardItem::New(parent);
-        cell->setData(entry["bid"].toInt(), entry["num"].toInt(0));
-        cell->addDefaultTip();
-        cell->setAnchorPoint(0.5, 0.5);
+        const engine::NodePtr cell = rewardCell(parent, entry);
         cell->setPosition(pitch * static_cast<double>(cells.size()), y);
-        if (const auto& root = cell->getRoot()) root->setName("award" + std::to_string(i));
-        cells.push_back(std::move(cell));
+        cell->setName("award" + std::to_string(i));
+        cells.push_back(cell);
     }
     return cells;
 }
 
 namespace {
 
-// A recycled reward cell of a scrolling row: its entry is {bid, num, pos}.
+// A recycled cell of a scrolling row: its entry is {bid, num, pos, item}. It holds a reward
+// cell and an item cell and shows the one its entry asks for.
 class AwardScrollCell : public common::CustomScrollItem {
   public:
     static std::shared_ptr<AwardScrollCell> New() {
@@ -78,19 +108,32 @@ class AwardScrollCell : public common::CustomScrollItem {
         item->cell->addDefaultTip();
         item->cell->setAnchorPoint(0.5, 0.5);
         item->cell->setPosition(common::AwardItem::kWidth / 2, common::AwardItem::kHeight / 2);
+        item->goods = common::GoodsItem::New(item);
+        item->goods->setDefaultTip();
+        item->goods->getRootWnd()->setAnchorPoint(0.5, 0.5);
+        item->goods->setPosition(common::AwardItem::kWidth / 2, common::AwardItem::kHeight / 2);
+        item->goods->getRootWnd()->setVisible(false);
         return item;
     }
     const char* kind() const override { return "AwardScrollCell"; }
     void updateItem(const Value& entry, const Value&) override {
         shown = entry;
-        cell->setData(entry["bid"].toInt(0), entry["num"].toInt(0));
-        if (const auto& root = cell->getRoot())
-            root->setName("award" + std::to_string(entry["pos"].toInt(0)));
+        const bool asItem = isItem(entry);
+        const std::string name = "award" + std::to_string(entry["pos"].toInt(0));
+        cell->getRoot()->setVisible(!asItem);
+        goods->getRootWnd()->setVisible(asItem);
+        cell->getRoot()->setName(asItem ? "" : name);
+        goods->getRootWnd()->setName(asItem ? name : "");
+        if (asItem)
+            goods->setData(goodsRecord(entry));
+        else
+            cell->setData(entry["bid"].toInt(0), entry["num"].toInt(0));
     }
     Value getItemInfo() const override { return shown; }
 
   private:
     std::shared_ptr<common::AwardItem> cell;
+    std::shared_ptr<common::GoodsItem> goods;
     Value shown;
 };
 
@@ -108,6 +151,7 @@ std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePt
         e.set("bid", entry["bid"]);
         e.set("num", entry["num"]);
         e.set("pos", i);
+        if (isItem(entry)) e.set("item", Value(true));
         entries.append(e);
     }
     const double gap = std::max(0.0, pitch - common::AwardItem::kWidth);
@@ -147,6 +191,7 @@ Value rewardList(const Value& gains, const Value& items) {
         Value e = Value::table();
         e.set("bid", items[i]["item_bid"]);
         e.set("num", items[i]["num"]);
+        e.set("item", Value(true));
         list.append(e);
     }
     return list;

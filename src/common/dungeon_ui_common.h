@@ -25,12 +25,13 @@ engine::LayoutPtr createCentrePanel(const engine::NodePtr& root, double width, d
 // or the touch is cancelled. True when the touch ended on it.
 bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, double pressedScale);
 
-// One reward cell per entry of `list` ({bid, num}: an item id or an asset code), each opening
-// its tips on a tap, added to `parent` `pitch` apart from x = 0 at height y (cells centred on
-// their places). Gives the cells.
-std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,
-                                                            const engine::Value& list, double pitch,
-                                                            double y);
+// One cell per entry of `list` ({bid, num}: an item id or an asset code; `item` true for an
+// item of the result's items), each opening its tips on a tap, added to `parent` `pitch` apart
+// from x = 0 at height y (cells centred on their places): an item cell (`GoodsItem`) for an
+// item, else a reward cell (`AwardItem`). Each root is named "award<n>" by its place in `list`.
+// Gives the cells' roots.
+std::vector<engine::NodePtr> addAwardRow(const engine::NodePtr& parent, const engine::Value& list,
+                                         double pitch, double y);
 
 // The reward cells of `list` as addAwardRow's, for a row wider than the `width` a screen shows:
 // a horizontal list that width wide, the cells `pitch` apart, which makes only the cells in
@@ -41,7 +42,7 @@ std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePt
                                                             const engine::Value& list, double pitch,
                                                             double width, double y);
 
-// {bid = type, num = count} per gain, then {bid = item_bid, num = num} per item.
+// {bid = type, num = count} per gain, then {bid = item_bid, num = num, item = true} per item.
 engine::Value rewardList(const engine::Value& gains, const engine::Value& items);
 
 // Leave-scene safety: the node when it is live, else null.

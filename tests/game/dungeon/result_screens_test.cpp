@@ -246,6 +246,41 @@ TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
     EXPECT_FALSE(common::TipsHelp::tips().isNil());
 }
 
+// The gains are reward cells, the items item cells, in the plain row and in the scrolling
+// one; each opens its tips on a tap.
+TEST_F(SuccessPanelTest, GainsAreRewardCellsAndItemsItemCells) {
+    for (const int items : {2, 12}) {
+        SCOPED_TRACE(items);
+        std::string list;
+        for (int i = 1; i <= items; ++i)
+            list +=
+                std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 3, "is_bind": 0})";
+        play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1,
+                  "gain": [{"type": 1, "count": 5}, {"type": 2, "count": 6},
+                           {"type": 3, "count": 7}], "items": [)" +
+             list + "]}}]");
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        step(0.2);
+        // A reward cell's root is its layout; an item cell's a plain widget.
+        for (const char* gain : {"award1", "award3"}) {
+            const auto cell = node(root(), gain);
+            ASSERT_TRUE(cell) << gain;
+            EXPECT_EQ(std::string(cell->kind()), "Layout") << gain;
+        }
+        const auto item = node(root(), "award4");
+        ASSERT_TRUE(item);
+        EXPECT_EQ(std::string(item->kind()), "Widget") << "an item cell";
+        EXPECT_NE(engine::dumpScreenTree(*item).find("Label pos=(67,3)"), std::string::npos)
+            << "its count at the item cell's corner";
+        if (items == 2) {
+            EXPECT_TRUE(common::TipsHelp::tips().isNil());
+            tapNamed(root(), "award4");
+            EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "its tips";
+        }
+        panel()->close();
+    }
+}
+
 TEST_F(SuccessPanelTest, AMapChangeClosesItAndItsButtonsActAndClose) {
     scene.elements = {
         testing_support::record(

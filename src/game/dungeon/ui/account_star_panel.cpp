@@ -49,7 +49,7 @@ struct AccountStarPanel::Parts {
     std::shared_ptr<engine::Sprite> title;
     std::vector<std::shared_ptr<engine::Sprite>> lit;
     engine::LayoutPtr row;
-    std::vector<std::shared_ptr<common::AwardItem>> cells;
+    std::vector<engine::NodePtr> cells;
     std::shared_ptr<common::CustomScrollView> scroll;
 };
 
@@ -185,7 +185,7 @@ void AccountStarPanel::buildRewards(const Value& list) {
                                                common::AwardItem::kHeight / 2);
         row->setContentSize(rowWidth(parts->cells.size()), common::AwardItem::kHeight);
         for (const auto& cell : parts->cells)
-            cell->setPosition(cell->getPosition().x + common::AwardItem::kWidth / 2,
+            cell->setPosition(cell->getPositionX() + common::AwardItem::kWidth / 2,
                               common::AwardItem::kHeight / 2);
     }
     row->setVisible(false);
@@ -203,7 +203,7 @@ void AccountStarPanel::buildRewards(const Value& list) {
                                                    engine::RotateTo::create(0.1, 0)));
                            };
                            for (const auto& cell : self->parts->cells)
-                               tilt(cell->getRoot());
+                               tilt(cell);
                            if (const auto& scroll = self->parts->scroll)
                                for (const auto& item : scroll->getScrollItemList())
                                    tilt(item);

@@ -57,7 +57,7 @@ std::shared_ptr<T> find(const engine::NodePtr& root, const char* name) {
 }  // namespace
 
 struct SuccessPanel::Parts {
-    std::vector<std::shared_ptr<common::AwardItem>> cells;
+    std::vector<engine::NodePtr> cells;
     std::shared_ptr<common::CustomButton> exit_btn;
     std::shared_ptr<common::CustomButton> next_btn;
 };
