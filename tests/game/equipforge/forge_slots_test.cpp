@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "config/config_color.h"
 #include "engine/core/director.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/equip/equip_events.h"
@@ -96,6 +99,21 @@ TEST_F(ForgeSlots, WithNothingWornRowOneShowsTheShopOffer) {
     EXPECT_TRUE(page()->takeOff_view->isVisible());
     EXPECT_EQ(page()->takeOff_view->equip_name->getString(), "青锋剑");
     EXPECT_EQ(calls.back(), "RoleCalculate.getEquipByShop(1)");
+    // "属性" and "所需材料" head their parts on the forge's strips: the gradient band 246 x 30,
+    // its decoration, and the text in white.
+    for (const char* name : {"attr_title", "need_title"}) {
+        SCOPED_TRACE(name);
+        const auto bar = page()->takeOff_view->getRootWnd()->getChildByName(name);
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->getContentSize(), (engine::Size{246, 30}));
+        const auto band = std::dynamic_pointer_cast<engine::Scale9Sprite>(bar->getChildren()[0]);
+        ASSERT_TRUE(band);
+        EXPECT_EQ(band->getContentSize(), (engine::Size{246, 30}));
+        const auto text = std::dynamic_pointer_cast<engine::Label>(bar->getChildByName("text"));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->getString(), std::string(name) == "attr_title" ? "属性" : "所需材料");
+        EXPECT_EQ(text->getTextColor(), config::ConfigColor::labelColor(302));
+    }
     drain();
     EXPECT_TRUE(sent(10511).empty());
 }

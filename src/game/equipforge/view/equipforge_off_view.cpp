@@ -14,6 +14,7 @@
 #include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/title_strips.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -36,6 +37,8 @@ constexpr int64_t kAttrColour = 308;
 using forge_cost::kButtonColour;
 constexpr double kRowStep = 22;
 constexpr double kValueGap = 10;
+// A heading strip of the forge: 246 x 30, placed by its top left corner.
+constexpr double kTitleW = 246, kTitleH = 30;
 // The NPC shop in the shop's type table.
 constexpr int64_t kNpcShopType = 1;
 constexpr const char* kOnBuy = "on_buy";
@@ -93,9 +96,9 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
                                       root_wnd, 2, {0.5, 0.5});
     power_label->setName("power_label");
 
-    auto attrTitle = common::createLabel(20, palette(kPowerColour), {}, w * 0.55, h - 40,
-                                         std::string("属性"), root_wnd, 2, {0, 0.5});
-    attrTitle->setName("attr_title");
+    // The forge's heading strips over the attributes and the materials.
+    common::headingBar("属性", kTitleW, w * 0.55, h - 40 + kTitleH / 2, root_wnd)
+        ->setName("attr_title");
     attr_container = engine::Node::create();
     attr_container->setName("attr_container");
     attr_container->setPosition(w * 0.55, h - 70);
@@ -105,9 +108,9 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
         common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"), w / 2, h * 0.36);
     line->setContentSize(w, 16);
     root_wnd->addChild(line);
-    auto needTitle = common::createLabel(20, palette(kPowerColour), {}, w / 2, h * 0.36 - 24,
-                                         std::string("所需材料"), root_wnd, 2, {0.5, 0.5});
-    needTitle->setName("need_title");
+    common::headingBar("所需材料", kTitleW, w / 2 - kTitleW / 2, h * 0.36 - 24 + kTitleH / 2,
+                       root_wnd)
+        ->setName("need_title");
 
     assets_item = common::AwardItem::New(root_wnd);
     assets_item->setData(kCoin);
