@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/goods_item.h"
+#include "common/tips_help.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -357,6 +360,31 @@ TEST_F(FestivalWindowsTest, AskingForCandyNeedsAGuildAndWaitsFiveMinutes) {
     page->onCandyBtnTouch();
     EXPECT_EQ(got(16658, "code").size(), 2u);
     EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+}
+
+// The candy is an item cell: it shows the bag's candies on the giving page, and a touch opens
+// its tips where the finger is.
+TEST_F(FestivalWindowsTest, TheCandyIsAnItemCellCountingTheBagsCandies) {
+    Value candy = Value::table();
+    candy.set("bid", Value(25290));
+    candy.set("name", Value("糖果"));
+    candy.set("quality", Value(1));
+    base::Config::get("ItemData").set(25290, candy);
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 901, "bid": 25290,
+              "quantity": 7}]}}])");
+    auto* page = dynamic_cast<game::ActionChrisGiftPanel*>(
+        openPage(5053, game::ActionConstants::FestivalPanelType::ChrisGift,
+                 R"({"bid": 5053, "aim_list": []})"));
+    ASSERT_NE(page, nullptr);
+    const auto cell = named(scene(), "candy_item");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(std::string(cell->kind()), "Widget") << "an item cell, not a reward cell's layout";
+    EXPECT_EQ(page->candy_item->getGoodsBid(), 25290);
+    EXPECT_EQ(textOf(page->candy_item->num_label), "7");
+    EXPECT_TRUE(common::TipsHelp::tips().isNil());
+    tapNode(cell);
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
 }
 
 TEST_F(FestivalWindowsTest, ChrisPageRowsFollowTheFilterAndPushedRecordsOnlyUpdate) {

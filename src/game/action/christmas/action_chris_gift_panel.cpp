@@ -6,10 +6,10 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
-#include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -143,8 +143,10 @@ void ActionChrisGiftPanel::createCandyUI() {
     count_line = common::createRichLabel(18, 5, {0, 0.5}, {0, 20});
     count_line->setName("count_line");
     count_box->addChild(count_line);
-    candy_item = common::AwardItem::New(top_container);
-    candy_item->addDefaultTip(true);
+    // An item cell: a touch shows the candy's tips where the finger is.
+    candy_item = common::GoodsItem::New(top_container);
+    candy_item->getRootWnd()->setName("candy_item");
+    candy_item->setDefaultTip(false, true);
     candy_item->setPosition(w - 280, 45);
 }
 
@@ -231,21 +233,23 @@ void ActionChrisGiftPanel::setDataVo(const HolidayDetailPtr& record, bool asked)
             "今日进度：{0}/{1}", {Value(record->finish), Value(record->int_args.front())}));
     createCandyUI();
     const int64_t candy = ActionConstants::Item::CHRIS_CANDY;
-    candy_item->setData(candy);
+    Value candyCell = Value::table();
+    candyCell.set("bid", Value(candy));
     std::optional<int64_t> key;
     std::string label, caption;
     if (record->bid == 5053) {
         key = ActionConstants::INT_ARGS::CHRIS_SEND_NUM;
         label = "赠送糖果";
         caption = "今日赠送数量:";
-        candy_item->setData(candy,
-                            BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(candy));
+        candyCell.set("quantity",
+                      Value(BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(candy)));
     } else if (record->bid == 5054) {
         key = ActionConstants::INT_ARGS::CHRIS_RECE_NUM;
         label = "索要糖果";
         caption = "今日收取数量:";
     }
-    candy_item->getRoot()->setVisible(record->bid == 5053 || record->bid == 5054);
+    candy_item->setData(candyCell);
+    candy_item->getRootWnd()->setVisible(record->bid == 5053 || record->bid == 5054);
     const int64_t count =
         key && !record->aim_list.empty() ? record->aim_list.front().arg(*key).value_or(0) : 0;
     candy_btn->setBtnLabel(label);

@@ -11,7 +11,7 @@
 #include "services/global_event.h"
 
 namespace common {
-class AwardItem;
+class GoodsItem;
 }
 
 namespace game {
@@ -43,7 +43,7 @@ class ActionChrisGiftPanel : public ActionBaseView {
     std::shared_ptr<common::CustomButton> candy_btn;
     std::shared_ptr<common::RichLabel> count_line;
     engine::LayoutPtr count_box;
-    std::shared_ptr<common::AwardItem> candy_item;
+    std::shared_ptr<common::GoodsItem> candy_item;
 
   protected:
     void initData() override { item_list.clear(); }
