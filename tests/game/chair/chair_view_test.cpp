@@ -9,6 +9,7 @@
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_info_view.h"
@@ -280,6 +281,25 @@ TEST_F(ChairViewTest, StageTextsReadDownwardsOnTheirPlatesAndTheHeadingsHaveThei
     EXPECT_TRUE(order(showPanel, "title_strip", "nameImage"));
     EXPECT_TRUE(order(showPanel, "stage_badge", "stage_text"));
     EXPECT_TRUE(order(showPanel, "seat_shadow", "spine_area"));
+    view->DeleteMe();
+}
+
+// A worn piece's strength digits stand in the top-left corner of its slot's cell, 5 in.
+TEST_F(ChairViewTest, AWornPiecesStrengthDigitsStandInTheCellsTopLeftCorner) {
+    itemRow(40001, {{"type", Value(210)}, {"quality", Value(2)}});
+    auto view = open();
+    play(R"([{"expect": 20800}, {"send": 20800, "fields": {"stage": 2,
+              "items": [{"id": 1, "bid": 40001, "intensify_lev": 3}]}}])");
+    ASSERT_TRUE(view->showV());
+    const auto& slots = view->showV()->slots();
+    ASSERT_EQ(slots.size(), 4u);
+    const auto& cell = slots[1]->getItem();  // 210: the left column's upper row
+    ASSERT_TRUE(cell && cell->strength_lev);
+    EXPECT_TRUE(cell->strength_lev->isVisible());
+    EXPECT_EQ(cell->strength_lev->getString(), ".3");
+    EXPECT_EQ(cell->strength_lev->getAnchorPoint(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(cell->strength_lev->getPosition(),
+              (engine::Vec2{5, common::GoodsItem::GOODS_HEIGHT - 5}));
     view->DeleteMe();
 }
 

@@ -12,6 +12,7 @@
 #include "config/item_table.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/stage/stage_ctrl.h"
@@ -22,6 +23,8 @@ namespace {
 
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
+
+constexpr double kStrengthInset = 5;
 
 std::string frameOf(int64_t quality) {
     return common::PathTool::getItemRes("qualitycell" + std::to_string(quality));
@@ -87,6 +90,11 @@ void StageEquipCell::update(common::GoodsVoPtr vo) {
         frame_->loadTexture(frameOf(vo->getQuality()));
         nameLabel_->setString("");
         item_->setStrengthLev(vo->intensify_lev);
+        // The slot shows its strength digits in the top-left corner of the inner cell.
+        if (const auto& digits = item_->strength_lev) {
+            digits->setAnchorPoint(0, 1);
+            digits->setPosition(kStrengthInset, common::GoodsItem::GOODS_HEIGHT - kStrengthInset);
+        }
     } else {
         frame_->loadTexture(frameOf(1));
         nameLabel_->setString(name);
