@@ -39,6 +39,8 @@ constexpr double kLianChongStripX = 60, kLianChongStripY = 170, kLianChongStripW
 constexpr double kLianChongBarX = 90, kLianChongBarY = 120, kBarW = 600, kLianChongBarH = 20;
 constexpr double kRewardY = 40, kCellStep = 84, kGuard = 1;
 constexpr size_t kCardsInView = 4;
+// A day's label: the normal text colour once reached, the greyed label's before.
+constexpr int64_t kReached = 302, kGrey = 3;
 
 }  // namespace
 
@@ -167,11 +169,14 @@ void ActionLianChong::setDataVo(const HolidayDetailPtr& record, bool asked) {
     const auto& aims = record->aim_list;
     const size_t n = aims.size();
     const int64_t f = record->finish;
-    // One day gives no span to fill: the bar stays empty and no marker is drawn.
+    // One day has no span between days: its bar is full once the day is reached, and its one
+    // marker stands at the bar's right end.
     if (n >= 2) {
         const double percent =
             std::ceil(static_cast<double>(f - 1) / static_cast<double>(n - 1) * 100);
         bar_percent = std::clamp(percent, 0.0, 100.0);
+    } else if (n == 1) {
+        bar_percent = aims[0].aim <= f ? 100.0 : 0.0;
     } else {
         bar_percent.reset();
     }
@@ -181,7 +186,7 @@ void ActionLianChong::setDataVo(const HolidayDetailPtr& record, bool asked) {
     for (const auto& m : stone_list)
         m->setVisible(false);
     if (n > 0) days_num->setString(std::to_string(n));
-    if (n >= 2) {
+    if (n >= 1) {
         for (size_t i = 0; i < n; ++i) {
             if (i >= stone_list.size()) {
                 auto marker = common::createLayout(bar_area, 0, 0, engine::Size{40, 60}, 0.5, 0);
@@ -200,13 +205,14 @@ void ActionLianChong::setDataVo(const HolidayDetailPtr& record, bool asked) {
             }
             const auto& marker = stone_list[i];
             marker->setVisible(true);
-            marker->setPosition({kBarW * static_cast<double>(i) / static_cast<double>(n - 1), 0});
+            marker->setPosition(
+                {n == 1 ? kBarW : kBarW * static_cast<double>(i) / static_cast<double>(n - 1), 0});
             const auto label =
                 std::dynamic_pointer_cast<base::SizedLabel>(marker->getChildByName("day_label"));
             const bool reached = aims[i].aim <= f;
             if (label) {
                 label->setString(aims[i].aim_str);
-                label->setTextColor(config::ConfigColor::labelColor(reached ? 302 : 308));
+                label->setTextColor(config::ConfigColor::labelColor(reached ? kReached : kGrey));
             }
             common::setChildUnEnabled(!reached, marker->getChildByName("stone"));
         }

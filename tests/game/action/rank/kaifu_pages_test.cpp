@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/drawing/color_filter.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -130,14 +132,14 @@ std::string days(int64_t n, const std::vector<int64_t>& claimable = {}) {
     return out + "]";
 }
 
-TEST_F(KaiFuPagesTest, TheRechargeBarFollowsTheDaysReachedAndOneDayDrawsNoBar) {
+TEST_F(KaiFuPagesTest, TheRechargeBarFollowsTheDaysReachedAndOneDayHasItsMarker) {
     struct Case {
         int64_t n, finish;
         std::optional<double> percent;
         size_t markers;
     };
-    const std::vector<Case> cases = {
-        {7, 1, 0, 7}, {7, 7, 100, 7}, {7, 0, 0, 7}, {7, 3, 34, 7}, {1, 1, std::nullopt, 0}};
+    const std::vector<Case> cases = {{7, 1, 0, 7},  {7, 7, 100, 7}, {7, 0, 0, 7},
+                                     {7, 3, 34, 7}, {1, 1, 100, 1}, {1, 0, 0, 1}};
     game::ActionLianChong* page = nullptr;
     for (const Case& c : cases) {
         const std::string main = record(
@@ -164,7 +166,15 @@ TEST_F(KaiFuPagesTest, TheRechargeBarFollowsTheDaysReachedAndOneDayDrawsNoBar) {
             page->markers()[i]->getChildByName("day_label"));
     };
     EXPECT_EQ(label(2)->getTextColor(), config::ConfigColor::labelColor(302));
-    EXPECT_EQ(label(3)->getTextColor(), config::ConfigColor::labelColor(308));
+    EXPECT_EQ(label(3)->getTextColor(), config::ConfigColor::labelColor(3)) << "grey";
+    EXPECT_EQ(engine::describeFilter(*page->markers()[3]->getChildByName("stone")), "grey");
+    EXPECT_EQ(engine::describeFilter(*page->markers()[2]->getChildByName("stone")), "");
+    // One day: its marker and label stand at the bar's right end.
+    play("[" + record(5030, R"("finish": 0, "aim_list": )" + days(1)) + "]");
+    EXPECT_TRUE(page->markers()[0]->isVisible());
+    EXPECT_GT(page->markers()[0]->getPositionX(), page->markers()[1]->getPositionX());
+    EXPECT_EQ(label(0)->getString(), "第1天");
+    EXPECT_EQ(label(0)->getTextColor(), config::ConfigColor::labelColor(3));
 }
 
 TEST_F(KaiFuPagesTest,
