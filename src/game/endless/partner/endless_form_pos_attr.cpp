@@ -22,13 +22,15 @@ using engine::Value;
 namespace {
 
 constexpr double kGridRight = 460;  // centre of the column of positions 1 to 3
-constexpr double kGridTop = 400;    // centre of the row of positions 1, 4, 7
+constexpr double kGridTop = 460;    // centre of the row of positions 1, 4, 7
+// The bonus area and the fortune strip, under the grid's lowest row and its names: a fortune
+// head at its scale with its label under it.
 constexpr double kAreaY = 10;
 constexpr double kAreaWidth = 420;
-constexpr double kAreaHeight = 110;
+constexpr double kAreaHeight = 138;
 constexpr double kLuckStep = 32;
 constexpr double kLuckScale = 0.94;
-constexpr double kLuckHeadScale = 0.5;
+constexpr double kLuckLabelGap = 14;
 
 // Shortest decimal text of a tenth: 75 -> "7.5", 50 -> "5".
 std::string tenth(int64_t value) {
@@ -281,9 +283,9 @@ void EndlessFormPosAttr::showFortune() {
             label->setName("luck_label_" + std::to_string(i));
         }
         const auto& head = luck_heads[i - 1];
-        const double size = common::HeroPhotoCell::kSize * kLuckHeadScale;
+        const double size = common::HeroPhotoCell::kSize * kLuckScale;
         const double x = size / 2 + (i - 1) * (size + kLuckStep);
-        head->setScale(kLuckHeadScale * kLuckScale);
+        head->setScale(kLuckScale);
         head->setPosition({x, kAreaHeight - size / 2});
         head->setVisible(true);
         const Value row = base::Config::get("PartnerBase")[f.partner_bid];
@@ -292,12 +294,12 @@ void EndlessFormPosAttr::showFortune() {
             luck_area->getChildByName("luck_label_" + std::to_string(i)));
         const Value name = config::attrNameOfId(f.attr_id);
         if (!label || !name.isText()) continue;
-        label->setPosition({x, kAreaHeight - size - 14});
+        label->setPosition({x, kAreaHeight - size - kLuckLabelGap});
         const bool up = f.attr_val >= 0;
         label->setString(name.toText() + (up ? "+" : "") + std::to_string(f.attr_val) + "%");
         label->setTextColor(config::ConfigColor::labelColor(up ? 310 : 311));
     }
-    const double size = common::HeroPhotoCell::kSize * kLuckHeadScale;
+    const double size = common::HeroPhotoCell::kSize * kLuckScale;
     const double used = static_cast<double>(i) * (size + kLuckStep) - kLuckStep;
     luck_area->setInnerContainerSize({std::max(kAreaWidth, used), kAreaHeight});
     luck_area->jumpToLeft();

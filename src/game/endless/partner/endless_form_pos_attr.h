@@ -21,7 +21,7 @@ namespace game {
 class EndlessFormPosAttr : public std::enable_shared_from_this<EndlessFormPosAttr> {
   public:
     static constexpr double kWidth = 560;
-    static constexpr double kHeight = 480;
+    static constexpr double kHeight = 520;
     static constexpr double kColumnStep = 175;
     static constexpr double kRowStep = 125;
     static constexpr double kLineStep = 25;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
@@ -182,6 +184,28 @@ TEST_F(EndlessFormPanelTest, TheFortuneStripWaitsForTheRecordAndColoursTheSign) 
     EXPECT_EQ(up->getString(), "力量+10%");
     EXPECT_EQ(down->getString(), "智力-5%");
     EXPECT_NE(up->getTextColor(), down->getTextColor());
+    // The heads at 0.94, 32 apart, each over its label, the strip under the grid.
+    const auto first = strip->getChildByName("luck_head_1");
+    const auto second = strip->getChildByName("luck_head_2");
+    ASSERT_TRUE(first && second);
+    EXPECT_DOUBLE_EQ(first->getScale(), 0.94);
+    const engine::Rect head = first->getBoundingBox();
+    EXPECT_DOUBLE_EQ(second->getBoundingBox().getMinX() - head.getMaxX(), 32);
+    EXPECT_LE(up->getBoundingBox().getMaxY(), head.getMinY()) << "the label under its head";
+    EXPECT_GE(up->getBoundingBox().getMinY(), 0) << "inside the strip";
+    EXPECT_LE(head.getMaxY(), strip->getContentSize().height);
+    double gridBottom = 1e9;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
+        if (node->getName() == "name" && node->getParent() &&
+            node->getParent()->getName().rfind("pos_", 0) == 0)
+            gridBottom = std::min(gridBottom, node->convertToWorldSpace({0, 0}).y);
+        for (const auto& child : node->getChildren())
+            walk(child);
+    };
+    walk(page->getPosAttr()->getRoot());
+    ASSERT_LT(gridBottom, 1e9);
+    EXPECT_LE(strip->convertToWorldSpace({0, strip->getContentSize().height}).y, gridBottom)
+        << "the strip stays under the grid's lowest names";
     EXPECT_TRUE(strip->isVisible());
     EXPECT_FALSE(page->getPosAttr()->getBonusArea()->isVisible());
     page->getPosAttr()->getSwitchBar()->setSelectByIndex(2);
