@@ -13,6 +13,7 @@
 #include "game/beast/view/beast_state_panel.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
+#include "support/shown_tree.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(BeastStatePanelTest, LuckBarCases) {
 
 TEST_F(BeastStatePanelTest, ShowsTheNextStageGainsAndCostAndKeepsItsSkeleton) {
     const auto root = page->getRoot();
-    EXPECT_EQ(labelText(root, "badge"), "五阶");
+    EXPECT_EQ(testing_support::columnText(*findByName(root, "badge")), "五阶") << "written down";
     // Stage 5 over stage 4 of the shipped rows.
     const Value gains = game::BeastModel::getNextAdd(game::BeastModel::getAttrByJie(4),
                                                      game::BeastModel::getAttrByJie(5));

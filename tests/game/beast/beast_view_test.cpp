@@ -15,6 +15,7 @@
 #include "game/beast/view/beast_info_panel.h"
 #include "game/beast/view/beast_state_panel.h"
 #include "game/beast/view/beast_view.h"
+#include "support/shown_tree.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ TEST_F(BeastViewTest, BrowsingStopsAtBothEndsAndARecordReturnsToTheOwnedStage) {
     info(R"({"jie": 2, "use": 1})");
     EXPECT_EQ(view->curState(), 2);
     EXPECT_TRUE(findByName(view->getRoot(), "toggle")->isVisible());
-    EXPECT_EQ(labelText(view->getRoot(), "show_badge"), "二阶");
+    EXPECT_EQ(testing_support::columnText(*findByName(view->getRoot(), "show_badge")), "二阶")
+        << "written down";
 }
 
 TEST_F(BeastViewTest, TheToggleSendsOncePerFlipAndARefusalPutsItBack) {

@@ -34,6 +34,7 @@
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
 #include "game/beast/view/beast_view_consts.h"
+#include "game/beast/view/beast_view_util.h"
 #include "game/shop/shop_model.h"
 
 namespace game {
@@ -121,9 +122,10 @@ void BeastStatePanel::build(const engine::NodePtr& parent) {
 
     nameImage_ = common::createImage(root_, "", kNameX, kNameY);
     nameImage_->setName("name_image");
-    badge_ = common::createLabel(22, config::ConfigColor::labelColor(301), {}, kNameX + 60, kNameY,
-                                 "", root_);
+    badge_ = engine::Node::create();
     badge_->setName("badge");
+    badge_->setPosition(kNameX + 60, kNameY);
+    root_->addChild(badge_);
     lookHolder_ = engine::Node::create();
     lookHolder_->setName("look");
     lookHolder_->setPosition(kLookX, kStateLookY);
@@ -264,8 +266,7 @@ void BeastStatePanel::updateLook(int64_t stage) {
     const std::string stageText = std::to_string(stage);
     common::updateImage(nameImage_, common::PathTool::getBeastRes("beast_name_" + stageText),
                         kNameX, kNameY);
-    badge_->setString(
-        common::StringFormat("{0}阶", {Value(common::StringUtil::numToChinese(stage))}));
+    beast_view::writeStageBadge(badge_, stage);
     std::string res = base::Config::get("LingshouRes")[stage].toText();
     if (res.empty()) res = "Z10000";
     // A skeleton is rebuilt only when its resource changes.

@@ -77,7 +77,7 @@ class BeastStatePanel : public std::enable_shared_from_this<BeastStatePanel> {
 
     engine::LayoutPtr root_;
     std::shared_ptr<engine::ImageView> nameImage_;
-    std::shared_ptr<base::SizedLabel> badge_;
+    engine::NodePtr badge_;  // the stage text, one character a line
     engine::NodePtr lookHolder_;
     std::shared_ptr<engine::SkeletonAnimation> spine_;
     std::string spineRes_;

@@ -39,6 +39,7 @@
 #include "game/beast/view/beast_skill_cell.h"
 #include "game/beast/view/beast_state_panel.h"
 #include "game/beast/view/beast_view_consts.h"
+#include "game/beast/view/beast_view_util.h"
 
 namespace game {
 
@@ -159,8 +160,10 @@ void BeastView::buildShowPart() {
         }
         (void)w;
     });
-    badge_ = common::createLabel(22, config::ConfigColor::labelColor(301), {}, 340, 520, "", root_);
+    badge_ = engine::Node::create();
     badge_->setName("show_badge");
+    badge_->setPosition(340, 520);
+    root_->addChild(badge_);
 
     auto grow = common::CustomButton::New(root_, common::PathTool::getBeastRes("cz0"));
     grow->setPosition(60, 470);
@@ -448,8 +451,7 @@ void BeastView::update() {
 void BeastView::updateInfo() {
     const std::string stage = std::to_string(cur_state);
     nameImage_->loadTexture(common::PathTool::getBeastRes("beast_name_" + stage));
-    badge_->setString(
-        common::StringFormat("{0}阶", {Value(common::StringUtil::numToChinese(cur_state))}));
+    beast_view::writeStageBadge(badge_, cur_state);
     std::string res = base::Config::get("LingshouRes")[cur_state].toText();
     if (res.empty()) res = "Z10000";
     if (res != spineRes_ || !spine_) {

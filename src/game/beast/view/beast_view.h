@@ -118,7 +118,7 @@ class BeastView : public std::enable_shared_from_this<BeastView> {
     int cur_page = 0;
     std::shared_ptr<base::SizedLabel> lvLabel_;
     std::shared_ptr<engine::ImageView> nameImage_;
-    std::shared_ptr<base::SizedLabel> badge_;
+    engine::NodePtr badge_;  // the stage text, one character a line
     std::shared_ptr<base::SizedLabel> growNum_;
     std::shared_ptr<engine::ImageView> toggle_;
     std::string toggleImage_;
