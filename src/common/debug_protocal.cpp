@@ -12,6 +12,8 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
 #include "common/save_local_data.h"
 #include "config/protocal/all_proto.h"
 #include "engine/core/director.h"
@@ -28,6 +30,9 @@ namespace {
 
 constexpr double kColumnWidth = 180;
 constexpr double kColumnInnerHeight = 640;
+// A column's text: white rich text, size 20, lines 5 apart.
+constexpr int64_t kColumnTextColour = 302;
+constexpr double kColumnLineSpace = 5;
 constexpr const char* kMasked = "（含玩家个人信息，已隐藏）";
 
 std::string handlerName(uint32_t number) {
@@ -220,10 +225,12 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
             if (auto self = weak.lock()) self->dropColumn(number);
         },
         true);
-    col->label = createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 0,
-                             kColumnInnerHeight, text, col->node, 2, {0, 1});
-    col->label->setMaxLineWidth(kColumnWidth);
+    // White rich text, size 20, lines 5 apart; what it shows is plain text, never markup.
+    col->label = createRichLabel(20, kColumnTextColour, {0, 1}, {0, kColumnInnerHeight},
+                                 kColumnLineSpace, 0, kColumnWidth);
     col->label->setName("text");
+    col->label->setString(escapeRichText(text));
+    col->node->addChild(col->label);
     columns_.push_back(col);
     return col;
 }
@@ -234,8 +241,10 @@ void DebugProtocal::showData(Column& column, const engine::Value& message) {
         isMasked(column.number)
             ? std::string(kMasked)
             : SaveLocalData::writeTableText(message.isTable() ? message : engine::Value::table());
-    column.label->setString("协议:" + std::to_string(column.number) + "数据\n(" +
-                            std::string(config::ProtoDesc::get(column.number)) + ")\n" + dump);
+    // A message's texts (names, chat) come from other players: shown as they are.
+    column.label->setString(escapeRichText("协议:" + std::to_string(column.number) + "数据\n(" +
+                                           std::string(config::ProtoDesc::get(column.number)) +
+                                           ")\n" + dump));
     if (!column.node) return;
     const double height = std::max(kHeight, column.label->getContentSize().height);
     column.node->setInnerContainerSize(engine::Size{kColumnWidth, height});

@@ -24,6 +24,7 @@ class BaseProtocalStruct;
 namespace common {
 
 class CustomButton;
+class RichLabel;
 
 // The developer message inspector: a strip of columns over the game, one per watched message
 // number, each showing the number's description, then the last decoded message of that number;
@@ -43,7 +44,7 @@ class DebugProtocal : public std::enable_shared_from_this<DebugProtocal> {
     struct Column {
         uint32_t number = 0;
         std::shared_ptr<engine::ScrollView> node;
-        std::shared_ptr<engine::Label> label;
+        std::shared_ptr<RichLabel> label;
         std::vector<Arg> arg_list;
     };
 

@@ -8,6 +8,7 @@
 #include "base/base_protocal_struct.h"
 #include "base/protocal_rules_mgr.h"
 #include "common/gm_cmd.h"
+#include "common/richlabel/rich_label.h"
 #include "debug/devtools_fixture.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
@@ -61,9 +62,22 @@ TEST_F(DebugProtocalTest, TheConsolesTcCommandWatchesAPrefixAndShowsWhatArrivesO
     const auto column = find(root, "column_10305");
     ASSERT_TRUE(column);
     play(R"([{"send": 10305, "fields": {"assets": [{"label": 3, "val": 77}]}}])");
-    const auto label = std::dynamic_pointer_cast<engine::Label>(find(column, "text"));
+    // The column is a vertical scroll area holding rich text (lines 5 apart) at its top.
+    const auto area = std::dynamic_pointer_cast<engine::ScrollView>(column);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->getDirection(), engine::ScrollView::Direction::VERTICAL);
+    const auto label = std::dynamic_pointer_cast<common::RichLabel>(find(column, "text"));
     ASSERT_TRUE(label);
+    EXPECT_DOUBLE_EQ(label->getDefaults().lineSpace, 5);
     EXPECT_NE(label->getString().find("77"), std::string::npos) << label->getString();
+    // A player's text in a message shows as text, not as markup.
+    const auto roleColumn = find(root, "column_10301");
+    ASSERT_TRUE(roleColumn);
+    play(R"([{"send": 10301, "fields": {"name": "<img src='x'/>"}}])");
+    const auto roleText = std::dynamic_pointer_cast<common::RichLabel>(find(roleColumn, "text"));
+    ASSERT_TRUE(roleText);
+    EXPECT_NE(roleText->getString().find("img src"), std::string::npos) << roleText->getString();
+    EXPECT_EQ(roleText->getString().find("<img"), std::string::npos) << "escaped";
     // A later inspector shows the list already held, whatever its prefix.
     auto other = open(std::nullopt);
     EXPECT_EQ(numbers(*other), list);
