@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,52 @@ TEST_F(ChairViewTest, AWornPiecesStrengthDigitsStandInTheCellsTopLeftCorner) {
     EXPECT_EQ(cell->strength_lev->getAnchorPoint(), (engine::Vec2{0, 1}));
     EXPECT_EQ(cell->strength_lev->getPosition(),
               (engine::Vec2{5, common::GoodsItem::GOODS_HEIGHT - 5}));
+    view->DeleteMe();
+}
+
+// The devour page's pieces: the fed piece's ornament frame, the arrow between the comparison's
+// columns, the lines around "可吞噬装备" and the list's 520 x 108 background under it.
+TEST_F(ChairViewTest, TheDevourPageDrawsItsFrameArrowLinesAndListBackground) {
+    for (const char* picture : {"bg_item_deco", "arrow10", "line"})
+        testing_support::writePng(writableDir() / "resource" / "common" /
+                                  (std::string(picture) + ".png"));
+    itemRow(40001, {{"type", Value(210)}, {"quality", Value(2)}});
+    replaceTable("ChairLev", battle_testing::json(R"({"210": {"2": {
+        "1": {"sum_exp": 0, "self_exp": 10}, "2": {"sum_exp": 100, "self_exp": 20}}}})"));
+    replaceTable("ChairUpdateAttr", battle_testing::json(R"({"40001": {
+        "1": {"attr": {"hp_max": 10}}, "2": {"attr": {"hp_max": 20}}}})"));
+    auto view = open();
+    play(R"([{"expect": 20800}, {"send": 20800, "fields": {"stage": 2,
+              "items": [{"id": 1, "bid": 40001, "attrs_ext": [{"attr_code": 54, "attr_val": 1}]}]}}])");
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::eat));
+    const engine::NodePtr page = view->tabV()->eatV();
+    ASSERT_TRUE(page);
+    const auto frame = page->getChildByName("fed_frame");
+    ASSERT_TRUE(frame);
+    EXPECT_NE(testing_support::shownLinesWith(*frame, "resource/common/bg_item_deco.png"), "");
+    EXPECT_EQ(frame->getPosition(), testing_support::centreOf(*page->getChildByName("fed_piece")) -
+                                        page->convertToWorldSpace({0, 0}))
+        << "under the fed piece";
+    size_t lines = 0;
+    for (const auto& child : page->getChildren())
+        lines += child->getName() == "list_line" &&
+                 !testing_support::shownLinesWith(*child, "resource/common/line.png").empty();
+    EXPECT_EQ(lines, 2u);
+    const auto background = page->getChildByName("list_bg");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->getContentSize(), (engine::Size{520, 108}));
+    const auto& children = page->getChildren();
+    const auto at = [&](const std::string& name) {
+        return std::find_if(children.begin(), children.end(),
+                            [&](const auto& c) { return c->getName() == name; }) -
+               children.begin();
+    };
+    EXPECT_LT(at("list_bg"), at("list")) << "under the list";
+    const auto compare = page->getChildByName("compare");
+    ASSERT_TRUE(compare && compare->isVisible()) << "a piece is fed";
+    const auto arrow = compare->getChildByName("compare_arrow");
+    ASSERT_TRUE(arrow);
+    EXPECT_NE(testing_support::shownLinesWith(*arrow, "resource/common/arrow10.png"), "");
     view->DeleteMe();
 }
 

@@ -15,6 +15,7 @@
 #include "config/attr_tables.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
@@ -35,6 +36,8 @@ constexpr double kBarX = 190, kBarY = 420, kBarW = 233;
 constexpr double kCompareTop = 390;
 constexpr double kLeftX = 86, kRightX = 330;
 constexpr double kListX = 48, kListY = 110, kListW = 426, kListH = 86, kListStep = 100;
+constexpr double kListBgW = 520, kListBgH = 108, kListLineGap = 150, kListLineRise = 11;
+constexpr double kArrowX = (kLeftX + kRightX) / 2 + 20, kArrowDrop = 90;
 constexpr double kBottomY = 40;
 constexpr double kHelpX = 1080, kHelpY = 100;
 
@@ -52,6 +55,9 @@ StageEatView::StageEatView(StageCtrl& ctrl)
 void StageEatView::build() {
     setContentSize({kWidth, kHeight});
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
+    // The fed piece stands on its ornament frame.
+    common::createImage(self, common::PathTool::getCommonRes("bg_item_deco"), kEquipX, kEquipY)
+        ->setName("fed_frame");
     equipItem_ = common::GoodsItem::New(self);
     equipItem_->getRootWnd()->setName("fed_piece");
     equipItem_->getRootWnd()->setPosition(kEquipX - common::GoodsItem::GOODS_WIDTH / 2,
@@ -77,7 +83,17 @@ void StageEatView::build() {
     compare_->setName("compare");
     addChild(compare_);
 
+    for (const double x : {kWidth / 2 - kListLineGap, kWidth / 2 + kListLineGap})
+        common::createImage(self, common::PathTool::getCommonRes("line"), x,
+                            kListY + kListH + 20 + kListLineRise)
+            ->setName("list_line");
     common::createLabel2(22, 301, {}, kWidth / 2 - 55, kListY + kListH + 20, "可吞噬装备", self);
+    // The list lies on its 520 x 108 background.
+    auto listBg = common::createScale9Sprite(common::PathTool::getBgRes("bg_3"), kWidth / 2,
+                                             kListY + kListH / 2);
+    listBg->setContentSize({kListBgW, kListBgH});
+    listBg->setName("list_bg");
+    addChild(listBg);
     // More pieces than fit in the row scroll sideways.
     list_ = common::createScrollView(kListW, kListH, kListX, kListY, self,
                                      engine::ScrollView::Direction::HORIZONTAL);
@@ -183,6 +199,10 @@ void StageEatView::updateCompareAttr(const common::GoodsVo& vo, const Value& exp
     if (later.isNil()) later = now;
     compare_->removeAllChildren();
     compare_->setVisible(true);
+    // The arrow between the two columns.
+    common::createImage(compare_, common::PathTool::getCommonRes("arrow10"), kArrowX,
+                        kCompareTop - kArrowDrop)
+        ->setName("compare_arrow");
     const auto power = [](const Value& attr) { return config::attrPower(attr); };
     const auto row = [&](const std::string& title, int64_t left, int64_t right, double y,
                          double size, int64_t nameColour, int64_t valueColour) {
