@@ -530,9 +530,11 @@ void DungWinUI::turnCard(int64_t pos, const Value& record, bool isAuto) {
     back->setTouchEnabled(false);
     face->removeAllChildren();
     const engine::Size size = face->getContentSize();
-    auto cell = common::AwardItem::New(face);
-    cell->setPosition(size.width / 2 - common::AwardItem::kWidth / 2,
-                      size.height / 2 - common::AwardItem::kHeight / 2);
+    // The face-up card holds an item cell.
+    auto cell = common::GoodsItem::New(face);
+    cell->getRootWnd()->setName("card_item");
+    cell->setPosition(size.width / 2 - common::GoodsItem::GOODS_WIDTH / 2,
+                      size.height / 2 - common::GoodsItem::GOODS_HEIGHT / 2);
     back->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(kTurnTime, 0, 1), engine::CallFunc::create([f = face.get()] {
              f->setVisible(true);
@@ -551,7 +553,10 @@ void DungWinUI::turnCard(int64_t pos, const Value& record, bool isAuto) {
     const Value first = record["items"][1];
     if (first.isTable()) {
         const int64_t bid = first["item_bid"].toInt(0);
-        cell->setData(bid, first["num"].toInt(0));
+        Value shown = Value::table();
+        shown.set("bid", Value(bid));
+        shown.set("quantity", Value(first["num"].toInt(0)));
+        cell->setData(shown);
         const Value item = config::ItemTable::get(bid);
         if (item.isTable()) {
             const auto quality = config::ConfigColor::qualityColor(item["quality"].toInt(0));

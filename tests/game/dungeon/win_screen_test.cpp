@@ -520,6 +520,12 @@ TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
     EXPECT_FALSE(ui().getCostKey());
     EXPECT_EQ(who(1), (std::pair<std::string, engine::Color4B>{"我", {0, 255, 0, 255}}));
     EXPECT_EQ(who(3), (std::pair<std::string, engine::Color4B>{"队友", {255, 255, 255, 255}}));
+    // The turned card holds an item cell with the flipped item.
+    const auto cell = ui().getCard(3)->getChildByName("card_blue")->getChildByName("card_item");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(std::string(cell->kind()), "Widget") << "an item cell, not a reward cell's layout";
+    EXPECT_EQ(cell->getContentSize(),
+              (engine::Size{common::GoodsItem::GOODS_WIDTH, common::GoodsItem::GOODS_HEIGHT}));
 }
 
 TEST_F(WinScreenTest, StarResultsPopTheirStarsAndTowerLeadersMayGoOn) {
