@@ -6,7 +6,6 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
-#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/custom_page_view.h"
