@@ -277,7 +277,38 @@ int64_t ActionTreasureShop::holdingOf(int64_t costBid) const {
 }
 
 void ActionTreasureShop::sendExchange(const ShopOffer& offer, int64_t n) {
-    if (ctrl) ctrl->sender12850(offer.aim, n);
+    if (!ctrl) return;
+    // Priced in an asset: the question shows the price, its tap pays once.
+    const int64_t cost = offer.price * n;
+    const int64_t code = offer.costBid, aim = offer.aim;
+    const PaidRequests::Quote shown{cost, {aim, code, n}};
+    if (!PaidRequests::canShow(shown, "coupon shop exchange", PaidRequests::Zero::shown)) return;
+    ActionCtrl* c = ctrl;
+    const shop_view::GoodsName name = shop_view::goodsName(offer.goodsBid);
+    // The selected offer read again at the tap: the same goods, count and price, and still
+    // affordable.
+    const auto now = [weak = weak_from_this(), aim, code]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        if (!self || !self->page || !self->num_bar || !self->cur_holiday_aim.isTable())
+            return std::nullopt;
+        const ActionExShopItem* cell = self->page->selectedItem();
+        if (!cell) return std::nullopt;
+        const ShopOffer o = cell->readOffer(self->cur_holiday_aim);
+        if (!o.valid || o.aim != aim || o.costBid != code || o.soldOut()) return std::nullopt;
+        const int64_t count = self->num_bar->getNum();
+        if (shop_view::holding(code) < o.price * count) return std::nullopt;
+        return PaidRequests::Quote{o.price * count, {aim, code, count}};
+    };
+    common::CommonAlert::showLeftApply(
+        common::StringFormat(
+            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />兑换<div "
+            "fontcolor={3}>{4}*{5}</div>？",
+            {Value(common::tranformC3bTostr(309)), Value(cost), Value(iconOf(code)),
+             Value(name.colour), Value(name.name), Value(offer.goodsNum * n)}),
+        std::string("取消"),
+        PaidRequests::onTap(shown, now,
+                            [c, aim, n](const PaidRequests::Quote&) { c->sender12850(aim, n); }),
+        std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 
 void ActionTreasureShop::refuseShort(const ShopOffer& offer) {
