@@ -305,6 +305,15 @@ TEST_F(YearWheelTest, EveryAnswerWithAPrizeTurnsAndAnyOtherTurnsNothing) {
 
 namespace {
 
+// The draw costs as the client ships them: one item a draw, ten for ten draws.
+TEST_F(YearWheelTest, TheShippedCostsPriceBothDraws) {
+    base::Config::set("YearTurntableCost", saved[1]);
+    open();
+    give(kItem, 10);
+    action_testing::tapNode(action_testing::named(win()->getRootPanel(), "ten_btn"));
+    play(R"([{"expect": 16662, "fields": {"times": 10}}])");
+}
+
 class YearWheelFlightTest : public YearWheelTest {};
 
 TEST_F(YearWheelFlightTest, TheExtraRewardsFlyOnlyWhenTheDrawReachedOne) {
