@@ -13,6 +13,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/tips_help.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
@@ -32,6 +33,7 @@ using engine::Value;
 namespace {
 
 constexpr double kInset = 15;
+constexpr double kTitleWidth = 246;  // the title strip of the right column
 
 std::string iconOf(int64_t code) {
     if (shop_view::isAssetCode(code))
@@ -78,8 +80,10 @@ void ActionExShopView::build(const engine::NodePtr& parent) {
     auto right = common::createLayout(root, kLeftWidth + 6, 0, engine::Size{kRightWidth, HEIGHT});
     right->setName("right_panel");
     right->setBackGroundImage(common::PathTool::getBgRes("bg_1"));
-    title_label =
-        common::createLabel2(22, 302, {}, kInset, HEIGHT - 40, std::string("个人信息"), right);
+    // The section title strip; its label shows the selected goods' name.
+    const auto title_bar = common::headingBar("个人信息", kTitleWidth, kInset, HEIGHT - 25, right);
+    title_bar->setName("title_bar");
+    title_label = std::dynamic_pointer_cast<base::SizedLabel>(title_bar->getChildByName("text"));
     title_label->setName("title_label");
     scrollView = common::createScrollView(320, 230, kInset, HEIGHT - 290, right);
     scrollView->setName("desc_scroll");

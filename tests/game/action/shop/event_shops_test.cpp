@@ -13,6 +13,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
@@ -26,6 +27,7 @@
 #include "game/action/shop/action_ex_shop_view.h"
 #include "game/action/shop/action_exchange_shop.h"
 #include "game/action/shop/action_treasure_shop_panel.h"
+#include "game/action/shop/shop_view_tool.h"
 #include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
 #include "game/action/travelshop/travel_shop_exchange_item.h"
 #include "game/action/travelshop/travel_shop_main_panel.h"
@@ -149,6 +151,21 @@ TEST_F(EventShopsTest, PagesAreBuiltAsThePlayerTurnsOntoThem) {
     play(R"([{"wait": 0.3}])");
     EXPECT_EQ(page->builtPages(), 3);
     EXPECT_EQ(page->item_list.size(), 17u);
+}
+
+// The right column's title is the section title strip, its label naming the selected goods.
+TEST_F(EventShopsTest, TheRightColumnsTitleIsAStripNamingTheSelectedGoods) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian9.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    data().setCurExChangeBid(5010);
+    holiday(5010, 2, true);
+    const auto view = shop().getMainView();
+    ASSERT_TRUE(view);
+    const auto bar = action_testing::named(view->root, "title_bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(engine::dumpScreenTree(*bar).find("bg_jianbian9"), std::string::npos);
+    EXPECT_EQ(view->title_label->getParent(), bar.get());
+    EXPECT_EQ(view->title_label->getString(), game::shop_view::goodsName(1).name);
 }
 
 // A goods item's corner tag is the event image of the holiday's effect list.
