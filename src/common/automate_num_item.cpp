@@ -40,7 +40,7 @@ void AutomateNumItem::build() {
                                 root, 2, {1, 0.5});
     title->setName("title");
 
-    auto box = common::createScale9Sprite(common::PathTool::getCommonRes("bg_2"), kBoxX, mid);
+    auto box = common::createScale9Sprite(common::PathTool::getBgRes("bg_2"), kBoxX, mid);
     box->setAnchorPoint(0, 0.5);
     box->setContentSize({kBoxWidth, kBoxHeight});
     root->addChild(box);
@@ -48,7 +48,7 @@ void AutomateNumItem::build() {
                               {0.5, 0.5});
     num->setName("num");
 
-    btn = common::CustomButton::New(root, common::PathTool::getCommonRes("bg_21"));
+    btn = common::CustomButton::New(root, common::PathTool::getBgRes("bg_21"));
     btn->setSize(kBtnWidth, kBtnHeight);
     btn->setLabelSize(20);
     btn->setAnchorPoint(0.5, 0.5);

@@ -26,7 +26,7 @@ void BossHead::init(int64_t quality) {
     setName("BossHead");
     setContentSize(kSize, kSize);
     setAnchorPoint(0.5, 0.5);
-    setBackGroundImage(PathTool::getCommonRes("qualitycell" + std::to_string(quality)));
+    setBackGroundImage(PathTool::getBgRes("qualitycell" + std::to_string(quality)));
     const double inset = (kSize - kClip) / 2;
     clip = common::createLayout(shared_from_this(), inset, inset, engine::Size{kClip, kClip});
     clip->setClippingEnabled(true);

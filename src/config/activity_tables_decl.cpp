@@ -93,6 +93,10 @@ void declareActivityTables() {
     declareRowsCheck("config/config_answer_say", {{"AnswerSayStatic", S::Record, {"role_lev"}}});
     declareWorldTableModule("config/config_holiday_balloon", {"BalloonQuestion", "BalloonConst"});
     declareRowsCheck("config/config_holiday_balloon", {{"BalloonConst", S::List, {"val"}}});
+    declareWorldTableModule(
+        "config/config_year_turntable",
+        {"YearTurntableStatic", "YearTurntableCost", "YearTurntableShow", "YearTurntableDaily"});
+    declareRowsCheck("config/config_year_turntable", {{"YearTurntableCost", S::Map, {"cost_num"}}});
     declareWorldTableModule("config/config_checkin", {"Checkin", "Checkin2"});
     declareRowsCheck("config/config_checkin", {{"Checkin", S::List, {"assets", "item", "vip"}},
                                                {"Checkin2", S::List, {"assets", "item", "vip"}}});

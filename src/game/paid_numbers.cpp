@@ -26,6 +26,7 @@ constexpr PaidNumber kPaidNumbers[] = {
     {12430, "one-click orange fairy"},
     {12858, "merchant goods paid in gold"},
     {12859, "merchant refresh paid in gold"},
+    {12862, "coupon shop goods paid in an asset"},
     {13018, "victory card after the first"},
     {13026, "relive for ingots"},
     {13079, "single dungeon reset"},

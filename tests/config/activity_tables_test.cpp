@@ -301,9 +301,12 @@ TEST_F(ActivityTablesTest, QuizSettingsAsShipped) {
     EXPECT_EQ(lanternWindows[0].endHour, 22);
     EXPECT_EQ(config::balloonOpenLevel(), 35);
     EXPECT_EQ(config::answerSayOpenLevel(), 35);
-    // Row 8 is the designers': without it the countdown never warns.
-    EXPECT_FALSE(config::balloonCountdownWarning(0));
-    EXPECT_EQ(config::balloonText(13), "");
+    // Rows 8 and 13 to 17 hold what the balloon screens read.
+    EXPECT_TRUE(config::balloonCountdownWarning(9));
+    EXPECT_FALSE(config::balloonCountdownWarning(10));
+    EXPECT_EQ(config::balloonText(13), "气球答题");
+    for (const int64_t row : {14, 15, 16, 17})
+        EXPECT_FALSE(config::balloonText(row).empty()) << row;
 }
 
 TEST_F(ActivityTablesTest, BalloonCountdownIsStrictlyBelowRowEight) {

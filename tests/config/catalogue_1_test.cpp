@@ -81,6 +81,8 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         int module;
         size_t numbers, classes, records;
     };
+    // Module 128: the module table's 34 numbers and 68 classes, with the coupon shop's two
+    // numbers of our own (12861, 12862) and their four classes.
     const Row rows[] = {
         {11, 2, 2, 0},     {12, 2, 3, 0},    {100, 2, 3, 0},    {101, 6, 11, 0},
         {102, 32, 48, 15}, {103, 43, 77, 1}, {104, 18, 33, 1},  {105, 82, 149, 42},
@@ -89,7 +91,7 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         {114, 15, 29, 1},  {115, 8, 14, 1},  {116, 8, 16, 0},   {117, 28, 56, 0},
         {118, 2, 4, 0},    {119, 3, 5, 0},   {120, 11, 22, 1},  {121, 2, 4, 0},
         {122, 15, 30, 2},  {124, 49, 91, 5}, {126, 6, 11, 1},   {127, 19, 33, 2},
-        {128, 34, 68, 17},
+        {128, 36, 72, 17},
     };
     size_t numbers = 0, classes = 0;
     std::set<int> expected;
@@ -102,8 +104,8 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         classes += c.classes;
         expected.insert(r.module);
     }
-    EXPECT_EQ(numbers, 569u);
-    EXPECT_EQ(classes, 1045u);
+    EXPECT_EQ(numbers, 569u + 2u);
+    EXPECT_EQ(classes, 1045u + 4u);
     std::set<int> loaded;
     for (const int m : catalogue.modules())
         if (m <= 128) loaded.insert(m);
@@ -117,9 +119,9 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         (client ? clients : servers) += 1;
         if (client && cls->rules.empty()) ++emptyClients;
     }
-    EXPECT_EQ(servers, 560u);
-    EXPECT_EQ(clients, 1045u - 560u);
-    EXPECT_EQ(emptyClients, 197u);
+    EXPECT_EQ(servers, 560u + 2u);
+    EXPECT_EQ(clients, 1045u - 560u + 2u);
+    EXPECT_EQ(emptyClients, 197u + 1u);
     // The two hand-written client records come with module 102.
     ASSERT_NE(catalogue.findRecord("Dcs10299list"), nullptr);
     EXPECT_TRUE(catalogue.findRecord("Dcs10299list")->handWritten);
@@ -443,7 +445,7 @@ TEST_F(Catalogue1Test, EveryServerClassDecodesItsSampleAndDropsCutFrames) {
                 << cls->name << " cut at " << cut;
         EXPECT_EQ(log.errors().size(), cuts.size()) << cls->name;
     }
-    EXPECT_EQ(servers, 560u - 50u);
+    EXPECT_EQ(servers, 560u - 50u + 2u);  // and the coupon shop's two
 }
 
 TEST_F(Catalogue1Test, EveryClientClassEncodesAFilledMessage) {
@@ -462,7 +464,7 @@ TEST_F(Catalogue1Test, EveryClientClassEncodesAFilledMessage) {
         EXPECT_EQ(bodyOf(UserMsgAdapter::takeFrame()), want) << cls->name;
         EXPECT_TRUE(log.errors().empty()) << cls->name;
     }
-    EXPECT_EQ(clients, 485u - 46u);
+    EXPECT_EQ(clients, 485u - 46u + 2u);  // and the coupon shop's two
 }
 
 TEST(ProtoDesc, DescribesTheNumbersOfModules102To128WhereTheirUseIsKnown) {

@@ -38,6 +38,7 @@ const std::pair<const char*, const char*> kCheckedModules[] = {
     {"config_lantern_answer", "LanternOther"},
     {"config_answer_say", "AnswerSayStatic"},
     {"config_holiday_balloon", "BalloonConst"},
+    {"config_year_turntable", "YearTurntableCost"},
     {"config_checkin", "Checkin"},
     {"config_big_rich2_data", "BRStatic2"},
     {"config_auction_data", "AuctionStatic"},

@@ -79,6 +79,7 @@
 #include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/secret/action_letter_panel.h"
 #include "game/action/shop/action_ex_shop_view.h"
+#include "game/action/shop/action_treasure_shop_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
 #include "game/action/skytreasure/action_sky_treasure_view.h"
@@ -276,6 +277,19 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                   "item_bid": 1, "item_cnt": 1, "limit": 5, "buy": 0, "pay_type": )" +
              std::to_string(payType) + R"(, "price": )" + std::to_string(price) +
              R"(, "discount": ""}]}}, {"wait": 0.3}])");
+    }
+    // The coupon shop open on one offer of `price` coupons, enough of them held.
+    void couponShop(int64_t price = 20) {
+        role("cash_coupon", Value(100000));
+        auto& w = action().shopWindows().getTreasureShopPanel();
+        if (!w.isOpen()) action().openTreasureShop();
+        play(R"([{"send": 12861, "fields": {"goods_list": [{"id": 1, "item_bid": 1, "item_num": 1,
+                  "pay_type": 22, "price": )" +
+             std::to_string(price) + R"(, "limit_num": 5}], "item_effect_list": []}},
+                  {"wait": 0.3}])");
+    }
+    static game::ActionTreasureShopPanel& couponWindow() {
+        return action().shopWindows().getTreasureShopPanel();
     }
     void crowdOrder() {
         play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "list": [{"type": 10,
@@ -2165,6 +2179,22 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0, everyRequest,
          // A push reprices the goods while the question shows.
          [&] { secretShop(1, 25); }},
+        {"coupon shop goods paid in an asset (12862)", 12862, [&] { couponShop(); },
+         [&] { couponWindow().getMainView()->exchange(); }, [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 12862, "fields": {"code": 0, "msg": ""}}])"); },
+         // A shop whose list has not come: nothing is priced.
+         [&] {
+             action().closeTreasureShop();
+             play(R"([{"wait": 0.1}])");
+             action().openTreasureShop();
+             couponWindow().getMainView()->exchange();
+             tapButton("确定", false);
+             action().closeTreasureShop();
+             play(R"([{"wait": 0.1}])");
+         },
+         0, everyRequest,
+         // A push reprices the offer while the question shows.
+         [&] { couponShop(25); }},
         // The lucky wheel's gold draws and refresh: each asks with its price, "确认" pays;
         // a question answered after the window closed pays nothing.
         {"lucky wheel draw for gold (11718)", 11718, [&] { luckyWheel(2); },

@@ -105,6 +105,14 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_12859", "sc", 12859, "code__C;msg__s;type__C"},
     {"CS_12860", "cs", 12860, "id__H"},
     {"SC_12860", "sc", 12860, "code__C;msg__s;id__H"},
+    // The coupon shop's list and exchange: numbers of our own (docs/protocol.md), since 12849
+    // and 12850 carry other layouts.
+    {"CS_12861", "cs", 12861, ""},
+    {"SC_12861", "sc", 12861,
+     "goods_list__T__id@H##item_bid@I##item_num@I##pay_type@C##price@I##limit_num@I;"
+     "item_effect_list__T__bid@I##effect_1@C##effect_2@C"},
+    {"CS_12862", "cs", 12862, "id__H;num__H"},
+    {"SC_12862", "sc", 12862, "code__C;msg__s;id__H;num__H"},
 };
 
 constexpr RecordClassDef kRecords[] = {

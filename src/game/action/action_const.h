@@ -98,8 +98,9 @@ inline constexpr int64_t ActionLuckDayType = 33;   // luck day
 namespace ActionConstants {
 inline constexpr int64_t DoublePanelType = 31;  // double rewards
 inline constexpr int64_t MultiRewardType = 34;  // multi reward
-// The cash-coupon events: one tab, the page's own tabs per event.
-inline constexpr int64_t CashCouponType = 37;
+// The cash-coupon events: one tab, the page's own tabs per event; the prize shop's coupon bar
+// opens the event window on it.
+inline constexpr int64_t CashCouponType = 9;
 // Kinds shown in a window of their own, never as a tab.
 inline bool isSplitActionType(int64_t panelType) {
     return panelType == ActionSplitRankType;

@@ -366,10 +366,20 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender16636(int64_t orderBid, int64_t version);
     void sender16637(int64_t orderBid, int64_t version);
     void sender16638(int64_t orderBid, int64_t version);
-    // The prize shop: its messages' layouts carry no offer and no purchase, so nothing is sent
-    // (false) until they are settled with the server.
+    // The coupon shop: its list and its exchange travel on numbers of their own (the catalogue's
+    // 12849 and 12850 carry other layouts); the members keep the design's names.
+    static constexpr uint32_t kTreasureShopList = 12861;
+    static constexpr uint32_t kTreasureShopExchange = 12862;
+    // Asks the coupon list; whether the request went out.
     bool sender12849();
+    // Exchanges `num` units of offer `id`, paid in the offer's asset: only from the confirming
+    // tap of the question that showed the price, one at a time per offer.
     bool sender12850(int64_t id, int64_t num);
+    void hander12849(const engine::Value& msg);
+    void hander12850(const engine::Value& msg);
+    // The coupon shop's window, which places the shop and asks its list on opening.
+    void openTreasureShop();
+    void closeTreasureShop();
     // The draw window's current tab name; none while the window is not loaded.
     std::optional<std::string> getTreasureTabName() const;
     void hander16630(const engine::Value& msg);
@@ -395,6 +405,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
         int64_t version = 0;
     };
     PendingRequests<Order> buyers_16633{16633};
+    // A coupon list asked, until its answer: the answer passes on whether it was asked.
+    PendingRequests<bool> isRequire12849{kTreasureShopList};
     // ---- the wheels and draws: the streamer lottery, the lucky wheel, the lucky cat, the golden
     // eggs and the golden tower
   public:

@@ -34,6 +34,7 @@
 #include "game/action/secret/action_letter_panel.h"
 #include "game/action/secret/action_secret_panel.h"
 #include "game/action/shop/action_exchange_shop.h"
+#include "game/action/shop/action_treasure_shop_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_reward.h"
 #include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
@@ -374,6 +375,14 @@ void ActionCtrl::openTravelShop() {
 }
 void ActionCtrl::closeTravelShop() {
     if (shop_windows_) closeIfOpen(shop_windows_->travelShopPanel);
+}
+
+void ActionCtrl::openTreasureShop() {
+    auto& w = shopWindows().getTreasureShopPanel();
+    if (!w.isOpen()) w.open();
+}
+void ActionCtrl::closeTreasureShop() {
+    if (shop_windows_) closeIfOpen(shop_windows_->treasure_shop);
 }
 
 void ActionCtrl::openChrisManPanel(bool show, const Value& tag) {

@@ -7,6 +7,7 @@
 #include "game/action/action_shop_windows.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/action_exchange_shop.h"
+#include "game/action/shop/action_treasure_shop_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_reward.h"
 #include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
@@ -48,6 +49,9 @@ static T& made(std::shared_ptr<T>& slot, ActionCtrl* ctrl) {
 
 ActionExchangeShop& ActionShopWindows::getActionExShopPanel() {
     return made(exchange_shop, ctrl);
+}
+ActionTreasureShopPanel& ActionShopWindows::getTreasureShopPanel() {
+    return made(treasure_shop, ctrl);
 }
 ActionSkyTreasurePanel& ActionShopWindows::getSkyTreasurePanel() {
     return made(skyTreasurePanel, ctrl);

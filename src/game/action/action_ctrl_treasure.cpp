@@ -15,6 +15,7 @@
 #include "game/action/treasure/action_treasure_panel.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -57,6 +58,15 @@ void ActionCtrl::configTreasure() {
     bind(16636, &ActionCtrl::hander16636);
     bind(16637, &ActionCtrl::hander16637);
     bind(16638, &ActionCtrl::hander16638);
+    isRequire12849.clear();
+    // The coupon shop's handlers keep the design's names on the shop's own numbers.
+    const auto bindAs = [this](uint32_t number, const char* name,
+                               void (ActionCtrl::*fn)(const Value&)) {
+        RegisterProtocal(number, name);
+        defineHandler(name, [this, fn](const Value& msg) { (this->*fn)(msg); });
+    };
+    bindAs(kTreasureShopList, "hander12849", &ActionCtrl::hander12849);
+    bindAs(kTreasureShopExchange, "hander12850", &ActionCtrl::hander12850);
 }
 
 std::optional<std::string> ActionCtrl::getTreasureTabName() const {
@@ -114,15 +124,18 @@ void ActionCtrl::sender16638(int64_t orderBid, int64_t version) {
 }
 
 bool ActionCtrl::sender12849() {
-    engine::logWarning("12849: the prize shop's offer has no message layout yet; not asked");
-    return false;
+    return isRequire12849.send(true).has_value();
 }
 bool ActionCtrl::sender12850(int64_t id, int64_t num) {
-    engine::logWarning(
-        "12850: the prize shop's purchase (entry %lld, %lld pieces) has no message "
-        "layout yet; not sent",
-        static_cast<long long>(id), static_cast<long long>(num));
-    return false;
+    if (id <= 0 || num <= 0) {
+        engine::logError("%u: no offer or no units; nothing exchanged", kTreasureShopExchange);
+        return false;
+    }
+    // One exchange of an offer at a time: another offer's goes meanwhile.
+    static_assert(kTreasureShopExchange == 12862);
+    const auto sent =
+        PaidRequests::getInstance().send(12862, {id}, {{"id", Value(id)}, {"num", Value(num)}});
+    return sent && *sent;
 }
 
 // ---- answers
@@ -210,6 +223,26 @@ void ActionCtrl::hander16637(const Value& msg) {
 
 void ActionCtrl::hander16638(const Value& msg) {
     fire(ActionConstants::CHECK_ORDER_RESULT_RULE, {msg});
+}
+
+void ActionCtrl::hander12849(const Value& msg) {
+    // A list the server sends by itself is no answer: it fires unasked.
+    const auto asked = isRequire12849.empty() ? std::nullopt : isRequire12849.take();
+    Value shop = Value::table();
+    shop.set("goods_list", takeList(kTreasureShopList, msg["goods_list"], "goods_list").value());
+    shop.set("item_effect_list",
+             takeList(kTreasureShopList, msg["item_effect_list"], "item_effect_list").value());
+    data->setTreasureShopData(shop);
+    if (asked)
+        fire(ActionConstants::GET_TREASURE_SHOP_DATA, {Value(true)});
+    else
+        fire(ActionConstants::GET_TREASURE_SHOP_DATA);
+}
+
+void ActionCtrl::hander12850(const Value& msg) {
+    toast(msg);
+    if (msg["code"].toInt() != 1) return;
+    fire(ActionConstants::GET_REWARD_TREASURE_SHOP, {msg["id"], msg["num"]});
 }
 
 }  // namespace game

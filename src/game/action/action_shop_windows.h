@@ -9,6 +9,7 @@ class ActionCtrl;
 class ActionTreasurePanel;
 class ActionTreasureBuyPanel;
 class ActionExchangeShop;
+class ActionTreasureShopPanel;
 class ActionSkyTreasurePanel;
 class ActionSkyTreasureReward;
 class ActionSkyTreasureSecretShop;
@@ -25,6 +26,7 @@ struct ActionShopWindows {
     ActionTreasurePanel& getTreasurePanel();
     ActionTreasureBuyPanel& getTreasureBuyPanel();
     ActionExchangeShop& getActionExShopPanel();
+    ActionTreasureShopPanel& getTreasureShopPanel();
     ActionSkyTreasurePanel& getSkyTreasurePanel();
     ActionSkyTreasureReward& getSkyRewardPanel();
     ActionSkyTreasureSecretShop& getSecretShopPanel();
@@ -36,6 +38,7 @@ struct ActionShopWindows {
     HeldScreen<ActionTreasurePanel> treasure_panel;
     HeldScreen<ActionTreasureBuyPanel> treasure_buy_panel;
     HeldScreen<ActionExchangeShop> exchange_shop;
+    HeldScreen<ActionTreasureShopPanel> treasure_shop;
     HeldScreen<ActionSkyTreasurePanel> skyTreasurePanel;
     HeldScreen<ActionSkyTreasureReward> skyRewardPanel;
     HeldScreen<ActionSkyTreasureSecretShop> secretShopPanel;

@@ -45,7 +45,7 @@ void ActionFengMoMonUI::init() {
     const engine::NodePtr self = shared_from_this();
     common::createLabel2(20, 1, {}, 10, kHeight - 30, std::string("副本目标"), self)
         ->setName("heading");
-    strip = common::createImage(self, PathTool::getCommonRes("bg_jianbian22"), kWidth / 2, kStripY);
+    strip = common::createImage(self, PathTool::getBgRes("bg_jianbian22"), kWidth / 2, kStripY);
     strip->setScale9Enabled(true);
     strip->setContentSize({kWidth * kStripWidthShare, 40});
     strip->setName("strip");

@@ -67,7 +67,7 @@ void ActionFenMoFloorUi::ctor() {
     const engine::NodePtr self = shared_from_this();
     actionNode = common::createLayout(self, 0, 0, engine::Size{kWidth, kHeight});
     actionNode->setName("holder");
-    bg = common::createImage(actionNode, PathTool::getCommonRes("bg_67"), kWidth / 2, kHeight / 2);
+    bg = common::createImage(actionNode, PathTool::getBgRes("bg_67"), kWidth / 2, kHeight / 2);
     bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kHeight});
     bg->setName("bg");

@@ -72,9 +72,9 @@ void ActionFenMoPanel::createRootWnd() {
     panel->setPositionY(panel->getPositionY() + kPanelRaise);
     root_panel = panel;
     open_actionUi = panel;
-    common::createImage(panel, PathTool::getCommonRes("bg_3"), 0, kHeight, {0, 1});
-    common::createImage(panel, PathTool::getCommonRes("bg_4"), kWidth, kHeight, {1, 1});
-    common::createImage(panel, PathTool::getCommonRes("bg_5"), kWidth / 2, 0, {0.5, 0});
+    common::createImage(panel, PathTool::getBgRes("bg_3"), 0, kHeight, {0, 1});
+    common::createImage(panel, PathTool::getBgRes("bg_4"), kWidth, kHeight, {1, 1});
+    common::createImage(panel, PathTool::getBgRes("bg_5"), kWidth / 2, 0, {0.5, 0});
     auto plate =
         common::createImage(panel, PathTool::getBgRes("bg_1"), kWidth / 2, kHeight / 2 - 20);
     plate->setScale9Enabled(true);
@@ -132,12 +132,12 @@ void ActionFenMoPanel::closeCallback() {
 
 engine::NodePtr ActionFenMoPanel::createTitle(const engine::NodePtr& parent, double x, double y,
                                               const std::string& text) {
-    auto strip = common::createImage(parent, PathTool::getCommonRes("bg_jianbian9"), x, y, {0, 1});
+    auto strip = common::createImage(parent, PathTool::getBgRes("bg_jianbian9"), x, y, {0, 1});
     strip->setScale9Enabled(true);
     strip->setContentSize({358, 30});
     strip->setName("heading");
     common::createLabel2(20, 1, {}, 10, 4, text, strip)->setName("label");
-    common::createImage(strip, PathTool::getCommonRes("bg_20"), 0, 0, {0, 1});
+    common::createImage(strip, PathTool::getBgRes("bg_20"), 0, 0, {0, 1});
     return strip;
 }
 

@@ -122,7 +122,7 @@ void ActionFuBenAccPanel::init() {
     line->setScale9Enabled(true);
     line->setContentSize({804, 1});
 
-    common::createImage(frame, PathTool::getCommonRes("bg_30"), kMedalX, kMedalY);
+    common::createImage(frame, PathTool::getBgRes("bg_30"), kMedalX, kMedalY);
     common::createImage(frame, PathTool::getCommonRes("zhuangshi_2"), kMedalX, kMedalY);
     common::createImage(frame, PathTool::getTxtRes("actionfuben_ghd"), kMedalX, kMedalY + 70);
     const engine::Size glyph = common::getNumberSize("num4");
@@ -158,8 +158,8 @@ void ActionFuBenAccPanel::init() {
         if (auto panel = weak.lock()) panel->onButton();
     });
 
-    auto header = common::createImage(frame, PathTool::getCommonRes("bg_label1"),
-                                      kListX + kListW / 2, kListY + kListH + 25);
+    auto header = common::createImage(frame, PathTool::getBgRes("bg_label1"), kListX + kListW / 2,
+                                      kListY + kListH + 25);
     header->setScale9Enabled(true);
     header->setContentSize({430, 34});
     for (const double x : {120.0, 290.0})

@@ -35,7 +35,7 @@ void ActionFuBenAccountItem::init() {
     setContentSize({kWidth, kHeight});
     const engine::NodePtr self = shared_from_this();
     auto bg =
-        common::createImage(self, PathTool::getCommonRes("bg_jianbian22"), kWidth / 2, kHeight / 2);
+        common::createImage(self, PathTool::getBgRes("bg_jianbian22"), kWidth / 2, kHeight / 2);
     bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kHeight});
     bg->setTouchEnabled(true);
@@ -108,7 +108,7 @@ void ActionFuBenAccountItem::selectRank(bool on) {
         const engine::NodePtr self = shared_from_this();
         for (auto* bar : {&top_bar, &bottom_bar}) {
             const bool top = bar == &top_bar;
-            *bar = common::createImage(self, PathTool::getCommonRes("bg_jianbian10"), kWidth / 2,
+            *bar = common::createImage(self, PathTool::getBgRes("bg_jianbian10"), kWidth / 2,
                                        top ? kHeight - 8 : 8, {0.5, 0.5}, false, 2);
             (*bar)->setScale9Enabled(true);
             (*bar)->setContentSize({398, 16});

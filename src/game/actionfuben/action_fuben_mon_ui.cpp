@@ -100,7 +100,7 @@ void ActionFuBenMonUI::init() {
         label->setName("score");
     }
     score_value->setValue(0, false);
-    auto rank = common::CustomButton::New(self, PathTool::getCommonRes("bg_21"));
+    auto rank = common::CustomButton::New(self, PathTool::getBgRes("bg_21"));
     rank->setSize(107, 46);
     rank->setLabelSize(20);
     rank->setBtnLableColor(config::ConfigColor::labelColor(302));

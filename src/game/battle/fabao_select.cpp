@@ -197,8 +197,8 @@ std::shared_ptr<FaBaoItem> FaBaoItem::New(const engine::NodePtr& parent, int64_t
     auto bg = common::createScale9Sprite(PathTool::getBgRes("bg_16"), 133, 49.5);
     bg->setContentSize(266, 99);
     item->root->addChild(bg);
-    item->select_frame = common::createSprite(PathTool::getCommonRes("cell_select2"), 133, 49.5,
-                                              item->root, {}, {}, 5);
+    item->select_frame =
+        common::createSprite(PathTool::getBgRes("cell_select2"), 133, 49.5, item->root, {}, {}, 5);
     item->select_frame->setVisible(false);
     item->select_frame->setName("select");
 

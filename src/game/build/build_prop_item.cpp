@@ -28,7 +28,7 @@ std::shared_ptr<BuildPropItem> BuildPropItem::create(int64_t itemBid, int64_t in
     self->root->setName("prop_" + std::to_string(itemBid));
     common::keepAliveWith(self->root, self);
     const double c = kCellSize / 2;
-    common::createImage(self->root, common::PathTool::getCommonRes("cell"), c, c)->setName("cell");
+    common::createImage(self->root, common::PathTool::getBgRes("cell"), c, c)->setName("cell");
     auto icon = common::createImage(self->root, common::PathTool::getItemResByBid(itemBid), c, c);
     icon->setScale(kPropIconScale);
     icon->setName("icon");
@@ -48,7 +48,7 @@ std::shared_ptr<BuildPropItem> BuildPropItem::create(int64_t itemBid, int64_t in
 void BuildPropItem::selectItem(bool flag) {
     selected = flag;
     if (flag && !highlight) {
-        highlight = common::createImage(root, common::PathTool::getCommonRes("cell_select2"),
+        highlight = common::createImage(root, common::PathTool::getBgRes("cell_select2"),
                                         kCellSize / 2, kCellSize / 2, {0.5, 0.5}, false, -1);
         highlight->setName("select");
     }

@@ -62,8 +62,7 @@ void PresentCodeView::build(const engine::NodePtr& parent) {
     common::createImage(root_, common::PathTool::getCommonRes("line7"), WIDTH / 2 + 150, kBoxY + 60)
         ->setScaleX(-1);
 
-    edit_ =
-        engine::EditBox::create({kBoxWidth, kBoxHeight}, common::PathTool::getCommonRes("bg_2"));
+    edit_ = engine::EditBox::create({kBoxWidth, kBoxHeight}, common::PathTool::getBgRes("bg_2"));
     edit_->setAnchorPoint({0.5, 0.5});
     edit_->setPosition(WIDTH / 2, kBoxY);
     edit_->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_ALL_CHARACTERS);

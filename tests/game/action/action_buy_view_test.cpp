@@ -246,7 +246,7 @@ TEST_F(BuyPageTest, ARebuiltCellKeepsNoMarkOfItsLastItem) {
 // and the value, caption and value in the row's colour; the name and the limit stand on the
 // title strip, either side of the middle.
 TEST_F(BuyPageTest, EachPriceIsARowWithItsStripAndGoldIcon) {
-    for (const char* image : {"common/bg_label1.png", "common/gold.png", "common/bg_title.png"})
+    for (const char* image : {"bg/bg_label1.png", "common/gold.png", "common/bg_title.png"})
         testing_support::writePng(writableDir() / "resource" / image);
     open("[" +
          goal(1, 1, R"([{"key": 1, "val": 30}, {"key": 2, "val": 50}, {"key": 3, "val": 2}])") +

@@ -82,13 +82,13 @@ class RechargePageTest : public ActionTest {
 };
 
 TEST_F(RechargePageTest, RowsListTheGoalsFiveApart) {
-    auto* page = open(9, goals(4));
+    auto* page = open(game::ActionRechargeView::kPlainGoalsType, goals(4));
     ASSERT_NE(page, nullptr);
     EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().height, 373);
     EXPECT_EQ(page->item_list.size(), 4u);
     EXPECT_EQ(page->item_list[0]->btn, nullptr) << "plain goals have no button";
     closeWindow();
-    page = open(9, goals(1));
+    page = open(game::ActionRechargeView::kPlainGoalsType, goals(1));
     EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().height, 335);
 }
 

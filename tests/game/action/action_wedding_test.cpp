@@ -93,9 +93,10 @@ TEST_F(WeddingPageTest, AnNpcThatIsNoNumberLeadsNowhere) {
 // The time caption sits on its title bar; a card's ring name on its text strip and its rewards
 // on a strip 230 wide.
 TEST_F(WeddingPageTest, TheTimeBarRingStripAndRewardStripAreDrawn) {
-    for (const char* image : {"title_bg", "name_bg", "bg_jianbian10"})
+    for (const char* image : {"title_bg", "name_bg"})
         testing_support::writePng(writableDir() / "resource" / "common" /
                                   (std::string(image) + ".png"));
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian10.png");
     auto* page = open("findNpc|30001");
     ASSERT_NE(page, nullptr);
     const engine::NodePtr root = page->rootWnd();

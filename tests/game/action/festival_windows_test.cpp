@@ -999,13 +999,13 @@ TEST_F(FestivalWindowsTest, WallBarSharesTheBarEquallyBetweenBoxes) {
 }
 
 TEST_F(FestivalWindowsTest, WishPopupHintKeepsTheRealLimitAndEmptyTextSendsNothing) {
-    testing_support::writePng(writableDir() / "resource" / "common/bg_2.png");
+    testing_support::writePng(writableDir() / "resource" / "bg/bg_2.png");
     ctrl().openPaperPanel();
     const auto popup = ctrl().getPaperPanel();
     ASSERT_TRUE(popup->isOpen());
     EXPECT_EQ(popup->edit_label->getString(), "点击输入内容");
     // The writing area lies on the transparent "bg_2".
-    EXPECT_NE(popup->edit_box->getBackgroundImage().find("common/bg_2"), std::string::npos)
+    EXPECT_NE(popup->edit_box->getBackgroundImage().find("bg/bg_2"), std::string::npos)
         << popup->edit_box->getBackgroundImage();
     EXPECT_EQ(popup->mirrorText(""), "点击输入内容(限40字)");
     EXPECT_EQ(popup->mirrorText("  "), "  ");

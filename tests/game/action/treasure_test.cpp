@@ -192,9 +192,6 @@ TEST_F(TreasureTest, EachBuyersListGoesWithItsOwnRequest) {
              {"send": 16633, "fields": {"list": []}},
              {"send": 16633, "fields": {"list": []}}])");
     EXPECT_EQ(take(), (Strings{"CHECK_MENU_RECORDS 3 8 []", "CHECK_MENU_RECORDS 4 9 []"}));
-    // The prize shop sends nothing until its messages are settled.
-    EXPECT_FALSE(ctrl().sender12849());
-    EXPECT_FALSE(ctrl().sender12850(1, 2));
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
@@ -43,6 +47,12 @@ class BalloonQuizTest : public QuizTest {
                               {"c", Value("")},
                               {"d", Value("")}}));
         replaceTable("BalloonQuestion", bank);
+        if (shippedConsts()) {
+            login(40);
+            recordLink("NavCtrl.getView", record({{"style", Value(2)}}));
+            trace({game::NavContants::NAV_STYLE});
+            return;
+        }
         Value consts = Value::table();
         for (int i = 1; i <= 17; ++i)
             consts.append(
@@ -54,6 +64,8 @@ class BalloonQuizTest : public QuizTest {
         recordLink("NavCtrl.getView", record({{"style", Value(2)}}));
         trace({game::NavContants::NAV_STYLE});
     }
+    // Whether the screens read the BalloonConst rows as shipped, not the test's own.
+    virtual bool shippedConsts() const { return false; }
     game::ActionAnswerCtrl& ctrl() { return game::ActionAnswerCtrl::getInstance(); }
     void floor(int64_t status, int64_t seconds, const std::string& ranks = "") {
         const auto end = static_cast<long long>(now()) + seconds;
@@ -192,6 +204,37 @@ TEST_F(BalloonQuizTest, AFailedEntryWalksToTheFallbackPoint) {
     play(R"([{"expect": 19904}, {"send": 19904, "fields": {"code": 0, "msg": "未开启"}}])");
     EXPECT_EQ(lastToast(), "未开启");
     EXPECT_TRUE(base::FeatureLinks::call("ActionAnswerCtrl.isOnCrossScene").isBool());
+}
+
+// The balloon screens on the constants the client ships.
+class BalloonShippedConstsTest : public BalloonQuizTest {
+  protected:
+    bool shippedConsts() const override { return true; }
+};
+
+TEST_F(BalloonShippedConstsTest, TheScreensShowTheShippedTextsAndTheCountdownWarns) {
+    enterMap(kEventMap);
+    // Eleven seconds left: palette 310; below ten: 311.
+    const std::string calm = config::ConfigColor::tranformC3bTostr(310);
+    const std::string warn = config::ConfigColor::tranformC3bTostr(311);
+    floor(2, 11);
+    ASSERT_TRUE(ctrl().isAnswerScreenOpen());
+    EXPECT_NE(rich("rules").find("找到气球即可参与答题"), std::string::npos) << rich("rules");
+    EXPECT_NE(rich("time_label").find(calm), std::string::npos) << rich("time_label");
+    step(1);
+    step(1);
+    EXPECT_NE(rich("time_label").find(warn), std::string::npos) << rich("time_label");
+    // The question panel's description for the scene's state 0.
+    questionIn(10);
+    ASSERT_TRUE(ctrl().isAnswerPanelOpen());
+    EXPECT_EQ(rich("descLabel"), "答对题目可获得本轮积分，答错不扣分");
+    // Leaving asks with the event's name.
+    base::FeatureLinks::call("ActionAnswerCtrl.exitActionScene");
+    ASSERT_NE(ctrl().getPrompt(), nullptr);
+    const std::string screen =
+        engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
+    EXPECT_NE(screen.find("您是否确定退出"), std::string::npos);
+    EXPECT_NE(screen.find("气球答题</div>活动？"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/label_sizing.h"
 #include "common/path_tool.h"
+#include "config/config_loader.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/loading_bar.h"
@@ -58,6 +59,16 @@ TEST_F(TrophyArenaBoxTest, SoulsFillTheFiveSegmentsInShares) {
         EXPECT_EQ(box->txtProg->getString(), c.label);
         EXPECT_EQ(box->status, 0);
     }
+}
+
+// The box as the client ships its constants: five souls fill it.
+TEST_F(TrophyArenaBoxTest, TheShippedSoulCostFillsTheBox) {
+    ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_trophy_arena_data"));
+    auto box = makeBox();
+    sendBox(3, 0);
+    box->onDataUpdate();
+    EXPECT_EQ(box->txtProg->getString(), "3/5");
+    EXPECT_EQ(segments(*box), (std::vector<double>{100, 100, 100, 0, 0}));
 }
 
 TEST_F(TrophyArenaBoxTest, AChangedSoulCountAnimatesItsSegmentOnce) {

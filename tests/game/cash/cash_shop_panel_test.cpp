@@ -17,6 +17,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/kaifu/action_cash_view.h"
+#include "game/action/view/action_panel.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/cash/cash_const.h"
 #include "game/cash/view/cash_exchange_panel.h"
@@ -234,6 +236,27 @@ TEST_F(CashShopTest, TheButtonsOpenTheFormTheOwnExchangesAndTheEventPage) {
     tapNode(body().coupon_item->getAddBtn()->getButton()->shared_from_this());
     play(R"([{"expect": 16601, "fields": {"type": 2}}, {"wait": 0.05}, {"wait": 0.05}])");
     EXPECT_FALSE(shop().isOpen());
+}
+
+// The coupon bar's "+" leads to the events that give coupons: the event window opens on their
+// page, not on the recharge goals beside them.
+TEST_F(CashShopTest, TheCouponBarsPlusOpensTheCouponEventsPage) {
+    openShop();
+    tapNode(body().coupon_item->getAddBtn()->getButton()->shared_from_this());
+    play(R"([{"expect": 16601, "fields": {"type": 2}},
+             {"send": 16601, "fields": {"holiday_list": [
+               {"bid": 5500, "panel_type": 37, "aim_title": "累充"},
+               {"bid": 91008, "panel_type": 9, "aim_title": "充值"},
+               {"bid": 91009, "panel_type": 9, "aim_title": "消费"}]}},
+             {"expect": 16603, "fields": {"bid": 91008}}, {"wait": 0.05}])");
+    auto& events = game::ActionCtrl::getInstance();
+    ASSERT_TRUE(events.getMainPanel()->isOpen());
+    auto* page = dynamic_cast<game::ActionCashView*>(events.getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getHolidayBid(), 91008);
+    EXPECT_FALSE(shop().isOpen());
+    events.closePanel();
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
 }
 
 TEST_F(CashShopTest, TheDisclaimerShowsOnTheAppleDevicesOnly) {

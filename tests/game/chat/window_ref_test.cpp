@@ -88,7 +88,7 @@ TEST_F(WindowRefTest, FacesPhrasesAndDeleteReachTheOpeningInput) {
     ASSERT_NE(word, nullptr);
     const engine::Vec2 at = word->convertToWorldSpace(
         {word->getContentSize().width / 2, word->getContentSize().height / 2});
-    EXPECT_TRUE(log.contains("common/bg_9_1.png")) << "the pressed image";
+    EXPECT_TRUE(log.contains("bg/bg_9_1.png")) << "the pressed image";
     engine::EventDispatcher::getInstance().touchBegan(1, at);
     EXPECT_EQ(word->getDisplayState(), engine::Button::State::PRESSED);
     EXPECT_DOUBLE_EQ(word->getScale(), 1.08);

@@ -38,12 +38,11 @@ ActionDailiyGiftUnit::ActionDailiyGiftUnit(ActionCtrl* ctrl, const engine::NodeP
     root->setName("daily_gift_unit");
     // Both pictures stretch to the sizes the card gives them.
     auto back =
-        common::createImage(root, common::PathTool::getCommonRes("bg_22"), WIDTH / 2, HEIGHT / 2);
+        common::createImage(root, common::PathTool::getBgRes("bg_22"), WIDTH / 2, HEIGHT / 2);
     back->setName("card_bg");
     back->setScale9Enabled(true);
     back->setContentSize({WIDTH, HEIGHT});
-    auto panel =
-        common::createImage(root, common::PathTool::getCommonRes("bg_59"), WIDTH / 2, kPanelY);
+    auto panel = common::createImage(root, common::PathTool::getBgRes("bg_59"), WIDTH / 2, kPanelY);
     panel->setName("card_panel");
     panel->setScale9Enabled(true);
     panel->setContentSize({kPanelW, kPanelH});

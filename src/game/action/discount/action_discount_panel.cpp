@@ -104,7 +104,7 @@ void ActionDiscountPanel::createRootWnd() {
             config::tipsConstant("charge_return_timelimit_tips2", kTips2),
             b->convertToWorldSpace({0, 0}));
     });
-    common::createImage(panel, common::PathTool::getCommonRes("bg_jianbian4"), 460, 240);
+    common::createImage(panel, common::PathTool::getBgRes("bg_jianbian4"), 460, 240);
     common::createImage(panel, common::PathTool::getActionRes("top_banner_1024"), 460, 240);
     // The rate in the digit atlas whose first glyph is the point, the rate image right after it.
     const engine::Size glyph = common::getNumberSize("num5");

@@ -89,11 +89,11 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
     common::createLabel(18, config::ConfigColor::labelColor(302), {}, 20, 30,
                         "提示:点击仓库物品可拾取到背包", panel, 2, {0, 0.5});
     const auto all = common::createButton(panel, "全部拾取", 560, 30, engine::Size{110, 46},
-                                          common::PathTool::getCommonRes("bg_21"), 20,
+                                          common::PathTool::getBgRes("bg_21"), 20,
                                           config::ConfigColor::labelColor(302));
     draws::onTap(all, common::bindAlive(this, [this] { takeAll(); }));
     tidyBtn_ = common::createButton(panel, "整理仓库", 690, 30, engine::Size{110, 46},
-                                    common::PathTool::getCommonRes("bg_21"), 20,
+                                    common::PathTool::getBgRes("bg_21"), 20,
                                     config::ConfigColor::labelColor(302));
     draws::onTap(tidyBtn_, common::bindAlive(this, [this] { tidy(); }));
     changeIndexHander(0);

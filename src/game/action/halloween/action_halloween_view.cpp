@@ -92,7 +92,7 @@ void ActionHalloweenView::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("action_page_" + std::to_string(holiday_bid));
     root_wnd = root;
-    auto back = common::createImage(root, common::PathTool::getCommonRes("bg_19"), size.width / 2,
+    auto back = common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2,
                                     size.height / 2);
     back->setName("page_bg");
     back->setScale9Enabled(true);

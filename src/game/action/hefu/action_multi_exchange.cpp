@@ -107,7 +107,7 @@ void ActionMultiExItem::updateHolidayVo(const HolidayAim& aim, const kit::Effect
         p->setVisible(false);
     for (size_t i = 0; i + 1 < costs.shown(); ++i) {
         if (i >= pluses.size()) {
-            auto p = common::createImage(root, common::PathTool::getCommonRes("bg_add"), 0, 0);
+            auto p = common::createImage(root, common::PathTool::getBgRes("bg_add"), 0, 0);
             p->setScale(0.4);
             p->setName("plus");
             pluses.push_back(p);

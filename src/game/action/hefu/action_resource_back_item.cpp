@@ -39,7 +39,7 @@ ActionResourceBackItem::ActionResourceBackItem(ActionCtrl* ctrl, const engine::N
     : ctrl(ctrl ? ctrl : &ActionCtrl::getInstance()) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("resource_item");
-    common::createImage(root, common::PathTool::getCommonRes("bg_16_1"), WIDTH / 2, kMid);
+    common::createImage(root, common::PathTool::getBgRes("bg_16_1"), WIDTH / 2, kMid);
     title = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kTitleX, kMid, "",
                                 root, 2, {0.5, 0.5});
     title->setName("title");

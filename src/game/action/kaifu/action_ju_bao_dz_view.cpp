@@ -105,10 +105,10 @@ void ActionJuBaoDzView::initView() {
     createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
-    common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,
+    common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"), size.width / 2,
                         size.height, {0.5, 1});
     // Mirrored about its top edge, so that it lies inside the page along the bottom.
-    common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2, 0,
+    common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"), size.width / 2, 0,
                         {0.5, 1})
         ->setScaleY(-1);
     overrideView();

@@ -193,10 +193,10 @@ void ActionLuckDayView::initView() {
     createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
-    common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,
+    common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"), size.width / 2,
                         size.height, {0.5, 1});
     // Mirrored about its top edge, so that it lies inside the page along the bottom.
-    auto foot = common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"),
+    auto foot = common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"),
                                     size.width / 2, 0, {0.5, 1});
     foot->setScaleY(-1);
     overrideView();

@@ -48,7 +48,7 @@ ActionRankHead::ActionRankHead(const engine::NodePtr& parent) {
     head_cell->setPosition({WIDTH / 2, kRankHeadHeadY});
     root->addChild(head_cell);
     head_cell->setPartnerLev(0);
-    lev_bg = common::createSprite(common::PathTool::getCommonRes("lev_bg"), kLevBgX, kLevBgY, root,
+    lev_bg = common::createSprite(common::PathTool::getBgRes("lev_bg"), kLevBgX, kLevBgY, root,
                                   engine::Vec2{0.5, 0.5});
     lev_bg->setName("lev_bg");
     rank_img = common::createSprite("", WIDTH / 2, kPlaceY, root, engine::Vec2{0.5, 0.5});

@@ -63,9 +63,9 @@ void ActionReputationView::initView() {
     createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("action_reputation_bg"),
                         size.width / 2, size.height / 2);
-    common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,
+    common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"), size.width / 2,
                         size.height, {0.5, 1});
-    common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2, 0,
+    common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"), size.width / 2, 0,
                         {0.5, 0});
     const std::string& logo = common::GlobalConstants::getInstance().LOGO_PNG;
     auto logoImg = common::createImage(

@@ -76,9 +76,9 @@ void ActionRideLuckView::initView() {
     createPageBackground(root, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
-    common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2,
+    common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"), size.width / 2,
                         size.height, {0.5, 1});
-    common::createImage(root, common::PathTool::getCommonRes("bg_jianbian10"), size.width / 2, 0,
+    common::createImage(root, common::PathTool::getBgRes("bg_jianbian10"), size.width / 2, 0,
                         {0.5, 0});
     if (const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid)) {
         const std::string name = rank::plainName(s->title2);

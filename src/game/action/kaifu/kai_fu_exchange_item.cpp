@@ -51,8 +51,8 @@ KaiFuExchangeItem::KaiFuExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     : ctrl(ctrl ? ctrl : &ActionCtrl::getInstance()), holiday_bid(holidayBid) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("exchange_item");
-    createRowBackground(root, {WIDTH, HEIGHT}, common::PathTool::getCommonRes("bg_16"),
-                        common::PathTool::getCommonRes("bg_15"));
+    createRowBackground(root, {WIDTH, HEIGHT}, common::PathTool::getBgRes("bg_16"),
+                        common::PathTool::getBgRes("bg_15"));
     common::createSprite(common::PathTool::getActionRes("kaifu_ui_bg"), kKaiFuExchangeItemIconX,
                          kIconY, root, engine::Vec2{0.5, 0.5});
     icon = common::createSprite("", kKaiFuExchangeItemIconX, kIconY, root, engine::Vec2{0.5, 0.5});

@@ -23,5 +23,5 @@ inline constexpr int64_t Desc = 28;
 inline constexpr int64_t JuBaoDz = 29;
 inline constexpr int64_t LuckDrop = 36;
 // Shared tab whose page has tabs of its own (ActionConstants::isSpeciallyType).
-inline constexpr int64_t CashCoupon = ActionConstants::CashCouponType;  // 37
+inline constexpr int64_t CashCoupon = ActionConstants::CashCouponType;  // 9
 }  // namespace game::EventPageTypes

@@ -360,7 +360,7 @@ void ActionTurnTablePanel::loadCallBack() {
     view = ActionTurnTableView::New(ctrl, panel);
     const engine::Vec2 timeAt{panel->getContentSize().width - 20,
                               panel->getContentSize().height + 20};
-    timePlate = common::createScale9Sprite(common::PathTool::getCommonRes("bg_59"),
+    timePlate = common::createScale9Sprite(common::PathTool::getBgRes("bg_59"),
                                            timeAt.x + kTimePlatePad / 2, timeAt.y);
     timePlate->setAnchorPoint({1, 0.5});
     timePlate->setContentSize({kTimePlatePad, kTimePlateH});

@@ -42,7 +42,7 @@ void RankActionReward::build() {
     setAnchorPoint({0.5, 0.5});
     setSwallowTouches(false);
     const engine::NodePtr self = shared_from_this();
-    row_bg = common::createSprite(common::PathTool::getCommonRes("bg_16"), kWidth / 2,
+    row_bg = common::createSprite(common::PathTool::getBgRes("bg_16"), kWidth / 2,
                                   kRankActionRewardMid, self, engine::Vec2{0.5, 0.5});
     row_bg->setName("row_bg");
     aim_label = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kAimX,

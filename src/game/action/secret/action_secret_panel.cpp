@@ -36,8 +36,8 @@ void ActionSecretPanel::loadCallBack() {
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
     view = std::make_unique<ActionSecretView>(ctrl, panel);
-    auto back = common::createImage(panel, common::PathTool::getCommonRes("bg_19"),
-                                    size.width - 160, size.height + 20);
+    auto back = common::createImage(panel, common::PathTool::getBgRes("bg_19"), size.width - 160,
+                                    size.height + 20);
     back->setName("time_bg");
     back->setScale9Enabled(true);
     back->setContentSize({300, 30});

@@ -129,8 +129,8 @@ void ActionExShopItem::build(const engine::NodePtr& parent) {
     tag = common::createSprite("", 0, HEIGHT, root, engine::Vec2{0, 1}, {}, 3);
     tag->setName("tag");
     tag->setVisible(false);
-    mark_bg = common::createSprite(common::PathTool::getCommonRes("bg_label2"), 20, HEIGHT - 20,
-                                   root, engine::Vec2{0.5, 0.5}, {}, 4);
+    mark_bg = common::createSprite(common::PathTool::getBgRes("bg_label2"), 20, HEIGHT - 20, root,
+                                   engine::Vec2{0.5, 0.5}, {}, 4);
     mark_bg->setName("mark");
     mark_bg->setRotation(-45);
     mark_bg->setVisible(false);

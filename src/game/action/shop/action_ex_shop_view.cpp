@@ -13,6 +13,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/tips_help.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
@@ -32,6 +33,7 @@ using engine::Value;
 namespace {
 
 constexpr double kInset = 15;
+constexpr double kTitleWidth = 246;  // the title strip of the right column
 
 std::string iconOf(int64_t code) {
     if (shop_view::isAssetCode(code))
@@ -78,8 +80,10 @@ void ActionExShopView::build(const engine::NodePtr& parent) {
     auto right = common::createLayout(root, kLeftWidth + 6, 0, engine::Size{kRightWidth, HEIGHT});
     right->setName("right_panel");
     right->setBackGroundImage(common::PathTool::getBgRes("bg_1"));
-    title_label =
-        common::createLabel2(22, 302, {}, kInset, HEIGHT - 40, std::string("个人信息"), right);
+    // The section title strip; its label shows the selected goods' name.
+    const auto title_bar = common::headingBar("个人信息", kTitleWidth, kInset, HEIGHT - 25, right);
+    title_bar->setName("title_bar");
+    title_label = std::dynamic_pointer_cast<base::SizedLabel>(title_bar->getChildByName("text"));
     title_label->setName("title_label");
     scrollView = common::createScrollView(320, 230, kInset, HEIGHT - 290, right);
     scrollView->setName("desc_scroll");
@@ -277,7 +281,38 @@ int64_t ActionTreasureShop::holdingOf(int64_t costBid) const {
 }
 
 void ActionTreasureShop::sendExchange(const ShopOffer& offer, int64_t n) {
-    if (ctrl) ctrl->sender12850(offer.aim, n);
+    if (!ctrl) return;
+    // Priced in an asset: the question shows the price, its tap pays once.
+    const int64_t cost = offer.price * n;
+    const int64_t code = offer.costBid, aim = offer.aim;
+    const PaidRequests::Quote shown{cost, {aim, code, n}};
+    if (!PaidRequests::canShow(shown, "coupon shop exchange", PaidRequests::Zero::shown)) return;
+    ActionCtrl* c = ctrl;
+    const shop_view::GoodsName name = shop_view::goodsName(offer.goodsBid);
+    // The selected offer read again at the tap: the same goods, count and price, and still
+    // affordable.
+    const auto now = [weak = weak_from_this(), aim, code]() -> std::optional<PaidRequests::Quote> {
+        const auto self = weak.lock();
+        if (!self || !self->page || !self->num_bar || !self->cur_holiday_aim.isTable())
+            return std::nullopt;
+        const ActionExShopItem* cell = self->page->selectedItem();
+        if (!cell) return std::nullopt;
+        const ShopOffer o = cell->readOffer(self->cur_holiday_aim);
+        if (!o.valid || o.aim != aim || o.costBid != code || o.soldOut()) return std::nullopt;
+        const int64_t count = self->num_bar->getNum();
+        if (shop_view::holding(code) < o.price * count) return std::nullopt;
+        return PaidRequests::Quote{o.price * count, {aim, code, count}};
+    };
+    common::CommonAlert::showLeftApply(
+        common::StringFormat(
+            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />兑换<div "
+            "fontcolor={3}>{4}*{5}</div>？",
+            {Value(common::tranformC3bTostr(309)), Value(cost), Value(iconOf(code)),
+             Value(name.colour), Value(name.name), Value(offer.goodsNum * n)}),
+        std::string("取消"),
+        PaidRequests::onTap(shown, now,
+                            [c, aim, n](const PaidRequests::Quote&) { c->sender12850(aim, n); }),
+        std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 
 void ActionTreasureShop::refuseShort(const ShopOffer& offer) {

@@ -91,7 +91,7 @@ ActionBuyItem::AssetsRow ActionBuyItem::createAssets(const std::string& label, i
     AssetsRow made;
     made.row = common::createLayout(root, x, y, engine::Size{kBuyAssetsRowW, kBuyAssetsRowH}, 0, 1);
     // The strip is nine-sliced so that it takes the row's size.
-    auto strip = common::createScale9Sprite(common::PathTool::getCommonRes("bg_label1"),
+    auto strip = common::createScale9Sprite(common::PathTool::getBgRes("bg_label1"),
                                             kBuyAssetsRowW / 2, kBuyAssetsRowH / 2);
     strip->setContentSize(engine::Size{kBuyAssetsRowW, kBuyAssetsRowH});
     strip->setName("strip");

@@ -80,7 +80,7 @@ ActionWeddingItem::ActionWeddingItem(ActionCtrl* ctrl, const engine::NodePtr& pa
                                  engine::Size{kStripW, kWeddingStripH});
     strip->setName("reward_strip");
     // Nine-sliced so that the picture spans the strip.
-    auto strip_bg = common::createScale9Sprite(common::PathTool::getCommonRes("bg_jianbian10"),
+    auto strip_bg = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"),
                                                kStripW / 2, kWeddingStripH / 2);
     strip_bg->setContentSize(engine::Size{kStripW, kWeddingStripH});
     strip_bg->setName("reward_strip_bg");

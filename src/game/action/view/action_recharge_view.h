@@ -61,10 +61,12 @@ class ActionRechargeItem : public std::enable_shared_from_this<ActionRechargeIte
 };
 
 // The recharge goal page: daily recharge (panel type 10, rewards from the daily table), VIP goals
-// (panel type 6) and plain recharge goals (panel type 9), one row per goal.
+// (panel type 6) and plain recharge goals (panel type 37, type 9 being the cash-coupon events'),
+// one row per goal.
 class ActionRechargeView : public ActionBaseView {
   public:
-    static constexpr int64_t kPanelTypes[] = {6, 9, 10};
+    static constexpr int64_t kPlainGoalsType = 37;
+    static constexpr int64_t kPanelTypes[] = {6, kPlainGoalsType, 10};
     static void registerPanelTypes();
 
     ActionRechargeView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,

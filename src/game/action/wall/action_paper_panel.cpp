@@ -64,7 +64,7 @@ void ActionPaperPanel::createRootWnd() {
     common::createLabel(20, palette(305), {}, 30, HEIGHT - 80, "请写上您的祝福：", panel, 2,
                         {0, 0.5});
     edit_box = common::createEditBox(panel, 32, HEIGHT - 215, 348, 115, 20, "", {},
-                                     common::PathTool::getCommonRes("bg_2"));
+                                     common::PathTool::getBgRes("bg_2"));
     edit_box->setName("edit_box");
     edit_box->setOpacity(0);
     edit_box->setMaxLength(static_cast<int>(config::wishContentLen()));

@@ -62,8 +62,7 @@ void ActionWallEffectPanel::initView() {
     bottomStrip->setName("zhufu_bottom");
     bottomStrip->setScaleX(kStripStretch);
     common::createImage(wall, common::PathTool::getActionRes("zhufu_own"), kWallW - 80, kWallH / 2);
-    auto plate =
-        common::createImage(wall, common::PathTool::getCommonRes("bg_59"), kWallW - 80, 80);
+    auto plate = common::createImage(wall, common::PathTool::getBgRes("bg_59"), kWallW - 80, 80);
     plate->setContentSize({100, 31});
     auto icon = common::createImage(wall, propRes, kWallW - 110, 80);
     icon->setScale(0.46);

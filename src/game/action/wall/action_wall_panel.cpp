@@ -89,12 +89,11 @@ void ActionWallPanel::loadCallBack() {
 void ActionWallPanel::overrideView() {
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
-    common::createImage(panel, common::PathTool::getCommonRes("bg_1"), size.width / 2,
-                        size.height / 2);
+    common::createImage(panel, common::PathTool::getBgRes("bg_1"), size.width / 2, size.height / 2);
     wall = common::createLayout(panel, (size.width - kWallW) / 2, (size.height - kWallH) / 2,
                                 engine::Size{kWallW, kWallH});
     wall->setName("wall");
-    common::createImage(wall, common::PathTool::getCommonRes("bg_19"), kWallW / 2, kWallH / 2);
+    common::createImage(wall, common::PathTool::getBgRes("bg_19"), kWallW / 2, kWallH / 2);
     // Shading along the wall's top and bottom edges, the lower one turned over.
     const std::string shade = common::PathTool::getBgRes("bg_jianbian10");
     common::createImage(wall, shade, kWallW / 2, kWallH, {0.5, 1})->setName("shade_top");

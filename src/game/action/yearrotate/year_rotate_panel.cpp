@@ -142,7 +142,7 @@ void YearRotatePanel::loadCallBack() {
     panel->addChild(perCaption);
     common::createLabel(20, config::ConfigColor::labelColor(302), {}, kRightX, kItemY,
                         "剩余:", panel, 2, {0, 0.5});
-    auto box = common::createScale9Sprite(common::PathTool::getCommonRes("bg_59"), kBoxX, kItemY);
+    auto box = common::createScale9Sprite(common::PathTool::getBgRes("bg_59"), kBoxX, kItemY);
     box->setContentSize({kBoxW, kBoxH});
     box->setName("item_box");
     panel->addChild(box);

@@ -83,15 +83,14 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
     setContentSize({w, h});
     setTouchEnabled(true);
     setSwallowTouches(false);
-    auto bg = common::createScale9Sprite(PathTool::getCommonRes("bg_16"), w / 2, h / 2);
+    auto bg = common::createScale9Sprite(PathTool::getBgRes("bg_16"), w / 2, h / 2);
     bg->setContentSize({w, h});
     addChild(bg, -2);
-    auto light =
-        common::createScale9Sprite(PathTool::getCommonRes("bg_15"), w / 2, kLightHeight / 2);
+    auto light = common::createScale9Sprite(PathTool::getBgRes("bg_15"), w / 2, kLightHeight / 2);
     light->setContentSize({w, kLightHeight});
     light->setName("bottom_light");
     addChild(light, -2);
-    auto frame = common::createScale9Sprite(PathTool::getCommonRes("bg_32"), w / 2, h / 2);
+    auto frame = common::createScale9Sprite(PathTool::getBgRes("bg_32"), w / 2, h / 2);
     frame->setContentSize({w, h});
     frame->setVisible(false);
     frame->setName("select_frame");
@@ -100,8 +99,8 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
     const double cellX = way ? kWayCellX : kCellX;
     const double cellY = h / 2 + (way ? 0 : kCellRaise);
     const double cellSize = way ? kWayCellSize : kCellSize;
-    auto cell = common::createImage(shared_from_this(), PathTool::getCommonRes("qualitycell1"),
-                                    cellX, cellY);
+    auto cell =
+        common::createImage(shared_from_this(), PathTool::getBgRes("qualitycell1"), cellX, cellY);
     cell->ignoreContentAdaptWithSize(false);
     cell->setContentSize({cellSize, cellSize});
     cell->setName("cell");

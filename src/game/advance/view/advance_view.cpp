@@ -89,15 +89,14 @@ void AdvanceUnit::build() {
     root = engine::Layout::create();
     root->setName("advance_unit");
     root->setContentSize({kWidth, kHeight});
-    root->setBackGroundImage(PathTool::getCommonRes("bg_16"));
+    root->setBackGroundImage(PathTool::getBgRes("bg_16"));
     root->setTouchEnabled(true);
     common::keepAliveWith(root, shared_from_this());
     const std::weak_ptr<AdvanceUnit> weak = weak_from_this();
-    auto frame =
-        common::createImage(root, PathTool::getCommonRes("qualitycell1"), kHeadX, kHeight / 2);
+    auto frame = common::createImage(root, PathTool::getBgRes("qualitycell1"), kHeadX, kHeight / 2);
     frame->setName("head");
     head = frame;
-    auto ornament = common::createImage(root, PathTool::getCommonRes("bg_15"), kWidth / 2, 0);
+    auto ornament = common::createImage(root, PathTool::getBgRes("bg_15"), kWidth / 2, 0);
     ornament->setName("ornament");
     ornament->setScale(kOrnamentScale);
     name = common::createLabel2(kRowFont, kRowColour, {}, kHeadWidth + (kWidth - kHeadWidth) / 2,
@@ -261,12 +260,12 @@ void AdvanceItem::makeNextButton() {
     auto b = common::createLayout(sub_list, kButtonX, 0, engine::Size{kButtonWidth, kButtonHeight},
                                   {}, {}, true);
     b->setName("sub_" + std::to_string(i + 1));
-    b->setBackGroundImage(PathTool::getCommonRes("bg_9_1"));
+    b->setBackGroundImage(PathTool::getBgRes("bg_9_1"));
     common::createLabel2(kButtonFont, kButtonColour, {}, kButtonWidth / 2, kButtonHeight / 2,
                          open_list[i]["mulu_name"].toText(), b)
         ->setAnchorPoint({0.5, 0.5});
     auto frame =
-        common::createImage(b, PathTool::getCommonRes("bg_9"), kButtonWidth / 2, kButtonHeight / 2);
+        common::createImage(b, PathTool::getBgRes("bg_9"), kButtonWidth / 2, kButtonHeight / 2);
     frame->ignoreContentAdaptWithSize(false);
     frame->setContentSize({kButtonWidth, kButtonHeight});
     frame->setName("frame");

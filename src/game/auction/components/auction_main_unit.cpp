@@ -199,7 +199,7 @@ void AuctionMainUnit::selectUI(bool on) {
     if (on) {
         if (!selectFrame_) {
             selectFrame_ =
-                common::createImage(shared_from_this(), common::PathTool::getCommonRes("bg_32"),
+                common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
                                     kWidth / 2, kMidY, {0.5, 0.5}, false, 10);
             selectFrame_->setScale9Enabled(true);
             selectFrame_->setContentSize({kWidth, kHeight});

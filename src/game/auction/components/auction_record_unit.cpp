@@ -164,9 +164,8 @@ void AuctionRecordUnit::fillGuild(const AuctionSaleRecord& r) {
 
 void AuctionRecordUnit::selected(bool on) {
     if (on && !selectFrame_) {
-        selectFrame_ =
-            common::createImage(shared_from_this(), common::PathTool::getCommonRes("bg_32"),
-                                kWidth / 2, kRecordUnitMidY, {0.5, 0.5}, false, 10);
+        selectFrame_ = common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
+                                           kWidth / 2, kRecordUnitMidY, {0.5, 0.5}, false, 10);
         selectFrame_->setScale9Enabled(true);
         selectFrame_->setContentSize({kWidth, kHeight});
         selectFrame_->setName("select_frame");

@@ -142,7 +142,7 @@ void AutomateAttackView::build(const engine::NodePtr& parent) {
         });
         return btn;
     };
-    auto rename = common::CustomButton::New(root, common::PathTool::getCommonRes("bg_7"));
+    auto rename = common::CustomButton::New(root, common::PathTool::getBgRes("bg_7"));
     rename->setImageLabel(common::PathTool::getCommonRes("bi"));
     rename->setScale(0.8);
     rename->setPosition(840, kHeight - 40);

@@ -246,7 +246,7 @@ void AutomateProjectList::buildList() {
         rows.push_back(row);
         if (i >= 2) {
             auto edit =
-                common::CustomButton::New(projectListView, common::PathTool::getCommonRes("bg_7"));
+                common::CustomButton::New(projectListView, common::PathTool::getBgRes("bg_7"));
             edit->setImageLabel(common::PathTool::getCommonRes("bi"));
             edit->setScale(0.8);
             edit->setPosition(kListW - 40, rowY + 5);

@@ -85,7 +85,7 @@ void BuildProductPage::makeCell(int64_t i, const Value& row) {
         common::createLayout(root, kGridX + static_cast<double>((i - 1) % kColumns) * kGridDx,
                              kGridY - std::floor(static_cast<double>(i - 1) / kColumns) * kGridDy);
     cell->setName("cell_" + std::to_string(out));
-    auto frame = common::createImage(cell, common::PathTool::getCommonRes("cell"), 0, 0);
+    auto frame = common::createImage(cell, common::PathTool::getBgRes("cell"), 0, 0);
     frame->setName("frame");
     const bool known = config::ItemTable::get(out).isTable();
     const std::string icon = view_flag == BuildConst::SKILL::FORGE && !known

@@ -22,7 +22,7 @@ std::shared_ptr<BuildScrollItem> BuildScrollItem::create() {
     self->root->setName("scroll_item");
     common::keepAliveWith(self->root, self);
     self->grid =
-        common::createImage(self->root, common::PathTool::getCommonRes("cell"), 0, 0, {0.5, 0});
+        common::createImage(self->root, common::PathTool::getBgRes("cell"), 0, 0, {0.5, 0});
     self->grid->setName("grid");
     const double h = self->grid->getContentSize().height;
     self->icon = common::createImage(self->root, "", 0, h / 2);
@@ -48,7 +48,7 @@ void BuildScrollItem::setData(const engine::Value& row) {
 void BuildScrollItem::selectItem(bool flag) {
     if (flag) {
         if (!blue_bg) {
-            blue_bg = common::createImage(root, common::PathTool::getCommonRes("cell_select2"), 0,
+            blue_bg = common::createImage(root, common::PathTool::getBgRes("cell_select2"), 0,
                                           grid->getContentSize().height / 2, {0.5, 0.5}, false, -1);
             blue_bg->setName("select");
         }

@@ -85,7 +85,7 @@ void CookUI::makeCell(int64_t i, const Value& row) {
     auto cell = common::createLayout(root, kGridX + static_cast<double>((i - 1) % 5) * kGridDx,
                                      kGridY - std::floor(static_cast<double>(i - 1) / 5) * kGridDy);
     cell->setName("food_" + std::to_string(out));
-    auto frame = common::createImage(cell, common::PathTool::getCommonRes("cell"), 0, 0);
+    auto frame = common::createImage(cell, common::PathTool::getBgRes("cell"), 0, 0);
     frame->setName("frame");
     common::createImage(cell, "", 0, 0)->setName("icon");
     auto label = common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, 40, -40, "", cell,

@@ -73,7 +73,7 @@ std::shared_ptr<MojoUI::Tier> MojoUI::makeTier(const engine::NodePtr& parent, do
                                                bool below) {
     auto t = std::make_shared<Tier>();
     t->root = common::createLayout(parent, x, y);
-    t->cell = common::createImage(t->root, common::PathTool::getCommonRes("cell"), 0, 0);
+    t->cell = common::createImage(t->root, common::PathTool::getBgRes("cell"), 0, 0);
     t->cell->setName("cell");
     t->icon = common::createImage(t->root, "", 0, 0);
     t->icon->setName("icon");

@@ -41,8 +41,8 @@ std::shared_ptr<CashExchangePanel> CashExchangePanel::New(CashCtrl* ctrl) {
 CashExchangePanel::CashExchangePanel(CashCtrl* owner) : CashPopup(owner, "cash_twddh") {}
 
 void CashExchangePanel::buildPanel() {
-    auto header = common::createScale9Sprite(common::PathTool::getCommonRes("bg_label1"), WIDTH / 2,
-                                             kHeaderTop);
+    auto header =
+        common::createScale9Sprite(common::PathTool::getBgRes("bg_label1"), WIDTH / 2, kHeaderTop);
     header->setAnchorPoint({0.5, 1});
     header->setContentSize({kListWidth, kHeaderHeight});
     main_panel->addChild(header);

@@ -100,7 +100,7 @@ void CashRecordPanel::buildPanel() {
 
 std::pair<std::shared_ptr<engine::EditBox>, std::shared_ptr<base::SizedLabel>>
 CashRecordPanel::createEditBox(const engine::Size& size, double x, double y) {
-    auto back = common::createScale9Sprite(common::PathTool::getCommonRes("bg_2"), x, y);
+    auto back = common::createScale9Sprite(common::PathTool::getBgRes("bg_2"), x, y);
     back->setAnchorPoint({0, 1});
     back->setContentSize(size);
     main_panel->addChild(back);

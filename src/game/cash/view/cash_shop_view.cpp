@@ -52,7 +52,6 @@ constexpr double kRecordTitleTop = 418;
 constexpr double kShopListTop = 380;
 constexpr double kCouponY = 140;
 constexpr double kExchangeY = 60;
-constexpr int64_t kEventPanelType = 9;
 
 bool touchEnded(TouchType t) {
     return t == TouchType::ENDED;
@@ -296,7 +295,7 @@ void CashShopView::exchange() {
 void CashShopView::openCouponEvents() {
     ActionCtrl& events = ActionCtrl::getInstance();
     const int64_t group = events.getData().getCurActionId().value_or(ActionIDConstants::KaiFu);
-    events.openMainPanel(group, kEventPanelType);
+    events.openMainPanel(group, ActionConstants::CashCouponType);
     if (ctrl) ctrl->closeShopPanel();
 }
 

@@ -216,8 +216,8 @@ void ChatMsg::clearHead() {
 
 void ChatMsg::ensureHead() {
     if (headFrame_) return;
-    headFrame_ = common::createImage(head_, common::PathTool::getCommonRes("qualitycell1", true), 0,
-                                     0, {0, 1}, true);
+    headFrame_ = common::createImage(head_, common::PathTool::getBgRes("qualitycell1", true), 0, 0,
+                                     {0, 1}, true);
     headFrame_->setName("head_frame");
     headFrame_->setScale9Enabled(true);
     headFrame_->setContentSize(kHeadSize, kHeadSize);

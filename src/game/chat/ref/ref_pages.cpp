@@ -66,8 +66,8 @@ constexpr LinkType kLinkTypes[] = {
 // ---------------------------------------------------------------- phrase cell
 
 RefWordUI::RefWordUI(bool isEditorEntry) {
-    root_ = engine::Button::create(common::PathTool::getCommonRes("bg_9"),
-                                   common::PathTool::getCommonRes("bg_9_1"));
+    root_ = engine::Button::create(common::PathTool::getBgRes("bg_9"),
+                                   common::PathTool::getBgRes("bg_9_1"));
     root_->setScale9Enabled(true);
     root_->setContentSize(275, 45);
     root_->setTouchEnabled(false);  // until it gets its callback
@@ -302,7 +302,7 @@ void RefEditUI::buildFields() {
         if (static_cast<size_t>(i) >= fields_.size()) {
             const double x = 50 + 290 * static_cast<double>(i % 4);
             const double y = 162 - 58 * static_cast<double>(i / 4);
-            auto back = common::createScale9Sprite(common::PathTool::getCommonRes("bg_9"), x, y);
+            auto back = common::createScale9Sprite(common::PathTool::getBgRes("bg_9"), x, y);
             back->setContentSize(275, 46);
             back->setAnchorPoint(0, 0.5);
             root_->addChild(back);

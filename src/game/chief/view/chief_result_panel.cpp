@@ -180,7 +180,7 @@ void ChiefResultPanel::loadCallBack() {
                          panel);
     const auto box = [&](double x, const char* label, const char* name) {
         common::createLabel2(kBoxLabelFont, kRowColour, {}, x, kMineY, std::string(label), panel);
-        auto field = common::createScale9Sprite(PathTool::getCommonRes("bg_59"),
+        auto field = common::createScale9Sprite(PathTool::getBgRes("bg_59"),
                                                 x + kBoxValueOffset + kBoxValueWidth / 2, kMineY);
         field->setContentSize({kBoxValueWidth, kBoxValueHeight});
         field->setName(std::string(name) + "_field");

@@ -130,7 +130,7 @@ void CrossProgUI::build(engine::Size size) {
     auto header = common::createLayout(top_layer, kHeaderX, size.height - kHeaderHeight,
                                        engine::Size{kHeaderWidth, kHeaderHeight}, {}, {}, true);
     header->setName("header");
-    header->setBackGroundImage(PathTool::getCommonRes("bg_jianbian15"));
+    header->setBackGroundImage(PathTool::getBgRes("bg_jianbian15"));
     header->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
         if (t != engine::Widget::TouchEventType::BEGAN) return;
         if (auto self = weak.lock()) self->onHeaderTouch(w->getTouchBeganPosition());

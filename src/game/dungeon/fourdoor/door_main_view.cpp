@@ -99,7 +99,7 @@ void DoorMainView::loadCallback() {
     strip->setName("desc_title");
     strip->setScale9Enabled(true);
     strip->setContentSize({kTitleW, kTitleH});
-    common::createImage(strip, PathTool::getCommonRes("bg_20"), 20, 15);
+    common::createImage(strip, PathTool::getBgRes("bg_20"), 20, 15);
     common::createLabel(20, kWhite, {}, 179, 15, std::string("副本描述"), strip, 2, {0.5, 0.5});
     desc_label = common::createRichLabel(18, 5, {0, 1}, {kInner + 20, kFrameH - 140}, 0, 0, kTextW);
     desc_label->setName("desc");

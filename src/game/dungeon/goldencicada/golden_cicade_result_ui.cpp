@@ -393,8 +393,7 @@ void GoldenCicadeResultUI::setCaption(size_t index) {
     auto caption =
         std::dynamic_pointer_cast<common::RichLabel>(slot.card_bg->getChildByName("caption"));
     if (!caption) {
-        common::createSprite(common::PathTool::getCommonRes("bg_jianbian_blue"), 75, 20,
-                             slot.card_bg);
+        common::createSprite(common::PathTool::getBgRes("bg_jianbian_blue"), 75, 20, slot.card_bg);
         caption = common::createRichLabel(18, 302, {0.5, 0.5}, {75, 20});
         caption->setName("caption");
         slot.card_bg->addChild(caption);

@@ -41,7 +41,7 @@ void FbBossHeadUI::init() {
     setAnchorPoint(0.5, 0.5);
     head_bg = common::createLayout(shared_from_this(), 0, 30, engine::Size{kFrameSize, kFrameSize},
                                    {}, {}, true);
-    head_bg->setBackGroundImage(PathTool::getCommonRes("qualitycell1"));
+    head_bg->setBackGroundImage(PathTool::getBgRes("qualitycell1"));
     head_bg->setName("head_bg");
     icon = common::createImage(head_bg, "", kFrameSize / 2, kFrameSize / 2);
     icon->setScale(kIconScale);

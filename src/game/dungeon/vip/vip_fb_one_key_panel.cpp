@@ -105,7 +105,7 @@ void VipFbOneKeyPanel::createTitle(const engine::NodePtr& parent, double x, doub
     strip->setScale9Enabled(true);
     strip->setContentSize({kTitleWidth, kTitleHeight});
     common::createLabel(20, {}, {}, x + 10, y - 15, text, parent, 2, {0, 0.5});
-    common::createImage(parent, common::PathTool::getCommonRes("bg_20"), x + 10 + 22 * 4, y - 15);
+    common::createImage(parent, common::PathTool::getBgRes("bg_20"), x + 10 + 22 * 4, y - 15);
 }
 
 VipFbOneKeyPanel::Half VipFbOneKeyPanel::buildHalf(double x, bool right) {

@@ -88,7 +88,7 @@ void FireHardUI::createHardUI(int64_t position, int64_t bossBid, int64_t stars) 
     if (!c) return;
     const Value mon = base::Config::get("Mon")[bossBid];
     auto frame =
-        common::createSprite(PathTool::getCommonRes("qualitycell" + std::to_string(position + 1)),
+        common::createSprite(PathTool::getBgRes("qualitycell" + std::to_string(position + 1)),
                              kCardW / 2, kCardH - 60, c);
     frame->setName("frame");
     if (mon.isTable()) {

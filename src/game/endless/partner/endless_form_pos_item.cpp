@@ -23,8 +23,7 @@ constexpr double kHalf = EndlessFormPosItem::kSize / 2;
 constexpr double kHeadScale = 0.7;
 
 std::string frameOf(int64_t color) {
-    return common::PathTool::getCommonRes("qualitycell" +
-                                          std::to_string(std::max<int64_t>(1, color)));
+    return common::PathTool::getBgRes("qualitycell" + std::to_string(std::max<int64_t>(1, color)));
 }
 
 // A sprite showing what `from` shows, centred on `parent`.
@@ -59,8 +58,7 @@ void EndlessFormPosItem::build() {
     root->setContentSize({kSize, kSize});
     root->setAnchorPoint({0.5, 0.5});
     common::keepAliveWith(root, shared_from_this());
-    frame =
-        common::createSprite(common::PathTool::getCommonRes("qualitycell1"), kHalf, kHalf, root);
+    frame = common::createSprite(common::PathTool::getBgRes("qualitycell1"), kHalf, kHalf, root);
     frame->setName("frame");
     head_area = engine::Layout::create();
     head_area->setName("head_area");
@@ -126,7 +124,7 @@ void EndlessFormPosItem::showHire(bool on) {
 void EndlessFormPosItem::setPosStatus(int s) {
     status = s;
     if (s == 1 || s == 2) {
-        common::loadSpriteTexture(frame, common::PathTool::getCommonRes("qualitycell1"));
+        common::loadSpriteTexture(frame, common::PathTool::getBgRes("qualitycell1"));
         num_label->setVisible(s == 2);
         career_icon->setVisible(false);
         name_label->setVisible(false);
@@ -170,7 +168,7 @@ void EndlessFormPosItem::setData(const EndlessPosEntry& entry) {
     if (bid == 0) {
         loadIfExists(head, common::PathTool::getHeadResPro(entry.career, entry.sex, entry.srv_id,
                                                            entry.rid));
-        common::loadSpriteTexture(frame, common::PathTool::getCommonRes("qualitycell1"));
+        common::loadSpriteTexture(frame, common::PathTool::getBgRes("qualitycell1"));
         loadIfExists(career_icon,
                      common::PathTool::getCommonRes("zhiye_" + std::to_string(entry.career)));
         name_label->setString(common::GameData::getInstance().getRoleVo()["name"].toText());

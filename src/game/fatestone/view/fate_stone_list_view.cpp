@@ -119,8 +119,8 @@ void FateStoneListView::build(const engine::NodePtr& container) {
     root_wnd->setContentSize(size);
     root_wnd->setName("fate_stone_list");
     common::keepAliveWith(root_wnd, shared_from_this());
-    auto bg = common::createScale9Sprite(PathTool::getCommonRes("bg_19"), size.width / 2,
-                                         size.height / 2);
+    auto bg =
+        common::createScale9Sprite(PathTool::getBgRes("bg_19"), size.width / 2, size.height / 2);
     bg->setContentSize(size);
     root_wnd->addChild(bg);
     scroll_view =

@@ -246,8 +246,7 @@ void StageFashionView::buildCell(size_t index, uint64_t serial) {
                 ->setName("star_count");
         }
     }
-    auto frame =
-        common::createImage(conn, common::PathTool::getCommonRes("cell_select2"), mid, mid);
+    auto frame = common::createImage(conn, common::PathTool::getBgRes("cell_select2"), mid, mid);
     frame->setName("selected");
     frame->setVisible(false);
     cell->selected = frame;

@@ -316,7 +316,7 @@ TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
 // cards are shuffled; the records have their caption; the shuffle shows its cost; the countdown
 // stands on a plate 20 wider than its text.
 TEST_F(CardFlipTest, ThePageNamesItsCostsNoteAndRecords) {
-    action_testing::writePictures(writableDir(), {"action/action_jlyl", "common/bg_59"});
+    action_testing::writePictures(writableDir(), {"action/action_jlyl", "bg/bg_59"});
     ctrl().openTurnTablePanel();
     play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
                "reward_list": [{"reward_id": 1, "item_id": 1, "num": 1, "flag": 0}],
@@ -334,7 +334,7 @@ TEST_F(CardFlipTest, ThePageNamesItsCostsNoteAndRecords) {
     const auto plate =
         std::dynamic_pointer_cast<engine::Scale9Sprite>(named(win()->getRootWnd(), "time_plate"));
     ASSERT_TRUE(plate);
-    EXPECT_EQ(plate->describe(), "resource/common/bg_59.png");
+    EXPECT_EQ(plate->describe(), "resource/bg/bg_59.png");
     EXPECT_DOUBLE_EQ(plate->getContentSize().width, win()->timeLabel->getContentSize().width + 20);
 }
 

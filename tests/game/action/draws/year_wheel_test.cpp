@@ -95,13 +95,13 @@ class YearWheelTest : public DrawsTest {
 TEST_F(YearWheelTest, TheWindowShowsItsBaseFigureCaptionsAndItemBox) {
     action_testing::writePictures(
         writableDir(), {"action/rotate_bottom", "action/right_bg", "action/human", "action/txt",
-                        "common/clock", "common/bg_59", "btn/btn5"});
+                        "common/clock", "bg/bg_59", "btn/btn5"});
     open();
     using action_testing::dumpLinesWith;
     for (const char* picture :
          {"resource/action/rotate_bottom.png", "resource/action/right_bg.png",
           "resource/action/human.png", "resource/action/txt.png", "resource/common/clock.png",
-          "resource/common/bg_59.png", "resource/btn/btn5.png"}) {
+          "resource/bg/bg_59.png", "resource/btn/btn5.png"}) {
         SCOPED_TRACE(picture);
         EXPECT_EQ(action_testing::lineCount(dumpLinesWith(picture)), 1u);
     }
@@ -304,6 +304,15 @@ TEST_F(YearWheelTest, EveryAnswerWithAPrizeTurnsAndAnyOtherTurnsNothing) {
 }  // namespace
 
 namespace {
+
+// The draw costs as the client ships them: one item a draw, ten for ten draws.
+TEST_F(YearWheelTest, TheShippedCostsPriceBothDraws) {
+    base::Config::set("YearTurntableCost", saved[1]);
+    open();
+    give(kItem, 10);
+    action_testing::tapNode(action_testing::named(win()->getRootPanel(), "ten_btn"));
+    play(R"([{"expect": 16662, "fields": {"times": 10}}])");
+}
 
 class YearWheelFlightTest : public YearWheelTest {};
 

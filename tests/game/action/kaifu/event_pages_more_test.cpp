@@ -417,8 +417,8 @@ TEST_F(MorePagesTest, AttentionTextsFollowTheEdition) {
 TEST_F(MorePagesTest, CashTabsAskOnlyWhenOpenedAndTheRechargeGoalLeadsToRecharge) {
     ctrl().openMainPanel(game::ActionIDConstants::YunYing);
     play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [
-              {"bid": 91008, "panel_type": 37, "aim_title": "充值"},
-              {"bid": 91009, "panel_type": 37, "aim_title": "消费"}]}},
+              {"bid": 91008, "panel_type": 9, "aim_title": "充值"},
+              {"bid": 91009, "panel_type": 9, "aim_title": "消费"}]}},
              {"expect": 16603, "fields": {"bid": 91008}},
              {"send": 16603, "fields": {"bid": 91008, "remain_sec": 50, "aim_list": [
                {"aim": 1, "aim_str": "充值100", "status": 0, "item_list": [{"bid": 22, "num": 50}],

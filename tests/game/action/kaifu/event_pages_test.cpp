@@ -307,7 +307,7 @@ TEST_F(EventPagesTest, GuideCountdownEndsAfterZero) {
 // The shading strips along a page's top and bottom lie inside the page, the bottom one
 // mirrored about its top edge.
 TEST_F(EventPagesTest, TheShadingStripsLieInsideThePage) {
-    testing_support::writePng(writableDir() / "resource" / "common" / "bg_jianbian10.png", 40, 60);
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian10.png", 40, 60);
     struct Case {
         const char* what;
         int64_t bid, type;

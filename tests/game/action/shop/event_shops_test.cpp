@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/label_sizing.h"
 #include "common/common_asset_item.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
@@ -12,6 +13,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
@@ -24,12 +26,15 @@
 #include "game/action/shop/action_ex_shop_page.h"
 #include "game/action/shop/action_ex_shop_view.h"
 #include "game/action/shop/action_exchange_shop.h"
+#include "game/action/shop/action_treasure_shop_panel.h"
+#include "game/action/shop/shop_view_tool.h"
 #include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
 #include "game/action/travelshop/travel_shop_exchange_item.h"
 #include "game/action/travelshop/travel_shop_main_panel.h"
 #include "game/action/travelshop/travel_shop_main_view.h"
 #include "game/backpack/tips/assets_less_view.h"
 #include "game/chongzhi/chongzhi_events.h"
+#include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
@@ -146,6 +151,21 @@ TEST_F(EventShopsTest, PagesAreBuiltAsThePlayerTurnsOntoThem) {
     play(R"([{"wait": 0.3}])");
     EXPECT_EQ(page->builtPages(), 3);
     EXPECT_EQ(page->item_list.size(), 17u);
+}
+
+// The right column's title is the section title strip, its label naming the selected goods.
+TEST_F(EventShopsTest, TheRightColumnsTitleIsAStripNamingTheSelectedGoods) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian9.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    data().setCurExChangeBid(5010);
+    holiday(5010, 2, true);
+    const auto view = shop().getMainView();
+    ASSERT_TRUE(view);
+    const auto bar = action_testing::named(view->root, "title_bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(engine::dumpScreenTree(*bar).find("bg_jianbian9"), std::string::npos);
+    EXPECT_EQ(view->title_label->getParent(), bar.get());
+    EXPECT_EQ(view->title_label->getString(), game::shop_view::goodsName(1).name);
 }
 
 // A goods item's corner tag is the event image of the holiday's effect list.
@@ -526,6 +546,138 @@ TEST_F(MerchantAssetBarsTest, ASlotsPurchaseWaitsOnlyForItsOwnSlot) {
     }
     EXPECT_EQ(sentField(12858, "index"), (std::vector<int64_t>{1, 2}))
         << "the first slot's purchase still waits";
+}
+
+// The coupon shop in its window, paid in cash coupons (asset 22): 120 held.
+class CouponShopTest : public EventShopsTest {
+  protected:
+    void SetUp() override {
+        EventShopsTest::SetUp();
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("cash_coupon", Value(120));
+        flights = services::GlobalEvent::getInstance().Bind(
+            game::NavContants::SHOW_GOODS, [this](const services::EventArgs& a) {
+                flown.push_back(a.empty() ? -1 : a[0].toInt());
+            });
+    }
+    void TearDown() override {
+        services::GlobalEvent::getInstance().UnBind(flights);
+        ctrl().closeTreasureShop();
+        play(R"([{"wait": 0.05}])");
+        EventShopsTest::TearDown();
+    }
+    // `n` offers of item 1, two a unit, at `price` coupons; offer 1 may `limit1` more.
+    static std::string offers(int n, int64_t price = 50, int64_t limit1 = 5) {
+        std::string out;
+        for (int i = 1; i <= n; ++i)
+            out += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+                   R"(, "item_bid": 1, "item_num": 2, "pay_type": 22, "price": )" +
+                   std::to_string(price) + R"(, "limit_num": )" +
+                   std::to_string(i == 1 ? limit1 : 5) + "}";
+        return out;
+    }
+    void list(const std::string& goods) {
+        play(R"([{"send": 12861, "fields": {"goods_list": [)" + goods +
+             R"(], "item_effect_list": []}}, {"wait": 0.3}])");
+    }
+    // The shop opened as its window opens it, on its answered list.
+    std::shared_ptr<game::ActionTreasureShop> open(const std::string& goods) {
+        ctrl().openTreasureShop();
+        play(R"([{"expect": 12861}])");
+        list(goods);
+        return ctrl().shopWindows().getTreasureShopPanel().getMainView();
+    }
+    void tapExchange(const game::ActionTreasureShop& view) {
+        tapNode(view.exchange_btn->getRoot()->shared_from_this());
+        play(R"([{"wait": 0.05}])");
+    }
+    void confirm() {
+        tapNode(showing("确定"));
+        play(R"([{"wait": 0.05}])");
+    }
+    std::vector<int64_t> exchanged() {
+        drain();
+        return sentField(12862, "num");
+    }
+    services::GlobalEvent::Handle flights = 0;
+    std::vector<int64_t> flown;
+};
+
+TEST_F(CouponShopTest, TheWindowAsksTheListAndBuildsItsGridFromTheAnswer) {
+    const auto view = open(offers(20));
+    ASSERT_TRUE(view && view->page);
+    EXPECT_EQ(view->page->pages_num, 3);
+    ASSERT_NE(view->page->selectedItem(), nullptr);
+    EXPECT_EQ(view->page->selectedItem()->getAim(), 1);
+    EXPECT_EQ(data().getTreasureShopData()["goods_list"].size(), 20);
+    EXPECT_EQ(view->have_label->getString(), "120");
+    EXPECT_EQ(view->cost_label->getString(), "50");
+    // A list the server sends by itself redraws the offers in place: the selected one shows its
+    // new limit in the right column.
+    list(offers(20, 50, 1001));
+    EXPECT_EQ(view->page->pages_num, 3);
+    EXPECT_EQ(action_testing::text(
+                  action_testing::named(view->page->cellOf(1)->getRoot(), "limit_title")),
+              "不限购");
+    EXPECT_EQ(view->num_bar->max_suffix_num(), std::optional<int64_t>(1001));
+    list(offers(2, 50, 0));
+    EXPECT_TRUE(
+        action_testing::named(view->page->cellOf(1)->getRoot(), "sell_finish")->isVisible());
+    tapExchange(*view);
+    EXPECT_EQ(lastToast(), "兑换物品已售罄！");
+    EXPECT_TRUE(exchanged().empty());
+}
+
+TEST_F(CouponShopTest, AnExchangeAsksItsPriceAndGoesOnceUntilItsAnswer) {
+    const auto view = open(offers(3));
+    ASSERT_TRUE(view);
+    const auto add = view->num_bar->add_btn->getRoot()->shared_from_this();
+    const auto sub = view->num_bar->sub_btn->getRoot()->shared_from_this();
+    // Three cost 150 of the 120 held: refused, nothing asked.
+    tapNode(add);
+    tapNode(add);
+    EXPECT_EQ(view->cost_label->getString(), "150");
+    tapExchange(*view);
+    EXPECT_EQ(lastToast(), "现金券不足！");
+    EXPECT_EQ(showing("是否花费"), nullptr);
+    // Two: the question shows the price; a touch outside buys nothing.
+    tapNode(sub);
+    tapExchange(*view);
+    const auto question = showing("是否花费");
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(static_cast<common::RichLabel*>(question.get())->getString().find(">100<"),
+              std::string::npos);
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    play(R"([{"wait": 0.05}])");
+    EXPECT_TRUE(exchanged().empty());
+    tapExchange(*view);
+    confirm();
+    play(R"([{"expect": 12862, "fields": {"id": 1, "num": 2}}])");
+    // A second exchange of the offer while the first waits sends nothing.
+    tapExchange(*view);
+    confirm();
+    EXPECT_EQ(exchanged(), (std::vector<int64_t>{2}));
+    // The answer: its text, and the goods fly from the offer's cell.
+    play(R"([{"send": 12862, "fields": {"code": 1, "msg": "兑换成功", "id": 1, "num": 2}}])");
+    EXPECT_EQ(lastToast(), "兑换成功");
+    EXPECT_EQ(flown, (std::vector<int64_t>{1}));
+    // A refusal only says why; the next exchange goes.
+    tapExchange(*view);
+    confirm();
+    play(R"([{"send": 12862, "fields": {"code": 0, "msg": "兑换次数不足", "id": 1, "num": 2}}])");
+    EXPECT_EQ(lastToast(), "兑换次数不足");
+    EXPECT_EQ(flown.size(), 1u);
+    EXPECT_EQ(exchanged(), (std::vector<int64_t>{2, 2}));
+}
+
+// The coupons spent elsewhere between the question and its tap: the tap buys nothing.
+TEST_F(CouponShopTest, ATapAfterTheBalanceFellBelowThePriceBuysNothing) {
+    const auto view = open(offers(1));
+    ASSERT_TRUE(view);
+    tapExchange(*view);
+    ASSERT_NE(showing("是否花费"), nullptr);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("cash_coupon", Value(30));
+    confirm();
+    EXPECT_TRUE(exchanged().empty());
 }
 
 }  // namespace

@@ -80,9 +80,8 @@ class GangLobbyTest : public dungeon_testing::DungeonUiTest {
     // The pictures of the small windows' own frames, and the counter's digits.
     void writeFramePictures() {
         const auto res = writableDir() / "resource";
-        for (const char* image : {"bg_13", "bg_24", "bg_jianbian22"})
-            testing_support::writePng(res / "common" / (std::string(image) + ".png"));
-        for (const char* image : {"bg_jianbian_520w", "bg_jianbian10"})
+        for (const char* image :
+             {"bg_13", "bg_24", "bg_jianbian22", "bg_jianbian_520w", "bg_jianbian10"})
             testing_support::writePng(res / "bg" / (std::string(image) + ".png"));
         testing_support::writePng(res / "num" / "num4.png", 370, 49);
     }

@@ -89,7 +89,7 @@ void EscortAccPanel::build() {
     line->setName("bottom_line");
 
     // Left: the ranking.
-    auto header = common::createImage(panel, PathTool::getCommonRes("bg_label1"),
+    auto header = common::createImage(panel, PathTool::getBgRes("bg_label1"),
                                       kListX + kListWidth / 2, kHeadY);
     header->setScale9Enabled(true);
     header->setContentSize({kHeaderWidth, kHeaderHeight});

@@ -113,7 +113,7 @@ void EscortJoinUI::build() {
     });
 
     // Left: the ranking.
-    common::createSprite(PathTool::getCommonRes("bg_label1"), kListWidth / 2, kHeight - 17, self,
+    common::createSprite(PathTool::getBgRes("bg_label1"), kListWidth / 2, kHeight - 17, self,
                          engine::Vec2{0.5, 0.5});
     for (const auto& [text, x] : {std::pair{"排名", 47.0}, {"角色名称", 220.0}, {"积分", 360.0}}) {
         auto label = common::createLabel2(20, {}, {}, x, kHeight - 17, text, self);

@@ -93,7 +93,7 @@ size_t GangDungAwardPreviewUnit::shownCells() const {
 
 void GangDungAwardPreviewUnit::selectUI(bool selected) {
     if (selected && !select) {
-        select = common::createImage(shared_from_this(), common::PathTool::getCommonRes("bg_32"),
+        select = common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
                                      kWidth / 2, kHeight / 2);
         select->setName("select");
         select->setScale9Enabled(true);

@@ -12,8 +12,8 @@ void dressPanel(const engine::LayoutPtr& panel, double lightHeight) {
     if (!panel) return;
     const engine::Size size = panel->getContentSize();
     panel->setBackGroundImageScale9Enabled(true);
-    panel->setBackGroundImage(PathTool::getCommonRes("bg_13"));
-    common::createImage(panel, PathTool::getCommonRes("bg_3"), 0, size.height, {0, 1})
+    panel->setBackGroundImage(PathTool::getBgRes("bg_13"));
+    common::createImage(panel, PathTool::getBgRes("bg_3"), 0, size.height, {0, 1})
         ->setName("corner");
     for (const bool bottom : {false, true}) {
         auto light =

@@ -81,13 +81,13 @@ void GangDungSelectPanel::createRootWnd() {
     });
     // The content background and its title band.
     const double bandY = kSelectHeight - 110;
-    auto content = common::createImage(panel, PathTool::getCommonRes("bg_24"), kSelectWidth / 2,
+    auto content = common::createImage(panel, PathTool::getBgRes("bg_24"), kSelectWidth / 2,
                                        kSelectHeight / 2 - 10);
     content->setName("content_bg");
     content->setScale9Enabled(true);
     content->setContentSize({kContentWidth, kContentHeight});
-    auto band = common::createImage(panel, PathTool::getCommonRes("bg_jianbian22"),
-                                    kSelectWidth / 2, bandY);
+    auto band =
+        common::createImage(panel, PathTool::getBgRes("bg_jianbian22"), kSelectWidth / 2, bandY);
     band->setName("band");
     band->setScale9Enabled(true);
     band->setContentSize({kBandWidth, kBandHeight});

@@ -37,7 +37,7 @@ bool GangDungSelectUnit::hasFrame() const {
 
 void GangDungSelectUnit::selected(bool flag) {
     if (flag && !selectBg_) {
-        selectBg_ = common::createImage(shared_from_this(), common::PathTool::getCommonRes("bg_32"),
+        selectBg_ = common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
                                         kWidth / 2, kHeight / 2, {0.5, 0.5}, false, 0);
         selectBg_->setName("select_bg");
     }

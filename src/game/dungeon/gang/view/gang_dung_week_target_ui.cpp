@@ -107,7 +107,7 @@ void GangDungWeekTargetUI::build() {
     main_container->setTouchEnabled(true);  // touches inside stay in the box
     root_wnd->addChild(main_container);
     const auto box = main_container;
-    auto bg = common::createImage(box, PathTool::getCommonRes("bg_13"), kWidth / 2, kHeight / 2);
+    auto bg = common::createImage(box, PathTool::getBgRes("bg_13"), kWidth / 2, kHeight / 2);
     bg->setName("box_bg");
     bg->setScale9Enabled(true);
     bg->setContentSize({kWidth, kHeight});

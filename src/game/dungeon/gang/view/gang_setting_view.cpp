@@ -108,8 +108,8 @@ void GangSettingView::createRootWnd() {
     for (const auto& standard : {getCenterBg(), getTopLightBg(), getBottomLightBg()})
         if (standard) standard->setVisible(false);
     const engine::Size size = panel->getContentSize();
-    auto back = common::createImage(panel, PathTool::getCommonRes("bg_13"), size.width / 2,
-                                    size.height / 2);
+    auto back =
+        common::createImage(panel, PathTool::getBgRes("bg_13"), size.width / 2, size.height / 2);
     back->setName("frame_bg");
     back->setScale9Enabled(true);
     back->setContentSize(size);
@@ -136,7 +136,7 @@ void GangSettingView::loadCallBack() {
         config::fillDesignText("本周已通关：<div fontcolor=%s>暂无通关</div>", {colour(310)}));
     panelContainer->addChild(titleDesc);
 
-    auto back = common::createImage(panelContainer, PathTool::getCommonRes("bg_24"), size.width / 2,
+    auto back = common::createImage(panelContainer, PathTool::getBgRes("bg_24"), size.width / 2,
                                     size.height / 2);
     back->setContentSize({kBgWidth, kBgHeight});
     back->setName("bg");
