@@ -8,9 +8,30 @@ NearViewRows::NearViewRows(engine::ScrollView& view, Extent extent, Hooks hooks)
     : view_(view), extent_(std::move(extent)), hooks_(std::move(hooks)) {}
 
 void NearViewRows::setKeys(std::vector<Key> keys) {
-    while (!rows_.empty())
-        drop(rows_.begin());
+    if (!hooks_.placeOf || !hooks_.moved) {
+        while (!rows_.empty())
+            drop(rows_.begin());
+        keys_ = std::move(keys);
+        return;
+    }
+    // The rows made are a screen's: each finds its key's new place, the rest go.
+    std::map<size_t, engine::NodePtr> kept;
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        const auto next = std::next(it);
+        const Key key = keys_[it->first];
+        const std::optional<size_t> at = hooks_.placeOf(key);
+        if (at && *at < keys.size() && keys[*at] == key && !kept.contains(*at)) {
+            kept.emplace(*at, it->second);
+            rows_.erase(it);
+        } else {
+            drop(it);
+        }
+        it = next;
+    }
     keys_ = std::move(keys);
+    rows_ = std::move(kept);
+    for (const auto& [at, row] : rows_)
+        if (row) hooks_.moved(*row, at);
 }
 
 void NearViewRows::clear() {

@@ -77,11 +77,16 @@ class NearViewRows {
         std::function<void(engine::Node& row, bool on)> mark;
         // A row taken off (optional): what the feature finds rows by forgets it.
         std::function<void(size_t at, Key key)> dropped;
+        // Where a key stands in a new order of the list (optional): with it, setKeys keeps the
+        // rows of the keys still listed and moves them (`moved`) rather than making them anew.
+        std::function<std::optional<size_t>(Key key)> placeOf;
+        std::function<void(engine::Node& row, size_t at)> moved;
     };
 
     NearViewRows(engine::ScrollView& view, Extent extent, Hooks hooks);
 
-    // A new list: every row goes; the selection stays when its key is still listed.
+    // A new list: every row goes, or, with `placeOf`, those of keys no longer listed; the
+    // selection stays.
     void setKeys(std::vector<Key> keys);
     // More places after the last: the rows made stay.
     void addKeys(const std::vector<Key>& more) {
