@@ -123,6 +123,28 @@ TEST_F(AuctionRecordPageTest, APushedChangeToARowOutOfViewShowsWhenTheRowReturns
     EXPECT_EQ(textOf(self->rows().at(2), "info"), "你的出价最高") << "the others stand";
 }
 
+// A page added below moves the rows made before it with the list's top: back at the top, the
+// first row stands at the top of the list, the others a row apart.
+TEST_F(AuctionRecordPageTest, RowsMadeBeforeALaterPageStayInTheirPlaces) {
+    auto self = page(1);
+    highestOn(10);
+    frames(0.5);
+    pageAll(*self, 10);
+    testing_support::dragToEnd(*self->list(), {0, -300});
+    testing_support::settle(*self->list());
+    ASSERT_TRUE(self->rows().contains(1));
+    const auto first = self->rows().at(1);
+    const double listTop =
+        self->list()->convertToWorldSpace({0, 0}).y + self->list()->getContentSize().height;
+    const auto topOf = [](const std::shared_ptr<AuctionRecordUnit>& row) {
+        return row->convertToWorldSpace({0, 0}).y + row->getContentSize().height;
+    };
+    EXPECT_NEAR(topOf(first), listTop, 0.5);
+    ASSERT_TRUE(self->rows().contains(2));
+    EXPECT_NEAR(topOf(first) - topOf(self->rows().at(2)),
+                AuctionRecordUI::kRowHeight + AuctionRecordUI::kRowGap, 0.5);
+}
+
 // A selected row keeps its mark when it leaves the view and comes back; a tap on another moves
 // it, on screen or not.
 TEST_F(AuctionRecordPageTest, ASelectedRowKeepsItsMarkAcrossLeavingAndReturning) {
