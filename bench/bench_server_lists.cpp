@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +19,8 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/activity/activity_fixture.h"
+#include "game/auction/auction_fixture.h"
+#include "game/auction/components/auction_main_ui.h"
 #include "game/server_list.h"
 #include "game/server_list_caps.h"
 #include "game/server_list_frames.h"
@@ -176,7 +181,99 @@ void BM_GatheringPage(benchmark::State& state, int64_t type, bool pushed) {
     client.finish();
 }
 
+// The auction page open while the full listing arrives again and again: the largest one frame
+// holds (40,324 listings), sent `state.range(0)` times. Counters: the heap in use after the
+// first frame and what the later ones added (mallinfo2's uordblks: bytes handed out, not what
+// the allocator keeps for reuse), the resident size added, and the page's rows.
+struct AuctionClient : auction_testing::AuctionTest {
+    void TestBody() override {}
+    void prepare() {
+        SetUp();
+        login();
+    }
+    void finish() { TearDown(); }
+    using AuctionTest::listing;
+    using AuctionTest::openPage;
+    using AuctionTest::play;
+};
+
+void BM_AuctionPageFullListingAgain(benchmark::State& state) {
+    engine::Log::setMinLevel(engine::LogLevel::Error);
+    AuctionClient client;
+    client.prepare();
+    constexpr int kListings = 40324;
+    std::string items;
+    items.reserve(static_cast<size_t>(kListings) * 200);
+    for (int i = 1; i <= kListings; ++i)
+        items += (i > 1 ? "," : "") + AuctionClient::listing(i, 1, 30955, 10, 20);
+    const std::string script =
+        R"([{"send": 18020, "fields": {"code": 1, "msg": "", "buy_list": [], "notice_list": [],)"
+        R"( "item_list": [)" +
+        items + "]}}]";
+    const bench_support::ServerMessages list(script);
+    // 1: through the loopback peer, as the server sends it; 0: handed to the handlers.
+    const bool wire = state.range(1) != 0;
+    if (!list.ok()) {
+        state.SkipWithError(list.why().c_str());
+        client.finish();
+        return;
+    }
+    const auto page = client.openPage();
+    // Held: the heap's blocks in use and the value pool's carved region less its free blocks
+    // (some 48 bytes each), as the list test counts them; resident: the process's pages.
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        const engine::ValuePoolStats pool = engine::valuePoolStats();
+        return static_cast<double>(heap.uordblks + heap.hblkhd + pool.carved) -
+               48.0 * static_cast<double>(pool.free);
+    };
+    const auto resident = [] {
+        long pages = 0, residentPages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &residentPages) != 2) residentPages = 0;
+            std::fclose(f);
+        }
+        return static_cast<double>(residentPages) * 4096;
+    };
+    const double openInUse = inUse(), openResident = resident();
+    double firstInUse = 0, firstResident = 0;
+    for (auto _ : state) {
+        for (int64_t k = 0; k < state.range(0); ++k) {
+            if (wire) {
+                client.play(script);
+            } else if (!list.deliver()) {
+                state.SkipWithError("the listing did not decode");
+                break;
+            }
+            // 2.5 s of frames: the delayed rows of a page land.
+            for (int f = 0; f < 150; ++f)
+                bench_support::frame();
+            if (k == 0) {
+                firstInUse = inUse();
+                firstResident = resident();
+            }
+        }
+    }
+    state.counters["first_in_use_MiB"] = (firstInUse - openInUse) / (1 << 20);
+    state.counters["first_resident_MiB"] = (firstResident - openResident) / (1 << 20);
+    state.counters["later_in_use_MiB"] = (inUse() - firstInUse) / (1 << 20);
+    state.counters["later_resident_MiB"] = (resident() - firstResident) / (1 << 20);
+    // What the allocator kept for reuse, handed back: the growth left is what is held.
+    malloc_trim(0);
+    state.counters["later_resident_trimmed_MiB"] = (resident() - firstResident) / (1 << 20);
+    state.counters["rows"] = static_cast<double>(page->rows().size());
+    state.counters["listings"] =
+        static_cast<double>(game::AuctionCtrl::getInstance().getModel().getAuctionSource().size());
+    client.finish();
+}
+
 }  // namespace
+
+BENCHMARK(BM_AuctionPageFullListingAgain)
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_GatheringPage, multi_reward_tab, game::ActionConstants::MultiRewardType, false)
     ->Unit(benchmark::kMillisecond);

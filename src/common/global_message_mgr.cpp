@@ -545,6 +545,15 @@ void GlobalMessageMgr::showMoveHorizontal(const std::string& text,
     }
     if (!msg_save_arr_) msg_save_arr_ = std::make_unique<std::deque<MarqueeText>>();
     msg_save_arr_->push_back({text, duration, colour});
+    if (msg_save_arr_->size() > kMaxMarqueeWaiting) {
+        // The oldest waiting text gives way: the strip shows the newest news.
+        msg_save_arr_->pop_front();
+        if (marquee_dropped_++ == 0)
+            engine::logWarning(
+                "GlobalMessageMgr: more than %zu notices wait for the strip; the "
+                "oldest give way to the newest (some five minutes of crossing)",
+                kMaxMarqueeWaiting);
+    }
     // A label taken off the screen by someone else never reports its crossing.
     if (has_msg_moveing_ && !engine::isLive(per_move_msg_word_)) has_msg_moveing_ = false;
     if (has_msg_moveing_) return;
@@ -558,6 +567,11 @@ void GlobalMessageMgr::startNextMarquee() {
     }
     const MarqueeText next = std::move(msg_save_arr_->front());
     msg_save_arr_->pop_front();
+    if (marquee_dropped_ > 0 && msg_save_arr_->size() < kMaxMarqueeWaiting) {
+        engine::logWarning("GlobalMessageMgr: %zu waiting notices were dropped for newer ones",
+                           marquee_dropped_);
+        marquee_dropped_ = 0;
+    }
     const double stripWidth = per_layer_->getContentSize().width;
     auto label = createhorizontalLabel(withoutFontSize(next.msg), next.color);
     label->setAnchorPoint(engine::Vec2{0, 0.5});
@@ -586,6 +600,7 @@ void GlobalMessageMgr::startNextMarquee() {
 
 void GlobalMessageMgr::endMarquee() {
     msg_save_arr_.reset();
+    marquee_dropped_ = 0;
     has_msg_moveing_ = false;
     per_move_msg_word_.reset();
     doRemoveFromParent(per_bg_icon_);

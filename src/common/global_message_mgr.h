@@ -74,6 +74,10 @@ class GlobalMessageMgr : public base::CommonUI {
         double start_width = 0;
     };
     static constexpr size_t kMaxWaiting = 10;
+    // The marquee's waiting texts: a text takes some ten seconds to cross, so 30 are some five
+    // minutes of crossing, past which a notice is old news; a server that sends more costs no
+    // more than that, the newest kept.
+    static constexpr size_t kMaxMarqueeWaiting = 30;
     static constexpr const char* kHideTimer = "will_show_message_timer";
     static constexpr double kHideTime = 5;
     static constexpr double kSlideTime = 0.1;
@@ -203,6 +207,7 @@ class GlobalMessageMgr : public base::CommonUI {
     std::shared_ptr<engine::Layout> per_layer_;
     engine::NodePtr per_bg_icon_;
     std::unique_ptr<std::deque<MarqueeText>> msg_save_arr_;  // absent while idle
+    size_t marquee_dropped_ = 0;  // old texts dropped since the queue was last below its bound
     bool has_msg_moveing_ = false;
     engine::NodePtr per_move_msg_word_;
     std::shared_ptr<engine::Button> flagButton_;

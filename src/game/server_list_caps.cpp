@@ -269,14 +269,18 @@ constexpr ServerListCap kCaps[] = {
      "gift's card shows the one at its day (aim), and the gift gives a reward on each of the "
      "four days its design tips name (TipsConstant's sky_gift_tips)"},
     {16603, "rank_list", 255,
-     "a holiday's ranking: the ranking service's places, which its rankings number by a one-byte "
-     "place (12901's ord); the pages draw those they show"},
+     "a holiday's list of roles: nothing in it counts or numbers its entries (no place field), "
+     "so the bound is a screen's: the god-send list makes a row for every rank at once and the "
+     "new-rank strip a head place per entry, so it is held to the largest ranking the client "
+     "shows, a ranking page of one-byte places (12901's 255); the marriage ranking keeps all "
+     "of it (two entries a couple: 128 couples) and the VIP-opening page pages it six rows at "
+     "a time"},
     {16605, "status", kListCount,
      "the open states of the holidays asked, kept whole (a holiday may come more than once): the "
      "list's own 16-bit count"},
     {16620, "holiday_list.aim_list.item_list", 20, "a goal's rewards, as 16603's"},
     {16620, "holiday_list.rank_list", 255,
-     "a holiday's ranking, as 16603's: the ranking service's one-byte places"},
+     "a holiday's list of roles, as 16603's: no field numbers it, the pages are built for 255"},
     {16621, "card_list", 9, "the card flip's board: nine cards"},
     {16621, "reward_list", 9, "the card flip's prize strip: one prize under each of nine cards"},
     {16665, "record_list", 15,
@@ -303,8 +307,9 @@ constexpr ServerListCap kCaps[] = {
 
     // stage
     {15700, "shenqi_list", 255,
-     "the own artifacts: one record per artifact of the design (ArtifactModel::kMaxOwnArtifacts "
-     "without design rows)"},
+     "the own artifacts, by a 32-bit id whose width bounds nothing: the artifact model's own "
+     "bound of what a player owns (ArtifactModel::kMaxOwnArtifacts), which it keeps whether the "
+     "shipped design has their rows or not"},
     {20800, "items", 4, "the seat's worn pieces: one per seat equipment type (210-213)"},
     {20800, "skill_list", 255,
      "one skill at most per seat stage (a one-byte stage), kept whether the shipped design has "

@@ -71,6 +71,8 @@ struct DesignCount {
     const char* why;
 };
 const DesignCount kDesignCounts[] = {
+    // The worn bag's 8,160 (255 partners, 32 pieces each) is held by ServerListSizesTest's
+    // EveryWornPieceChangesInOneFrame, whose frame names that bag.
     {10500, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
     {10502, "items", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
     {10501, "num_up_arr", 255, "a bag's cells: a one-byte volume (the frames name no worn bag)"},
@@ -86,11 +88,11 @@ const DesignCount kDesignCounts[] = {
     {13011, "chapter_star", 65535, "chapters by their 32-bit id: the list's own 16-bit count"},
     {13015, "chapter_reward", 65535, "boxes by chapter and step: the list's own 16-bit count"},
     {13741, "learn_list", 65535, "dishes by their 32-bit bid: the list's own 16-bit count"},
-    {16603, "rank_list", 255, "the ranking service's places: a one-byte ord"},
+    {16603, "rank_list", 255, "no field numbers it: the most the god-send rows are built for"},
     {16605, "status", 65535, "the states kept whole, a bid may repeat: the 16-bit count"},
     {16610, "reward_list", 256, "rewards numbered by a one-byte id"},
     {16611, "reward_list", 256, "rewards numbered by a one-byte id"},
-    {16620, "holiday_list.rank_list", 255, "a holiday's ranking, as 16603's"},
+    {16620, "holiday_list.rank_list", 255, "a holiday's list of roles, as 16603's"},
     {16633, "list", 1000, "a period's purchases: as many as its numbers"},
     {16635, "order_list", 200, "the periods the design keeps: buyrec_limit's 200"},
     {16637, "num_list", 1000, "a period's numbers"},
@@ -114,7 +116,7 @@ const DesignCount kDesignCounts[] = {
     {10578, "item_list", 256, "the candidates of a gift: a one-byte place each"},
     {10924, "act_list", 256, "the activity states: one per activity of the design"},
     {13077, "assets", 256, "a one-byte asset code each"},
-    {15700, "shenqi_list", 255, "one artifact per one-byte artifact id"},
+    {15700, "shenqi_list", 255, "the artifacts a player owns: the model's own bound (32-bit ids)"},
     {14103, "list", 256, "entries numbered by a one-byte id"},
     {14107, "list", 256, "entries numbered by a one-byte id"},
     {14108, "list", 256, "entries numbered by a one-byte id"},

@@ -852,6 +852,19 @@ TEST_F(ServerListSizesTest, EveryWornPieceChangesInOneFrame) {
     send(10503, R"("code": )" + worn + R"(, "del_ids_arr": )" + entries(kWorn, "item_id"));
     EXPECT_TRUE(bag.getBagItemList(Bag_Code::HERO_EQUIP).empty());
     EXPECT_TRUE(bag.getHeroEquipsByBid(kPartners).empty()) << "the last partner";
+
+    // Every partner of a full partner bag given the 32 pieces a shown partner wears (11221), in
+    // one change: 8,160 entries, all kept.
+    constexpr int kShownWorn = 32, kEveryPiece = kPartners * kShownWorn;
+    std::string added = "[";
+    for (int i = 1; i <= kEveryPiece; ++i)
+        added += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                 R"(, "bid": 10001, "quantity": 1, "pos": )" +
+                 std::to_string((i - 1) % kShownWorn + 1) + R"(, "hero_bid": )" +
+                 std::to_string((i + kShownWorn - 1) / kShownWorn) + "}";
+    send(10500, R"("bag_code": )" + worn + R"(, "items": )" + added + "]");
+    EXPECT_EQ(bag.getBagItemList(Bag_Code::HERO_EQUIP).size(), size_t{kEveryPiece});
+    EXPECT_TRUE(bag.getBagItemById(Bag_Code::HERO_EQUIP, kEveryPiece)) << "the last piece";
 }
 
 // No friend limit is stated: a friend, a request or a blocked player past a bag's 255 is kept.

@@ -8,6 +8,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/rows_near_view.h"
 #include "common/scroll_rows.h"
 #include "common/toasts.h"
 #include "engine/core/actions_instant.h"
@@ -63,6 +64,31 @@ void ActionFuBenTargetUi::init() {
     cellRow->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType) {
         if (auto bar = weak.lock()) bar->makeCellsNearView();
     });
+    common::NearViewRows::Hooks hooks;
+    hooks.make = [weak](size_t at, int64_t) -> engine::NodePtr {
+        const auto bar = weak.lock();
+        return bar ? bar->makeCell(at) : nullptr;
+    };
+    hooks.refill = [weak](engine::Node& cell, int64_t key) {
+        const auto bar = weak.lock();
+        auto* item = dynamic_cast<ActionFuBenTargetItem*>(&cell);
+        const auto at = static_cast<size_t>(key);
+        if (!bar || !item || at >= bar->cellInfo.size()) return;
+        item->setPosition(bar->placeOf(at));
+        item->updateTargetInfo(bar->cellInfo[at]);
+    };
+    hooks.dropped = [weak](size_t at, int64_t) {
+        if (const auto bar = weak.lock(); bar && at < bar->targetList.size())
+            bar->targetList[at].reset();
+    };
+    near_ = std::make_unique<common::NearViewRows>(
+        *cellRow,
+        [weak](size_t at) {
+            const auto bar = weak.lock();
+            const double left = bar ? bar->placeOf(at).x : 0;
+            return std::pair{left, left + ActionFuBenTargetItem::kWidth};
+        },
+        std::move(hooks));
     auto rules = common::CustomButton::New(self, PathTool::getCommonRes("tanhao2"));
     rules->getRoot()->setScale(0.8);
     rules->setPosition(kWidth - 25, kHeight / 2);
@@ -97,16 +123,17 @@ void ActionFuBenTargetUi::updateTargetList(const Value& list) {
     if (!list.isTable()) return;
     const auto n = static_cast<size_t>(list.size());
     if (cellInfo.size() < n) {
+        std::vector<int64_t> more;
+        for (size_t at = cellInfo.size(); at < n; ++at)
+            more.push_back(static_cast<int64_t>(at));
         cellInfo.resize(n);
         targetList.resize(n);
+        near_->addKeys(more);
     }
-    for (size_t at = 0; at < n; ++at) {
+    // The push is the model: the cells on screen show it, and a cell made later reads it.
+    for (size_t at = 0; at < n; ++at)
         cellInfo[at] = list[static_cast<int64_t>(at + 1)];
-        if (const auto& cell = targetList[at]) {
-            cell->setPosition(placeOf(at));
-            cell->updateTargetInfo(cellInfo[at]);
-        }
-    }
+    near_->refreshIf([n](int64_t key) { return static_cast<size_t>(key) < n; });
     const double width = kFirstX + kPitch * static_cast<double>(cellInfo.size());
     // The bar stands where it shows now: its row reaches the screen's right edge.
     rowWidth = std::max(kRowWidth, kFirstX + kPitch * static_cast<double>(common::cellsToScreenEdge(
@@ -122,24 +149,10 @@ engine::Vec2 ActionFuBenTargetUi::placeOf(size_t at) const {
 
 void ActionFuBenTargetUi::makeCellsNearView() {
     // The cells within a view of the shown part are made, those past two views go.
-    const double shownLeft = -cellRow->getInnerContainer()->getPositionX();
-    const double shownRight = shownLeft + rowWidth;
-    const auto near = [&](size_t at, double views) {
-        const double left = placeOf(at).x;
-        return left < shownRight + views * rowWidth &&
-               left + ActionFuBenTargetItem::kWidth > shownLeft - views * rowWidth;
-    };
-    for (size_t at = 0; at < targetList.size(); ++at) {
-        if (targetList[at] && !near(at, 2)) {
-            targetList[at]->removeFromParent();
-            targetList[at].reset();
-        } else if (!targetList[at] && near(at, 1)) {
-            makeCell(at);
-        }
-    }
+    near_->show(1, 2);
 }
 
-void ActionFuBenTargetUi::makeCell(size_t at) {
+engine::NodePtr ActionFuBenTargetUi::makeCell(size_t at) {
     const std::weak_ptr<ActionFuBenTargetUi> weak =
         std::static_pointer_cast<ActionFuBenTargetUi>(shared_from_this());
     auto cell = ActionFuBenTargetItem::create();
@@ -151,6 +164,7 @@ void ActionFuBenTargetUi::makeCell(size_t at) {
     cell->setPosition(placeOf(at));
     cell->updateTargetInfo(cellInfo[at]);
     targetList[at] = cell;
+    return cell;
 }
 
 void ActionFuBenTargetUi::playReflashEffect() {

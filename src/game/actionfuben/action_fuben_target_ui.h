@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "common/rows_near_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -49,7 +50,7 @@ class ActionFuBenTargetUi : public engine::Layout {
     void init();
     // Makes the cells near the shown part of the row and drops those far from it.
     void makeCellsNearView();
-    void makeCell(size_t at);
+    engine::NodePtr makeCell(size_t at);
     engine::Vec2 placeOf(size_t at) const;
 
     ActionFuBenCtrl* ctrl;
@@ -58,6 +59,8 @@ class ActionFuBenTargetUi : public engine::Layout {
     // The element each position shows; positions past a shorter list keep theirs.
     std::vector<engine::Value> cellInfo;
     engine::ScrollViewPtr cellRow;
+    // The positions' cells near the part shown, each filled from cellInfo when it is made.
+    std::unique_ptr<common::NearViewRows> near_;
     double rowWidth = kRowWidth;  // to the screen's right edge, in whole cells
     std::mt19937 random{std::random_device{}()};
 };

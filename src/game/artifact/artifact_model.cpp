@@ -117,7 +117,7 @@ void ArtifactModel::setMySqInfo(const Value& msg) {
     }
     Info info;
     info.use_id = f.has("use_id") ? f.integer("use_id") : getMyUseId();
-    // One record per artifact the server lists, by its one-byte id, whether the shipped design
+    // One record per artifact the server lists, by its 32-bit id, whether the shipped design
     // has its row or not.
     for (const Value& e : takeList(15700, *list, "shenqi_list", kMaxOwnArtifacts)) {
         if (auto rec = readRecord(e))

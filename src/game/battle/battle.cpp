@@ -198,6 +198,7 @@ void Battle::resetBattleState() {
     rounds_.reset();
     chains_.reset();
     all_obj.clear();
+    formation_.clear();
     falls_ = 0;
     ready_wait = 0;
     changeReadyWait(0);  // its time limit goes too

@@ -31,9 +31,9 @@ inline constexpr int64_t TYPE_ENEMY = -1;
 inline constexpr int64_t TYPE_ROLE = 1;
 // The places of a fight, both sides together: no more fighters live on the field at once.
 inline constexpr int64_t MAX_FIGHTERS = 30;
-// The other side's fallen kept beside the living: a kept one can still revive in its place. A
-// fight of waves brings new fighters every round, so past this the longest fallen of that side
-// leave the field; the own side's fallen all stay (its formation bounds them).
+// The fallen kept beside the living, of both sides: a kept one can still revive in its place. A
+// fight of waves or of summons brings new fighters every round, so past this the longest fallen
+// leave the field, except the own side's formation (Battle::formation_), which always stays.
 inline constexpr int64_t MAX_FALLEN = 2 * MAX_FIGHTERS;
 }  // namespace BattleConf
 
@@ -224,10 +224,12 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void bindRunEvents();
     void relinked();
     void resetBattleState();
-    // Past MAX_FALLEN, the other side's longest fallen leave the roster with their nodes; none
-    // that a play or a revival still needs, and none of the player's own side.
+    // Past MAX_FALLEN, the longest fallen of either side leave the roster with their nodes; none
+    // that a play or a revival still needs, and none of the own side's formation.
     void dropLongFallen();
     bool canLeave(const BattleRole& fallen) const;
+    // Adds an own-side fighter to the formation, up to the field's places.
+    void keepInFormation(const BattleRole& f);
 
     // ---- RoundHost
     bool isStarted() const override { return is_start; }
@@ -357,6 +359,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     uint64_t battleSerial_ = 0;
     uint64_t falls_ = 0;
     uint64_t fightsBegun_ = 0;
+    // The own side's formation: who stood on it in the fight's first round, and whom a play or a
+    // summon by id brought back. These always stay in the roster, fallen or not.
+    std::set<int64_t> formation_;
 };
 
 }  // namespace game

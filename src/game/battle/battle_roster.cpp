@@ -80,6 +80,7 @@ bool Battle::addRole(const Value& record, int64_t) {
         changeReadyWait(1);
         existing->isAddReadWaitState = true;
         existing->relive();
+        if (existing->group == group) keepInFormation(*existing);
     } else {
         int64_t living = 0;
         for (const auto& [known, f] : all_obj)
@@ -90,6 +91,8 @@ bool Battle::addRole(const Value& record, int64_t) {
         if (isOwnFighter(id)) record.set("is_main_role", true);
         BattleRolePtr made = BattleRole::New(record);
         made->isAddReadWaitState = true;
+        // Who enters the own side in the fight's first round stands on its formation.
+        if (made->group == group && rounds_.round_num <= 1) keepInFormation(*made);
         all_obj[id] = std::move(made);
     }
     if (isOwnFighter(id)) {
@@ -101,21 +104,34 @@ bool Battle::addRole(const Value& record, int64_t) {
     return true;
 }
 
+void Battle::keepInFormation(const BattleRole& f) {
+    if (formation_.contains(f.id)) return;
+    // The field's places bound a formation; a side that keeps coming back past them is fought
+    // by summons, and those count against the fallen's bound like any other.
+    if (static_cast<int64_t>(formation_.size()) >= BattleConf::MAX_FIGHTERS) {
+        engine::logWarning("battle: the own formation holds %lld fighters, %lld is not kept",
+                           static_cast<long long>(formation_.size()), static_cast<long long>(f.id));
+        return;
+    }
+    formation_.insert(f.id);
+}
+
 bool Battle::canLeave(const BattleRole& f) const {
-    // The player's own side stays whole: its formation bounds it, and any of it may revive.
-    if (!f.is_die || f.will_relive || f.isAddReadWaitState || f.in_yuanhu || f.group == group ||
-        isOwnFighter(f.id))
+    // The own formation stays whole, so any of it may revive; every other fallen fighter, of
+    // either side, may leave.
+    if (!f.is_die || f.will_relive || f.isAddReadWaitState || f.in_yuanhu ||
+        formation_.contains(f.id) || isOwnFighter(f.id))
         return false;
     const FighterChain* own = chains_.find(f.id);
     return !own || (!own->play_order_index && own->wait_act <= 0 && !own->wait_act_finish);
 }
 
 void Battle::dropLongFallen() {
-    // Only the other side's fallen count against the bound: a fight of waves brings it new
-    // fighters every round, while the own side is the formation's.
+    // A fight of waves brings the other side new fighters every round, and summons with new ids
+    // do the same on either side: all of them count against the bound, the formation does not.
     std::vector<BattleRole*> fallen;
     for (const auto& [id, f] : all_obj)
-        if (f->is_die && f->group != group) fallen.push_back(f.get());
+        if (f->is_die && !formation_.contains(id)) fallen.push_back(f.get());
     auto excess = static_cast<int64_t>(fallen.size()) - BattleConf::MAX_FALLEN;
     if (excess <= 0) return;
     // A running play, or one of the round still to come (a summon lands mid-round), may still
@@ -174,6 +190,8 @@ void Battle::roleReady(BattleRole& f) {
     // wait that belongs to someone else.
     if (ready_wait <= 0 || !f.isAddReadWaitState) return;
     if (!all_obj.contains(f.id)) all_obj[f.id] = f.self();
+    // A fighter that fell once and is ready standing was brought back by a play.
+    if (f.group == group && f.fell != 0 && !f.is_die) keepInFormation(f);
     services::GlobalEvent::getInstance().Fire(EventId::BATTLE_ADD_ROLE, {Value(f.id)});
     f.isAddReadWaitState = false;
     changeReadyWait(-1);

@@ -68,8 +68,111 @@ class AuctionRecordPageTest : public AuctionTest {
                     R"( "end_time": 0, "rid": 9, "srv_id": "s2_1"})";
         play(R"([{"send": 18024, "fields": {"record_list": [)" + list + "]}}]");
     }
+    // Bid records 1..n, the own role the highest bidder on each.
+    void highestOn(int n) {
+        std::string list;
+        for (int i = 1; i <= n; ++i)
+            list += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+                    R"(, "item_bid": 30955, "item_number": 1, "assets": 8, "price": 950,)"
+                    R"( "end_time": 0, "rid": 7, "srv_id": "s1_3"})";
+        play(R"([{"send": 18024, "fields": {"record_list": [)" + list + "]}}]");
+    }
+    // Drags the list down until it has paged every record and rests at its bottom.
+    void pageAll(AuctionRecordUI& p, int64_t count) {
+        for (int k = 0; k < 40 && p.pagedCount() < count; ++k) {
+            testing_support::dragToEnd(*p.list(), {0, 300});
+            frames(0.6);
+        }
+        ASSERT_EQ(p.pagedCount(), count);
+        testing_support::dragToEnd(*p.list(), {0, 300});
+        testing_support::settle(*p.list());
+    }
+    // Whether the row of entry `number` is made and wholly inside the part of the list shown.
+    static bool inView(const AuctionRecordUI& p, int64_t number) {
+        const auto it = p.rows().find(number);
+        if (it == p.rows().end()) return false;
+        const double bottom = it->second->convertToWorldSpace({0, 0}).y;
+        const double top = bottom + it->second->getContentSize().height;
+        const double from = p.list()->convertToWorldSpace({0, 0}).y;
+        return bottom >= from - 0.5 && top <= from + p.list()->getContentSize().height + 0.5;
+    }
+    static bool marked(const std::shared_ptr<AuctionRecordUnit>& row) {
+        const auto frame = row->findDescendantByName("select_frame");
+        return frame && frame->isVisible();
+    }
     std::vector<std::shared_ptr<AuctionRecordUI>> pages;
 };
+
+// Bid on 30 listings, scroll down, be outbid on the first, scroll back: the first row is made
+// anew from what the server last said, not from the list as it arrived.
+TEST_F(AuctionRecordPageTest, APushedChangeToARowOutOfViewShowsWhenTheRowReturns) {
+    auto self = page(1);
+    highestOn(30);
+    frames(0.5);
+    ASSERT_EQ(textOf(self->rows().at(1), "info"), "你的出价最高");
+    pageAll(*self, 30);
+    ASSERT_FALSE(self->rows().contains(1)) << "the first row went with the top of the list";
+    fullList({listing(1, 1, 30955, 1045, 5700, 600, 7, "s1_3")});
+    pushList(2, {listing(1, 1, 30955, 1140, 5700, 600, 9, "s2_1")});
+    frames(0.2);
+    ASSERT_TRUE(
+        testing_support::dragUntil(*self->list(), {0, -100}, [&] { return inView(*self, 1); }));
+    const auto first = self->rows().at(1);
+    EXPECT_EQ(textOf(first, "info"), "你的出价被超过");
+    EXPECT_TRUE(first->findDescendantByName("bid_btn")->isVisible()) << "its bid button shows";
+    EXPECT_EQ(textOf(self->rows().at(2), "info"), "你的出价最高") << "the others stand";
+}
+
+// A page added below moves the rows made before it with the list's top: back at the top, the
+// first row stands at the top of the list, the others a row apart.
+TEST_F(AuctionRecordPageTest, RowsMadeBeforeALaterPageStayInTheirPlaces) {
+    auto self = page(1);
+    highestOn(10);
+    frames(0.5);
+    pageAll(*self, 10);
+    testing_support::dragToEnd(*self->list(), {0, -300});
+    testing_support::settle(*self->list());
+    ASSERT_TRUE(self->rows().contains(1));
+    const auto first = self->rows().at(1);
+    const double listTop =
+        self->list()->convertToWorldSpace({0, 0}).y + self->list()->getContentSize().height;
+    const auto topOf = [](const std::shared_ptr<AuctionRecordUnit>& row) {
+        return row->convertToWorldSpace({0, 0}).y + row->getContentSize().height;
+    };
+    EXPECT_NEAR(topOf(first), listTop, 0.5);
+    ASSERT_TRUE(self->rows().contains(2));
+    EXPECT_NEAR(topOf(first) - topOf(self->rows().at(2)),
+                AuctionRecordUI::kRowHeight + AuctionRecordUI::kRowGap, 0.5);
+}
+
+// A selected row keeps its mark when it leaves the view and comes back; a tap on another moves
+// it, on screen or not.
+TEST_F(AuctionRecordPageTest, ASelectedRowKeepsItsMarkAcrossLeavingAndReturning) {
+    auto self = page(1);
+    highestOn(30);
+    frames(0.5);
+    tapAt(self->rows().at(2));
+    ASSERT_TRUE(marked(self->rows().at(2)));
+    EXPECT_FALSE(marked(self->rows().at(1)));
+    pageAll(*self, 30);
+    ASSERT_FALSE(self->rows().contains(2));
+    tapAt(self->rows().rbegin()->second);
+    const int64_t last = self->rows().rbegin()->first;
+    EXPECT_TRUE(marked(self->rows().rbegin()->second));
+    ASSERT_TRUE(
+        testing_support::dragUntil(*self->list(), {0, -100}, [&] { return inView(*self, 2); }));
+    EXPECT_FALSE(marked(self->rows().at(2))) << "the mark moved to the last row";
+    tapAt(self->rows().at(2));
+    EXPECT_TRUE(marked(self->rows().at(2)));
+    testing_support::dragToEnd(*self->list(), {0, 300});
+    ASSERT_FALSE(self->rows().contains(2));
+    ASSERT_TRUE(self->rows().contains(last));
+    EXPECT_FALSE(marked(self->rows().at(last)));
+    ASSERT_TRUE(
+        testing_support::dragUntil(*self->list(), {0, -100}, [&] { return inView(*self, 2); }));
+    EXPECT_TRUE(marked(self->rows().at(2))) << "marked again as it comes back";
+    EXPECT_FALSE(marked(self->rows().at(1)));
+}
 
 // The list pages as the player drags it to its bottom, five records a time, and keeps rows
 // only near the part shown; the largest record list, and a push of as many, cost what a

@@ -203,6 +203,27 @@ class LongFightTest : public RosterTest {
         }
         round(no, summons, shares);
     }
+    // The own side's round: 27 summons of the own side with new ids, all struck down by the
+    // other side's monster.
+    void ownWave(int64_t no) {
+        std::string summons, shares;
+        for (int64_t k = 0; k < kPerRound; ++k) {
+            const std::string sep = k > 0 ? ", " : "";
+            const std::string id = std::to_string(firstOf(no) + k);
+            summons += sep + R"({"id": )" + id +
+                       R"(, "rid": 8, "srv_id": "s1_3", "name": "召", "pos": )" +
+                       std::to_string(k % 9 + 1) + R"(, "group": 0, "hp_max": 10, "hp": 10})";
+            shares += sep + share(firstOf(no) + k, true);
+        }
+        const std::string n = std::to_string(no);
+        play(R"([{"send": 20013, "fields": {"round": )" + n + R"(, "round_wave": )" + n +
+             R"(, "time": 5, "summon_play": [)" + summons + "]}}]");
+        run(2);
+        play(R"([{"send": 20012, "fields": {"round": )" + n +
+             R"(, "skill_play": [{"order": 1, "user_id": 2, "skill_id": 10101, "magic_play": [)" +
+             shares + "]}]}}]");
+        run(4);
+    }
     int64_t fallen() const {
         int64_t n = 0;
         for (const auto& [id, f] : battle.all_obj)
@@ -249,6 +270,36 @@ TEST_F(LongFightTest, TheLongestFallenLeaveWithTheirNodesAndTheRosterStaysBounde
     }
     for (int64_t id : {1, 2, 3})
         EXPECT_FALSE(battle.fighter(id)->is_die) << "the living stay";
+}
+
+// The own side fights by summons that arrive with new ids each round and fall: they count
+// against the bound like the other side's, while the own role, who began the fight, stays.
+TEST_F(LongFightTest, TheOwnSidesFallenSummonsLeaveTooAndTheRosterStaysFlat) {
+    play(kFightData);
+    run(0.5);
+    round(1, "", share(2, false));
+    for (int64_t no = 2; no <= 5; ++no)
+        ownWave(no);
+    ASSERT_EQ(sent(20014), 5u) << "every round was played";
+    const size_t atTheBound = nodes();
+    const size_t rosterAtTheBound = battle.all_obj.size();
+    for (int64_t no = 6; no <= 40; ++no)
+        ownWave(no);
+    EXPECT_EQ(sent(20014), 40u);
+    EXPECT_LE(battle.all_obj.size(), rosterAtTheBound) << "flat, not a round's summons more";
+    EXPECT_LE(battle.all_obj.size(),
+              static_cast<size_t>(game::BattleConf::MAX_FIGHTERS + game::BattleConf::MAX_FALLEN));
+    EXPECT_LE(nodes(), atTheBound) << "the screen holds what the roster keeps";
+    EXPECT_GE(fallen(), game::BattleConf::MAX_FALLEN) << "the latest fallen are kept";
+    for (int64_t no : {2, 20, 37})
+        EXPECT_FALSE(battle.all_obj.contains(firstOf(no))) << "round " << no << " left";
+    for (int64_t k = 0; k < kPerRound; ++k) {
+        const game::BattleRole* f = battle.fighter(firstOf(40) + k);
+        ASSERT_NE(f, nullptr) << "the last round is kept";
+        EXPECT_TRUE(f->is_die);
+    }
+    ASSERT_NE(battle.fighter(1), nullptr);
+    EXPECT_FALSE(battle.fighter(1)->is_die) << "the own role stays";
 }
 
 // After the long fight: a kept fallen fighter revives, by a play or by coming again, and one

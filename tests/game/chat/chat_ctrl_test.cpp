@@ -8,6 +8,7 @@
 
 #include "base/feature_links.h"
 #include "common/global_message_mgr.h"
+#include "common/richlabel/rich_label.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/private_chat_vo.h"
@@ -15,6 +16,7 @@
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -367,6 +369,50 @@ TEST_F(ChatCtrlTest, BannersAndRedPacketLines) {
     step(2.5);
     line(Channel::World, packet, static_cast<int>(game::ChatConst::ContFlag::Packet));
     EXPECT_EQ(requests, 2);
+}
+
+// A server that sends top notices faster than the strip scrolls them: the strip keeps the
+// newest waiting (its bound, some five minutes of crossing) and says so once; the oldest kept
+// crosses next.
+class NoticeStripTest : public ChatCtrlTest {
+  protected:
+    // The strip lies on the view manager's message layer: its scene is the one that runs.
+    engine::ScenePtr makeScene() override {
+        return services::ViewManager::getInstance().getMainScene();
+    }
+};
+
+TEST_F(NoticeStripTest, TopNoticesPastTheStripsBoundKeepTheNewest) {
+    ownRole();
+    sceneStart();
+    auto& strip = common::GlobalMessageMgr::getInstance();
+    constexpr int kSent = 200;
+    std::string script = "[";
+    for (int i = 1; i <= kSent; ++i)
+        script += std::string(i > 1 ? "," : "") +
+                  R"({"send": 12761, "fields": {"channel": 256, "msg": "n)" + std::to_string(i) +
+                  R"("}})";
+    testing_support::LogCapture log;
+    play(script + "]");
+    // Some five minutes of crossing at some ten seconds a text.
+    constexpr size_t bound = 30;
+    EXPECT_EQ(strip.marqueeQueued(), bound);
+    size_t said = 0;
+    for (const std::string& line : log.lines())
+        said += line.find("give way to the newest") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1u) << "one line for the run of cuts";
+    const auto* first = dynamic_cast<common::RichLabel*>(strip.per_move_msg_word().get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->getString().find("n1<"), std::string::npos) << first->getString();
+    const engine::Node* crossing = first;
+    // Frames until the first has crossed (some ten seconds).
+    for (int frame = 0; frame < 60 * 60 && strip.per_move_msg_word().get() == crossing; ++frame)
+        step(1.0 / 60);
+    const auto* next = dynamic_cast<common::RichLabel*>(strip.per_move_msg_word().get());
+    ASSERT_NE(next, nullptr);
+    const std::string oldestKept = "n" + std::to_string(kSent - static_cast<int>(bound) + 1) + "<";
+    EXPECT_NE(next->getString().find(oldestKept), std::string::npos) << next->getString();
+    EXPECT_TRUE(log.contains("were dropped for newer ones"));
 }
 
 TEST_F(ChatCtrlTest, RecordsTakeTheirFields) {

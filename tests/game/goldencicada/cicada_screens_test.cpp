@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
@@ -18,6 +19,7 @@
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -252,6 +254,31 @@ TEST_F(CicadaScreensTest, TheZoneTableLightsTheRoleZoneAndThePreviewListsItsBand
     cicada().openPreviewPanel(true);
     advance(0.3);
     EXPECT_TRUE(cicada().previewUI()->cells().empty());
+}
+
+// A zone table of more bands than the shipped three lists each of them, up to what one-byte
+// role levels can band (255); a longer table shows that many and says so in the log.
+TEST_F(CicadaScreensTest, TheZoneTableListsEveryBandOneByteLevelsHold) {
+    for (const auto& [rows, shown] : {std::pair{40, 40}, {255, 255}, {300, 255}}) {
+        Value zones = Value::table();
+        for (int i = 1; i <= rows; ++i) {
+            Value zone = Value::table();
+            zone.set("min_lev", Value(i));
+            zone.set("max_lev", Value(i));
+            zone.set("name", Value("区" + std::to_string(i)));
+            zones.append(zone);
+        }
+        base::Config::set("DunEscort2Group", zones);
+        testing_support::LogCapture log;
+        cicada().openStageView(true);
+        advance(0.1);
+        auto* table = cicada().stageUI();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->cells().size(), static_cast<size_t>(shown)) << rows << " rows";
+        EXPECT_EQ(log.contains("golden cicada zones"), rows > shown) << rows << " rows";
+        cicada().openStageView(false);
+        advance(0.1);
+    }
 }
 
 // A preview row: the "bg_16" background over its "bg_15" strip, the range in size 20, and the

@@ -23,6 +23,7 @@
 #include "game/action/view/action_panel_type_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -272,12 +273,9 @@ void ActionMarrayRank::setDataVo(const HolidayDetailPtr& detail, bool asked) {
     titleList = kit::parseIdList(detail->client_reward);
     updateBtnState(cur_aim_data ? std::optional<int64_t>(cur_aim_data->status) : std::nullopt);
     rank_list.clear();
-    const Value& list = detail->rank_list;
-    if (list.isTable())
-        for (const Value& e : list.elements()) {
-            if (rank_list.size() >= 200) break;  // a ranking shows no more couples than this
-            if (e.isTable()) rank_list.push_back(MarrayEntry::from(e));
-        }
+    // Every entry the gate passed: two a couple, the page building its rows as they are paged.
+    for (const Value& e : takeList(16603, detail->rank_list, "rank_list"))
+        if (e.isTable()) rank_list.push_back(MarrayEntry::from(e));
     while (static_cast<int64_t>(rank_list.size()) < kMinEntries)
         rank_list.push_back(
             MarrayEntry::placeholder((static_cast<int64_t>(rank_list.size()) + 2) / 2));

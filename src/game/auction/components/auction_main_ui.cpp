@@ -89,8 +89,55 @@ void AuctionMainUI::build() {
         const auto page = weak.lock();
         if (!page) return;
         if (type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) page->createOnePage();
-        if (type == engine::ScrollView::EventType::CONTAINER_MOVED) page->showNearRows();
+        if (type == engine::ScrollView::EventType::CONTAINER_MOVED) page->makeNearRows();
     });
+    common::NearViewRows::Hooks hooks;
+    hooks.make = [weak](size_t at, int64_t id) -> engine::NodePtr {
+        const auto page = weak.lock();
+        if (!page) return nullptr;
+        const auto listing = AuctionCtrl::getInstance().getModel().getAuctionData(id);
+        if (!listing) return nullptr;
+        auto row = page->makeRow(listing);
+        row->setPosition(0, page->rowBottom(at));
+        page->rows_[id] = row;
+        return row;
+    };
+    hooks.refill = [](engine::Node& row, int64_t id) {
+        auto* unit = dynamic_cast<AuctionMainUnit*>(&row);
+        const auto listing = AuctionCtrl::getInstance().getModel().getAuctionData(id);
+        if (unit && listing) unit->setData(listing);
+    };
+    hooks.mark = [weak](engine::Node& row, bool on) {
+        const auto page = weak.lock();
+        auto* unit = dynamic_cast<AuctionMainUnit*>(&row);
+        if (!page || !unit) return;
+        unit->selectUI(on);
+        if (on)
+            page->selected_ = std::static_pointer_cast<AuctionMainUnit>(unit->shared_from_this());
+    };
+    hooks.dropped = [weak](size_t, int64_t id) {
+        if (const auto page = weak.lock()) page->rows_.erase(id);
+    };
+    hooks.placeOf = [weak](int64_t id) -> std::optional<size_t> {
+        const auto page = weak.lock();
+        if (!page) return std::nullopt;
+        const auto placed = page->placed_.find(id);
+        if (placed == page->placed_.end()) return std::nullopt;
+        const auto it = std::ranges::lower_bound(page->order_, std::pair{placed->second, id});
+        if (it == page->order_.end() || it->second != id) return std::nullopt;
+        return static_cast<size_t>(it - page->order_.begin());
+    };
+    hooks.moved = [weak](engine::Node& row, size_t at) {
+        if (const auto page = weak.lock()) row.setPosition(0, page->rowBottom(at));
+    };
+    near_ = std::make_unique<common::NearViewRows>(
+        *scroll_,
+        [weak](size_t at) {
+            const auto page = weak.lock();
+            const double bottom = page ? page->rowBottom(at) : 0;
+            return std::pair{bottom, bottom + AuctionMainUnit::kHeight};
+        },
+        std::move(hooks));
     common::createImage(self, common::PathTool::getCommonRes("line3"), kWidth / 2, kListY - 4)
         ->setContentSize({kListWidth, 2});
     common::createImage(self, common::PathTool::getCommonRes("arrow_down"), kWidth / 2,
@@ -185,8 +232,7 @@ void AuctionMainUI::initAuction() {
     nextIndex_ = 0;
     count_ = 0;
     scroll_->stopAllActions();  // paging still pending
-    for (auto& [id, row] : rows_)
-        row->removeFromParent();
+    near_->clear();
     rows_.clear();
     placed_.clear();
     order_.clear();
@@ -276,10 +322,6 @@ AuctionMainUnitPtr AuctionMainUI::makeRow(const AuctionVoPtr& listing) {
         if (page && r) page->selectAuctionUnit(r);
     });
     scroll_->addChild(row);
-    if (listing->id == selectedId_) {
-        row->selectUI(true);
-        selected_ = row;
-    }
     return row;
 }
 
@@ -294,10 +336,15 @@ void AuctionMainUI::selectAuctionUnit(const AuctionMainUnitPtr& row) {
     }
     selectedId_ = 0;
     selected_.reset();
-    if (!row) return;
+    if (!row) {
+        near_->select(std::nullopt);
+        return;
+    }
+    selectedId_ = row->getUniqId();
+    // The helper marks the row, and marks it again when it is made anew.
+    near_->select(selectedId_);
     row->selectUI(true);
     selected_ = row;
-    selectedId_ = row->getUniqId();
 }
 
 void AuctionMainUI::onUnitCRUD(int64_t type, const Value& records) {
@@ -321,9 +368,8 @@ void AuctionMainUI::onUnitCRUD(int64_t type, const Value& records) {
     const auto& model = AuctionCtrl::getInstance().getModel();
     for (const Value& record : records.elements()) {
         const int64_t id = record["id"].toInt(0);
-        const auto it = rows_.find(id);
         const auto listing = model.getAuctionData(id);
-        if (it != rows_.end() && listing) it->second->setData(listing);
+        if (rows_.contains(id) && listing) near_->refresh(id);
         const auto placed = placed_.find(id);
         if (listing && placed != placed_.end() && placed->second != listing->status)
             restatus_ = true;
@@ -361,60 +407,32 @@ void AuctionMainUI::adjustPos() {
 }
 
 void AuctionMainUI::showNearRows() {
-    const size_t count = order_.size();
-    const double height = scroll_->getInnerContainerSize().height;
+    height_ = scroll_->getInnerContainerSize().height;
     const double pitch = AuctionMainUnit::kHeight + kRowGap;
     // The places above the separator: every status before 2.
-    const auto before = static_cast<size_t>(
+    before_ = static_cast<size_t>(
         std::ranges::lower_bound(order_, std::pair<int64_t, int64_t>{2, INT64_MIN}) -
         order_.begin());
-    separator_->setPosition(0, height - pitch * static_cast<double>(before) - kSeparatorHeight);
-    // Rows within a view of the part shown are made; the others go.
-    constexpr double kViews = 1;
-    const common::RowsNearView above(*scroll_, height, pitch, AuctionMainUnit::kHeight);
-    const common::RowsNearView below(*scroll_, height - kSeparatorHeight - kRowGap, pitch,
-                                     AuctionMainUnit::kHeight);
-    const auto near = [&](size_t placeFrom1) {
-        return placeFrom1 <= before ? above.near(static_cast<int64_t>(placeFrom1), kViews)
-                                    : below.near(static_cast<int64_t>(placeFrom1), kViews);
-    };
-    const auto topOf = [&](size_t placeFrom1) {
-        return height - pitch * static_cast<double>(placeFrom1 - 1) -
-               (placeFrom1 > before ? kSeparatorHeight + kRowGap : 0);
-    };
-    // Only the places about the part shown are looked at, never the whole list.
-    const double shownBottom = -scroll_->getInnerContainerPosition().y;
-    const double view = scroll_->getContentSize().height;
-    const double reachTop = shownBottom + view * (1 + kViews);
-    const double reachBottom = shownBottom - view * kViews;
-    const auto clampPlace = [count](double p) {
-        return static_cast<size_t>(
-            std::clamp(p, 1.0, static_cast<double>(std::max<size_t>(count, 1))));
-    };
-    const size_t lo = clampPlace(std::floor((height - reachTop) / pitch));
-    const size_t hi = clampPlace(std::ceil((height - reachBottom) / pitch) + 1);
+    separator_->setPosition(0, height_ - pitch * static_cast<double>(before_) - kSeparatorHeight);
+    // The order as it stands: the rows made keep their listing and move to its place.
+    std::vector<int64_t> ids;
+    ids.reserve(order_.size());
+    for (const auto& [status, id] : order_)
+        ids.push_back(id);
+    near_->setKeys(std::move(ids));
+    makeNearRows();
+}
 
-    std::map<int64_t, size_t> wanted;  // id -> place
-    for (size_t p = lo; count > 0 && p <= hi; ++p)
-        if (near(p)) wanted.emplace(order_[p - 1].second, p);
-    for (auto it = rows_.begin(); it != rows_.end();) {
-        if (wanted.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        it->second->removeFromParent();
-        it = rows_.erase(it);
-    }
-    const auto& model = AuctionCtrl::getInstance().getModel();
-    for (const auto& [id, p] : wanted) {
-        auto it = rows_.find(id);
-        if (it == rows_.end()) {
-            const auto listing = model.getAuctionData(id);
-            if (!listing) continue;
-            it = rows_.emplace(id, makeRow(listing)).first;
-        }
-        it->second->setPosition(0, topOf(p) - AuctionMainUnit::kHeight);
-    }
+void AuctionMainUI::makeNearRows() {
+    // Rows within a view of the part shown are made; the others go.
+    near_->show(1, 1);
+}
+
+double AuctionMainUI::rowBottom(size_t at) const {
+    const double pitch = AuctionMainUnit::kHeight + kRowGap;
+    const double top = height_ - pitch * static_cast<double>(at) -
+                       (at >= before_ ? kSeparatorHeight + kRowGap : 0);
+    return top - AuctionMainUnit::kHeight;
 }
 
 void AuctionMainUI::showEmpty(bool show) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/rows_near_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
@@ -79,6 +80,10 @@ class AuctionMainUI : public engine::Widget {
     // the rest.
     void showNearRows();
     AuctionMainUnitPtr makeRow(const AuctionVoPtr& listing);
+    // Place `at` (from 0) of the order: its bottom edge on the list (the places below the
+    // separator are offset by it).
+    double rowBottom(size_t at) const;
+    void makeNearRows();
 
     std::map<int64_t, AuctionMainUnitPtr> rows_;
     // Placed listings: id -> status as placed, and their order (status, id) from the top.
@@ -96,6 +101,10 @@ class AuctionMainUI : public engine::Widget {
     std::weak_ptr<AuctionMainUnit> selected_;
 
     engine::ScrollViewPtr scroll_;
+    // The rows near the part shown, by place in order_, each made from the model's listing.
+    std::unique_ptr<common::NearViewRows> near_;
+    double height_ = 0;  // the list's inner height as last laid
+    size_t before_ = 0;  // the places above the separator
     std::shared_ptr<engine::Widget> separator_;
     std::shared_ptr<base::SizedLabel> contribLabel_;
     std::vector<std::shared_ptr<base::SizedLabel>> emptyLabels_;

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <set>
 
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
-#include "common/rows_near_view.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -95,6 +96,32 @@ void AuctionRecordUI::build() {
         if (type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) page->loadDown();
         if (type == engine::ScrollView::EventType::CONTAINER_MOVED) page->showNearRows();
     });
+    const std::weak_ptr<AuctionRecordUI> weakRows = weak;
+    common::NearViewRows::Hooks hooks;
+    hooks.make = [weakRows](size_t at, int64_t key) -> engine::NodePtr {
+        const auto page = weakRows.lock();
+        return page ? page->createRecordUnit(at, key) : nullptr;
+    };
+    hooks.refill = [weakRows](engine::Node& row, int64_t key) {
+        const auto page = weakRows.lock();
+        auto* unit = dynamic_cast<AuctionRecordUnit*>(&row);
+        if (!page || !unit) return;
+        if (const auto record = page->recordOf(key)) unit->checkDelayData(0, *record, false);
+    };
+    hooks.mark = [](engine::Node& row, bool on) {
+        if (auto* unit = dynamic_cast<AuctionRecordUnit*>(&row)) unit->selected(on);
+    };
+    hooks.dropped = [weakRows](size_t at, int64_t) {
+        if (const auto page = weakRows.lock()) page->rows_.erase(static_cast<int64_t>(at) + 1);
+    };
+    near_ = std::make_unique<common::NearViewRows>(
+        *list_,
+        [weakRows](size_t at) {
+            const auto page = weakRows.lock();
+            const double y = page ? page->rowY(at) : 0;
+            return std::pair{y, y + kRowHeight};
+        },
+        std::move(hooks));
     common::createImage(self, common::PathTool::getCommonRes("line3"),
                         kRecordUiListX + kListWidth / 2, kRecordUiListY - 4)
         ->setContentSize({kListWidth, 2});
@@ -139,133 +166,129 @@ void AuctionRecordUI::showAssets() {
 
 void AuctionRecordUI::initRecordList(int64_t kind) {
     const auto& model = AuctionCtrl::getInstance().getModel();
-    std::vector<AuctionRecordUnit::Record> next;
+    std::vector<int64_t> next;
     if (kind == 0 && style_ == 1 && model.selfRecord()) {
-        for (const auto& r : *model.selfRecord())
-            if (shown(r, "bid record")) next.emplace_back(r);
+        const auto& records = *model.selfRecord();
+        for (size_t i = 0; i < records.size(); ++i)
+            if (shown(records[i], "bid record")) next.push_back(static_cast<int64_t>(i));
     } else if (kind == 1 && style_ == 2 && model.guildRecord()) {
-        for (const auto& r : *model.guildRecord())
-            if (shown(r, "sale")) next.emplace_back(r);
+        const auto& records = *model.guildRecord();
+        for (size_t i = 0; i < records.size(); ++i)
+            if (shown(records[i], "sale")) next.push_back(static_cast<int64_t>(i));
     } else {
         return;
     }
-    records_ = std::move(next);
+    listed_ = std::move(next);
     list_->stopAllActions();  // a page still coming
-    for (auto& [number, row] : rows_)
-        row->removeFromParent();
+    // A new list: its places are not the last list's, nor is the selection.
+    near_->select(std::nullopt);
+    const auto paged = std::min<size_t>(kRowsPerPage, listed_.size());
+    near_->setKeys({listed_.begin(), listed_.begin() + static_cast<std::ptrdiff_t>(paged)});
     rows_.clear();
-    rowsById_.clear();
-    paged_ = std::min<int64_t>(kRowsPerPage, static_cast<int64_t>(records_.size()));
-    const auto n = static_cast<double>(paged_);
-    list_->setInnerContainerSize(
-        {kListWidth, std::max(n * kRowHeight + (n - 1) * kRowGap, kListHeight)});
+    layList();
     list_->jumpToTop();
     showNearRows(true);
     // Scrolling loads nothing for a moment after the first page.
-    loading_ = paged_ > 0;
+    loading_ = paged > 0;
     if (loading_)
         common::delayRun(list_, kFirstPageRest,
                          common::bindAlive(this, [this] { loading_ = false; }));
-    showEmpty(records_.empty());
+    showEmpty(listed_.empty());
+}
+
+int64_t AuctionRecordUI::pagedCount() const {
+    return near_ ? static_cast<int64_t>(near_->keys().size()) : 0;
 }
 
 void AuctionRecordUI::loadDown() {
     if (loading_) return;
-    const int64_t first = paged_ + 1;
+    const int64_t first = pagedCount() + 1;
     const int64_t last =
-        std::min<int64_t>(paged_ + kRowsPerPage, static_cast<int64_t>(records_.size()));
+        std::min<int64_t>(pagedCount() + kRowsPerPage, static_cast<int64_t>(listed_.size()));
     if (last < first) return;
     loading_ = true;
     for (int64_t n = first; n <= last; ++n)
         common::delayRun(list_, static_cast<double>(n - first) * kRowDelay,
                          common::bindAlive(this, [this, n, last] {
-                             paged_ = std::max(paged_, n);
+                             if (pagedCount() + 1 == n && n <= static_cast<int64_t>(listed_.size()))
+                                 near_->addKeys({listed_[static_cast<size_t>(n - 1)]});
                              showNearRows();
                              if (n == last) loading_ = false;
                          }));
 }
 
+double AuctionRecordUI::rowY(size_t at) const {
+    return height_ - kRowHeight - (kRowHeight + kRowGap) * static_cast<double>(at);
+}
+
 void AuctionRecordUI::showNearRows(bool delayed) {
-    const double pitch = kRowHeight + kRowGap;
-    const auto n = static_cast<double>(paged_);
+    layList();
+    delayedFill_ = delayed;
+    near_->show();
+    delayedFill_ = false;
+}
+
+void AuctionRecordUI::layList() {
+    const auto n = static_cast<double>(pagedCount());
     const double height = std::max(n * kRowHeight + (n - 1) * kRowGap, kListHeight);
-    if (list_->getInnerContainerSize().height != height)
+    if (height != height_ || list_->getInnerContainerSize().height != height) {
+        height_ = height;
         list_->setInnerContainerSize({kListWidth, height});
-    // Rows within a view of the part shown are made; the others go.
-    constexpr double kViews = 1;
-    const common::RowsNearView places(*list_, height, pitch, kRowHeight);
-    for (auto it = rows_.begin(); it != rows_.end();) {
-        if (it->first <= paged_ && places.near(it->first, kViews)) {
-            ++it;
-            continue;
-        }
-        it->second->removeFromParent();
-        it = rows_.erase(it);
-    }
-    if (paged_ == 0) return;
-    // Only the places about the part shown are looked at, never the whole list.
-    const double shownBottom = -list_->getInnerContainerPosition().y;
-    const double view = list_->getContentSize().height;
-    const auto placeAt = [&](double fromTop) {
-        return std::clamp<int64_t>(static_cast<int64_t>(std::floor(fromTop / pitch)) + 1, 1,
-                                   paged_);
-    };
-    const int64_t lo = placeAt(height - shownBottom - view * (1 + kViews) - pitch);
-    const int64_t hi = placeAt(height - shownBottom + view * kViews + pitch);
-    for (int64_t p = lo; p <= hi; ++p) {
-        if (rows_.contains(p) || !places.near(p, kViews)) continue;
-        auto row = createRecordUnit(p, Value(p - 1), delayed);
-        if (!row) continue;
-        row->setPosition(0, height - kRowHeight - pitch * static_cast<double>(p - 1));
-        list_->addChild(row);
-        rows_[p] = std::static_pointer_cast<AuctionRecordUnit>(row);
+        // The places are counted from the list's top, which moved.
+        for (const auto& [number, row] : rows_)
+            row->setPosition(0, rowY(static_cast<size_t>(number - 1)));
     }
 }
 
-engine::NodePtr AuctionRecordUI::createRecordUnit(int64_t index, const Value& entry,
-                                                  bool delayFlag) {
-    const int64_t at = entry.toInt(-1);
-    if (at < 0 || at >= static_cast<int64_t>(records_.size())) return nullptr;
+std::optional<AuctionRecordUnit::Record> AuctionRecordUI::recordOf(int64_t key) const {
+    const auto& model = AuctionCtrl::getInstance().getModel();
+    if (key < 0) return std::nullopt;
+    const auto at = static_cast<size_t>(key);
+    if (style_ == 1) {
+        const auto& records = model.selfRecord();
+        if (records && at < records->size()) return (*records)[at];
+    } else {
+        const auto& records = model.guildRecord();
+        if (records && at < records->size()) return (*records)[at];
+    }
+    return std::nullopt;
+}
+
+engine::NodePtr AuctionRecordUI::createRecordUnit(size_t at, int64_t key) {
+    const auto record = recordOf(key);
+    if (!record) return nullptr;
     auto row = AuctionRecordUnit::create(style_);
     row->setTouchEnabled(true);
-    row->checkDelayData(index, records_[static_cast<size_t>(at)], delayFlag, drawDelay());
+    row->checkDelayData(static_cast<int64_t>(at) + 1, *record, delayedFill_, drawDelay());
     const std::weak_ptr<AuctionRecordUI> weakPage =
         std::static_pointer_cast<AuctionRecordUI>(shared_from_this());
-    const std::weak_ptr<AuctionRecordUnit> weakRow = row;
-    row->addTouchEventListener([weakPage, weakRow](engine::Widget*, TouchType t) {
+    row->addTouchEventListener([weakPage, key](engine::Widget*, TouchType t) {
         if (t != TouchType::ENDED) return;
-        const auto page = weakPage.lock();
-        const auto r = weakRow.lock();
-        if (page && r) page->selectRecordUnit(r);
+        if (const auto page = weakPage.lock()) page->selectRecordUnit(key);
     });
-    if (style_ == 1)
-        if (const auto* bid = std::get_if<AuctionBidRecord>(&records_[static_cast<size_t>(at)]))
-            rowsById_[bid->id] = row;
+    row->setPosition(0, rowY(at));
+    list_->addChild(row);
+    rows_[static_cast<int64_t>(at) + 1] = row;
     return row;
 }
 
-void AuctionRecordUI::selectRecordUnit(const AuctionRecordUnitPtr& row) {
-    if (const auto previous = selected_.lock()) previous->selected(false);
-    if (!row) return;
-    row->selected(true);
-    selected_ = row;
+void AuctionRecordUI::selectRecordUnit(int64_t key) {
+    near_->select(key);
 }
 
 void AuctionRecordUI::onUnitCRUD(int64_t type, const Value& records) {
     if (style_ != 1 || type != 2) return;
-    for (const Value& pushed : records.elements()) {
-        const int64_t id = pushed["id"].toInt(0);
-        const auto it = rowsById_.find(id);
-        if (it == rowsById_.end()) continue;
-        const auto row = it->second.lock();
-        if (!row) continue;
-        const std::weak_ptr<AuctionRecordUnit> weakRow = row;
-        common::delayRun(row, drawDelay() * 0.01, [weakRow, id] {
-            const auto r = weakRow.lock();
-            const auto* mine = AuctionCtrl::getInstance().getModel().getMyAuctionData(id);
-            if (r && mine) r->checkDelayData(0, *mine, false);
-        });
-    }
+    // The model took the push already: the rows on screen of its listings show it, and a row
+    // made later reads it there.
+    std::set<int64_t> pushed;
+    for (const Value& record : records.elements())
+        pushed.insert(record["id"].toInt(0));
+    if (pushed.empty()) return;
+    near_->refreshIf([this, &pushed](int64_t key) {
+        const auto record = recordOf(key);
+        const auto* bid = record ? std::get_if<AuctionBidRecord>(&*record) : nullptr;
+        return bid && pushed.contains(bid->id);
+    });
 }
 
 void AuctionRecordUI::showEmpty(bool show) {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "common/rows_near_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
@@ -22,8 +24,11 @@ namespace game {
 // One page of the record panel: the player's bids (style 1, AuctionRecordPanel::Tag::Self) or
 // the guild's sales (style 2, Tag::Guild), five rows a page, the next five, 0.1 s apart, when
 // the list reaches its bottom. A paged record has its room on the list but a row node only
-// while it lies near the part shown, so a long record list costs a screen of rows. It fills
-// itself when its list's Records event arrives; the record panel asks for the list.
+// while it lies near the part shown (common::NearViewRows), so a long record list costs a
+// screen of rows. A row reads its record from the model when it is made, a pushed change
+// (18021 type 2) refills the rows on screen, and the selection is kept by the record's key, so
+// a row that leaves the view and comes back shows what the server last said, marked as it was.
+// It fills itself when its list's Records event arrives; the record panel asks for the list.
 class AuctionRecordUI : public engine::Widget {
   public:
     static constexpr double kListWidth = 634;
@@ -37,8 +42,7 @@ class AuctionRecordUI : public engine::Widget {
     ~AuctionRecordUI() override;
     const char* kind() const override { return "AuctionRecordUI"; }
 
-    engine::NodePtr createRecordUnit(int64_t index, const engine::Value& entry, bool delayFlag);
-    void selectRecordUnit(const AuctionRecordUnitPtr& row);
+    void selectRecordUnit(int64_t key);
     void registerEvents(bool on);
     void showAssets();
     void initRecordList(int64_t kind);
@@ -50,7 +54,7 @@ class AuctionRecordUI : public engine::Widget {
     // The row nodes made, by entry number (from 1): the paged records near the part shown.
     const std::map<int64_t, AuctionRecordUnitPtr>& rows() const { return rows_; }
     // How many records have their room on the list.
-    int64_t pagedCount() const { return paged_; }
+    int64_t pagedCount() const;
 
   private:
     void build();
@@ -59,17 +63,23 @@ class AuctionRecordUI : public engine::Widget {
     // Lays the list for the paged records, makes the rows near the part shown and takes off
     // the rest; `delayed` fills the first page's rows after their small delays.
     void showNearRows(bool delayed = false);
+    // Sizes the list for the paged records and keeps the rows made at their places.
+    void layList();
+    engine::NodePtr createRecordUnit(size_t at, int64_t key);
+    // The model's record of a key (its place in the model's list), if it still has it.
+    std::optional<AuctionRecordUnit::Record> recordOf(int64_t key) const;
+    double rowY(size_t at) const;
     int drawDelay() { return std::uniform_int_distribution<int>(0, 5)(rng_); }
 
     int64_t style_;
     engine::ScrollViewPtr list_;
+    std::unique_ptr<common::NearViewRows> near_;
     std::map<int64_t, AuctionRecordUnitPtr> rows_;
-    int64_t paged_ = 0;
+    double height_ = kListHeight;
+    bool delayedFill_ = false;
     bool loading_ = false;
-    // What the rows show: the records of the last list, by entry number.
-    std::vector<AuctionRecordUnit::Record> records_;
-    std::map<int64_t, std::weak_ptr<AuctionRecordUnit>> rowsById_;
-    std::weak_ptr<AuctionRecordUnit> selected_;
+    // The keys of the last list's shown records, in its order: places in the model's list.
+    std::vector<int64_t> listed_;
     std::shared_ptr<base::SizedLabel> emptyLabel_, contribLabel_;
     services::GlobalEvent::Handle recordsHandle_ = 0;
     services::GlobalEvent::Handle crudHandle_ = 0;

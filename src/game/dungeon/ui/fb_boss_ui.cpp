@@ -31,6 +31,7 @@ std::shared_ptr<FbBossUI> FbBossUI::create() {
 }
 
 void FbBossUI::setBossList(const Value& list, int64_t dungBid) {
+    near_.reset();
     removeAllChildren();
     heads.clear();
     head_list.clear();
@@ -75,6 +76,40 @@ void FbBossUI::setBossList(const Value& list, int64_t dungBid) {
     strip->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType) {
         if (auto row = weak.lock()) row->makeHeadsNearView();
     });
+    common::NearViewRows::Hooks hooks;
+    hooks.make = [weak](size_t at, int64_t) -> engine::NodePtr {
+        const auto row = weak.lock();
+        return row ? row->makeHead(at) : nullptr;
+    };
+    hooks.refill = [weak](engine::Node& head, int64_t key) {
+        const auto row = weak.lock();
+        auto* h = dynamic_cast<FbBossHeadUI*>(&head);
+        const auto at = static_cast<size_t>(key);
+        if (row && h && at < row->bosses.size()) h->setIsDie(row->bosses[at].second ? 1 : 0);
+    };
+    hooks.dropped = [weak](size_t at, int64_t) {
+        const auto row = weak.lock();
+        if (!row) return;
+        const auto it = row->heads.find(at);
+        if (it == row->heads.end()) return;
+        const int64_t bid = row->bosses[at].first;
+        if (const auto h = row->head_list.find(bid);
+            h != row->head_list.end() && h->second == it->second)
+            row->head_list.erase(h);
+        row->heads.erase(it);
+    };
+    near_ = std::make_unique<common::NearViewRows>(
+        *strip,
+        [weak](size_t at) {
+            const auto row = weak.lock();
+            const double x = row ? row->headX(at) : 0;
+            return std::pair{x - kHeadMargin, x + kHeadMargin};
+        },
+        std::move(hooks));
+    std::vector<int64_t> keys(bosses.size());
+    for (size_t at = 0; at < keys.size(); ++at)
+        keys[at] = static_cast<int64_t>(at);
+    near_->setKeys(std::move(keys));
     makeHeadsNearView();
 }
 
@@ -84,47 +119,33 @@ double FbBossUI::headX(size_t at) const {
 }
 
 void FbBossUI::makeHeadsNearView() {
-    if (!engine::isLive(strip)) return;
+    if (!engine::isLive(strip) || !near_) return;
     // The heads within a view of the shown part are made, those past two views go.
-    const double shownLeft = -strip->getInnerContainer()->getPositionX();
-    const double shownRight = shownLeft + viewWidth;
-    const auto near = [&](size_t at, double views) {
-        const double x = headX(at);
-        return x - kHeadMargin < shownRight + views * viewWidth &&
-               x + kHeadMargin > shownLeft - views * viewWidth;
-    };
-    for (auto it = heads.begin(); it != heads.end();) {
-        if (near(it->first, 2)) {
-            ++it;
-            continue;
-        }
-        const int64_t bid = bosses[it->first].first;
-        if (const auto h = head_list.find(bid); h != head_list.end() && h->second == it->second)
-            head_list.erase(h);
-        it->second->removeFromParent();
-        it = heads.erase(it);
-    }
-    for (size_t at = 0; at < bosses.size(); ++at) {
-        if (heads.count(at) || !near(at, 1)) continue;
-        const auto& [bid, fallen] = bosses[at];
-        auto head = FbBossHeadUI::create();
-        head->setPosition(headX(at), -kRowBottom);
-        head->setName("head" + std::to_string(at + 1));
-        strip->addChild(head, 1);
-        head->setBossData(bid);
-        head->setIsDie(fallen ? 1 : 0);
-        if (vipRow) head->setLevVisible(false);
-        heads[at] = head;
-        head_list[bid] = head;
-    }
+    near_->show(1, 2);
+}
+
+engine::NodePtr FbBossUI::makeHead(size_t at) {
+    const auto& [bid, fallen] = bosses[at];
+    auto head = FbBossHeadUI::create();
+    head->setPosition(headX(at), -kRowBottom);
+    head->setName("head" + std::to_string(at + 1));
+    strip->addChild(head, 1);
+    head->setBossData(bid);
+    head->setIsDie(fallen ? 1 : 0);
+    if (vipRow) head->setLevVisible(false);
+    heads[at] = head;
+    head_list[bid] = head;
+    return head;
 }
 
 void FbBossUI::setBossStatus(int64_t monBid, int64_t status) {
-    for (size_t at = 0; at < bosses.size(); ++at) {
-        if (bosses[at].first != monBid) continue;
-        bosses[at].second = status > 0;
-        if (const auto it = heads.find(at); it != heads.end()) it->second->setIsDie(status);
-    }
+    // The row's model first; then the heads of that boss on screen show it.
+    for (auto& [bid, fallen] : bosses)
+        if (bid == monBid) fallen = status > 0;
+    if (near_)
+        near_->refreshIf([this, monBid](int64_t key) {
+            return bosses[static_cast<size_t>(key)].first == monBid;
+        });
     updateProgress();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/rows_near_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -42,6 +43,7 @@ class FbBossUI : public engine::Layout {
   private:
     // Makes the heads near the shown part of the row and drops those far from it.
     void makeHeadsNearView();
+    engine::NodePtr makeHead(size_t at);
     double headX(size_t at) const;
 
     // Every boss of the list in row order: its bid and whether it has fallen.
@@ -49,6 +51,8 @@ class FbBossUI : public engine::Layout {
     std::map<size_t, std::shared_ptr<FbBossHeadUI>> heads;
     std::map<int64_t, std::shared_ptr<FbBossHeadUI>> head_list;
     engine::ScrollViewPtr strip;
+    // The heads near the part shown, each made from `bosses` (pushes change it first).
+    std::unique_ptr<common::NearViewRows> near_;
     double viewWidth = 0;
     bool vipRow = false;
     int64_t total = 0;

@@ -73,6 +73,33 @@ void FireChoiceView::createRootWnd() {
     row->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType) {
         if (const auto self = weak.lock()) self->makeCardsNearView();
     });
+    common::NearViewRows::Hooks hooks;
+    hooks.make = [weak](size_t, int64_t position) -> engine::NodePtr {
+        const auto self = weak.lock();
+        if (!self) return nullptr;
+        self->makeCard(position);
+        return self->card(position);
+    };
+    hooks.mark = [weak](engine::Node& c, bool on) {
+        const auto self = weak.lock();
+        if (!self || !on || !self->select_frame) return;
+        self->select_frame->setPosition(c.getPosition());
+        self->select_frame->setVisible(true);
+    };
+    hooks.dropped = [weak](size_t, int64_t position) {
+        const auto self = weak.lock();
+        if (!self) return;
+        if (position >= 1 && position <= static_cast<int64_t>(self->cards.size()))
+            self->cards[static_cast<size_t>(position - 1)] = nullptr;
+        if (self->selected == position && self->select_frame) self->select_frame->setVisible(false);
+    };
+    near_ = std::make_unique<common::NearViewRows>(
+        *row,
+        [](size_t at) {
+            const double x = kFirstCardX - kRowX + kCardPitch * static_cast<double>(at);
+            return std::pair{x - kSelectW / 2, x + kSelectW / 2};
+        },
+        std::move(hooks));
     select_frame =
         common::createSprite(PathTool::getCommonRes("cell_select"), 0, 0, row, {}, {}, 2);
     select_frame->setContentSize(kSelectW, kSelectH);
@@ -84,6 +111,7 @@ void FireChoiceView::createRootWnd() {
 void FireChoiceView::closeCallback() {
     countDown(false);
     clearCards();
+    near_.reset();
     select_frame.reset();
     row.reset();
     stage_label.reset();
@@ -94,12 +122,14 @@ void FireChoiceView::closeCallback() {
 }
 
 void FireChoiceView::clearCards() {
+    selected = 0;
+    if (near_) {
+        near_->select(std::nullopt);
+        near_->clear();
+    }
     for (const auto& c : cards)
         if (c) c->removeFromParent();
     cards.clear();
-    tried.clear();
-    lazyCount = 0;
-    selected = 0;
     if (select_frame) select_frame->setVisible(false);
     if (row) {
         row->setInnerContainerSize({rowWidth, kRowH});
@@ -116,37 +146,19 @@ void FireChoiceView::fitRow(size_t count) {
 }
 
 void FireChoiceView::showCards(size_t count) {
-    if (!row || count == 0) return;
-    lazyCount = count;
+    if (!row || !near_ || count == 0) return;
     cards.resize(count);
-    tried.assign(count, false);
+    std::vector<int64_t> positions(count);
+    for (size_t at = 0; at < count; ++at)
+        positions[at] = static_cast<int64_t>(at + 1);
+    near_->setKeys(std::move(positions));
     fitRow(count);
     makeCardsNearView();
 }
 
 void FireChoiceView::makeCardsNearView() {
-    if (!row || lazyCount == 0) return;
     // The cards within a view of the shown part are made, those past two views go.
-    const double shownLeft = -row->getInnerContainer()->getPositionX();
-    const double shownRight = shownLeft + rowWidth;
-    const auto near = [&](size_t at, double views) {
-        const double x = kFirstCardX - kRowX + kCardPitch * static_cast<double>(at);
-        return x - kSelectW / 2 < shownRight + views * rowWidth &&
-               x + kSelectW / 2 > shownLeft - views * rowWidth;
-    };
-    for (size_t at = 0; at < lazyCount; ++at) {
-        if (!near(at, 2)) {
-            if (cards[at]) cards[at]->removeFromParent();
-            cards[at] = nullptr;
-            tried[at] = false;
-            if (selected == static_cast<int64_t>(at + 1) && select_frame)
-                select_frame->setVisible(false);
-        } else if (!tried[at] && near(at, 1)) {
-            tried[at] = true;
-            makeCard(static_cast<int64_t>(at + 1));
-            if (selected == static_cast<int64_t>(at + 1)) selectIndex(selected);
-        }
-    }
+    if (row && near_ && !near_->keys().empty()) near_->show(1, 2);
 }
 
 engine::NodePtr FireChoiceView::card(int64_t position) const {
@@ -177,6 +189,7 @@ void FireChoiceView::selectIndex(int64_t position) {
     selected = position;
     select_frame->setPosition(c->getPosition());
     select_frame->setVisible(true);
+    if (near_ && !near_->keys().empty()) near_->select(position);
 }
 
 void FireChoiceView::setStage(int64_t round, int64_t stars) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/base_view.h"
+#include "common/rows_near_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -78,9 +79,9 @@ class FireChoiceView : public base::BaseView, public std::enable_shared_from_thi
     std::shared_ptr<engine::Sprite> select_frame;
     engine::ScrollViewPtr row;
     double rowWidth = 0;  // from the panel's left margin to the screen's right edge
-    // The cards showCards makes on demand; 0 when every card is added at once.
-    size_t lazyCount = 0;
-    std::vector<bool> tried;
+    // The cards showCards makes on demand, by position, near the part shown; none when every
+    // card is added at once.
+    std::unique_ptr<common::NearViewRows> near_;
     std::shared_ptr<common::RichLabel> stage_label;
     std::shared_ptr<common::RichLabel> time_label;
     int64_t selected = 0;

@@ -203,6 +203,30 @@ TEST_F(EventPagesTest, MarriageRankFillsPlaceholdersPagesBySixAndEscapesNames) {
     EXPECT_EQ(flights, (std::vector<int64_t>{101}));
 }
 
+// A ranking as long as the gate passes (255 entries, 128 couples, the last alone) is kept
+// whole: dragged to its end, the page shows its last couple.
+TEST_F(EventPagesTest, MarriageRankKeepsEveryEntryTheGatePasses) {
+    constexpr int kEntries = 255, kCouples = (kEntries + 1) / 2;
+    std::string ranks = "[";
+    for (int i = 1; i <= kEntries; ++i)
+        ranks += (i > 1 ? "," : "") + std::string(R"({"rid": )") + std::to_string(100 + i) +
+                 R"(, "srv_id": "s2", "name": "p)" + std::to_string(i) + R"(", "val": )" +
+                 std::to_string((i + 1) / 2) + "}";
+    ranks += "]";
+    auto* page = open<game::ActionMarrayRank>({{8001, T::MarrayRank}},
+                                              {R"({"bid": 8001, "rank_list": )" + ranks + "}"});
+    ASSERT_NE(page, nullptr);
+    auto* list = dynamic_cast<engine::ScrollView*>(
+        ctrl().getMainPanel()->getRootWnd()->findDescendantByName("scroll_view").get());
+    ASSERT_NE(list, nullptr);
+    for (int k = 0; k < 40 && page->item_list.made() < size_t{kCouples}; ++k)
+        testing_support::dragToEnd(*list, {0, 400});
+    ASSERT_EQ(page->item_list.made(), size_t{kCouples});
+    const std::string last = page->item_list.find(kCouples)->names->getString();
+    EXPECT_NE(last.find("p255"), std::string::npos) << last;
+    EXPECT_EQ(page->item_list.find(kCouples)->rank_label->getString(), std::to_string(kCouples));
+}
+
 TEST_F(EventPagesTest, MarriageRankWithNoCouplesShowsFivePlaceholderRows) {
     auto* page = open<game::ActionMarrayRank>({{8001, T::MarrayRank}}, {R"({"bid": 8001})"});
     ASSERT_NE(page, nullptr);

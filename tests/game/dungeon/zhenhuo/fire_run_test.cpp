@@ -228,9 +228,21 @@ TEST_F(FireRunTest, EveryEffectOfALongOfferIsReachedByScrollingAndBought) {
     tapIn(buff()->card(100), "buy_btn");
     play(R"([{"expect": 13055, "fields": {"EffectId": 1100}}])");
     EXPECT_EQ(buff()->selectedPosition(), 100);
+    const auto frame = buff()->cardRow()->findDescendantByName("select_frame");
+    ASSERT_TRUE(frame && frame->isVisible());
+    // The selected card leaves with the part shown and, made again as it comes back, takes
+    // its mark again.
+    ASSERT_TRUE(testing_support::dragUntil(*buff()->cardRow(), {500, 0},
+                                           [&] { return !buff()->card(100); }));
+    EXPECT_FALSE(frame->isVisible()) << "its card went";
+    ASSERT_TRUE(testing_support::dragUntil(*buff()->cardRow(), {-500, 0},
+                                           [&] { return buff()->card(100) != nullptr; }));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->getPosition().x, buff()->card(100)->getPosition().x);
     testing_support::dragToEnd(*buff()->cardRow(), {500, 0});
     run(0.1);
     ASSERT_TRUE(buff()->card(1));
+    EXPECT_EQ(buff()->selectedPosition(), 100);
 }
 
 TEST_F(FireRunTest, ChoiceWindowsLeftAloneCloseAfterThirtySecondsSendingNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/world_table_support.h"
+#include "engine/core/log.h"
 
 namespace game {
 
@@ -10,7 +11,9 @@ using engine::Value;
 
 namespace {
 
-constexpr int64_t kMaxZones = 20;
+// A zone is a band of role levels, and a role's level is one byte (so are the rankings' group
+// numbers, 19814 to 19816): no more than 255 zones can hold a player.
+constexpr int64_t kMaxZones = 255;
 
 }  // namespace
 
@@ -30,6 +33,11 @@ void GoldencicadaStageView::overrideView() {
     createRightTitle();
     const Value zones = config::worldTable("DunEscort2Group");
     const int64_t n = std::min<int64_t>(zones.size(), kMaxZones);
+    if (zones.size() > kMaxZones)
+        engine::logError(
+            "golden cicada zones: DunEscort2Group has %lld rows, the table shows the "
+            "first %lld (a zone is a band of one-byte role levels)",
+            static_cast<long long>(zones.size()), static_cast<long long>(kMaxZones));
     for (int64_t i = 1; i <= n; ++i) {
         if (!zones[i].isTable()) continue;
         cells_.push_back(GoldenCicadaStageCell::New(
