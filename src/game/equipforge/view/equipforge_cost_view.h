@@ -30,8 +30,6 @@ class RichLabel;
 
 namespace game {
 
-class GoodsLessView;
-
 class EquipForgeCtrl;
 
 // The cost strip under a forge operation: the materials of the next step of the operation for
@@ -231,8 +229,9 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     // Whether the make request buys missing materials with ingots (a priced shortage).
     bool buysWithGold() const;
     void bindEvents();
-    // The bag changed under the strip: with a question open it is filled again at once, so the
-    // question buys nothing at its tap; else the next make touch fills it again first.
+    // The bag changed under the strip: with a question opened on this fill it is filled again at
+    // once, so the question buys nothing at its tap; else the next make touch fills it again
+    // first.
     void onBagChanged(const services::EventArgs& args);
     // Fills the strip again when the bag changed since its fill; whether it did.
     bool refillIfBagChanged();
@@ -269,9 +268,9 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     std::vector<services::GlobalEvent::Handle> make_events_;
     // The item and tab whose question asks again once its new quotes came.
     std::optional<std::pair<int64_t, std::string>> reask_;
-    // The purchase question last opened, and the refill during which the bag last changed.
-    std::weak_ptr<GoodsLessView> question_;
-    std::optional<uint64_t> bag_changed_in_;
+    // The refill whose purchase question was last opened, and the one during which the bag
+    // last changed.
+    std::optional<uint64_t> question_in_, bag_changed_in_;
     bool deleted_ = false;
 };
 

@@ -21,7 +21,6 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/backpack/tips/goods_less_view.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
@@ -182,8 +181,7 @@ void EquipForgeCostView::onBagChanged(const services::EventArgs& args) {
     if (deleted_ || !equip_vo || args.empty()) return;
     const int64_t bag = args[0].toInt(0);
     if (bag == Bag_Code::ROLE_EQUIP || bag == Bag_Code::HERO_EQUIP) return;
-    const auto question = question_.lock();
-    if (!question || !question->isOpen()) {
+    if (question_in_ != refill_serial_) {
         bag_changed_in_ = refill_serial_;
         return;
     }
@@ -213,6 +211,8 @@ void EquipForgeCostView::refuseChanged(int64_t id, const std::string& tab) {
     engine::logWarning("forge cost: the count or price of item %lld changed since its question",
                        static_cast<long long>(id));
     common::message(kCountChanged);
+    // The bag changed since the fill that replaced the question's: counted from the bag now.
+    if (bag_changed_in_ == refill_serial_) setDataVo(equip_vo, type);
     if (!buysShortages(type) || lev_less.size() == 0) return;  // the next touch buys nothing
     reask_ = std::make_pair(id, tab);
     // The refill asked both quotes already, unless they came.
@@ -295,6 +295,7 @@ void EquipForgeCostView::onMakeBtnTouch() {
                            tab, shortfall] {
         auto self = weak.lock();
         if (!self || self->deleted_) return;
+        self->question_in_.reset();  // answered
         if (self->refill_serial_ != serial || self->gold_value != gold) {
             engine::logWarning(
                 "forge cost: the question showed %d gold for its count, the tap would pay %s "
@@ -328,8 +329,10 @@ void EquipForgeCostView::onMakeBtnTouch() {
                 const auto window =
                     BackPackCtrl::showGoodsLess(list, Value(*gold_value), "gold", makeStep,
                                                 "equip_cost_less_view" + type, *gold_value);
-                question_ = window;
-                if (!window) makeStep();
+                if (window)
+                    question_in_ = refill_serial_;
+                else
+                    makeStep();
             } else {
                 makeStep();
             }
