@@ -802,7 +802,12 @@ void EquipCostView::makeBuy() {
         return self->paidQuote().value_or(PaidRequests::Quote{-1, self->purchaseGoods()});
     };
     const auto again = [weak, item, tab] {
-        if (const auto self = weak.lock()) self->refuseChanged(item, tab);
+        if (const auto self = weak.lock()) {
+            self->refuseChanged(item, tab);
+        } else {
+            engine::logWarning("equip cost: the strip of the question is gone");
+            common::message(kItemChanged);
+        }
     };
     auto send = PaidRequests::onQuotedTap(
         shown, now,

@@ -294,7 +294,11 @@ void EquipForgeCostView::onMakeBtnTouch() {
     const auto makeStep = [weak = weak_from_this(), serial = refill_serial_, gold = gold_value, id,
                            tab, shortfall] {
         auto self = weak.lock();
-        if (!self || self->deleted_) return;
+        if (!self || self->deleted_) {
+            engine::logWarning("forge cost: the strip of the question is gone");
+            common::message(kItemChanged);
+            return;
+        }
         self->question_in_.reset();  // answered
         if (self->refill_serial_ != serial || self->gold_value != gold) {
             engine::logWarning(
