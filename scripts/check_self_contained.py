@@ -7,13 +7,18 @@ a file before it in its batch, or the forced header, brings what it uses; one mo
 folder reshuffles the batches and the build breaks somewhere else. This check compiles every
 project file named by a build's compile_commands.json (each module of each unity batch, and
 each file built alone) by itself, with its target's flags but without the batch and without
-the forced header, for syntax only (-fsyntax-only), in parallel.
+the forced header, for syntax only (-fsyntax-only), in parallel. Each header of those folders
+is compiled alone too, as the only include of an empty file, with the flags of its own module
+(the .cpp of its name beside it, else a file of its folder, else of the nearest folder above).
 
 A file passed before is compiled again only when it, a header it includes or its flags have
 changed (a cache in the build folder, keyed by the contents of each), so a run after a small
 change costs seconds.
 
     check_self_contained.py --build build/asan [--jobs N] [--root DIR] [--no-cache] [--only TEXT]
+
+A header that no compiled file's folder (or a folder above it) holds is not checked, and
+counted as such.
 
 Exit status 0 when every file compiles alone, 1 with each failing file and its first errors
 otherwise.
@@ -44,6 +49,9 @@ DROP = {"-Winvalid-pch", "-MD", "-MMD"}
 
 def is_unity(path):
     return "/Unity/unity_" in path.replace(os.sep, "/")
+
+
+HEADER_SUFFIXES = (".h", ".hpp")
 
 
 def own_file(path, root):
@@ -104,6 +112,40 @@ def units(build, root):
             yield source, flags, entry["directory"]
 
 
+def headers(root, compiled):
+    """(header, flags, directory) of every project header, with the flags of the compiled file
+    nearest to it (`compiled`: (source, flags, directory) of the project's files), and the
+    headers no compiled file lends flags to."""
+    by_folder = {}
+    for source, flags, directory in compiled:
+        by_folder.setdefault(os.path.dirname(source), []).append((source, flags, directory))
+    found, unplaced = [], []
+    for folder in FOLDERS:
+        top = os.path.join(root, folder)
+        for here, dirs, names in os.walk(top):
+            dirs.sort()
+            for name in sorted(names):
+                path = os.path.join(here, name)
+                if not name.endswith(HEADER_SUFFIXES) or not own_file(path, root):
+                    continue
+                stem = os.path.splitext(path)[0]
+                lender = None
+                at = here
+                while lender is None and at.startswith(root):
+                    near = by_folder.get(at, [])
+                    same = [u for u in near if os.path.splitext(u[0])[0] == stem]
+                    if same or near:
+                        lender = sorted(same or near)[0]
+                    if at == root:
+                        break
+                    at = os.path.dirname(at)
+                if lender is None:
+                    unplaced.append(path)
+                else:
+                    found.append((path, lender[1], lender[2]))
+    return found, unplaced
+
+
 class Digests:
     """Content digests of files, each read once a run."""
 
@@ -136,11 +178,20 @@ def read_deps(path):
 
 
 def compile_alone(source, flags, directory, scratch):
-    dep = os.path.join(scratch, hashlib.sha1(source.encode()).hexdigest() + ".d")
-    command = flags + ["-fsyntax-only", "-MMD", "-MF", dep, source]
+    name = hashlib.sha1(source.encode()).hexdigest()
+    dep = os.path.join(scratch, name + ".d")
+    compiled = source
+    if source.endswith(HEADER_SUFFIXES):
+        # A header is compiled as the only include of an empty file (alone as the main file,
+        # "#pragma once" would warn).
+        compiled = os.path.join(scratch, name + ".cpp")
+        with open(compiled, "w", encoding="utf-8") as f:
+            f.write('#include "%s"\n' % source)
+    command = flags + ["-fsyntax-only", "-MMD", "-MF", dep, compiled]
     done = subprocess.run(command, cwd=directory, capture_output=True, text=True)
     deps = read_deps(dep) if done.returncode == 0 else []
     deps = [os.path.normpath(os.path.join(directory, d)) for d in deps]
+    deps = [d for d in deps if not d.startswith(scratch)]
     return done.returncode, done.stdout + done.stderr, deps
 
 
@@ -167,7 +218,9 @@ def main():
     digests = Digests()
     todo, passed = [], {}
     every = set()
-    for source, flags, directory in units(build, root):
+    compiled = list(units(build, root))
+    header_units, unplaced = headers(root, compiled)
+    for source, flags, directory in compiled + header_units:
         key = unit_key(source, flags)
         every.add(key)
         if args.only not in source:
@@ -208,6 +261,10 @@ def main():
         print("\n".join("    " + line for line in lines[:20]))
     print("self-contained: %d files, %d compiled now, %d failed, in %.1f s" %
           (checked, len(todo), len(failures), took))
+    if unplaced:
+        print("self-contained: %d headers not checked (no compiled file in or above their "
+              "folder): %s" % (len(unplaced), ", ".join(
+                  sorted(os.path.relpath(h, root) for h in unplaced)[:10])))
     return 1 if failures else 0
 
 

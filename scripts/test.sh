@@ -14,9 +14,9 @@
 # runs every test binary whole and shuffled the same way, each split in KESTRAVA_ASAN_SHARDS
 # parts (default 4) that run side by side. A binary's run that outlasts
 # KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
-# After the builds, each source and test file is compiled on its own for syntax, without its
-# unity batch and its forced precompiled header (scripts/check_self_contained.py), so that a
-# missing include fails. Builds, links and that check take as many jobs as the memory available
+# After the builds, each source and test file, and each header as the only include of an empty
+# file, is compiled on its own for syntax, without its unity batch and its forced precompiled
+# header (scripts/check_self_contained.py), so that a missing include fails. Builds, links and that check take as many jobs as the memory available
 # when they start holds.
 # When a run fails, its failures are printed again at the very end of the output.
 # Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
@@ -62,10 +62,10 @@ for c in "${configs[@]}"; do
     cmake --build "$root/build/$c" -j "$jobs"
 done
 
-# Each file compiles on its own, without its unity batch and its forced precompiled header
-# (scripts/check_self_contained.py, on the sanitizer build's commands: the whole tree with the
-# developer tools and the fuzz targets). A syntax-only compile takes up to some 0.6 GB; files
-# that passed before and whose includes did not change are not compiled again.
+# Each file and header compiles on its own, without its unity batch and its forced precompiled
+# header (scripts/check_self_contained.py, on the sanitizer build's commands: the whole tree
+# with the developer tools and the fuzz targets). A syntax-only compile takes up to some 0.6 GB;
+# files that passed before and whose includes did not change are not compiled again.
 self_contained=0
 "$root/scripts/check_self_contained.py" --build "$root/build/asan" \
     --jobs "$(jobs_for_memory 640)" 2>&1 | tee "$root/build/asan/self-contained.log" ||

@@ -3,11 +3,20 @@
 
 The paid numbers are those of the runtime table src/game/paid_numbers.cpp ({number, "what"}
 between its "paid-numbers begin" and "paid-numbers end" lines), which the send gate refuses
-outside PaidRequests at run time; this check is the early warning. Every request number that
-src/ sends through PaidRequests (send, run, sendFree, runFree, sendUnpaid or runUnpaid with a
-literal number), however it reaches it (PaidRequests::getInstance(), or a reference, pointer or
-helper declared as PaidRequests& / PaidRequests* or bound by auto& to the instance), must be in
-that table, every number of the table must be a row of the
+outside PaidRequests at run time; this check is the early warning. src/ reaches the instance
+in one form only, a call on it where it is named:
+
+    PaidRequests::getInstance().send(16686, ...)     (game:: before it, a line break before the
+                                                      dot, as clang-format leaves them)
+
+Any other mention of PaidRequests but its types and static members (PaidRequests::Quote,
+PaidRequests::onTap ...) and its registration fails: a reference, pointer or `auto&` bound to
+the instance, a helper, a std::function or template returning or taking it, a lambda capture, a
+member (`this->paid_.send`), a `using`/`typedef` alias, a macro, a member pointer, a
+parenthesised instance. So every send is seen where it is written, and a `send(` on anything
+else is not a paid send. Every request number that src/ sends through PaidRequests (send, run,
+sendFree, runFree, sendUnpaid or runUnpaid with a literal number) must be in that table, every
+number of the table must be a row of the
 paid-requests table (tests/game/paid_requests_test.cpp: a case {"what", number, ...}), and no
 such number may be sent by sendRequest anywhere but in a function that the table lists as its free form (a sender
 that PaidRequests runs), one comment line each:
@@ -80,34 +89,43 @@ def grain_lists(root):
 
 
 FORMS = r"(send|run|sendFree|runFree|sendUnpaid|runUnpaid)"
-INSTANCE = r"(?:\bgame::)?\bPaidRequests::getInstance\(\s*\)"
-# The names that reach PaidRequests besides its getInstance(): a reference, pointer or helper
-# declared with its type (a local, a member, a parameter, a function returning one), and an
-# `auto&`/`auto*` bound to the instance.
-TYPED_NAME = re.compile(r"\bPaidRequests\s*(?:const\s*)?[&*]+\s*(?:const\s+)?([A-Za-z_]\w*)")
-AUTO_NAME = re.compile(r"\bauto\s*(?:const\s*)?[&*]+\s*([A-Za-z_]\w*)\s*(?:=|\{|\()\s*&?\s*" +
-                       INSTANCE)
+# The one form that reaches the instance: a call on it where it is named.
+PAID_CALLS = re.compile(r"\bPaidRequests::getInstance\(\s*\)\s*\.\s*%s\(" % FORMS)
+NAME = re.compile(r"\bPaidRequests\b")
+INSTANCE_CALL = re.compile(r"PaidRequests::getInstance\(\s*\)\s*\.\s*[A-Za-z_]\w*\s*\(")
+STATIC_MEMBER = re.compile(r"PaidRequests\s*::\s*([A-Za-z_]\w*)")
+# The members that act on the instance: named only in a call on getInstance().
+INSTANCE_MEMBERS = {"getInstance", "send", "run", "sendFree", "runFree", "sendUnpaid",
+                    "runUnpaid", "waiting", "clear"}
+REGISTRATION = re.compile(r"\bKESTRAVA_REGISTER_MANAGER\(\s*$")
+STRING = re.compile(r'R"([^(\s]*)\((?:.|\n)*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
 
 
-def paid_call(names):
-    """The calls of a PaidRequests form: through getInstance() or any of `names` (a helper
-    called with no arguments, a reference, a pointer)."""
-    reach = [INSTANCE]
-    if names:
-        reach.append(r"(?<![\w.>:])(?:%s)(?:\s*\(\s*\))?" %
-                     "|".join(re.escape(n) for n in sorted(names)))
-    return re.compile(r"(?:%s)\s*(?:\.|->)\s*%s\(" % ("|".join(reach), FORMS))
+def blank_strings(text):
+    """The text with its string and character literals blanked, newlines kept."""
+    return STRING.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
 
 
-def paid_names(files):
-    names = set()
-    for path, text in files.items():
-        if path.startswith("game/paid_requests."):
-            continue  # the helper itself
-        names.update(TYPED_NAME.findall(text))
-        names.update(AUTO_NAME.findall(text))
-    names.discard("getInstance")
-    return names
+def other_reaches(path, text):
+    """The places of `text` that mention PaidRequests other than by the one call form, a type
+    or static member, or its registration."""
+    code = blank_strings(text)
+    faults = []
+    for m in NAME.finditer(code):
+        at = m.start()
+        if INSTANCE_CALL.match(code, at):
+            continue
+        member = STATIC_MEMBER.match(code, at)
+        if member and member.group(1) not in INSTANCE_MEMBERS:
+            continue
+        if REGISTRATION.search(code, 0, at) and re.match(r"PaidRequests\s*\)", code[at:]):
+            continue
+        line = code.count("\n", 0, at) + 1
+        shown = " ".join(text.splitlines()[line - 1].split())
+        faults.append("src/%s:%d: PaidRequests is reached other than by "
+                      "PaidRequests::getInstance().<call>(...) where it is used, which the check "
+                      "cannot follow: %s" % (path, line, shown))
+    return faults
 RUNTIME_BLOCK = re.compile(r"paid-numbers begin(.*?)paid-numbers end", re.S)
 RUNTIME_ROW = re.compile(r'\{\s*(\d+)\s*,\s*"')
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")
@@ -171,9 +189,10 @@ def check(root):
     seen_run_time = set()
     per_number = {}  # number -> first place of a send keyed by its number alone
     unpaid_sites = set()
-    paid_calls = paid_call(paid_names(files))
     for path, text in files.items():
-        for m in paid_calls.finditer(text):
+        if not path.startswith("game/paid_requests."):  # the helper itself
+            faults.extend(other_reaches(path, text))
+        for m in PAID_CALLS.finditer(text):
             args = arguments(text, m.end() - 1)[0]
             arg = " ".join(args[0].split())
             line = text.count("\n", 0, m.start()) + 1

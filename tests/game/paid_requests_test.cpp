@@ -1527,7 +1527,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"wait": 0.35}])");
          },
          0, [](const Value& r) { return r["state"].toInt() == 1; },
-         [&] { swordRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }, nullptr, "equip_cost_less_view",
+         // A push takes the stone held: three are short now, and the server prices them higher.
+         [&] {
+             play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 31}]}}])");
+             answerQuotes(R"({"val": 80, "assets_list": []})");
+         },
+         nullptr, "equip_cost_less_view",
          [&] { swordRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"equipment wash buying its stone (10529)", 10529,
          [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); },
@@ -1597,8 +1602,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              forgeStrip(false);
              forgeMake();
          },
-         0, everyRequest, [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }, nullptr,
-         "equip_cost_less_viewintensify",
+         0, everyRequest,
+         // A push takes the stone held: two are short now, and the server prices them higher.
+         [&] {
+             play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 501}]}}])");
+             answerQuotes(R"({"val": 45})", R"([{"id": 36001, "type": 2, "num": 1000}])");
+         },
+         nullptr, "equip_cost_less_viewintensify",
          [&] { forgeRequoted(game::EQUIP_OPEN_TYPE::STRENGTHEN); }},
         {"forge re-forge buying its materials (17704)", 17704,
          [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); }, [&] { forgeMake(); },

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check_self_contained.py over a small tree: a file that leans on its unity batch or on
-the forced precompiled header for an include fails, named; a file that includes what it uses
-passes, and a second run compiles nothing that did not change."""
+the forced precompiled header for an include fails, named; so does a header that leans on its
+includers; a file that includes what it uses passes, and a second run compiles nothing that did
+not change."""
 
 import json
 import os
@@ -23,6 +24,9 @@ FILES = {
     "src/triangle.cpp": "int triangleSides() { return Shape{}.sides - 1; }\n",
     # Uses Shape, which only the forced header includes.
     "src/circle.cpp": "int circleSides() { return Shape{}.sides * 0; }\n",
+    # A header that uses Shape and includes it; one that leans on its includers for it.
+    "src/square.h": '#pragma once\n#include "shape.h"\ninline Shape unitSquare() { return {}; }\n',
+    "src/triangle.h": "#pragma once\ninline int halfSides() { return Shape{}.sides / 2; }\n",
 }
 
 
@@ -68,23 +72,30 @@ class SelfContainedCheck(unittest.TestCase):
         self.assertEqual(rc, 1, out)
         self.assertIn("src/triangle.cpp does not compile on its own", out)
         self.assertIn("src/circle.cpp does not compile on its own", out)
+        self.assertIn("src/triangle.h does not compile on its own", out)
         self.assertNotIn("src/square.cpp does not", out)
-        self.assertIn("3 files, 3 compiled now, 2 failed", out)
+        self.assertNotIn("src/square.h does not", out)
+        self.assertNotIn("src/shape.h does not", out)
+        self.assertNotIn("#pragma once", out)
+        self.assertIn("6 files, 6 compiled now, 3 failed", out)
 
         for name in ("triangle.cpp", "circle.cpp"):
             self.write("src/" + name, '#include "shape.h"\n' + FILES["src/" + name])
+        self.write("src/triangle.h", FILES["src/triangle.h"].replace(
+            "#pragma once\n", '#pragma once\n#include "shape.h"\n'))
         rc, out = self.run_check()
         self.assertEqual(rc, 0, out)
-        self.assertIn("3 files, 2 compiled now, 0 failed", out)
+        self.assertIn("6 files, 3 compiled now, 0 failed", out)
 
-        # Nothing changed: nothing is compiled again; a changed header compiles its includers.
+        # Nothing changed: nothing is compiled again; a changed header compiles its includers,
+        # headers among them.
         rc, out = self.run_check()
         self.assertEqual(rc, 0, out)
-        self.assertIn("3 files, 0 compiled now", out)
+        self.assertIn("6 files, 0 compiled now", out)
         self.write("src/shape.h", FILES["src/shape.h"] + "struct Other {};\n")
         rc, out = self.run_check()
         self.assertEqual(rc, 0, out)
-        self.assertIn("3 files, 3 compiled now", out)
+        self.assertIn("6 files, 6 compiled now", out)
 
 
 if __name__ == "__main__":

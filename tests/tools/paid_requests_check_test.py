@@ -162,43 +162,99 @@ class PaidRequestCheck(unittest.TestCase):
         rc, out = self.run_check(self.tree(ctrl=keyed, grain="# nothing coarse\n"))
         self.assertEqual(rc, 0, out)
 
-    def test_sends_through_another_name_are_seen(self):
-        # Each form reaches PaidRequests by another name and sends 16686 without goods, which
-        # the grain list must then name.
-        forms = [
-            ("a local alias",
-             "void ActionCtrl::flip(bool free) {\n"
-             "    auto& paid = PaidRequests::getInstance();\n"
-             "    if (free) paid.sendFree(16686, {});\n"
-             "    else paid.send(16686, {});\n}\n"),
-            ("a pointer",
-             "void ActionCtrl::flip() {\n"
-             "    auto* paid = &game::PaidRequests::getInstance();\n"
-             "    paid->send(16686);\n}\n"),
-            ("a helper",
-             "namespace {\nPaidRequests& gate() { return PaidRequests::getInstance(); }\n}\n"
-             "void ActionCtrl::flip() {\n    gate().send(16686);\n}\n"),
-            ("a stored reference",
-             "struct Flipper {\n    PaidRequests& paid_;\n"
-             "    void flip() { paid_.runFree(16686, send); }\n};\n"),
-        ]
+    # Every way to reach the instance but a call on it where it is named: each fails, named,
+    # so that no send goes unseen behind another name.
+    OTHER_REACHES = [
+        ("a local alias",
+         "void ActionCtrl::flip() {\n"
+         "    auto& paid = PaidRequests::getInstance();\n"
+         "    paid.send(16686, {});\n}\n"),
+        ("a const alias",
+         "void ActionCtrl::flip() {\n"
+         "    const auto &paid = game::PaidRequests::getInstance();\n"
+         "    paid.waiting(16686);\n}\n"),
+        ("a pointer",
+         "void ActionCtrl::flip() {\n"
+         "    auto* paid = &game::PaidRequests::getInstance();\n"
+         "    paid->send(16686);\n}\n"),
+        ("a helper",
+         "namespace {\nPaidRequests& gate() { return PaidRequests::getInstance(); }\n}\n"
+         "void ActionCtrl::flip() {\n    gate().send(16686);\n}\n"),
+        ("a stored reference",
+         "struct Flipper {\n    PaidRequests& paid_;\n"
+         "    void flip() { paid_.runFree(16686, send); }\n};\n"),
+        ("a member through this",
+         "struct Flipper {\n    Flipper();\n    void flip() { this->paid_.send(16686); }\n"
+         "    decltype(PaidRequests::getInstance()) paid_;\n};\n"),
+        ("a lambda capture",
+         "void ActionCtrl::flip() {\n"
+         "    [&paid = PaidRequests::getInstance()] { paid.send(16686); }();\n}\n"),
+        ("a std::function returning it",
+         "std::function<PaidRequests&()> gate;\n"
+         "void ActionCtrl::flip() {\n    gate().send(16686);\n}\n"),
+        ("a using alias",
+         "using Paid = PaidRequests;\n"
+         "void ActionCtrl::flip() {\n    Paid::getInstance().send(16686);\n}\n"),
+        ("a typedef",
+         "typedef game::PaidRequests Paid;\n"
+         "void ActionCtrl::flip() {\n    Paid::getInstance().send(16686);\n}\n"),
+        ("a macro",
+         "#define PAID PaidRequests::getInstance()\n"
+         "void ActionCtrl::flip() {\n    PAID.send(16686);\n}\n"),
+        ("a template taking it",
+         "template <class Gate> void buy(Gate& gate) { gate.send(16686); }\n"
+         "void ActionCtrl::flip() {\n    buy(PaidRequests::getInstance());\n}\n"),
+        ("a reference wrapper",
+         "void ActionCtrl::flip() {\n"
+         "    auto paid = std::ref(PaidRequests::getInstance());\n"
+         "    paid.get().send(16686);\n}\n"),
+        ("a member pointer",
+         "void ActionCtrl::flip() {\n"
+         "    auto sendIt = &PaidRequests::send;\n}\n"),
+        ("a parenthesised instance",
+         "void ActionCtrl::flip() {\n"
+         "    (PaidRequests::getInstance()).send(16686);\n}\n"),
+    ]
+
+    def test_every_other_reach_fails(self):
         keyed = CTRL.replace(".send(16686, {{", ".send(16686, {index}, {{")
-        for what, source in forms:
+        for what, source in self.OTHER_REACHES:
             with self.subTest(what):
                 extra = {"src/game/action/flip.cpp": source}
-                rc, out = self.run_check(self.tree(ctrl=keyed, grain="# nothing\n", extra=extra))
-                self.assertEqual(rc, 1, out)
-                self.assertIn("src/game/action/flip.cpp", out)
-                self.assertIn("paid request 16686 waits one per number", out)
                 rc, out = self.run_check(self.tree(ctrl=keyed, extra=extra))
-                self.assertEqual(rc, 0, out)
+                self.assertEqual(rc, 1, out)
+                self.assertIn("src/game/action/flip.cpp:", out)
+                self.assertIn("PaidRequests is reached other than by "
+                              "PaidRequests::getInstance().<call>(...)", out)
+
+    def test_the_call_form_its_types_and_its_registration_pass(self):
+        keyed = CTRL.replace(".send(16686, {{", ".send(16686, {index}, {{")
+        source = ("void ActionCtrl::flip(bool free) {\n"
+                  "    if (game::PaidRequests::getInstance()\n"
+                  "            .waiting(16686, {1})) return;\n"
+                  "    const PaidRequests::Quote shown{10, {1}};\n"
+                  "    if (!PaidRequests::canShow(shown, \"a flip\")) return;\n"
+                  "    logInfo(\"PaidRequests& is named in a string only\");\n"
+                  "    ::game::PaidRequests::getInstance().runFree(16686, {1}, send);\n}\n"
+                  "KESTRAVA_REGISTER_MANAGER(PaidRequests);\n")
+        rc, out = self.run_check(self.tree(ctrl=keyed, grain="# nothing coarse\n",
+                                           extra={"src/game/action/flip.cpp": source}))
+        self.assertEqual(rc, 0, out)
+
+    def test_sends_on_other_objects_are_not_paid_sends(self):
+        # A send on a mailer named like a paid helper elsewhere is not a paid send: 99999 is in
+        # no table and nothing fails.
+        other = {"src/game/mail/mail.cpp":
+                 "void MailCtrl::post(Mailer& paid) {\n    paid.send(99999, {});\n}\n"}
+        rc, out = self.run_check(self.tree(extra=other))
+        self.assertEqual(rc, 0, out)
+        # The one form sends 16687, which the runtime table lacks: seen and named.
         unlisted = {"src/game/action/flip.cpp":
                     "void ActionCtrl::flip() {\n"
-                    "    auto& paid = PaidRequests::getInstance();\n"
-                    "    paid.send(16687);\n}\n"}
+                    "    PaidRequests::getInstance()\n        .send(16687);\n}\n"}
         rc, out = self.run_check(self.tree(extra=unlisted))
         self.assertEqual(rc, 1, out)
-        self.assertIn("src/game/action/flip.cpp:3: paid request 16687 is not in the runtime", out)
+        self.assertIn("src/game/action/flip.cpp:2: paid request 16687 is not in the runtime", out)
 
     def test_comments_neither_send_nor_list_rows(self):
         commented = CTRL + "// sendRequest(16686) was the old way\n"

@@ -560,11 +560,10 @@ void DungeonCtrl::runDeferred(const DeferredCall& call) {
 void DungeonCtrl::openCard(int64_t pos, int64_t floor, bool free) {
     // Every flip after the first may cost: one at a time, so that none goes out before the
     // price of the one before is known.
-    auto& paid = PaidRequests::getInstance();
     if (free)
-        paid.sendFree(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
+        PaidRequests::getInstance().sendFree(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
     else
-        paid.send(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
+        PaidRequests::getInstance().send(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
 }
 
 void DungeonCtrl::storeCard(uint32_t number, const Value& msg, bool self) {

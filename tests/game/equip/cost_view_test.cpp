@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -333,6 +334,78 @@ TEST_F(CostViewTest, ItemsSharingStonesWithinOneRoundTripBuyNothingUnpriced) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[2]["eqm_item_id"].toInt(), kOtherId);
     EXPECT_EQ(asked[2]["state"].toInt(), 1);
+}
+
+// A quote prices the shortfall it was asked for. The bag changes while its question is open (a
+// push takes the held stone, a relogin brings the bags again): a tap on a question whose
+// shortfall changed buys nothing, says so and asks again at the new price; one whose shortfall
+// held buys at the price it showed.
+TEST_F(CostViewTest, AQuestionBuysOnlyTheShortfallItPriced) {
+    struct Case {
+        const char* name;
+        std::function<void()> between;  // with the question open
+        bool changed;
+    };
+    const auto noStones = [this] {
+        bag(Bag::BACKPACK, R"([{"id": 32, "bid": 36071, "pos": 1, "quantity": 1}])");
+    };
+    for (const Case& k : {Case{"a push takes the stone", [&] { noStones(); }, true},
+                          Case{"a relogin brings one stone fewer",
+                               [&] {
+                                   reconnect(true);
+                                   noStones();
+                               },
+                               true},
+                          Case{"a relogin brings the same bag",
+                               [&] {
+                                   reconnect(true);
+                                   bags();
+                               },
+                               false}}) {
+        SCOPED_TRACE(k.name);
+        bags();
+        gold(1000);
+        show(kSwordId);
+        quote(50, kSwordId);  // 2 short
+        make();
+        const auto button = lessDialogButton();
+        ASSERT_TRUE(button);
+        EXPECT_NE(button->describe().find(">50<img"), std::string::npos) << button->describe();
+        k.between();
+        peer.clearReceived();
+        tapNode(button.get());
+        if (!k.changed) {
+            play(R"([{"expect": 10519, "fields": {"eqm_item_id": 11, "state": 1}},
+                     {"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2,
+                                                "eqm_item_id": 11}}])");
+            continue;
+        }
+        EXPECT_EQ(toasts.back(), "材料数量已变化，请重新确认");
+        EXPECT_EQ(sentCount(10519), 0u) << "3 are short now; 50 priced 2";
+        ASSERT_EQ(strip->lev_less.size(), 1u);
+        EXPECT_EQ(strip->lev_less[0].count, 3);
+        EXPECT_FALSE(strip->goldValue());
+        // The new price is asked and the question comes again with it.
+        quote(75, kSwordId);
+        const auto again = lessDialogButton();
+        ASSERT_TRUE(again);
+        EXPECT_NE(again->describe().find(">75<img"), std::string::npos) << again->describe();
+        tapNode(again.get());
+        play(R"([{"expect": 10519, "fields": {"eqm_item_id": 11, "state": 1}},
+                 {"send": 10519, "fields": {"code": 0, "msg": "", "bag_code": 2,
+                                            "eqm_item_id": 11}}])");
+        step(0.35);
+    }
+}
+
+// A touch before the quote came says why it buys nothing.
+TEST_F(CostViewTest, ATouchBeforeTheQuoteSaysWhy) {
+    gold(1000);
+    show(kSwordId);
+    make();
+    EXPECT_EQ(toasts.back(), "请求处理中，请稍候");
+    EXPECT_FALSE(lessDialogButton());
+    EXPECT_EQ(sentCount(10519), 0u);
 }
 
 // A purchase of the shortfall waits for its own answer: the same item's again is refused and

@@ -205,6 +205,44 @@ TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
     EXPECT_EQ(requests[1]["state"].toInt(), 1);
 }
 
+// The level-up sends from the count it was priced at: picked with the material full, then one
+// taken, the tap buys nothing, says so and counts and prices again; the next tap lets the server
+// buy the one short. Picked short, then the material filled, it goes buying nothing.
+TEST_F(JewelBagTest, ALevelUpSendsFromTheCountItWasPricedAt) {
+    hold({{37521, 3}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+    hold({{37521, 2}});  // a push takes one
+    tapAction();
+    drain();
+    EXPECT_EQ(lastToast(), "宝石数量已变化，请重新确认");
+    EXPECT_TRUE(sent(10530).empty()) << "no question priced the one short";
+    step(0.35);
+    tapAction();
+    drain();
+    EXPECT_EQ(lastToast(), "请求处理中，请稍候") << "its price is asked first";
+    EXPECT_TRUE(sent(10530).empty());
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 5}])");
+    step(0.35);
+    tapAction();
+    play(R"([{"expect": 10530}, {"send": 10530, "fields": {"code": 0, "msg": ""}}])");
+    ASSERT_EQ(sent(10530).size(), 1u);
+    EXPECT_EQ(sent(10530)[0]["state"].toInt(), 1);
+
+    // Short at the pick, full at the tap: counted again, then sent buying nothing.
+    hold({{37521, 3}});
+    step(0.35);
+    tapAction();
+    drain();
+    EXPECT_EQ(lastToast(), "宝石数量已变化，请重新确认");
+    ASSERT_EQ(sent(10530).size(), 1u);
+    step(0.35);
+    tapAction();
+    play(R"([{"expect": 10530}])");
+    ASSERT_EQ(sent(10530).size(), 2u);
+    EXPECT_EQ(sent(10530)[1]["state"].toInt(), 0);
+}
+
 // Short of material and payable at its listed price, the level-up goes with state 1 and the
 // server buys: the next one waits for its answer and says why, and goes once answered.
 TEST_F(JewelBagTest, ALevelUpThatBuysItsMaterialWaitsForItsAnswer) {

@@ -224,6 +224,83 @@ TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
     }
 }
 
+// The purchase question prices the shortfall counted when it opened. The bag changes while it
+// is open (a push takes the held stone, a relogin brings the bag again with none): the strip
+// counts again, and the tap buys nothing, says so and asks again at the new count's price. A
+// bag change with no question open counts again at the next touch, which asks anew.
+TEST_F(ForgeCostMakeTest, AQuestionBuysOnlyTheShortfallItPriced) {
+    struct Case {
+        const char* name;
+        bool questionOpen;
+        std::function<void()> between;
+    };
+    const auto takeStone = [this] {
+        play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 501}]}}])");
+    };
+    // The purchase window's priced button, found by its words.
+    const auto buy = [this] {
+        std::function<const engine::Node*(const engine::Node&)> find =
+            [&](const engine::Node& n) -> const engine::Node* {
+            if (!n.isVisible()) return nullptr;
+            if (n.describe().find("换取") != std::string::npos) return &n;
+            for (const auto& c : n.getChildren())
+                if (const engine::Node* hit = find(*c)) return hit;
+            return nullptr;
+        };
+        const engine::Node* button = find(*engine::Director::getInstance().getRunningScene());
+        ASSERT_TRUE(button) << screenText();
+        tapNode(button);
+        drain();
+    };
+    for (const Case& k : {Case{"a push with the question open", true, takeStone},
+                          Case{"a relogin with the question open", true,
+                               [&] {
+                                   reconnect(true);
+                                   takeStone();
+                               }},
+                          Case{"a push before the touch", false, takeStone}}) {
+        SCOPED_TRACE(k.name);
+        assets(600, 0, 100);
+        fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});
+        fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040)});
+        show(9, Tab::STRENGTHEN);
+        answerGold(30);  // one stone short
+        answerPrices({{36001, 2, 1000}});
+        const size_t before = sent(17700).size();
+        if (k.questionOpen) {
+            make();
+            ASSERT_TRUE(dialogShows(">30<img")) << screenText();
+            k.between();
+            buy();
+        } else {
+            k.between();
+            make();
+        }
+        EXPECT_EQ(lastToast(), "材料数量已变化，请重新确认");
+        EXPECT_EQ(sent(17700).size(), before) << "two are short now; 30 priced one";
+        EXPECT_FALSE(dialogShows(">30<img")) << screenText();
+        // The new count's quotes come, and its question with them.
+        answerGold(60);
+        answerPrices({{36001, 2, 1000}});
+        ASSERT_TRUE(dialogShows(">60<img")) << screenText();
+        buy();
+        ASSERT_EQ(sent(17700).size(), before + 1);
+        EXPECT_EQ(sent(17700).back()["state"].toInt(), 1);
+        play(R"([{"send": 17700, "fields": {"code": 0, "msg": ""}}])");
+        engine::Director::getInstance().advance(0.35, 1.0 / 60);
+    }
+}
+
+// A touch before the quotes came says why it buys nothing.
+TEST_F(ForgeCostMakeTest, ATouchBeforeTheQuotesSaysWhy) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040)});
+    show(9, Tab::STRENGTHEN);
+    make();
+    EXPECT_EQ(lastToast(), "请求处理中，请稍候");
+    EXPECT_TRUE(sent(17700).empty());
+}
+
 TEST_F(ForgeCostMakeTest, AnUnsavedRecastRollIsDroppedWithTheLevelUpNotSaved) {
     fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2)});
     fillBag(Bag_Code::ROLE_EQUIP,

@@ -425,6 +425,30 @@ TEST_F(CicadaRunTest, OpenAllAsksThePriceOfTheCardsLeft) {
     EXPECT_EQ(shownOn(2), 30002);
 }
 
+// Cards paid in different assets: "open all" shows each asset's amount, never their sum, and
+// its chain opens only the cards it showed, each paying its own.
+TEST_F(CicadaRunTest, OpenAllShowsEachAssetsAmount) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    std::string step = resultStep(60, 10, 0);
+    const std::string last = R"("id": 14, "assets": 1, "asset_cnt": 10)";
+    ASSERT_NE(step.find(last), std::string::npos);
+    step.replace(step.find(last), last.size(), R"("id": 14, "assets": 3, "asset_cnt": 1000)");
+    play("[" + step + "]");
+    advance(0.3);
+    tap(resultNode("card_1").get());  // the free card
+    tap(resultNode("open_all_btn").get());
+    const std::string colour = "fontcolor=" + config::ConfigColor::tranformC3bTostr(310) + ">";
+    EXPECT_NE(question().find(colour + "20<"), std::string::npos) << "12 and 13: " << question();
+    EXPECT_NE(question().find(colour + "1000<"), std::string::npos) << "14: " << question();
+    EXPECT_EQ(question().find("1020"), std::string::npos) << question();
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    opened(12);
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12, 13}));
+}
+
 // The bar's wave is in the "num4" digits at 0.8, the score follows the score icon at 0.28.
 TEST_F(CicadaRunTest, TheBarShowsTheWaveInDigitsAndTheScoreIcon) {
     for (const char* file : {"num/num4", "common/goldencicada_socre"})

@@ -1,7 +1,11 @@
 #include "game/dungeon/goldencicada/golden_cicade_result_ui.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
@@ -145,6 +149,7 @@ void GoldenCicadeResultUI::loadCallback() {
     firstVo_index.reset();
     choose_index = 0;
     is_open_all = false;
+    open_all_ids_.clear();
     exit_status = false;
     const engine::NodePtr panel = panel_;
     count_label = common::createLabel2(20, 44, {}, kResultPanelWidth / 2 - 60, 30, "", panel);
@@ -486,7 +491,10 @@ std::optional<PaidRequests::Quote> GoldenCicadeResultUI::quoteAt(size_t index) c
 }
 
 std::optional<PaidRequests::Quote> GoldenCicadeResultUI::openAllQuote() const {
-    PaidRequests::Quote quote{0, {0}};
+    // Each card is paid in its own asset: amounts of different assets are never added up.
+    std::vector<std::pair<int64_t, int64_t>> costs;  // asset, amount
+    std::vector<int64_t> ids;
+    int64_t total = 0;
     const auto& opened = ctrl.openedCards();
     for (int64_t i = 1; i <= cards_rewards.size(); ++i) {
         const Value& card = cards_rewards[i];
@@ -494,11 +502,21 @@ std::optional<PaidRequests::Quote> GoldenCicadeResultUI::openAllQuote() const {
         if (card["bid"].toInt(0) > 0 || !id.isNumber() || opened.contains(id.toInt()) ||
             ctrl.flipWaits(id.toInt()))
             continue;
-        quote.price += card["asset_cnt"].toInt(0);
-        quote.goods[0] = card["assets"].toInt(0);
-        quote.goods.push_back(id.toInt());
+        const int64_t asset = card["assets"].toInt(0), amount = card["asset_cnt"].toInt(0);
+        auto at = std::find_if(costs.begin(), costs.end(),
+                               [asset](const auto& cost) { return cost.first == asset; });
+        if (at == costs.end()) at = costs.insert(costs.end(), {asset, 0});
+        at->second += amount;
+        total += amount;
+        ids.push_back(id.toInt());
     }
-    if (quote.goods.size() == 1) return std::nullopt;
+    if (ids.empty()) return std::nullopt;
+    PaidRequests::Quote quote{total, {static_cast<int64_t>(costs.size())}};
+    for (const auto& [asset, amount] : costs) {
+        quote.goods.push_back(asset);
+        quote.goods.push_back(amount);
+    }
+    quote.goods.insert(quote.goods.end(), ids.begin(), ids.end());
     return quote;
 }
 
@@ -538,6 +556,13 @@ void GoldenCicadeResultUI::chooseCard(size_t index) {
     // One request at a time, and never a card already opened; its answer shows on this slot.
     if (PaidRequests::getInstance().waiting(kFlipRequest)) return;
     const Value card = nextPaidCard();
+    // "Open all" opens only the cards its question showed.
+    if (is_open_all && !card.isNil() && !open_all_ids_.contains(card["id"].toInt(0))) {
+        engine::logWarning("golden cicada: card %lld was not among those open-all showed",
+                           static_cast<long long>(card["id"].toInt(0)));
+        is_open_all = false;
+        return;
+    }
     if (card.isNil() || !ctrl.sender19811(card["id"].toInt(), index)) is_open_all = false;
 }
 
@@ -632,30 +657,40 @@ void GoldenCicadeResultUI::pressOpenAll() {
     }
     const auto quote = openAllQuote();
     if (!quote || !PaidRequests::canShow(*quote, "the golden cicada's open-all")) return;
+    // Each asset's amount, as the cards are paid.
+    std::string costs;
+    const auto assets = static_cast<size_t>(quote->goods[0]);
+    for (size_t k = 0; k < assets; ++k) {
+        if (k > 0) costs += " + ";
+        costs += "<div fontcolor=" + priceColour() + ">" +
+                 std::to_string(quote->goods[1 + 2 * k + 1]) + "</div><img src='" +
+                 assetIcon(quote->goods[1 + 2 * k]) + "' scale=0.35 />";
+    }
+    const std::set<int64_t> shownIds(quote->goods.begin() + 1 + 2 * static_cast<long>(assets),
+                                     quote->goods.end());
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
-    question_ = common::CommonAlert::show(
-        "是否花费 <div fontcolor=" + priceColour() + ">" + std::to_string(quote->price) +
-            "</div><img src='" + assetIcon(quote->goods[0]) + "' scale=0.35 /> 翻开全部牌面?",
-        "确定",
-        PaidRequests::onTap(
-            *quote,
-            [weak]() -> std::optional<PaidRequests::Quote> {
-                const auto s = weak.lock();
-                if (!s || !s->isOpen() || s->exit_status ||
-                    PaidRequests::getInstance().waiting(kFlipRequest))
-                    return std::nullopt;
-                return s->openAllQuote();
-            },
-            [weak](const PaidRequests::Quote&) {
-                const auto s = weak.lock();
-                if (!s) return;
-                s->is_open_all = true;
-                s->openAllCard();
-            },
-            [weak] {
-                if (const auto s = weak.lock()) s->pressOpenAll();
-            }),
-        "取消");
+    question_ =
+        common::CommonAlert::show("是否花费 " + costs + " 翻开全部牌面?", "确定",
+                                  PaidRequests::onTap(
+                                      *quote,
+                                      [weak]() -> std::optional<PaidRequests::Quote> {
+                                          const auto s = weak.lock();
+                                          if (!s || !s->isOpen() || s->exit_status ||
+                                              PaidRequests::getInstance().waiting(kFlipRequest))
+                                              return std::nullopt;
+                                          return s->openAllQuote();
+                                      },
+                                      [weak, shownIds](const PaidRequests::Quote&) {
+                                          const auto s = weak.lock();
+                                          if (!s) return;
+                                          s->is_open_all = true;
+                                          s->open_all_ids_ = shownIds;
+                                          s->openAllCard();
+                                      },
+                                      [weak] {
+                                          if (const auto s = weak.lock()) s->pressOpenAll();
+                                      }),
+                                  "取消");
 }
 
 void GoldenCicadeResultUI::openAllCard() {

@@ -88,7 +88,8 @@ class GoldenCicadeResultUI : public base::BaseView,
     // What a confirming tap on slot `index`'s question buys now: nothing while a flip waits,
     // once leaving started or the slot has turned.
     std::optional<PaidRequests::Quote> quoteAt(size_t index) const;
-    // The price of every card left to buy, with the asset of the last and their ids.
+    // What every card left to buy costs, asset by asset: the sum as its price, and as its goods
+    // the number of assets, each asset with its amount in the order first met, then the ids.
     std::optional<PaidRequests::Quote> openAllQuote() const;
     void askCard(size_t index, const PaidRequests::Quote& quote);
     void pay(size_t index);
@@ -123,6 +124,8 @@ class GoldenCicadeResultUI : public base::BaseView,
     std::optional<int64_t> firstVo_index;
     size_t choose_index = 0;
     bool is_open_all = false;
+    // The cards the confirmed "open all" showed: the chain opens only these.
+    std::set<int64_t> open_all_ids_;
     bool exit_status = false;
     int64_t end_time = 0;
     engine::ScheduleId count_down_evt = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -63,6 +64,10 @@ constexpr double kCellWidth = 74;
 constexpr double kCellGap = 35;
 constexpr double kRowY = 110;
 constexpr double kCoolDown = 0.3;
+// A tap refused before its price was quoted, and one on a question whose shortfall changed.
+constexpr const char* kNotQuoted = "请求处理中，请稍候";
+constexpr const char* kCountChanged = "材料数量已变化，请重新确认";
+constexpr const char* kItemChanged = "装备已变化，请重新选择";
 // Count colours: level-up, strengthen and refine; wash and lianshen.
 constexpr int64_t kEnough = 5, kShort = 165, kEnough2 = 302, kShort2 = 311;
 
@@ -182,6 +187,11 @@ void EquipCostView::build() {
                                           self.type == EQUIP_OPEN_TYPE::STRENGTHEN)
                                           self.updateItemNum();
                                   })));
+    // The bag changes under the strip (a push, the bags a relogin brings again).
+    for (const char* changed : {BackPackEvent::GET_ALL_DATA, BackPackEvent::ADD_GOODS,
+                                BackPackEvent::MODIFY_GOODS_NUM, BackPackEvent::DELETE_GOODS})
+        events_.push_back(
+            events.Bind(changed, common::bindAlive(this, &EquipCostView::onBagChanged)));
     events_.push_back(events.Bind(EquipEvents::EQUIP_GOLD_MATRIAL,
                                   common::bindAlive(this, &EquipCostView::onGoldQuote)));
     events_.push_back(events.Bind(EquipEvents::GET_GOODS_PRICE,
@@ -204,6 +214,8 @@ void EquipCostView::hideCells() {
 
 void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
                               const std::optional<std::string>& tab) {
+    // A question asked again belongs to the item and tab it was asked on.
+    if (item != equip_vo || (tab && *tab != type)) reask_ = false;
     if (tab) type = *tab;
     equip_vo = item;
     if (!engine::isLive(root_wnd)) return;
@@ -226,8 +238,8 @@ void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
         success_label->setVisible(false);
     }
     if (!make_btn) {
-        make_btn = common::createButton2(common::PathTool::getBtnRes("btn1"), root_wnd, 174, 56,
-                                         24, 304, "", size.width - 200, 60);
+        make_btn = common::createButton2(common::PathTool::getBtnRes("btn1"), root_wnd, 174, 56, 24,
+                                         304, "", size.width - 200, 60);
         make_btn->getRoot()->setName("make_btn");
         make_btn->addTouchEventListener(common::bindAlive(
             this, [](EquipCostView& self, engine::Button*, common::CustomButton::TouchType t) {
@@ -369,6 +381,7 @@ void EquipCostView::updateItemNum() {
 void EquipCostView::equipUpdateStar() {
     lev_less.clear();
     cost_goods_list.clear();
+    needs_.clear();
     has_cost_list = true;
     if (!equip_vo) return;
     const int64_t itemLev = itemLevOf(*equip_vo);
@@ -404,6 +417,7 @@ void EquipCostView::equipUpdateStar() {
 
     const int64_t have = held(bid);
     if (need > have) lev_less.push_back({bid, need - have});
+    needs_ = {{bid, need}};
     goods_items[1]->setNum(Value(std::to_string(have) + "/" + std::to_string(need)));
     goods_items[1]->setNumLabelFontType({}, need <= have ? kEnough2 : kShort2);
     if (type == EQUIP_OPEN_TYPE::XI_LIAN) cost_goods_list.push_back({bid, need - have});
@@ -412,6 +426,7 @@ void EquipCostView::equipUpdateStar() {
 void EquipCostView::equipRefineUpdate() {
     lev_less.clear();
     cost_goods_list.clear();
+    needs_.clear();
     has_cost_list = true;
     if (!equip_vo) return;
     const int64_t colour =
@@ -467,6 +482,7 @@ void EquipCostView::equipRefineUpdate() {
     const int64_t have = held(bid);
     equip_view::setPaletteColor(stone_num, need <= have ? kEnough : kShort);
     if (need > have) lev_less.push_back({bid, need - have});
+    needs_ = {{bid, need}};
     stone_num->setString(std::to_string(have) + "/" + std::to_string(need));
 }
 
@@ -487,7 +503,7 @@ void EquipCostView::askQuote() {
     asked_.reset();
     // A request that did not go out gets no answer to wait for.
     if (const auto ticket = EquipCtrl::getInstance().sender_10532(Value(type), equip_vo->id))
-        asked_ = Asked{*ticket, equip_vo->id, type};
+        asked_ = Asked{*ticket, equip_vo->id, type, lev_less};
 }
 
 void EquipCostView::showBtnLabel() {
@@ -507,16 +523,57 @@ void EquipCostView::onGoldQuote(const services::EventArgs& args) {
     if (args.size() < 5 || !asked_ || args[4].toInt(0) != static_cast<int64_t>(asked_->ticket))
         return;
     // Only the answer to the latest request counts, and only while its item and tab are shown.
-    const Quote answered{asked_->item_id, asked_->tab, args[0].toInt(0)};
+    const Quote answered{asked_->item_id, asked_->tab, args[0].toInt(0), asked_->less};
     asked_.reset();
     if (!equip_vo || equip_vo->id != answered.item_id || type != answered.tab) return;
     quote_ = answered;
     setVerb();
+    if (std::exchange(reask_, false) && goldValue()) makeBuy();
 }
 
 std::optional<int64_t> EquipCostView::goldValue() const {
-    if (!quote_ || !equip_vo || quote_->item_id != equip_vo->id || quote_->tab != type) return {};
+    if (!quote_ || !equip_vo || quote_->item_id != equip_vo->id || quote_->tab != type ||
+        quote_->less != lev_less)
+        return {};
     return quote_->val;
+}
+
+void EquipCostView::onBagChanged(const services::EventArgs& args) {
+    // (bag, ...): only the main bag holds the materials.
+    if (args.empty() || args[0].toInt(0) != Bag::BACKPACK) return;
+    recount();
+}
+
+void EquipCostView::recount() {
+    if (!equip_vo || !engine::isLive(root_wnd)) return;
+    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV || type == EQUIP_OPEN_TYPE::STRENGTHEN) {
+        updateItemNum();
+        return;
+    }
+    // The other tabs count as they fill, and a fill asks its quote again: refilled when the
+    // shortfall changed.
+    std::vector<LessEntry> now;
+    for (const auto& [bid, need] : needs_)
+        if (const int64_t have = held(bid); need > have) now.push_back({bid, need - have});
+    if (now != lev_less) setDataVo(equip_vo);
+}
+
+void EquipCostView::refuseChanged(const common::GoodsVoPtr& item, const std::string& tab) {
+    if (equip_vo != item || type != tab) {
+        engine::logWarning("equip cost: the question's item or tab is no longer shown");
+        common::message(kItemChanged);
+        return;
+    }
+    engine::logWarning("equip cost: the shortfall of item %lld changed since its question",
+                       static_cast<long long>(item ? item->id : 0));
+    common::message(kCountChanged);
+    // Nothing short any more: the next touch of the button goes without buying.
+    if (lev_less.empty() || !auto_buy) {
+        setVerb();
+        return;
+    }
+    reask_ = true;
+    askQuote();
 }
 
 std::optional<PaidRequests::Quote> EquipCostView::paidQuote() const {
@@ -727,23 +784,37 @@ void EquipCostView::makeBuy() {
     if (!gold) {
         engine::logInfo("equip cost: no gold quote for item %lld on %s yet",
                         static_cast<long long>(equip_vo ? equip_vo->id : 0), type.c_str());
+        common::message(kNotQuoted);
         askQuote();
         return;
     }
     const common::GoodsVoPtr item = equip_vo;
     const std::string tab = type;
     const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{*gold, {}});
-    // The dialog may outlive the strip, or a change of its item or tab; its tap buys only the
-    // shortfall at the gold it showed (the next touch of the button shows a new price).
+    // The dialog may outlive the strip, a change of its item or tab, or of the bag; its tap
+    // buys only the shortfall it priced at the gold it showed, else it says why and asks again.
     const std::weak_ptr<EquipCostView> weak = weak_from_this();
     const auto now = [weak, item, tab]() -> std::optional<PaidRequests::Quote> {
         const auto self = weak.lock();
-        if (!self || self->equip_vo != item || self->type != tab) return std::nullopt;
-        return self->paidQuote();
+        // Gone, or showing something else: no price, which no question showed.
+        if (!self || self->equip_vo != item || self->type != tab)
+            return PaidRequests::Quote{-1, {}};
+        return self->paidQuote().value_or(PaidRequests::Quote{-1, self->purchaseGoods()});
     };
-    auto send = PaidRequests::onQuotedTap(shown, now, [weak, state](const PaidRequests::Quote&) {
-        if (const auto self = weak.lock()) self->sendOperation(state);
-    });
+    const auto again = [weak, item, tab] {
+        if (const auto self = weak.lock()) {
+            self->refuseChanged(item, tab);
+        } else {
+            engine::logWarning("equip cost: the strip of the question is gone");
+            common::message(kItemChanged);
+        }
+    };
+    auto send = PaidRequests::onQuotedTap(
+        shown, now,
+        [weak, state](const PaidRequests::Quote&) {
+            if (const auto self = weak.lock()) self->sendOperation(state);
+        },
+        again);
     const Value items = Value::table();
     for (const LessEntry& e : lev_less) {
         const Value one = Value::table();

@@ -36,9 +36,12 @@ class EquipCtrl;
 // worn item on one tab, their prices, and the make button that checks the rule and sends the
 // operation, buying the shortfall with gold when automatic buying is on.
 //
-// A gold quote counts only for the item and tab it was asked for and only while it is the
-// answer to the strip's latest request (by its ticket): a quote for anything else is never
-// shown nor used. Prices count only as the answer to the strip's latest price request.
+// A gold quote counts only for the item and tab it was asked for, only while it is the answer
+// to the strip's latest request (by its ticket), and only while the bag still lacks what it
+// priced: a quote for anything else is never shown nor used. The strip recounts on every bag
+// change, so a tap on a question whose shortfall changed since buys nothing, says so and asks
+// again at the new price. Prices count only as the answer to the
+// strip's latest price request.
 class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
   public:
     struct CostEntry {
@@ -48,6 +51,7 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     struct LessEntry {
         int64_t item_bid = 0;
         int64_t count = 0;  // the shortfall
+        bool operator==(const LessEntry&) const = default;
     };
     static constexpr const char* kRemindKey = "equip_cost_less_view";
 
@@ -72,7 +76,8 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     bool isStrength() const;
     void DeleteMe();
 
-    // The gold price of the current shortfall, once the quote asked for this item and tab came.
+    // The gold price of the current shortfall, once the quote asked for this item, tab and
+    // shortfall came.
     std::optional<int64_t> goldValue() const;
     // What a buying tap would pay now: that gold for the item and the shortfall it prices.
     std::optional<PaidRequests::Quote> paidQuote() const;
@@ -112,6 +117,7 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
         int64_t item_id = 0;
         std::string tab;
         int64_t val = 0;
+        std::vector<LessEntry> less;  // the shortfall it priced
     };
     void build();
     void hideCells();
@@ -126,11 +132,15 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     void askQuote();
     void onGoldQuote(const services::EventArgs& args);
     void onPrice(const services::EventArgs& args);
+    void onBagChanged(const services::EventArgs& args);
+    void recount();
+    void refuseChanged(const common::GoodsVoPtr& item, const std::string& tab);
 
     struct Asked {
         uint64_t ticket = 0;
         int64_t item_id = 0;
         std::string tab;
+        std::vector<LessEntry> less;
     };
     std::optional<Quote> quote_;  // the answer to our latest request, for what it was asked
     // Our latest quote and price requests that went out, until answered.
@@ -139,6 +149,8 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     int cell_count_ = 0;                              // material cells laid out by the last fill
     std::vector<std::pair<int64_t, int64_t>> needs_;  // {bid, need} per material cell
     bool next_is_record_ = false;
+    // A tap on a changed question asked the new price: the question opens again with it.
+    bool reask_ = false;
     std::vector<services::GlobalEvent::Handle> events_;
 };
 

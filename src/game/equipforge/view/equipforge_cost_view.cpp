@@ -557,6 +557,9 @@ void EquipForgeCostView::DeleteMe() {
     if (get_gold_evt) bus.UnBind(get_gold_evt);
     if (get_goods_price) bus.UnBind(get_goods_price);
     get_gold_evt = get_goods_price = 0;
+    for (const auto handle : make_events_)
+        bus.UnBind(handle);
+    make_events_.clear();
     for (Cell& cell : cells_) {
         if (cell.item) cell.item->DeleteMe();
         cell = Cell{};

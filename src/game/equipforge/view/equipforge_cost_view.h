@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/goods_vo.h"
 #include "engine/core/node.h"
@@ -228,6 +229,16 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     // Whether the make request buys missing materials with ingots (a priced shortage).
     bool buysWithGold() const;
     void bindEvents();
+    // The bag changed under the strip: with a question opened on this fill it is filled again at
+    // once, so the question buys nothing at its tap; else the next make touch fills it again
+    // first.
+    void onBagChanged(const services::EventArgs& args);
+    // Fills the strip again when the bag changed since its fill; whether it did.
+    bool refillIfBagChanged();
+    // A tap on a question whose shortfall or price changed since: says so, and asks again at
+    // the new price once both quotes of the new count came.
+    void refuseChanged(int64_t id, const std::string& tab);
+    void askAgainIfQuoted();
     void onGoldQuote(const services::EventArgs& args);
     void onPriceQuote(const services::EventArgs& args);
 
@@ -253,6 +264,13 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     static std::optional<Asked> takeAsked(std::optional<Asked>& asked, const engine::Value& ticket);
     // Serial of the refill a quote belongs to: each refill starts a new one.
     uint64_t refill_serial_ = 0;
+    // The bag's events and the second look at each quote answer (after the strip's own).
+    std::vector<services::GlobalEvent::Handle> make_events_;
+    // The item and tab whose question asks again once its new quotes came.
+    std::optional<std::pair<int64_t, std::string>> reask_;
+    // The refill whose purchase question was last opened, and the one during which the bag
+    // last changed.
+    std::optional<uint64_t> question_in_, bag_changed_in_;
     bool deleted_ = false;
 };
 

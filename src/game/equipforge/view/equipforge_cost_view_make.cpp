@@ -20,6 +20,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
@@ -39,6 +40,10 @@ constexpr const char* kFullText = "已满级！";
 // The inherit-charm question of the level-up: its day key and its button without the charm.
 constexpr const char* kLevUpCharmKey = "equipforge_update_lev";
 constexpr const char* kWithoutCharm = "直接升级";
+// A make touched before its quotes came, and a question whose count or price changed since.
+constexpr const char* kNotQuoted = "请求处理中，请稍候";
+constexpr const char* kCountChanged = "材料数量已变化，请重新确认";
+constexpr const char* kItemChanged = "装备已变化，请重新选择";
 
 struct ButtonWord {
     const char* (*tab)();
@@ -158,6 +163,71 @@ void EquipForgeCostView::registerEvents() {
         });
     });
     bindEvents();
+    auto& bus = services::GlobalEvent::getInstance();
+    for (const char* changed : {BackPackEvent::GET_ALL_DATA, BackPackEvent::ADD_GOODS,
+                                BackPackEvent::MODIFY_GOODS_NUM, BackPackEvent::DELETE_GOODS})
+        make_events_.push_back(bus.Bind(changed, [weak](const services::EventArgs& args) {
+            if (auto self = weak.lock()) self->onBagChanged(args);
+        }));
+    // Bound after the strip's own handlers: the answer is taken by then.
+    for (const char* answered : {evtGoldQuote(), evtPriceQuote()})
+        make_events_.push_back(bus.Bind(answered, [weak](const services::EventArgs&) {
+            if (auto self = weak.lock()) self->askAgainIfQuoted();
+        }));
+}
+
+void EquipForgeCostView::onBagChanged(const services::EventArgs& args) {
+    // (bag, ...): the worn items' own bags hold no materials.
+    if (deleted_ || !equip_vo || args.empty()) return;
+    const int64_t bag = args[0].toInt(0);
+    if (bag == Bag_Code::ROLE_EQUIP || bag == Bag_Code::HERO_EQUIP) return;
+    if (question_in_ != refill_serial_) {
+        bag_changed_in_ = refill_serial_;
+        return;
+    }
+    // Counted again from the bag: a new refill, whose quotes are asked anew.
+    setDataVo(equip_vo, type);
+}
+
+bool EquipForgeCostView::refillIfBagChanged() {
+    if (bag_changed_in_ != refill_serial_ || !equip_vo) return false;
+    const PaidRequests::Goods before = purchaseGoods(equip_vo->id, lev_less);
+    setDataVo(equip_vo, type);
+    const bool changed = purchaseGoods(equip_vo->id, lev_less) != before;
+    engine::logWarning("forge cost: the bag changed since item %lld was counted; %s",
+                       static_cast<long long>(equip_vo->id),
+                       changed ? "its count changed" : "its count held");
+    common::message(changed ? kCountChanged : kNotQuoted);
+    if (buysShortages(type) && lev_less.size() > 0) reask_ = std::make_pair(equip_vo->id, type);
+    return true;
+}
+
+void EquipForgeCostView::refuseChanged(int64_t id, const std::string& tab) {
+    if (deleted_ || !equip_vo || equip_vo->id != id || type != tab) {
+        engine::logWarning("forge cost: the question's item or tab is no longer shown");
+        common::message(kItemChanged);
+        return;
+    }
+    engine::logWarning("forge cost: the count or price of item %lld changed since its question",
+                       static_cast<long long>(id));
+    common::message(kCountChanged);
+    // The bag changed since the fill that replaced the question's: counted from the bag now.
+    if (bag_changed_in_ == refill_serial_) setDataVo(equip_vo, type);
+    if (!buysShortages(type) || lev_less.size() == 0) return;  // the next touch buys nothing
+    reask_ = std::make_pair(id, tab);
+    // The refill asked both quotes already, unless they came.
+    askAgainIfQuoted();
+}
+
+void EquipForgeCostView::askAgainIfQuoted() {
+    if (!reask_ || deleted_) return;
+    if (!equip_vo || equip_vo->id != reask_->first || type != reask_->second) {
+        reask_.reset();
+        return;
+    }
+    if (!gold_value || !allotment_ready_) return;
+    reask_.reset();
+    onMakeBtnTouch();
 }
 
 void EquipForgeCostView::onMakeBtnTouch() {
@@ -215,17 +285,31 @@ void EquipForgeCostView::onMakeBtnTouch() {
         }
     }
 
-    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_, gold = gold_value] {
+    // The purchase was agreed for the row, the shortfall it counted and the gold it showed; a
+    // refilled strip (another item or tab, a bag change) or another price buys nothing, says so
+    // and asks again.
+    const int64_t id = equip_vo->id;
+    const std::string tab = type;
+    const PaidRequests::Goods shortfall = purchaseGoods(id, lev_less);
+    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_, gold = gold_value, id,
+                           tab, shortfall] {
         auto self = weak.lock();
-        // The purchase was agreed for the row and the gold it showed; a refilled strip asks
-        // again.
-        if (!self || self->deleted_ || self->refill_serial_ != serial) return;
-        if (self->gold_value != gold) {
+        if (!self || self->deleted_) {
+            engine::logWarning("forge cost: the strip of the question is gone");
+            common::message(kItemChanged);
+            return;
+        }
+        self->question_in_.reset();  // answered
+        if (self->refill_serial_ != serial || self->gold_value != gold) {
             engine::logWarning(
-                "forge cost: the question showed %d gold, the tap would pay %s: "
-                "nothing is bought",
+                "forge cost: the question showed %d gold for its count, the tap would pay %s "
+                "for %s: nothing is bought",
                 gold.value_or(0),
-                self->gold_value ? std::to_string(*self->gold_value).c_str() : "nothing");
+                self->gold_value ? std::to_string(*self->gold_value).c_str() : "nothing",
+                self->equip_vo && purchaseGoods(self->equip_vo->id, self->lev_less) == shortfall
+                    ? "the same count"
+                    : "another count");
+            self->refuseChanged(id, tab);
             return;
         }
         self->runMakeStep();
@@ -233,10 +317,13 @@ void EquipForgeCostView::onMakeBtnTouch() {
     // A strip that cannot ask the quotes (an artifact not worn) sends nothing that buys.
     const bool quoted = type != tabArtifactStrength() || equip_vo->hero_bid > 0;
     if (buysShortages(type) && quoted && lev_less.size() > 0) {
-        if (!gold_value || !allotment_ready_) {
+        if (refillIfBagChanged()) {
+            // Counted again: its question comes once the new count's quotes came.
+        } else if (!gold_value || !allotment_ready_) {
             // Nothing that spends gold goes out before its price was shown: ask again.
             engine::logWarning("forge cost: make touched before the quotes of item %lld came",
                                static_cast<long long>(equip_vo->id));
+            common::message(kNotQuoted);
             showBtnLabel();
             requirePriceProtocal();
             showTipsWithSources(lev_less[1]["item_bid"].toInt(0));
@@ -246,7 +333,10 @@ void EquipForgeCostView::onMakeBtnTouch() {
                 const auto window =
                     BackPackCtrl::showGoodsLess(list, Value(*gold_value), "gold", makeStep,
                                                 "equip_cost_less_view" + type, *gold_value);
-                if (!window) makeStep();
+                if (window)
+                    question_in_ = refill_serial_;
+                else
+                    makeStep();
             } else {
                 makeStep();
             }

@@ -1,5 +1,6 @@
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/label_sizing.h"
@@ -48,6 +49,9 @@ constexpr int64_t kGoldCode = 1;
 constexpr const char* kInlay = "xq";
 constexpr const char* kLevelUp = "sj";
 constexpr const char* kLock = "lock";
+// A tap refused before the price of what it buys came, and one whose count changed since.
+constexpr const char* kNotQuoted = "请求处理中，请稍候";
+constexpr const char* kCountChanged = "宝石数量已变化，请重新确认";
 constexpr const char* kRules =
     "1、50级装备可镶嵌3颗宝石，60级装备可镶嵌4颗宝石 \n2、宝石可在市场购买 \n"
     "3、镶嵌和摘除宝石无铜币消耗，可放心使用 \n4、装备等级越高，可镶嵌的宝石等级越高";
@@ -231,27 +235,38 @@ void InlayPackView::askQuote() {
     quote_ticket = EquipCtrl::getInstance().sender_10532(asked_tab, asked_id);
 }
 
+std::optional<int64_t> InlayPackView::shortNow(const Value& record) const {
+    int64_t needed = 1;
+    if (btn_flag == kLevelUp) {
+        const auto step = EquipCalculate::calcJewelLevelUpNum(jewel_vo["bid"].toInt());
+        if (!step) return std::nullopt;
+        needed = step->count;
+    }
+    return std::max<int64_t>(0, needed - equip_rules::bagCount(record["bid"].toInt()));
+}
+
+int64_t InlayPackView::shortPriced() const {
+    return missing_made && missing_bid != 0 && missing_bid == pre_select_info["bid"].toInt()
+               ? less_stone_num
+               : 0;
+}
+
 void InlayPackView::onSelect(const Value& record) {
     pre_select_info = record;
     coupon_price.reset();
     costAssetsPrice = Value();
     missing_bid = 0;
     const int64_t bid = record["bid"].toInt();
-    const int64_t owned = equip_rules::bagCount(bid);
-    int64_t needed = 1;
-    if (btn_flag == kLevelUp) {
-        const auto step = EquipCalculate::calcJewelLevelUpNum(jewel_vo["bid"].toInt());
-        if (!step) {
-            up_btn->setBtnLabel("升级");
-            return;
-        }
-        needed = step->count;
+    const std::optional<int64_t> lacking = shortNow(record);
+    if (!lacking) {
+        up_btn->setBtnLabel("升级");
+        return;
     }
-    if (owned >= needed) {
+    if (*lacking == 0) {
         setActionLabel();
         return;
     }
-    less_stone_num = needed - owned;
+    less_stone_num = *lacking;
     Value missing = Value::table();
     missing.set("item_bid", bid);
     missing.set("count", less_stone_num);
@@ -302,6 +317,7 @@ void InlayPackView::purchaseGate(uint32_t number, bool buying, const std::functi
     }
     // The player lacks the jewel: nothing goes out before its price and quote were shown.
     if (!jewel_pack->isPriced(bid)) {
+        common::message(kNotQuoted);
         jewel_pack->requirePriceProtocal();
         return;
     }
@@ -311,6 +327,7 @@ void InlayPackView::purchaseGate(uint32_t number, bool buying, const std::functi
         return;
     }
     if (!coupon_price) {
+        common::message(kNotQuoted);
         askQuote();
         return;
     }
@@ -356,6 +373,20 @@ void InlayPackView::onAction() {
     }
     if (!equip_vo) return;
     const common::GoodsVoPtr item = equip_vo;
+    // What the tap buys is what was counted and priced at the pick: a count changed since (a
+    // push, a relogin) buys nothing, says so and is counted and priced again.
+    if (!pre_select_info.isNil()) {
+        const std::optional<int64_t> lacking = shortNow(pre_select_info);
+        if (lacking && *lacking != shortPriced()) {
+            engine::logWarning("jewel bag: %lld of jewel %lld counted short at the pick, %lld now",
+                               static_cast<long long>(shortPriced()),
+                               static_cast<long long>(pre_select_info["bid"].toInt()),
+                               static_cast<long long>(*lacking));
+            common::message(kCountChanged);
+            onSelect(pre_select_info);
+            return;
+        }
+    }
     if (btn_flag == kInlay) {
         if (pre_select_info.isNil()) {
             common::message("请选择镶嵌的宝石！");
@@ -379,7 +410,8 @@ void InlayPackView::onAction() {
         return;
     }
     const int64_t pos = jewel_vo["pos"].toInt();
-    const int64_t state = can.ok ? 0 : 1;
+    // The state follows the count the price was shown for.
+    const int64_t state = shortPriced() > 0 ? 1 : 0;
     purchaseGate(10530, state == 1, [item, pos, state] {
         EquipCtrl::getInstance().sender10530(Bag::ROLE_EQUIP, item->id, pos, state);
     });

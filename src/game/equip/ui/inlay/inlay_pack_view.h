@@ -69,6 +69,10 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     // What buying the missing jewel or material pays now: its gold quote, the jewel selected,
     // the one missing and how many; nothing before the quote came.
     std::optional<PaidRequests::Quote> paidQuote() const;
+    // How many of `record`'s jewel the bag lacks now for the mode shown (none: no level-up),
+    // and how many the pick counted short and priced.
+    std::optional<int64_t> shortNow(const engine::Value& record) const;
+    int64_t shortPriced() const;
     void setActionLabel();
     void showModeWidgets(bool grid, bool remove, bool rules);
 
