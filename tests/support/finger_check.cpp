@@ -225,7 +225,8 @@ bool checkView(const std::shared_ptr<engine::ScrollView>& view, bool quiet, Fing
             touches.touchCancelled(kFinger, at);
         } else {
             touches.touchEnded(kFinger, at);
-            const bool heard = engine::isLive(tapCell) && tapCell->getTapsReported() > tapsBefore;
+            // Counted before the callback runs, so a tap that closed its window still counts.
+            const bool heard = tapCell->getTapsReported() > tapsBefore;
             bool selected = false;
             for (const auto& [list, item] : items) {
                 if (!engine::isLive(list)) continue;
@@ -267,7 +268,12 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
 }
 
 FingerCheck checkClosingWindowTakesAFinger(engine::Node& root) {
-    return check(root, true);
+    // A framed window hides itself as it starts to close; it is checked as it was shown.
+    const bool hidden = !root.isVisible();
+    if (hidden) root.setVisible(true);
+    FingerCheck result = check(root, true);
+    if (hidden) root.setVisible(false);
+    return result;
 }
 
 }  // namespace testing_support
