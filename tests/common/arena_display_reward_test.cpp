@@ -18,8 +18,10 @@
 #include "common/richlabel/rich_label.h"
 #include "dialog_fixture.h"
 #include "engine/core/error_boundary.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "item_rows.h"
+#include "support/finger.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -181,6 +183,44 @@ TEST_F(ArenaDisplayRewardTest, ManyRewardsShowArrowsAndScroll) {
     ASSERT_EQ(revealed.size(), 8u);
     for (const auto& [place, count] : revealed)
         EXPECT_EQ(count, std::to_string(1 + place)) << "place " << place;
+}
+
+// A finger that holds the strip while the reveal runs: the strip stays where the finger holds
+// it (also when the finger drags it back), the reveals go on at 0.2 s a place, and after the
+// lift the strip goes on to the newest place from where the finger left it. A tap outside still
+// closes.
+TEST_F(ArenaDisplayRewardTest, TheRevealLeavesAHeldStripWhereTheFingerHoldsIt) {
+    popup->updateData("奖励", rewards(30));
+    for (int i = 0; i < 4 * 10; ++i)  // two seconds: ten places revealed
+        step(0.05);
+    auto& touches = engine::EventDispatcher::getInstance();
+    const auto cell = testing_support::cellNearTheMiddle(*popup->scroll);
+    ASSERT_TRUE(cell) << "a reward under the finger";
+    engine::Vec2 at = testing_support::centreOf(*cell);
+    touches.touchBegan(1, at);
+    const double held = popup->scroll->getInnerContainerPosition().x;
+    for (int i = 0; i < 4 * 5; ++i)  // one more second held still: five more places
+        step(0.05);
+    EXPECT_EQ(popup->scroll->getInnerContainerPosition().x, held);
+    for (int i = 0; i < 10; ++i) {  // dragged back 200 over ten frames
+        at.x += 20;
+        touches.touchMoved(1, at);
+        step(1.0 / 60);
+    }
+    for (int i = 0; i < 4 * 2; ++i)
+        step(0.05);
+    EXPECT_EQ(popup->scroll->getInnerContainerPosition().x, held + 200)
+        << "where the finger has it";
+    touches.touchEnded(1, at);
+    EXPECT_EQ(popup->scroll->getInnerContainerPosition().x, held + 200) << "it goes on from there";
+    for (int i = 0; i < 3; ++i)
+        step(0.05);
+    EXPECT_LT(popup->scroll->getInnerContainerPosition().x, held + 200);
+    revealAll(30);
+    EXPECT_NEAR(popup->scroll->getScrolledPercentHorizontal(), 100, 1e-6) << "all thirty shown";
+    EXPECT_EQ(popup->shownPlaces().back(), 30u);
+    tapAt({5, 5});
+    EXPECT_FALSE(popup->isOpen());
 }
 
 // Whoever fills it, every entry has its place on the strip: the cells are made only near the

@@ -4,6 +4,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
 #include "support/frame_rate.h"
 
 namespace testing_support {
@@ -66,6 +67,54 @@ bool dragUntil(engine::ScrollView& view, engine::Vec2 by, const std::function<bo
 
 void dragToEnd(engine::ScrollView& view, engine::Vec2 by, int most) {
     dragUntil(view, by, nullptr, most);
+}
+
+namespace {
+
+void nearest(const engine::Node& node, const engine::ScrollView& view, engine::Vec2 middle,
+             std::shared_ptr<engine::Widget>& best, double& bestDistance) {
+    for (const auto& child : node.getChildren()) {
+        if (!child || !child->isVisible()) continue;
+        if (auto w = std::dynamic_pointer_cast<engine::Widget>(child)) {
+            const engine::Vec2 at = centreOf(*w);
+            const double d = (at - middle).length();
+            if (w->isTouchEnabled() && w->isEnabled() && w->getContentSize().width > 0 &&
+                w->getContentSize().height > 0 && w->hitTest(at) && view.hitTest(at) &&
+                d < bestDistance) {
+                best = w;
+                bestDistance = d;
+            }
+        }
+        nearest(*child, view, middle, best, bestDistance);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Widget> cellNearTheMiddle(engine::ScrollView& view) {
+    std::shared_ptr<engine::Widget> best;
+    double distance = 1e300;
+    nearest(*view.getInnerContainer(), view, centreOf(view), best, distance);
+    return best;
+}
+
+bool dragCellsUntil(engine::ScrollView& view, engine::Vec2 by, const std::function<bool()>& reached,
+                    int most) {
+    settle(view);
+    for (int i = 0; i < most; ++i) {
+        if (reached && reached()) return true;
+        const auto cell = cellNearTheMiddle(view);
+        if (!cell) return false;
+        const engine::Vec2 before = view.getInnerContainerPosition();
+        dragFrom(*cell, by);
+        settle(view);
+        if (view.getInnerContainerPosition() == before) break;
+    }
+    return reached && reached();
+}
+
+void dragCellsToEnd(engine::ScrollView& view, engine::Vec2 by, int most) {
+    dragCellsUntil(view, by, nullptr, most);
 }
 
 }  // namespace testing_support

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/geometry.h"
 
 namespace engine {
 class Node;
 class ScrollView;
+class Widget;
 }  // namespace engine
 
 namespace testing_support {
@@ -33,5 +35,14 @@ bool dragUntil(engine::ScrollView& view, engine::Vec2 by, const std::function<bo
 void settle(const engine::ScrollView& view);
 // Drags the view by `by` until its content stops moving (an end reached).
 void dragToEnd(engine::ScrollView& view, engine::Vec2 by, int most = 1000);
+
+// The touchable child of the view, on screen, whose centre lies nearest the view's centre
+// (a cell where a finger lands, never a gap); nullptr when none is.
+std::shared_ptr<engine::Widget> cellNearTheMiddle(engine::ScrollView& view);
+// dragUntil and dragToEnd with every drag begun on such a cell. False, or an end not reached,
+// also when no cell is on screen to begin on.
+bool dragCellsUntil(engine::ScrollView& view, engine::Vec2 by, const std::function<bool()>& reached,
+                    int most = 1000);
+void dragCellsToEnd(engine::ScrollView& view, engine::Vec2 by, int most = 1000);
 
 }  // namespace testing_support

@@ -1,12 +1,16 @@
 #include "support/finger_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/finger.h"
 #include "support/frame_rate.h"
@@ -104,33 +108,65 @@ std::string nodePath(const engine::Node& node) {
 
 namespace {
 
-// `quiet`: the window is closing and the test goes on after it. Its finger takes no time (no
-// frame is stepped), lifts as a cancel so no tap fires, and every view is put back where it
-// stood; a tap is checked as a press alone.
-FingerCheck check(engine::Node& root, bool quiet) {
-    FingerCheck result;
+// A kind of child: its class and its name without the numbers (cells named by their place
+// are one kind).
+std::string kindOf(const engine::Widget& w) {
+    std::string key = typeid(w).name();
+    key += '/';
+    for (const char ch : w.getName()) {
+        if (ch < '0' || ch > '9') key += ch;
+    }
+    return key;
+}
+
+// The list items holding `cell` (itself or an ancestor), innermost first, with their lists.
+std::vector<std::pair<engine::ListView*, const engine::Widget*>> listItemsOf(
+    const engine::Widget& cell) {
+    std::vector<std::pair<engine::ListView*, const engine::Widget*>> out;
+    const engine::Node* n = &cell;
+    while (n != nullptr && n->getParent() != nullptr) {
+        const engine::Node* container = n->getParent();
+        auto* list = dynamic_cast<engine::ListView*>(container->getParent());
+        const auto* item = dynamic_cast<const engine::Widget*>(n);
+        if (list != nullptr && item != nullptr && list->getIndex(item) >= 0) {
+            out.emplace_back(list, item);
+        }
+        n = container;
+    }
+    return out;
+}
+
+constexpr int kMostKinds = 12;
+
+// `quiet`: the view's window is closing while its test goes on. Its finger takes no time (no frame
+// is stepped), lifts as a cancel so no tap fires, and every view is put back where it stood; a tap
+// is checked as a press alone. Gives whether a finger reached the view at all.
+bool checkView(const std::shared_ptr<engine::ScrollView>& view, bool quiet, FingerCheck& result) {
     auto& touches = engine::EventDispatcher::getInstance();
     auto& director = engine::Director::getInstance();
-    std::vector<std::shared_ptr<engine::ScrollView>> views;
-    collect(root, views);
-    for (const auto& view : views) {
-        if (!engine::isLive(view) || !view->isVisibleInTree() || !view->isTouchEnabled() ||
-            !view->isEnabled()) {
-            continue;
-        }
+    if (dragWithRoom(*view) == engine::Vec2{}) return false;  // its content fits
+    if (quiet) {
+        if (view->isScrolling()) return false;  // under way: a finger would stop it
+    } else {
+        settle(*view);
+    }
+    const engine::Vec2 start = view->getInnerContainerPosition();
+    std::set<std::string> kinds;
+    std::shared_ptr<engine::Widget> tapCell;
+    bool reached = false;
+    // A drag from each kind of touchable child, the top-most of each first.
+    for (int round = 0; round < kMostKinds; ++round) {
+        if (!engine::isLive(view)) return reached;
         const engine::Vec2 by = dragWithRoom(*view);
-        if (by == engine::Vec2{}) continue;  // its content fits
-        if (quiet) {
-            if (view->isScrolling()) continue;  // under way: a finger would stop it
-        } else {
-            settle(*view);
-        }
+        if (by == engine::Vec2{}) break;
         std::vector<std::shared_ptr<engine::Widget>> cells;
         touchables(*view->getInnerContainer(), *view, cells);
-        // The top-most first: that is the one a finger at its centre lands on.
+        bool tried = false;
         for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
             const auto& cell = *it;
             if (!engine::isLive(cell) || !engine::isLive(view)) break;
+            const std::string kind = kindOf(*cell);
+            if (kinds.count(kind) != 0) continue;
             const engine::Vec2 from = centreOf(*cell);
             touches.touchBegan(kFinger, from);
             // Something over the view (another window) took it: not this view's finger.
@@ -138,7 +174,10 @@ FingerCheck check(engine::Node& root, bool quiet) {
                 touches.touchCancelled(kFinger, from);
                 continue;
             }
-            ++result.viewsDragged;
+            kinds.insert(kind);
+            tried = true;
+            if (!reached) ++result.viewsDragged;
+            reached = true;
             const engine::Vec2 before = view->getInnerContainerPosition();
             for (int i = 1; i <= kDragSteps; ++i) {
                 if (!quiet) director.step(kFrame);
@@ -147,39 +186,77 @@ FingerCheck check(engine::Node& root, bool quiet) {
             const bool moved = engine::isLive(view) && view->getInnerContainerPosition() != before;
             if (quiet) {
                 touches.touchCancelled(kFinger, from + by);
-                if (engine::isLive(view)) {
-                    view->stopAutoScroll();
-                    view->setInnerContainerPosition(before);
-                }
             } else {
                 touches.touchEnded(kFinger, from + by);
             }
             if (!moved) {
                 result.failures.push_back(nodePath(*view) + ": a drag from " + nodePath(*cell) +
                                           " did not move it");
-                break;
+                if (quiet && engine::isLive(view)) view->setInnerContainerPosition(start);
+                return reached;
             }
-            if (!engine::isLive(view)) break;
-            if (!quiet) settle(*view);
-            // A tap on the child, where it now stands, is still a press of it.
-            if (!engine::isLive(cell) || !cell->isVisibleInTree()) break;
-            const engine::Vec2 at = centreOf(*cell);
-            if (!cell->hitTest(at) || !view->hitTest(at)) break;  // scrolled out of view
-            touches.touchBegan(kFinger, at);
-            const bool pressed = engine::isLive(view) && anyHighlighted(*view->getInnerContainer());
-            if (touches.isTouchInProgress(kFinger)) {
-                if (quiet) {
-                    touches.touchCancelled(kFinger, at);
-                } else {
-                    touches.touchEnded(kFinger, at);
-                }
+            if (!engine::isLive(view)) return reached;
+            if (quiet) {
+                view->stopAutoScroll();
+                view->setInnerContainerPosition(start);
+            } else {
+                settle(*view);
             }
-            if (!pressed) {
-                result.failures.push_back(nodePath(*view) + ": a tap on " + nodePath(*cell) +
-                                          " no longer reaches it");
-            }
+            if (!tapCell) tapCell = cell;
             break;
         }
+        if (!tried) break;
+    }
+    // A tap on a child dragged from, where it now stands, still does what it did: its
+    // callback hears it, or its list selects it.
+    if (!tapCell || !engine::isLive(view) || !engine::isLive(tapCell) ||
+        !tapCell->isVisibleInTree()) {
+        return reached;
+    }
+    const engine::Vec2 at = centreOf(*tapCell);
+    if (!tapCell->hitTest(at) || !view->hitTest(at)) return reached;  // scrolled out of view
+    const unsigned tapsBefore = tapCell->getTapsReported();
+    const auto items = listItemsOf(*tapCell);
+    touches.touchBegan(kFinger, at);
+    const bool pressed = engine::isLive(view) && anyHighlighted(*view->getInnerContainer());
+    bool answered = true;
+    if (touches.isTouchInProgress(kFinger)) {
+        if (quiet) {
+            touches.touchCancelled(kFinger, at);
+        } else {
+            touches.touchEnded(kFinger, at);
+            // Counted before the callback runs, so a tap that closed its window still counts.
+            const bool heard = tapCell->getTapsReported() > tapsBefore;
+            bool selected = false;
+            for (const auto& [list, item] : items) {
+                if (!engine::isLive(list)) continue;
+                const int index = list->getCurSelectedIndex();
+                selected = selected || (index >= 0 && list->getItem(index).get() == item);
+                break;  // the innermost list selects it
+            }
+            answered = heard || selected || (!tapCell->hasTouchCallback() && items.empty());
+        }
+    }
+    if (!pressed) {
+        result.failures.push_back(nodePath(*view) + ": a tap on " + nodePath(*tapCell) +
+                                  " no longer reaches it");
+    } else if (!answered) {
+        result.failures.push_back(nodePath(*view) + ": a tap on " + nodePath(*tapCell) +
+                                  " pressed it, but neither its callback nor its list heard it");
+    }
+    return reached;
+}
+
+FingerCheck check(engine::Node& root, bool quiet) {
+    FingerCheck result;
+    std::vector<std::shared_ptr<engine::ScrollView>> views;
+    collect(root, views);
+    for (const auto& view : views) {
+        if (!engine::isLive(view) || !view->isVisibleInTree() || !view->isTouchEnabled() ||
+            !view->isEnabled()) {
+            continue;
+        }
+        checkView(view, quiet, result);
     }
     return result;
 }
@@ -191,7 +268,12 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root) {
 }
 
 FingerCheck checkClosingWindowTakesAFinger(engine::Node& root) {
-    return check(root, true);
+    // A framed window hides itself as it starts to close; it is checked as it was shown.
+    const bool hidden = !root.isVisible();
+    if (hidden) root.setVisible(true);
+    FingerCheck result = check(root, true);
+    if (hidden) root.setVisible(false);
+    return result;
 }
 
 }  // namespace testing_support

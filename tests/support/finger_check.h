@@ -11,9 +11,11 @@ namespace testing_support {
 
 // The generated finger case every test runs over the windows it leaves open (the engine
 // fixture calls it at teardown): each scroll view on screen whose content is larger than
-// itself is dragged by a finger from the centre of a visible touchable child and must move,
-// and a tap on that child must still reach it as a tap. A child a view must not move from is
-// listed in finger_check.cpp by its kind, with the reason.
+// itself is dragged by a finger from the centre of a visible touchable child of each kind it
+// holds (its class and its name without numbers) and must move each time, and a tap on a child
+// it was dragged from must still do what a tap does: its callback hears the tap, or its list
+// selects it (a child with neither is checked as a press). A child a view must not move from
+// is listed in finger_check.cpp by its kind, with the reason.
 struct FingerCheck {
     int viewsDragged = 0;               // views a drag from a child was tried on
     std::vector<std::string> failures;  // one line per view that failed

@@ -12,11 +12,15 @@
 
 namespace engine {
 
+struct EventDispatcher::Claim {
+    std::shared_ptr<EventListenerTouchOneByOne> listener;  // nullptr once lost to nobody
+    uint64_t registration = 0;
+    std::vector<std::weak_ptr<EventListenerTouchOneByOne>> heirs;  // nearest first
+    bool inherited = false;  // taken over from a claimer that lost it
+    bool letGo = false;      // its listener let go; lost at the next phase
+};
+
 struct EventDispatcher::TouchRecord {
-    struct Claim {
-        std::shared_ptr<EventListenerTouchOneByOne> listener;
-        uint64_t registration = 0;
-    };
     Touch touch;
     std::vector<Claim> claims;  // claim order
     bool over = false;          // ended, cancelled or replaced
@@ -347,7 +351,7 @@ void EventDispatcher::touchBegan(int id, Vec2 point) {
         if (!claimed) continue;
         // A listener that removed itself while claiming gets nothing more.
         if (listener->registered_) {
-            record->claims.push_back({listener, listener->registration_});
+            record->claims.push_back({listener, listener->registration_, listener->heirs});
         }
         if (listener->isSwallowTouches()) break;
     }
@@ -388,21 +392,67 @@ void EventDispatcher::dispatchTouchPhase(int id, Vec2 point, TouchPhase phase) {
 
     Event ev(Event::Type::Touch);
     CurrentEventScope scope(current_, &ev);
-    const auto claims = record->claims;
-    for (const auto& claim : claims) {
+    // By place: a lost claim is taken over in its place, and callbacks may let go of claims.
+    for (size_t i = 0; i < record->claims.size(); ++i) {
         if (ev.isStopped()) break;
         if (phase == TouchPhase::Moved && record->over) break;  // ended from a callback
+        if (!record->claims[i].listener) continue;
+        if (!hears(record->claims[i])) {
+            loseClaim(*record, i);
+            if (!record->claims[i].listener) continue;
+        }
+        const Claim claim = record->claims[i];
         const auto& listener = claim.listener;
-        if (listener->registration_ != claim.registration || !canHear(*listener)) continue;
-        const auto& slot = phase == TouchPhase::Moved   ? listener->onTouchMoved
-                           : phase == TouchPhase::Ended ? listener->onTouchEnded
-                                                        : listener->onTouchCancelled;
-        if (!slot) continue;
-        const auto fn = slot;
         const NodePtr node = listener->getNode();
         ev.currentTarget_ = node.get();
-        guarded("touch listener", [&] { fn(record->touch, ev); });
+        if (claim.inherited && listener->onTouchInherited) {
+            const auto fn = listener->onTouchInherited;
+            guarded("touch heir", [&] { fn(record->touch, ev, phase); });
+        } else {
+            const auto& slot = phase == TouchPhase::Moved   ? listener->onTouchMoved
+                               : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                            : listener->onTouchCancelled;
+            if (slot) {
+                const auto fn = slot;
+                guarded("touch listener", [&] { fn(record->touch, ev); });
+            }
+        }
         ev.currentTarget_ = nullptr;
+    }
+}
+
+bool EventDispatcher::hears(const Claim& claim) const {
+    const auto& listener = claim.listener;
+    return !claim.letGo && listener->registration_ == claim.registration && canHear(*listener);
+}
+
+void EventDispatcher::loseClaim(TouchRecord& record, size_t at) {
+    Claim lost = std::move(record.claims[at]);
+    record.claims[at] = Claim{};
+    if (lost.listener->onTouchLost && lost.listener->getNode()) {
+        const auto fn = lost.listener->onTouchLost;
+        guarded("touch lost", [&] { fn(record.touch); });
+    }
+    // The nearest heir that can hear and does not hear this touch already takes it over.
+    for (size_t h = 0; h < lost.heirs.size(); ++h) {
+        const auto heir = lost.heirs[h].lock();
+        if (!heir || !canHear(*heir)) continue;
+        const bool claims = std::any_of(record.claims.begin(), record.claims.end(),
+                                        [&](const Claim& c) { return c.listener == heir; });
+        if (claims) return;
+        Claim taken{heir, heir->registration_, {}, true};
+        taken.heirs.assign(lost.heirs.begin() + static_cast<std::ptrdiff_t>(h) + 1,
+                           lost.heirs.end());
+        record.claims[at] = std::move(taken);
+        return;
+    }
+}
+
+void EventDispatcher::letGo(int id, const EventListener& claimer) {
+    const auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    for (auto& claim : it->second->claims) {
+        if (claim.listener.get() == &claimer) claim.letGo = true;
     }
 }
 

@@ -72,6 +72,12 @@ class EventListener {
 // Touches one at a time. A listener claims a touch by returning true from onTouchBegan and then
 // gets its moved, ended or cancelled phase. A swallowing claimer hides the touch from the
 // listeners after it.
+//
+// A claimer that can no longer hear its touch (its node left the scene, was hidden or released,
+// or the listener was removed, paused or let go of it) is out of that touch for good, even if it
+// could hear again before the finger lifts: at the next phase it hears onTouchLost once (when
+// its node is still live), and the rest of the touch goes to the first of the heirs it named
+// when it claimed that can hear, through onTouchInherited. So a gesture always ends somewhere.
 class EventListenerTouchOneByOne : public EventListener {
   public:
     static std::shared_ptr<EventListenerTouchOneByOne> create();
@@ -81,6 +87,12 @@ class EventListenerTouchOneByOne : public EventListener {
     std::function<void(Touch&, Event&)> onTouchMoved;
     std::function<void(Touch&, Event&)> onTouchEnded;
     std::function<void(Touch&, Event&)> onTouchCancelled;
+    std::function<void(Touch&)> onTouchLost;
+    // A phase of a touch taken over from a claimer that lost it; unset, the phase slots hear it.
+    std::function<void(Touch&, Event&, TouchPhase)> onTouchInherited;
+    // Read as the listener claims a touch (set it in onTouchBegan): who takes the rest of that
+    // touch should this listener lose it, nearest first.
+    std::vector<std::weak_ptr<EventListenerTouchOneByOne>> heirs;
 
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
@@ -126,6 +138,9 @@ class EventDispatcher {
     // Began and ended at one point, on a touch id not in use.
     void tap(Vec2 point);
     bool isTouchInProgress(int id) const { return touches_.count(id) != 0; }
+    // The listener lets go of a touch it claimed (its node is leaving the scene): it is lost as
+    // if it could no longer hear it, and its heirs take the rest.
+    void letGo(int id, const EventListener& claimer);
 
     // Observers see every injected touch before the listeners do.
     using TouchObserver = std::function<void(const Touch&, TouchPhase)>;
@@ -141,6 +156,7 @@ class EventDispatcher {
     Event* getCurrentEvent() const { return current_; }
 
   private:
+    struct Claim;
     struct TouchRecord;
 
     EventDispatcher();
@@ -154,6 +170,9 @@ class EventDispatcher {
     bool canHear(const EventListener& listener) const;
     void notifyObservers(const Touch& touch, TouchPhase phase);
     void dispatchTouchPhase(int id, Vec2 point, TouchPhase phase);
+    bool hears(const Claim& claim) const;
+    // The claim at `at` is lost: its listener hears so, and its nearest heir takes its place.
+    void loseClaim(TouchRecord& record, size_t at);
     void dispatchKey(KeyCode key, bool pressed);
     void forTarget(const Node* node, bool recursive, const std::function<void(EventListener&)>& fn);
 

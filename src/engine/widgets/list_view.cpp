@@ -341,13 +341,20 @@ void ListView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& t
         selectingTouch_ = touch.id;
         fire(EventType::ON_SELECTED_ITEM_START);
     } else if (type == TouchEventType::MOVED && selecting_ && touch.id == selectingTouch_ &&
-               tookDragOver(touch.id)) {
-        // A swipe, not a choice: the selection stays what it was.
+               (tookDragOver(touch.id) || sender->isPressCancelled())) {
+        // A swipe, not a choice, whichever view took it: the selection stays what it was.
         selecting_ = false;
         selected_ = selectedBefore_;
     } else if ((type == TouchEventType::ENDED || type == TouchEventType::CANCELED) && selecting_ &&
                touch.id == selectingTouch_) {
         selecting_ = false;
+        // A press another view took over, or an item that left the list under the finger,
+        // chose nothing.
+        const auto item = selected_.lock();
+        if (sender->isPressCancelled() || !item || getIndex(item.get()) < 0) {
+            selected_ = selectedBefore_;
+            return;
+        }
         fire(EventType::ON_SELECTED_ITEM_END);
     }
 }

@@ -26,8 +26,10 @@ namespace engine {
 // a drag on an item scrolls the list. Selection: a touch that begins on an item (or on a widget
 // inside it, but not on a row of another list inside it, which selects that row alone) selects
 // it and fires ON_SELECTED_ITEM_START; the end of that touch fires ON_SELECTED_ITEM_END, whether
-// the finger lifted on the item or off it. A swipe selects nothing: once the list takes the drag
-// over, the selection goes back to what it was and no ON_SELECTED_ITEM_END follows.
+// the finger lifted on the item or off it. A swipe selects nothing: once the list, or any view
+// holding it, takes the drag over (a swipe of either axis, nested or not), the selection goes
+// back to what it was and no ON_SELECTED_ITEM_END follows; nor does one when the item left the
+// list under the finger.
 // Both fire before the item reports the phase to its own listener, and also while the list's
 // own dragging is switched off (touch disabled).
 //

@@ -306,6 +306,7 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
         return;
     }
     attachInner();
+    if (isHeld()) return;  // the finger has the content
     stopMotion();
     if (!moveContainer(position)) return;
     endScrollIfIdle();
@@ -324,6 +325,7 @@ void ScrollView::jumpToOffset(const Vec2& offset) {
         return;
     }
     flushLayout();
+    if (isHeld()) return;  // the finger has the content
     stopMotion();
     if (!moveContainer(clampOffset(offset))) return;
     endScrollIfIdle();
@@ -467,6 +469,11 @@ void ScrollView::startAutoScroll(const Vec2& offset, double time, bool attenuate
         logError("ScrollView: scroll to an offset or over a time that is not a number");
         return;
     }
+    if (isHeld()) {
+        // Run from where the finger lets go of the content.
+        heldScroll_ = HeldScroll{offset, time, attenuated, std::move(onDone)};
+        return;
+    }
     const Vec2 target = clampOffset(offset);
     if (time <= 0) {
         stopMotion();
@@ -594,11 +601,16 @@ void ScrollView::finishMotion() {
 void ScrollView::cleanup() {
     stopMotion();
     drag_ = Drag{};
+    heldScroll_.reset();
     session_ = false;
     Layout::cleanup();
 }
 
 // ---------------------------------------------------------------- dragging
+
+bool ScrollView::isHeld() const {
+    return drag_.active && EventDispatcher::getInstance().isTouchInProgress(drag_.touchId);
+}
 
 bool ScrollView::canDrag() const {
     return isTouchEnabled() && isEnabled() && direction_ != Direction::NONE;
@@ -692,11 +704,18 @@ void ScrollView::releaseDrag(const Touch& touch, bool cancelled) {
     if (!cancelled && !dragTo(touch)) return;
     const Vec2 velocity = cancelled ? Vec2{} : releaseVelocity();
     drag_.active = false;
+    if (heldScroll_) {
+        HeldScroll held = std::move(*heldScroll_);
+        heldScroll_.reset();
+        startAutoScroll(held.offset, held.time, held.attenuated, std::move(held.onDone));
+        return;
+    }
     onDragReleased(velocity);
 }
 
 void ScrollView::onDragReleased(const Vec2& velocity) {
-    if (bounce_ && isOutOfRange(inner_->getPosition())) {
+    // Out of range also without bounce: the content shrank under the finger.
+    if (isOutOfRange(inner_->getPosition())) {
         startBounceBack();
         return;
     }
@@ -752,11 +771,15 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch&
                     drag_.claimed = gone.length() > kChildCancelDistance;
                 }
                 // The child lights up again on every move while the finger is over it.
-                if (ours && drag_.claimed && sender != nullptr) dropChildPress(*sender);
+                if (ours && drag_.claimed && sender != nullptr && sender != this) {
+                    dropChildPress(*sender);
+                }
                 break;
             case TouchEventType::ENDED:
             case TouchEventType::CANCELED:
-                if (ours && drag_.claimed && sender != nullptr) dropChildPress(*sender);
+                if (ours && drag_.claimed && sender != nullptr && sender != this) {
+                    dropChildPress(*sender);
+                }
                 releaseDrag(touch, type == TouchEventType::CANCELED);
                 break;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,16 @@ namespace engine {
 // the drag over from the child: the child's press is dropped and its touch ends as CANCELED, never
 // as a click. Nested views: a drag begun in an inner view that scrolls its content along an axis
 // moves only the inner one along it; the outer view takes the other axis (a row of cells in a list
-// scrolls sideways, the list up and down, from the same cell).
+// scrolls sideways, the list up and down, from the same cell); a swipe of either axis so taps
+// nothing and selects nothing in either list (ListView). The drag ends whatever happens under the
+// finger: a child removed from the content mid-drag hands the rest of the touch to the view
+// (Widget), which comes to rest within its bounds after the lift, also when the content shrank
+// under the finger with bounce off.
+//
+// A held view stays held: while a finger holds the content (from the touch's start to its
+// end), jumps and setInnerContainerPosition leave it where the finger has it, and a program
+// scroll waits for the lift, then runs from where the finger left the content (the last one
+// asked wins; its onDone runs after it).
 //
 // Inertia: the release speed v is the finger's movement over the last kVelocityWindow seconds
 // of the drag divided by that time (over the whole drag when it was shorter; 0 when no time
@@ -167,6 +177,8 @@ class ScrollView : public Layout {
     // A user scroll that has not come to rest, or a program scroll, is under way.
     bool isScrolling() const { return session_ || isAutoScrolling(); }
     bool isAutoScrolling() const { return motion_.kind != MotionKind::None; }
+    // A finger holds the content: a drag of a touch still under way.
+    bool isHeld() const;
 
     // One listener; a new one replaces the old. It may release the view.
     void addEventListener(EventCallback callback) { callback_ = std::move(callback); }
@@ -230,6 +242,12 @@ class ScrollView : public Layout {
         double time;
         Vec2 offset;  // where the finger put the content, before any resistance
     };
+    struct HeldScroll {
+        Vec2 offset;
+        double time = 0;
+        bool attenuated = false;
+        std::function<void()> onDone;
+    };
     struct Drag {
         bool active = false;
         bool moved = false;
@@ -278,7 +296,8 @@ class ScrollView : public Layout {
     bool scrollBar_ = true;
     EventCallback callback_;
     Drag drag_;
-    bool session_ = false;  // a user scroll not yet at rest
+    std::optional<HeldScroll> heldScroll_;  // asked while a finger held the content
+    bool session_ = false;                  // a user scroll not yet at rest
     Motion motion_;
     uint64_t motionGeneration_ = 0;
     ScheduleId update_ = 0;

@@ -54,6 +54,12 @@ void Widget::installListener() {
     listener->onTouchCancelled = [self](Touch& t, Event& e) {
         if (auto w = self()) w->onTouchCancelled(t, e);
     };
+    listener->onTouchLost = [self](Touch& t) {
+        if (auto w = self()) w->onTouchLost(t);
+    };
+    listener->onTouchInherited = [self](Touch& t, Event&, TouchPhase phase) {
+        if (auto w = self()) w->onTouchInherited(t, phase);
+    };
     listener_ = listener;
     EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener_, this);
 }
@@ -71,6 +77,12 @@ void Widget::onEnter() {
         installListener();
     }
     Node::onEnter();
+}
+
+void Widget::onExit() {
+    // Out of the scene under the finger: the rest of the touch is not this widget's.
+    if (pressed_ && listener_) EventDispatcher::getInstance().letGo(pressedTouch_, *listener_);
+    Node::onExit();
 }
 
 void Widget::setSwallowTouches(bool swallow) {
@@ -113,6 +125,15 @@ bool Widget::onTouchBegan(Touch& touch, Event&) {
     touchBegan_ = touch.getLocation();
     pressCancelled_ = false;
     pressed_ = true;
+    pressedTouch_ = touch.id;
+    // Should this widget lose the touch, the widgets it hands its phases to take the rest.
+    listener_->heirs.clear();
+    for (Node* p = propagate_ ? getParent() : nullptr; p != nullptr; p = p->getParent()) {
+        auto* w = dynamic_cast<Widget*>(p);
+        if (w == nullptr) continue;
+        if (w->listener_) listener_->heirs.push_back(w->listener_);
+        if (!w->propagate_) break;
+    }
     setHighlighted(true);
     NodePtr keep = shared_from_this();  // the owner's callback may release us
     propagateToParent(TouchEventType::BEGAN, touch);
@@ -121,6 +142,7 @@ bool Widget::onTouchBegan(Touch& touch, Event&) {
 }
 
 void Widget::onTouchMoved(Touch& touch, Event&) {
+    if (!pressed_ || touch.id != pressedTouch_) return;  // a touch it no longer holds
     touchMoved_ = touch.getLocation();
     setHighlighted(!pressCancelled_ && hitTest(touchMoved_));
     NodePtr keep = shared_from_this();
@@ -129,11 +151,14 @@ void Widget::onTouchMoved(Touch& touch, Event&) {
 }
 
 void Widget::onTouchEnded(Touch& touch, Event&) {
+    if (!pressed_ || touch.id != pressedTouch_) return;
     touchEnded_ = touch.getLocation();
     NodePtr keep = shared_from_this();
     propagateToParent(TouchEventType::ENDED, touch);
     if (!isLive(keep)) return;
-    const bool inside = highlighted_;
+    // Where this finger lifts, not the last move's highlight: a still finger sends no move
+    // while the content slides away under it.
+    const bool inside = isVisibleInTree() && hitTest(touchEnded_);
     setHighlighted(false);
     pressed_ = false;
     if (pressCancelled_) return;  // the owner heard CANCELED when the drag was taken over
@@ -141,6 +166,7 @@ void Widget::onTouchEnded(Touch& touch, Event&) {
 }
 
 void Widget::onTouchCancelled(Touch& touch, Event&) {
+    if (!pressed_ || touch.id != pressedTouch_) return;
     touchEnded_ = touch.getLocation();
     setHighlighted(false);
     pressed_ = false;
@@ -149,8 +175,25 @@ void Widget::onTouchCancelled(Touch& touch, Event&) {
     if (isLive(keep) && !pressCancelled_) reportTouchEvent(TouchEventType::CANCELED);
 }
 
+void Widget::onTouchLost(Touch& touch) {
+    if (!pressed_ || touch.id != pressedTouch_) return;
+    pressed_ = false;
+    setHighlighted(false);
+    if (pressCancelled_) return;
+    pressCancelled_ = true;
+    reportTouchEvent(TouchEventType::CANCELED);
+}
+
+void Widget::onTouchInherited(Touch& touch, TouchPhase phase) {
+    const TouchEventType type = phase == TouchPhase::Moved   ? TouchEventType::MOVED
+                                : phase == TouchPhase::Ended ? TouchEventType::ENDED
+                                                             : TouchEventType::CANCELED;
+    interceptTouchEvent(type, this, touch);
+}
+
 void Widget::reportTouchEvent(TouchEventType type) {
     NodePtr keep = shared_from_this();
+    if (type == TouchEventType::ENDED && hasTouchCallback()) ++tapsReported_;
     if (touchCallback_) {
         TouchCallback cb = touchCallback_;  // the callback may replace itself
         cb(this, type);

@@ -22,6 +22,13 @@ class Event;
 // drag over once it is long enough. That is the default, and it changes nothing for a widget in
 // no scroll view (plain widgets only pass the phase on up); a widget that must keep its touches
 // to itself inside a scroll view (a slider's knob) turns propagation off.
+//
+// Each finger is judged by its own position: a lift is ENDED only when that finger is inside
+// the widget at the lift, whatever other fingers or the content did meanwhile. A widget that
+// leaves the scene (or is hidden, or turned off) under its finger is out of that touch: its
+// owner hears CANCELED and nothing more, even if it is back before the lift, and the rest of
+// the touch goes to the touch-enabled widgets it hands its phases to, so a scroll view that
+// was dragged from it still hears the end and comes to rest.
 class Widget : public Node {
   public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
@@ -45,6 +52,8 @@ class Widget : public Node {
     virtual void setBright(bool bright) { bright_ = bright; }
     bool isBright() const { return bright_; }
     bool isHighlighted() const { return highlighted_; }
+    // The press of the touch under way was taken over (cancelPress) or lost.
+    bool isPressCancelled() const { return pressed_ && pressCancelled_; }
     // A container that takes over the touch (a scroll view starting a drag) drops the press:
     // the owner hears CANCELED at once (a tip shown on the press closes, nothing is bought),
     // and nothing more of that touch; the widget stays unhighlighted until the finger lifts.
@@ -52,6 +61,10 @@ class Widget : public Node {
 
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
     void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
+    bool hasTouchCallback() const { return touchCallback_ || clickCallback_; }
+    // How many taps (ENDED) reached its owner's callbacks: what a tap did, for a check that
+    // reads its effect from outside.
+    unsigned getTapsReported() const { return tapsReported_; }
 
     const Vec2& getTouchBeganPosition() const { return touchBegan_; }
     const Vec2& getTouchMovePosition() const { return touchMoved_; }
@@ -63,6 +76,7 @@ class Widget : public Node {
     virtual bool isClippingEnabled() const { return false; }
 
     void onEnter() override;
+    void onExit() override;
     // The touch listener while touch is on; dropped from the dispatcher with the widget.
     const std::shared_ptr<EventListenerTouchOneByOne>& getTouchListener() const {
         return listener_;
@@ -77,6 +91,11 @@ class Widget : public Node {
     virtual void onTouchMoved(Touch& touch, Event& event);
     virtual void onTouchEnded(Touch& touch, Event& event);
     virtual void onTouchCancelled(Touch& touch, Event& event);
+    // The widget is out of the touch it claimed (see above).
+    virtual void onTouchLost(Touch& touch);
+    // A phase of a touch taken over from a widget it held that lost it: heard as if that widget
+    // had passed it on.
+    virtual void onTouchInherited(Touch& touch, TouchPhase phase);
     virtual void onPressStateChanged(bool highlighted) {}
     // Reports to the touch and click callbacks; the callback may release this widget.
     void reportTouchEvent(TouchEventType type);
@@ -99,6 +118,8 @@ class Widget : public Node {
     bool highlighted_ = false;
     bool pressCancelled_ = false;
     bool pressed_ = false;  // a touch it claimed is under way
+    int pressedTouch_ = 0;  // that touch
+    unsigned tapsReported_ = 0;
 };
 
 using WidgetPtr = std::shared_ptr<Widget>;

@@ -308,6 +308,73 @@ TEST_F(ListViewTest, ATapOnARowOfAnInnerListSelectsTheRowAlone) {
     EXPECT_EQ(log, (Log{"inner 1", "outer 0"}));
 }
 
+// A horizontal list of cells inside an item of the vertical list: a swipe of either axis begun
+// on an inner cell selects no cell and taps nothing, whichever list takes it; a tap still
+// selects the cell; a cell removed under the finger is not selected at the lift.
+TEST_F(ListViewTest, ASwipeAcrossANestedRowSelectsNothing) {
+    auto holder = item(200, 100, "holder");
+    auto inner = ListView::create();
+    inner->setDirection(Direction::HORIZONTAL);
+    inner->setContentSize(200, 100);
+    inner->setAnchorPoint(0, 0);
+    inner->setInertiaScrollEnabled(false);
+    int taps = 0;
+    for (int i = 0; i < 6; ++i) {
+        auto cell = item(100, 100, "cell" + std::to_string(i));
+        cell->setTouchEnabled(true);
+        cell->addClickEventListener([&taps](Widget*) { ++taps; });
+        inner->pushBackCustomItem(cell);
+    }
+    holder->addChild(inner);
+    list->pushBackCustomItem(holder);
+    fill(5, 100);  // the outer list is 600 long: the holder at the top, 200..300 on screen
+    Log log;
+    inner->addEventListener([&log](ListView* l, ListView::EventType e) {
+        if (e == ListView::EventType::ON_SELECTED_ITEM_END)
+            log.push_back("inner " + std::to_string(l->getCurSelectedIndex()));
+    });
+    struct Case {
+        Vec2 by;  // three moves from the first cell's centre
+        double outer, inner;
+    };
+    const Case cases[] = {
+        {{0, 10}, -270, 0},     // up and down: the outer list moves
+        {{-10, 0}, -300, -30},  // sideways: the row moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "by " << c.by.x << "," << c.by.y);
+        list->jumpToTop();
+        inner->jumpToLeft();
+        touches().touchBegan(1, {50, 250});
+        Vec2 at{50, 250};
+        for (int i = 0; i < 3; ++i) {
+            step(kFrame);
+            at = at + c.by;
+            touches().touchMoved(1, at);
+        }
+        touches().touchEnded(1, at);
+        EXPECT_EQ(list->getInnerContainerPosition().y, c.outer);
+        EXPECT_EQ(inner->getInnerContainerPosition().x, c.inner);
+        EXPECT_EQ(log, Log{});
+        EXPECT_EQ(inner->getCurSelectedIndex(), -1);
+        EXPECT_EQ(taps, 0);
+    }
+    list->jumpToTop();
+    inner->jumpToLeft();
+    touches().tap({150, 250});
+    EXPECT_EQ(log, (Log{"inner 1"}));
+    EXPECT_EQ(taps, 1);
+
+    // The touched cell leaves the row under the finger.
+    log.clear();
+    touches().touchBegan(1, {50, 250});
+    inner->removeItem(0);
+    touches().touchEnded(1, {50, 250});
+    EXPECT_EQ(log, Log{});
+    EXPECT_EQ(inner->getCurSelectedIndex(), 0) << "the cell chosen before, now first";
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(ListViewSelectionTest, SelectionIsReportedWhileTheListDoesNotDrag) {
     list->setTouchEnabled(false);
     touches().tap({100, 275});

@@ -350,9 +350,15 @@ TEST_F(ScrollViewTest, AScrollIsInterruptedByAJumpOrATouchWithoutEnding) {
     frames(70);
     EXPECT_EQ(offset(), held);
     EXPECT_EQ(count("AUTO_ENDED"), 0u);
-    view->scrollToBottom(0, true);  // no time: at once, and ended
+    // A scroll asked while the finger holds the content waits for the lift, and a jump leaves
+    // the content where the finger has it.
+    view->jumpToPercentVertical(80);
+    view->scrollToBottom(0, true);  // no time: at once once let go, and ended
+    EXPECT_EQ(offset(), held);
+    touches().touchEnded(1, {150, 200});
     EXPECT_EQ(offset().y, 0);
     EXPECT_EQ(events.back(), "AUTO_ENDED");
+    EXPECT_EQ(count("AUTO_ENDED"), 1u);
 
     testing_support::LogCapture log;
     view->jumpToPercentVertical(std::nan(""));
@@ -545,6 +551,129 @@ TEST_F(ScrollViewChildTest, ANestedRowAndItsListEachTakeTheirOwnAxis) {
     drag({150, 150}, {0, 10}, 3);
     EXPECT_EQ(offset(), (Vec2{0, -600}));
     EXPECT_EQ(row->getInnerContainerPosition(), (rowTop + Vec2{0, 30}));
+}
+
+// A row removed under a finger that drags the view from it (a push that drops the row, a new
+// listing): the view still hears the lift and comes to rest within its bounds, with bounce on
+// and off, while rows above it go and the content shrinks; the row hears its press lost and,
+// put back under the lifting finger, is not tapped.
+TEST_F(ScrollViewTest, ADragWhoseRowLeavesUnderTheFingerEndsAtRest) {
+    enum class Gone { Released, PutBack, Hidden };
+    struct Case {
+        const char* what;
+        Gone gone;
+        bool bounce;
+    };
+    const Case cases[] = {
+        {"released, bounce", Gone::Released, true}, {"released", Gone::Released, false},
+        {"put back, bounce", Gone::PutBack, true},  {"put back", Gone::PutBack, false},
+        {"hidden, bounce", Gone::Hidden, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->removeAllChildren();
+        view->setInnerContainerSize({200, 900});
+        view->setBounceEnabled(c.bounce);
+        view->jumpToBottom();  // rows 0..2 shown; row 1 at world 200..300
+        std::vector<std::shared_ptr<Widget>> rows;
+        int clicks = 0;
+        Events heard;
+        for (int i = 0; i < 9; ++i) {
+            auto row = Widget::create();
+            row->setAnchorPoint(0, 0);
+            row->setContentSize(200, 100);
+            row->setPosition(0, 100.0 * i);
+            row->setTouchEnabled(true);
+            row->addClickEventListener([&clicks](Widget*) { ++clicks; });
+            row->addTouchEventListener([&heard](Widget*, Widget::TouchEventType t) {
+                static const char* const names[] = {"began", "moved", "ended", "canceled"};
+                heard.push_back(names[static_cast<int>(t)]);
+            });
+            view->addChild(row);
+            rows.push_back(row);
+        }
+        const Vec2 at = drag({200, 250}, {0, 10}, 3, false);  // pulled up past the bottom edge
+        const std::shared_ptr<Widget> touched = rows[1];
+        // The push: the top three rows and the touched one go, the content shrinks to 500.
+        for (int i = 6; i < 9; ++i)
+            view->removeChild(rows[static_cast<size_t>(i)].get());
+        if (c.gone == Gone::Hidden) {
+            touched->setVisible(false);
+        } else {
+            view->removeChild(touched.get());
+        }
+        view->setInnerContainerSize({200, 500});
+        frames(3);
+        if (c.gone == Gone::Hidden) touched->setVisible(true);
+        if (c.gone == Gone::PutBack) {
+            view->addChild(touched);
+            touched->setPosition(view->getInnerContainer()->convertToNodeSpace({100, 200}));
+        }
+        rows.clear();
+        touches().touchMoved(1, at);
+        touches().touchEnded(1, at);
+        frames(60);  // well past the spring back
+        EXPECT_FALSE(view->isScrolling());
+        EXPECT_EQ(offset(), (Vec2{0, 0})) << "at rest, the bottom at the view's bottom";
+        EXPECT_EQ(clicks, 0);
+        if (c.gone != Gone::Released) {
+            EXPECT_EQ(heard.back(), "canceled");
+            EXPECT_FALSE(touched->isHighlighted());
+        }
+        // The view takes the next drag as ever.
+        drag({200, 250}, {0, -10}, 3);
+        frames(60);
+        EXPECT_EQ(offset(), (Vec2{0, -30}));
+    }
+}
+
+// A finger that holds the content holds it against the program: a jump leaves it there, a
+// scroll waits for the lift and then runs from where the finger let go, over its own time.
+TEST_F(ScrollViewTest, AHeldViewStaysWhereTheFingerHasIt) {
+    const Vec2 at = drag({200, 250}, {0, 20}, 3, false);
+    const Vec2 held = offset();
+    ASSERT_EQ(held, (Vec2{0, -540}));
+    for (int i = 0; i < 5; ++i) {
+        view->scrollToPercentVertical(20.0 * i, 0.2, false);
+        view->jumpToBottom();
+        frames(12);
+        EXPECT_EQ(offset(), held);
+    }
+    touches().touchMoved(1, at + Vec2{0, 40});  // the finger still moves it
+    EXPECT_EQ(offset(), (Vec2{0, -500}));
+    touches().touchEnded(1, at + Vec2{0, 40});
+    EXPECT_EQ(offset(), (Vec2{0, -500})) << "the last scroll asked starts where the finger left";
+    frames(6);  // 0.1 s of 0.2: half way from -500 to 80 percent
+    EXPECT_NEAR(offset().y, -310, 1e-6);
+    frames(7);
+    EXPECT_NEAR(offset().y, -120, 1e-6);
+    EXPECT_EQ(count("AUTO_ENDED"), 1u);
+    EXPECT_EQ(events.back(), "ENDED");
+}
+
+// Two fingers: a resting finger lifts on where it is, not on where its button was. The other
+// finger's drag carried the button 80 points away, so the lift taps nothing; a still finger
+// that lifts on its button still taps it.
+TEST_F(ScrollViewChildTest, AFingerThatLiftsTapsOnlyWhatIsUnderIt) {
+    touches().touchBegan(1, {200, 150});  // the first finger, on the view below the button
+    step(kFrame);
+    touches().touchBegan(2, {200, 350});  // the second rests on the button (300..400)
+    for (int i = 1; i <= 4; ++i) {
+        step(kFrame);
+        touches().touchMoved(1, {200, 150.0 + 20 * i});
+    }
+    ASSERT_EQ(offset().y, -520) << "the button now at 380..480, away from the resting finger";
+    touches().touchEnded(2, {200, 350});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(touchesSeen.back(), "canceled");
+    EXPECT_FALSE(button->isHighlighted());
+
+    touches().touchBegan(2, {200, 395});  // on the button's part still in the view
+    step(kFrame);
+    touches().touchMoved(1, {200, 240});
+    touches().touchEnded(2, {200, 395});
+    EXPECT_EQ(clicks, 1);
+    touches().touchEnded(1, {200, 240});
 }
 
 // The generated finger case finds a view that a finger on its child does not move, and passes

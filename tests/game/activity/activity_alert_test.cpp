@@ -9,12 +9,14 @@
 #include "common/game_data.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/game_events.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
 #include "services/time_zone.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace {
@@ -99,6 +101,21 @@ TEST_F(ActivityAlertTest, AnOpeningInvitesWithNameWindowRewardsAndAConfirmThatLe
     EXPECT_TRUE(alert->isClosed());
     EXPECT_EQ(callsOf("RaceCtrl.gotoReadyScene"),
               std::vector<std::string>{"RaceCtrl.gotoReadyScene 1"});
+}
+
+// Five rewards are more than the strip shows: a finger on a reward scrolls the strip.
+TEST_F(ActivityAlertTest, TheRewardStripScrollsUnderAFingerOnAReward) {
+    push(12, 1, {static_cast<int64_t>(now()) + 600});
+    ASSERT_EQ(alerts().size(), 1u);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(
+        alerts()[0]->alert_panel->findDescendantByName("reward_scroll").get());
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->getInnerContainerSize().width, scroll->getContentSize().width);
+    const auto cell = alerts()[0]->alert_panel->findDescendantByName("reward_2");
+    ASSERT_NE(cell, nullptr);
+    testing_support::dragFrom(*cell, {-80, 0});
+    testing_support::settle(*scroll);
+    EXPECT_LT(scroll->getInnerContainerPosition().x, 0);
 }
 
 TEST_F(ActivityAlertTest, TheFirstWindowStandsWhenNoneIsWithinAnHour) {

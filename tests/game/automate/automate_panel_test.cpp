@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/lazy_loader.h"
 #include "common/automate_num_item.h"
 #include "common/custom_button.h"
 #include "common/radio_group.h"
@@ -9,6 +10,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/automate/automate_events.h"
 #include "game/automate/automate_fixture.h"
 #include "game/automate/view/automate_offline_view.h"
@@ -143,6 +145,48 @@ TEST_F(AutomatePanelTest, ACardTouchAsksAboveTheLevelAndRefusesDuringAnEscort) {
     tapCentre(*card());
     EXPECT_EQ(lastToast(), "当前护送任务中");
     EXPECT_TRUE(callsOf("SceneController.gotoScene").empty());
+}
+
+// A band that shows more heads than its tips box holds: the tips, opened from the card's mark,
+// scroll their heads under a finger that lands on a head.
+TEST_F(AutomatePanelTest, TheTipsHeadsStripScrollsUnderAFingerOnAHead) {
+    Value bands = base::Config::get("GuajiInfo").deepCopy();
+    ASSERT_TRUE(bands.isTable());
+    Value first = bands[1];
+    // The heads of two bands in one.
+    Value heads = Value::array({});
+    for (const int64_t band : {1, 4}) {
+        const Value show = bands[band]["show"];
+        for (int64_t i = 1; show.isTable() && i <= show.size(); ++i)
+            heads.append(show[i]);
+    }
+    ASSERT_GT(heads.size(), 5);
+    first.set("show", heads);
+    bands.set(1, first);
+    testing_support::ConfigTest::replaceTable("GuajiInfo", bands);
+    auto view = open(20);
+    ASSERT_TRUE(view);
+    const auto& cells = view->pageView()->cells();
+    ASSERT_FALSE(cells.empty());
+    auto mark = cells.front()->getChildByName("tips_icon");
+    ASSERT_TRUE(mark);
+    tapCentre(*mark);
+    const std::function<engine::ScrollView*(engine::Node&)> find =
+        [&](engine::Node& n) -> engine::ScrollView* {
+        if (auto* v = dynamic_cast<engine::ScrollView*>(&n); v && n.getName() == "heads") return v;
+        for (const auto& c : n.getChildren())
+            if (engine::ScrollView* f = c ? find(*c) : nullptr) return f;
+        return nullptr;
+    };
+    engine::ScrollView* held = find(*engine::Director::getInstance().getRunningScene());
+    ASSERT_NE(held, nullptr);
+    ASSERT_GT(held->getInnerContainerSize().width, held->getContentSize().width);
+    const auto head = held->getInnerContainer()->getChildByName("head_2");
+    ASSERT_TRUE(head);
+    const double before = held->getInnerContainerPosition().x;
+    testing_support::dragFrom(*head, {-60, 0});
+    testing_support::settle(*held);
+    EXPECT_LT(held->getInnerContainerPosition().x, before);
 }
 
 TEST_F(AutomatePanelTest, TheDoubleRowsFollowTheServer) {

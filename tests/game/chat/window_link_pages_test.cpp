@@ -434,8 +434,13 @@ TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     ASSERT_TRUE(partnerPage->head(19));
     EXPECT_NE(partnerPage->head(17)->getParent(), partnerPage->head(18)->getParent())
         << "the nineteenth head starts the second page";
-    swipeLeft(*partnerPage->pages()->getPageView());
+    // The swipe begins on a head of the first page, where the player's finger lands.
+    ASSERT_TRUE(partnerPage->head(8));
+    testing_support::dragFrom(
+        *partnerPage->head(8),
+        {-partnerPage->pages()->getPageView()->getContentSize().width * 0.6, 0});
     frames(1);
+    EXPECT_EQ(partnerPage->pages()->getCurPage(), 2);
     tapOn(partnerPage->head(19));
     EXPECT_FALSE(partnerPage->node()->getChildByName("use_tips"));
     EXPECT_EQ(partnerPage->heroName()->getString(), "青鸾 +2");

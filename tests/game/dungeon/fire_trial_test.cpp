@@ -2,6 +2,7 @@
 // paired with their requests, results kept for the finish display, open list and lobby data.
 #include <gtest/gtest.h>
 
+#include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
@@ -11,6 +12,7 @@
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/value_records.h"
 
 namespace {
@@ -138,6 +140,28 @@ TEST_F(FireTrialTest, AResultDuringTheFinishDisplayOpensOnceWhenItCloses) {
     EXPECT_FALSE(result->isOpen());
     EXPECT_EQ(ctrl.getFireAccData().first, "");
     EXPECT_TRUE(ctrl.getFireAccData().second.isNil());
+}
+
+// More goods than the result's row shows: the goods scroll under a finger on a cell.
+TEST_F(FireTrialTest, TheResultsGoodsScrollUnderAFingerOnACell) {
+    std::string goods;
+    for (int i = 0; i < 9; ++i)
+        goods += std::string(i ? "," : "") + R"({"item_bid": 10001, "num": )" +
+                 std::to_string(i + 1) + "}";
+    play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 5, "max_wave": 9, "items": [)" +
+         goods + "]}}]");
+    const auto result = standing<game::FireAccUI>(ctrl.fire_acc_ui);
+    ASSERT_TRUE(result) << "the result stands on screen";
+    run(0.5);
+    auto* list = dynamic_cast<engine::ScrollView*>(
+        result->getRootWnd()->findDescendantByName("goods_list").get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->getInnerContainerSize().width, list->getContentSize().width);
+    const auto cell = list->findDescendantByName("goods2");
+    ASSERT_TRUE(cell);
+    testing_support::dragFrom(*cell, {-100, 0});
+    testing_support::settle(*list);
+    EXPECT_LT(list->getInnerContainerPosition().x, 0);
 }
 
 TEST_F(FireTrialTest, OpenListEagleGorgeAndGaoVillageData) {

@@ -120,6 +120,8 @@ TEST_F(BossRowTest, TheKilledStampIsATextPicture) {
 // A dungeon of more bosses than the screen holds keeps them all: the row scrolls to the last,
 // which shows its own state, and the bar counts the bosses out of view.
 TEST_F(BossRowTest, EveryBossOfALongRowIsCountedAndReachedByScrolling) {
+    scene.monsters = {
+        record({{"id", Value(1)}, {"bid", Value(1001)}, {"x", Value(300)}, {"y", Value(200)}})};
     std::vector<std::pair<int64_t, int64_t>> list;
     for (int64_t i = 1; i <= 100; ++i)
         list.emplace_back(1000 + i, i == 100 ? 1 : 0);
@@ -135,18 +137,23 @@ TEST_F(BossRowTest, EveryBossOfALongRowIsCountedAndReachedByScrolling) {
     for (int64_t i = 90; i <= 99; ++i)
         killed(1000 + i);
     EXPECT_NEAR(row->getPercent(), 11.0 / 99 * 100, 1e-9) << "out of view, still counted";
-    testing_support::dragToEnd(*row->row(), {500, 0});
+    // Every drag begins on a head, where the player's finger lands.
+    testing_support::dragCellsToEnd(*row->row(), {500, 0});
     run(0.1);
     const auto last = row->getHead(1100);
     ASSERT_TRUE(last) << "the last boss, reached by scrolling";
     EXPECT_TRUE(node(last, "killed"));
+    tapNamed(last, "head_bg");
+    EXPECT_TRUE(scene.walks.empty()) << "a boss that fell: no walk";
     ASSERT_TRUE(row->getHead(1095));
     EXPECT_TRUE(node(row->getHead(1095), "killed"));
     EXPECT_FALSE(row->getHead(1001)) << "the first heads went";
-    testing_support::dragToEnd(*row->row(), {-500, 0});
+    testing_support::dragCellsToEnd(*row->row(), {-500, 0});
     run(0.1);
     ASSERT_TRUE(row->getHead(1001));
     EXPECT_FALSE(node(row->getHead(1001), "killed"));
+    tapNamed(row->getHead(1001), "head_bg");
+    EXPECT_EQ(scene.walkedBids(), std::vector<int64_t>{1001}) << "the first boss, reached back";
 }
 
 TEST_F(BossRowTest, ATapOnALivingBossInTheSceneWalksToIt) {

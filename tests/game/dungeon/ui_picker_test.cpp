@@ -55,6 +55,10 @@ TEST_F(PickerTest, TheTitleIsATextPicture) {
 }
 
 TEST_F(PickerTest, TheGridFillsOverTheFirstFramesWithLockedAndOpenDifficulties) {
+    // The cell's picture has its size: a press grows the cell, and a lift taps only what lies
+    // under the finger then.
+    testing_support::writePng(writableDir() / "resource" / "fb_common" / "bg_btn.png", 60, 30);
+    engine::FileUtils::getInstance().purgeCachedEntries();
     ctrl.saveSelectType(9);
     ctrl.openPickPanel();
     ASSERT_TRUE(ctrl.pick_panel && ctrl.pick_panel->isOpen());

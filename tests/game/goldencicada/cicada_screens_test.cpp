@@ -223,6 +223,40 @@ TEST_F(CicadaScreensTest, RankingPagesSortByPlaceAndRowsShowMedalsAndTheOwnRow) 
     EXPECT_EQ(textOf(row, "vals"), "10") << "val under 积分";
 }
 
+// The lobby's ranking, longer than its view: a finger on a row scrolls it, and a tap on a row
+// it reached selects it.
+TEST_F(CicadaScreensTest, TheLobbyRankingScrollsUnderAFingerOnARowAndSelectsTheRowTapped) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    services::GlobalEvent::getInstance().Fire(game::GoldenCicadeEvents::RANKLIST, {rankRecord(12)});
+    advance(1);  // the rows come one a tick
+    auto* list = dynamic_cast<common::ScrollVerticalView*>(findIn(lobby, "rank_list").get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->getInnerContainerSize().height, list->getContentSize().height);
+    // The lowest row whose middle shows.
+    const auto lowestShown = [list]() -> common::ScrollVerticalUnit* {
+        for (int64_t n = 12; n >= 1; --n) {
+            auto* unit = list->getUnit(n);
+            if (unit && unit->isVisibleInTree() && list->hitTest(testing_support::centreOf(*unit)))
+                return unit;
+        }
+        return nullptr;
+    };
+    auto* first = list->getUnit(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(lowestShown(), nullptr);
+    const int64_t lowest = lowestShown()->getNo();
+    const double top = list->getInnerContainerPosition().y;
+    testing_support::dragFrom(*first, {0, 200});
+    testing_support::settle(*list);
+    EXPECT_GT(list->getInnerContainerPosition().y, top);
+    common::ScrollVerticalUnit* reached = lowestShown();
+    ASSERT_NE(reached, nullptr);
+    ASSERT_GT(reached->getNo(), lowest) << "a row the drag brought into view";
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*reached));
+    EXPECT_EQ(list->getCurUnit(), reached);
+}
+
 TEST_F(CicadaScreensTest, TheZoneTableLightsTheRoleZoneAndThePreviewListsItsBand) {
     for (const auto& [lev, lit] : {std::pair{110, 1}, {111, 2}, {99, 0}}) {
         setRole("lev", Value(lev));

@@ -10,6 +10,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -154,12 +155,21 @@ TEST_F(YearWheelTest, EveryExtraRewardIsKeptAndScrollsIntoView) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front().second->num.value_or(-1), 11);
     run(0.2);
-    testing_support::dragToEnd(*row.view(), {-500, 0});
+    // Every drag begins on a reward, where the player's finger lands.
+    testing_support::dragCellsToEnd(*row.view(), {-500, 0});
     shown = row.shownRows();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().first, static_cast<size_t>(kCounts * kEach));
     EXPECT_EQ(shown.back().second->num.value_or(-1), kCounts * 10 + kEach);
     EXPECT_LE(row.made(), 10u);
+    // A tap on the last reward reached opens its tips.
+    auto* last = shown.back().second;
+    ASSERT_TRUE(last && last->getRoot());
+    auto* cell = dynamic_cast<engine::Widget*>(last->getRoot().get());
+    ASSERT_NE(cell, nullptr);
+    const unsigned taps = cell->getTapsReported();
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*cell));
+    EXPECT_EQ(cell->getTapsReported(), taps + 1) << "the reward's own tap, not the row's";
 }
 
 // The extra rewards stand 90 apart as far as the screen reaches: the six from the row's place to

@@ -59,6 +59,8 @@ void EscortRankUnit::build() {
     addChild(head);
     nameStrip = common::createScrollView(kNameWidth, 30, kNameX, kHeight / 2 - 15, self);
     nameStrip->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+    // A tap on the name is the row's too: the strip shares its touches with the row.
+    nameStrip->setSwallowTouches(false);
     lblName = common::createLabel2(20, {}, {}, 0, 15, "", nameStrip);
     lblName->setAnchorPoint({0, 0.5});
     lblName->setTextColor(kLightBlue);
