@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -237,7 +238,7 @@ void DemonTowerSideUI::updateData() {
         common::setLabelColor(
             boss_label, config::ConfigColor::labelColor(boss.kill_num >= boss.max_num ? 310 : 311));
         form_link_box->setPositionX(boss_label->getPositionX() +
-                                    boss_label->getContentSize().width * boss_label->getScaleX());
+                                    base::shownSize(*boss_label).width);
         if (config.isTable()) desc_label->setString(config["boss_desc"].toText(""));
     }
     updateDropList(rec.floor);
