@@ -532,7 +532,7 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
         is_select = true;
     }
     bar_bg->setContentSize({std::max(track, 0.0), kBarHeight});
-    bar->setContentSize({std::max(track, 0.0), kBarHeight});
+    common::sizeBar(*bar, {std::max(track, 0.0), kBarHeight});
     bar->setPercent(track > 0 ? std::min(100.0, fill / track * 100) : (fill > 0 ? 100 : 0));
 }
 

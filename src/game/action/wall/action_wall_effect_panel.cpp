@@ -62,9 +62,9 @@ void ActionWallEffectPanel::initView() {
     bottomStrip->setName("zhufu_bottom");
     bottomStrip->setScaleX(kStripStretch);
     common::createImage(wall, common::PathTool::getActionRes("zhufu_own"), kWallW - 80, kWallH / 2);
-    auto plate =
-        common::createImage(wall, common::PathTool::getCommonRes("bg_59"), kWallW - 80, 80);
-    plate->setContentSize({100, 31});
+    common::createSizedImage(wall, common::PathTool::getCommonRes("bg_59"), {100, 31}, kWallW - 80,
+                             80)
+        ->setName("counter_plate");
     auto icon = common::createImage(wall, propRes, kWallW - 110, 80);
     icon->setScale(0.46);
     common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, kWallW - 180, 80, "剩余：",

@@ -91,8 +91,9 @@ void AuctionMainUI::build() {
         if (type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) page->createOnePage();
         if (type == engine::ScrollView::EventType::CONTAINER_MOVED) page->showNearRows();
     });
-    common::createImage(self, common::PathTool::getCommonRes("line3"), kWidth / 2, kListY - 4)
-        ->setContentSize({kListWidth, 2});
+    common::createSizedImage(self, common::PathTool::getCommonRes("line3"), {kListWidth, 2},
+                             kWidth / 2, kListY - 4, {0.5, 0.5}, common::SizedFill::Stretch)
+        ->setName("list_line");
     common::createImage(self, common::PathTool::getCommonRes("arrow_down"), kWidth / 2,
                         kListY - 14);
 

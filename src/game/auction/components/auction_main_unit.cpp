@@ -65,8 +65,9 @@ void AuctionMainUnit::build() {
     setAnchorPoint({0, 0});
     setName("auction_main_unit");
     const auto self = shared_from_this();
-    common::createImage(self, common::PathTool::getBgRes("bg_2"), kWidth / 2, kMidY)
-        ->setContentSize({kWidth, kHeight});
+    common::createSizedImage(self, common::PathTool::getBgRes("bg_2"), {kWidth, kHeight},
+                             kWidth / 2, kMidY)
+        ->setName("row_bg");
 
     goods_ = common::GoodsItem::New(self);
     goods_->setPosition(kCellX, kMidY);

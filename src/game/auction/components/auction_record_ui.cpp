@@ -95,9 +95,10 @@ void AuctionRecordUI::build() {
         if (type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) page->loadDown();
         if (type == engine::ScrollView::EventType::CONTAINER_MOVED) page->showNearRows();
     });
-    common::createImage(self, common::PathTool::getCommonRes("line3"),
-                        kRecordUiListX + kListWidth / 2, kRecordUiListY - 4)
-        ->setContentSize({kListWidth, 2});
+    common::createSizedImage(self, common::PathTool::getCommonRes("line3"), {kListWidth, 2},
+                             kRecordUiListX + kListWidth / 2, kRecordUiListY - 4, {0.5, 0.5},
+                             common::SizedFill::Stretch)
+        ->setName("list_line");
     common::createImage(self, common::PathTool::getCommonRes("arrow_down"),
                         kRecordUiListX + kListWidth / 2, kRecordUiListY - 12);
 }

@@ -53,8 +53,9 @@ void AuctionRecordUnit::build() {
     setAnchorPoint({0, 0});
     setName("auction_record_unit");
     const auto self = shared_from_this();
-    common::createImage(self, common::PathTool::getBgRes("bg_2"), kWidth / 2, kRecordUnitMidY)
-        ->setContentSize({kWidth, kHeight});
+    common::createSizedImage(self, common::PathTool::getBgRes("bg_2"), {kWidth, kHeight},
+                             kWidth / 2, kRecordUnitMidY)
+        ->setName("row_bg");
     goods_ = common::GoodsItem::New(self);
     goods_->setPosition(kRecordUnitCellX, kRecordUnitMidY);
     goods_->setScale(0.9);
