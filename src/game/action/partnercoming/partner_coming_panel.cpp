@@ -213,8 +213,7 @@ void PartnerComingPanel::loadCallBack() {
     auto strip =
         common::createImage(panel, common::PathTool::getCommonRes("bg_72"), 20 + 200, 250 + 130);
     strip->setName("skill_strip");
-    strip->setScale9Enabled(true);
-    strip->setContentSize({400, 260});
+    common::sizeImage(*strip, {400, 260});
     aptitude_skill = PartnerComingPartnerSkill::New(panel, engine::Size{400, 260});
     aptitude_skill->setSkillScale(0.9);
     aptitude_skill->getRoot()->setPosition({20, 250});

@@ -215,8 +215,7 @@ void ActionWallContentPanel::createRootWnd() {
     paper->setName("paper");
     auto bg = common::createImage(paper, common::PathTool::getActionRes("paper_bg"), kPaperW / 2,
                                   kPaperH / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kPaperW, kPaperH});
+    common::sizeImage(*bg, {kPaperW, kPaperH});
     const auto closeBtn = common::createButton(paper, "", kPaperW - 10, kPaperH - 10, {},
                                                common::PathTool::getCommonRes("close1"));
     closeBtn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {

@@ -168,8 +168,7 @@ void AuctionRecordUnit::selected(bool on) {
         selectFrame_ =
             common::createImage(shared_from_this(), common::PathTool::getCommonRes("bg_32"),
                                 kWidth / 2, kRecordUnitMidY, {0.5, 0.5}, false, 10);
-        selectFrame_->setScale9Enabled(true);
-        selectFrame_->setContentSize({kWidth, kHeight});
+        common::sizeImage(*selectFrame_, {kWidth, kHeight});
         selectFrame_->setName("select_frame");
     }
     if (selectFrame_) selectFrame_->setVisible(on);

@@ -111,16 +111,14 @@ void GangSettingView::createRootWnd() {
     auto back = common::createImage(panel, PathTool::getCommonRes("bg_13"), size.width / 2,
                                     size.height / 2);
     back->setName("frame_bg");
-    back->setScale9Enabled(true);
-    back->setContentSize(size);
+    common::sizeImage(*back, size);
     back->setLocalZOrder(-2);
     for (const bool bottom : {false, true}) {
         auto light = common::createImage(
             panel, PathTool::getBgRes("bg_jianbian10"), size.width / 2,
             bottom ? kSettingLightHeight / 2 : size.height - kSettingLightHeight / 2);
         light->setName(bottom ? "light_bottom" : "light_top");
-        light->setScale9Enabled(true);
-        light->setContentSize({size.width - 10, kSettingLightHeight});
+        common::sizeImage(*light, {size.width - 10, kSettingLightHeight});
         light->setLocalZOrder(-1);
         if (bottom) light->setScaleY(-1);
     }
