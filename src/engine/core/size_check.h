@@ -36,8 +36,8 @@ class SizeCheck {
 
     // Logs the fault and tells the listener.
     static void report(const Node& node, const SourceLocation& where, const std::string& what);
-    // Asks the node to check its drawn size at the end of the frame (Node::checkDrawnSize),
-    // once however often it is asked; a node released before then checks as it goes.
+    // Asks the node to check its drawn size at the end of the frame (Node::checkDrawnSize); a
+    // kind asks once until it has checked, and a node released before then checks as it goes.
     static void defer(const std::shared_ptr<Node>& node);
     // Checks every node asked for now (the frame's end, a test's teardown).
     static void flush();
@@ -45,7 +45,8 @@ class SizeCheck {
     static bool differs(const Size& a, const Size& b);
 };
 
-// The path of a node for a message: "scene/panel/bg_1(ImageView)", an unnamed node by its kind.
+// The path of a node for a message: "main_scene(Scene)/panel(Layout)/(ImageView)", an unnamed
+// node by its kind alone.
 std::string sizeCheckNodePath(const Node& node);
 
 }  // namespace engine
