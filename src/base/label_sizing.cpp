@@ -110,4 +110,10 @@ engine::Size displayedContentSize(const engine::Node& node) {
     return node.getContentSize();
 }
 
+engine::Size shownSize(const engine::Node& node) {
+    if (const auto* label = dynamic_cast<const SizedLabel*>(&node)) return label->getContentSize();
+    const engine::Size& size = node.getContentSize();
+    return {size.width * std::abs(node.getScaleX()), size.height * std::abs(node.getScaleY())};
+}
+
 }  // namespace base

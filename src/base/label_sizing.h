@@ -66,5 +66,10 @@ using SizedLabelPtr = std::shared_ptr<SizedLabel>;
 // The displayed content size of any node: a SizedLabel's by its rules, another node's as the
 // engine has it.
 engine::Size displayedContentSize(const engine::Node& node);
+// The size a node takes on its parent, the one way layout code measures a node whatever
+// pointer it holds: a SizedLabel's displayed size (its scale counted once), another node's
+// content size times its scale. Never multiply a label's size by its scale yourself
+// (tools/check_label_sizes.py).
+engine::Size shownSize(const engine::Node& node);
 
 }  // namespace base

@@ -140,8 +140,7 @@ void CommonSkillTips::updateVo(const Value& skill, const Value& careerSkills) {
     background->setContentSize({kWidth, h});
 
     name_label->setPosition(130, h - 25);
-    lev_label->setPosition(130 + name_label->getContentSize().width * name_label->getScaleX() + 5,
-                           h - 25);
+    lev_label->setPosition(130 + base::shownSize(*name_label).width + 5, h - 25);
     type_label->setPosition(130, h - 60);
     skill_bg->setPosition(65, h - 65);
     badge->setPosition(100, h - 90);

@@ -52,8 +52,7 @@ void DeviltrainStageCell::build(const engine::NodePtr& parent, engine::Vec2 posi
     if (bg.empty()) bg = common::PathTool::getBgRes("bg_16");
     auto image = common::createImage(root, bg, kWidth / 2, kHeight / 2);
     image->setName("bg");
-    image->setScale9Enabled(true);
-    image->setContentSize({kWidth, kHeight});
+    common::sizeImage(*image, {kWidth, kHeight});
     const int64_t lev = common::GameData::getInstance().getRoleLev();
     lit = data["min_lev"].toInt(1) <= lev && lev <= data["max_lev"].toInt(0);
     const int64_t colour = lit ? kHighlight : kDefaultText;

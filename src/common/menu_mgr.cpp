@@ -113,14 +113,12 @@ bool MenuMgr::layoutBase() {
     vip_icon->setVisible(false);
 
     auto job = text(card, 20, 308, 10, 55, "职   业:");
-    career_label =
-        text(card, 20, 5, 10 + job->getContentSize().width * job->getScaleX() + 10, 55, "无");
+    career_label = text(card, 20, 5, 10 + base::shownSize(*job).width + 10, 55, "无");
     career_icon = createSprite(PathTool::getIconRes("zhiye_1"), baseW - 10, 55, card, Vec2{1, 0.5});
     career_icon->setScale(0.5);
     career_icon->setVisible(false);
     auto guild = text(card, 20, 308, 10, 25, "帮   派:");
-    guild_label =
-        text(card, 20, 302, 10 + guild->getContentSize().width * guild->getScaleX() + 10, 25, "无");
+    guild_label = text(card, 20, 302, 10 + base::shownSize(*guild).width + 10, 25, "无");
     // Flipped about its top edge, so the flipped strip stands on the card's bottom edge.
     auto strip =
         createSprite(PathTool::getBgRes("bg_jianbian10"), baseW / 2, 0, card, Vec2{0.5, 1});

@@ -42,8 +42,7 @@ void MineGuildRank::createRootWnd() {
     open_actionUi = root_panel;
     auto bg =
         common::createImage(root_panel, common::PathTool::getBgRes("bg_31"), WIDTH / 2, HEIGHT / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({WIDTH, HEIGHT});
+    common::sizeImage(*bg, {WIDTH, HEIGHT});
     if (!title_assets.empty())
         common::createImage(root_panel, title_assets, WIDTH / 2, HEIGHT)->setName("title");
     close_btn = common::CustomButton::New(root_panel, common::PathTool::getBtnRes("close"));

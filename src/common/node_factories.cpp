@@ -17,6 +17,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
 #include "engine/widgets/widget.h"
 
@@ -226,6 +227,50 @@ std::shared_ptr<engine::ImageView> createImage(const engine::NodePtr& parent,
     if (x && y) image->setPosition(*x, *y);
     attach(parent, image, z);
     return image;
+}
+
+std::shared_ptr<engine::ImageView> createSizedImage(const engine::NodePtr& parent,
+                                                    const std::string& path,
+                                                    const engine::Size& size,
+                                                    std::optional<double> x,
+                                                    std::optional<double> y, engine::Vec2 anchor,
+                                                    SizedFill fill, bool atlas, int z) {
+    auto image = createImage(parent, path, x, y, anchor, atlas, z);
+    sizeImage(*image, size, fill);
+    return image;
+}
+
+void sizeImage(engine::ImageView& image, const engine::Size& size, SizedFill fill,
+               std::optional<engine::Rect> capInsets) {
+    if (fill == SizedFill::NineSlice) {
+        image.setScale9Enabled(true);
+        if (capInsets) image.setCapInsets(*capInsets);
+    } else {
+        image.setScale9Enabled(false);
+        image.ignoreContentAdaptWithSize(false);
+    }
+    image.setContentSize(size);
+}
+
+void sizeBar(engine::LoadingBar& bar, const engine::Size& size, SizedFill fill,
+             std::optional<engine::Rect> capInsets) {
+    if (fill == SizedFill::NineSlice) {
+        bar.setScale9Enabled(true);
+        if (capInsets) bar.setCapInsets(*capInsets);
+    } else {
+        bar.setScale9Enabled(false);
+        bar.ignoreContentAdaptWithSize(false);
+    }
+    bar.setContentSize(size);
+}
+
+std::shared_ptr<engine::Scale9Sprite> createSizedSprite(
+    const std::string& path, const engine::Size& size, double x, double y, SizedFill fill,
+    std::optional<engine::TextureResType> type) {
+    auto sprite = createScale9Sprite(path, x, y, type);
+    sprite->setScale9Enabled(fill == SizedFill::NineSlice);
+    sprite->setPreferredSize(size);
+    return sprite;
 }
 
 void updateImage(const std::shared_ptr<engine::ImageView>& image, const std::string& path,

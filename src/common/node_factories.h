@@ -19,6 +19,7 @@ namespace engine {
 class ClippingNode;
 class EditBox;
 class ImageView;
+class LoadingBar;
 class Scale9Sprite;
 class Sprite;
 class TextAtlas;
@@ -115,6 +116,31 @@ std::shared_ptr<engine::Scale9Sprite> createScale9Sprite(
 std::shared_ptr<engine::ImageView> createImage(
     const engine::NodePtr& parent, const std::string& path, std::optional<double> x = {},
     std::optional<double> y = {}, engine::Vec2 anchor = {0.5, 0.5}, bool atlas = false, int z = 0);
+
+// ---- sized pictures
+// A picture given a size draws at it only nine-sliced or stretched: these are the one way to
+// size one (a plain image view, bar or sprite draws at its own picture's size, and the engine
+// reports a size set on it; see engine/core/size_check.h).
+
+// How a sized picture fills its size: nine-slice keeps the corners (insets as given, else the
+// engine's default third), stretch scales the whole picture.
+enum class SizedFill { NineSlice, Stretch };
+// As createImage, drawn at `size`.
+std::shared_ptr<engine::ImageView> createSizedImage(
+    const engine::NodePtr& parent, const std::string& path, const engine::Size& size,
+    std::optional<double> x = {}, std::optional<double> y = {}, engine::Vec2 anchor = {0.5, 0.5},
+    SizedFill fill = SizedFill::NineSlice, bool atlas = false, int z = 0);
+// Makes an image view (one a layout file made, say) draw at `size`.
+void sizeImage(engine::ImageView& image, const engine::Size& size,
+               SizedFill fill = SizedFill::NineSlice, std::optional<engine::Rect> capInsets = {});
+// Makes a bar draw its full length at `size` (the fill then shows its share of that).
+void sizeBar(engine::LoadingBar& bar, const engine::Size& size,
+             SizedFill fill = SizedFill::NineSlice, std::optional<engine::Rect> capInsets = {});
+// A sprite drawn at `size`, never attached: a nine-slice sprite (stretched whole for Stretch).
+std::shared_ptr<engine::Scale9Sprite> createSizedSprite(
+    const std::string& path, const engine::Size& size, double x = 0, double y = 0,
+    SizedFill fill = SizedFill::NineSlice, std::optional<engine::TextureResType> type = {});
+
 // Reloads an image view; the anchor always, the position only when x and y are both given.
 void updateImage(const std::shared_ptr<engine::ImageView>& image, const std::string& path,
                  std::optional<double> x = {}, std::optional<double> y = {},

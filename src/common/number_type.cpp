@@ -65,9 +65,8 @@ void NumberType::build(const engine::NodePtr& parentIn, engine::Vec2 position) {
     panel->addChild(catcher);
 
     background = engine::ImageView::create(PathTool::getBgRes("bg_54"));
-    background->setScale9Enabled(true);
     background->setCapInsets({48, 51, 1, 1});
-    background->setContentSize(kWidth, kHeight);
+    common::sizeImage(*background, {kWidth, kHeight});
     background->setTouchEnabled(true);
     panel->addChild(background);
 

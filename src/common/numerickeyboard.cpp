@@ -45,9 +45,8 @@ void Numerickeyboard::build(const engine::NodePtr& parentIn, engine::Vec2 positi
         engine::logError("Numerickeyboard: no layer for the keypad");
     }
     background = engine::ImageView::create(PathTool::getBgRes("number_panel"));
-    background->setScale9Enabled(true);
     background->setCapInsets({48, 51, 1, 1});
-    background->setContentSize(kWidth, kHeight);
+    common::sizeImage(*background, {kWidth, kHeight});
     background->setTouchEnabled(true);
     background->setPosition(kWidth / 2, kHeight / 2);
     root->addChild(background);

@@ -24,12 +24,10 @@ StarItemBar::StarItemBar(const engine::NodePtr& parent, const std::string& name,
     root_->setContentSize({kWidth, kHeight});
     parent->addChild(root_, z);
     auto back = createImage(root_, PathTool::getProgressRes("bg_loading"), 0, 0);
-    back->setScale9Enabled(true);
-    back->setContentSize({kWidth, kHeight});
+    common::sizeImage(*back, {kWidth, kHeight});
     fill_ = engine::LoadingBar::create(PathTool::getProgressRes("green1"), 0);
     fill_->setName("star_fill");
-    fill_->setScale9Enabled(true);
-    fill_->setContentSize({kFillW, kFillH});
+    common::sizeBar(*fill_, {kFillW, kFillH});
     root_->addChild(fill_);
     arrow_ = createImage(root_, "", kBarArrowX, 0);
     arrow_->setName("star_arrow");

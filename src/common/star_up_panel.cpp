@@ -186,12 +186,10 @@ void StarUpPanel::build(const engine::NodePtr& layer) {
     item_name->setName("item_name");
     auto barBg =
         createImage(cost, PathTool::getProgressRes("bg_loading"), g_.barX + g_.barW / 2, g_.barY);
-    barBg->setScale9Enabled(true);
-    barBg->setContentSize({g_.barW + 8, g_.barH + 8});
+    common::sizeImage(*barBg, {g_.barW + 8, g_.barH + 8});
     progress = engine::LoadingBar::create(PathTool::getProgressRes("bg_loading1"), 0);
     progress->setName("progress");
-    progress->setScale9Enabled(true);
-    progress->setContentSize({g_.barW, g_.barH});
+    common::sizeBar(*progress, {g_.barW, g_.barH});
     progress->setAnchorPoint(0, 0.5);
     progress->setPosition(g_.barX, g_.barY);
     cost->addChild(progress);

@@ -5,6 +5,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 
 namespace base {
 class SizedLabel;
@@ -16,11 +17,15 @@ class Layout;
 
 namespace game {
 
-// A progress bar: a background image, a fill resized to the value's share and a centred text.
+// A progress bar: a background image nine-sliced to the bar, a fill resized to the value's share
+// and a centred text. The fill draws its picture (setBarImage): a bar shown on screen without
+// one is reported as a bar with nothing to fill (engine/core/size_check.h), named by the call
+// that made the bar.
 class TrainAptitudeBar {
   public:
     TrainAptitudeBar(const engine::NodePtr& parent, const std::string& background,
-                     const engine::Size& size, const engine::Size& fill);
+                     const engine::Size& size, const engine::Size& fill,
+                     engine::SourceLocation where = engine::SourceLocation::current());
     void updateExpBar(double value, double maximum);
     // The fill's picture, stretched over the share the bar shows.
     void setBarImage(const std::string& image);

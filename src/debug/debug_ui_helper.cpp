@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -464,7 +465,11 @@ void DebugUIHelper::applyFont(const engine::NodePtr& n, double v) {
                 tf->setFontSize(v);
             break;
         case FontKind::System:
-            if (auto* l = dynamic_cast<engine::Label*>(n.get())) l->setSystemFontSize(v);
+            // A sized label keeps rendering at 22, scaled for the new size.
+            if (auto* s = dynamic_cast<base::SizedLabel*>(n.get()))
+                s->setFontSize(v);
+            else if (auto* l = dynamic_cast<engine::Label*>(n.get()))
+                l->setSystemFontSize(v);
             break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "common/alive_binding.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
@@ -44,7 +45,8 @@ void VersionView::build() {
     tips_ = makeText(24, "tips", mid, 120);
     addChild(tips_);
 
-    bar_ = engine::LoadingBar::create();
+    // The progress shows through its picture: a bar without one draws nothing.
+    bar_ = engine::LoadingBar::create(common::PathTool::getLoadingRes("loading_bar"));
     bar_->setName("loading_bar");
     bar_->setPosition(mid, 80);
     bar_->setPercent(0);

@@ -88,6 +88,14 @@ TEST_F(CommonSkillTest, TheTipsBoxShowsTheSkillAndFitsItsDescription) {
     EXPECT_EQ(empty->max_height, 0);
 }
 
+// The level stands 5 after the skill's name as drawn, whatever the name's length.
+TEST_F(CommonSkillTest, TheLevelStandsFiveAfterTheNameAsDrawn) {
+    common::GameData::getInstance().setRoleVo(record({{"career", Value(int64_t{2})}}));
+    auto box = CommonSkillTips::New();
+    box->updateVo(skill(101), base::Config::get("RoleCareerSkill")[2]);
+    EXPECT_NEAR(box->lev_label->getPositionX() - box->name_label->getBoundingBox().getMaxX(), 5, 1);
+}
+
 TEST_F(CommonSkillTest, TheCellShowsItsSkillSelectionAndCooldown) {
     auto cell = CommonSkill::New(
         services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG), "", 0, 0,

@@ -80,6 +80,28 @@ TEST_F(MenuMgrTest, TheCardGrowsWithItsListUpToFiveEntries) {
     EXPECT_EQ(menu.items.back()->getPosition(), Vec2(10, 128));
 }
 
+// The career and the guild stand 10 after their captions as drawn (a sized label's scale counted
+// once).
+TEST_F(MenuMgrTest, TheCareerAndGuildStandTenAfterTheirCaptions) {
+    auto& menu = MenuMgr::getInstance();
+    menu.show(entries(1), role);
+    ASSERT_TRUE(menu.isShow());
+    const auto caption = [&](const std::string& text) -> engine::NodePtr {
+        for (const auto& c : menu.card->getChildren())
+            if (const auto l = std::dynamic_pointer_cast<engine::Label>(c);
+                l && l->getString() == text)
+                return c;
+        return nullptr;
+    };
+    for (const auto& [text, value] :
+         {std::pair{"职   业:", menu.career_label}, std::pair{"帮   派:", menu.guild_label}}) {
+        SCOPED_TRACE(text);
+        const auto c = caption(text);
+        ASSERT_TRUE(c);
+        EXPECT_NEAR(value->getPositionX() - c->getBoundingBox().getMaxX(), 10, 1);
+    }
+}
+
 TEST_F(MenuMgrTest, TheStripAndTheVipDigitsStandWhereTheirPicturesPutThem) {
     // A VIP icon 50 wide, 40 once scaled: the digits start 28 back from its right edge.
     testing_support::writePng(writableDir() / "resource" / "vip" / "s_vip.png", 50, 30);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_loader.h"
+#include "engine/core/size_check.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -18,6 +20,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
@@ -153,6 +156,43 @@ TEST_F(NodeFactoriesTest, SpritesAndImagesPlaceAndAttachAsAsked) {
     EXPECT_EQ(image->getPosition(), Vec2(8, 9));
     EXPECT_EQ(image->getContentSize(), Size(30, 20));
     EXPECT_EQ(common::createScale9Sprite(kPanel, 1, 2)->getPosition(), Vec2(1, 2));
+}
+
+// A sized picture draws at its size whichever way it fills it, and nothing is reported; a
+// layout size is only the box. A sized label is measured once, any other node with its scale.
+TEST_F(NodeFactoriesTest, SizedPicturesDrawAtTheirSizeAndLabelsAreMeasuredOnce) {
+    std::vector<engine::SizeFault> faults;
+    const auto previous =
+        engine::SizeCheck::setListener([&](const engine::SizeFault& f) { faults.push_back(f); });
+    const Size size{200, 16};
+    for (const common::SizedFill fill :
+         {common::SizedFill::NineSlice, common::SizedFill::Stretch}) {
+        auto image = common::createSizedImage(scene, kPanel, size, 0, 0, {0.5, 0.5}, fill);
+        EXPECT_EQ(image->getContentSize(), size);
+        EXPECT_EQ(image->getVirtualRenderer()->getContentSize(), size);
+        EXPECT_EQ(image->isScale9Enabled(), fill == common::SizedFill::NineSlice);
+        auto bar = engine::LoadingBar::create(kPanel, 50);
+        scene->addChild(bar);
+        common::sizeBar(*bar, size, fill);
+        EXPECT_EQ(bar->getContentSize(), size);
+        EXPECT_EQ(bar->getVirtualRenderer()->getContentSize(), (Size{100, 16}));
+        auto sprite = common::createSizedSprite(kPanel, size, 0, 0, fill);
+        scene->addChild(sprite);
+        EXPECT_EQ(sprite->getContentSize(), size);
+    }
+    step(0.016);
+    EXPECT_TRUE(faults.empty()) << faults.front().what;
+    engine::SizeCheck::setListener(previous);
+
+    auto label = common::createLabel(30, {}, {}, 0, 0, "abc", scene);
+    ASSERT_NE(label->getConstScale(), 1);
+    EXPECT_EQ(base::shownSize(*label), label->getContentSize());
+    const engine::NodePtr asNode = label;
+    EXPECT_EQ(base::shownSize(*asNode), label->getContentSize()) << "whatever pointer is held";
+    auto plain = engine::Node::create();
+    plain->setContentSize(Size{10, 4});
+    plain->setScale(2, -1);
+    EXPECT_EQ(base::shownSize(*plain), (Size{20, 4}));
 }
 
 TEST_F(NodeFactoriesTest, BigBackdropCoversTheScreenEitherWay) {

@@ -10,9 +10,11 @@
 #include "base/message_codec.h"
 #include "common/global_message_mgr.h"
 #include "config/protocal/catalogue_modules.h"
+#include "engine/core/size_check.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
 #include "support/finger_check.h"
+#include "support/size_check.h"
 
 namespace game_testing {
 
@@ -38,6 +40,8 @@ void watchClosingWindows(bool on) {
 
 void GameServicesTest::SetUp() {
     ConfigTest::SetUp();
+    // The size case: every size a picture is asked and does not draw.
+    testing_support::startSizeWatch();
     watchClosingWindows(true);
     config::loadCatalogueModules();
     base::MessageCodec::install();
@@ -61,6 +65,11 @@ void GameServicesTest::TearDown() {
     checkScrollViewsByFinger();
     watchClosingWindows(false);
     ConfigTest::TearDown();
+
+    // The size case, after the screens were taken down (a node checks as it goes).
+    engine::SizeCheck::flush();
+    for (const std::string& failure : testing_support::endSizeWatch())
+        ADD_FAILURE() << "size not drawn: " << failure;
 }
 
 void GameServicesTest::play(const std::string& scriptJson) {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/size_check.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ void Director::step(double dt) {
     deltaTime_ = dt;
     swapScene();
     scheduler_.update(dt);
+    // What the frame drew: every size a picture was asked this frame.
+    SizeCheck::flush();
     drainAutorelease();
     ++totalFrames_;
 }

@@ -390,7 +390,7 @@ void Node::setPosition(const Vec2& p) {
 void Node::setAnchorPoint(const Vec2& anchor) {
     anchor_ = anchor;
 }
-void Node::setContentSize(const Size& size) {
+void Node::setContentSize(const Size& size, SourceLocation) {
     contentSize_ = size;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node_allocator.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/source_location.h"
 
 namespace engine {
 
@@ -112,8 +113,17 @@ class Node : public std::enable_shared_from_this<Node> {
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
-    virtual void setContentSize(const Size& size);
-    void setContentSize(double w, double h) { setContentSize(Size{w, h}); }
+    // `where` names the call for the size check (engine/core/size_check.h): a kind that
+    // draws at its own picture's size reports a size it will not draw.
+    virtual void setContentSize(const Size& size, SourceLocation where = SourceLocation::current());
+    void setContentSize(double w, double h, SourceLocation where = SourceLocation::current()) {
+        setContentSize(Size{w, h}, where);
+    }
+    // A size meant only for layout and touch: the node's box becomes `size` while a picture
+    // kind still draws at its own picture's size, and nothing is reported.
+    virtual void setLayoutSize(const Size& size) { setContentSize(size); }
+    // Called by SizeCheck::flush for a node that asked it (SizeCheck::defer).
+    virtual void checkDrawnSize() {}
     const Size& getContentSize() const { return contentSize_; }
 
     void setScale(double s) { setScale(s, s); }

@@ -33,7 +33,7 @@ void LayerColor::setColor(const Color4B& color) {
     setOpacity(color.a);
 }
 
-void LayerColor::setContentSize(const Size& size) {
+void LayerColor::setContentSize(const Size& size, SourceLocation) {
     const auto side = [](double v, const char* which) {
         if (std::isfinite(v) && v >= 0) return v;
         logError("LayerColor: %s %g is not a size; using 0", which, v);

@@ -28,7 +28,8 @@ class LayerColor : public Node {
     void changeHeight(double height) { setContentSize(Size{getContentSize().width, height}); }
     void changeWidthAndHeight(double width, double height) { setContentSize(Size{width, height}); }
     // Negative sides are logged and taken as 0.
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }

@@ -58,6 +58,8 @@ class Scale9Sprite : public Sprite {
 
   protected:
     void onImageChanged() override;
+    // Stretched whole or sliced, it draws at the size it is given.
+    bool drawsAtOwnSize() const override { return false; }
 
   private:
     bool finishInit(bool loaded, const Rect& capInsets);

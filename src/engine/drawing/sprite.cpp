@@ -69,7 +69,7 @@ void Sprite::resetImage(const std::string& resourceName, const std::string* shar
     rect_ = {};
     rectRotated_ = false;
     offset_ = {};
-    setContentSize(Size{});
+    setOwnSize(Size{});
 }
 
 void Sprite::showTexture(const TexturePtr& texture, const std::string& resourceName,
@@ -77,7 +77,7 @@ void Sprite::showTexture(const TexturePtr& texture, const std::string& resourceN
     resetImage(resourceName, shared);
     texture_ = texture;
     rect_ = Rect{Vec2{}, texture->getContentSize()};
-    setContentSize(rect_.size);
+    setOwnSize(rect_.size);
     onImageChanged();
 }
 
@@ -88,7 +88,7 @@ void Sprite::showFrame(const SpriteFramePtr& frame, const std::string& resourceN
     rect_ = frame->getRect();
     rectRotated_ = frame->isRotated();
     offset_ = frame->getOffset();
-    setContentSize(frame->getOriginalSize());
+    setOwnSize(frame->getOriginalSize());
     onImageChanged();
 }
 
@@ -160,10 +160,44 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     rect_ = rect;
     rectRotated_ = rotated;
     offset_ = {};
-    setContentSize(untrimmedSize == Size{} ? rect.size : untrimmedSize);
+    setOwnSize(untrimmedSize == Size{} ? rect.size : untrimmedSize);
+}
+
+void Sprite::setOwnSize(const Size& size) {
+    ownSize_ = size;
+    Node::setContentSize(size);
+}
+
+void Sprite::setContentSize(const Size& size, SourceLocation where) {
+    Node::setContentSize(size);
+    if (!drawsAtOwnSize()) return;
+    asked_ = AskedSize{size, where};
+    if (!checkQueued_) {
+        checkQueued_ = true;
+        SizeCheck::defer(weak_from_this().lock());
+    }
+}
+
+void Sprite::setLayoutSize(const Size& size) {
+    Node::setContentSize(size);
+    asked_.reset();
+}
+
+void Sprite::checkDrawnSize() {
+    checkQueued_ = false;
+    if (!asked_) return;
+    const AskedSize asked = *asked_;
+    asked_.reset();
+    if (!drawsAtOwnSize() || !SizeCheck::differs(asked.size, ownSize_)) return;
+    SizeCheck::report(
+        *this, asked.where,
+        formatText("size %gx%g set on a sprite drawn at its picture's %gx%g (%s)", asked.size.width,
+                   asked.size.height, ownSize_.width, ownSize_.height,
+                   resourceName_->empty() ? "no picture" : resourceName_->c_str()));
 }
 
 void Sprite::onRelease() {
+    checkDrawnSize();
     texture_.reset();
     frame_.reset();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/core/size_check.h"
 #include "engine/drawing/sprite_frame.h"
 #include "engine/drawing/texture.h"
 
@@ -62,6 +64,14 @@ class Sprite : public Node {
 
     const std::string& getResourceName() const { return *resourceName_; }
 
+    // A plain sprite draws at its picture's size: a different size set is reported (the size
+    // check); setLayoutSize gives it a box for layout and touch only.
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
+    using Node::setContentSize;
+    void setLayoutSize(const Size& size) override;
+    void checkDrawnSize() override;
+
     // A released sprite lets go of its texture and frame at once, so the caches can drop them
     // while a pointer to the dead node is still around.
     void onRelease() override;
@@ -71,8 +81,12 @@ class Sprite : public Node {
     void clearImage(const std::string& resourceName);
     // Called after every change of image (also to none); the content size is the image's then.
     virtual void onImageChanged() {}
+    // False for a kind that draws at the size it is given.
+    virtual bool drawsAtOwnSize() const { return true; }
 
   private:
+    // The content size an image change gives: the picture's.
+    void setOwnSize(const Size& size);
     // `shared`: the name as the texture cache shares it, when it does.
     void resetImage(const std::string& resourceName, const std::string* shared = nullptr);
     void showTexture(const TexturePtr& texture, const std::string& resourceName,
@@ -86,7 +100,10 @@ class Sprite : public Node {
     Vec2 offset_;
     bool flippedX_ = false;
     bool flippedY_ = false;
+    bool checkQueued_ = false;
     BlendFunc blend_;
+    Size ownSize_;
+    std::optional<AskedSize> asked_;
     // The image's name: the texture cache's copy when it shares one, else ownName_.
     const std::string* resourceName_ = &ownName_;
     std::string ownName_;

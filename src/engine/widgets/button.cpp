@@ -187,7 +187,7 @@ void Button::ignoreContentAdaptWithSize(bool ignore) {
     adaptSize();
 }
 
-void Button::setContentSize(const Size& size) {
+void Button::setContentSize(const Size& size, SourceLocation) {
     customSize_ = size;
     Widget::setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
     fitRenderers();

@@ -78,7 +78,8 @@ class Button : public Widget {
     Size getNormalTextureSize() const { return images_[0].size; }
     void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
 
     // ---- title

@@ -54,7 +54,7 @@ std::string EditBox::describe() const {
     return out;
 }
 
-void EditBox::setContentSize(const Size& size) {
+void EditBox::setContentSize(const Size& size, SourceLocation) {
     Node::setContentSize(size);
     if (isLive(background_)) background_->setPreferredSize(size);
 }

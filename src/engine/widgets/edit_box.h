@@ -50,7 +50,8 @@ class EditBox : public Widget, public InputMethodClient {
     const char* kind() const override { return "EditBox"; }
     std::string describe() const override;
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
 
     // ---- text

@@ -1,5 +1,6 @@
 #include "engine/widgets/image_view.h"
 
+#include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void ImageView::dropRenderer() {
 }
 
 void ImageView::onRelease() {
+    checkDrawnSize();
     Widget::onRelease();
     dropRenderer();
 }
@@ -64,26 +66,64 @@ void ImageView::setTextureRect(const Rect& rect) {
 }
 
 void ImageView::imageChanged() {
-    // Adapting views take the image's size; the others keep theirs.
-    setContentSize(ignoreSize_ ? imageSize_ : customSize_);
+    // An adapting view takes the picture's size, also as the size it keeps when adaptation
+    // goes off.
+    if (ignoreSize_ && !layoutOnly_) customSize_ = imageSize_;
+    applySize();
+}
+
+Size ImageView::drawnSize() const {
+    return ignoreSize_ ? imageSize_ : customSize_;
+}
+
+void ImageView::applySize() {
+    // A layout size is the box whatever the picture draws at.
+    Widget::setContentSize(layoutOnly_ ? customSize_ : drawnSize());
     fitRenderer();
 }
 
 void ImageView::fitRenderer() {
     if (!renderer_ || !renderer_->hasImage()) return;
-    renderer_->setPreferredSize(getContentSize());
+    renderer_->setPreferredSize(drawnSize());
     renderer_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
 }
 
-void ImageView::setContentSize(const Size& size) {
+void ImageView::setContentSize(const Size& size, SourceLocation where) {
     customSize_ = size;
-    Widget::setContentSize(ignoreSize_ ? imageSize_ : size);
-    fitRenderer();
+    layoutOnly_ = false;
+    asked_ = AskedSize{size, where};
+    if (!checkQueued_) {
+        checkQueued_ = true;
+        SizeCheck::defer(weak_from_this().lock());
+    }
+    applySize();
+}
+
+void ImageView::setLayoutSize(const Size& size) {
+    customSize_ = size;
+    layoutOnly_ = true;
+    asked_.reset();
+    applySize();
+}
+
+void ImageView::checkDrawnSize() {
+    checkQueued_ = false;
+    if (!asked_) return;
+    const AskedSize asked = *asked_;
+    asked_.reset();
+    if (!ignoreSize_ || layoutOnly_ || !SizeCheck::differs(asked.size, imageSize_)) return;
+    SizeCheck::report(
+        *this, asked.where,
+        formatText("size %gx%g set on an image view drawn at its picture's %gx%g (%s); nine-slice "
+                   "or stretch it, or give a layout size",
+                   asked.size.width, asked.size.height, imageSize_.width, imageSize_.height,
+                   file_.empty() ? "no picture" : file_.c_str()));
 }
 
 void ImageView::ignoreContentAdaptWithSize(bool ignore) {
     ignoreSize_ = ignore;
-    setContentSize(ignore ? imageSize_ : customSize_);
+    if (ignore && !layoutOnly_) customSize_ = imageSize_;
+    applySize();
 }
 
 void ImageView::setScale9Enabled(bool enabled) {

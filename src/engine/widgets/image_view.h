@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/size_check.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 
@@ -13,9 +15,11 @@ class Scale9Sprite;
 // A widget showing one image, a file or a sprite frame.
 //
 // Size: while it adapts to its content (the default), the content size is the image's (or the
-// texture rect's); setContentSize is remembered but does not change it. With adaptation off
-// the size set is kept, also across a change of image. Nine-slice turns adaptation off (with
-// the size the image had) and turning it off again restores the earlier choice.
+// texture rect's); setContentSize is remembered but does not change it, and a size so set that
+// differs from the picture's is reported at the frame's end (engine/core/size_check.h). With
+// adaptation off the size set is kept, also across a change of image. Nine-slice turns
+// adaptation off and turning it off again restores the earlier choice. setLayoutSize gives
+// the view a box for layout and touch while the picture draws at its own size, centred.
 //
 // A missing image is logged (a file once per path, by the texture cache) and leaves size 0;
 // the name is kept and describe() shows it marked "(missing)". The image renderer (a
@@ -46,8 +50,11 @@ class ImageView : public Widget {
 
     void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
+    void setLayoutSize(const Size& size) override;
+    void checkDrawnSize() override;
 
     // The image's own size; (0, 0) without an image.
     Size getVirtualRendererSize() const { return imageSize_; }
@@ -58,6 +65,8 @@ class ImageView : public Widget {
 
   private:
     void imageChanged();
+    void applySize();
+    Size drawnSize() const;
     void fitRenderer();
     void dropRenderer();
 
@@ -70,6 +79,9 @@ class ImageView : public Widget {
     bool scale9_ = false;
     bool ignoreSize_ = true;
     bool ignoreBeforeScale9_ = true;
+    bool layoutOnly_ = false;
+    bool checkQueued_ = false;
+    std::optional<AskedSize> asked_;
 };
 
 using ImageViewPtr = std::shared_ptr<ImageView>;

@@ -221,7 +221,7 @@ std::string Layout::describe() const {
     return out;
 }
 
-void Layout::setContentSize(const Size& size) {
+void Layout::setContentSize(const Size& size, SourceLocation) {
     const bool changed = size != getContentSize();
     Widget::setContentSize(size);
     if (!changed) return;

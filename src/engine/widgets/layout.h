@@ -153,7 +153,8 @@ class Layout : public Widget {
     // "bg=solid(r,g,b,opacity)", "bg=gradient(...)", "image=path", "clip", "layout=vertical".
     std::string describe() const override;
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
 
     // ---- background colour

@@ -54,7 +54,7 @@ bool ListView::isVertical() const {
     return getDirection() != Direction::HORIZONTAL;
 }
 
-void ListView::setContentSize(const Size& size) {
+void ListView::setContentSize(const Size& size, SourceLocation) {
     const bool changed = size != getContentSize();
     ScrollView::setContentSize(size);
     if (changed) forceDoLayout();

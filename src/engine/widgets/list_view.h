@@ -52,7 +52,8 @@ class ListView : public ScrollView {
     const char* kind() const override { return "ListView"; }
     std::string describe() const override;
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using ScrollView::setContentSize;
     void setDirection(Direction direction) override;
     // Items are placed by the list; another layout type is refused.

@@ -8,17 +8,21 @@
 
 namespace engine {
 
-std::shared_ptr<LoadingBar> LoadingBar::create() {
-    return make<LoadingBar>();
+std::shared_ptr<LoadingBar> LoadingBar::create(SourceLocation where) {
+    auto bar = make<LoadingBar>();
+    bar->madeAt_ = where;
+    return bar;
 }
 
-std::shared_ptr<LoadingBar> LoadingBar::create(const std::string& texture, double percent) {
-    return create(texture, TextureResType::LOCAL, percent);
+std::shared_ptr<LoadingBar> LoadingBar::create(const std::string& texture, double percent,
+                                               SourceLocation where) {
+    return create(texture, TextureResType::LOCAL, percent, where);
 }
 
 std::shared_ptr<LoadingBar> LoadingBar::create(const std::string& texture, TextureResType type,
-                                               double percent) {
+                                               double percent, SourceLocation where) {
     auto bar = make<LoadingBar>();
+    bar->madeAt_ = where;
     bar->loadTexture(texture, type);
     bar->setPercent(percent);
     return bar;
@@ -39,6 +43,7 @@ void LoadingBar::dropRenderer() {
 }
 
 void LoadingBar::onRelease() {
+    checkDrawnSize();
     Widget::onRelease();
     dropRenderer();
 }
@@ -54,6 +59,7 @@ std::string LoadingBar::describe() const {
 
 void LoadingBar::loadTexture(const std::string& path, TextureResType type) {
     if (!renderer_) return;
+    pictureGiven_ = true;
     file_ = path;
     fileType_ = type;
     if (path.empty()) {
@@ -64,7 +70,8 @@ void LoadingBar::loadTexture(const std::string& path, TextureResType type) {
         renderer_->initWithFile(path, capInsets_);
     }
     imageSize_ = renderer_->getContentSize();
-    setContentSize(ignoreSize_ ? imageSize_ : customSize_);
+    if (ignoreSize_) customSize_ = imageSize_;
+    applySize();
 }
 
 void LoadingBar::setPercent(double percent) {
@@ -100,13 +107,51 @@ void LoadingBar::setCapInsets(const Rect& insets) {
 
 void LoadingBar::ignoreContentAdaptWithSize(bool ignore) {
     ignoreSize_ = ignore;
-    setContentSize(ignore ? imageSize_ : customSize_);
+    if (ignore) customSize_ = imageSize_;
+    applySize();
 }
 
-void LoadingBar::setContentSize(const Size& size) {
-    customSize_ = size;
-    Widget::setContentSize(ignoreSize_ ? imageSize_ : size);
+void LoadingBar::applySize() {
+    Widget::setContentSize(ignoreSize_ ? imageSize_ : customSize_);
     fitRenderer();
+}
+
+void LoadingBar::queueCheck() {
+    if (checkQueued_) return;
+    checkQueued_ = true;
+    SizeCheck::defer(weak_from_this().lock());
+}
+
+void LoadingBar::setContentSize(const Size& size, SourceLocation where) {
+    customSize_ = size;
+    asked_ = AskedSize{size, where};
+    queueCheck();
+    applySize();
+}
+
+void LoadingBar::onEnter() {
+    Widget::onEnter();
+    if (!pictureGiven_) queueCheck();
+}
+
+void LoadingBar::checkDrawnSize() {
+    checkQueued_ = false;
+    if (asked_) {
+        const AskedSize asked = *asked_;
+        asked_.reset();
+        if (ignoreSize_ && SizeCheck::differs(asked.size, imageSize_)) {
+            SizeCheck::report(
+                *this, asked.where,
+                formatText("size %gx%g set on a bar drawn at its picture's %gx%g (%s); nine-slice "
+                           "or stretch it",
+                           asked.size.width, asked.size.height, imageSize_.width, imageSize_.height,
+                           file_.empty() ? "no picture" : file_.c_str()));
+        }
+    }
+    if (!pictureGiven_ && !emptyReported_ && isRunning() && isVisibleInTree()) {
+        emptyReported_ = true;
+        SizeCheck::report(*this, madeAt_, "a bar shown with nothing to fill: no picture given");
+    }
 }
 
 Rect LoadingBar::getShownRect() const {

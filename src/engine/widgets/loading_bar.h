@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/size_check.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 
@@ -16,15 +18,19 @@ class Scale9Sprite;
 // Size as ImageView: the image's while adapting to content (the default), the size set
 // otherwise; nine-slice turns adaptation off. The bar renderer is no child; its content size is
 // the shown part. A missing image is logged (once per file, by the texture cache) and leaves
-// size 0.
+// size 0. Reported at the frame's end (engine/core/size_check.h): a size set while adapting
+// that differs from the picture's, and a bar shown on screen that was never given a picture
+// (named by the call that made it).
 class LoadingBar : public Widget {
   public:
     enum class Direction { LEFT, RIGHT };
 
-    static std::shared_ptr<LoadingBar> create();
-    static std::shared_ptr<LoadingBar> create(const std::string& texture, double percent = 0);
+    static std::shared_ptr<LoadingBar> create(SourceLocation where = SourceLocation::current());
+    static std::shared_ptr<LoadingBar> create(const std::string& texture, double percent = 0,
+                                              SourceLocation where = SourceLocation::current());
     static std::shared_ptr<LoadingBar> create(const std::string& texture, TextureResType type,
-                                              double percent = 0);
+                                              double percent = 0,
+                                              SourceLocation where = SourceLocation::current());
     LoadingBar();
     ~LoadingBar() override;
     const char* kind() const override { return "LoadingBar"; }
@@ -48,8 +54,11 @@ class LoadingBar : public Widget {
 
     void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
+    void checkDrawnSize() override;
+    void onEnter() override;
 
     // The part of the bar shown, in the bar's own space.
     Rect getShownRect() const;
@@ -60,6 +69,8 @@ class LoadingBar : public Widget {
     void onRelease() override;
 
   private:
+    void applySize();
+    void queueCheck();
     void fitRenderer();
     void dropRenderer();
 
@@ -74,6 +85,11 @@ class LoadingBar : public Widget {
     bool scale9_ = false;
     bool ignoreSize_ = true;
     bool ignoreBeforeScale9_ = true;
+    bool pictureGiven_ = false;
+    bool emptyReported_ = false;
+    bool checkQueued_ = false;
+    std::optional<AskedSize> asked_;
+    SourceLocation madeAt_;
 };
 
 using LoadingBarPtr = std::shared_ptr<LoadingBar>;

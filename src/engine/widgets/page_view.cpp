@@ -25,7 +25,7 @@ std::string PageView::describe() const {
     return ScrollView::describe() + formatText(" page=%d/%zu", current_, getPages().size());
 }
 
-void PageView::setContentSize(const Size& size) {
+void PageView::setContentSize(const Size& size, SourceLocation) {
     const bool changed = size != getContentSize();
     ScrollView::setContentSize(size);
     if (changed) pagesChanged();

@@ -45,7 +45,8 @@ class PageView : public ScrollView {
     const char* kind() const override { return "PageView"; }
     std::string describe() const override;
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using ScrollView::setContentSize;
     // Pages run left to right; another direction is refused.
     void setDirection(Direction direction) override;

@@ -314,7 +314,7 @@ void RichText::onRelease() {
     Widget::onRelease();
 }
 
-void RichText::setContentSize(const Size& size) {
+void RichText::setContentSize(const Size& size, SourceLocation) {
     if (!ignoreSize_ && size.width != customSize_.width) markDirty();
     customSize_ = size;
     Node::setContentSize(size);

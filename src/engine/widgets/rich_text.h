@@ -131,7 +131,8 @@ class RichText : public Widget {
     ~RichText() override;
     const char* kind() const override { return "RichText"; }
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
 
     // A null element is logged and ignored.

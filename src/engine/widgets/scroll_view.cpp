@@ -109,7 +109,7 @@ std::string ScrollView::describe() const {
 
 // ---------------------------------------------------------------- sizes
 
-void ScrollView::setContentSize(const Size& size) {
+void ScrollView::setContentSize(const Size& size, SourceLocation) {
     const Size oldView = getContentSize();
     Layout::setContentSize(size);
     if (!inner_) return;

@@ -103,7 +103,8 @@ class ScrollView : public Layout {
     const char* kind() const override { return "ScrollView"; }
     std::string describe() const override;
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Layout::setContentSize;
 
     virtual void setDirection(Direction direction);

@@ -18,6 +18,8 @@ std::shared_ptr<Slider> Slider::create() {
     slider->fill_->setName("fill");
     slider->fill_->setAnchorPoint(0, 0);
     slider->fill_->ignoreContentAdaptWithSize(false);
+    // Optional on a slider: the knob shows the value without it.
+    slider->fill_->loadTexture("");
     slider->addChild(slider->fill_, -1);
     slider->knob_ = ImageView::create();
     slider->knob_->setName("knob");
@@ -77,7 +79,7 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
     layoutParts();
 }
 
-void Slider::setContentSize(const Size& size) {
+void Slider::setContentSize(const Size& size, SourceLocation) {
     customSize_ = size;
     layoutParts();
 }

@@ -48,7 +48,8 @@ class Slider : public Widget {
     // One listener; a new one replaces it.
     void addEventListener(Callback callback) { callback_ = std::move(callback); }
 
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
     // On the bar or on the knob.
     bool hitTest(const Vec2& worldPoint) const override;

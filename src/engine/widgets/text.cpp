@@ -177,7 +177,7 @@ void Text::ignoreContentAdaptWithSize(bool ignore) {
     }
 }
 
-void Text::setContentSize(const Size& size) {
+void Text::setContentSize(const Size& size, SourceLocation) {
     if (ignoreSize_ || !label_) {
         // The text decides its size; the request is remembered for when adaptation goes off.
         customSize_ = size;

@@ -59,7 +59,8 @@ class Text : public Widget {
 
     void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
-    void setContentSize(const Size& size) override;
+    void setContentSize(const Size& size,
+                        SourceLocation where = SourceLocation::current()) override;
     using Node::setContentSize;
 
     Label* getVirtualRenderer() const { return label_.get(); }

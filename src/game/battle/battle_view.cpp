@@ -554,13 +554,13 @@ void BattleView::showDmgSum(const Value& hurtSum, int64_t hitTime) {
     dmg_di->stopAllActions();
     dmg_sum->setString(std::to_string(hurtSum.toInt(0)));
     dmg_hit->setString(std::string(".").append(std::to_string(hitTime)));
-    const double sumW = dmg_sum->getContentSize().width * dmg_sum->getScaleX();
+    const double sumW = base::shownSize(*dmg_sum).width;
     const double wordW = dmg_sum_text->getContentSize().width;
     dmg_di->setPosition(g().SCREEN_WIDTH * (0.5 + g().SCALE_RATE / 2) - sumW / 2 - wordW / 2 - 100,
                         g().SCREEN_HEIGHT - 70);
     const engine::Size panel = dmg_di->getContentSize();
     const auto pair = [&](const engine::NodePtr& number, const engine::NodePtr& text, double y) {
-        const double nw = number->getContentSize().width * number->getScaleX();
+        const double nw = base::shownSize(*number).width;
         const double tw = text->getContentSize().width;
         const double left = panel.width / 2 - (nw + tw) / 2;
         number->setAnchorPoint({0, 0.5});

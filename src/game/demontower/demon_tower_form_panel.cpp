@@ -43,8 +43,7 @@ void DemonTowerFormPanel::buildFrame(const std::string& name, const std::string&
     common::keepAliveWith(root_wnd, shared_from_this());
     auto bg = common::createImage(root_wnd, common::PathTool::getDemonTowerRes("bg_zhenfa"),
                                   WIDTH / 2, HEIGHT / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({WIDTH, HEIGHT});
+    common::sizeImage(*bg, {WIDTH, HEIGHT});
     common::createLabel2(22, 302, {}, WIDTH / 2 - 44, HEIGHT + 6, title, root_wnd)
         ->setName("title");
     form_name = common::createLabel2(20, 302, {}, 20, HEIGHT - 40, placeholder, root_wnd);

@@ -58,8 +58,7 @@ DemonTowerRankUI::~DemonTowerRankUI() = default;
 void DemonTowerRankUI::initView() {
     auto bg =
         common::createImage(main_container, PathTool::getBgRes("bg_31"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::sizeImage(*bg, {kWidth, kHeight});
     common::createImage(main_container, PathTool::getDemonTowerRes("tower_rank_title"), kWidth / 2,
                         kHeight);
     // A touch on the panel closes the role popup's info, outside.

@@ -46,8 +46,7 @@ DemonTowerRewardUI::~DemonTowerRewardUI() = default;
 void DemonTowerRewardUI::initView() {
     auto bg = common::createImage(main_container, PathTool::getBgRes("bg_31"), kRewardWidth / 2,
                                   kRewardHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kRewardWidth, kRewardHeight});
+    common::sizeImage(*bg, {kRewardWidth, kRewardHeight});
     title_label =
         common::createLabel(20, engine::Color4B{251, 241, 176, 255}, {}, kRewardWidth / 2,
                             kRewardHeight - 35, std::string(), main_container, 2, {0.5, 0.5});

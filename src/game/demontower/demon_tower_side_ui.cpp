@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -88,13 +89,11 @@ void DemonTowerSideUI::initView() {
     info_panel->setName("info_panel");
     auto bg = common::createImage(info_panel, PathTool::getBgRes("trial_bg"), kWidth / 2,
                                   (kHeight - 50) / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight - 50});
+    common::sizeImage(*bg, {kWidth, kHeight - 50});
     auto strip = common::createImage(info_panel, PathTool::getBgRes("trial_name_bg"), kWidth / 2,
                                      kHeight - 90);
     strip->setName("title_strip");
-    strip->setScale9Enabled(true);
-    strip->setContentSize({kWidth - 20, kStripHeight});
+    common::sizeImage(*strip, {kWidth - 20, kStripHeight});
     title_label = common::createLabel2(22, 302, {}, 20, kHeight - 90, std::string(), info_panel);
     title_label->setName("title_label");
     // The separators between the floor's sections.
@@ -102,8 +101,7 @@ void DemonTowerSideUI::initView() {
         auto line = common::createImage(info_panel, PathTool::getCommonRes("line1"), kWidth / 2,
                                         kLineYs[i]);
         line->setName("line_" + std::to_string(i + 1));
-        line->setScale9Enabled(true);
-        line->setContentSize({kWidth - 20, 2});
+        common::sizeImage(*line, {kWidth - 20, 2});
     }
     common::createLabel2(20, 302, {}, 10, kHeight - 125, std::string("通关条件："), info_panel);
     boss_label = common::createLabel2(20, 311, {}, 110, kHeight - 125, std::string(), info_panel);
@@ -237,7 +235,7 @@ void DemonTowerSideUI::updateData() {
         common::setLabelColor(
             boss_label, config::ConfigColor::labelColor(boss.kill_num >= boss.max_num ? 310 : 311));
         form_link_box->setPositionX(boss_label->getPositionX() +
-                                    boss_label->getContentSize().width * boss_label->getScaleX());
+                                    base::shownSize(*boss_label).width);
         if (config.isTable()) desc_label->setString(config["boss_desc"].toText(""));
     }
     updateDropList(rec.floor);

@@ -563,7 +563,8 @@ void DemonTowerView::updateLinePos() {
     const double rate = common::GlobalConstants::getInstance().SCALE_RATE;
     const double rise = y / (rate > 0 ? rate : 1) - base;
     line->setScaleY(rise >= 0 ? 1 : -1);
-    line->setContentSize({line->getContentSize().width, std::max(std::abs(rise), 1.0)});
+    common::sizeImage(*line, {line->getVirtualRendererSize().width, std::max(std::abs(rise), 1.0)},
+                      common::SizedFill::Stretch);
 }
 
 void DemonTowerView::updateBigBgPos() {

@@ -69,6 +69,7 @@
 #include "game/role/role_ctrl.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -814,6 +815,91 @@ TEST_F(FestivalWindowsTest, RebateCountdownClosesThePopupAtTheFirstTickBelowZero
     EXPECT_FALSE(popup->isOpen());
 }
 
+// ---- sizes as drawn (pictures written small, so a picture left at its own size shows)
+
+// The wish wall's panel, wall area, shading strips and bar draw at the design's sizes, and the
+// goal markers stand on the bar as drawn.
+TEST_F(FestivalWindowsTest, TheWishWallDrawsItsAreasAndBarAtTheirSizes) {
+    using testing_support::drawnSize;
+    testing_support::writeSmallPictures(
+        writableDir(),
+        {"bg/bg_1", "bg/bg_19", "bg/bg_jianbian10", "common/bg_loading2", "common/bg_loading1"});
+    ctrl().openActionWallPanel();
+    play(R"([{"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 100, "time_str": "x", "rule_str": "",
+               "aim_list": [{"aim": 100, "status": 0, "item_list": [{"bid": 101, "num": 1}]},
+                            {"aim": 200, "status": 0, "item_list": [{"bid": 102, "num": 1}]}],
+               "record_list": []}}])");
+    const auto wall = ctrl().getActionWallPanel();
+    ASSERT_TRUE(wall->isOpen());
+    const auto root = wall->wall->getParent()->shared_from_this();
+    for (const auto& [name, size] :
+         {std::pair{"panel_bg", engine::Size{1053, 576}},
+          std::pair{"wall_bg", engine::Size{1034, 559}},
+          std::pair{"shade_top", engine::Size{1034, 6}},
+          std::pair{"shade_bottom", engine::Size{1034, 6}},
+          std::pair{"bar_bg", engine::Size{757, 22}}, std::pair{"bar", engine::Size{751, 13}}}) {
+        const auto node = named(root, name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_EQ(drawnSize(*node), size) << name;
+    }
+    wall->bar->setVisible(true);
+    EXPECT_DOUBLE_EQ(testing_support::drawnFill(*wall->bar), 751 * wall->bar->getPercent() / 100);
+    // The bar's left edge, where the markers count from.
+    const auto barBg = named(root, "bar_bg");
+    EXPECT_DOUBLE_EQ(barBg->getPositionX() - 757.0 / 2, game::ActionWallPanel::kBarX);
+}
+
+// The lantern wall's counter plate is 100 x 31.
+TEST_F(FestivalWindowsTest, TheLanternWallsCounterPlateDrawsAtItsSize) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
+    auto wall = std::make_shared<game::ActionWallEffectPanel>(&ctrl());
+    wall->open();
+    step(0);
+    const auto plate = named(scene(), "counter_plate");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(testing_support::drawnSize(*plate), (engine::Size{100, 31}));
+    wall->close();
+}
+
+// The rebate popup's band is 424 x 130 and its time bar 372 x 24 on its 372 x 24 background,
+// also once it has turned to its last-minutes picture.
+TEST_F(FestivalWindowsTest, TheRebatePopupDrawsItsBandAndTimeBarAtTheirSizes) {
+    using testing_support::drawnSize;
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_jianbian4", "common/bg_jifen",
+                                                        "common/bg_jifen4", "common/bg_jifen3"});
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1005400}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_EQ(drawnSize(*named(scene(), "rate_band")), (engine::Size{424, 130}));
+    EXPECT_EQ(drawnSize(*named(scene(), "bar_bg")), (engine::Size{372, 24}));
+    EXPECT_EQ(drawnSize(*popup->bar), (engine::Size{372, 24}));
+    EXPECT_DOUBLE_EQ(testing_support::drawnFill(*popup->bar), 372 * 0.5) << "5400 s of 10800";
+    popup->close();
+    step(0.1);
+    Value info = Value::table();
+    info.set("rate", Value(20));
+    info.set("end_time", Value(kNow + 900));
+    popup->openPanelByInfo(info);
+    ASSERT_TRUE(popup->isProgressRed);
+    EXPECT_EQ(popup->bar->getRenderFile(), "resource/common/bg_jifen3.png");
+    EXPECT_EQ(drawnSize(*popup->bar), (engine::Size{372, 24}));
+    popup->close();
+}
+
+// The wedding-feast ranking box is 528 x 330.
+TEST_F(FestivalWindowsTest, TheFeastRankingBoxDrawsAtItsSize) {
+    testing_support::writeSmallPictures(writableDir(), {"common/bg_y_1"});
+    ctrl().openGodSendPanel(true);
+    play("[]");
+    const auto box = named(scene(), "rank_box");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(testing_support::drawnSize(*box), (engine::Size{528, 330}));
+    ctrl().openGodSendPanel(false);
+}
+
 // ---- the recharge rebate window
 
 TEST_F(FestivalWindowsTest, RebateRowsFillTheServerTemplateLiterally) {
@@ -1362,6 +1448,42 @@ TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {
     window->close();
     play(R"([{"wait": 0.1}])");
     EXPECT_FALSE(dotOn("partner_coming")) << "nothing claimable left";
+}
+
+// The milestone bar draws its fill along its 17-high track, as far as the level reached.
+TEST_F(FestivalWindowsTest, ThePartnerWindowsFillRunsAlongItsTrack) {
+    testing_support::writeSmallPictures(writableDir(), {"common/progress", "common/progress_bg"});
+    Value group = Value::table();
+    for (int64_t id = 1; id <= 3; ++id) {
+        Value m = Value::table();
+        m.set("args", Value(10 * id));
+        m.set("item_list",
+              Value::array({Value::array({Value(101), Value(1), Value(0), Value(0)})}));
+        m.set("assets", Value::table());
+        group.set(id, m);
+    }
+    Value groups = Value::table();
+    groups.set(1, group);
+    replaceTable("PartnerGainMission", groups);
+    Value roleRecord = Value::table();
+    roleRecord.set("rid", Value(7));
+    roleRecord.set("srv_id", Value("s1"));
+    roleRecord.set("lev", Value(15));
+    net.deliver(10301, roleRecord);
+    showIcons({"partner_coming"});
+    ASSERT_TRUE(ctrl().openPartnerComingPanel(1));
+    play(R"([{"expect": 22000},
+             {"send": 22000, "fields": {"end_time": 0, "is_buy": 0, "mission_list1": [
+               {"id": 1, "state": 1}, {"id": 2, "state": 0}, {"id": 3, "state": 0}]}}])");
+    const auto window = ctrl().partnerComingWindow();
+    ASSERT_TRUE(window && window->isOpen());
+    EXPECT_EQ(testing_support::drawnSize(*window->bar_bg), (engine::Size{300, 17}));
+    EXPECT_EQ(testing_support::drawnSize(*window->bar), (engine::Size{300, 17}));
+    // Level 15, halfway from the first threshold (10) to the second (20): 5 + 75 of 300.
+    EXPECT_DOUBLE_EQ(testing_support::drawnFill(*window->bar),
+                     300 * window->bar->getPercent() / 100);
+    EXPECT_GT(testing_support::drawnFill(*window->bar), 0);
+    window->close();
 }
 
 TEST_F(FestivalWindowsTest, PartnerBarAndScrollNeverDivideByAnEmptySpan) {

@@ -15,6 +15,7 @@
 #include "services/game_net.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/picture_size.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -376,6 +377,22 @@ TEST_F(AuctionPageTest, TheFollowButtonIsDrawnOnItsBackgroundImage) {
     ASSERT_FALSE(image.empty());
     const std::string tree = testing_support::shownTree(*follow);
     EXPECT_NE(tree.find("normal=" + image), std::string::npos) << tree;
+}
+
+// A listing row stands on its 1033 x 105 background, and the line under the list runs the
+// list's width.
+TEST_F(AuctionPageTest, RowsAndTheLineUnderTheListDrawAtTheirSizes) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_2", "common/line3"});
+    openPage();
+    fullList({listing(1, 2)});
+    frames(0.3);
+    const auto bg = row(1).findDescendantByName("row_bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(testing_support::drawnSize(*bg), (engine::Size{1033, 105}));
+    const auto line = page_->findDescendantByName("list_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(testing_support::drawnSize(*line),
+              (engine::Size{page_->list()->getContentSize().width, 2}));
 }
 
 TEST_F(AuctionPageTest, ABuyOutNeedsTheContributionAndItsConfirmation) {

@@ -8,6 +8,7 @@
 #include "services/view_manager.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/picture_size.h"
 
 namespace auction_testing {
 namespace {
@@ -241,6 +242,23 @@ TEST_F(AuctionRecordPageTest, GuildSalesReadTheirKindOfSaleAndTheirTime) {
     // The sales are not the bid page's list.
     EXPECT_TRUE(rowsOf(*self).empty());
     EXPECT_EQ(textOf(self, "empty_label"), "<none>");
+}
+
+// A record row stands on its 624 x 79 background, and the line under the list runs the list's
+// 634 width.
+TEST_F(AuctionRecordPageTest, RowsAndTheLineUnderTheListDrawAtTheirSizes) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_2", "common/line3"});
+    auto self = page(1);
+    bidRecords(2);
+    frames(0.5);
+    const auto rows = rowsOf(*self);
+    ASSERT_FALSE(rows.empty());
+    const auto bg = rows[0]->findDescendantByName("row_bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(testing_support::drawnSize(*bg), (engine::Size{624, 79}));
+    const auto line = self->findDescendantByName("list_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(testing_support::drawnSize(*line), (engine::Size{634, 2}));
 }
 
 TEST_F(AuctionRecordPageTest, EmptyListsSayWhatIsMissing) {

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge.h"
 #include "game/chongzhi/recharge_fixture.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -55,6 +58,32 @@ TEST_F(ChongzhiRechargeListTest, RowsAreMadeSixAPageAsTheListReachesItsBottom) {
     // An empty answer leaves no row with a record.
     play(R"([{"send": 16900, "fields": {"charge": 250, "status": []}}])");
     EXPECT_EQ(shownRows(), 0u);
+    list->DeleteMe();
+    list->getRoot()->removeFromParent();
+}
+
+// Each row's bar draws its fill picture over 198 x 16 times the share of its tier reached.
+TEST_F(ChongzhiRechargeListTest, ARowsBarDrawsItsFillOverTheShareReached) {
+    testing_support::writeSmallPictures(writableDir(), {"common/exp_pro"});
+    Value acc = Value::table();
+    for (const int key : {100, 1000})
+        acc.set(key, testing_support::record({{"reward", parse("[[10001, 1]]")}}));
+    replaceTable("ChargeAcc", acc);
+    list = game::ChongzhiRecharge::create(services::ViewManager::getInstance().getMainScene());
+    play(R"([{"send": 16900, "fields": {"charge": 250, "status": [{"key": 100, "state": 1},
+               {"key": 1000, "state": 0}]}}])");
+    ASSERT_EQ(shownRows(), 2u);
+    for (const auto& row : list->rows()) {
+        if (!row->getDataVo()) continue;
+        const double share = row->getDataVo()->key == 100 ? 1.0 : 0.25;
+        const auto fill =
+            std::dynamic_pointer_cast<engine::Layout>(row->getRoot()->findDescendantByName("fill"));
+        ASSERT_TRUE(fill);
+        EXPECT_EQ(fill->getBackGroundImageFile(), "resource/common/exp_pro.png");
+        ASSERT_NE(fill->getBackGroundImageRenderer(), nullptr);
+        EXPECT_EQ(fill->getBackGroundImageRenderer()->getContentSize(),
+                  (engine::Size{198 * share, 16}));
+    }
     list->DeleteMe();
     list->getRoot()->removeFromParent();
 }

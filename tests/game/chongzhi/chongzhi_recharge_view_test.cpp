@@ -9,8 +9,10 @@
 #include "common/tab_select_bar.h"
 #include "common/train_aptitude_bar.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge_view.h"
@@ -19,6 +21,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -123,6 +126,24 @@ TEST_F(ChongzhiRechargeViewTest, AHandedOverKeyIsShownAndAReachedTierFillsTheBar
     // A key without a tab shows the first tab's tier.
     p->openByChongzhi(Value(777));
     EXPECT_EQ(p->cur_key, 1000);
+}
+
+// The tier bar shows the progress drawn: its fill picture over 430 x 18 times the share, on its
+// 439 x 28 background.
+TEST_F(ChongzhiRechargeViewTest, TheTierBarDrawsItsFillOverTheShareReached) {
+    testing_support::writeSmallPictures(writableDir(),
+                                        {"common/exp_pro", "chongzhi/chongzhi_recharge_bg2"});
+    openOn(Value(2000), kTiers, 1500);
+    auto* p = page();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->cur_key, 2000);
+    const auto root = p->bar->getRoot();
+    EXPECT_EQ(testing_support::drawnSize(*root->getChildByName("bar_bg")), (engine::Size{439, 28}));
+    const auto fill = std::dynamic_pointer_cast<engine::Layout>(root->getChildByName("fill"));
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->getBackGroundImageFile(), "resource/common/exp_pro.png");
+    ASSERT_NE(fill->getBackGroundImageRenderer(), nullptr);
+    EXPECT_EQ(fill->getBackGroundImageRenderer()->getContentSize(), (engine::Size{430 * 0.75, 18}));
 }
 
 TEST_F(ChongzhiRechargeViewTest, NoTiersShowsTheTotalAndNoTabs) {

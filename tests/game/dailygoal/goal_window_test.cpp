@@ -9,6 +9,7 @@
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
@@ -22,6 +23,7 @@
 #include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
 #include "game/dailygoal/view/goal_sub_panel.h"
+#include "support/picture_size.h"
 
 namespace {
 
@@ -238,6 +240,20 @@ TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {
     sub().openDayPage(1, 1);
     EXPECT_TRUE(sub().targetIcons()[0].got->isVisible());
     EXPECT_TRUE(sub().targetIcons()[1].got->isVisible());
+}
+
+// A target's gift draws at its picture's own size; its 60 x 60 box is the touch area, so a
+// touch inside the box but off the picture still claims.
+TEST_F(GoalWindowTest, ATargetsGiftIsTouchedOverItsWholeBox) {
+    testing_support::writeSmallPictures(writableDir(), {"dailygoal/giftIcon"});
+    open(3, {}, {}, {}, "[]",
+         R"(, "target_num": 20, "target_reward_list": [{"target_id": 1}], "target_num2": 50)");
+    ASSERT_EQ(sub().shownTargets(), 3u);
+    const auto& icon = sub().targetIcons()[1].icon;
+    EXPECT_EQ(icon->getContentSize(), (engine::Size{60, 60}));
+    EXPECT_EQ(testing_support::drawnSize(*icon), testing_support::kSmallPicture);
+    engine::EventDispatcher::getInstance().tap(icon->convertToWorldSpace({4, 4}));
+    play(R"([{"expect": 17115, "fields": {"flag": 1, "index": 2}}])");
 }
 
 TEST_F(GoalWindowTest, TimeTextAndCountdown) {

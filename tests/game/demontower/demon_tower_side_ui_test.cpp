@@ -58,6 +58,14 @@ TEST_F(TowerSideTest, ARecordDrawsTheFloorTheBossAndItsRewards) {
     EXPECT_EQ(side().title_label->getString(), "镇妖塔-第12层");
 }
 
+// The "查看布阵" link follows the boss text as drawn, not over its end.
+TEST_F(TowerSideTest, TheLineUpLinkFollowsTheBossText) {
+    record(0, 1);
+    ASSERT_FALSE(side().boss_label->getString().empty());
+    EXPECT_NEAR(side().form_link_box->getPositionX(), side().boss_label->getBoundingBox().getMaxX(),
+                1);
+}
+
 // The info panel: the trial picture under it, the floor title on its strip and three separator
 // lines between the sections.
 TEST_F(TowerSideTest, TheInfoPanelHasItsTitleStripAndThreeSeparators) {

@@ -26,6 +26,7 @@
 #include "game/demontower/demon_tower_view.h"
 #include "game/demontower/tower_fixture.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -105,6 +106,30 @@ TEST_F(TowerViewTest, APassListProposesTheLeastPassedFloor) {
     tower.openView();
     passList("40001", R"([{"ceng": 1, "count": 0}])");
     EXPECT_EQ(selected(), 6);
+}
+
+// The connector reaches from its base beside the panels to the selected floor's middle, its
+// picture's width kept.
+TEST_F(TowerViewTest, TheConnectorReachesTheSelectedFloor) {
+    testing_support::writeSmallPictures(writableDir(), {"demontower/line"});
+    tower.openView();
+    for (const int64_t floor : {2, 7}) {
+        SCOPED_TRACE(floor);
+        passList("40001", R"([{"ceng": )" + std::to_string(floor) + R"(, "count": 0}])");
+        ASSERT_EQ(selected(), floor);
+        step(0.6);
+        const auto& line = view().line;
+        ASSERT_TRUE(line->isVisible());
+        const engine::Size drawn = testing_support::drawnSize(*line);
+        EXPECT_EQ(drawn.width, testing_support::kSmallPicture.width);
+        const double top = line->convertToWorldSpace({0, drawn.height}).y;
+        const double middle = view()
+                                  .pre_sel_item->getRootWnd()
+                                  ->convertToWorldSpace({0, game::DemonTowerLevel::HEIGHT / 2})
+                                  .y;
+        EXPECT_NEAR(top, middle, 0.5);
+        EXPECT_GT(drawn.height, testing_support::kSmallPicture.height);
+    }
 }
 
 TEST_F(TowerViewTest, FloorTapsFollowTheTeamRule) {

@@ -40,12 +40,10 @@ ActionDailiyGiftUnit::ActionDailiyGiftUnit(ActionCtrl* ctrl, const engine::NodeP
     auto back =
         common::createImage(root, common::PathTool::getBgRes("bg_22"), WIDTH / 2, HEIGHT / 2);
     back->setName("card_bg");
-    back->setScale9Enabled(true);
-    back->setContentSize({WIDTH, HEIGHT});
+    common::sizeImage(*back, {WIDTH, HEIGHT});
     auto panel = common::createImage(root, common::PathTool::getBgRes("bg_59"), WIDTH / 2, kPanelY);
     panel->setName("card_panel");
-    panel->setScale9Enabled(true);
-    panel->setContentSize({kPanelW, kPanelH});
+    common::sizeImage(*panel, {kPanelW, kPanelH});
     dayLabel = common::createLabel(22, engine::Color4B{251, 241, 176, 255}, {}, WIDTH / 2,
                                    HEIGHT - 25, "", root, 2, {0.5, 0.5});
     dayLabel->setName("day");

@@ -104,7 +104,9 @@ void ActionDiscountPanel::createRootWnd() {
             config::tipsConstant("charge_return_timelimit_tips2", kTips2),
             b->convertToWorldSpace({0, 0}));
     });
-    common::createImage(panel, common::PathTool::getBgRes("bg_jianbian4"), 460, 240);
+    common::createSizedImage(panel, common::PathTool::getBgRes("bg_jianbian4"), {424, 130}, 460,
+                             240)
+        ->setName("rate_band");
     common::createImage(panel, common::PathTool::getActionRes("top_banner_1024"), 460, 240);
     // The rate in the digit atlas whose first glyph is the point, the rate image right after it.
     const engine::Size glyph = common::getNumberSize("num5");
@@ -129,10 +131,12 @@ void ActionDiscountPanel::createRootWnd() {
         digits[i]->setName(std::string("digit_") + std::to_string(i + 1));
         common::createLabel(20, palette(308), {}, x + 30, 150, units[i], panel, 2, {0, 0.5});
     }
-    common::createImage(panel, common::PathTool::getCommonRes("bg_jifen"), 460, 100);
+    common::createSizedImage(panel, common::PathTool::getCommonRes("bg_jifen"), {kBarW, kBarH}, 460,
+                             100)
+        ->setName("bar_bg");
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bg_jifen4"));
     bar->setName("bar");
-    bar->setContentSize({kBarW, kBarH});
+    common::sizeBar(*bar, {kBarW, kBarH});
     bar->setPosition({460, 100});
     panel->addChild(bar);
     chargeBtn = common::createButton(panel, "马上充值", WIDTH / 2, 40, engine::Size{144, 56},
@@ -224,7 +228,7 @@ void ActionDiscountPanel::setProgressValue(int64_t s) {
     if (!engine::isLive(bar)) return;
     if (config::discountCountdownRed(s) && !isProgressRed) {
         bar->loadTexture(common::PathTool::getCommonRes("bg_jifen3"));
-        bar->setContentSize({kBarW, kBarH});
+        common::sizeBar(*bar, {kBarW, kBarH});
         isProgressRed = true;
     }
     bar->setPercent(static_cast<double>(config::discountBarPercent(s)));

@@ -151,7 +151,9 @@ void ActionGodSendPanel::loadCallBack() {
         common::createLabel(21, palette(309), {}, 135, size.height - 180, "", panel, 2, {0, 0.5});
     rule_label->setName("rule_label");
     auto box = common::createLayout(panel, 30, 30, engine::Size{kListW, 330});
-    common::createImage(box, common::PathTool::getCommonRes("bg_y_1"), kListW / 2, 165);
+    common::createSizedImage(box, common::PathTool::getCommonRes("bg_y_1"), {kListW, 330},
+                             kListW / 2, 165)
+        ->setName("rank_box");
     auto header =
         common::createScale9Sprite(common::PathTool::getCommonRes("bg_y_titel1"), kListW / 2, 310);
     header->setContentSize({kHeaderW, kHeaderH});

@@ -42,7 +42,7 @@ void ActionGoldenTowerItem::showGoods(const Value& rewards) {
     itemList.clear();
     const int64_t n = rewards.isTable() ? rewards.size() : 0;
     root->setContentSize(engine::Size{headWidth + itemStep * static_cast<double>(n) - 3, kHeight});
-    selectBg->setContentSize(root->getContentSize());
+    common::sizeImage(*selectBg, root->getContentSize());
     int64_t j = 0;
     for (const Value& r : rewards.elements()) {
         Entry e;

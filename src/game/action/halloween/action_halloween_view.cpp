@@ -95,8 +95,7 @@ void ActionHalloweenView::initView() {
     auto back = common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2,
                                     size.height / 2);
     back->setName("page_bg");
-    back->setScale9Enabled(true);
-    back->setContentSize(size);
+    common::sizeImage(*back, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
     if (const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid))
@@ -115,12 +114,10 @@ void ActionHalloweenView::initView() {
     auto track = common::createImage(barBox, common::PathTool::getCommonRes("huoli_bg"), kBarW / 2,
                                      kBarH / 2);
     track->setName("bar_bg");
-    track->setScale9Enabled(true);
-    track->setContentSize({kBarW, kBarH});
+    common::sizeImage(*track, {kBarW, kBarH});
     fill = engine::LoadingBar::create(common::PathTool::getCommonRes("huoli_bg1"));
     fill->setName("fill");
-    fill->setScale9Enabled(true);
-    fill->setContentSize({kFillW, kFillH});
+    common::sizeBar(*fill, {kFillW, kFillH});
     fill->setPosition({kBarW / 2, 15});
     fill->setVisible(false);
     barBox->addChild(fill);

@@ -75,8 +75,10 @@ void IntegralRotatePanel::loadCallBack() {
         Row row;
         row.root = common::createLayout(panel, x, y, engine::Size{kRowW, kRowH});
         row.root->setName("row" + std::to_string(n));
-        auto back = common::createImage(row.root, common::PathTool::getActionRes("rotate_award_bg"),
-                                        kRowW / 2, kRowH / 2);
+        auto back =
+            common::createSizedImage(row.root, common::PathTool::getActionRes("rotate_award_bg"),
+                                     {kRowW, kRowH}, kRowW / 2, kRowH / 2);
+        back->setName("row_bg");
         if (!left) back->setScaleX(-1);
         common::createImage(row.root, common::PathTool::getActionRes("star1"), 30, kRowH / 2);
         row.lit =

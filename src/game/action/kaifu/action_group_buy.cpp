@@ -86,8 +86,7 @@ ActionGroupBuyItem::ActionGroupBuyItem(ActionCtrl* ctrl, const engine::NodePtr& 
     back->setName("bar_back");
     barBg->addChild(back);
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bar_fill"), 0);
-    bar->setScale9Enabled(true);
-    bar->setContentSize({kBarW, kBarH});
+    common::sizeBar(*bar, {kBarW, kBarH});
     bar->setName("bar");
     bar->setPosition(kBarW / 2, kBarH / 2);
     barBg->addChild(bar);

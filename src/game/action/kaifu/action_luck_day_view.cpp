@@ -71,8 +71,7 @@ ActionLuckDayItem::ActionLuckDayItem(ActionCtrl* ctrl, const engine::NodePtr& pa
         common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
     foot->setName("row_line");
     const double thickness = foot->getContentSize().height;
-    foot->setScale9Enabled(true);
-    foot->setContentSize({WIDTH, thickness});
+    common::sizeImage(*foot, {WIDTH, thickness});
     icon = common::createImage(root, "", kIconX, HEIGHT / 2);
     icon->setName("icon");
     desc = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kDescX, HEIGHT / 2, "",

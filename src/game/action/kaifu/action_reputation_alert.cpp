@@ -65,8 +65,7 @@ void ActionReputationAlert::createRootWnd() {
                                         kPanelW / 2, y + 28);
         line->setName(std::string(name) + "_line");
         const double thickness = line->getContentSize().height;
-        line->setScale9Enabled(true);
-        line->setContentSize({kPanelW, thickness});
+        common::sizeImage(*line, {kPanelW, thickness});
         auto l = common::createLabel(22, config::ConfigColor::labelColor(rate ? 310 : 302), {},
                                      kPanelW / 2, y, label, panel, 2, {0.5, 0.5});
         l->setName(name);

@@ -27,8 +27,7 @@ void createRowBackground(const engine::NodePtr& root, engine::Size size,
     auto foot = common::createImage(root, footer, size.width / 2, 0, {0.5, 0});
     foot->setName("row_foot");
     const double thickness = foot->getContentSize().height;
-    foot->setScale9Enabled(true);
-    foot->setContentSize({size.width, thickness});
+    common::sizeImage(*foot, {size.width, thickness});
 }
 
 std::shared_ptr<engine::Scale9Sprite> createHeaderBar(const engine::NodePtr& header) {

@@ -213,8 +213,7 @@ void PartnerComingPanel::loadCallBack() {
     auto strip =
         common::createImage(panel, common::PathTool::getCommonRes("bg_72"), 20 + 200, 250 + 130);
     strip->setName("skill_strip");
-    strip->setScale9Enabled(true);
-    strip->setContentSize({400, 260});
+    common::sizeImage(*strip, {400, 260});
     aptitude_skill = PartnerComingPartnerSkill::New(panel, engine::Size{400, 260});
     aptitude_skill->setSkillScale(0.9);
     aptitude_skill->getRoot()->setPosition({20, 250});
@@ -532,7 +531,7 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
         is_select = true;
     }
     bar_bg->setContentSize({std::max(track, 0.0), kBarHeight});
-    bar->setContentSize({std::max(track, 0.0), kBarHeight});
+    common::sizeBar(*bar, {std::max(track, 0.0), kBarHeight});
     bar->setPercent(track > 0 ? std::min(100.0, fill / track * 100) : (fill > 0 ? 100 : 0));
 }
 

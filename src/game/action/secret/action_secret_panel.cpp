@@ -39,8 +39,7 @@ void ActionSecretPanel::loadCallBack() {
     auto back = common::createImage(panel, common::PathTool::getBgRes("bg_19"), size.width - 160,
                                     size.height + 20);
     back->setName("time_bg");
-    back->setScale9Enabled(true);
-    back->setContentSize({300, 30});
+    common::sizeImage(*back, {300, 30});
     timeLabel = common::createRichLabel(18, 308, {0.5, 0.5}, {size.width - 160, size.height + 20},
                                         0, 0, 300);
     timeLabel->setName("time_label");

@@ -172,8 +172,7 @@ ActionSecretItem::ActionSecretItem(ActionCtrl* ctrl, const engine::NodePtr& pare
     auto boxBg =
         common::createImage(box, common::PathTool::getCommonRes("bg_64"), kBoxW / 2, kBoxH / 2);
     boxBg->setName("reward_box_bg");
-    boxBg->setScale9Enabled(true);
-    boxBg->setContentSize({kBoxW, kBoxH});
+    common::sizeImage(*boxBg, {kBoxW, kBoxH});
     goalLabel = common::createRichLabel(18, 302, {0, 0.5}, {15, kBoxH - 20}, 0, 0, 370);
     goalLabel->setName("goal");
     box->addChild(goalLabel);

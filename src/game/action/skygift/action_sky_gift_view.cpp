@@ -97,12 +97,10 @@ void ActionSkyGiftView::initView() {
     auto track =
         common::createImage(root, common::PathTool::getCommonRes("huoli_bg"), bar.x, bar.y);
     track->setName("bar_bg");
-    track->setScale9Enabled(true);
-    track->setContentSize({kBarW, kBarH});
+    common::sizeImage(*track, {kBarW, kBarH});
     auto fill = engine::LoadingBar::create(common::PathTool::getCommonRes("huoli_bg1"));
     fill->setName("fill");
-    fill->setScale9Enabled(true);
-    fill->setContentSize({kFillW, kFillH});
+    common::sizeBar(*fill, {kFillW, kFillH});
     fill->setPosition(bar);
     fill->setVisible(false);
     root->addChild(fill);

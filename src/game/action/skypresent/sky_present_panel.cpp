@@ -112,8 +112,7 @@ void SkyPresentPanel::loadCallBack() {
     auto strip_bg = common::createImage(goods_bg, common::PathTool::getCommonRes("bg_83"),
                                         kStripW / 2, kStripH / 2);
     strip_bg->setName("goods_strip_bg");
-    strip_bg->setScale9Enabled(true);
-    strip_bg->setContentSize({kStripW, kStripH});
+    common::sizeImage(*strip_bg, {kStripW, kStripH});
     // The arrow stands on the strip's top edge, pointing up at the selected gift.
     bg_jiantou = common::createImage(goods_bg, common::PathTool::getCommonRes("bg_jiantou6"),
                                      kStripW / 2, kStripH, {0.5, 0});
@@ -148,8 +147,7 @@ void SkyPresentPanel::loadCallBack() {
         auto plate =
             common::createImage(panel, common::PathTool::getCommonRes("bg_82"), x, kGiftY - 80);
         plate->setName("name_plate_" + std::to_string(i + 1));
-        plate->setScale9Enabled(true);
-        plate->setContentSize({kPlateW, kPlateH});
+        common::sizeImage(*plate, {kPlateW, kPlateH});
         name_label_List[i] =
             common::createLabel(17, palette(302), {}, x, kGiftY - 80, "礼包", panel, 2, {0.5, 0.5});
         finish_icon_list[i] =

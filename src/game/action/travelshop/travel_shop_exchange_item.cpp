@@ -18,6 +18,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
@@ -193,8 +194,9 @@ void TravelShopExchangeItem::showMark(bool show, const std::string& text) {
 
 void TravelShopExchangeItem::setSelected(bool flag) {
     if (flag && !select) {
-        select = common::createSprite(common::PathTool::getBgRes("bg_32"), WIDTH / 2, HEIGHT / 2,
-                                      root, engine::Vec2{0.5, 0.5}, {}, 8);
+        select = common::createSizedSprite(common::PathTool::getBgRes("bg_32"), {WIDTH, HEIGHT},
+                                           WIDTH / 2, HEIGHT / 2);
+        root->addChild(select, 8);
         select->setName("select");
     }
     if (select) select->setVisible(flag);

@@ -62,8 +62,8 @@ void ActionWallEffectPanel::initView() {
     bottomStrip->setName("zhufu_bottom");
     bottomStrip->setScaleX(kStripStretch);
     common::createImage(wall, common::PathTool::getActionRes("zhufu_own"), kWallW - 80, kWallH / 2);
-    auto plate = common::createImage(wall, common::PathTool::getBgRes("bg_59"), kWallW - 80, 80);
-    plate->setContentSize({100, 31});
+    common::createSizedImage(wall, common::PathTool::getBgRes("bg_59"), {100, 31}, kWallW - 80, 80)
+        ->setName("counter_plate");
     auto icon = common::createImage(wall, propRes, kWallW - 110, 80);
     icon->setScale(0.46);
     common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, kWallW - 180, 80, "剩余：",
@@ -214,8 +214,7 @@ void ActionWallContentPanel::createRootWnd() {
     paper->setName("paper");
     auto bg = common::createImage(paper, common::PathTool::getActionRes("paper_bg"), kPaperW / 2,
                                   kPaperH / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kPaperW, kPaperH});
+    common::sizeImage(*bg, {kPaperW, kPaperH});
     const auto closeBtn = common::createButton(paper, "", kPaperW - 10, kPaperH - 10, {},
                                                common::PathTool::getCommonRes("close1"));
     closeBtn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {

@@ -89,15 +89,22 @@ void ActionWallPanel::loadCallBack() {
 void ActionWallPanel::overrideView() {
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
-    common::createImage(panel, common::PathTool::getBgRes("bg_1"), size.width / 2, size.height / 2);
+    common::createSizedImage(panel, common::PathTool::getBgRes("bg_1"), kPanelBgSize,
+                             size.width / 2, size.height / 2)
+        ->setName("panel_bg");
     wall = common::createLayout(panel, (size.width - kWallW) / 2, (size.height - kWallH) / 2,
                                 engine::Size{kWallW, kWallH});
     wall->setName("wall");
-    common::createImage(wall, common::PathTool::getBgRes("bg_19"), kWallW / 2, kWallH / 2);
+    common::createSizedImage(wall, common::PathTool::getBgRes("bg_19"), {kWallW, kWallH},
+                             kWallW / 2, kWallH / 2)
+        ->setName("wall_bg");
     // Shading along the wall's top and bottom edges, the lower one turned over.
     const std::string shade = common::PathTool::getBgRes("bg_jianbian10");
-    common::createImage(wall, shade, kWallW / 2, kWallH, {0.5, 1})->setName("shade_top");
+    auto upperShade = common::createImage(wall, shade, kWallW / 2, kWallH, {0.5, 1});
+    upperShade->setName("shade_top");
+    common::sizeImage(*upperShade, {kWallW, upperShade->getContentSize().height});
     auto lowerShade = common::createImage(wall, shade, kWallW / 2, 0, {0.5, 1});
+    common::sizeImage(*lowerShade, {kWallW, lowerShade->getContentSize().height});
     lowerShade->setScaleY(-1);
     lowerShade->setName("shade_bottom");
     banner = common::createImage(wall, "", kWallW / 2, kWallH - 60);
@@ -143,12 +150,13 @@ void ActionWallPanel::createConfigView() {
         common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
             if (t == common::CustomButton::TouchType::ENDED) ctrl->openPaperPanel();
         }));
-    common::createImage(wall, common::PathTool::getCommonRes("bg_loading2"), kBarX + kBarW / 2,
-                        kBarY);
+    common::createSizedImage(wall, common::PathTool::getCommonRes("bg_loading2"), {kBarW, kBarH},
+                             kBarX + kBarW / 2, kBarY)
+        ->setName("bar_bg");
     common::createImage(wall, common::PathTool::getTxtRes("wall_zf"), kBarX - 40, kBarY);
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bg_loading1"));
     bar->setName("bar");
-    bar->setContentSize({751, 13});
+    common::sizeBar(*bar, kFillSize);
     bar->setPosition({kBarX + kBarW / 2, kBarY});
     bar->setVisible(false);
     wall->addChild(bar);

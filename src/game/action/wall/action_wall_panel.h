@@ -50,7 +50,9 @@ class ActionWallPanel : public common::CommonBackground,
                         public std::enable_shared_from_this<ActionWallPanel> {
   public:
     static constexpr double kWallW = 1034, kWallH = 559;
-    static constexpr double kBarW = 757, kBarX = 140, kBarY = 40;
+    static constexpr double kBarW = 757, kBarH = 22, kBarX = 140, kBarY = 40;
+    static constexpr engine::Size kFillSize{751, 13};
+    static constexpr engine::Size kPanelBgSize{1053, 576};
 
     struct Stone {
         std::shared_ptr<engine::ImageView> arrow;

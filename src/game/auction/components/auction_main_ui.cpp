@@ -66,8 +66,7 @@ void AuctionMainUI::build() {
     const auto self = shared_from_this();
     auto frame =
         common::createImage(self, common::PathTool::getBgRes("bg_1"), kWidth / 2, kFrameHeight / 2);
-    frame->setScale9Enabled(true);
-    frame->setContentSize({kWidth, kFrameHeight});
+    common::sizeImage(*frame, {kWidth, kFrameHeight});
 
     common::createImage(self, common::PathTool::getTxtRes("guild_auction_title"), 110,
                         kFrameHeight + 25);
@@ -138,8 +137,9 @@ void AuctionMainUI::build() {
             return std::pair{bottom, bottom + AuctionMainUnit::kHeight};
         },
         std::move(hooks));
-    common::createImage(self, common::PathTool::getCommonRes("line3"), kWidth / 2, kListY - 4)
-        ->setContentSize({kListWidth, 2});
+    common::createSizedImage(self, common::PathTool::getCommonRes("line3"), {kListWidth, 2},
+                             kWidth / 2, kListY - 4, {0.5, 0.5}, common::SizedFill::Stretch)
+        ->setName("list_line");
     common::createImage(self, common::PathTool::getCommonRes("arrow_down"), kWidth / 2,
                         kListY - 14);
 
@@ -169,8 +169,7 @@ void AuctionMainUI::build() {
     tipBtn_ = tip;
     common::createLabel(22, kWhite, {}, 80, kBarY, std::string("我的帮贡："), self, 2, {0, 0.5});
     auto box = common::createImage(self, common::PathTool::getBgRes("bg_2"), 300, kBarY);
-    box->setScale9Enabled(true);
-    box->setContentSize({201, 37});
+    common::sizeImage(*box, {201, 37});
     common::createImage(self, AuctionCtrl::contribIcon(), 215, kBarY)->setScale(0.4);
     contribLabel_ =
         common::createLabel(22, kWhite, {}, 240, kBarY, std::string("0"), self, 2, {0, 0.5});

@@ -65,8 +65,9 @@ void AuctionMainUnit::build() {
     setAnchorPoint({0, 0});
     setName("auction_main_unit");
     const auto self = shared_from_this();
-    common::createImage(self, common::PathTool::getBgRes("bg_2"), kWidth / 2, kMidY)
-        ->setContentSize({kWidth, kHeight});
+    common::createSizedImage(self, common::PathTool::getBgRes("bg_2"), {kWidth, kHeight},
+                             kWidth / 2, kMidY)
+        ->setName("row_bg");
 
     goods_ = common::GoodsItem::New(self);
     goods_->setPosition(kCellX, kMidY);
@@ -201,8 +202,7 @@ void AuctionMainUnit::selectUI(bool on) {
             selectFrame_ =
                 common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
                                     kWidth / 2, kMidY, {0.5, 0.5}, false, 10);
-            selectFrame_->setScale9Enabled(true);
-            selectFrame_->setContentSize({kWidth, kHeight});
+            common::sizeImage(*selectFrame_, {kWidth, kHeight});
             selectFrame_->setName("select_frame");
         }
         selectFrame_->setVisible(true);

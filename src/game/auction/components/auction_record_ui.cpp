@@ -122,9 +122,10 @@ void AuctionRecordUI::build() {
             return std::pair{y, y + kRowHeight};
         },
         std::move(hooks));
-    common::createImage(self, common::PathTool::getCommonRes("line3"),
-                        kRecordUiListX + kListWidth / 2, kRecordUiListY - 4)
-        ->setContentSize({kListWidth, 2});
+    common::createSizedImage(self, common::PathTool::getCommonRes("line3"), {kListWidth, 2},
+                             kRecordUiListX + kListWidth / 2, kRecordUiListY - 4, {0.5, 0.5},
+                             common::SizedFill::Stretch)
+        ->setName("list_line");
     common::createImage(self, common::PathTool::getCommonRes("arrow_down"),
                         kRecordUiListX + kListWidth / 2, kRecordUiListY - 12);
 }

@@ -53,8 +53,9 @@ void AuctionRecordUnit::build() {
     setAnchorPoint({0, 0});
     setName("auction_record_unit");
     const auto self = shared_from_this();
-    common::createImage(self, common::PathTool::getBgRes("bg_2"), kWidth / 2, kRecordUnitMidY)
-        ->setContentSize({kWidth, kHeight});
+    common::createSizedImage(self, common::PathTool::getBgRes("bg_2"), {kWidth, kHeight},
+                             kWidth / 2, kRecordUnitMidY)
+        ->setName("row_bg");
     goods_ = common::GoodsItem::New(self);
     goods_->setPosition(kRecordUnitCellX, kRecordUnitMidY);
     goods_->setScale(0.9);
@@ -166,8 +167,7 @@ void AuctionRecordUnit::selected(bool on) {
     if (on && !selectFrame_) {
         selectFrame_ = common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
                                            kWidth / 2, kRecordUnitMidY, {0.5, 0.5}, false, 10);
-        selectFrame_->setScale9Enabled(true);
-        selectFrame_->setContentSize({kWidth, kHeight});
+        common::sizeImage(*selectFrame_, {kWidth, kHeight});
         selectFrame_->setName("select_frame");
     }
     if (selectFrame_) selectFrame_->setVisible(on);

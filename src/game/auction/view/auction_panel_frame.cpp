@@ -18,16 +18,14 @@ AuctionPanelFrame AuctionPanelFrame::make(double width, double height,
     });
     frame.window = engine::ImageView::create(common::PathTool::getBgRes("bg_13"));
     frame.window->setName("window");
-    frame.window->setScale9Enabled(true);
-    frame.window->setContentSize(width, height);
+    common::sizeImage(*frame.window, {width, height});
     frame.window->setTouchEnabled(true);  // touches inside stay inside
     frame.window->setPosition(k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0 + 10);
     frame.layer->addChild(frame.window);
     const auto bar = [&](double y, bool mirrored) {
         auto image = common::createImage(
             frame.window, common::PathTool::getBgRes("bg_jianbian_520w"), width / 2, y);
-        image->setScale9Enabled(true);
-        image->setContentSize({width - 10, 40});
+        common::sizeImage(*image, {width - 10, 40});
         if (mirrored) image->setScaleY(-1);
     };
     bar(height - 25, false);

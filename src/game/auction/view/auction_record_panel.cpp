@@ -45,8 +45,7 @@ void AuctionRecordPanel::createRootWnd() {
 void AuctionRecordPanel::loadCallback() {
     auto title =
         common::createImage(window_, common::PathTool::getBgRes("bg_3"), kWidth / 2, kHeight - 28);
-    title->setScale9Enabled(true);
-    title->setContentSize({kWidth - 20, 44});
+    common::sizeImage(*title, {kWidth - 20, 44});
     common::createImage(window_, common::PathTool::getTxtRes("my_auction"), 20, kHeight - 28,
                         {0, 0.5});
 

@@ -71,6 +71,8 @@ void ChongzhiRechargeItem::build(const engine::NodePtr& parent) {
         root, common::PathTool::getChongzhiRes("chongzhi_recharge_bg2"), engine::Size{204, 22},
         engine::Size{198, 16});
     bar->setPosition(120, 25);
+    // The design names no fill picture: the common bar fill.
+    bar->setBarImage(common::PathTool::getCommonRes("exp_pro"));
     reward_area = common::createLayout(root, kRewardX, 0, engine::Size{kRewardW, HEIGHT});
 }
 

@@ -130,6 +130,8 @@ void ChongzhiRechargeView::build(const engine::NodePtr& parent) {
         inner, common::PathTool::getChongzhiRes("chongzhi_recharge_bg2"), engine::Size{439, 28},
         engine::Size{430, 18});
     bar->setPosition(kViewInnerW / 2 + 120, 390);
+    // The design names no fill picture: the common bar fill.
+    bar->setBarImage(common::PathTool::getCommonRes("exp_pro"));
     zcz = common::createImage(inner, common::PathTool::getTxtRes("chongzhi_zcz"), 420, 340);
     const engine::Size glyph = common::getNumberSize(kDigitFont);
     digits = engine::TextAtlas::create("0", common::PathTool::getNumberRes(kDigitFont),

@@ -77,8 +77,7 @@ void VipRotView::build(const engine::NodePtr& parent) {
     const auto bg = common::createLayout(root, kW / 2, kH / 2 - kBgDrop, kBgSize, 0.5, 0.5);
     const auto back = common::createImage(bg, common::PathTool::getBgRes("bg_19"),
                                           kBgSize.width / 2, kBgSize.height / 2);
-    back->setScale9Enabled(true);
-    back->setContentSize(kBgSize);
+    common::sizeImage(*back, kBgSize);
     common::createImage(bg, common::PathTool::getRotateTableRes("rot_bg"), 5, 5, {0, 0});
     common::createImage(bg, common::PathTool::getRotateTableRes("rotatetable_bg5"), kWheelCX,
                         kWheelCY);

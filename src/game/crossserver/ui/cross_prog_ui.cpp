@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -211,7 +212,7 @@ void CrossProgUI::layoutHeader() {
     for (const engine::NodePtr& n :
          {engine::NodePtr(val_label), engine::NodePtr(gap_image), engine::NodePtr(tar_label)}) {
         n->setPosition({x, kHeaderHeight / 2});
-        x += n->getContentSize().width * n->getScaleX() + kHeaderSpacing;
+        x += base::shownSize(*n).width + kHeaderSpacing;
     }
 }
 

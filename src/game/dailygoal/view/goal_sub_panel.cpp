@@ -353,7 +353,8 @@ void GoalSubPanel::changeProgressTarget(const Value& targets) {
             TargetIcon t;
             t.icon = common::createImage(strip, goalRes("giftIcon"), x, kBarY);
             t.icon->setScale(kIconScale);
-            t.icon->setContentSize({60, 60});
+            // A touch box: the gift draws at its picture's size.
+            t.icon->setLayoutSize({60, 60});
             t.icon->setName("target_" + std::to_string(i));
             t.icon->setTouchEnabled(true);
             t.icon->addTouchEventListener(

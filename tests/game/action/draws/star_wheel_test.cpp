@@ -8,6 +8,7 @@
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/path_tool.h"
+#include "engine/core/director.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_nodes.h"
@@ -17,6 +18,7 @@
 #include "game/action/integralrotate/integral_rotate_panel.h"
 #include "game/backpack/back_pack_tool.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 
 namespace {
 
@@ -220,6 +222,21 @@ TEST_F(StarWheelTest, TheWindowShowsItsEffectsStarsAndCaptions) {
     EXPECT_NE(dumpLinesWith("自动消耗" + name + "获得1-8星全部奖励"), "");
     EXPECT_NE(dumpLinesWith("剩余时间:"), "");
     EXPECT_NE(dumpLinesWith(name + "</div>："), "") << "the ticket line";
+}
+
+// Each of the eight reward rows stands on its 280 x 88 background.
+TEST_F(StarWheelTest, EveryRewardRowStandsOnItsBackground) {
+    testing_support::writeSmallPictures(writableDir(), {"action/rotate_award_bg"});
+    open();
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const auto row =
+            named(engine::Director::getInstance().getRunningScene(), "row" + std::to_string(n));
+        ASSERT_TRUE(row);
+        const auto back = named(row, "row_bg");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(testing_support::drawnSize(*back), (engine::Size{280, 88}));
+    }
 }
 
 }  // namespace

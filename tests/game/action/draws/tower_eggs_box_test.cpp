@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "base/message_codec.h"
@@ -56,6 +58,7 @@
 #include "game/paid_requests.h"
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -165,6 +168,21 @@ TEST_F(FirecrackerTest, ThePageShowsItsPicturesPricesAndTheSkipBox) {
     EXPECT_TRUE(page().canceling);
     run(3.5);
     EXPECT_EQ(sent(16667), before + 1);
+}
+
+// The standing mark covers the whole row it stands on: 140 + 70n - 3 by 84.
+TEST_F(FirecrackerTest, TheStandingMarkIsAsLargeAsItsRow) {
+    testing_support::writeSmallPictures(writableDir(), {"action/bg_81"});
+    open();
+    const auto row = named(page().root, "floor2");
+    ASSERT_TRUE(row);
+    const auto mark = named(row, "standing");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->isVisible());
+    const engine::Size size = testing_support::drawnSize(*mark);
+    EXPECT_EQ(size, row->getContentSize());
+    EXPECT_EQ(size.height, 84);
+    EXPECT_EQ(std::fmod(size.width - 140 + 3, 70), 0) << size.width;
 }
 
 TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {

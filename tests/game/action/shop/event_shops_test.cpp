@@ -38,6 +38,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -529,6 +530,23 @@ TEST_F(MerchantAssetBarsTest, AGoodsSlotPricedAtZeroIsBought) {
     tapNode(buyButton());
     play(R"([{"wait": 0.05}])");
     EXPECT_EQ(sentField(12858, "index"), std::vector<int64_t>{1});
+}
+
+// A touched slot shows its selection frame nine-sliced over the whole 168 x 200 cell.
+TEST_F(MerchantAssetBarsTest, TheSelectionFrameCoversTheWholeCell) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_32"});
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    play(goodsAtZero(net.getTime(), {1}));
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    tapSlot(*view, 1);
+    const auto& cell = view->cells_list.at(1);
+    const auto frame = cell->root->getChildByName("select");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(testing_support::drawnSize(*frame), (engine::Size{168, 200}));
+    EXPECT_EQ(frame->getPosition(), (engine::Vec2{84, 100}));
 }
 
 // A slot's purchase waits for its own answer only: another slot's goes meanwhile.

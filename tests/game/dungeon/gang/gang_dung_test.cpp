@@ -18,6 +18,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/loading_bar.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
@@ -33,6 +34,7 @@
 #include "services/game_net.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
+#include "support/picture_size.h"
 #include "support/value_records.h"
 
 namespace {
@@ -455,6 +457,36 @@ TEST_F(GangDungTest, SixQuickDurabilityChangesFloatFive) {
     play(R"([{"send": 21106, "fields": {"list": [{"key": 13, "val": 2}]}}])");
     EXPECT_NE(rich(gang.bannerUi, "phase").find("已结束"), std::string::npos);
     EXPECT_FALSE(gang.bannerUi->findDescendantByName("boss")->isVisible());
+}
+
+// The banner's base and boss bars are 200 long, 16 and 14 high, and the base's floating falls
+// start just past the bar's drawn end; each skill sits in its 90 x 90 frame.
+TEST_F(GangDungTest, TheBannerBarsAndSkillFramesDrawAtTheirSizes) {
+    testing_support::writeSmallPictures(
+        writableDir(), {"common/gang_base_bar", "common/gang_boss_bar", "common/skill_frame"});
+    enterMap(kDungScene);
+    ASSERT_TRUE(gang.bannerUi);
+    side(1);
+    const auto base = node<engine::LoadingBar>(gang.bannerUi, "base_bar");
+    const auto boss = node<engine::LoadingBar>(gang.bannerUi, "boss_bar");
+    ASSERT_TRUE(base && boss);
+    EXPECT_EQ(testing_support::drawnSize(*base), (engine::Size{200, 16}));
+    EXPECT_EQ(testing_support::drawnSize(*boss), (engine::Size{200, 14}));
+    EXPECT_DOUBLE_EQ(testing_support::drawnFill(*base), 200 * base->getPercent() / 100);
+    const auto floats = gang.bannerUi->getChildByName("floats");
+    ASSERT_TRUE(floats);
+    EXPECT_DOUBLE_EQ(floats->getPositionX(), base->getBoundingBox().getMaxX() + 10);
+    ASSERT_TRUE(gang.skillUI);
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto cell =
+            node<game::GangDungSkillBarUnit>(gang.skillUI, "skill_" + std::to_string(i));
+        ASSERT_TRUE(cell);
+        const auto frame = cell->getChildByName("frame");
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(testing_support::drawnSize(*frame), (engine::Size{90, 90}));
+    }
+    enterMap(1001);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/dungeon/gang/view/gang_setting_scroll.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -171,6 +172,27 @@ TEST_F(GangLobbyTest, TheTimeSettingsDrawTheirOwnFrame) {
         ASSERT_TRUE(standard);
         EXPECT_FALSE(standard->isVisible());
     }
+}
+
+// The start-hour window's box is 860 x 360, with its 860 x 36 header strip along the top and
+// the 860 x 37 band of the chosen hours across it.
+TEST_F(GangLobbyTest, TheTimeSettingsBoxHeaderAndBandDrawAtTheirSizes) {
+    testing_support::writeSmallPictures(writableDir(),
+                                        {"common/bg_24", "common/sub_title_bg", "common/bg_85"});
+    auto& v = hours({9, 9, 9, 9, 9, 9, 9});
+    const auto panel = v.getRootPanel();
+    ASSERT_TRUE(panel);
+    const auto box = panel->findDescendantByName("bg");
+    ASSERT_TRUE(box);
+    for (const auto& [node, size] :
+         {std::pair{box, engine::Size{860, 360}},
+          std::pair{box->getChildByName("header"), engine::Size{860, 36}},
+          std::pair{box->getChildByName("band"), engine::Size{860, 37}}}) {
+        ASSERT_TRUE(node);
+        EXPECT_EQ(testing_support::drawnSize(*node), size) << node->getName();
+    }
+    const auto header = box->getChildByName("header");
+    EXPECT_DOUBLE_EQ(header->getPositionY() + 36.0 / 2, 360) << "along the box's top";
 }
 
 // The lobby windows' pictures stretch to the sizes they are given: the award preview's

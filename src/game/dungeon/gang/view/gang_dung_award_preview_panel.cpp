@@ -59,8 +59,7 @@ void GangDungAwardPreviewPanel::createRootWnd() {
     for (const double y : {kHeight - 60, 40.0}) {
         auto line = common::createImage(panel, PathTool::getCommonRes("line1"), kWidth / 2, y);
         line->setName(y > kHeight / 2 ? "line_top" : "line_bottom");
-        line->setScale9Enabled(true);
-        line->setContentSize({kAwardLineWidth, 2});
+        common::sizeImage(*line, {kAwardLineWidth, 2});
     }
     auto closeBtn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));
     closeBtn->setPosition(kWidth - 10, kHeight - 10);
@@ -123,8 +122,7 @@ void GangDungScoreShopPanel::loadCallBack() {
     const engine::Size size = panel->getContentSize();
     auto bg = common::createImage(panel, PathTool::getBgRes("bg_1"), size.width / 2,
                                   size.height / 2 - 25);
-    bg->setScale9Enabled(true);
-    bg->setContentSize(kShopBgSize);
+    common::sizeImage(*bg, kShopBgSize);
     bg->setName("shop_bg");
     // The exchange page is the shop feature's; it builds itself into the background.
     shopV = base::FeatureLinks::call("ShopExchangeView.New",

@@ -96,8 +96,7 @@ void GangDungAwardPreviewUnit::selectUI(bool selected) {
         select = common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
                                      kWidth / 2, kHeight / 2);
         select->setName("select");
-        select->setScale9Enabled(true);
-        select->setContentSize({kWidth, kHeight});
+        common::sizeImage(*select, {kWidth, kHeight});
     }
     if (select) select->setVisible(selected);
 }

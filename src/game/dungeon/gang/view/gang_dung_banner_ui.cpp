@@ -126,7 +126,7 @@ void GangDungBannerUI::initView() {
     // The base.
     baseBar_ = engine::LoadingBar::create(common::PathTool::getCommonRes("gang_base_bar"), 100);
     baseBar_->setName("base_bar");
-    baseBar_->setContentSize({kBarWidth, 16});
+    common::sizeBar(*baseBar_, {kBarWidth, 16});
     baseBar_->setPosition(size_.width / 2, size_.height - 80);
     addChild(baseBar_);
     baseValue_ = common::createLabel(18, {}, {}, size_.width / 2, size_.height - 80, std::string(),
@@ -144,7 +144,7 @@ void GangDungBannerUI::initView() {
     bossHead_->setName("boss_head");
     bossBar_ = engine::LoadingBar::create(common::PathTool::getCommonRes("gang_boss_bar"), 100);
     bossBar_->setName("boss_bar");
-    bossBar_->setContentSize({kBarWidth, 14});
+    common::sizeBar(*bossBar_, {kBarWidth, 14});
     bossBar_->setPosition(size_.width / 2, 25);
     bossPart_->addChild(bossBar_);
     bossPercent_ = common::createLabel(16, {}, {}, size_.width / 2, 25, std::string(), bossPart_, 2,

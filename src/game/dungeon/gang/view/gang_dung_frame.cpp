@@ -20,8 +20,7 @@ void dressPanel(const engine::LayoutPtr& panel, double lightHeight) {
             common::createImage(panel, PathTool::getBgRes("bg_jianbian_520w"), size.width / 2,
                                 bottom ? lightHeight / 2 : size.height - lightHeight / 2);
         light->setName(bottom ? "light_bottom" : "light_top");
-        light->setScale9Enabled(true);
-        light->setContentSize({size.width, lightHeight});
+        common::sizeImage(*light, {size.width, lightHeight});
         if (bottom) light->setScaleY(-1);
     }
 }

@@ -61,13 +61,11 @@ void GangDungRankUnit::build() {
     const auto self = shared_from_this();
     stripe_ =
         common::createImage(self, PathTool::getCommonRes("bg_stripe"), kWidth / 2, kHeight / 2);
-    stripe_->setScale9Enabled(true);
-    stripe_->setContentSize({kWidth, kHeight});
+    common::sizeImage(*stripe_, {kWidth, kHeight});
     stripe_->setName("stripe");
     select_ =
         common::createImage(self, PathTool::getCommonRes("select_light"), kWidth / 2, kHeight / 2);
-    select_->setScale9Enabled(true);
-    select_->setContentSize({kWidth, kHeight});
+    common::sizeImage(*select_, {kWidth, kHeight});
     select_->setVisible(false);
     no_ = common::createLabel(20, kWhite, {}, 45, kHeight / 2, std::string(), self, 2, {0.5, 0.5});
     no_->setName("no");

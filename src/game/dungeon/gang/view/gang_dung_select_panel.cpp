@@ -84,13 +84,11 @@ void GangDungSelectPanel::createRootWnd() {
     auto content = common::createImage(panel, PathTool::getBgRes("bg_24"), kSelectWidth / 2,
                                        kSelectHeight / 2 - 10);
     content->setName("content_bg");
-    content->setScale9Enabled(true);
-    content->setContentSize({kContentWidth, kContentHeight});
+    common::sizeImage(*content, {kContentWidth, kContentHeight});
     auto band =
         common::createImage(panel, PathTool::getBgRes("bg_jianbian22"), kSelectWidth / 2, bandY);
     band->setName("band");
-    band->setScale9Enabled(true);
-    band->setContentSize({kBandWidth, kBandHeight});
+    common::sizeImage(*band, {kBandWidth, kBandHeight});
     common::createLabel(20, kBlueGrey, {}, 60, bandY, std::string("当前参战人数:"), panel, 2,
                         {0, 0.5});
     const engine::Size glyph = common::getNumberSize("num4");

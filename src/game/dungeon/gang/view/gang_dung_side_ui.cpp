@@ -102,8 +102,7 @@ void GangDungSideUI::initView() {
     auto bg = common::createImage(panel_, common::PathTool::getBgRes("gang_side_bg"), kWidth / 2,
                                   kPanelHeight / 2);
     bg->setName("panel_bg");
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kPanelHeight});
+    common::sizeImage(*bg, {kWidth, kPanelHeight});
     waitPart_ = engine::Node::create();
     waitPart_->setName("wait");
     panel_->addChild(waitPart_);

@@ -30,8 +30,7 @@ void GangDungSideUIUnit::build() {
     const auto self = shared_from_this();
     select_ = common::createImage(self, common::PathTool::getCommonRes("select_light"), kWidth / 2,
                                   kHeight / 2);
-    select_->setScale9Enabled(true);
-    select_->setContentSize({kWidth, kHeight});
+    common::sizeImage(*select_, {kWidth, kHeight});
     select_->setVisible(false);
     rank_ =
         common::createLabel(18, kWhite, {}, 30, kHeight / 2, std::string(), self, 2, {0.5, 0.5});

@@ -34,10 +34,10 @@ std::shared_ptr<GangDungSkillBarUnit> GangDungSkillBarUnit::New() {
 void GangDungSkillBarUnit::build() {
     setContentSize({kSize, kSize});
     setAnchorPoint({0.5, 0.5});
-    frame_ = common::createImage(shared_from_this(), common::PathTool::getCommonRes("skill_frame"),
-                                 kSize / 2, kSize / 2);
+    frame_ =
+        common::createSizedImage(shared_from_this(), common::PathTool::getCommonRes("skill_frame"),
+                                 {kSize, kSize}, kSize / 2, kSize / 2);
     frame_->setName("frame");
-    frame_->setContentSize({kSize, kSize});
     icon_ = common::createImage(frame_, "", kSize / 2, kSize / 2);
     icon_->setName("icon");
     shade_ = engine::DrawNode::create();

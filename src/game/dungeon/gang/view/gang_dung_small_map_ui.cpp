@@ -80,8 +80,7 @@ void GangDungSmallMapUI::initView() {
     auto bg = common::createImage(self, common::PathTool::getBgRes("gang_map_bg"), size_.width / 2,
                                   size_.height / 2);
     bg->setName("map_bg");
-    bg->setScale9Enabled(true);
-    bg->setContentSize({size_.width + 20, size_.height + 40});
+    common::sizeImage(*bg, {size_.width + 20, size_.height + 40});
     map_ = common::createImage(self, mapImage(), size_.width / 2, size_.height / 2);
     map_->setName("map");
     map_->ignoreContentAdaptWithSize(false);

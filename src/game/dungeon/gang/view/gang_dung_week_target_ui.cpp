@@ -109,14 +109,12 @@ void GangDungWeekTargetUI::build() {
     const auto box = main_container;
     auto bg = common::createImage(box, PathTool::getBgRes("bg_13"), kWidth / 2, kHeight / 2);
     bg->setName("box_bg");
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::sizeImage(*bg, {kWidth, kHeight});
     common::createLabel2(22, 302, {}, 20, kHeight - 35, std::string("每周目标："), box);
     for (const double y : {kHeight - 50, 50.0}) {
         auto line = common::createImage(box, PathTool::getCommonRes("line1"), kWidth / 2, y);
         line->setName(y > kHeight / 2 ? "line_top" : "line_bottom");
-        line->setScale9Enabled(true);
-        line->setContentSize({kWidth - 20, 2});
+        common::sizeImage(*line, {kWidth - 20, 2});
     }
     common::ScrollVerticalParams params;
     params.size = {kListWidth, kWeekListHeight};

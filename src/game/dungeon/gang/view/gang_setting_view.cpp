@@ -111,16 +111,14 @@ void GangSettingView::createRootWnd() {
     auto back =
         common::createImage(panel, PathTool::getBgRes("bg_13"), size.width / 2, size.height / 2);
     back->setName("frame_bg");
-    back->setScale9Enabled(true);
-    back->setContentSize(size);
+    common::sizeImage(*back, size);
     back->setLocalZOrder(-2);
     for (const bool bottom : {false, true}) {
         auto light = common::createImage(
             panel, PathTool::getBgRes("bg_jianbian10"), size.width / 2,
             bottom ? kSettingLightHeight / 2 : size.height - kSettingLightHeight / 2);
         light->setName(bottom ? "light_bottom" : "light_top");
-        light->setScale9Enabled(true);
-        light->setContentSize({size.width - 10, kSettingLightHeight});
+        common::sizeImage(*light, {size.width - 10, kSettingLightHeight});
         light->setLocalZOrder(-1);
         if (bottom) light->setScaleY(-1);
     }
@@ -138,12 +136,13 @@ void GangSettingView::loadCallBack() {
 
     auto back = common::createImage(panelContainer, PathTool::getBgRes("bg_24"), size.width / 2,
                                     size.height / 2);
-    back->setContentSize({kBgWidth, kBgHeight});
+    common::sizeImage(*back, {kBgWidth, kBgHeight});
     back->setName("bg");
     bg = back;
     auto header = common::createImage(back, PathTool::getCommonRes("sub_title_bg"), kBgWidth / 2,
                                       kBgHeight - 18);
-    header->setContentSize({kBgWidth, 36});
+    header->setName("header");
+    common::sizeImage(*header, {kBgWidth, 36});
     const double firstX = (kBgWidth - kColumnStep * 7) / 2 + kColumnStep / 2;
     for (int64_t i = 1; i <= 7; ++i)
         common::createLabel2(20, 302, {}, firstX + kColumnStep * static_cast<double>(i - 1),
@@ -152,7 +151,8 @@ void GangSettingView::loadCallBack() {
     // The band behind the middle rows marks the chosen hours.
     auto band = common::createImage(back, PathTool::getCommonRes("bg_85"), kBgWidth / 2,
                                     (kBgHeight - 36) / 2 + 18 - GangSettingScroll::kUnitHeight);
-    band->setContentSize({kBgWidth, GangSettingScroll::kUnitHeight});
+    band->setName("band");
+    common::sizeImage(*band, {kBgWidth, GangSettingScroll::kUnitHeight});
 
     bottomDesc = common::createRichLabel(20, 302, {0, 0.5}, {30, 30});
     bottomDesc->setName("bottom_desc");

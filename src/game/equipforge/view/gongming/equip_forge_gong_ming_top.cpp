@@ -264,7 +264,7 @@ void EquipForgeGongMingTop::playEffectByLabelPos(const engine::NodePtr& label, d
     if (!engine::isLive(label) || !engine::isLive(root_wnd)) return;
     const engine::Vec2 at = label->getPosition();
     // The middle of the label, whatever its anchor.
-    const double width = label->getContentSize().width * label->getScaleX();
+    const double width = base::shownSize(*label).width;
     const double x = at.x + width * (0.5 - label->getAnchorPoint().x);
     for (const double dy : {18.0, -13.0}) {
         const Value made = base::FeatureLinks::call(

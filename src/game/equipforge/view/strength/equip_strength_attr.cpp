@@ -37,7 +37,7 @@ double rightOf(const std::shared_ptr<base::SizedLabel>& label) {
 }
 
 double rightOf(const std::shared_ptr<engine::TextAtlas>& atlas) {
-    return atlas->getPositionX() + atlas->getContentSize().width * atlas->getScaleX();
+    return atlas->getPositionX() + base::shownSize(*atlas).width;
 }
 
 std::shared_ptr<engine::ImageView> upArrow(const engine::NodePtr& parent) {
