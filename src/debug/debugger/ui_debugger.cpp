@@ -30,12 +30,9 @@ constexpr double kRowW = 177, kRowH = 32;
 
 // The nine-slice "bg_56" stretched over a column or a row; added first, it lies under the rest.
 void addPanelPicture(const engine::NodePtr& parent, const std::string& name, double w, double h) {
-    auto picture = common::createImage(nullptr, common::PathTool::getBgRes("bg_56"));
+    auto picture = common::createSizedImage(nullptr, common::PathTool::getBgRes("bg_56"), {w, h}, 0,
+                                            0, {0, 0});
     picture->setName(name);
-    picture->setScale9Enabled(true);
-    picture->setContentSize({w, h});
-    picture->setAnchorPoint({0, 0});
-    picture->setPosition({0, 0});
     parent->addChild(picture);
 }
 

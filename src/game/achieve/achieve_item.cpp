@@ -140,8 +140,7 @@ void AchieveItem::build() {
     bg->addChild(track);
     bar = engine::LoadingBar::create("resource/common/green1.png", 0);
     bar->setName("bar");
-    bar->setScale9Enabled(true);
-    bar->setContentSize({kBarWidth, kBarHeight});
+    common::sizeBar(*bar, {kBarWidth, kBarHeight});
     bar->setPosition({kBarX, kBarY});
     bar->setAnchorPoint({0.5, 0.5});
     bg->addChild(bar);

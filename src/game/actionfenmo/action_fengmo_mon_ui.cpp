@@ -45,9 +45,8 @@ void ActionFengMoMonUI::init() {
     const engine::NodePtr self = shared_from_this();
     common::createLabel2(20, 1, {}, 10, kHeight - 30, std::string("副本目标"), self)
         ->setName("heading");
-    strip = common::createImage(self, PathTool::getBgRes("bg_jianbian22"), kWidth / 2, kStripY);
-    strip->setScale9Enabled(true);
-    strip->setContentSize({kWidth * kStripWidthShare, 40});
+    strip = common::createSizedImage(self, PathTool::getBgRes("bg_jianbian22"),
+                                     {kWidth * kStripWidthShare, 40}, kWidth / 2, kStripY);
     strip->setName("strip");
     kill_label = common::createRichLabel(20, 5, {0.5, 0.5}, {kWidth / 2, kStripY}, 0, 0, kWidth);
     kill_label->setName("kill_line");

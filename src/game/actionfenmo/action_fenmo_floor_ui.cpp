@@ -67,9 +67,8 @@ void ActionFenMoFloorUi::ctor() {
     const engine::NodePtr self = shared_from_this();
     actionNode = common::createLayout(self, 0, 0, engine::Size{kWidth, kHeight});
     actionNode->setName("holder");
-    bg = common::createImage(actionNode, PathTool::getBgRes("bg_67"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    bg = common::createSizedImage(actionNode, PathTool::getBgRes("bg_67"), {kWidth, kHeight},
+                                  kWidth / 2, kHeight / 2);
     bg->setName("bg");
     floorContainer = common::createLayout(actionNode, 0, 0, engine::Size{kWidth, kHeight});
     floorContainer->setName("floor");

@@ -75,10 +75,8 @@ void ActionFenMoPanel::createRootWnd() {
     common::createImage(panel, PathTool::getBgRes("bg_3"), 0, kHeight, {0, 1});
     common::createImage(panel, PathTool::getBgRes("bg_4"), kWidth, kHeight, {1, 1});
     common::createImage(panel, PathTool::getBgRes("bg_5"), kWidth / 2, 0, {0.5, 0});
-    auto plate =
-        common::createImage(panel, PathTool::getBgRes("bg_1"), kWidth / 2, kHeight / 2 - 20);
-    plate->setScale9Enabled(true);
-    plate->setContentSize({kPlateW, kPlateH});
+    common::createSizedImage(panel, PathTool::getBgRes("bg_1"), {kPlateW, kPlateH}, kWidth / 2,
+                             kHeight / 2 - 20);
     common::createImage(panel, PathTool::getTxtRes(params.titleRes), 30, kHeight - 10, {0, 1})
         ->setName("title");
     auto closeBtn = common::CustomButton::New(panel, PathTool::getBtnRes("close"));
@@ -91,7 +89,6 @@ void ActionFenMoPanel::createRootWnd() {
     picture->setName("picture");
     desc_bg = common::createImage(panel, PathTool::getCommonRes("bg_jianbian8"), kDescX, kDescTop,
                                   {0, 1});
-    desc_bg->setScale9Enabled(true);
     desc_bg->setName("desc_bg");
     createTitle(panel, kDescX, kDescTop, "副本描述");
     desc_label =
@@ -132,9 +129,8 @@ void ActionFenMoPanel::closeCallback() {
 
 engine::NodePtr ActionFenMoPanel::createTitle(const engine::NodePtr& parent, double x, double y,
                                               const std::string& text) {
-    auto strip = common::createImage(parent, PathTool::getBgRes("bg_jianbian9"), x, y, {0, 1});
-    strip->setScale9Enabled(true);
-    strip->setContentSize({358, 30});
+    auto strip = common::createSizedImage(parent, PathTool::getBgRes("bg_jianbian9"), {358, 30}, x,
+                                          y, {0, 1});
     strip->setName("heading");
     common::createLabel2(20, 1, {}, 10, 4, text, strip)->setName("label");
     common::createImage(strip, PathTool::getBgRes("bg_20"), 0, 0, {0, 1});
@@ -145,7 +141,7 @@ void ActionFenMoPanel::insertDung(std::optional<int64_t> dungeonBid) {
     _cur_dung_bid = dungeonBid.value_or(params.defaultBid);
     if (!desc_label) return;
     desc_label->setString(DungeonCtrl::getDungDesc(_cur_dung_bid));
-    desc_bg->setContentSize({kDescBgWidth, desc_label->getSize().height + 50});
+    common::sizeImage(*desc_bg, {kDescBgWidth, desc_label->getSize().height + 50});
     common::updateImage(picture, pictureOf(_cur_dung_bid), kPictureX, kPictureY);
     showBestGuy(_cur_dung_bid);
 }

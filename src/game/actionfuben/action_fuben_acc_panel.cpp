@@ -117,10 +117,9 @@ void ActionFuBenAccPanel::init() {
     frame->setBackGroundImageScale9Enabled(true);
     frame->setBackGroundImage(dungeonImage("account_bg"));
     common::createImage(frame, dungeonImage("fb_jiesuan"), kFrameW / 2, kFrameH, {0.5, 0.5});
-    auto line = common::createImage(frame, PathTool::getCommonRes("line1"), kFrameW / 2, 40);
+    auto line =
+        common::createSizedImage(frame, PathTool::getCommonRes("line1"), {804, 1}, kFrameW / 2, 40);
     line->setName("bottom_line");
-    line->setScale9Enabled(true);
-    line->setContentSize({804, 1});
 
     common::createImage(frame, PathTool::getBgRes("bg_30"), kMedalX, kMedalY);
     common::createImage(frame, PathTool::getCommonRes("zhuangshi_2"), kMedalX, kMedalY);
@@ -158,10 +157,8 @@ void ActionFuBenAccPanel::init() {
         if (auto panel = weak.lock()) panel->onButton();
     });
 
-    auto header = common::createImage(frame, PathTool::getBgRes("bg_label1"), kListX + kListW / 2,
-                                      kListY + kListH + 25);
-    header->setScale9Enabled(true);
-    header->setContentSize({430, 34});
+    auto header = common::createSizedImage(frame, PathTool::getBgRes("bg_label1"), {430, 34},
+                                           kListX + kListW / 2, kListY + kListH + 25);
     for (const double x : {120.0, 290.0})
         common::createImage(header, PathTool::getCommonRes("line5"), x, 17);
     for (const auto& [x, text] : std::vector<std::pair<double, const char*>>{

@@ -34,10 +34,8 @@ void ActionFuBenAccountItem::init() {
     setName("rank_row");
     setContentSize({kWidth, kHeight});
     const engine::NodePtr self = shared_from_this();
-    auto bg =
-        common::createImage(self, PathTool::getBgRes("bg_jianbian22"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    auto bg = common::createSizedImage(self, PathTool::getBgRes("bg_jianbian22"), {kWidth, kHeight},
+                                       kWidth / 2, kHeight / 2);
     bg->setTouchEnabled(true);
     bg->setSwallowTouches(false);
     bg->setName("row_bg");
@@ -108,10 +106,9 @@ void ActionFuBenAccountItem::selectRank(bool on) {
         const engine::NodePtr self = shared_from_this();
         for (auto* bar : {&top_bar, &bottom_bar}) {
             const bool top = bar == &top_bar;
-            *bar = common::createImage(self, PathTool::getBgRes("bg_jianbian10"), kWidth / 2,
-                                       top ? kHeight - 8 : 8, {0.5, 0.5}, false, 2);
-            (*bar)->setScale9Enabled(true);
-            (*bar)->setContentSize({398, 16});
+            *bar = common::createSizedImage(self, PathTool::getBgRes("bg_jianbian10"), {398, 16},
+                                            kWidth / 2, top ? kHeight - 8 : 8, {0.5, 0.5},
+                                            common::SizedFill::NineSlice, false, 2);
             (*bar)->setName(top ? "select_top" : "select_bottom");
         }
         bottom_bar->setScaleY(-1);

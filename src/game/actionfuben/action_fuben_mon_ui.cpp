@@ -74,10 +74,8 @@ void ActionFuBenMonUI::init() {
     const engine::NodePtr self = shared_from_this();
     const std::weak_ptr<ActionFuBenMonUI> weak = std::static_pointer_cast<ActionFuBenMonUI>(self);
     common::createLabel2(20, kTextColour, {}, 10, kHeight - 30, std::string("当前目标："), self);
-    auto strip =
-        common::createImage(self, PathTool::getCommonRes("bg_jianbian14"), kWidth / 2, kStripY);
-    strip->setScale9Enabled(true);
-    strip->setContentSize({274, 58});
+    auto strip = common::createSizedImage(self, PathTool::getCommonRes("bg_jianbian14"), {274, 58},
+                                          kWidth / 2, kStripY);
     strip->setTouchEnabled(true);
     strip->setName("strip");
     strip->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {

@@ -45,9 +45,8 @@ void ActionFuBenTargetUi::init() {
     setAnchorPoint({0, 1});
     setTouchEnabled(true);
     const engine::NodePtr self = shared_from_this();
-    auto bg = common::createImage(self, PathTool::getCommonRes("bg_79"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::createSizedImage(self, PathTool::getCommonRes("bg_79"), {kWidth, kHeight}, kWidth / 2,
+                             kHeight / 2);
     auto title = common::createLabel2(20, 301, {}, 10, kHeight - 10,
                                       std::string(ActionFuBenConst::ActionTitleName), self);
     title->setAnchorPoint({0, 1});

@@ -168,8 +168,7 @@ void TrophyArenaBox::showProgStatus(bool show, int64_t winTimes, std::optional<i
         for (int i = 0; i < kSegments; ++i) {
             auto bar = engine::LoadingBar::create(common::PathTool::getProgressRes("bg_loading1"));
             bar->setName("icon_" + std::to_string(i + 1));
-            bar->setScale9Enabled(true);
-            bar->setContentSize({segment, kSegmentHeight});
+            common::sizeBar(*bar, {segment, kSegmentHeight});
             bar->setAnchorPoint({0, 0.5});
             bar->setPosition(kSegmentGap + i * (segment + kSegmentGap), kBarHeight / 2);
             progBg->addChild(bar);

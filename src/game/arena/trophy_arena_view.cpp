@@ -7,6 +7,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
 #include "common/game_data.h"
+#include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/resource_names.h"
@@ -150,8 +151,7 @@ void TrophyArenaView::showOpponent(const NodePtr& slot, const TrophyOpponent& op
     if (auto image = find<engine::ImageView>(slot, "hero_head")) {
         image->setVisible(true);
         image->loadTexture(head);
-        image->ignoreContentAdaptWithSize(false);
-        image->setContentSize({kHeadWidth, kHeadHeight});
+        common::sizeImage(*image, {kHeadWidth, kHeadHeight}, common::SizedFill::Stretch);
     }
     const auto card = find<engine::Widget>(slot, "bg");
     if (!card) return;

@@ -361,8 +361,7 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
     barBg->setName("bar_bg");
     block.addChild(barBg);
     auto bar = engine::LoadingBar::create(PathTool::getProgressRes("green1"));
-    bar->setScale9Enabled(true);
-    bar->setContentSize({kBarWidth, kBarHeight});
+    common::sizeBar(*bar, {kBarWidth, kBarHeight});
     bar->setAnchorPoint(0, 0);
     bar->setDirection(mirrored ? engine::LoadingBar::Direction::RIGHT
                                : engine::LoadingBar::Direction::LEFT);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -47,10 +48,7 @@ engine::LayoutPtr panel(const NodePtr& parent, const char* name, double x, doubl
 std::shared_ptr<engine::ImageView> image(const NodePtr& parent, const char* name, const char* path,
                                          double x, double y, double width = 0, double height = 0) {
     auto i = engine::ImageView::create(res(path));
-    if (width > 0) {
-        i->setScale9Enabled(true);
-        i->setContentSize({width, height});
-    }
+    if (width > 0) common::sizeImage(*i, {width, height});
     return place(i, parent, name, x, y);
 }
 

@@ -105,11 +105,9 @@ void AdvanceResourceUI::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kContentWidth, kContentHeight});
     root->setName("advance_resource_ui");
     common::keepAliveWith(root, shared_from_this());
-    auto line =
-        common::createImage(root, PathTool::getCommonRes("line1"), kContentWidth / 2, kLineY);
+    auto line = common::createSizedImage(root, PathTool::getCommonRes("line1"),
+                                         {kLineWidth, kLineHeight}, kContentWidth / 2, kLineY);
     line->setName("line1");
-    line->setScale9Enabled(true);
-    line->setContentSize({kLineWidth, kLineHeight});
     common::createImage(root, PathTool::getCommonRes("zhuangshi13"), kContentWidth / 2, kLineY)
         ->setName("zhuangshi13");
     common::createImage(root, PathTool::getTxtRes("pingfen1"), kWordX, kHeaderY);
@@ -264,11 +262,10 @@ AdvanceMainPanel::~AdvanceMainPanel() = default;
 
 void AdvanceMainPanel::loadCallBack() {
     const auto& container = getPanelContainer();
-    auto inner = common::createImage(container, PathTool::getBgRes("bg_19"), kContentWidth / 2,
-                                     kContentHeight / 2);
+    auto inner = common::createSizedImage(container, PathTool::getBgRes("bg_19"),
+                                          {kContentWidth, kContentHeight}, kContentWidth / 2,
+                                          kContentHeight / 2);
     inner->setName("inner_bg");
-    inner->setScale9Enabled(true);
-    inner->setContentSize({kContentWidth, kContentHeight});
     inner->setLocalZOrder(kBehindFrame);
     common::createImage(inner, PathTool::getBgRes("bg_jianbian_520w"), kContentWidth / 2,
                         kContentHeight, {0.5, 1})

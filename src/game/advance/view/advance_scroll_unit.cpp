@@ -99,19 +99,17 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
     const double cellX = way ? kWayCellX : kCellX;
     const double cellY = h / 2 + (way ? 0 : kCellRaise);
     const double cellSize = way ? kWayCellSize : kCellSize;
-    auto cell =
-        common::createImage(shared_from_this(), PathTool::getBgRes("qualitycell1"), cellX, cellY);
-    cell->ignoreContentAdaptWithSize(false);
-    cell->setContentSize({cellSize, cellSize});
+    auto cell = common::createSizedImage(shared_from_this(), PathTool::getBgRes("qualitycell1"),
+                                         {cellSize, cellSize}, cellX, cellY, {0.5, 0.5},
+                                         common::SizedFill::Stretch);
     cell->setName("cell");
     icon = common::createImage(shared_from_this(), "", cellX, cellY);
     icon->setName("icon");
     if (!way) {
         icon->setScale(kIconScale);
-        auto plate = common::createImage(shared_from_this(), PathTool::getCommonRes("text_back"),
-                                         kCellX, kPlateY + kPlateHeight / 2);
-        plate->ignoreContentAdaptWithSize(false);
-        plate->setContentSize({kPlateWidth, kPlateHeight});
+        auto plate = common::createSizedImage(
+            shared_from_this(), PathTool::getCommonRes("text_back"), {kPlateWidth, kPlateHeight},
+            kCellX, kPlateY + kPlateHeight / 2, {0.5, 0.5}, common::SizedFill::Stretch);
         plate->setName("name_plate");
         name_label = common::createLabel2(kNameFont, kNameColour, {}, kCellX, kPlateY, "",
                                           shared_from_this());
@@ -138,10 +136,9 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
     line->setName("line");
     addChild(line);
     if (kindOf == AdvanceModel::Rise) {
-        auto barBg = common::createImage(shared_from_this(), PathTool::getProgressRes("bg_jifen"),
-                                         kTextX, kBarY, {0, 0.5});
-        barBg->ignoreContentAdaptWithSize(false);
-        barBg->setContentSize({kBarWidth, kBarBgHeight});
+        auto barBg = common::createSizedImage(
+            shared_from_this(), PathTool::getProgressRes("bg_jifen"), {kBarWidth, kBarBgHeight},
+            kTextX, kBarY, {0, 0.5}, common::SizedFill::Stretch);
         barBg->setName("bar_bg");
         bar_bg = barBg;
         auto bar = engine::LoadingBar::create(PathTool::getProgressRes("bg_jifen1"), 0);
@@ -149,8 +146,7 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
         bar->setAnchorPoint({0, 0.5});
         bar->setPosition({kTextX, kBarY});
         // Stretched, the fill takes the bar's length rather than its image's.
-        bar->setScale9Enabled(true);
-        bar->setContentSize({kBarWidth, kBarHeight});
+        common::sizeBar(*bar, {kBarWidth, kBarHeight});
         addChild(bar);
         fill = bar;
         word_label = common::createLabel2(kWordFont, kNameColour, {}, kTextX + kBarWidth + kWordGap,

@@ -264,10 +264,9 @@ void AdvanceItem::makeNextButton() {
     common::createLabel2(kButtonFont, kButtonColour, {}, kButtonWidth / 2, kButtonHeight / 2,
                          open_list[i]["mulu_name"].toText(), b)
         ->setAnchorPoint({0.5, 0.5});
-    auto frame =
-        common::createImage(b, PathTool::getBgRes("bg_9"), kButtonWidth / 2, kButtonHeight / 2);
-    frame->ignoreContentAdaptWithSize(false);
-    frame->setContentSize({kButtonWidth, kButtonHeight});
+    auto frame = common::createSizedImage(
+        b, PathTool::getBgRes("bg_9"), {kButtonWidth, kButtonHeight}, kButtonWidth / 2,
+        kButtonHeight / 2, {0.5, 0.5}, common::SizedFill::Stretch);
     frame->setName("frame");
     frame->setVisible(false);
     const std::weak_ptr<AdvanceItem> weak = weak_from_this();

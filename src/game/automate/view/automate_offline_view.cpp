@@ -35,10 +35,8 @@ void AutomateOfflineView::createRootWnd() {
     const auto& k = common::GlobalConstants::getInstance();
     auto panel = common::createLayout(layer, k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0,
                                       engine::Size{kWidth, kHeight}, 0.5, 0.5, true);
-    auto bg =
-        common::createImage(panel, common::PathTool::getBgRes("bg_29"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::createSizedImage(panel, common::PathTool::getBgRes("bg_29"), {kWidth, kHeight},
+                             kWidth / 2, kHeight / 2);
     auto closeBtn = common::CustomButton::New(panel, common::PathTool::getBtnRes("close"));
     closeBtn->setScale(0.8);
     closeBtn->setPosition(kWidth - 20, kHeight - 20);

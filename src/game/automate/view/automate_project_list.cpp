@@ -228,10 +228,8 @@ void AutomateProjectList::buildList() {
                                                                                   root.get());
     projectListView = common::createLayout(root, x, y, engine::Size{kListW, h});
     projectListView->setName("plan_list");
-    auto bg = common::createImage(projectListView, common::PathTool::getBgRes("bg_71"), kListW / 2,
-                                  h / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kListW, h});
+    common::createSizedImage(projectListView, common::PathTool::getBgRes("bg_71"), {kListW, h},
+                             kListW / 2, h / 2);
     const bool raised = AutomateCtrl::getInstance().isShowAttackRedPoint();
     for (int i = 1; i <= kPlans; ++i) {
         const double rowY = h - 10 - kRowH * i;

@@ -73,11 +73,8 @@ void AutomateView::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kWidth, kHeight});
     root->setName("automate_view");
     const auto framed = [](const engine::NodePtr& holder, const char* image, engine::Size size) {
-        auto bg = common::createImage(holder, common::PathTool::getBgRes(image), size.width / 2,
-                                      size.height / 2);
-        bg->setScale9Enabled(true);
-        bg->setContentSize(size);
-        return bg;
+        return common::createSizedImage(holder, common::PathTool::getBgRes(image), size,
+                                        size.width / 2, size.height / 2);
     };
     framed(root, "bg_1", {kWidth, kHeight});
     auto upper = common::createLayout(root, 8, 97, engine::Size{1030, 470});

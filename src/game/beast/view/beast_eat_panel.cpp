@@ -104,8 +104,7 @@ void BeastEatPanel::build(const engine::NodePtr& parent) {
     label(root_, nullptr, 20, 308, kItemX + 60, kItemY - 15, "经验值");
     bar_ = engine::LoadingBar::create(common::PathTool::getProgressRes("green1"));
     bar_->setName("exp_bar");
-    bar_->setScale9Enabled(true);
-    bar_->setContentSize({kBarWidth, 20});
+    common::sizeBar(*bar_, {kBarWidth, 20});
     bar_->setAnchorPoint({0, 0.5});
     bar_->setPosition(kItemX + 140, kItemY - 15);
     root_->addChild(bar_);

@@ -2,6 +2,7 @@
 
 #include "common/global_constants.h"
 #include "common/modal_layer.h"
+#include "common/node_factories.h"
 #include "common/path_tool.h"
 
 namespace game {
@@ -24,8 +25,7 @@ std::shared_ptr<engine::ImageView> ChatDialog::createWindow(const engine::NodePt
         });
     auto window = engine::ImageView::create(common::PathTool::getBgRes("bg"));
     window->setName("window");
-    window->setScale9Enabled(true);
-    window->setContentSize(width, height);
+    common::sizeImage(*window, {width, height});
     window->setTouchEnabled(true);
     window->setPosition(c.SCREEN_WIDTH / 2.0, c.SCREEN_HEIGHT / 2.0 + 10);
     layer->addChild(window);

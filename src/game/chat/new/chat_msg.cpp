@@ -216,11 +216,10 @@ void ChatMsg::clearHead() {
 
 void ChatMsg::ensureHead() {
     if (headFrame_) return;
-    headFrame_ = common::createImage(head_, common::PathTool::getBgRes("qualitycell1", true), 0, 0,
-                                     {0, 1}, true);
+    headFrame_ = common::createSizedImage(head_, common::PathTool::getBgRes("qualitycell1", true),
+                                          {kHeadSize, kHeadSize}, 0, 0, {0, 1},
+                                          common::SizedFill::NineSlice, true);
     headFrame_->setName("head_frame");
-    headFrame_->setScale9Enabled(true);
-    headFrame_->setContentSize(kHeadSize, kHeadSize);
     headFrame_->setTouchEnabled(true);
     headFrame_->addTouchEventListener(
         common::bindAlive(this, [this](engine::Widget*, TouchType type) {
@@ -287,8 +286,6 @@ void ChatMsg::showHead(bool) {
     const std::string bubbleRes = config::chatBubbleBackground(border, own);
     common::updateImage(bubble_, common::PathTool::getBgRes(bubbleRes, true));
     bubble_->setAnchorPoint({0, 1});
-    bubble_->setScale9Enabled(true);
-    bubble_->setCapInsets({30, 35, 2, 2});
 
     if (join_) join_->getRoot()->removeFromParent();
     join_.reset();
@@ -366,7 +363,8 @@ void ChatMsg::showHead(bool) {
         fitPacketTitle(bh);
     } else {
         bw = std::min(bw, kMaxBubbleWidth);
-        bubble_->setContentSize(bw, bh);
+        common::sizeImage(*bubble_, {bw, bh}, common::SizedFill::NineSlice,
+                          engine::Rect{30, 35, 2, 2});
     }
     layoutAdorns(bw, bh);
 

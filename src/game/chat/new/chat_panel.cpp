@@ -117,8 +117,7 @@ void ChatPanel::build() {
     // The background takes the window's touches; a swipe to the left slides it out.
     auto bg = engine::ImageView::create(common::PathTool::getBgRes("bg_54"));
     bg->setName("background");
-    bg->setScale9Enabled(true);
-    bg->setContentSize(kWidth, height);
+    common::sizeImage(*bg, {kWidth, height});
     bg->setAnchorPoint(0, 0);
     bg->setTouchEnabled(true);
     bg->addTouchEventListener(common::bindAlive(this, [this](engine::Widget* w, TouchType t) {

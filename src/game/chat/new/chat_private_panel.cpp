@@ -69,8 +69,7 @@ void ChatPrivatePanel::createRootWnd() {
     root_wnd = root;
 
     auto back = engine::ImageView::create(common::PathTool::getBgRes("bg_54"));
-    back->setScale9Enabled(true);
-    back->setContentSize(kWidth, height);
+    common::sizeImage(*back, {kWidth, height});
     back->setAnchorPoint(0, 0);
     back->setTouchEnabled(true);
     root->addChild(back);

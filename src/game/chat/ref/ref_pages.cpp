@@ -177,8 +177,7 @@ void RefMainUI::sendHandle() {
 
 RefFacesUI::RefFacesUI(int kind) {
     root_ = engine::ImageView::create(common::PathTool::getBgRes("bg_56"));
-    root_->setScale9Enabled(true);
-    root_->setContentSize(1251, 270);
+    common::sizeImage(*root_, {1251, 270});
     root_->setAnchorPoint(0, 0);
     root_->setTouchEnabled(true);
     root_->setName(kind == 1 ? "ref_faces" : "ref_faces_vip");
@@ -261,8 +260,7 @@ void RefEditUI::build() {
     built_ = true;
     const double width = common::GlobalConstants::getInstance().SCREEN_WIDTH;
     auto bg = engine::ImageView::create(common::PathTool::getBgRes("bg_13"));
-    bg->setScale9Enabled(true);
-    bg->setContentSize(width, 266);
+    common::sizeImage(*bg, {width, 266});
     bg->setAnchorPoint(0, 0);
     bg->setTouchEnabled(true);
     root_->addChild(bg);

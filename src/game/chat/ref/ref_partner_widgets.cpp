@@ -31,11 +31,9 @@ RefAptitudeUI::RefAptitudeUI() {
         bar.root->setPosition(0, kAptH - 20 - kRowGap * static_cast<double>(i));
         bar.name = common::createLabel(18, {}, {}, 0, 0, std::string(), bar.root, 2, {0, 0.5});
         bar.exp_bg = engine::ImageView::create(common::PathTool::getCommonRes("progress_bg"));
-        bar.exp_bg->setScale9Enabled(true);
         bar.exp_bg->setAnchorPoint(0, 0.5);
         bar.root->addChild(bar.exp_bg);
         bar.exp = engine::ImageView::create(common::PathTool::getCommonRes("progress_bar"));
-        bar.exp->setScale9Enabled(true);
         bar.exp->setAnchorPoint(0, 0.5);
         bar.exp_bg->addChild(bar.exp);
         bar.value = common::createLabel(16, {}, {}, 0, 0, std::string(), bar.exp_bg, 2, {0.5, 0.5});
@@ -51,7 +49,7 @@ RefAptitudeUI::RefAptitudeUI() {
 
 void RefAptitudeUI::setBarSize(double width, double height, double shift) {
     for (Bar& bar : bar_list) {
-        bar.exp_bg->setContentSize(width, height);
+        common::sizeImage(*bar.exp_bg, {width, height});
         bar.exp_bg->setPosition(100 - shift, 0);
         bar.exp->setPosition(0, height / 2);
         bar.value->setPosition(width / 2, height / 2);
@@ -72,7 +70,7 @@ void RefAptitudeUI::setDataVo(const Value& partner) {
         const int64_t cap = e["val_max"].toInt(0);
         const double fill = cap > 0 ? std::clamp(static_cast<double>(val) / cap, 0.0, 1.0) : 0;
         const engine::Size size = bar.exp_bg->getContentSize();
-        bar.exp->setContentSize(size.width * fill, size.height);
+        common::sizeImage(*bar.exp, {size.width * fill, size.height});
         bar.exp->setVisible(fill > 0);
         bar.value->setString(std::to_string(val) + "/" + std::to_string(cap));
     }

@@ -68,8 +68,7 @@ std::string numText(const Value& v) {
 
 RefTaskUI::RefTaskUI() {
     bg = engine::ImageView::create(common::PathTool::getBgRes("bg_9"));
-    bg->setScale9Enabled(true);
-    bg->setContentSize(275, 45);
+    common::sizeImage(*bg, {275, 45});
     bg->setName("task_cell");
     content = common::createLabel(18, {}, {}, 137.5, 22.5, std::string(), bg, 2, {0.5, 0.5});
 }

@@ -98,8 +98,7 @@ void RefView::loadCallback() {
 
     auto bottom = engine::ImageView::create(common::PathTool::getBgRes("bg_54"));
     bottom->setName("bottom_bg");
-    bottom->setScale9Enabled(true);
-    bottom->setContentSize(width + 2, kBottomHeight);
+    common::sizeImage(*bottom, {width + 2, kBottomHeight});
     bottom->setAnchorPoint(0, 0);
     bottom->setTouchEnabled(true);
     root_wnd->addChild(bottom);

@@ -74,10 +74,8 @@ void ConvoyGuessView::DeleteMe() {
 void ConvoyGuessView::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kWidth, kHeight});
     root->setName("guess_view");
-    auto bg =
-        common::createImage(root, common::PathTool::getBgRes("bg_24"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::createSizedImage(root, common::PathTool::getBgRes("bg_24"), {kWidth, kHeight},
+                             kWidth / 2, kHeight / 2);
     const auto weak = std::weak_ptr<ConvoyGuessView>(shared_from_this());
 
     auto bubble = common::createImage(root, common::PathTool::getConvoyRes("bubble"), 110, 380);

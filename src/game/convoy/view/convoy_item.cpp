@@ -42,11 +42,9 @@ void ConvoyItem::init() {
     const engine::NodePtr self = shared_from_this();
     girl_img = common::createImage(self, "", kWidth / 2, kHeight / 2 + 40);
     girl_img->setName("girl_img");
-    selected_item = common::createImage(self, common::PathTool::getCommonRes("select_frame"),
-                                        kWidth / 2, kHeight / 2);
     // The frame covers the whole card.
-    selected_item->setScale9Enabled(true);
-    selected_item->setContentSize({kWidth, kHeight});
+    selected_item = common::createSizedImage(self, common::PathTool::getCommonRes("select_frame"),
+                                             {kWidth, kHeight}, kWidth / 2, kHeight / 2);
     selected_item->setName("selected");
     selected_item->setVisible(false);
     girl_name = common::createLabel(20, {}, {}, kWidth / 2, 100, "", self, 2, {0.5, 0.5});

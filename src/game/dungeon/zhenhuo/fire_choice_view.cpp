@@ -7,6 +7,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/dungeon/ui/team_lobby.h"
@@ -100,9 +101,11 @@ void FireChoiceView::createRootWnd() {
             return std::pair{x - kSelectW / 2, x + kSelectW / 2};
         },
         std::move(hooks));
-    select_frame =
-        common::createSprite(PathTool::getCommonRes("cell_select"), 0, 0, row, {}, {}, 2);
-    select_frame->setContentSize(kSelectW, kSelectH);
+    // A frame round the selected card: sliced, so its border keeps its width.
+    auto frame =
+        common::createSizedSprite(PathTool::getCommonRes("cell_select"), {kSelectW, kSelectH});
+    row->addChild(frame, 2);
+    select_frame = frame;
     select_frame->setName("select_frame");
     select_frame->setVisible(false);
     countDown(true);

@@ -12,6 +12,7 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/zhenhuo/fire_acc_ui.h"
@@ -20,6 +21,7 @@
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -243,6 +245,26 @@ TEST_F(FireRunTest, EveryEffectOfALongOfferIsReachedByScrollingAndBought) {
     run(0.1);
     ASSERT_TRUE(buff()->card(1));
     EXPECT_EQ(buff()->selectedPosition(), 100);
+}
+
+// The selection frame is drawn round the whole card at 215 x 277, its picture sliced so the
+// border keeps its width, whatever the picture's own size.
+TEST_F(FireRunTest, TheSelectionFrameIsDrawnRoundTheSelectedCardAtItsSize) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "cell_select.png", 24, 24);
+    teamLedBy(7);
+    play(R"([{"send": 13054, "fields": {"star": 4, "EffectList": [{"EffectId": 12},
+                                                                   {"EffectId": 13}]}}])");
+    ASSERT_TRUE(buff() && buff()->isOpen());
+    const auto frame = node<engine::Scale9Sprite>(buff()->getRootWnd(), "select_frame");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getOriginalSize(), (engine::Size{24, 24})) << "the picture was read";
+    EXPECT_TRUE(frame->isScale9Enabled());
+    EXPECT_EQ(frame->getContentSize(), (engine::Size{215, 277}));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->getPosition(), buff()->card(1)->getPosition());
+    tapIn(buff()->card(2), "buy_btn");
+    EXPECT_EQ(frame->getPosition(), buff()->card(2)->getPosition());
+    EXPECT_EQ(frame->getContentSize(), (engine::Size{215, 277}));
 }
 
 TEST_F(FireRunTest, ChoiceWindowsLeftAloneCloseAfterThirtySecondsSendingNothing) {
