@@ -24,10 +24,9 @@ void DailyCalendarItem::build() {
     root->setContentSize({WIDTH, HEIGHT});
     root->setAnchorPoint(0.5, 0);
     common::keepAliveWith(root, shared_from_this());
-    background = common::createImage(root, common::PathTool::getImage("daily", "calendar_stripe"),
-                                     WIDTH / 2, HEIGHT / 2);
-    background->setScale9Enabled(true);
-    background->setContentSize({WIDTH, HEIGHT});
+    background =
+        common::createSizedImage(root, common::PathTool::getImage("daily", "calendar_stripe"),
+                                 {WIDTH, HEIGHT}, WIDTH / 2, HEIGHT / 2);
     background->setName("stripe");
     background->setVisible(false);
 }

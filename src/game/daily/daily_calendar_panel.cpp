@@ -63,11 +63,9 @@ void DailyCalendarPanel::loadCallBack() {
     scroll_view->setBounceEnabled(false);
     scroll_view->setName("rows");
     scrollSize = {kGridWidth, kRowsHeight};
-    select_item =
-        common::createImage(container, common::PathTool::getImage("daily", "calendar_select"),
-                            kColumnWidth + kColumnWidth / 2 + 2, kGridHeight / 2);
-    select_item->setScale9Enabled(true);
-    select_item->setContentSize({kColumnWidth, kHighlightHeight});
+    select_item = common::createSizedImage(
+        container, common::PathTool::getImage("daily", "calendar_select"),
+        {kColumnWidth, kHighlightHeight}, kColumnWidth + kColumnWidth / 2 + 2, kGridHeight / 2);
     select_item->setName("today");
     // Shown only when the row area were lower than one row, which it never is.
     arrow = common::createImage(container, common::PathTool::getCommonRes("arrow_down"),
@@ -90,11 +88,8 @@ void DailyCalendarPanel::buildHeader() {
         label->setName("head_" + std::to_string(i));
     }
     for (int i = 1; i <= 7; ++i) {
-        auto rule =
-            common::createImage(container, common::PathTool::getImage("daily", "calendar_line"),
-                                kColumnWidth * i, kGridHeight, {0.5, 1});
-        rule->setScale9Enabled(true);
-        rule->setContentSize({3, kRuleHeight});
+        common::createSizedImage(container, common::PathTool::getImage("daily", "calendar_line"),
+                                 {3, kRuleHeight}, kColumnWidth * i, kGridHeight, {0.5, 1});
     }
 }
 

@@ -75,9 +75,7 @@ void DailyCell::build() {
     root->setContentSize({kWidth, kHeight});
     root->setName("daily_cell");
     common::keepAliveWith(root, shared_from_this());
-    auto bg = common::createImage(root, img("cell_bg"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::createSizedImage(root, img("cell_bg"), {kWidth, kHeight}, kWidth / 2, kHeight / 2);
 
     frame =
         common::createImage(root, common::PathTool::getCommonRes("quality_1"), kFrameX, kFrameY);

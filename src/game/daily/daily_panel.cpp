@@ -257,8 +257,7 @@ void DailyPanel::layoutBase() {
     bar = engine::LoadingBar::create(img("huoli_bar"), 1);
     bar->setName("bar");
     // Stretched to the track: a bar image of any width spans the 817 the steps are placed on.
-    bar->setScale9Enabled(true);
-    bar->setContentSize({kBarWidth, kBarHeight});
+    common::sizeBar(*bar, {kBarWidth, kBarHeight});
     bar->setAnchorPoint(0, 0.5);
     bar->setPosition(0, 0);
     track->addChild(bar);

@@ -47,10 +47,8 @@ void DailyTip::build() {
             common::runMethod({self, {}}, "DailyTip.close", [&self] { self->close(); });
     });
 
-    auto strip =
-        common::createImage(root, common::PathTool::getBgRes("tips_bg"), width / 2, kHeight / 2);
-    strip->setScale9Enabled(true);
-    strip->setContentSize({width, kHeight});
+    common::createSizedImage(root, common::PathTool::getBgRes("tips_bg"), {width, kHeight},
+                             width / 2, kHeight / 2);
     common::createImage(root, common::PathTool::getImage("daily", "half_guilder2"), 130,
                         kHeight / 2);
 

@@ -87,8 +87,7 @@ void LoadResPanel::build(const engine::NodePtr& parent) {
     root_->addChild(frame);
     progBarBg = frame;
     loadingBar = engine::LoadingBar::create(common::PathTool::getCommonRes("progress_bar"), 0);
-    loadingBar->setScale9Enabled(true);
-    loadingBar->setContentSize({kBarWidth, kBarHeight});
+    common::sizeBar(*loadingBar, {kBarWidth, kBarHeight});
     loadingBar->setPosition(kWidth / 2, 280);
     loadingBar->setVisible(false);
     loadingBar->setName("loading_bar");

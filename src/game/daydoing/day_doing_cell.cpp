@@ -56,10 +56,8 @@ void DayDoingCell::build() {
     root->setName("day_doing_cell");
     root->setContentSize({kWidth, kHeight});
     common::keepAliveWith(root, shared_from_this());
-    auto bg =
-        common::createImage(root, common::PathTool::getBgRes("bg_16"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::createSizedImage(root, common::PathTool::getBgRes("bg_16"), {kWidth, kHeight},
+                             kWidth / 2, kHeight / 2);
     common::createImage(root, common::PathTool::getBgRes("bg_15"), kWidth / 2, 0);
 
     const int64_t richang = row["richang_id"].toInt(0);

@@ -44,10 +44,8 @@ void DayDoingFindCell::build(int64_t price, int64_t exp) {
     root->setName("find_cell");
     root->setContentSize({kWidth, kHeight});
     common::keepAliveWith(root, shared_from_this());
-    auto bg =
-        common::createImage(root, common::PathTool::getBgRes("bg_16"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
+    common::createSizedImage(root, common::PathTool::getBgRes("bg_16"), {kWidth, kHeight},
+                             kWidth / 2, kHeight / 2);
     common::createImage(root, common::PathTool::getBgRes("bg_15"), kWidth / 2, 0);
     common::createImage(root,
                         common::PathTool::getImage(

@@ -94,10 +94,9 @@ void DayDoingFindView::overrideView() {
 }
 
 void DayDoingFindView::createRightTitle() {
-    auto strip = common::createImage(root_panel, common::PathTool::getBgRes("bg_label1"),
-                                     kWidth / 2, kFindListY + kListHeight + kHeaderHeight / 2 + 10);
-    strip->setScale9Enabled(true);
-    strip->setContentSize({602, kHeaderHeight});
+    auto strip = common::createSizedImage(root_panel, common::PathTool::getBgRes("bg_label1"),
+                                          {602, kHeaderHeight}, kWidth / 2,
+                                          kFindListY + kListHeight + kHeaderHeight / 2 + 10);
     strip->setName("header");
     const double widths[4] = {220, 110, 110, 140};
     const char* names[4] = {"名称", "找回次数", "找回经验", "操作"};

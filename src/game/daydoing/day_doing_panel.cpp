@@ -31,10 +31,8 @@ DayDoingPanel::~DayDoingPanel() {
 void DayDoingPanel::loadCallBack() {
     const auto container = getPanelContainer();
     const engine::Size size = container->getContentSize();
-    auto bg = common::createImage(container, common::PathTool::getBgRes("bg_1"), size.width / 2,
-                                  size.height / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kBgWidth, kBgHeight});
+    common::createSizedImage(container, common::PathTool::getBgRes("bg_1"), {kBgWidth, kBgHeight},
+                             size.width / 2, size.height / 2);
     if (page) page->DeleteMe();
     page = DayDoingView::New(container, false);
     page->root_wnd->setPosition(

@@ -214,15 +214,12 @@ void DayDoingView::build() {
     levCur = label(r, 20, 302, 30, 110, "Lv.00", "lev_cur");
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("green1"), 0);
     bar->setName("bar");
-    bar->setScale9Enabled(true);
-    bar->setContentSize({kBarWidth, kBarHeight});
+    common::sizeBar(*bar, {kBarWidth, kBarHeight});
     bar->setAnchorPoint({0, 0.5});
     bar->setPosition({100, 110});
-    auto barBg = common::createImage(r, common::PathTool::getCommonRes("guild_bar_bg"),
-                                     100 + kBarWidth / 2, 110);
+    auto barBg = common::createSizedImage(r, common::PathTool::getCommonRes("guild_bar_bg"),
+                                          {kBarWidth, kBarHeight}, 100 + kBarWidth / 2, 110);
     barBg->setName("bar_bg");
-    barBg->setScale9Enabled(true);
-    barBg->setContentSize({kBarWidth, kBarHeight});
     r->addChild(bar);
     barText = label(r, 16, 1, 100 + kBarWidth / 2, 110, "0/99", "bar_text", {0.5, 0.5});
     levNext = label(r, 20, 302, 380, 110, "Lv.00", "lev_next");
@@ -255,10 +252,10 @@ void DayDoingView::build() {
     label(r, 20, 303, kListX + 250, kListY + kListHeight + 25, "单次经验", "head_exp");
     scroll = common::createScrollView(kListWidth, kListHeight, kListX, kListY, r);
     scroll->setName("task_list");
-    highlight = common::createImage(scroll, img("current"), kRowX, 0, {0, 0}, false, 10);
+    highlight =
+        common::createSizedImage(scroll, img("current"), {kHighlightWidth, kHighlightHeight}, kRowX,
+                                 0, {0, 0}, common::SizedFill::NineSlice, false, 10);
     highlight->setName("current");
-    highlight->setScale9Enabled(true);
-    highlight->setContentSize({kHighlightWidth, kHighlightHeight});
     highlight->setVisible(false);
 
     find_btn = common::CustomButton::New(r, common::PathTool::getBtnRes("btn1"));

@@ -7,7 +7,9 @@
 #include "common/common_background.h"
 #include "common/goods_item.h"
 #include "common/hero_photo_cell.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_fixture.h"
@@ -18,6 +20,7 @@
 #include "game/endless/view/endless_partner_rank.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace endless_testing {
@@ -173,6 +176,9 @@ TEST_F(EndlessMainPanelTest, FortunePartnersShowTheirBonusGreenOrRed) {
 }
 
 TEST_F(EndlessMainPanelTest, ABoughtOfferReadsTakenAndTouchingItOnlyToasts) {
+    // The mask's picture is smaller than the cell it covers.
+    testing_support::writePng(writableDir() / "resource" / "common" / "common_mask.png", 8, 8);
+    engine::FileUtils::getInstance().purgeCachedEntries();
     openWith(recordStep(1, 1, 30, 4, 0, 2, 0));
     ASSERT_TRUE(info().offerCell());
     EXPECT_EQ(textOf(infoNode(), "offer_label"), "渡劫宝物");
@@ -181,7 +187,12 @@ TEST_F(EndlessMainPanelTest, ABoughtOfferReadsTakenAndTouchingItOnlyToasts) {
 
     play(R"([{"send": 18715, "fields": {"code": 1, "tips": "购买成功", "goods_index": 2}}])");
     EXPECT_EQ(textOf(infoNode(), "offer_label"), "已领取");
-    EXPECT_TRUE(findIn(infoNode(), "offer_mask"));
+    const auto mask =
+        std::dynamic_pointer_cast<engine::Scale9Sprite>(findIn(infoNode(), "offer_mask"));
+    ASSERT_TRUE(mask) << "a mask stretched over the cell";
+    EXPECT_EQ(mask->getOriginalSize(), (engine::Size{8, 8}));
+    EXPECT_EQ(mask->getContentSize(),
+              (engine::Size{common::GoodsItem::GOODS_WIDTH, common::GoodsItem::GOODS_HEIGHT}));
     EXPECT_FALSE(info().offerCell()->item_effect);
     info().onOfferTouched();
     EXPECT_EQ(lastToast(), "已领取渡劫宝物");

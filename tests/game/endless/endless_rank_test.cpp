@@ -2,12 +2,15 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/endless/endless_fixture.h"
 #include "game/endless/view/endless_partner_rank.h"
 #include "game/endless/view/endless_preview_panel.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace endless_testing {
@@ -123,6 +126,9 @@ TEST_F(EndlessRankTest, AnEmptyListShowsTheEmptyPictureOnce) {
 }
 
 TEST_F(EndlessRankTest, ThePreviewListsEveryBandAndBuildsOncePerOpening) {
+    // The highlight's picture is smaller than the row it covers.
+    testing_support::writePng(writableDir() / "resource" / "common" / "common_1030.png", 8, 8);
+    engine::FileUtils::getInstance().purgeCachedEntries();
     auto& ctrl = endless();
     ctrl.openPreviewPanel(true);
     ctrl.openPreviewPanel(true);
@@ -138,6 +144,11 @@ TEST_F(EndlessRankTest, ThePreviewListsEveryBandAndBuildsOncePerOpening) {
     EXPECT_EQ(units.size(), 10u);
     ctrl.previewPanel()->touchRankUnit(7);
     EXPECT_TRUE(units.at(7)->isSelected());
+    const auto highlight =
+        std::dynamic_pointer_cast<engine::Scale9Sprite>(findIn(units.at(7), "selected"));
+    ASSERT_TRUE(highlight) << "a highlight stretched over the row";
+    EXPECT_EQ(highlight->getOriginalSize(), (engine::Size{8, 8}));
+    EXPECT_EQ(highlight->getContentSize(), (engine::Size{380, 63}));
     tap(findIn(ctrl.previewPanel()->getWindow(), "close_btn").get());
     EXPECT_FALSE(ctrl.previewPanel()) << "the close button forgets the panel";
 }

@@ -100,11 +100,10 @@ void ChiefResultPanel::loadCallBack() {
     band->setContentSize({size.width - 2 * kInset, kBandHeight});
     band->setName("bg_fb2");
     panel->addChild(band, -1);
-    auto strip = common::createImage(panel, PathTool::getCommonRes("bg_jianbian5"),
-                                     kInset + kHeaderWidth / 2, top);
+    auto strip = common::createSizedImage(panel, PathTool::getCommonRes("bg_jianbian5"),
+                                          {kHeaderWidth, kHeaderHeight}, kInset + kHeaderWidth / 2,
+                                          top, {0.5, 0.5}, common::SizedFill::Stretch);
     strip->setName("header_strip");
-    strip->ignoreContentAdaptWithSize(false);
-    strip->setContentSize({kHeaderWidth, kHeaderHeight});
     for (int i = 0; i < 6; ++i) {
         static const char* const kHeads[6] = {"排名",     "玩家名",       "达到层数",
                                               "首席积分", "比武段位积分", "总分"};

@@ -104,10 +104,8 @@ void GoalScrollUnit::build() {
     setContentSize({kWidth, kHeight});
     setName("goal_unit");
     const engine::NodePtr self = shared_from_this();
-    auto bg =
-        common::createImage(self, common::PathTool::getBgRes("bg_2"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kBgWidth, kBgHeight});
+    common::createSizedImage(self, common::PathTool::getBgRes("bg_2"), {kBgWidth, kBgHeight},
+                             kWidth / 2, kHeight / 2);
 
     lblDesc = common::createRichLabel(22, 302, {0, 1}, {kDescX, kDescY}, 0, 0, kDescWidth);
     lblDesc->setName("lblDesc");
@@ -160,10 +158,8 @@ bool GoalScrollUnit::isCharge(int64_t type) const {
 void GoalScrollUnit::selectUI(bool selected) {
     if (!select && !selected) return;
     if (!select) {
-        select = common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
-                                     kWidth / 2, kHeight / 2);
-        select->setScale9Enabled(true);
-        select->setContentSize({kSelectWidth, kSelectHeight});
+        select = common::createSizedImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
+                                          {kSelectWidth, kSelectHeight}, kWidth / 2, kHeight / 2);
         select->setName("select");
     }
     select->setVisible(selected);

@@ -69,10 +69,10 @@ void SevenDayCell::build(const engine::NodePtr& parent, double x, double y) {
     common::keepAliveWith(root, shared_from_this());
 
     bg = common::createImage(root, welfareRes("7day_cell0"), kWidth / 2, kHeight / 2);
-    select = common::createImage(root, welfareRes("cell_select2"), kWidth / 2, kHeight / 2);
+    select = common::createSizedImage(root, welfareRes("cell_select2"),
+                                      {kWidth + 2 * kSelectMargin, kHeight + 2 * kSelectMargin},
+                                      kWidth / 2, kHeight / 2);
     select->setName("select");
-    select->setScale9Enabled(true);
-    select->setContentSize({kWidth + 2 * kSelectMargin, kHeight + 2 * kSelectMargin});
     select->setVisible(false);
     common::createLabel(kDayFont, {}, {}, kWidth / 2, kHeight - 24,
                         common::StringFormat("第{0}天", {Value(day)}), root, 2, {0.5, 0.5})

@@ -94,11 +94,9 @@ void DoorMainView::loadCallback() {
                             kFrameW / 2, kFrameH / 2 - kInner);
     picture->setName("picture");
     // The description, on the left.
-    auto strip =
-        common::createImage(panel, PathTool::getBgRes("bg_jianbian9"), kInner + 179, kFrameH - 110);
+    auto strip = common::createSizedImage(panel, PathTool::getBgRes("bg_jianbian9"),
+                                          {kTitleW, kTitleH}, kInner + 179, kFrameH - 110);
     strip->setName("desc_title");
-    strip->setScale9Enabled(true);
-    strip->setContentSize({kTitleW, kTitleH});
     common::createImage(strip, PathTool::getBgRes("bg_20"), 20, 15);
     common::createLabel(20, kWhite, {}, 179, 15, std::string("副本描述"), strip, 2, {0.5, 0.5});
     desc_label = common::createRichLabel(18, 5, {0, 1}, {kInner + 20, kFrameH - 140}, 0, 0, kTextW);

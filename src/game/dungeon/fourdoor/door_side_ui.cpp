@@ -74,10 +74,9 @@ std::string poemLineText(const Value& verse, int line) {
 void DoorSideUI::ctor() {
     setName("DoorSideUI");
     buildFrame(kWidth, kPanelH, "白虎阵", "组队");
-    auto bg = common::createImage(getPanel(), PathTool::getBgRes("bg_67"), kWidth / 2, kPanelH / 2);
+    auto bg = common::createSizedImage(getPanel(), PathTool::getBgRes("bg_67"), {kWidth, kPanelH},
+                                       kWidth / 2, kPanelH / 2);
     bg->setName("panel_bg");
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kPanelH});
     member_list =
         common::createScrollView(kSideListW, kListH, (kWidth - kSideListW) / 2, 10, getTeamNode());
     member_list->setName("member_list");

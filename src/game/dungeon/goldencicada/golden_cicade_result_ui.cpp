@@ -98,8 +98,7 @@ std::string priceColour() {
 // A card picture of the card's size, centred on the slot.
 engine::ImageViewPtr cardPicture(const engine::LayoutPtr& slot, const char* name) {
     auto picture = engine::ImageView::create(common::PathTool::getFbCommon(name));
-    picture->ignoreContentAdaptWithSize(false);
-    picture->setContentSize(kCardSize);
+    common::sizeImage(*picture, kCardSize, common::SizedFill::Stretch);
     picture->setAnchorPoint(0.5, 0.5);
     picture->setPosition(kCardSize.width / 2, kCardSize.height / 2);
     picture->setName(name);

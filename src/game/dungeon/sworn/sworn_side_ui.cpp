@@ -68,10 +68,9 @@ void SwornSideUI::ctor() {
     setName("SwornSideUI");
     buildFrame(kWidth, kPanelH, "副本", "队伍");
     const engine::NodePtr panel = getPanel();
-    auto bg = common::createImage(panel, PathTool::getBgRes("bg_67"), kWidth / 2, kPanelH / 2);
+    auto bg = common::createSizedImage(panel, PathTool::getBgRes("bg_67"), {kWidth, kPanelH},
+                                       kWidth / 2, kPanelH / 2);
     bg->setName("panel_bg");
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kPanelH});
     title = common::createLabel(20, kWhite, {}, kWidth / 2, kPanelH - 20, std::string(), panel, 2,
                                 {0.5, 0.5});
     title->setName("title");

@@ -66,8 +66,7 @@ void FbBossUI::setBossList(const Value& list, int64_t dungBid) {
     bg->setName("bar_bg");
     strip->addChild(bg, 0);
     bar = engine::LoadingBar::create(PathTool::getCommonRes("green1"), 0);
-    bar->setScale9Enabled(true);
-    bar->setContentSize(engine::Size{span, 20});
+    common::sizeBar(*bar, {span, 20});
     bar->setAnchorPoint(0.5, 0.5);
     bar->setPosition(barX, kBarY - kRowBottom);
     bar->setName("bar");

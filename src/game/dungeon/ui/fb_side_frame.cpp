@@ -36,18 +36,15 @@ void FbSideFrame::buildFrame(double panelWidth, double panelHeight, const std::s
     moving->setName("moving");
     addChild(moving);
     const double tabY = panelHeight + kTabH / 2;
-    tab1_bg = common::createImage(moving, PathTool::getCommonRes("tab_select"), kTabW / 2, tabY);
+    tab1_bg = common::createSizedImage(moving, PathTool::getCommonRes("tab_select"), {kTabW, kTabH},
+                                       kTabW / 2, tabY);
     tab1_bg->setName("tab1");
-    tab1_bg->setScale9Enabled(true);
-    tab1_bg->setContentSize({kTabW, kTabH});
     tab1_title =
         common::createLabel(kTabTitle, {}, {}, kTabW / 2, kTabH / 2, tab1, tab1_bg, 2, {0.5, 0.5});
     tab1_title->setName("tab1_title");
-    tab2_bg =
-        common::createImage(moving, PathTool::getCommonRes("tab_unselect"), kTabW * 1.5 + 4, tabY);
+    tab2_bg = common::createSizedImage(moving, PathTool::getCommonRes("tab_unselect"),
+                                       {kTabW, kTabH}, kTabW * 1.5 + 4, tabY);
     tab2_bg->setName("tab2");
-    tab2_bg->setScale9Enabled(true);
-    tab2_bg->setContentSize({kTabW, kTabH});
     common::createLabel(kTabTitle, {}, {}, kTabW / 2, kTabH / 2, tab2, tab2_bg, 2, {0.5, 0.5})
         ->setName("tab2_title");
     onTap(tab1_bg, [weak] {

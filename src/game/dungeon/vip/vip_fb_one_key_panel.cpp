@@ -99,11 +99,9 @@ VipFbOneKeyPanel::~VipFbOneKeyPanel() {
 
 void VipFbOneKeyPanel::createTitle(const engine::NodePtr& parent, double x, double y,
                                    const std::string& text) {
-    auto strip =
-        common::createImage(parent, common::PathTool::getBgRes("bg_jianbian9"), x, y, {0, 1});
+    auto strip = common::createSizedImage(parent, common::PathTool::getBgRes("bg_jianbian9"),
+                                          {kTitleWidth, kTitleHeight}, x, y, {0, 1});
     strip->setName("title_strip");
-    strip->setScale9Enabled(true);
-    strip->setContentSize({kTitleWidth, kTitleHeight});
     common::createLabel(20, {}, {}, x + 10, y - 15, text, parent, 2, {0, 0.5});
     common::createImage(parent, common::PathTool::getBgRes("bg_20"), x + 10 + 22 * 4, y - 15);
 }
@@ -143,11 +141,10 @@ VipFbOneKeyPanel::Half VipFbOneKeyPanel::buildHalf(double x, bool right) {
 void VipFbOneKeyPanel::loadCallBack() {
     const auto panel = getPanelContainer();
     const double middle = panel->getContentSize().width / 2;
-    auto back = common::createImage(panel, common::PathTool::getBgRes("bg_1"), middle,
-                                    60 + kPanelHeight / 2);
+    auto back =
+        common::createSizedImage(panel, common::PathTool::getBgRes("bg_1"),
+                                 {kPanelWidth, kPanelHeight}, middle, 60 + kPanelHeight / 2);
     back->setName("one_key_back");
-    back->setScale9Enabled(true);
-    back->setContentSize({kPanelWidth, kPanelHeight});
     left_ = buildHalf(middle - kPanelWidth / 2 + 10, false);
     right_ = buildHalf(middle + 9, true);
     price_ = common::createRichLabel(20, 302, {0, 0.5}, {middle + 200, kPanelHeight + 35});

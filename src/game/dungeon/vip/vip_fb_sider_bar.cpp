@@ -73,20 +73,17 @@ void VipFbSiderBar::initView() {
         common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
             if (t == engine::Widget::TouchEventType::ENDED) onArrowTouched();
         }));
-    auto strip = common::createImage(container, common::PathTool::getBgRes("trial_name_bg"), 0,
-                                     kSiderPanelHeight + 30, {0, 0});
+    auto strip = common::createSizedImage(container, common::PathTool::getBgRes("trial_name_bg"),
+                                          {kNameStripWidth, kNameStripHeight}, 0,
+                                          kSiderPanelHeight + 30, {0, 0});
     strip->setName("name_strip");
-    strip->setScale9Enabled(true);
-    strip->setContentSize({kNameStripWidth, kNameStripHeight});
     nameLabel = common::createRichLabel(
         22, 302, {0.5, 0.5}, {kNameStripWidth / 2, kSiderPanelHeight + 61}, 0, 0, kNameStripWidth);
     nameLabel->setName("dungeon_name");
     container->addChild(nameLabel);
-    auto panel =
-        common::createImage(container, common::PathTool::getBgRes("trial_bg"), 0, 0, {0, 0});
+    auto panel = common::createSizedImage(container, common::PathTool::getBgRes("trial_bg"),
+                                          {kSiderPanelWidth, kSiderPanelHeight}, 0, 0, {0, 0});
     panel->setName("panel");
-    panel->setScale9Enabled(true);
-    panel->setContentSize({kSiderPanelWidth, kSiderPanelHeight});
     common::createLabel(20, {}, {}, kSiderPanelWidth / 2, kSiderPanelHeight - 20,
                         std::string("本关守卫"), container, 2, {0.5, 0.5});
     common::createLabel(20, {}, {}, kSiderPanelWidth / 2, kSiderPanelHeight - 150,

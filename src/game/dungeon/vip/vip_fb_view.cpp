@@ -47,11 +47,9 @@ void VipFbView::build() {
     setAnchorPoint({0, 0});
     setName(series_ == SingleSeries::FlyUp ? "fly_fb_view" : "vip_fb_view");
     const engine::NodePtr self = shared_from_this();
-    auto bg =
-        common::createImage(self, common::PathTool::getBgRes("bg_1"), kWidth / 2, kHeight / 2);
+    auto bg = common::createSizedImage(self, common::PathTool::getBgRes("bg_1"), {kWidth, kHeight},
+                                       kWidth / 2, kHeight / 2);
     bg->setName("page_bg");
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
     common::createImage(self, common::PathTool::getBgRes("bg_jianbian_520w"), kWidth / 2,
                         kHeight - 10);
     auto bottom =

@@ -42,14 +42,10 @@ void EndlessFormTypeItem::build() {
     root->setName("form_type_item");
     root->setContentSize({kWidth, HEIGHT});
     common::keepAliveWith(root, shared_from_this());
-    auto bg = common::createImage(root, common::PathTool::getCommonRes("common_1029"), kWidth / 2,
-                                  HEIGHT / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, HEIGHT});
-    select_bg = common::createImage(root, common::PathTool::getCommonRes("common_1030"), kWidth / 2,
-                                    HEIGHT / 2);
-    select_bg->setScale9Enabled(true);
-    select_bg->setContentSize({kWidth, HEIGHT});
+    common::createSizedImage(root, common::PathTool::getCommonRes("common_1029"), {kWidth, HEIGHT},
+                             kWidth / 2, HEIGHT / 2);
+    select_bg = common::createSizedImage(root, common::PathTool::getCommonRes("common_1030"),
+                                         {kWidth, HEIGHT}, kWidth / 2, HEIGHT / 2);
     select_bg->setName("select");
     select_bg->setVisible(false);
     name_label =

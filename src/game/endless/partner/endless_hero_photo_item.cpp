@@ -40,14 +40,10 @@ void EndlessHeroPhotoItem::build() {
     root->setName("endless_hero_photo_item");
     root->setContentSize({kWidth, kHeight});
     common::keepAliveWith(root, shared_from_this());
-    auto bg = common::createImage(root, common::PathTool::getCommonRes("common_1029"), kWidth / 2,
-                                  kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
-    select_bg = common::createImage(root, common::PathTool::getCommonRes("common_1030"), kWidth / 2,
-                                    kHeight / 2);
-    select_bg->setScale9Enabled(true);
-    select_bg->setContentSize({kWidth, kHeight});
+    common::createSizedImage(root, common::PathTool::getCommonRes("common_1029"), {kWidth, kHeight},
+                             kWidth / 2, kHeight / 2);
+    select_bg = common::createSizedImage(root, common::PathTool::getCommonRes("common_1030"),
+                                         {kWidth, kHeight}, kWidth / 2, kHeight / 2);
     select_bg->setName("select");
     select_bg->setVisible(false);
     head = common::HeroPhotoCell::create();

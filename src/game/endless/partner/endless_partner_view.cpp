@@ -169,10 +169,8 @@ void EndlessPartnerView::buildMsgPanel() {
     const auto panel = getRootPanel();
     const double width = panel ? panel->getContentSize().width : 1086;
     msg_panel->setPosition({width / 2, kStripY});
-    auto bg = common::createImage(msg_panel, common::PathTool::getCommonRes("common_1031"),
-                                  kStripWidth / 2, kStripHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kStripWidth, kStripHeight});
+    common::createSizedImage(msg_panel, common::PathTool::getCommonRes("common_1031"),
+                             {kStripWidth, kStripHeight}, kStripWidth / 2, kStripHeight / 2);
     msg = common::createRichLabel(20, 302, {0.5, 0.5}, {kStripWidth / 2, kStripHeight / 2}, 0, 0,
                                   kStripWidth);
     msg->setName("msg");

@@ -271,13 +271,15 @@ void EndlessPartnerInfo::showDujieItem(const Value& offerRow, int64_t boughtFlag
     if (bought) {
         dujieItem->removeItemEffect();
         if (!dujieMask) {
-            dujieMask = common::createSprite(PathTool::getCommonRes("common_mask"), x, y + 10,
-                                             shared_from_this(), engine::Vec2{0.5, 0.5}, {}, 5);
+            // The mask covers the whole cell, whatever its picture's size.
+            dujieMask = common::createSizedSprite(
+                PathTool::getCommonRes("common_mask"),
+                {common::GoodsItem::GOODS_WIDTH, common::GoodsItem::GOODS_HEIGHT}, x, y + 10);
+            dujieMask->setAnchorPoint({0.5, 0.5});
+            addChild(dujieMask, 5);
             dujieMask->setName("offer_mask");
             dujieMask->setColor({0, 0, 0});
             dujieMask->setOpacity(160);
-            dujieMask->setContentSize(
-                {common::GoodsItem::GOODS_WIDTH, common::GoodsItem::GOODS_HEIGHT});
         }
     } else {
         if (dujieMask) {

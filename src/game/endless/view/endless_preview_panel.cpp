@@ -139,10 +139,12 @@ size_t EndlessPreviewUnit::cellCount() const {
 void EndlessPreviewUnit::selectRank(bool on) {
     if (!selected) {
         if (!on) return;
-        selected = common::createSprite(PathTool::getCommonRes("common_1030"), 0, 0,
-                                        shared_from_this(), engine::Vec2{0, 0}, {}, 5);
+        // A highlight of the row's size.
+        selected =
+            common::createSizedSprite(PathTool::getCommonRes("common_1030"), getContentSize());
+        selected->setAnchorPoint({0, 0});
+        addChild(selected, 5);
         selected->setName("selected");
-        selected->setContentSize(getContentSize());
     }
     selected->setVisible(on);
 }

@@ -71,8 +71,7 @@ void StageEatView::build() {
     common::createLabel2(20, 308, {}, kNameX, kBarY - 10, "经验值", self);
     bar_ = engine::LoadingBar::create(common::PathTool::getProgressRes("yellow1"), 0);
     bar_->setName("exp_bar");
-    bar_->setScale9Enabled(true);
-    bar_->setContentSize({kBarW, 18});
+    common::sizeBar(*bar_, {kBarW, 18});
     bar_->setAnchorPoint(0, 0.5);
     bar_->setPosition(kBarX, kBarY);
     addChild(bar_);

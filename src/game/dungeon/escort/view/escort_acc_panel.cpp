@@ -83,16 +83,14 @@ void EscortAccPanel::build() {
     const double cx = kPanelWidth / 2;
     common::createSprite(PathTool::getTxtRes("fb_jiesuan"), cx, kPanelHeight - 10, panel,
                          engine::Vec2{0.5, 0.5});
-    auto line = common::createImage(panel, PathTool::getCommonRes("line5"), cx, 40);
-    line->setScale9Enabled(true);
-    line->setContentSize({kLineWidth, 1});
+    auto line =
+        common::createSizedImage(panel, PathTool::getCommonRes("line5"), {kLineWidth, 1}, cx, 40);
     line->setName("bottom_line");
 
     // Left: the ranking.
-    auto header = common::createImage(panel, PathTool::getBgRes("bg_label1"),
-                                      kListX + kListWidth / 2, kHeadY);
-    header->setScale9Enabled(true);
-    header->setContentSize({kHeaderWidth, kHeaderHeight});
+    auto header =
+        common::createSizedImage(panel, PathTool::getBgRes("bg_label1"),
+                                 {kHeaderWidth, kHeaderHeight}, kListX + kListWidth / 2, kHeadY);
     header->setName("header_bar");
     for (const auto& [text, x] : {std::pair{"排名", 60.0}, {"角色名称", 220.0}, {"积分", 400.0}}) {
         auto head = common::createLabel2(20, {}, {}, kListX + x, kHeadY, text, panel);

@@ -43,9 +43,8 @@ void EscortMainPanel::createRootWnd() {
     window->setPositionY(window->getPositionY() + kUp);
     // The inner background stretches to its box whatever the picture's own size.
     auto inner =
-        common::createImage(window, PathTool::getBgRes("bg_55"), kWidth / 2, kHeight / 2 - 20);
-    inner->setScale9Enabled(true);
-    inner->setContentSize({kInnerWidth, kInnerHeight});
+        common::createSizedImage(window, PathTool::getBgRes("bg_55"), {kInnerWidth, kInnerHeight},
+                                 kWidth / 2, kHeight / 2 - 20);
     inner->setName("inner_bg");
     common::createSprite(PathTool::getTxtRes("shishijinchan"), 20, kHeight - 10, window,
                          engine::Vec2{0, 1});

@@ -110,15 +110,13 @@ void EscortSideUI::build() {
         if (auto s = weak.lock()) s->moveUiAction();
     });
 
-    tab1 = common::createImage(moving, PathTool::getCommonRes("btn3_select"), 60, kTabY);
+    tab1 = common::createSizedImage(moving, PathTool::getCommonRes("btn3_select"),
+                                    {kTabWidth, kTabHeight}, 60, kTabY);
     tab1->setName("tab1");
-    tab1->setScale9Enabled(true);
-    tab1->setContentSize({kTabWidth, kTabHeight});
     common::createLabel2(25, 302, {}, 55, 24, "副本", tab1)->setAnchorPoint({0.5, 0.5});
-    tab2 = common::createImage(moving, PathTool::getCommonRes("btn3_unselect"), 175, kTabY);
+    tab2 = common::createSizedImage(moving, PathTool::getCommonRes("btn3_unselect"),
+                                    {kTabWidth, kTabHeight}, 175, kTabY);
     tab2->setName("tab2");
-    tab2->setScale9Enabled(true);
-    tab2->setContentSize({kTabWidth, kTabHeight});
     common::createLabel2(25, 302, {}, 55, 24, "队伍", tab2)->setAnchorPoint({0.5, 0.5});
     whenTappedSide(tab1, [weak] {
         if (auto s = weak.lock()) s->changeIndexHander(1);
@@ -131,10 +129,9 @@ void EscortSideUI::build() {
     panel->setName("panel");
     panel->setContentSize({kWidth, kHeight});
     moving->addChild(panel);
-    auto bg = common::createImage(panel, PathTool::getBgRes("fb_side_bg"), kWidth / 2, kHeight / 2);
+    auto bg = common::createSizedImage(panel, PathTool::getBgRes("fb_side_bg"), {kWidth, kHeight},
+                                       kWidth / 2, kHeight / 2);
     bg->setName("panel_bg");
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
     floorName = common::createLabel2(20, {}, {}, kWidth / 2, kHeight - 20, kStartFloor, panel);
     floorName->setAnchorPoint({0.5, 0.5});
     floorName->setTextColor(kFloorColour);
@@ -148,8 +145,7 @@ void EscortSideUI::build() {
                          engine::Vec2{0.5, 0.5});
     bar = engine::LoadingBar::create(PathTool::getCommonRes("progress_red"), 100);
     bar->setName("hp_bar");
-    bar->setScale9Enabled(true);
-    bar->setContentSize({kBarWidth, kBarHeight});
+    common::sizeBar(*bar, {kBarWidth, kBarHeight});
     bar->setAnchorPoint({0, 0.5});
     bar->setPosition({48, 0});
     healthRow->addChild(bar);
@@ -295,12 +291,10 @@ void EscortSideUI::showMonLocation(bool show, const std::vector<int64_t>& positi
         lcNode = FbUINode::create();
         lcNode->setName("escort_route");
         services::ViewManager::getInstance().addToLayerByTag(lcNode, services::ViewMgrTag::UI_TAG);
-        auto bg = common::createImage(lcNode, PathTool::getFbCommon("route_bg"),
-                                      g.SCREEN_SIZE.width / 2 + kRouteShift,
-                                      g.SCREEN_SIZE.height - kRouteTop, {0.5, 1});
+        auto bg = common::createSizedImage(
+            lcNode, PathTool::getFbCommon("route_bg"), {kRouteWidth, kRouteHeight},
+            g.SCREEN_SIZE.width / 2 + kRouteShift, g.SCREEN_SIZE.height - kRouteTop, {0.5, 1});
         bg->setName("route_bg");
-        bg->setScale9Enabled(true);
-        bg->setContentSize({kRouteWidth, kRouteHeight});
         pathBg = bg;
         auto title = common::createLabel2(20, {}, {}, kRouteWidth / 2, kRouteHeight - 12,
                                           "护送路线", pathBg);

@@ -33,10 +33,8 @@ std::shared_ptr<GoldenCicadaPreviewCell> GoldenCicadaPreviewCell::New(const engi
     const engine::LayoutPtr& root = cell->getRoot();
     if (const auto bg = std::dynamic_pointer_cast<engine::ImageView>(root->getChildByName("bg")))
         bg->loadTexture(common::PathTool::getBgRes("bg_16"));
-    auto strip =
-        common::createImage(root, common::PathTool::getBgRes("bg_15"), kWidth / 2, 0, {0.5, 0});
-    strip->setScale9Enabled(true);
-    strip->setContentSize({kWidth, kBottomStripHeight});
+    auto strip = common::createSizedImage(root, common::PathTool::getBgRes("bg_15"),
+                                          {kWidth, kBottomStripHeight}, kWidth / 2, 0, {0.5, 0});
     strip->setName("bottom_strip");
     // The caption is made here at its own size; the base's setCaption reuses it.
     cell->caption = common::createRichLabel(kCaptionSize, 302, {0, 0.5}, {20, kHeight / 2}, 2, 0,
@@ -87,17 +85,13 @@ void GoldenCicadaPreviewPanel::init() {
 void GoldenCicadaPreviewPanel::overrideView() {
     rows_.clear();
     const double top = kListBottom + kListHeight;
-    top_line = common::createImage(root_panel, common::PathTool::getCommonRes("line1"), WIDTH / 2,
-                                   top + 4);
-    top_line->setScale9Enabled(true);
-    top_line->setContentSize({kLineWidth, 2});
+    top_line = common::createSizedImage(root_panel, common::PathTool::getCommonRes("line1"),
+                                        {kLineWidth, 2}, WIDTH / 2, top + 4);
     top_line->setName("top_line");
     scrollView = common::createScrollView(WIDTH, kListHeight, 0, kListBottom, root_panel);
     scrollView->setName("reward_list");
-    bottom_line = common::createImage(root_panel, common::PathTool::getCommonRes("line1"),
-                                      WIDTH / 2, kListBottom - 4);
-    bottom_line->setScale9Enabled(true);
-    bottom_line->setContentSize({kLineWidth, 2});
+    bottom_line = common::createSizedImage(root_panel, common::PathTool::getCommonRes("line1"),
+                                           {kLineWidth, 2}, WIDTH / 2, kListBottom - 4);
     bottom_line->setName("bottom_line");
     arrow = common::createImage(root_panel, common::PathTool::getCommonRes("btn_jiantou1"),
                                 WIDTH / 2, kListBottom - 16);

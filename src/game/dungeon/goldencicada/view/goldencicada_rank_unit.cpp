@@ -45,13 +45,9 @@ void goldencicadaRankUnit::buildLayout() {
     setTouchEnabled(true);
     setSwallowTouches(false);
     const engine::NodePtr self = shared_from_this();
-    auto bg =
-        common::createImage(self, common::PathTool::getBgRes("bg_16"), kWidth / 2, kHeight / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
-    auto strip = common::createImage(self, common::PathTool::getBgRes("bg_15"), kWidth / 2, 8);
-    strip->setScale9Enabled(true);
-    strip->setContentSize({407, 16});
+    common::createSizedImage(self, common::PathTool::getBgRes("bg_16"), {kWidth, kHeight},
+                             kWidth / 2, kHeight / 2);
+    common::createSizedImage(self, common::PathTool::getBgRes("bg_15"), {407, 16}, kWidth / 2, 8);
 
     cell = common::PlayerHead::create();
     cell->setScale(0.95);
@@ -138,10 +134,9 @@ void goldencicadaRankUnit::setData(int64_t index, const Value& record) {
 
 void goldencicadaRankUnit::selectUI(bool selected) {
     if (selected && !select) {
-        auto frame = common::createImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
-                                         kWidth / 2, kHeight / 2);
-        frame->setScale9Enabled(true);
-        frame->setContentSize({kWidth, kHeight});
+        auto frame =
+            common::createSizedImage(shared_from_this(), common::PathTool::getBgRes("bg_32"),
+                                     {kWidth, kHeight}, kWidth / 2, kHeight / 2);
         frame->setName("select");
         select = frame;
     }
