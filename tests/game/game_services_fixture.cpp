@@ -62,6 +62,9 @@ void GameServicesTest::SetUp() {
 }
 
 void GameServicesTest::TearDown() {
+    // Sizes set since the last frame, while the screens still stand: taking them down below
+    // releases nodes without their own check.
+    engine::SizeCheck::flush();
     checkScrollViewsByFinger();
     watchClosingWindows(false);
     ConfigTest::TearDown();

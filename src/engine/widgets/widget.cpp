@@ -1,5 +1,7 @@
 #include "engine/widgets/widget.h"
 
+#include <cmath>
+
 #include "engine/core/event_dispatcher.h"
 
 namespace engine {
@@ -123,6 +125,7 @@ bool Widget::onTouchBegan(Touch& touch, Event&) {
         return false;
     }
     touchBegan_ = touch.getLocation();
+    pressedAt_ = convertToWorldSpaceAR({0, 0});
     pressCancelled_ = false;
     pressed_ = true;
     pressedTouch_ = touch.id;
@@ -157,8 +160,12 @@ void Widget::onTouchEnded(Touch& touch, Event&) {
     propagateToParent(TouchEventType::ENDED, touch);
     if (!isLive(keep)) return;
     // Where this finger lifts, not the last move's highlight: a still finger sends no move
-    // while the content slides away under it.
-    const bool inside = isVisibleInTree() && hitTest(touchEnded_);
+    // while the content slides away under it. A widget that did not move keeps its highlight,
+    // so its own press zoom does not push the finger off it.
+    const Vec2 at = convertToWorldSpaceAR({0, 0});
+    const bool stayed =
+        highlighted_ && std::abs(at.x - pressedAt_.x) < 0.5 && std::abs(at.y - pressedAt_.y) < 0.5;
+    const bool inside = isVisibleInTree() && (stayed || hitTest(touchEnded_));
     setHighlighted(false);
     pressed_ = false;
     if (pressCancelled_) return;  // the owner heard CANCELED when the drag was taken over

@@ -110,6 +110,8 @@ class Widget : public Node {
     TouchCallback touchCallback_;
     ClickCallback clickCallback_;
     Vec2 touchBegan_, touchMoved_, touchEnded_;
+    // Where the widget's anchor stood in the world when it was pressed.
+    Vec2 pressedAt_;
     bool touchEnabled_ = false;
     bool swallow_ = true;
     bool propagate_ = true;

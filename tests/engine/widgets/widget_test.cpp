@@ -100,3 +100,24 @@ TEST_F(WidgetTest, AReleasedWidgetLeavesTheDispatcherAtOnce) {
     EXPECT_TRUE(listener.expired());
     EXPECT_EQ(touches().getListenerCount(), before - 1);
 }
+
+// A widget that shrinks itself while pressed (a gift, an icon) is still tapped by a finger that
+// lifts where it landed near its edge; one carried away from a still finger is not.
+TEST_F(WidgetTest, APressZoomKeepsTheTapAndAMovedWidgetLosesIt) {
+    auto w = makeWidget(100, 100, 60, 60);
+    w->setAnchorPoint(0.5, 0.5);
+    w->addTouchEventListener([&](Widget* sender, Type t) {
+        if (t == Type::BEGAN) sender->setScale(0.8);
+        events.push_back(t);
+    });
+    scene->addChild(w);
+    touches().tap({72, 72});  // 2 inside the edge: outside once the widget has shrunk
+    EXPECT_EQ(events.back(), Type::ENDED);
+
+    events.clear();
+    w->setScale(1);
+    touches().touchBegan(1, {72, 72});
+    w->setPosition(300, 100);
+    touches().touchEnded(1, {72, 72});
+    EXPECT_EQ(events.back(), Type::CANCELED);
+}

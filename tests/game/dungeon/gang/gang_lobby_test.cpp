@@ -178,7 +178,7 @@ TEST_F(GangLobbyTest, TheTimeSettingsDrawTheirOwnFrame) {
 // the 860 x 37 band of the chosen hours across it.
 TEST_F(GangLobbyTest, TheTimeSettingsBoxHeaderAndBandDrawAtTheirSizes) {
     testing_support::writeSmallPictures(writableDir(),
-                                        {"common/bg_24", "common/sub_title_bg", "common/bg_85"});
+                                        {"bg/bg_24", "common/sub_title_bg", "common/bg_85"});
     auto& v = hours({9, 9, 9, 9, 9, 9, 9});
     const auto panel = v.getRootPanel();
     ASSERT_TRUE(panel);
