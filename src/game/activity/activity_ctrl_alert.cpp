@@ -131,6 +131,8 @@ engine::NodePtr rewardStrip(const Value& items) {
         auto cell = common::AwardItem::New(inner);
         cell->setData(entry[1].toInt(0), entry[2].toInt(0));
         cell->setScale(kCellScale);
+        // Placed by its centre, so that the clipped strip shows it whole.
+        cell->setAnchorPoint(0.5, 0.5);
         cell->setPosition(kCellStep * static_cast<double>(i - 1) + kCellStep / 2,
                           kScrollHeight / 2);
         cell->setSwallowTouches(false);

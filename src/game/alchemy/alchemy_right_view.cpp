@@ -95,6 +95,8 @@ AlchemyRightView::AlchemyRightView(AlchemyCrtl& c, const engine::NodePtr& contai
     empty_label->setName("empty");
     // The selected slot.
     top_goods = common::GoodsItem::New(root_wnd);
+    // Placed by its centre, left of its texts.
+    top_goods->setAnchorPoint(0.5, 0.5);
     top_goods->setPosition(60, 210);
     top_goods->setDefaultTip(true);
     top_goods->root_wnd->setName("top_goods");
@@ -119,11 +121,15 @@ AlchemyRightView::AlchemyRightView(AlchemyCrtl& c, const engine::NodePtr& contai
     help_btn = button(root_wnd, "help_btn", "", 290, 140);
     // The refining.
     bottom_goods = common::GoodsItem::New(root_wnd);
+    // Placed by its centre, left of its texts.
+    bottom_goods->setAnchorPoint(0.5, 0.5);
     bottom_goods->setPosition(60, 55);
     bottom_goods->setData(goodsVo(AlchemyConstants::LIANDAN_BID, AlchemyConstants::ALCHEMY_NUM));
     bottom_goods->setDefaultTip(true);
+    bottom_goods->root_wnd->setName("bottom_goods");
     common::createLabel(20, {}, {}, 110, 55, std::string("放满八个材料，可炼丹"), root_wnd, 2,
-                        {0, 0.5});
+                        {0, 0.5})
+        ->setName("refine_hint");
     refine_btn = button(root_wnd, "refine_btn", "炼 丹", 320, 55);
     const auto bind = [](const std::shared_ptr<common::CustomButton>& b,
                          void (AlchemyRightView::*fn)(), AlchemyRightView* self) {

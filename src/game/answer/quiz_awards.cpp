@@ -22,6 +22,8 @@ QuizAwards buildQuizAwards(const engine::NodePtr& root, const char* table, doubl
     for (size_t i = 0; i < rewards.size() && i < 2; ++i) {
         const double x = width / 4 + static_cast<double>(i) * width / 2;
         auto cell = common::GoodsItem::New(root);
+        // Placed by its centre, over the text under it.
+        cell->setAnchorPoint(0.5, 0.5);
         cell->setPosition(x, 95);
         Value vo = Value::table();
         vo.set("bid", Value(rewards[i].item));
@@ -31,6 +33,7 @@ QuizAwards buildQuizAwards(const engine::NodePtr& root, const char* table, doubl
         cell->setDefaultTip();
         cell->root_wnd->setName("award" + std::to_string(i + 1));
         auto need = common::createRichLabel(18, 302, {0.5, 0.5}, {x, 35});
+        need->setName("award" + std::to_string(i + 1) + "_need");
         need->setString(common::tipsFormat("答对<div fontcolor=%s>%s</div>题",
                                            {Value(green), Value(rewards[i].threshold)}));
         root->addChild(need);

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "base/label_sizing.h"
-#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
+#include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tips_help.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -229,17 +230,39 @@ TEST_F(BuyPageTest, APushRefreshesTheBuiltCellsOnly) {
     EXPECT_EQ(shown(), 6);
 }
 
+// The goods sold stand in an item cell: the count above 1, the tips at a touch, and an item
+// the tables lack reported by the cell.
+TEST_F(BuyPageTest, TheGoodsSoldStandInAnItemCell) {
+    open("[" +
+         goal(1, 1, R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])") +
+         "]");
+    ASSERT_NE(page(), nullptr);
+    const auto cell = named(page()->item_list.at(1)->getRoot(), "goods_item");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(std::string(cell->kind()), "Widget") << "an item cell, not a reward cell's layout";
+    EXPECT_EQ(page()->item_list.at(1)->goods_item->getGoodsBid(), 10001);
+    EXPECT_EQ(text(page()->item_list.at(1)->goods_item->num_label), "2");
+    common::TipsHelp::clearTips();
+    tapNode(cell);
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
+    common::TipsHelp::clearTips();
+    record(R"([{"aim": 1, "status": 1, "item_list": [{"bid": 99999, "num": 1}],
+                "int_args": [{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}]}])",
+           true);
+    EXPECT_EQ(lastToast(), "显示异常，请检查网络连接。可联系GM反馈");
+}
+
 // A cell that a new full build fills again shows only the marks of its new goal.
 TEST_F(BuyPageTest, ARebuiltCellKeepsNoMarkOfItsLastItem) {
     testing_support::writePng(writableDir() / "resource" / "action" / "txt_cn_tag_3.png");
     open(goals(1));
     record(goals(1), true, R"([{"bid": 10001, "effect_1": 1, "effect_2": 3}])");
     const auto& cell = *page()->item_list.at(1);
-    ASSERT_TRUE(cell.goods_item->tag);
-    EXPECT_TRUE(cell.goods_item->tag->isVisible());
+    ASSERT_TRUE(cell.goods_item->item_tag);
+    EXPECT_TRUE(cell.goods_item->item_tag->isVisible());
     record(goals(1), true);
     EXPECT_EQ(&*page()->item_list.at(1), &cell) << "the same cell, filled again";
-    EXPECT_FALSE(cell.goods_item->tag->isVisible());
+    EXPECT_FALSE(cell.goods_item->item_tag->isVisible());
 }
 
 // Each price is one 175 x 28 row: the caption, a strip sized to the row, the gold icon at 0.35

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
+#include "common/goods_item.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_const.h"
@@ -50,6 +53,14 @@ class ExchangePageTest : public ActionTest {
              aims + "}}]");
         return dynamic_cast<game::ActionExchangeView*>(ctrl().getMainPanel()->currentPage());
     }
+    // The item received, a row of the item table.
+    static void giveItemRow() {
+        Value row = Value::table();
+        row.set("bid", Value(10002));
+        row.set("name", Value("玄铁"));
+        row.set("quality", Value(2));
+        base::Config::get("ItemData").set(10002, row);
+    }
     void holdInBag(int64_t quantity) {
         play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
                    {"id": 31, "bid": 10001, "pos": 1, "quantity": )" +
@@ -80,6 +91,7 @@ TEST_F(ExchangePageTest, TheLimitReadsOnlyTheFirstArgument) {
 }
 
 TEST_F(ExchangePageTest, AnExchangeNeedsTheItemsInTheBagAndFliesWhatItGives) {
+    giveItemRow();
     auto* page = open("[" + exchangeGoal(1, R"([{"key": 1, "val": 5}])") + "]");
     ASSERT_NE(page, nullptr);
     auto& cell = *page->item_list.at(1);
@@ -99,6 +111,35 @@ TEST_F(ExchangePageTest, AnExchangeNeedsTheItemsInTheBagAndFliesWhatItGives) {
     bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(5300), Value(1), Value(3)});
     bus.UnBind(h);
     EXPECT_EQ(flown, std::vector<int64_t>{10002});
+}
+
+// Both the item handed in and the item received stand in item cells, each with its count, the
+// tips at a touch.
+TEST_F(ExchangePageTest, BothSidesOfAnExchangeAreItemCells) {
+    giveItemRow();
+    auto* page = open("[" + exchangeGoal(1, R"([{"key": 1, "val": 5}])") + "]");
+    ASSERT_NE(page, nullptr);
+    const auto& item = *page->item_list.at(1);
+    struct Side {
+        const char* name;
+        int64_t bid;
+        const char* count;
+    };
+    for (const Side side : {Side{"cost_item", 10001, "5"}, Side{"gain_item", 10002, ""}}) {
+        SCOPED_TRACE(side.name);
+        const auto cell = named(item.getRoot(), side.name);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(std::string(cell->kind()), "Widget")
+            << "an item cell, not a reward cell's layout";
+        const auto& goods = std::string(side.name) == "cost_item" ? item.cost_item : item.gain_item;
+        EXPECT_EQ(goods->getGoodsBid(), side.bid);
+        const bool counted = goods->num_label && goods->num_label->isVisible();
+        EXPECT_EQ(counted ? labelText(goods->num_label) : std::string(), side.count);
+    }
+    common::TipsHelp::clearTips();
+    tapNode(named(item.getRoot(), "cost_item"));
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
+    EXPECT_EQ(labelText(named(item.getRoot(), "gain_name")), "玄铁");
 }
 
 }  // namespace

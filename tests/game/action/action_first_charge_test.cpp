@@ -8,6 +8,7 @@
 #include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
+#include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
@@ -53,17 +54,30 @@ class FirstChargeTest : public ActionTest {
         play(R"([{"expect": 16603, "fields": {"bid": 1020}},
                  {"send": 16603, "fields": {"bid": 1020, "remain_sec": 3600, "client_reward": "首充送",
                    "aim_list": )" +
-             goals + "}}]");
+             goals + "}}, {\"wait\": 0.15}]");
     }
     void push(const std::string& goals) {
+        // The list selects its goal once it has scrolled to it.
         play(R"([{"send": 16603, "fields": {"bid": 1020, "remain_sec": 3000, "aim_list": )" +
-             goals + "}}]");
+             goals + "}}, {\"wait\": 0.15}]");
     }
     static int64_t selected() { return win()->curAimInfo ? win()->curAimInfo->aim : -1; }
     static std::string button() { return win()->btn->getLabel()->getString(); }
-    static std::shared_ptr<engine::ScrollView> goalList() {
-        return std::dynamic_pointer_cast<engine::ScrollView>(
+    static std::shared_ptr<common::CustomScrollView> goalList() {
+        return std::dynamic_pointer_cast<common::CustomScrollView>(
             win()->getRootWnd()->findDescendantByName("goal_list"));
+    }
+    // Taps the goal cell that shows `aim`.
+    static void tapGoal(int64_t aim) {
+        for (const auto& item : goalList()->getScrollItemList()) {
+            if (item->isVisible() && item->getItemInfo()["aim"].toInt(0) == aim) {
+                const engine::Size s = item->getContentSize();
+                engine::EventDispatcher::getInstance().tap(
+                    item->convertToWorldSpace({s.width / 2, s.height / 2}));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no goal cell shows " << aim;
     }
 };
 
@@ -88,13 +102,15 @@ TEST_F(FirstChargeTest, TheListScrollsToTheGoalItSelects) {
         goals += (aim > 1 ? "," : "") + chargeGoal(aim, aim == 6 ? 1 : 2);
     open(goals + "]");
     EXPECT_EQ(selected(), 6);
-    // The 109-high goals stand 17 apart with 17 above the first and below the last.
-    const double inner = goalList()->getInnerContainerSize().height;
-    EXPECT_DOUBLE_EQ(inner, 6 * (109 + 17) + 17);
-    const auto& cells = win()->cells;
-    ASSERT_EQ(cells.size(), 6u);
-    EXPECT_DOUBLE_EQ(cells[0]->getRoot()->getPositionY() + 109, inner - 17);
-    EXPECT_DOUBLE_EQ(cells[5]->getRoot()->getPositionY(), 17);
+    // A recycling list: one column, the goals 109 high and 17 apart, drawn on a pool of cells
+    // of three rows in view and two spare.
+    ASSERT_NE(goalList(), nullptr);
+    EXPECT_STREQ(goalList()->kind(), "CustomScrollView");
+    EXPECT_LE(goalList()->getScrollItemList().size(), 5u);
+    const auto& places = goalList()->getDataPosInfo();
+    ASSERT_EQ(places.size(), 6u);
+    EXPECT_DOUBLE_EQ(places[0].y - places[1].y, 109 + 17);
+    EXPECT_DOUBLE_EQ(places[0].x, places[5].x);
     play(R"([{"wait": 0.2}])");
     EXPECT_NEAR(goalList()->getScrolledPercentVertical(), 100, 0.5);
     goals = "[";
@@ -114,7 +130,7 @@ TEST_F(FirstChargeTest, WhenAllAreClaimedAnAnswerTakesTheFirstAndAPushKeepsTheSe
     EXPECT_EQ(button(), "已领取");
     ctrl().sender16603(1020);
     play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + chargeGoal(1, 2) + "," +
-         chargeGoal(2, 2) + "]}}]");
+         chargeGoal(2, 2) + R"(]}}, {"wait": 0.15}])");
     EXPECT_EQ(selected(), 1);
 }
 
@@ -136,15 +152,15 @@ TEST_F(FirstChargeTest, TheIngotsStillToRechargeFollowKey51) {
     open("[" + chargeGoal(1, 0, R"([{"key": 51, "val": 60}])") + "," + chargeGoal(2, 0) + "," +
          chargeGoal(3, 0, R"([{"key": 51, "val": 0}])") + "]");
     EXPECT_NE(win()->need_label->getString().find(">60</div>元宝"), std::string::npos);
-    win()->cells[1]->autoClickCallBack();
+    tapGoal(2);
     EXPECT_NE(win()->need_label->getString().find(">60</div>"), std::string::npos) << "kept";
-    win()->cells[2]->autoClickCallBack();
+    tapGoal(3);
     EXPECT_EQ(win()->need_label->getString(), "");
 }
 
 TEST_F(FirstChargeTest, TheButtonClaimsOrLeadsToRechargeAndTheBackStackReturns) {
     open("[" + chargeGoal(7, 1) + "," + chargeGoal(8, 0) + "]");
-    win()->cells[0]->autoClickCallBack();
+    tapGoal(7);
     const auto press = [] {
         const auto b = win()->btn->getRoot();
         const engine::Size s = b->getContentSize();
@@ -153,7 +169,7 @@ TEST_F(FirstChargeTest, TheButtonClaimsOrLeadsToRechargeAndTheBackStackReturns) 
     };
     press();
     play(R"([{"expect": 16604, "fields": {"bid": 1020, "aim": 7, "arg": 0}}])");
-    win()->cells[1]->autoClickCallBack();
+    tapGoal(8);
     press();
     // The recharge window opens on its ingot products, which it asks for.
     play(R"([{"expect": 13901}, {"wait": 0.05}, {"wait": 0.05}])");
@@ -166,7 +182,9 @@ TEST_F(FirstChargeTest, TheButtonClaimsOrLeadsToRechargeAndTheBackStackReturns) 
 
 TEST_F(FirstChargeTest, AnEmptyListSelectsNothingAndAnOpenWindowOnlyChangesItsBid) {
     open("[]");
-    EXPECT_TRUE(win()->empty_label->isVisible());
+    ASSERT_NE(goalList()->getTipsLabel(), nullptr);
+    EXPECT_TRUE(goalList()->getTipsLabel()->isVisible());
+    EXPECT_EQ(goalList()->getTipsLabel()->getString(), "暂无目标数据");
     EXPECT_EQ(selected(), -1);
     win()->openView(91020);
     play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + chargeGoal(1, 1) + "]}}]");

@@ -135,6 +135,37 @@ TEST_F(ActivityAlertTest, ThreeRewardsStandCentredWithoutArrows) {
     EXPECT_EQ(alerts()[0]->alert_panel->findDescendantByName("arrow_left"), nullptr);
 }
 
+// Each reward cell stands whole inside the clipped strip, the row of three in its middle.
+TEST_F(ActivityAlertTest, TheRewardCellsStandWholeInTheMiddleOfTheirStrip) {
+    levelUp(40);
+    push(10, 1, {static_cast<int64_t>(now()) + 600});
+    ASSERT_EQ(alerts().size(), 1u);
+    const auto panel = alerts()[0]->alert_panel;
+    const auto strip = panel->findDescendantByName("reward_strip");
+    const auto scroll = panel->findDescendantByName("reward_scroll");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    const engine::Size view = scroll->getContentSize();
+    const engine::Vec2 low = scroll->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = scroll->convertToWorldSpace({view.width, view.height});
+    double centres = 0;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto cell = panel->findDescendantByName("reward_" + std::to_string(i));
+        ASSERT_NE(cell, nullptr);
+        const engine::Size s = cell->getContentSize();
+        const engine::Vec2 a = cell->convertToWorldSpace({0, 0});
+        const engine::Vec2 b = cell->convertToWorldSpace({s.width, s.height});
+        EXPECT_GE(a.y, low.y - 1e-9);
+        EXPECT_LE(b.y, high.y + 1e-9) << "not cut by the strip's clipping";
+        EXPECT_GE(a.x, low.x - 1e-9);
+        EXPECT_LE(b.x, high.x + 1e-9);
+        centres += (a.x + b.x) / 2;
+    }
+    const double middle = strip->convertToWorldSpace({strip->getContentSize().width / 2, 0}).x;
+    EXPECT_NEAR(centres / 3, middle, 5);
+}
+
 TEST_F(ActivityAlertTest, TwoAlertsCountDownOnTheirOwnAndCloseWithoutActing) {
     fight(true);
     push(12, 1, {static_cast<int64_t>(now()) + 600});

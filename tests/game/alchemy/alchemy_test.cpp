@@ -316,6 +316,34 @@ TEST_F(AlchemyTest, BelowLevel27AnotherRolesFurnaceIsNotAsked) {
     EXPECT_TRUE(sent(14802).empty());
 }
 
+// The two item cells of the right part stand left of their texts, not under them.
+TEST_F(AlchemyTest, TheItemCellsStandLeftOfTheirTexts) {
+    EXPECT_TRUE(FeatureLinks::call("AlchemyCrtl.openAlchemyAction").truthy());
+    play(R"([{"expect": 14801}])");
+    own(14801, 1, kHalfFilled);
+    ASSERT_NE(view(), nullptr);
+    struct Pair {
+        const char* cell;
+        const char* text;
+    };
+    for (const Pair p : {Pair{"top_goods", "reward"}, Pair{"bottom_goods", "refine_hint"}}) {
+        SCOPED_TRACE(p.cell);
+        const auto cell = find(p.cell);
+        ASSERT_NE(cell, nullptr);
+        const auto text = cell->getParent()->getChildByName(p.text);
+        ASSERT_NE(text, nullptr);
+        const engine::Size s = cell->getContentSize();
+        const double right = cell->convertToWorldSpace({s.width, 0}).x;
+        const double textLeft = text->convertToWorldSpace({0, 0}).x;
+        EXPECT_LE(right, textLeft) << "the text starts right of the cell";
+        const double top = cell->convertToWorldSpace({0, s.height}).y;
+        const double bottom = cell->convertToWorldSpace({0, 0}).y;
+        const double line = text->convertToWorldSpace({0, text->getContentSize().height / 2}).y;
+        EXPECT_LE(bottom, line);
+        EXPECT_GE(top, line) << "beside the cell";
+    }
+}
+
 TEST_F(AlchemyTest, TheTitleStripKeepsItsShape) {
     auto [strip, label] = game::AlchemyRightView::createTitleTxt("标题", 100, 50);
     EXPECT_EQ(strip->getContentSize().width, 360);

@@ -111,6 +111,24 @@ TEST_F(WorldQuizTest, ARunGoesFromItsOpeningThroughVerdictsToItsSummary) {
         EXPECT_EQ(t.find("您尚未完成所有答题"), std::string::npos);
 }
 
+// Each reward cell stands over its text, the text centred under it.
+TEST_F(WorldQuizTest, EachRewardStandsOverItsText) {
+    open(1, 0, 1);
+    ASSERT_NE(view(), nullptr);
+    for (const char* name : {"award1", "award2"}) {
+        SCOPED_TRACE(name);
+        const auto cell = find(name);
+        const auto need = find((std::string(name) + "_need").c_str());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(need, nullptr);
+        const engine::Size s = cell->getContentSize();
+        const engine::Vec2 middle = cell->convertToWorldSpace({s.width / 2, 0});
+        const engine::Vec2 text = need->getParent()->convertToWorldSpace(need->getPosition());
+        EXPECT_NEAR(text.x, middle.x, 1e-6);
+        EXPECT_LT(text.y, middle.y) << "under the cell";
+    }
+}
+
 TEST_F(WorldQuizTest, ClosingMidRunRemindsAndDropsTheVerdictPause) {
     open(2, 1, 10002);
     tapNode(view()->buttons()[0]);

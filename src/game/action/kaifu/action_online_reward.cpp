@@ -258,6 +258,8 @@ void ActionOnlineReward::updateGoodsItem(const std::vector<HolidayAim::Item>& it
                 strip_, common::PathTool::getActionRes("action_online_cellbg"), 0, 0));
             auto c = common::AwardItem::New(strip_);
             c->addDefaultTip();
+            // Placed by its centre, on its background.
+            c->setAnchorPoint(0.5, 0.5);
             cells.push_back(c);
             auto name = common::createRichLabel(18, 302, {0.5, 1}, {0, 0}, 0, 0, kCellW);
             strip_->addChild(name);

@@ -7,10 +7,10 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/asset_checks.h"
-#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
@@ -65,8 +65,9 @@ ActionBuyItem::ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, in
     limit_label = common::createLabel(18, palette(302), {}, WIDTH / 2 + 4, HEIGHT - kBuyTitleY, "",
                                       root, 2, {0, 0.5});
     limit_label->setName("limit_label");
-    goods_item = common::AwardItem::New(root);
-    goods_item->addDefaultTip();
+    goods_item = common::GoodsItem::New(root);
+    goods_item->setDefaultTip();
+    goods_item->getRootWnd()->setName("goods_item");
     goods_item->setPosition(70, 100);
     num_bar = common::CommonNumBar::New(root, engine::Size{150, 36});
     num_bar->setPosition(70, 30);

@@ -14,7 +14,7 @@
 #include "services/global_event.h"
 
 namespace common {
-class AwardItem;
+class GoodsItem;
 class CommonNumBar;
 }  // namespace common
 
@@ -64,7 +64,7 @@ class ActionBuyItem : public std::enable_shared_from_this<ActionBuyItem> {
     std::optional<int64_t> new_price_val;
     std::optional<int64_t> limit_val;
     std::shared_ptr<common::CommonNumBar> num_bar;
-    std::shared_ptr<common::AwardItem> goods_item;
+    std::shared_ptr<common::GoodsItem> goods_item;
 
   private:
     void onBuy();

@@ -5,9 +5,9 @@
 
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
-#include "common/award_item.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
@@ -40,11 +40,13 @@ ActionExchangeItem::ActionExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& 
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 1);
     root->setName("exchange_item");
     common::createImage(root, common::PathTool::getActionRes("buy_item_bg"), WIDTH / 2, HEIGHT / 2);
-    cost_item = common::AwardItem::New(root);
-    cost_item->addDefaultTip();
+    cost_item = common::GoodsItem::New(root);
+    cost_item->setDefaultTip();
+    cost_item->getRootWnd()->setName("cost_item");
     cost_item->setPosition(80, 115);
-    gain_item = common::AwardItem::New(root);
-    gain_item->addDefaultTip();
+    gain_item = common::GoodsItem::New(root);
+    gain_item->setDefaultTip();
+    gain_item->getRootWnd()->setName("gain_item");
     gain_item->setPosition(WIDTH - 80, 115);
     cost_name = common::createLabel(18, palette(302), {}, 80, 65, "", root, 2, {0.5, 0.5});
     cost_name->setName("cost_name");

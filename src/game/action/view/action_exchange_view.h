@@ -8,7 +8,7 @@
 #include "game/action/view/action_cell_page.h"
 
 namespace common {
-class AwardItem;
+class GoodsItem;
 class CommonNumBar;
 }  // namespace common
 
@@ -45,8 +45,8 @@ class ActionExchangeItem : public std::enable_shared_from_this<ActionExchangeIte
     int64_t holiday_bid = 0;
     std::optional<HolidayAim> holiday_vo;
     std::shared_ptr<common::CommonNumBar> num_bar;
-    std::shared_ptr<common::AwardItem> cost_item;
-    std::shared_ptr<common::AwardItem> gain_item;
+    std::shared_ptr<common::GoodsItem> cost_item;
+    std::shared_ptr<common::GoodsItem> gain_item;
 
   private:
     void onExchange();

@@ -44,9 +44,28 @@ using action_view::palette;
 
 // ---- the goal cell
 
-ActionFirstChargeItem::ActionFirstChargeItem(const engine::NodePtr& parent) {
-    root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 0, true);
-    root->setName("goal_cell");
+std::shared_ptr<ActionFirstChargeItem> ActionFirstChargeItem::New() {
+    auto cell = std::make_shared<ActionFirstChargeItem>();
+    cell->build();
+    return cell;
+}
+
+Value ActionFirstChargeItem::entryOf(const HolidayAim& aim, size_t index) {
+    Value e = Value::table();
+    e.set("aim", Value(aim.aim));
+    e.set("aim_str", Value(aim.aim_str));
+    e.set("status", Value(aim.status));
+    e.set("index", Value(static_cast<int64_t>(index)));
+    return e;
+}
+
+void ActionFirstChargeItem::build() {
+    setName("goal_cell");
+    setContentSize({WIDTH, HEIGHT});
+    setAnchorPoint({0.5, 0.5});
+    setTouchEnabled(true);
+    setSwallowTouches(false);
+    const engine::NodePtr root = shared_from_this();
     common::createImage(root, common::PathTool::getActionRes("first_cell_bg"), WIDTH / 2,
                         HEIGHT / 2)
         ->setName("cell_bg");
@@ -59,7 +78,7 @@ ActionFirstChargeItem::ActionFirstChargeItem(const engine::NodePtr& parent) {
                                 {0.5, 0.5});
     title->setName("title");
     desc = common::createRichLabel(16, 302, {0.5, 0.5}, {WIDTH / 2, 14}, 0, 0, WIDTH);
-    root->addChild(desc);
+    addChild(desc);
     finish = common::createImage(root, common::PathTool::getActionRes("first_finish"), WIDTH / 2,
                                  HEIGHT / 2);
     finish->setName("finish");
@@ -68,31 +87,24 @@ ActionFirstChargeItem::ActionFirstChargeItem(const engine::NodePtr& parent) {
                                    HEIGHT / 2);
     selected->setName("selected");
     selected->setVisible(false);
+    addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) autoClickCallBack();
+        }));
 }
 
-ActionFirstChargeItem::~ActionFirstChargeItem() {
-    if (engine::isLive(root)) root->removeFromParent();
-}
-
-std::shared_ptr<ActionFirstChargeItem> ActionFirstChargeItem::New(const engine::NodePtr& parent) {
-    auto cell = std::make_shared<ActionFirstChargeItem>(parent);
-    common::handleTouchEnded(cell->root,
-                             common::bindAlive(cell, &ActionFirstChargeItem::autoClickCallBack));
-    return cell;
-}
-
-void ActionFirstChargeItem::updateViewInfo(const HolidayAim& aim) {
+void ActionFirstChargeItem::updateViewInfo(const Value& aim) {
     aimInfo = aim;
-    const std::vector<std::string> pieces = common::Split(aim.aim_str, "|");
+    const std::vector<std::string> pieces = common::Split(aim["aim_str"].toText(""), "|");
     title->setString(!pieces.empty() ? pieces[0] : "");
     common::updateImage(icon, pieces.size() > 1 ? common::PathTool::getActionRes(pieces[1]) : "",
                         WIDTH / 2, HEIGHT / 2);
     desc->setString(pieces.size() > 2 ? pieces[2] : "");
-    setFinishIcon(aim.status == ActionGoalStatus::CLAIMED);
+    setFinishIcon(aim["status"].toInt(-1) == ActionGoalStatus::CLAIMED);
 }
 
 void ActionFirstChargeItem::autoClickCallBack() {
-    if (aimInfo && call_back) call_back(*this, *aimInfo);
+    if (aimInfo.isTable() && call_back) call_back(this, aimInfo);
 }
 void ActionFirstChargeItem::setSelected(bool on) {
     selected->setVisible(on);
@@ -118,7 +130,6 @@ void ActionFirstChargePanel::openView(int64_t bid) {
 }
 
 void ActionFirstChargePanel::loadCallBack() {
-    cells.clear();
     items_list.clear();
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
@@ -159,17 +170,37 @@ void ActionFirstChargePanel::loadCallBack() {
     need_label->setName("need_label");
     gift_area->addChild(need_label);
 
-    list = common::createScrollView(kListW, kListH, 530, 20, panel);
+    common::CustomScrollParams goals;
+    goals.rows = 3;
+    goals.cols = 1;
+    goals.scrollSize = engine::Size{kListW, kListH};
+    goals.itemSize = engine::Size{ActionFirstChargeItem::WIDTH, ActionFirstChargeItem::HEIGHT};
+    goals.spaceY = kRowGap;
+    goals.isBounce = false;
+    goals.updateItemFunc = "updateViewInfo";
+    goals.getItemInfo = "getAimInfo";
+    goals.clickScrollItem = "addClickCallBack";
+    goals.virtualclickScrollItem = "autoClickCallBack";
+    goals.message = "暂无目标数据";
+    goals.messageSize = 20;
+    goals.messageColor = 302;
+    list = common::CustomScrollView::create(
+        [](const Value&) -> std::shared_ptr<common::CustomScrollItem> {
+            return ActionFirstChargeItem::New();
+        },
+        goals);
     list->setName("goal_list");
-    list->setBounceEnabled(false);
-    empty_label = common::createLabel(20, palette(302), {}, 530 + kListW / 2, 20 + kListH / 2,
-                                      "暂无目标数据", panel, 2, {0.5, 0.5});
-    empty_label->setName("empty_label");
-    empty_label->setVisible(false);
+    list->setPosition({530, 20});
+    panel->addChild(list);
     registerEvents();
 }
 
 void ActionFirstChargePanel::registerEvents() {
+    list->addClickScrollItemFunc(
+        common::bindAlive(this, [this](common::CustomScrollItem*, const Value& entry) {
+            const int64_t index = entry["index"].toInt(0);
+            if (index >= 1) select(static_cast<size_t>(index - 1));
+        }));
     btn->addTouchEventListener(
         common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType type) {
             if (type == common::CustomButton::TouchType::ENDED) onButton();
@@ -193,7 +224,8 @@ void ActionFirstChargePanel::closeCallBack() {
     for (const auto& c : items_list)
         c->DeleteMe();
     items_list.clear();
-    cells.clear();
+    if (list) list->DeleteMe();
+    list.reset();
     item_effects.clear();
     effects_built = false;
     if (btn) btn->DeleteMe();
@@ -230,51 +262,20 @@ void ActionFirstChargePanel::updateViewInfo(bool asked) {
             for (size_t i = 0; i < aim_list.size(); ++i)
                 if (aim_list[i].aim == curAimInfo->aim) pick = i;
     }
-    if (pick) {
-        scrollToGoal(*pick);
-        select(*pick);
-    }
-}
-
-void ActionFirstChargePanel::scrollToGoal(size_t index) {
-    // Three rows stand in view: a goal among them leaves the list at its top.
-    constexpr size_t kRowsInView = 3;
-    const size_t row = index + 1;
-    const double percent =
-        row >= kRowsInView
-            ? std::ceil(static_cast<double>(row) / static_cast<double>(aim_list.size()) * 100)
-            : 0;
-    list->scrollToPercentVertical(percent, 0.1, true);
+    // The list scrolls to the goal and, once redrawn, taps its cell.
+    if (pick) list->scrollToIndex(static_cast<int64_t>(*pick) + 1, true);
 }
 
 void ActionFirstChargePanel::fillList() {
-    empty_label->setVisible(aim_list.empty());
-    // The gap also stands above the first goal.
-    const double step = ActionFirstChargeItem::HEIGHT + kRowGap;
-    const double inner = std::max(kListH, step * static_cast<double>(aim_list.size()) + kRowGap);
-    list->setInnerContainerSize(engine::Size{kListW, inner});
-    for (size_t i = 0; i < aim_list.size(); ++i) {
-        if (i >= cells.size()) {
-            cells.push_back(ActionFirstChargeItem::New(list));
-            cells.back()->addClickCallBack(
-                common::bindAlive(this, [this](ActionFirstChargeItem&, const HolidayAim& aim) {
-                    for (size_t k = 0; k < aim_list.size(); ++k)
-                        if (aim_list[k].aim == aim.aim) select(k);
-                }));
-        }
-        auto& cell = *cells[i];
-        cell.getRoot()->setVisible(true);
-        cell.getRoot()->setPosition((kListW - ActionFirstChargeItem::WIDTH) / 2,
-                                    inner - step * static_cast<double>(i + 1));
-        cell.updateViewInfo(aim_list[i]);
-    }
-    for (size_t i = aim_list.size(); i < cells.size(); ++i)
-        cells[i]->getRoot()->setVisible(false);
+    Value entries = Value::table();
+    for (size_t i = 0; i < aim_list.size(); ++i)
+        entries.set(static_cast<int64_t>(i + 1),
+                    ActionFirstChargeItem::entryOf(aim_list[i], i + 1));
+    // No jump back to the start.
+    list->updateScrollData(entries);
 }
 
 void ActionFirstChargePanel::select(size_t index) {
-    for (size_t i = 0; i < cells.size(); ++i)
-        cells[i]->setSelected(i == index);
     if (index < aim_list.size()) updateAimInfo(&aim_list[index]);
 }
 

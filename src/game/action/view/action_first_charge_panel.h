@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "common/common_background.h"
+#include "common/custom_scroll_view.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/view/action_reward_item.h"
 #include "services/global_event.h"
 
 namespace engine {
-class ScrollView;
+class ImageView;
 }
 namespace common {
 class AwardItem;
@@ -26,32 +27,39 @@ namespace game {
 
 class ActionCtrl;
 
-// A goal cell of the first-charge window: its icon, title and text, the finished mark and the
-// selection frame.
-class ActionFirstChargeItem : public std::enable_shared_from_this<ActionFirstChargeItem> {
+// A goal cell of the first-charge window, an item of its recycling goal list: its icon, title
+// and text, the finished mark and the selection frame. Its entry is the goal's record as
+// `entryOf` writes it.
+class ActionFirstChargeItem : public common::CustomScrollItem {
   public:
     static constexpr double WIDTH = 109;
     static constexpr double HEIGHT = 109;
-    using ClickFn = std::function<void(ActionFirstChargeItem& cell, const HolidayAim& aim)>;
 
-    // Made through New: its touch reaches it through its holder.
-    static std::shared_ptr<ActionFirstChargeItem> New(const engine::NodePtr& parent);
-    explicit ActionFirstChargeItem(const engine::NodePtr& parent);
-    // Takes its root off the screen: a dropped row leaves nothing to see or tap.
-    ~ActionFirstChargeItem();
+    static std::shared_ptr<ActionFirstChargeItem> New();
+    const char* kind() const override { return "ActionFirstChargeItem"; }
+    // The list entry of goal `index` (from 1): aim, aim_str, status, index.
+    static engine::Value entryOf(const HolidayAim& aim, size_t index);
+
     void addClickCallBack(ClickFn fn) { call_back = std::move(fn); }
-    void updateViewInfo(const HolidayAim& aim);
-    const std::optional<HolidayAim>& getAimInfo() const { return aimInfo; }
+    void updateViewInfo(const engine::Value& aim);
+    const engine::Value& getAimInfo() const { return aimInfo; }
     void autoClickCallBack();
-    void setSelected(bool on);
     void setFinishIcon(bool on);
-    const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
 
-    std::optional<HolidayAim> aimInfo;
+    // ---- the recycling list's item protocol
+    void updateItem(const engine::Value& entry, const engine::Value&) override {
+        updateViewInfo(entry);
+    }
+    engine::Value getItemInfo() const override { return aimInfo; }
+    void setClickCallBack(ClickFn fn) override { addClickCallBack(std::move(fn)); }
+    void virtualClick() override { autoClickCallBack(); }
+    void setSelected(bool on) override;
+
+    engine::Value aimInfo;
     ClickFn call_back;
 
   private:
-    std::shared_ptr<engine::Layout> root;
+    void build();
     std::shared_ptr<engine::ImageView> icon;
     std::shared_ptr<base::SizedLabel> title;
     std::shared_ptr<common::RichLabel> desc;
@@ -83,13 +91,11 @@ class ActionFirstChargePanel : public common::CommonBackground,
     ActionRewardItem::Effects item_effects;
     bool effects_built = false;
     std::vector<std::shared_ptr<common::AwardItem>> items_list;
-    std::vector<std::shared_ptr<ActionFirstChargeItem>> cells;
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<base::SizedLabel> gift_title;
     std::shared_ptr<common::RichLabel> time_label;
     std::shared_ptr<common::RichLabel> desc_label;
     std::shared_ptr<common::RichLabel> need_label;
-    std::shared_ptr<base::SizedLabel> empty_label;
 
   protected:
     void loadCallBack() override;
@@ -100,13 +106,16 @@ class ActionFirstChargePanel : public common::CommonBackground,
     void registerEvents();
     void fillList();
     void select(size_t index);
-    // Scrolls the goal list towards goal `index` (from 0), as an automatic selection does.
-    void scrollToGoal(size_t index);
     void onButton();
 
     std::shared_ptr<engine::Layout> gift_area;
     std::shared_ptr<engine::Layout> grid;
-    std::shared_ptr<engine::ScrollView> list;
+
+  public:
+    // The goal list: one column, three rows in view.
+    std::shared_ptr<common::CustomScrollView> list;
+
+  private:
     services::GlobalEvent::Handle holiday_evt_ = 0;
 };
 

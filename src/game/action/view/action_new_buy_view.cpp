@@ -8,11 +8,11 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/asset_checks.h"
-#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -103,9 +103,10 @@ void ActionNewBuyItem::initView(const engine::NodePtr& parent) {
     name_label =
         common::createLabel(20, palette(302), {}, WIDTH / 2, HEIGHT - 24, "", root, 2, {0.5, 0.5});
     name_label->setName("name_label");
-    goods_item = common::AwardItem::New(root);
-    goods_item->addDefaultTip();
-    goods_item->setPosition(WIDTH / 2 - common::AwardItem::kWidth / 2, 150);
+    goods_item = common::GoodsItem::New(root);
+    goods_item->setDefaultTip();
+    goods_item->getRootWnd()->setName("goods_item");
+    goods_item->setPosition(WIDTH / 2 - common::GoodsItem::GOODS_WIDTH / 2, 150);
     const AssetsRow oldRow =
         createAssets("原价：", kNewBuyViewGold, "", kPriceRowX, kOldPriceY + kAssetsRowH / 2, 301);
     oldRow.row->setName("old_row");
@@ -316,7 +317,7 @@ ActionMoneyBuyItem::ActionMoneyBuyItem(ActionCtrl* ctrl, const engine::NodePtr& 
     initView(parent);
     const bool tw = common::GlobalConstants::getInstance().IS_TW;
     if (tw) {
-        const engine::Vec2 p = goods_item->getPosition();
+        const engine::Vec2 p = goods_item->getRootWnd()->getPosition();
         goods_item->setPosition(p.x, p.y - 34);
         old_caption->setString("");
         old_icon->setVisible(false);

@@ -11,7 +11,7 @@
 #include "game/paid_requests.h"
 
 namespace common {
-class AwardItem;
+class GoodsItem;
 }
 
 namespace game {
@@ -64,7 +64,7 @@ class ActionNewBuyItem : public std::enable_shared_from_this<ActionNewBuyItem> {
     int64_t min_vip = 0;
     int64_t max_vip = 0;
     bool is_can_buy = true;
-    std::shared_ptr<common::AwardItem> goods_item;
+    std::shared_ptr<common::GoodsItem> goods_item;
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<base::SizedLabel> name_label;
     std::shared_ptr<base::SizedLabel> old_price;

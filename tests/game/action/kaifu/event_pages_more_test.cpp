@@ -401,6 +401,29 @@ TEST_F(MorePagesTest, OnlineCheckInOpensTheClaimableGiftFirst) {
     EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{2}));
 }
 
+// Each reward cell stands on its background, its name centred under it.
+TEST_F(MorePagesTest, OnlineCheckInRewardsStandOnTheirBackgrounds) {
+    auto* page =
+        open<game::ActionOnlineReward>(one(9701, T::OnlineReward), {R"({"bid": 9701, "aim_list": [
+             {"aim": 1, "aim_str": "第1天", "status": 1, "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shown_cells, 2u);
+    const auto centre = [](const engine::NodePtr& n) {
+        const engine::Size s = n->getContentSize();
+        return n->convertToWorldSpace({s.width / 2, s.height / 2});
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Vec2 cell = centre(page->cells[i]->getRoot());
+        const engine::Vec2 bg = centre(page->cell_bgs[i]);
+        EXPECT_NEAR(cell.x, bg.x, 1e-6);
+        EXPECT_NEAR(cell.y, bg.y, 1e-6);
+        EXPECT_NEAR(
+            page->names[i]->getParent()->convertToWorldSpace(page->names[i]->getPosition()).x,
+            cell.x, 1e-6);
+    }
+}
+
 TEST_F(MorePagesTest, AttentionTextsFollowTheEdition) {
     EXPECT_NE(game::ActionAttentionView::sectionText(1, true).find("udragame_pemb"),
               std::string::npos);

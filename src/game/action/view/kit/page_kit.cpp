@@ -11,6 +11,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
+#include "common/goods_item.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
@@ -74,6 +75,49 @@ void showGoalItem(common::AwardItem& cell, base::SizedLabel& name, const Holiday
 void flyCell(const std::shared_ptr<common::AwardItem>& cell) {
     if (!cell || !cell->icon || !engine::isLive(cell->getRoot()) || cell->bid <= 0) return;
     fireShowGoods(cell->bid, cell->icon->convertToWorldSpaceAR({0, 0}));
+}
+
+namespace {
+
+std::string tagImage(int64_t effect2) {
+    return common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
+                                          std::to_string(effect2));
+}
+
+void showItemName(base::SizedLabel& name, int64_t bid) {
+    if (const engine::Value row = config::ItemTable::get(bid); row.isTable()) {
+        name.setString(row["name"].toText());
+        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
+            name.setTextColor(*c);
+    }
+}
+
+}  // namespace
+
+void applyMarks(common::GoodsItem& cell, int64_t bid, const Effects& effects) {
+    cell.removeItemEffect();
+    cell.addItemTag("");
+    const auto e = effects.find(bid);
+    if (e == effects.end()) return;
+    if (e->second.effect_1 > 0) cell.addItemEffect("E60542", true);
+    if (e->second.effect_2 > 0) cell.addItemTag(tagImage(e->second.effect_2));
+}
+
+void showGoalItem(common::GoodsItem& cell, base::SizedLabel& name, const HolidayAim::Item& item,
+                  const Effects* effects) {
+    Value shown = Value::table();
+    shown.set("bid", Value(item.bid));
+    shown.set("quantity", Value(item.num));
+    cell.setData(shown);
+    showItemName(name, item.bid);
+    if (effects) applyMarks(cell, item.bid, *effects);
+}
+
+void flyCell(const std::shared_ptr<common::GoodsItem>& cell) {
+    if (!cell || !cell->item_icon || !engine::isLive(cell->getRootWnd())) return;
+    const int64_t bid = cell->getGoodsVo().isTable() ? cell->getGoodsBid() : 0;
+    if (bid <= 0) return;
+    fireShowGoods(bid, cell->item_icon->convertToWorldSpaceAR({0, 0}));
 }
 
 // ---- resource names

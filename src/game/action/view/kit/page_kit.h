@@ -26,6 +26,7 @@ class SizedLabel;
 namespace common {
 class AwardItem;
 class CustomButton;
+class GoodsItem;
 }  // namespace common
 
 namespace game {
@@ -50,12 +51,17 @@ void mergeEffects(Effects& into, const HolidayDetail& record);
 // Glow for effect_1 > 0, tag image "txt_<lang>_tag_<effect_2>" for effect_2 > 0; clears both
 // first, so a reused cell keeps nothing of its last item.
 void applyMarks(common::AwardItem& cell, int64_t bid, const Effects& effects);
+void applyMarks(common::GoodsItem& cell, int64_t bid, const Effects& effects);
 // A goal's item on its cell with the count, its design name in its quality colour on `name`
 // (left as it was for an item without a row), and its marks when `effects` is given.
 void showGoalItem(common::AwardItem& cell, base::SizedLabel& name, const HolidayAim::Item& item,
                   const Effects* effects);
+// The same on an item cell (the goods sold or traded), its count shown above 1.
+void showGoalItem(common::GoodsItem& cell, base::SizedLabel& name, const HolidayAim::Item& item,
+                  const Effects* effects);
 // SHOW_GOODS for a live cell holding an item, from its icon.
 void flyCell(const std::shared_ptr<common::AwardItem>& cell);
+void flyCell(const std::shared_ptr<common::GoodsItem>& cell);
 
 // ---- resource names from the server
 
