@@ -12,6 +12,7 @@
 #include "common/string_format.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "game/action/shop/shop_view_tool.h"
 

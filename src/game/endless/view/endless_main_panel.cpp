@@ -15,6 +15,7 @@
 #include "common/toasts.h"
 #include "config/attr_tables.h"
 #include "config/endless_tables.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/endless/endless_const.h"
