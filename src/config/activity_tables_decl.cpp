@@ -91,6 +91,9 @@ void declareActivityTables() {
     declareRowsCheck("config/config_lantern_answer", {{"LanternOther", S::Record, {"lev"}}});
     declareWorldTableModule("config/config_answer_say", {"AnswerSayStatic", "AnswerSayReward"});
     declareRowsCheck("config/config_answer_say", {{"AnswerSayStatic", S::Record, {"role_lev"}}});
+    declareWorldTableModule("config/config_reward_back_data", {"RewardBackStatic"});
+    declareRowsCheck("config/config_reward_back_data",
+                     {{"RewardBackStatic", S::Record, {"open_lev"}}});
     declareWorldTableModule("config/config_holiday_balloon", {"BalloonQuestion", "BalloonConst"});
     declareRowsCheck("config/config_holiday_balloon", {{"BalloonConst", S::List, {"val"}}});
     declareWorldTableModule(

@@ -35,6 +35,7 @@ const std::pair<const char*, const char*> kCheckedModules[] = {
     {"config_friend_regress", "RegressConst"},
     {"config_chengjiu", "ChengJiuData"},
     {"config_daily_mission_data", "DailyMissionStatic"},
+    {"config_reward_back_data", "RewardBackStatic"},
     {"config_lantern_answer", "LanternOther"},
     {"config_answer_say", "AnswerSayStatic"},
     {"config_holiday_balloon", "BalloonConst"},

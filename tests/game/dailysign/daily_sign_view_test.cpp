@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
@@ -104,6 +106,21 @@ TEST_F(DailySignViewTest, LevelJumpPastAnOpenLevelRebuildsTheColumn) {
     EXPECT_EQ(window().selectedTab(), after.front());
     levelUp(32);
     EXPECT_EQ(window().tabNames(), after);
+}
+
+// The recovery tab opens at its shipped level: below it the column leaves the tab out, and
+// reaching it while the window is open rebuilds the column with it.
+TEST_F(DailySignViewTest, TheRecoveryTabOpensAtItsShippedLevel) {
+    const int64_t open = base::Config::get("RewardBackStatic")["open_lev"].toInt(0);
+    ASSERT_GT(open, 1);
+    loginWelfare(open - 1);
+    sign().openView();
+    frame();
+    const Names before = window().tabNames();
+    EXPECT_EQ(std::count(before.begin(), before.end(), "returnAssets"), 0);
+    levelUp(open);
+    const Names after = window().tabNames();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "returnAssets"), 1);
 }
 
 TEST_F(DailySignViewTest, EditionRulesHideTabs) {

@@ -32,6 +32,7 @@ class FestGiftTest : public WelfareTest {
         int64_t id;
         int64_t start;  // seconds from now
         int64_t end;
+        int64_t item = 10001;
     };
     static void fields(Value& row, const char* side, int64_t at) {
         const auto c = services::TimeZone::getInstance().toCalendar(at);
@@ -47,10 +48,11 @@ class FestGiftTest : public WelfareTest {
         const auto t = static_cast<int64_t>(now());
         Value rows = Value::table();
         for (const Pack& p : list) {
-            Value row = record({{"id", Value(p.id)},
-                                {"name", Value("节日" + std::to_string(p.id))},
-                                {"desc", Value("快乐#47")},
-                                {"items", Value::array({Value::array({Value(10001), Value(2)})})}});
+            Value row =
+                record({{"id", Value(p.id)},
+                        {"name", Value("节日" + std::to_string(p.id))},
+                        {"desc", Value("快乐#47")},
+                        {"items", Value::array({Value::array({Value(p.item), Value(2)})})}});
             fields(row, "start", t + p.start);
             fields(row, "end", t + p.end);
             rows.append(row);
@@ -116,6 +118,32 @@ TEST_F(FestGiftTest, AClaimFliesTheTopItemAndGreysItsButton) {
     EXPECT_EQ(traced("SHOW_GOODS").size(), 1u);
     EXPECT_EQ(fest().getRemoteData().size(), 2);
     EXPECT_EQ(lastToast(), "不可领取");
+}
+
+// The pack's reward is an item cell: its centre on the cell's left part, the count at its lower
+// right, and an item without a record shows nothing but the item cell's warning.
+TEST_F(FestGiftTest, ThePackRewardIsAnItemCellWithItsCountAtTheCorner) {
+    loginWelfare(40);
+    packs({{4, -100, 100}, {3, 86400, 86400 * 2, 999999}});
+    openTab();
+    ASSERT_EQ(page()->items().size(), 2u);
+    const auto& cell = *page()->items()[0];
+    const auto& goods = cell.goods();
+    ASSERT_NE(goods, nullptr);
+    ASSERT_TRUE(goods->isVisible());
+    EXPECT_EQ(goods->getGoodsBid(), 10001);
+    const auto& node = goods->getRootWnd();
+    const engine::Size s = node->getContentSize();
+    const engine::Vec2 centre =
+        cell.root()->convertToNodeSpace(node->convertToWorldSpace({s.width / 2, s.height / 2}));
+    EXPECT_DOUBLE_EQ(centre.x, 60);
+    EXPECT_DOUBLE_EQ(centre.y, cell.root()->getContentSize().height / 2);
+    ASSERT_NE(goods->num_label, nullptr);
+    EXPECT_TRUE(goods->num_label->isVisible());
+    EXPECT_EQ(goods->num_label->getString(), "2");
+    EXPECT_GT(goods->num_label->getPositionX(), s.width / 2) << "right half";
+    EXPECT_LT(goods->num_label->getPositionY(), s.height / 2) << "lower half";
+    EXPECT_EQ(lastToast(), "显示异常，请检查网络连接。可联系GM反馈") << "item 999999 has no record";
 }
 
 TEST_F(FestGiftTest, WindowEdgesAndNoPackAtAll) {

@@ -39,9 +39,11 @@ void FestGiftCell::build(const engine::NodePtr& parent, double x, double y, doub
     auto bg = common::createScale9Sprite(common::PathTool::getBgRes("bg_8"), width / 2, height / 2);
     bg->setContentSize({width, height});
     root_->addChild(bg);
-    item = common::AwardItem::New(root_);
-    item->setPosition(60, height / 2);
-    item->addDefaultTip();
+    // An item cell: it hangs from its corner, so its centre is put on the left part.
+    item = common::GoodsItem::New(root_);
+    item->setPosition(60 - common::GoodsItem::GOODS_WIDTH / 2,
+                      height / 2 - common::GoodsItem::GOODS_HEIGHT / 2);
+    item->setDefaultTip();
     item->setVisible(false);
     desc = common::createRichLabel(18, 302, {0, 0.5}, {120, height / 2}, 0, 0, 472);
     root_->addChild(desc);
@@ -70,7 +72,10 @@ void FestGiftCell::setData(const FestPack& pack, const Value& records) {
     pack_ = pack.row;
     const Value first = pack.row["items"][1];
     if (first[1].isInt() && first[2].isInt()) {
-        item->setData(first[1].toInt(), first[2].toInt());
+        Value goods = Value::table();
+        goods.set("bid", first[1]);
+        item->setData(goods);
+        item->setNum(first[2]);
         item->setVisible(true);
     } else {
         item->setVisible(false);
@@ -100,7 +105,7 @@ void FestGiftCell::setData(const FestPack& pack, const Value& records) {
 void FestGiftCell::flyToBackPack() {
     const Value first = pack_["items"][1];
     if (!first[1].isInt() || !first[2].isInt() || first[1].toInt() == 0) return;
-    const auto& node = item->getRoot();
+    const auto& node = item->getRootWnd();
     if (!engine::isLive(node)) return;
     const engine::Size s = node->getContentSize();
     fireShowGoods(first[1].toInt(), node->convertToWorldSpace({s.width / 2, s.height / 2}));

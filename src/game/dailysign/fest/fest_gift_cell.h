@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/award_item.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 
@@ -28,6 +28,7 @@ class FestGiftCell : public std::enable_shared_from_this<FestGiftCell> {
 
     const engine::LayoutPtr& root() const { return root_; }
     const common::CustomButtonPtr& button() const { return btn; }
+    const common::GoodsItemPtr& goods() const { return item; }
     bool dateShown() const;
     std::string dateText() const;
     std::string descText() const;
@@ -46,7 +47,7 @@ class FestGiftCell : public std::enable_shared_from_this<FestGiftCell> {
     int index = 1;
     engine::Value pack_;
     engine::LayoutPtr root_;
-    common::AwardItemPtr item;
+    common::GoodsItemPtr item;
     std::shared_ptr<common::RichLabel> desc;
     engine::LayoutPtr date_box;
     std::shared_ptr<common::RichLabel> date_label;
