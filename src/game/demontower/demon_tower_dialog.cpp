@@ -26,6 +26,8 @@ void DemonTowerDialog::createRootWnd() {
         if (const auto self = weak.lock()) self->close();
     });
     root_wnd = layer;
+    // Made per touch and dropped by its maker: the dialog lives as long as its tree.
+    common::keepAliveWith(layer, shared_from_this());
     main_container = engine::Layout::create();
     main_container->setName("main_container");
     main_container->setContentSize({width, height});

@@ -30,6 +30,8 @@ constexpr double kListW = 255;
 constexpr double kListH = 93;
 constexpr double kStepX = 90;
 constexpr double kStepY = 80;
+// The centre of the first column: three columns fill the list's width.
+constexpr double kFirstX = (kListW - 2 * kStepX) / 2;
 constexpr int64_t kPlainCount = 99999;
 
 }  // namespace
@@ -114,7 +116,7 @@ void DemonTowerRewardUI::setCustomData(const Value& list, const Value& arg) {
         if (list[i]["bid"].isNumber())
             entries.push_back({list[i]["bid"].toInt(), list[i]["num"].toInt(0)});
     const double n = static_cast<double>(entries.size());
-    showList(entries, entries.size() < 3 ? (kListW - n * kStepX) / 2 + 10 : 0);
+    showList(entries, entries.size() < 3 ? kStepX * (3 - n) / 2 : 0);
     const std::weak_ptr<DemonTowerDialog> weak = weak_from_this();
     upgrade_btn->addTouchEventListener(
         [weak, arg](engine::Button*, common::CustomButton::TouchType t) {
@@ -134,13 +136,14 @@ void DemonTowerRewardUI::showList(const std::vector<Entry>& list, double shift) 
     const std::weak_ptr<DemonTowerDialog> weak = weak_from_this();
     for (int64_t i = 1; i <= n; ++i) {
         const Entry e = list[static_cast<size_t>(i - 1)];
-        const double x = shift + kStepX * static_cast<double>((i - 1) % 3) + 40;
-        const double y = inner - kStepY * static_cast<double>((i - 1) / 3) - 40;
+        const double x = shift + kFirstX + kStepX * static_cast<double>((i - 1) % 3);
+        const double y = inner - kStepY * static_cast<double>((i - 1) / 3) - kStepY / 2;
         // One cell a frame, on the dialog's root: cells not yet made die with it.
         common::delayRun(root_wnd, static_cast<double>(i) / 60, [weak, container, e, x, y, i] {
             const auto self = std::static_pointer_cast<DemonTowerRewardUI>(weak.lock());
             if (!self) return;
             auto cell = common::AwardItem::New(container);
+            cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
             cell->setPosition(x, y);
             cell->setData(e.bid, e.num);
             if (e.num > kPlainCount && cell->num_label)

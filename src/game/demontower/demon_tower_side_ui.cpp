@@ -251,6 +251,7 @@ void DemonTowerSideUI::updateDropList(int64_t) {
         const int64_t bid = drops[i].toInt(0);
         if (!config::ItemTable::hasRow(bid)) continue;
         auto item = common::GoodsItem::New(box);
+        item->setAnchorPoint(0.5, 0.5);  // placed by its centre
         item->setPosition(kDropStep * static_cast<double>(i - 1) + 37, 40);
         item->setData(Value(bid));
         item->setDefaultTip();

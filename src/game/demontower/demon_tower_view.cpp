@@ -518,6 +518,7 @@ void DemonTowerView::updateDropList() {
         const int64_t bid = drops[i].toInt(0);
         if (!config::ItemTable::hasRow(bid)) continue;  // a gap in the row
         auto item = common::GoodsItem::New(box);
+        item->setAnchorPoint(0.5, 0.5);  // placed by its centre
         item->setPosition(kTowerDropStep * static_cast<double>(i - 1) + 40, 45);
         item->setData(Value(bid));
         item->setDefaultTip();

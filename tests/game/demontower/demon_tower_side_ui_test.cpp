@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/custom_button.h"
+#include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/screen_dump.h"
@@ -48,6 +49,13 @@ TEST_F(TowerSideTest, ARecordDrawsTheFloorTheBossAndItsRewards) {
     EXPECT_EQ(bossColor(), config::ConfigColor::labelColor(311));
     EXPECT_EQ(side().desc_label->getString(), "强盗首领，为了抢夺镇妖塔的灵玉而出现在此");
     EXPECT_EQ(side().drop_list.size(), 1u);
+    // The reward cell stands whole inside the reward row.
+    const auto* row = side().drop_scroll.get();
+    const engine::Rect cell = side().drop_list[0]->getRootWnd()->getBoundingBox();
+    EXPECT_GE(cell.getMinX(), 0);
+    EXPECT_GE(cell.getMinY(), 0);
+    EXPECT_LE(cell.getMaxY(), row->getContentSize().height);
+    EXPECT_LE(cell.getMaxX(), row->getInnerContainerSize().width + 0.5);
     record(1, 1, 2);
     EXPECT_EQ(bossColor(), config::ConfigColor::labelColor(310)) << "all killed: green";
     EXPECT_EQ(side().title_label->getString(), "镇妖塔-第二层");

@@ -12,6 +12,7 @@
 #include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
@@ -312,12 +313,67 @@ TEST_F(TowerViewTest, TheReplayNeedsAnIdThenAYes) {
     play(R"([{"expect": 20025, "fields": {"id": "rec1"}}])");
 }
 
+TEST_F(TowerViewTest, TheSelectedFloorsDropsStandWholeInsideTheirRow) {
+    game::DemonTowerCtrl::getTowerConfig(40001, 2).set("drop_show",
+                                                       Value::array({Value(10001), Value(10001)}));
+    tower.openView();
+    passList("40001", R"([{"ceng": 2, "count": 0}])");
+    ASSERT_EQ(selected(), 2);
+    ASSERT_FALSE(view().drop_list.empty());
+    const auto& row = *view().drop_scroll;
+    for (const auto& item : view().drop_list) {
+        const engine::Rect cell = item->getRootWnd()->getBoundingBox();
+        EXPECT_GE(cell.getMinX(), 0);
+        EXPECT_GE(cell.getMinY(), 0);
+        EXPECT_LE(cell.getMaxY(), row.getContentSize().height);
+        EXPECT_LE(cell.getMaxX(), row.getInnerContainerSize().width + 0.5);
+    }
+}
+
+// A floor's chest opens its first-pass rewards, which stay open, each cell whole inside the
+// reward list.
+TEST_F(TowerViewTest, TheChestOpensItsRewardsWholeInsideTheirList) {
+    testing_support::writePng(writableDir() / "resource" / "demontower" / "box.png", 60, 50);
+    tower.openView();
+    passList("40001", R"([{"ceng": 1, "count": 1, "can_get": 1, "is_get": 0}])");
+    const auto& chest = view().item_list.at(0)->chest;
+    ASSERT_TRUE(chest->isVisible());
+    tap(chest.get());
+    step(0.1);
+    ASSERT_TRUE(find("DemonTowerRewardUI")) << "the dialog outlives the touch";
+    const auto first = find("reward_1");
+    const auto second = find("reward_2");
+    ASSERT_TRUE(first && second) << "item 35041 and 30000 copper";
+    const auto rectOf = [](const engine::Node& n) {
+        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
+        const engine::Size s = n.getContentSize();
+        const engine::Vec2 b = n.convertToWorldSpace({s.width, s.height});
+        return engine::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+    };
+    const engine::Node* list = first->getParent()->getParent();
+    ASSERT_TRUE(list);
+    const engine::Rect shown = rectOf(*list);
+    for (const auto& cell : {first, second}) {
+        const engine::Rect r = rectOf(*cell);
+        EXPECT_GE(r.getMinX(), shown.getMinX() - 0.5) << cell->getName();
+        EXPECT_LE(r.getMaxX(), shown.getMaxX() + 0.5) << cell->getName();
+        EXPECT_GE(r.getMinY(), shown.getMinY() - 0.5) << cell->getName();
+        EXPECT_LE(r.getMaxY(), shown.getMaxY() + 0.5) << cell->getName();
+    }
+    EXPECT_NEAR(rectOf(*second).getMinX() - rectOf(*first).getMinX(), 90, 0.5) << "90 apart";
+    EXPECT_NEAR(rectOf(*first).getMidY(), rectOf(*second).getMidY(), 0.5) << "one row";
+}
+
 TEST_F(TowerViewTest, TheBestTeamsReplaceTheFirstKillPanel) {
     tower.openView();
     play(R"([{"send": 13035, "fields": {"team_list": [{"ceng": 1, "index": 1, "round": 3,
                "time": 30, "member_list": [{"rid": 1, "srv_id": "s1", "name": "甲"}]}]}}])");
     EXPECT_TRUE(view().rank_panel->isVisible());
     EXPECT_FALSE(view().first_kill_panel->isVisible());
+    // A touch on the summary opens the rank dialog, which stays until closed.
+    tap(view().rank_panel.get());
+    step(0.1);
+    EXPECT_TRUE(find("DemonTowerRankUI"));
     play(R"([{"send": 13035, "fields": {"team_list": []}}])");
     EXPECT_FALSE(view().rank_panel->isVisible());
     EXPECT_TRUE(view().first_kill_panel->isVisible());

@@ -159,6 +159,37 @@ TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜") << "my_index 0: not listed";
 }
 
+TEST_F(DevilTrainPanelTest, TheTeamListShowsSixWholeRowsUnderItsHeader) {
+    enter(120, true);
+    ctrl().openPanelByNameII(1, Tab::Qualification);
+    auto* view = ranks();
+    ASSERT_NE(view, nullptr);
+    net.deliver(21901, panelRankAnswer(8, 1));
+    auto* list = view->teamList();
+    ASSERT_EQ(list->getMaxNum(), 8);
+    const double viewHeight = list->getContentSize().height;
+    const double top = list->getInnerContainerPosition().y;  // scrolled to the first row
+    const double half = game::DeviltrainQualificationItem::kHeight / 2;
+    const auto& places = list->getDataPosInfo();
+    ASSERT_EQ(places.size(), 8u);
+    for (size_t i = 0; i < 6; ++i) {
+        const double y = places[i].y + top;
+        EXPECT_GE(y - half, 0) << "row " << i + 1 << " whole in view";
+        EXPECT_LE(y + half, viewHeight) << "row " << i + 1 << " whole in view";
+    }
+    EXPECT_LE(places[6].y + top + half, 0.5) << "the seventh row waits below";
+    // The header stands over the list, inside the page.
+    for (const char* name : {"排名", "队伍成员", "登榜时间"}) {
+        engine::Node* header = nullptr;
+        for (const auto& child : view->getRoot()->getChildren())
+            if (text(child.get()) == name) header = child.get();
+        ASSERT_NE(header, nullptr) << name;
+        EXPECT_GE(header->getBoundingBox().getMinY(), list->getBoundingBox().getMaxY()) << name;
+        EXPECT_LE(header->getBoundingBox().getMaxY(), view->getRoot()->getContentSize().height)
+            << name;
+    }
+}
+
 TEST_F(DevilTrainPanelTest, TeamRowsShowMedalsAndMarkOnlyTheirOwnLeader) {
     enter(120, true);
     auto row = game::DeviltrainQualificationItem::New();

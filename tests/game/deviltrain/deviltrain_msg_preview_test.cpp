@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,35 @@ TEST_F(DeviltrainMsgPreviewTest, ChallengeRowsStampWhatWasReceivedAndLayOutByCou
     EXPECT_FALSE(list[1]->hasArrows());
     EXPECT_TRUE(list[2]->hasArrows());
     EXPECT_NE(caption(*list[1]).find(">2</div>名天魔可能获得"), std::string::npos);
+}
+
+TEST_F(DeviltrainMsgPreviewTest, RewardCellsStandInsideTheirRow) {
+    enter(117, false, true);
+    ctrl().openMsgPreiew(PreTab::Guard);
+    const auto list = rows();
+    ASSERT_EQ(list.size(), 3u);
+    using Cell = game::DeviltrainPreviewCell;
+    // Three side by side, centred in the 315-wide area from 298.
+    ASSERT_EQ(list[0]->goods().size(), 3u);
+    double left = Cell::kWidth, right = 0;
+    for (const auto& g : list[0]->goods()) {
+        const engine::Rect box = g->getRoot()->getBoundingBox();
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), Cell::kHeight);
+        left = std::min(left, box.getMinX());
+        right = std::max(right, box.getMaxX());
+    }
+    EXPECT_GE(left, 298);
+    EXPECT_LE(right, 298 + 315);
+    EXPECT_NEAR((left + right) / 2, 298 + 315.0 / 2, 0.5);
+    // In a strip, inside the strip's height.
+    ASSERT_TRUE(list[1]->inStrip());
+    for (const auto& g : list[1]->goods()) {
+        const engine::Rect box = g->getRoot()->getBoundingBox();
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), Cell::kHeight);
+        EXPECT_GE(box.getMinX(), 0);
+    }
 }
 
 TEST_F(DeviltrainMsgPreviewTest, RankingRowsShowTheirTitleAndAssetKeysAsCodes) {

@@ -399,6 +399,16 @@ TEST_F(GangLobbyTest, EachRankTabIsAskedOncePerOpeningAndRefilledSortedOnRank) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->textOf("name"), "甲") << "sorted by ord";
     EXPECT_EQ(first->textOf("val"), "30");
+    // The place's reward cells stand inside their row, the first past the value column.
+    for (const char* name : {"award1", "award2", "award3"}) {
+        const auto cell = first->getChildByName(name);
+        if (!cell || !cell->isVisible()) continue;
+        const engine::Rect box = cell->getBoundingBox();
+        EXPECT_GE(box.getMinY(), 0) << name;
+        EXPECT_LE(box.getMaxY(), game::GangDungRankUnit::kHeight) << name;
+        EXPECT_LE(box.getMaxX(), game::GangDungRankUnit::kWidth) << name;
+    }
+    ASSERT_TRUE(first->getChildByName("award1"));
     // Touching another member opens the player menu (its team asked first); the own row not.
     auto* second = panel.list(game::GangDungRankPanel::Local)->getUnit(2);
     ASSERT_TRUE(second);

@@ -120,6 +120,7 @@ void DeviltrainPreviewCell::createGoods(const std::vector<Value>& entries, doubl
     const auto make = [this](const engine::NodePtr& parent, const Value& e, double cx, double cy) {
         auto cell = common::AwardItem::New(parent);
         cell->setData(e[1].toInt(0), e[2].toInt(0));
+        cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
         cell->setScale(kCellScale);
         cell->setPosition(cx, cy);
         cell->addDefaultTip();

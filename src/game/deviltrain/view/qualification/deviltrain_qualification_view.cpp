@@ -35,9 +35,13 @@ constexpr double kHeaderHeight = 56;
 // The rules note stands under the four guards, over the tree's empty lower part.
 constexpr double kNoteTop = 160;
 constexpr double kListX = 300;
-constexpr double kListY = 60;
+constexpr double kListY = 50;
 constexpr double kListWidth = 780;
-constexpr double kListHeight = 450;
+constexpr int kListRows = 6;
+constexpr double kListGap = 5;
+// Six whole rows in view, with the gap the list keeps above the first one.
+constexpr double kListHeight =
+    kListRows * (DeviltrainQualificationItem::kHeight + kListGap) + kListGap;
 constexpr int kZoneCount = 3;
 constexpr const char* kIcons[] = {"wind_icon", "forest_icon", "mountain_icon", "fire_icon"};
 constexpr int64_t kFirstGuard = 37050;
@@ -131,11 +135,11 @@ void DeviltrainQualificationView::build(const engine::NodePtr& parent) {
         l->setAnchorPoint({0.5, 0});
     }
     common::CustomScrollParams p;
-    p.rows = 6;
+    p.rows = kListRows;
     p.cols = 1;
     p.scrollSize = {kListWidth, kListHeight};
     p.itemSize = {DeviltrainQualificationItem::kWidth, DeviltrainQualificationItem::kHeight};
-    p.spaceY = 5;
+    p.spaceY = kListGap;
     p.isBounce = true;
     p.updateItemFunc = "updateTargetInfo";
     p.getItemInfo = "getTargetInfo";

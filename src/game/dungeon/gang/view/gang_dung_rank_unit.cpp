@@ -201,6 +201,7 @@ void GangDungRankUnit::showAwardList(const std::vector<Value>& list, size_t max,
     for (size_t i = 0; i < awardCount_; ++i) {
         if (i >= cells_.size()) {
             auto cell = common::AwardItem::New(shared_from_this());
+            cell->getRoot()->setAnchorPoint({0.5, 0.5});  // placed by its centre
             cell->getRoot()->setScale(0.65);
             cell->getRoot()->setName("award" + std::to_string(i + 1));
             cells_.push_back(cell);
