@@ -1,6 +1,7 @@
 #include "config/config_loader.h"
 #include "config/table_declarations.h"
 #include "config/table_rows_check.h"
+#include "config/world_table_support.h"
 
 namespace config {
 
@@ -69,6 +70,14 @@ void declareEventTables() {
           {"merge_index", "step", "name", "desc", "first_desc", "tar_val", "first_items", "items"}},
          {"ControlSys", S::Map, {"id", "name", "need_step", "is_open"}},
          {"ControlConst", S::Record, {"open_lev", "open_day"}}});
+    // The chief contest: floors, income bands, its texts and its constants.
+    declareWorldTableModule("config/config_xiuluo_data",
+                            {"XiuLuoScene", "XiuLuoSceneExp", "XiuLuoContent", "XiuLuoStatic"});
+    declareRowsCheck(
+        "config/config_xiuluo_data",
+        {{"XiuLuoScene", S::Map, {"exp_mults", "score_max"}},
+         {"XiuLuoSceneExp", S::List, {"min_lev", "max_lev", "hero_exp", "exp", "coin"}},
+         {"XiuLuoStatic", S::Record, {"floor_reward_gift", "lev_limit"}}});
 }
 
 void declareGuildDungeonTables() {

@@ -143,6 +143,11 @@ TEST_F(DevilTrainTablesTest, CrossServerProgress) {
     EXPECT_EQ(config::crossTipStep(2), 2);
     EXPECT_EQ(config::crossTipStep(4), std::nullopt);
 
+    // The shipped rows open the chat from the first step; an id without a row never opens.
+    EXPECT_TRUE(config::crossFeatureOpen(1, 3));
+    EXPECT_FALSE(config::crossFeatureOpen(1, 0));
+    EXPECT_FALSE(config::crossFeatureOpen(99, 3));
+    replaceTable("ControlSys", Value::table());
     EXPECT_FALSE(config::crossFeatureOpen(1, 3));
     const Value sys = Config::get("ControlSys");
     const Value rank = Value::table();

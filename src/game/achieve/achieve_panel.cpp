@@ -28,6 +28,8 @@ constexpr double kFrameWidth = 1099;
 constexpr double kFrameHeight = 668;
 constexpr int kLocalScope = 1;
 constexpr int kCrossScope = 2;
+// The tab bar hangs behind the frame's background, only its outer half showing.
+constexpr int kBehindFrame = -1;
 
 std::string titleOf(int64_t name) {
     switch (name) {
@@ -101,6 +103,9 @@ void AchievePanel::createRootWnd() {
     box->setName("frame");
     frame = box;
     open_actionUi = box;
+    common::createSizedImage(box, PathTool::getBgRes("bg"), {kFrameWidth, kFrameHeight},
+                             kFrameWidth / 2, kFrameHeight / 2)
+        ->setName("background");
     auto close_btn = common::createImage(box, PathTool::getCommonRes("close_btn"), kFrameWidth - 20,
                                          kFrameHeight - 20);
     close_btn->setName("close_btn");
@@ -136,6 +141,7 @@ void AchievePanel::createTabBar() {
     tabBar = common::TabSelectBar::New(frame, common::TabSelectBarDirection::vertical, 5);
     tabBar->setTextWidth(25);
     tabBar->setPosition(kFrameWidth - 5, kFrameHeight - 80);
+    tabBar->setLocalZOrder(kBehindFrame);
     tabBar->setTabArray(std::move(entries));
     const std::weak_ptr<AchievePanel> weak = weak_from_this();
     tabBar->setChangeItemByIndex([weak](int position) {

@@ -40,6 +40,7 @@ class AchievePanel : public base::BaseView, public std::enable_shared_from_this<
     const std::vector<Tab>& tabs() const { return tab_table; }
     std::shared_ptr<AchieveView> achieveView() const { return achieve_page; }
     std::string titleImage() const { return title_name; }
+    const std::shared_ptr<common::TabSelectBar>& getTabBar() const { return tabBar; }
 
   protected:
     void createRootWnd() override;

@@ -10,10 +10,13 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
+#include "common/path_tool.h"
+#include "common/tab_select_bar.h"
 #include "common/tree/common_tree.h"
 #include "common/tree/common_tree_item_i.h"
 #include "common/tree/common_tree_item_ii.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
@@ -371,6 +374,45 @@ TEST_F(AchieveViewsTest, TheTreesCategoriesAndSubTypesTakeTheirOwnSizes) {
     EXPECT_NE(dump.find("size=(204,56)"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("size=(280,68)"), std::string::npos) << dump;
     EXPECT_EQ(dump.find("size=(237,63)"), std::string::npos) << dump;
+    AchieveCtrl::getInstance().closeView();
+}
+
+// The frame stands on its background, the tab bar behind it with its tabs still taken by a
+// finger.
+TEST_F(AchieveViewsTest, TheFrameHasItsBackgroundAndTheTabsHangBehindIt) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg.png", 40, 40);
+    login(20);
+    AchieveCtrl::getInstance().openView(1);
+    auto* panel = AchieveCtrl::getInstance().getView();
+    ASSERT_TRUE(panel && panel->isOpen());
+    engine::Node* frame = findOne(*panel->getRootWnd(), "frame");
+    ASSERT_TRUE(frame);
+    engine::Node* bg = findOne(*frame, "background");
+    ASSERT_TRUE(bg) << engine::dumpScreenTree(*frame);
+    EXPECT_EQ(bg->getParent(), frame);
+    EXPECT_EQ(bg->describe().rfind(common::PathTool::getBgRes("bg") + " ", 0), 0u)
+        << bg->describe();
+    EXPECT_NE(bg->describe().find("scale9"), std::string::npos) << bg->describe();
+    EXPECT_EQ(bg->getContentSize(), (engine::Size{1099, 668}));
+    EXPECT_EQ(bg->getPosition(), (engine::Vec2{1099.0 / 2, 668.0 / 2}));
+    const auto& bar = panel->getTabBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getRoot()->getParent(), frame);
+    EXPECT_LT(bar->getRoot()->getLocalZOrder(), bg->getLocalZOrder());
+
+    // The tab "成就" tapped where the player sees it opens the achievements.
+    const auto& tabs = panel->tabs();
+    size_t at = 0;
+    while (at < tabs.size() && tabs[at].name != 2)
+        ++at;
+    ASSERT_LT(at, tabs.size());
+    const auto tab = bar->getBtnTabel()[at]->getRoot();
+    const engine::Size s = tab->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        tab->convertToWorldSpace({s.width / 2, s.height / 2}));
+    EXPECT_EQ(panel->titleImage(), "chengjiu");
+    ASSERT_TRUE(panel->achieveView());
+    EXPECT_TRUE(panel->achieveView()->root_wnd->isVisible());
     AchieveCtrl::getInstance().closeView();
 }
 

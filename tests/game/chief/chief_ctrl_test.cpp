@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <functional>
 
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/chief/chief_const.h"
@@ -194,6 +197,31 @@ TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {
 
     ctrl().getData().setCrossState(1);
     EXPECT_TRUE(ctrl().getData().getSideInfo().isNil());
+}
+
+// The contest's shipped constants: its icon comes from their level on, the ready area tells
+// what the contest is and the reward box holds the floor reward.
+TEST_F(ChiefCtrlTest, TheShippedConstantsOpenTheIconAndFillTheReadyArea) {
+    const int64_t lev = base::Config::get("XiuLuoStatic")["lev_limit"].toInt(0);
+    ASSERT_GT(lev, 1);
+    EXPECT_GT(base::Config::get("XiuLuoStatic")["floor_reward_gift"].toInt(0), 0);
+    login(lev - 1);
+    push(41, 1, {static_cast<int64_t>(time(nullptr)) + 600});
+    EXPECT_FALSE(item("chief")) << "below the contest's level";
+    levelUp(lev);
+    push(41, 1, {static_cast<int64_t>(time(nullptr)) + 600});
+    EXPECT_TRUE(item("chief")) << "the icon \"首席弟子\" from the contest's level";
+
+    enterMap(30200);
+    auto side = ctrl().sideUi();
+    ASSERT_TRUE(side && side->ready_group);
+    const auto text = std::dynamic_pointer_cast<common::RichLabel>(
+        side->ready_group->getChildByName("ready_text"));
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->getString().empty());
+    EXPECT_EQ(text->getString(), base::Config::get("XiuLuoContent")[1].toText());
+    for (const int64_t row : {2, 3})
+        EXPECT_FALSE(base::Config::get("XiuLuoContent")[row].toText("").empty()) << row;
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
+#include "common/custom_button.h"
 #include "engine/core/event_dispatcher.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_panel.h"
 #include "game/activity/activity_fixture.h"
 #include "game/cross/cross_model.h"
 #include "game/crossserver/cross_ctrl.h"
@@ -308,6 +312,66 @@ TEST_F(CrossCtrlTest, DigitsStandByTheirWidths) {
     EXPECT_EQ(unit->no_label->getString(), "12");
     EXPECT_DOUBLE_EQ(unit->fu_image->getPositionX(), right(*unit->no_label) + 13);
     game::CrossCtrl::getInstance().openProgPanel(false);
+    step(0.05);
+}
+
+// The shipped design rows: every feature of the steps has its row, so the window shows each
+// step's features and the gates open with the group's step.
+class CrossShippedFeaturesTest : public ActivityTest {};
+
+TEST_F(CrossShippedFeaturesTest, EachStepShowsItsFeaturesAndTheirGatesOpen) {
+    using namespace game::CrossServerTarget;
+    login(60);
+    CrossModel& model = CrossModel::getInstance();
+    for (const int64_t id : {Chat, Friend, Rank, Arena, XianZun, XianMo, Race, Guild, Mine}) {
+        const Value row = base::Config::get("ControlSys")[id];
+        ASSERT_TRUE(row.isTable()) << id;
+        EXPECT_EQ(row["id"].toInt(0), id);
+        EXPECT_FALSE(row["name"].toText("").empty()) << id;
+        EXPECT_EQ(row["is_open"].toInt(0), 1) << id;
+    }
+    play(R"([{"send": 18400, "fields": {"is_open": 1, "merge_index": 0, "step": 1, "val": 10,
+              "tar_val": 9000}}])");
+    EXPECT_TRUE(model.isChatOpen());
+    EXPECT_TRUE(model.isFriendOpen());
+    EXPECT_TRUE(model.isRankOpen()) << "the cross ranking opens with the world connection";
+    EXPECT_FALSE(model.isArenaOpen());
+
+    game::CrossCtrl::getInstance().openProgPanel(true);
+    auto* panel = game::CrossCtrl::getInstance().getPanel();
+    ASSERT_TRUE(panel && panel->isOpen());
+    play(R"([{"send": 18402, "fields": {"step_list": [
+        {"step": 1, "srv_list": [{"srv_id": "s1_9", "val": 1}]},
+        {"step": 2, "srv_list": [{"srv_id": "s1_9", "val": 1}]},
+        {"step": 3, "srv_list": [{"srv_id": "s1_9", "val": 1}]}]}}])");
+    auto page = panel->getPage();
+    ASSERT_TRUE(page);
+    const auto shownFeatures = [&] {
+        std::vector<int64_t> ids;
+        for (const auto& [id, btn] : page->fun_btns)
+            if (btn->isVisible()) ids.push_back(id);
+        return ids;
+    };
+    page->selectStep(1, false);
+    EXPECT_EQ(shownFeatures(), (std::vector<int64_t>{Chat, Friend, Rank}));
+    page->selectStep(2, false);
+    EXPECT_EQ(shownFeatures(), (std::vector<int64_t>{Arena, XianZun, XianMo}));
+    page->selectStep(3, false);
+    EXPECT_EQ(shownFeatures(), (std::vector<int64_t>{Race, Guild, Mine}));
+
+    // The ranking's button, tapped where it stands, opens the rankings.
+    page->selectStep(1, false);
+    const auto btn = page->fun_btns.at(Rank)->getRoot();
+    const engine::Size s = btn->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        btn->convertToWorldSpace({s.width / 2, s.height / 2}));
+    step(0.05);
+    auto* achieve = game::AchieveCtrl::getInstance().getView();
+    ASSERT_TRUE(achieve && achieve->isOpen());
+    EXPECT_EQ(achieve->titleImage(), "rank_s_title");
+    ASSERT_EQ(achieve->tabs().size(), 4u) << "the cross ranking tab is listed";
+    EXPECT_EQ(achieve->tabs()[1].name, 3);
+    game::AchieveCtrl::getInstance().closeView();
     step(0.05);
 }
 

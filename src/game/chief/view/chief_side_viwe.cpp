@@ -250,6 +250,7 @@ void ChiefSideViwe::buildReady() {
     ready_group->setName("ready_group");
     auto text = common::createRichLabel(kTextFont, kTextColour, {0, 1}, {kReadyMargin, 160}, 0, 0,
                                         kWidth - 2 * kReadyMargin);
+    text->setName("ready_text");
     text->setString(config::worldTable("XiuLuoContent")[1].toText());
     ready_group->addChild(text);
     auto clock = common::createImage(ready_group, PathTool::getCommonRes("clock"), kClockX,
