@@ -521,4 +521,22 @@ TEST_F(FourDoorShippedTest, TheLobbyShowsItsDescriptionAndFloorsAndTheLeaderEnte
     play(R"([{"expect": 13000, "fields": {"dung_bid": 60001}}])");
 }
 
+TEST_F(FourDoorShippedTest, TheTigerDoorShowsTheShippedVerseAndTurns) {
+    enterMap(5001);
+    play(R"([{"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 2,
+             "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 0},
+             {"index": 3, "status": 0}, {"index": 4, "status": 0}]}}])");
+    const auto side =
+        std::dynamic_pointer_cast<game::DoorSideUI>(ctrl.door_side_ui.toObject<engine::Node>());
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->shownView(), "poem");
+    const auto text = [&](const char* name) {
+        const auto l =
+            std::dynamic_pointer_cast<base::SizedLabel>(side->findDescendantByName(name));
+        return l ? l->getString() : "<none>";
+    };
+    EXPECT_EQ(text("poem_count"), "1/3");
+    EXPECT_EQ(text("poem_line1"), "春眠不觉晓");
+}
+
 }  // namespace
