@@ -6,6 +6,7 @@ namespace config {
 
 void declareItemTables() {
     ConfigLoader::declareTables("config/config_item", {"ItemData", "Item", "ItemJewel"});
+    ConfigLoader::declareTables("config/config_storage_data", {"StorageConstant"});
     // Item is the named view over ItemData's rows, which a plain table cannot give: read it
     // and the empty table would answer every id with nil.
     base::LazyLoader::getInstance().declareConfigReader("Item", "config::ItemTable::get(bid)");

@@ -97,6 +97,8 @@ void declareWorldTables() {
          {"DunEscort2RankReward",
           S::List,
           {"assets", "desc", "items", "max_index", "max_lev", "min_index", "min_lev"}}});
+    declareWorldTableModule("config/config_smjz", {"SMJZFloorName", "SMJZQuestion", "SMJZVerse",
+                                                   "SMJZOther", "SMJZMapElem", "SMJZWorldLevCeng"});
     declareWorldTableModule("config/config_dungeon_seal_demon2_data",
                             {"DungeonSealDemon2NormalDesc"});
     declareWorldTableModule(

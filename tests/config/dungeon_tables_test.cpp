@@ -74,7 +74,7 @@ class DungeonTablesTest : public testing_support::ConfigTest {
 
 TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     const Value rows = Config::get("Dungeon");
-    EXPECT_EQ(rows.count(), 5u);
+    EXPECT_EQ(rows.count(), 9u);
     rows.forEach([&](const Key& k, const Value& row) {
         EXPECT_EQ(row["dung_id"].toInt(), k.asInt());
         for (const char* f :
@@ -88,6 +88,11 @@ TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     EXPECT_EQ(config::dungeonType(20001), 3);
     EXPECT_EQ(rows[20001]["show_drop"][1].toInt(), 36090);
     EXPECT_EQ(rows[20001]["count"].toInt(), 1);
+    // The team lobbies' rows: entered by a team leader.
+    for (const int64_t bid : {60001, 65000, 80010, 80020}) {
+        EXPECT_EQ(rows[bid]["team_confirm"].toInt(), 1) << bid;
+        EXPECT_FALSE(config::dungeonDesc(bid).empty()) << bid;
+    }
     EXPECT_EQ(config::dungeonDesc(20001).find("1、普通模式一共10层"), 0u);
     EXPECT_NE(config::dungeonDesc(20001).find("\n2、战斗失败2次，副本失败\n3、"),
               std::string::npos);

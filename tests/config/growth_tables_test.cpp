@@ -900,6 +900,8 @@ TEST_F(GrowthTablesTest, FateStoneStrengthening) {
         EXPECT_EQ(config::stoneNameGrade(lev), grade) << lev;
 
     EXPECT_TRUE(config::stoneStrengthenStep(15, 3).atMax);
+    // A level without a cost row.
+    replaceTable("DestinyCost", Value::table());
     const config::StrengthenStep bare = config::stoneStrengthenStep(4, 3);
     EXPECT_FALSE(bare.atMax);
     EXPECT_DOUBLE_EQ(bare.ratePercent, 100);
@@ -909,6 +911,7 @@ TEST_F(GrowthTablesTest, FateStoneStrengthening) {
     EXPECT_EQ(step.crystalCost, 1200);
     EXPECT_DOUBLE_EQ(step.ratePercent, 65);
 
+    replaceTable("DestinyUnsetCost", Value::table());
     EXPECT_EQ(config::stoneUnsetCost(3, 4), 0);
     replaceTable("DestinyUnsetCost", map({{3, map({{4, 80}})}}));
     EXPECT_EQ(config::stoneUnsetCost(3, 4), 80);

@@ -187,6 +187,14 @@ TEST_F(FenMoTest, OnlyATeamLeaderSwitchesThePatrol) {
     }
 }
 
+TEST_F(FenMoTest, OnTheShippedRowTheEntryPanelDescribesItsDungeon) {
+    useShippedDungeonRow(80010);
+    fenmo.openMainPanel();
+    const auto desc = node<common::RichLabel>(fenmo.getMainPanel().panel(), "desc");
+    ASSERT_TRUE(desc);
+    EXPECT_NE(desc->getString().find("妖魔"), std::string::npos) << desc->getString();
+}
+
 TEST_F(FenMoTest, TheEntryPanelShowsItsDungeonAndEntersIt) {
     fenmo.openMainPanel(80002);
     game::ActionFenMoPanel& panel = fenmo.getMainPanel();

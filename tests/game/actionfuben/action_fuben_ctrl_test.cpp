@@ -152,6 +152,16 @@ TEST_F(FuBenCtrlTest, TheEntryPanelClosesInADungeonAndShowsTheDefaultDungeon) {
     EXPECT_EQ(game::ActionFuBenPanel::pictureOf(80003), "resource/dungeon/fengmo/80001.jpg");
 }
 
+TEST_F(FuBenCtrlTest, OnTheShippedRowTheEntryPanelDescribesItsDungeonAndClosesInIt) {
+    useShippedDungeonRow(80020);
+    fuben.openMainPanel();
+    const auto desc = node<common::RichLabel>(fuben.getMainPanel().panel(), "desc");
+    ASSERT_TRUE(desc);
+    EXPECT_NE(desc->getString().find("月宫"), std::string::npos) << desc->getString();
+    enterMoon();
+    EXPECT_FALSE(fuben.getMainPanel().isOpen());
+}
+
 TEST_F(FuBenCtrlTest, OtherMessagesAndBrokenOnesChangeNothing) {
     floor(10);
     play(R"([{"send": 14508, "fields": {"from": 1, "cur_double": 2, "week_left_double": 3}}])");

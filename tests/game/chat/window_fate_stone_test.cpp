@@ -109,6 +109,8 @@ TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
     EXPECT_DOUBLE_EQ(reward->getPositionY(), value->getPositionY()) << "on the line it rewards";
     EXPECT_FALSE(block->getChildByName("line_4")->getChildByName("reward")) << "a main line";
 
+    // No strengthen title to reach.
+    replaceTable("DestinyName", Value::table());
     tapOn(p->node()->findDescendantByName("goods_2"));
     EXPECT_EQ(p->detailTexts()[0], "晶石39006") << "level 0: the plain name";
     EXPECT_EQ(p->detailTexts()[1], "槽位随机");

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
@@ -110,6 +113,21 @@ void DungeonTest::recordLink(const std::string& link, Value result) {
 
 void DungeonTest::enterMap(int64_t bid) {
     play(R"([{"send": 10200, "fields": {"code": 1, "bid": )" + std::to_string(bid) + "}}]");
+}
+
+void DungeonTest::useShippedDungeonRow(int64_t bid) {
+    const auto shipped = nlohmann::json::parse(
+        engine::FileUtils::getInstance().getStringFromFile("config/config_dungeon_new.json"));
+    const auto& row = shipped.at("Dungeon").at(std::to_string(bid));
+    Value out = Value::table();
+    for (const char* key :
+         {"dung_id", "type", "type_team", "team_confirm", "level_low", "consume_tili", "hard"})
+        out.set(key, row.at(key).get<int64_t>());
+    for (const char* key : {"name", "desc"})
+        out.set(key, row.at(key).get<std::string>());
+    Value dungeons = base::Config::get("Dungeon");
+    dungeons.set(bid, out);
+    testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
 }
 
 void DungeonTest::teamLedBy(int64_t leader) {

@@ -41,6 +41,9 @@ class DungeonTest : public battle_testing::BattleScriptTest {
 
     // Enters map `bid` through 10200.
     void enterMap(int64_t bid);
+    // Puts the Dungeon row `bid` the client ships into the test's Dungeon table (the fields the
+    // lobbies read), over the fixture's own.
+    static void useShippedDungeonRow(int64_t bid);
     // The own role (7) and role 8 in one team (13200).
     void teamLedBy(int64_t leader);
     // Calls of one link, with their arguments as text.

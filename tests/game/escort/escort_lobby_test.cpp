@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/label_sizing.h"
+#include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
@@ -82,6 +83,16 @@ TEST_F(EscortLobbyTest, TheInnerBackgroundFillsItsBox) {
     EXPECT_NE(inner->getRenderFile().find("bg_55"), std::string::npos);
     EXPECT_DOUBLE_EQ(inner->getContentSize().width, 949);
     EXPECT_DOUBLE_EQ(inner->getContentSize().height, 508);
+}
+
+TEST_F(EscortLobbyTest, TheDescriptionIsTheShippedDungeonRow) {
+    useShippedDungeonRow(65000);
+    const auto ui = open();
+    ASSERT_TRUE(ui);
+    const auto desc =
+        std::dynamic_pointer_cast<common::RichLabel>(findIn(ui->shared_from_this(), "desc"));
+    ASSERT_TRUE(desc);
+    EXPECT_NE(desc->getString().find("护送"), std::string::npos) << desc->getString();
 }
 
 TEST_F(EscortLobbyTest, RewardsFollowTheRankBands) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "common/tab_select_bar.h"
 #include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
@@ -234,6 +237,23 @@ TEST_F(FateStoneResolveTest, ARefusalKeepsTheChoice) {
     EXPECT_EQ(lastToast(), "不可分解");
     EXPECT_EQ(panel()->addExpLabel->getString(), "+5");
     EXPECT_EQ(panel()->backPackView->getSelectFateStoneList().size(), 1u);
+}
+
+// On the yields the client ships.
+class FateStoneShippedResolveTest : public FateStoneResolveTest {
+  protected:
+    void SetUp() override {
+        FateStoneResolveTest::SetUp();
+        const auto shipped = nlohmann::json::parse(
+            engine::FileUtils::getInstance().getStringFromFile("config/config_destiny_data.json"));
+        replaceTable("DestinyDecompose", json(shipped.at("DestinyDecompose").dump()));
+    }
+};
+
+TEST_F(FateStoneShippedResolveTest, AChosenStoneShowsItsYield) {
+    // Stone 4: star 4, quality 3.
+    choose(4);
+    EXPECT_EQ(panel()->addExpLabel->getString(), "+120");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
@@ -236,6 +239,39 @@ TEST(FateStoneShortNum, PrintsTheShortestForm) {
     EXPECT_EQ(FateStoneStrengthPanel::shortNum(80), "80");
     EXPECT_EQ(FateStoneStrengthPanel::shortNum(3.5), "3.5");
     EXPECT_EQ(FateStoneStrengthPanel::shortNum(0.1 + 0.2), "0.3");
+}
+
+// The window on the strengthening tables the client ships.
+class FateStoneShippedStrengthTest : public FateStoneStrengthTest {
+  protected:
+    void SetUp() override {
+        FateStoneStrengthTest::SetUp();
+        const auto shipped = nlohmann::json::parse(
+            engine::FileUtils::getInstance().getStringFromFile("config/config_destiny_data.json"));
+        for (const char* table : {"DestinyCost", "DestinyName", "DestinyRes", "DestinyAttr"})
+            replaceTable(table, fatestone_testing::json(shipped.at(table).dump()));
+    }
+};
+
+TEST_F(FateStoneShippedStrengthTest, EveryLevelAndStarHasARateAndACostAndTheTapSends) {
+    for (int64_t lev = 0; lev < 15; ++lev) {
+        for (int64_t star = 1; star <= 5; ++star) {
+            SCOPED_TRACE(std::to_string(lev) + " " + std::to_string(star));
+            open(lev, star);
+            EXPECT_EQ(line().find("本次成功率：--"), std::string::npos) << line();
+            EXPECT_TRUE(buttonsOn());
+            panel()->close();
+            step(0.1);
+        }
+    }
+    open(3, 2);
+    EXPECT_NE(line().find("本次成功率：80% "), std::string::npos) << line();
+    EXPECT_EQ(panel()->costLabel->getString(), "1000/320");
+    engine::Button* btn = panel()->oneBtn->getButton();
+    const engine::Size size = btn->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        btn->convertToWorldSpace({size.width / 2, size.height / 2}));
+    EXPECT_EQ(sentField(21434, "item_id"), std::vector<int64_t>{11});
 }
 
 }  // namespace

@@ -151,6 +151,24 @@ TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
 namespace fatestone_testing {
 namespace {
 
+// On the bag sizes the client ships, the stones page lists every unworn stone, past its first page.
+TEST_F(FateStoneWindowTest, TheShippedBagHoldsMoreThanOnePageOfStones) {
+    login(110);
+    std::string stones;
+    for (int64_t id = 101; id <= 125; ++id)
+        stones += (stones.empty() ? "" : ",") + stone(id, 7002);
+    stoneBag(stones);
+    ctrl().openMainPanel();
+    step(0.1);
+    game::FateStoneMainView* page = panel().stonesPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->backPackView, nullptr);
+    for (int i = 0; i < 60; ++i)
+        step(1.0 / 60);
+    EXPECT_EQ(page->backPackView->pack_grids->pack_data.size(), 25u);
+    EXPECT_GE(page->backPackView->pages_num, 3);
+}
+
 TEST_F(FateStoneWindowTest, TheGuideWalksFromTheZodiacTabToItsFirstFight) {
     login(110);
     std::vector<std::pair<engine::NodePtr, std::shared_ptr<std::function<void()>>>> fingers;

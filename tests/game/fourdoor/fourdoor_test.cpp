@@ -480,3 +480,63 @@ TEST(FourDoorAnswer, OnlyTheDigitsOneToFourNameAnOption) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lobby on the rows the client ships.
+class FourDoorShippedTest : public DungeonTest {
+  protected:
+    void SetUp() override {
+        DungeonTest::SetUp();
+        useShippedDungeonRow(60001);
+        game::MainCtrl::getInstance().world_data = record({{"world_lev", Value(45)}});
+    }
+};
+
+TEST_F(FourDoorShippedTest, TheLobbyShowsItsDescriptionAndFloorsAndTheLeaderEnters) {
+    ctrl.openDoorMainPanel(true);
+    const auto lobby = ctrl.door_main_ui.toObject<game::DoorMainView>();
+    ASSERT_TRUE(lobby && lobby->isOpen());
+    const auto desc = std::dynamic_pointer_cast<common::RichLabel>(
+        lobby->getRootWnd()->findDescendantByName("desc"));
+    ASSERT_TRUE(desc);
+    EXPECT_NE(desc->getString().find("四门绝阵"), std::string::npos) << desc->getString();
+    play(R"([{"expect": 13073}, {"send": 13073, "fields": {"floor_count": [
+             {"floor": 1, "left_count": 2}, {"floor": 2, "left_count": 1}]}}])");
+    // World level 45 opens the first floor only; each floor line names its door.
+    EXPECT_EQ(lobby->timesText(),
+              "玄武门奖励次数：<div fontcolor=#00ff00>2</div>\n"
+              "白虎门：世界等级<div fontcolor=#00ff00>50</div>级开放\n"
+              "青龙门：世界等级<div fontcolor=#00ff00>60</div>级开放\n"
+              "朱雀门：世界等级<div fontcolor=#00ff00>70</div>级开放\n");
+    // Entry is the team leader's.
+    const auto enter = lobby->getRootWnd()->findDescendantByName("enter_btn");
+    ASSERT_TRUE(enter);
+    teamLedBy(8);
+    tap(enter.get());
+    EXPECT_EQ(lastToast(), "只有队长才可进行操作");
+    EXPECT_EQ(sent(13000), 0u);
+    teamLedBy(7);
+    tap(enter.get());
+    play(R"([{"expect": 13000, "fields": {"dung_bid": 60001}}])");
+}
+
+TEST_F(FourDoorShippedTest, TheTigerDoorShowsTheShippedVerseAndTurns) {
+    enterMap(5001);
+    play(R"([{"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 2,
+             "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 0},
+             {"index": 3, "status": 0}, {"index": 4, "status": 0}]}}])");
+    const auto side =
+        std::dynamic_pointer_cast<game::DoorSideUI>(ctrl.door_side_ui.toObject<engine::Node>());
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->shownView(), "poem");
+    const auto text = [&](const char* name) {
+        const auto l =
+            std::dynamic_pointer_cast<base::SizedLabel>(side->findDescendantByName(name));
+        return l ? l->getString() : "<none>";
+    };
+    EXPECT_EQ(text("poem_count"), "1/3");
+    EXPECT_EQ(text("poem_line1"), "春眠不觉晓");
+}
+
+}  // namespace
