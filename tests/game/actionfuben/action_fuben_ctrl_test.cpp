@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "common/common_alert.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
 #include "engine/core/screen_dump.h"
 #include "game/actionfenmo/holiday_fixture.h"
