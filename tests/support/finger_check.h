@@ -5,7 +5,8 @@
 
 namespace engine {
 class Node;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace testing_support {
 
@@ -24,6 +25,9 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root);
 // The same over a window that is closing while its test goes on: the finger takes no time,
 // fires no tap and leaves every view where it stood.
 FingerCheck checkClosingWindowTakesAFinger(engine::Node& root);
+// The same, as quietly, over one view just before it leaves the screen (its window or page
+// removed, a list taken down) while its test goes on.
+FingerCheck checkLeavingViewTakesAFinger(engine::ScrollView& view);
 
 // The path of names from the scene down to a node, for messages.
 std::string nodePath(const engine::Node& node);
