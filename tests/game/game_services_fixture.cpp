@@ -17,6 +17,7 @@
 #include "engine/widgets/scroll_view_watch.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
+#include "support/finger.h"
 #include "support/finger_check.h"
 #include "support/size_check.h"
 
@@ -56,8 +57,31 @@ void checkLeavingView(engine::ScrollView& view) {
         ADD_FAILURE() << "finger, as the view left the screen: " << failure;
 }
 
+// The views walked by the test's own drags and looked at as it started.
+std::vector<std::weak_ptr<engine::Node>>& walkedViews() {
+    static std::vector<std::weak_ptr<engine::Node>> views;
+    return views;
+}
+
+// A list the test starts to walk by its own drags (it holds more than it shows then, whatever
+// it holds at the end): the same quiet case, once a view.
+void checkWalkedView(engine::ScrollView& view) {
+    if (::testing::Test::HasFailure()) return;
+    for (const std::weak_ptr<engine::Node>& weak : walkedViews()) {
+        if (weak.lock().get() == &view) return;
+    }
+    walkedViews().push_back(view.shared_from_this());
+    const testing_support::FingerCheck result = testing_support::checkLeavingViewTakesAFinger(view);
+    if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
+        std::fprintf(stderr, "finger case, walked: %s\n", testing_support::nodePath(view).c_str());
+    for (const std::string& failure : result.failures)
+        ADD_FAILURE() << "finger, as the test started to walk the view: " << failure;
+}
+
 void watchClosingWindows(bool on) {
     closedRoots().clear();
+    walkedViews().clear();
+    testing_support::setWalkLook(on ? checkWalkedView : std::function<void(engine::ScrollView&)>{});
     base::BaseView::Services services = base::BaseView::getServices();
     services.closing = on ? checkClosingWindow : std::function<void(engine::Node&)>{};
     base::BaseView::setServices(std::move(services));
