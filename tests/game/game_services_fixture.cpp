@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "base/base_view.h"
 #include "base/lazy_loader.h"
@@ -11,8 +13,11 @@
 #include "common/global_message_mgr.h"
 #include "config/protocal/catalogue_modules.h"
 #include "engine/core/size_check.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/scroll_view_watch.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
+#include "support/finger.h"
 #include "support/finger_check.h"
 #include "support/size_check.h"
 
@@ -20,7 +25,14 @@ namespace game_testing {
 
 namespace {
 
+// The windows the closing case ran over: their views are not checked again as they leave.
+std::vector<std::weak_ptr<engine::Node>>& closedRoots() {
+    static std::vector<std::weak_ptr<engine::Node>> roots;
+    return roots;
+}
+
 void checkClosingWindow(engine::Node& root) {
+    closedRoots().push_back(root.shared_from_this());
     if (::testing::Test::HasFailure()) return;
     const testing_support::FingerCheck result =
         testing_support::checkClosingWindowTakesAFinger(root);
@@ -30,10 +42,52 @@ void checkClosingWindow(engine::Node& root) {
         ADD_FAILURE() << "finger, as the window closed: " << failure;
 }
 
+// A view that leaves the screen while its test goes on (a page or list taken down, a window
+// removed without a close): the same quiet case, unless its window's close already ran it.
+void checkLeavingView(engine::ScrollView& view) {
+    if (::testing::Test::HasFailure()) return;
+    for (const std::weak_ptr<engine::Node>& weak : closedRoots()) {
+        const auto root = weak.lock();
+        if (root && (root.get() == &view || root->isAncestorOf(&view))) return;
+    }
+    const testing_support::FingerCheck result = testing_support::checkLeavingViewTakesAFinger(view);
+    if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
+        std::fprintf(stderr, "finger case, leaving: %s\n", testing_support::nodePath(view).c_str());
+    for (const std::string& failure : result.failures)
+        ADD_FAILURE() << "finger, as the view left the screen: " << failure;
+}
+
+// The views walked by the test's own drags and looked at as it started.
+std::vector<std::weak_ptr<engine::Node>>& walkedViews() {
+    static std::vector<std::weak_ptr<engine::Node>> views;
+    return views;
+}
+
+// A list the test starts to walk by its own drags (it holds more than it shows then, whatever
+// it holds at the end): the same quiet case, once a view.
+void checkWalkedView(engine::ScrollView& view) {
+    if (::testing::Test::HasFailure()) return;
+    for (const std::weak_ptr<engine::Node>& weak : walkedViews()) {
+        if (weak.lock().get() == &view) return;
+    }
+    walkedViews().push_back(view.shared_from_this());
+    const testing_support::FingerCheck result = testing_support::checkLeavingViewTakesAFinger(view);
+    if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
+        std::fprintf(stderr, "finger case, walked: %s\n", testing_support::nodePath(view).c_str());
+    for (const std::string& failure : result.failures)
+        ADD_FAILURE() << "finger, as the test started to walk the view: " << failure;
+}
+
 void watchClosingWindows(bool on) {
+    closedRoots().clear();
+    walkedViews().clear();
+    testing_support::setWalkLook(on ? checkWalkedView : std::function<void(engine::ScrollView&)>{});
     base::BaseView::Services services = base::BaseView::getServices();
     services.closing = on ? checkClosingWindow : std::function<void(engine::Node&)>{};
     base::BaseView::setServices(std::move(services));
+    engine::ScrollViewServices views = engine::getScrollViewServices();
+    views.leaving = on ? checkLeavingView : std::function<void(engine::ScrollView&)>{};
+    engine::setScrollViewServices(std::move(views));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/finger.h"
 
+#include <utility>
+
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
@@ -15,7 +17,20 @@ constexpr int kFinger = 41;
 // Held still this long before lifting, the release has no speed left to coast on.
 constexpr int kHoldFrames = 7;
 
+std::function<void(engine::ScrollView&)>& walkLook() {
+    static std::function<void(engine::ScrollView&)> look;
+    return look;
+}
+
+void lookBeforeTheWalk(engine::ScrollView& view) {
+    if (walkLook()) walkLook()(view);
+}
+
 }  // namespace
+
+void setWalkLook(std::function<void(engine::ScrollView& view)> look) {
+    walkLook() = std::move(look);
+}
 
 engine::Vec2 centreOf(const engine::Node& node) {
     const engine::Size s = node.getContentSize();
@@ -55,6 +70,7 @@ void settle(const engine::ScrollView& view) {
 bool dragUntil(engine::ScrollView& view, engine::Vec2 by, const std::function<bool()>& reached,
                int most) {
     settle(view);
+    lookBeforeTheWalk(view);
     for (int i = 0; i < most; ++i) {
         if (reached && reached()) return true;
         const engine::Vec2 before = view.getInnerContainerPosition();
@@ -101,6 +117,7 @@ std::shared_ptr<engine::Widget> cellNearTheMiddle(engine::ScrollView& view) {
 bool dragCellsUntil(engine::ScrollView& view, engine::Vec2 by, const std::function<bool()>& reached,
                     int most) {
     settle(view);
+    lookBeforeTheWalk(view);
     for (int i = 0; i < most; ++i) {
         if (reached && reached()) return true;
         const auto cell = cellNearTheMiddle(view);

@@ -45,4 +45,10 @@ bool dragCellsUntil(engine::ScrollView& view, engine::Vec2 by, const std::functi
                     int most = 1000);
 void dragCellsToEnd(engine::ScrollView& view, engine::Vec2 by, int most = 1000);
 
+// A look over a view as a test starts to walk it (dragUntil, dragToEnd and their cell forms,
+// once the view has settled, before the first drag): the screen tests set it to the quiet
+// finger case, so a list that holds more than it shows only in the middle of its test is
+// checked there. Unset (the default): nothing.
+void setWalkLook(std::function<void(engine::ScrollView& view)> look);
+
 }  // namespace testing_support

@@ -247,15 +247,16 @@ bool checkView(const std::shared_ptr<engine::ScrollView>& view, bool quiet, Fing
     return reached;
 }
 
+bool canTakeAFinger(const engine::ScrollView& view) {
+    return view.isVisibleInTree() && view.isTouchEnabled() && view.isEnabled();
+}
+
 FingerCheck check(engine::Node& root, bool quiet) {
     FingerCheck result;
     std::vector<std::shared_ptr<engine::ScrollView>> views;
     collect(root, views);
     for (const auto& view : views) {
-        if (!engine::isLive(view) || !view->isVisibleInTree() || !view->isTouchEnabled() ||
-            !view->isEnabled()) {
-            continue;
-        }
+        if (!engine::isLive(view) || !canTakeAFinger(*view)) continue;
         checkView(view, quiet, result);
     }
     return result;
@@ -273,6 +274,14 @@ FingerCheck checkClosingWindowTakesAFinger(engine::Node& root) {
     if (hidden) root.setVisible(true);
     FingerCheck result = check(root, true);
     if (hidden) root.setVisible(false);
+    return result;
+}
+
+FingerCheck checkLeavingViewTakesAFinger(engine::ScrollView& view) {
+    FingerCheck result;
+    if (!engine::isLive(&view) || !canTakeAFinger(view)) return result;
+    const auto keep = std::static_pointer_cast<engine::ScrollView>(view.shared_from_this());
+    checkView(keep, true, result);
     return result;
 }
 

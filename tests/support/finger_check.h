@@ -5,7 +5,8 @@
 
 namespace engine {
 class Node;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace testing_support {
 
@@ -24,6 +25,9 @@ FingerCheck checkScrollViewsTakeAFinger(engine::Node& root);
 // The same over a window that is closing while its test goes on: the finger takes no time,
 // fires no tap and leaves every view where it stood.
 FingerCheck checkClosingWindowTakesAFinger(engine::Node& root);
+// The same, as quietly, over one view while its test goes on: just before it leaves the screen
+// (its window or page removed, a list taken down), or as the test starts to walk it by drags.
+FingerCheck checkLeavingViewTakesAFinger(engine::ScrollView& view);
 
 // The path of names from the scene down to a node, for messages.
 std::string nodePath(const engine::Node& node);

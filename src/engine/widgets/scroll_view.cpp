@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
+#include "engine/widgets/scroll_view_watch.h"
 
 namespace engine {
 
@@ -57,7 +59,39 @@ double unresist(double offset, double lo, double hi) {
     return offset;
 }
 
+ScrollViewServices& services() {
+    static ScrollViewServices hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void setScrollViewServices(ScrollViewServices hooks) {
+    services() = std::move(hooks);
+}
+
+const ScrollViewServices& getScrollViewServices() {
+    return services();
+}
+
+bool detail::tellScrollViewLeaving(ScrollView& view) {
+    static bool telling = false;
+    const auto scene = Director::getInstance().getRunningScene();
+    if (!services().leaving || telling || !view.isRunning() || !scene ||
+        view.getScene() != scene.get()) {
+        return true;
+    }
+    const NodePtr keep = view.shared_from_this();
+    telling = true;
+    try {
+        services().leaving(view);
+    } catch (...) {
+        telling = false;
+        throw;
+    }
+    telling = false;
+    return isLive(keep) && view.isRunning();
+}
 
 std::shared_ptr<ScrollView> ScrollView::create() {
     auto view = make<ScrollView>();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/scroll_view_watch.h"
 
 namespace engine {
 
@@ -82,6 +84,11 @@ void Widget::onEnter() {
 }
 
 void Widget::onExit() {
+    // A scroll view's check, while the view and its content still stand (the hook is a test's).
+    if (auto* view = dynamic_cast<ScrollView*>(this);
+        view != nullptr && !detail::tellScrollViewLeaving(*view)) {
+        return;
+    }
     // Out of the scene under the finger: the rest of the touch is not this widget's.
     if (pressed_ && listener_) EventDispatcher::getInstance().letGo(pressedTouch_, *listener_);
     Node::onExit();

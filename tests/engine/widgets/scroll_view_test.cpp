@@ -9,6 +9,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/scroll_view_watch.h"
 #include "engine/widgets/slider.h"
 #include "support/engine_fixture.h"
 #include "support/finger_check.h"
@@ -708,6 +709,47 @@ TEST_F(ScrollViewChildTest, TheClosingFingerCaseLeavesTheWindowAsItFoundIt) {
     result = testing_support::checkClosingWindowTakesAFinger(*scene);
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_NE(result.failures[0].find("did not move"), std::string::npos) << result.failures[0];
+}
+
+// The leaving hook: a view of the running scene is told once, just before it leaves, while it
+// and its child still take a finger; a view that leaves during the call is not told.
+TEST_F(ScrollViewChildTest, AViewIsToldJustBeforeItLeavesTheRunningScene) {
+    struct Unhook {
+        ~Unhook() { engine::setScrollViewServices({}); }
+    } unhook;
+    auto nested = ScrollView::create();
+    nested->setContentSize(100, 100);
+    nested->setInnerContainerSize({100, 300});
+    view->addChild(nested);
+    std::vector<const ScrollView*> told;
+    std::vector<testing_support::FingerCheck> checks;
+    engine::setScrollViewServices({[&](ScrollView& leaving) {
+        told.push_back(&leaving);
+        EXPECT_TRUE(button->isRunning());
+        checks.push_back(testing_support::checkLeavingViewTakesAFinger(leaving));
+        nested->removeFromParent();
+    }});
+    const Vec2 top = offset();
+    view->removeFromParent();
+    ASSERT_EQ(told, (std::vector<const ScrollView*>{view.get()}));
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].viewsDragged, 1);
+    EXPECT_TRUE(checks[0].failures.empty());
+    EXPECT_EQ(offset(), top);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(view->isRunning());
+    EXPECT_FALSE(button->isRunning());
+
+    // Out of the scene it is not told again; in it, it is, and finds a child that keeps its
+    // touches.
+    told.clear();
+    checks.clear();
+    scene->addChild(view);
+    button->setPropagateTouchEvents(false);
+    engine::Director::getInstance().getRunningScene()->removeAllChildren();
+    ASSERT_EQ(told.size(), 1u);
+    ASSERT_EQ(checks[0].failures.size(), 1u);
+    EXPECT_NE(checks[0].failures[0].find("did not move"), std::string::npos);
 }
 
 TEST_F(ScrollViewTest, AListenerMayRemoveTheView) {
