@@ -283,36 +283,11 @@ int64_t ActionTreasureShop::holdingOf(int64_t costBid) const {
 void ActionTreasureShop::sendExchange(const ShopOffer& offer, int64_t n) {
     if (!ctrl) return;
     // Priced in an asset: the question shows the price, its tap pays once.
-    const int64_t cost = offer.price * n;
-    const int64_t code = offer.costBid, aim = offer.aim;
-    const PaidRequests::Quote shown{cost, {aim, code, n}};
+    const PaidRequests::Quote shown{offer.price * n, {offer.aim, offer.costBid, n}};
     if (!PaidRequests::canShow(shown, "coupon shop exchange", PaidRequests::Zero::shown)) return;
     ActionCtrl* c = ctrl;
-    const shop_view::GoodsName name = shop_view::goodsName(offer.goodsBid);
-    // The selected offer read again at the tap: the same goods, count and price, and still
-    // affordable.
-    const auto now = [weak = weak_from_this(), aim, code]() -> std::optional<PaidRequests::Quote> {
-        const auto self = weak.lock();
-        if (!self || !self->page || !self->num_bar || !self->cur_holiday_aim.isTable())
-            return std::nullopt;
-        const ActionExShopItem* cell = self->page->selectedItem();
-        if (!cell) return std::nullopt;
-        const ShopOffer o = cell->readOffer(self->cur_holiday_aim);
-        if (!o.valid || o.aim != aim || o.costBid != code || o.soldOut()) return std::nullopt;
-        const int64_t count = self->num_bar->getNum();
-        if (shop_view::holding(code) < o.price * count) return std::nullopt;
-        return PaidRequests::Quote{o.price * count, {aim, code, count}};
-    };
-    common::CommonAlert::showLeftApply(
-        common::StringFormat(
-            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />兑换<div "
-            "fontcolor={3}>{4}*{5}</div>？",
-            {Value(common::tranformC3bTostr(309)), Value(cost), Value(iconOf(code)),
-             Value(name.colour), Value(name.name), Value(offer.goodsNum * n)}),
-        std::string("取消"),
-        PaidRequests::onTap(shown, now,
-                            [c, aim, n](const PaidRequests::Quote&) { c->sender12850(aim, n); }),
-        std::string("确定"), {}, common::CommonAlert::type::rich);
+    const int64_t aim = offer.aim;
+    askPaidExchange(offer, n, "兑换", true, [c, aim, n] { c->sender12850(aim, n); });
 }
 
 void ActionTreasureShop::refuseShort(const ShopOffer& offer) {
@@ -344,9 +319,18 @@ void ActionSkyTreasureShopView::sendExchange(const ShopOffer& offer, int64_t n) 
     if (!common::isMoneyIn(offer.costBid, Value(cost))) return;
     ActionCtrl* c = ctrl;
     const int64_t code = offer.costBid, aim = offer.aim;
+    askPaidExchange(offer, n, "购买", false, [c, shopId, aim, n, code, cost] {
+        if (common::isMoneyIn(code, Value(cost))) c->sender16677Paid(shopId, aim, n);
+    });
+}
+
+void ActionExShopView::askPaidExchange(const ShopOffer& offer, int64_t n, const char* verb,
+                                       bool stillInStock, std::function<void()> pay) {
+    const int64_t cost = offer.price * n;
+    const int64_t code = offer.costBid, aim = offer.aim;
     const shop_view::GoodsName name = shop_view::goodsName(offer.goodsBid);
-    // The selected offer read again at the tap: the same goods, count and price.
-    const auto now = [weak = weak_from_this(), aim, code]() -> std::optional<PaidRequests::Quote> {
+    const auto now = [weak = weak_from_this(), aim, code,
+                      stillInStock]() -> std::optional<PaidRequests::Quote> {
         const auto self = weak.lock();
         if (!self || !self->page || !self->num_bar || !self->cur_holiday_aim.isTable())
             return std::nullopt;
@@ -355,20 +339,20 @@ void ActionSkyTreasureShopView::sendExchange(const ShopOffer& offer, int64_t n) 
         const ShopOffer o = cell->readOffer(self->cur_holiday_aim);
         if (!o.valid || o.aim != aim || o.costBid != code) return std::nullopt;
         const int64_t count = self->num_bar->getNum();
+        if (stillInStock && (o.soldOut() || shop_view::holding(code) < o.price * count))
+            return std::nullopt;
         return PaidRequests::Quote{o.price * count, {aim, code, count}};
     };
     common::CommonAlert::showLeftApply(
         common::StringFormat(
-            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />购买<div "
-            "fontcolor={3}>{4}*{5}</div>？",
+            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />{3}<div "
+            "fontcolor={4}>{5}*{6}</div>？",
             {Value(common::tranformC3bTostr(309)), Value(cost), Value(iconOf(code)),
-             Value(name.colour), Value(name.name), Value(offer.goodsNum * n)}),
+             Value(std::string(verb)), Value(name.colour), Value(name.name),
+             Value(offer.goodsNum * n)}),
         std::string("取消"),
         PaidRequests::onTap(PaidRequests::Quote{cost, {aim, code, n}}, now,
-                            [c, shopId, aim, n, code, cost](const PaidRequests::Quote&) {
-                                if (common::isMoneyIn(code, Value(cost)))
-                                    c->sender16677Paid(shopId, aim, n);
-                            }),
+                            [pay = std::move(pay)](const PaidRequests::Quote&) { pay(); }),
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 

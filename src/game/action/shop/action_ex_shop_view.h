@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,11 @@ class ActionExShopView : public std::enable_shared_from_this<ActionExShopView> {
     virtual void sendExchange(const ShopOffer& offer, int64_t n);
     virtual void refuseShort(const ShopOffer& offer);
     virtual const char* soldOutText() const { return "兑换物品已售罄！"; }
+    // Asks "是否花费<price><icon><verb><goods>*<n>？" for n units of an offer priced in an asset;
+    // the tap reads the selected offer again (the same goods, count and price, and with
+    // `stillInStock` neither sold out nor beyond the holding) and then runs `pay` once.
+    void askPaidExchange(const ShopOffer& offer, int64_t n, const char* verb, bool stillInStock,
+                         std::function<void()> pay);
     void bindEvents();
     void unbindEvents();
 
