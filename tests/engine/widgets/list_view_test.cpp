@@ -341,26 +341,29 @@ TEST_F(ListViewTest, ASwipeAcrossANestedRowSelectsNothing) {
         {{0, 10}, -270, 0},     // up and down: the outer list moves
         {{-10, 0}, -300, -30},  // sideways: the row moves
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "by " << c.by.x << "," << c.by.y);
-        list->jumpToTop();
-        inner->jumpToLeft();
-        touches().touchBegan(1, {50, 250});
-        Vec2 at{50, 250};
+    // Three moves a frame apart from `from`, then the lift where the finger stands.
+    const auto swipe = [&](Vec2 from, Vec2 by) {
+        touches().touchBegan(1, from);
         for (int i = 0; i < 3; ++i) {
             step(kFrame);
-            at = at + c.by;
-            touches().touchMoved(1, at);
+            from = from + by;
+            touches().touchMoved(1, from);
         }
-        touches().touchEnded(1, at);
+        touches().touchEnded(1, from);
+        return from;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "by " << c.by.x << "," << c.by.y);
+        const Vec2 at = swipe({50, 250}, c.by);
         EXPECT_EQ(list->getInnerContainerPosition().y, c.outer);
         EXPECT_EQ(inner->getInnerContainerPosition().x, c.inner);
         EXPECT_EQ(log, Log{});
         EXPECT_EQ(inner->getCurSelectedIndex(), -1);
         EXPECT_EQ(taps, 0);
+        swipe(at, Vec2{0, 0} - c.by);  // and back, the way the finger came
     }
-    list->jumpToTop();
-    inner->jumpToLeft();
+    EXPECT_EQ(list->getInnerContainerPosition().y, -300);
+    EXPECT_EQ(inner->getInnerContainerPosition().x, 0);
     touches().tap({150, 250});
     EXPECT_EQ(log, (Log{"inner 1"}));
     EXPECT_EQ(taps, 1);
