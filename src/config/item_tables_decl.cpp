@@ -1,12 +1,19 @@
 #include "base/lazy_loader.h"
 #include "config/config_loader.h"
 #include "config/table_declarations.h"
+#include "config/table_rows_check.h"
 
 namespace config {
 
 void declareItemTables() {
     ConfigLoader::declareTables("config/config_item", {"ItemData", "Item", "ItemJewel"});
     ConfigLoader::declareTables("config/config_storage_data", {"StorageConstant"});
+    // The slots one purchase adds and the free slots the purchases do not count.
+    declareRowsCheck(
+        "config/config_storage_data",
+        {{"StorageConstant",
+          RowsShape::Record,
+          {"vol_open_def", "partner_open_vol", "rune_bag_vol_def", "stone_bag_vol_def"}}});
     // Item is the named view over ItemData's rows, which a plain table cannot give: read it
     // and the empty table would answer every id with nil.
     base::LazyLoader::getInstance().declareConfigReader("Item", "config::ItemTable::get(bid)");

@@ -8,10 +8,14 @@
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
+#include "common/goods_vo.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/use_fixture.h"
 #include "services/global_event.h"
 
@@ -195,6 +199,59 @@ TEST_F(DialogGridTest, DismissingRunsTheCloseCallbackConfirmingDoesNot) {
     again->addCloseCallBack([&called] { ++called; });
     tap(*again->confirm_btn->getRoot());
     EXPECT_EQ(called, 1);
+}
+
+// The slot items reach the dialog from the tips' use button with the slot counts the shipped
+// constants give: five more bag slots, one more partner place.
+class SlotItemUseTest : public use_testing::UseTest {
+  protected:
+    void SetUp() override {
+        UseTest::SetUp();
+        item(kCostItem);
+        // Costs by the slot count after the purchase: bag 30 + 5, partner bag 0 + 1.
+        Value rows = Value::table();
+        rows.set(35, Value::array({Value::array({Value(kCostItem), Value(3)})}));
+        Value partnerRow = Value::table();
+        partnerRow.set(4, Value::array({Value(kCostItem), Value(1)}));
+        rows.set(1, partnerRow);
+        base::Config::set("StorageData", rows);
+        play(R"([{"send": 10301, "fields": {"rid": 7, "lev": 50, "volume_open": 30}},
+                 {"send": 10302, "fields": {"lev": 50, "gold": 0}},
+                 {"send": 10500, "fields": {"bag_code": 1, "items": [
+                     {"id": 501, "bid": 20500, "quantity": 3},
+                     {"id": 601, "bid": 30601, "quantity": 1},
+                     {"id": 602, "bid": 30602, "quantity": 1}]}}])");
+    }
+    // Opens the tips of a main-bag item with its buttons and taps "使用".
+    void useFromTips(int64_t id) {
+        const common::GoodsVoPtr held =
+            game::BackPackCtrl::getInstance().getData().getBagItemById(Bag_Code::BACKPACK, id);
+        ASSERT_NE(held, nullptr);
+        Value self = Value::table();
+        self.set("rid", 7);
+        auto tips = game::GoodsTips::New();
+        tips->setDataVo(common::GoodsVo::wrap(held), true, true, self);
+        ASSERT_TRUE(tips->isOpen());
+        ASSERT_NE(tips->use_btn, nullptr);
+        tap(*tips->use_btn->getRoot());
+    }
+};
+
+TEST_F(SlotItemUseTest, ABagSlotItemOffersTheShippedCountOfSlots) {
+    item(30601, "box");
+    useFromTips(601);
+    const std::string screen = screenText();
+    EXPECT_NE(screen.find("5个</div>物品栏空间"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("3/3"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("立即开启"), std::string::npos) << screen;
+}
+
+TEST_F(SlotItemUseTest, APartnerSlotItemOffersTheShippedCountOfPlaces) {
+    item(30602, "partner_box");
+    useFromTips(602);
+    const std::string screen = screenText();
+    EXPECT_NE(screen.find("1个</div>伙伴空间"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("3/1"), std::string::npos) << screen;
 }
 
 }  // namespace
