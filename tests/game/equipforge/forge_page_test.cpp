@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/award_item.h"
+#include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "common/tab_select_bar.h"
 #include "engine/drawing/sprite.h"
@@ -136,6 +138,37 @@ TEST_F(ForgePage, TheInlayTabStacksTheSocketPanelOverTheBagPanel) {
     EXPECT_DOUBLE_EQ(sockets->getPositionY() + 260, page()->getRootWnd()->getContentSize().height)
         << "the sockets at the top of the area";
     EXPECT_GE(sockets->getPositionY(), 302) << "above the bag";
+}
+
+// An empty slot with nothing to put on shows the shop's offer: the item cell stands centred on
+// its backdrop between its name and its power, and the coin cell centred over "铜钱".
+TEST_F(ForgePage, TheEmptySlotOfferCentresItsCellsUnderTheirLabels) {
+    Value offer = Value::table();
+    offer.set("bid", Value(kWeapon));
+    offer.set("lev", Value(40));
+    Value entry = Value::table();
+    entry.set("price", Value(5000));
+    answerLink("RoleCalculate.getEquipByShop", Value::array({offer, entry}));
+    open("intensify");
+    drain();
+    const auto& view = page()->takeOff_view;
+    ASSERT_TRUE(view && view->isVisible());
+    const auto centre = [](const engine::NodePtr& node) {
+        const auto box = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+    };
+    const auto world = [](const engine::NodePtr& node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    };
+    const auto cell = centre(view->equip_cell->getRootWnd());
+    EXPECT_NEAR(cell.x, world(view->equip_name).x, 0.5) << "the name stands over the cell";
+    EXPECT_GT(world(view->equip_name).y, cell.y + 37) << "above the cell";
+    EXPECT_LT(world(view->power_label).y, cell.y - 37) << "the power below it";
+    const auto coin = centre(view->assets_item->getRoot());
+    const auto coinLabel = view->getRootWnd()->getChildByName("coin_label");
+    ASSERT_TRUE(coinLabel);
+    EXPECT_NEAR(coin.x, world(coinLabel).x, 0.5) << "\"铜钱\" under the coin cell";
+    EXPECT_LT(world(coinLabel).y, coin.y - 37);
 }
 
 }  // namespace
