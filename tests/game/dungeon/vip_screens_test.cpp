@@ -10,6 +10,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/widget.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
@@ -40,6 +41,33 @@ class VipScreensTest : public VipTest {
         return text.find(part) != std::string::npos;
     }
 };
+
+// The card's reward cells stand whole on their strip, the row centred on the card.
+TEST_F(VipScreensTest, ACardsRewardCellsStandWholeOnTheirStripCentred) {
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70001);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->dungeons().empty());
+    const auto card = page->dungeons()[0];
+    const auto strip = card->getChildByName("reward_strip");
+    ASSERT_TRUE(strip);
+    const double bottom = strip->getPositionY();
+    const double top = bottom + strip->getContentSize().height;
+    double left = 1e9, right = -1e9;
+    int cells = 0;
+    for (const auto& child : card->getChildren()) {
+        if (!dynamic_cast<engine::Widget*>(child.get()) || child->getContentSize().width != 74 ||
+            child->getContentSize().height != 74)
+            continue;
+        const auto box = child->getBoundingBox();
+        ++cells;
+        EXPECT_GE(box.getMinY(), bottom) << "cell " << cells << " within the strip";
+        EXPECT_LE(box.getMaxY(), top) << "cell " << cells << " within the strip";
+        left = std::min(left, box.getMinX());
+        right = std::max(right, box.getMaxX());
+    }
+    ASSERT_GT(cells, 0);
+    EXPECT_NEAR(left, card->getContentSize().width - right, 0.5) << "the row is centred";
+}
 
 TEST_F(VipScreensTest, TheCardsFollowTheRecordsAndTheResetGate) {
     const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70003);
