@@ -291,6 +291,38 @@ TEST_F(VipScreensTest, TheOneKeyWindowsBackingAndTitleStripsTakeTheirSizes) {
     EXPECT_EQ(strip->getContentSize().height, 30);
 }
 
+// Opened from a card's sweep button, the one-key window splits its panel by a line and sets
+// each half's panes on their backings.
+TEST_F(VipScreensTest, TheOneKeyWindowFromACardShowsItsLineAndPaneBackings) {
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70001);
+    ASSERT_TRUE(page);
+    sendRecord(70001, 1, 1, 0, 1);
+    const auto card = page->dungeons()[0];
+    ASSERT_EQ(card->status, 1);
+    tap(card->getChildByName("sweep_btn").get());
+    ASSERT_TRUE(find("one_key_back")) << "the sweep button opens the one-key window";
+    const auto line = find("half_line");
+    ASSERT_TRUE(line) << "the line between the halves";
+    const auto back = find("one_key_back");
+    EXPECT_NEAR(line->getPositionX(), back->getPositionX(), 0.5) << "in the panel's middle";
+    const struct {
+        const char* name;
+        const char* pane;
+        double height;
+    } cases[] = {{"left_upper_back", "left_upper", 163},
+                 {"left_lower_back", "left_lower", 84},
+                 {"right_upper_back", "right_upper", 163},
+                 {"right_lower_back", "right_lower", 84}};
+    for (const auto& c : cases) {
+        const auto backing = find(c.name);
+        const auto pane = find(c.pane);
+        ASSERT_TRUE(backing && pane) << c.name;
+        EXPECT_EQ(backing->getContentSize(), (engine::Size{340, c.height})) << c.name;
+        EXPECT_EQ(backing->getBoundingBox().getMinX(), pane->getBoundingBox().getMinX()) << c.name;
+        EXPECT_EQ(backing->getBoundingBox().getMinY(), pane->getBoundingBox().getMinY()) << c.name;
+    }
+}
+
 TEST_F(VipScreensTest, TheOneKeyWindowCountsPricesAndGuardsItsButtons) {
     ctrl.openOneKeyPanel(true, 1);
     play(R"([{"expect": 21314, "fields": {"type": 1}},
