@@ -7,6 +7,7 @@
 #include "common/goods_vo.h"
 #include "common/tab_select_bar.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equip/equip_events.h"
 #include "game/equipforge/forge_window_fixture.h"
@@ -15,6 +16,7 @@
 #include "game/equipforge/view/equipforge_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
+#include "game/equipforge/view/star/equip_forge_star_top.h"
 #include "game/equipforge/view/strength/equip_strength_top.h"
 #include "services/global_event.h"
 
@@ -169,6 +171,22 @@ TEST_F(ForgePage, TheEmptySlotOfferCentresItsCellsUnderTheirLabels) {
     ASSERT_TRUE(coinLabel);
     EXPECT_NEAR(coin.x, world(coinLabel).x, 0.5) << "\"铜钱\" under the coin cell";
     EXPECT_LT(world(coinLabel).y, coin.y - 37);
+}
+
+// The shipped star grids: a worn level-80 item on the star-up tab shows its level's 12 grooves,
+// and after its first star the strip still offers the next one rather than the level's limit.
+TEST_F(ForgePage, TheShippedStarGridsGiveAnItemItsLevelsGrooves) {
+    item(51800, R"({"name": "星铁剑", "type": 100, "lev": 80})");
+    const auto weapon = wearAt(51800, 1, 0, {{Ext::equip_star_num, 1}});
+    open("shengxing", Value(weapon->id));
+    ASSERT_TRUE(page()->equip_star_top);
+    int grooves = 0;
+    for (const auto& slot : page()->equip_star_top->star_list)
+        if (slot.groove && slot.groove->isVisible()) ++grooves;
+    EXPECT_EQ(grooves, 12);
+    const Value cost = page()->equip_cost->star_matrials;
+    ASSERT_EQ(cost.size(), 2);
+    EXPECT_EQ(cost[2]["num"].toInt(), 2) << "the second grid's stones";
 }
 
 }  // namespace
