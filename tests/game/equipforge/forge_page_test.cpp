@@ -5,12 +5,14 @@
 #include "common/award_item.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equip/equip_events.h"
 #include "game/equipforge/forge_window_fixture.h"
+#include "game/equipforge/view/breach/equip_breach_top.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_off_view.h"
 #include "game/equipforge/view/equipforge_view.h"
@@ -187,6 +189,18 @@ TEST_F(ForgePage, TheShippedStarGridsGiveAnItemItsLevelsGrooves) {
     const Value cost = page()->equip_cost->star_matrials;
     ASSERT_EQ(cost.size(), 2);
     EXPECT_EQ(cost[2]["num"].toInt(), 2) << "the second grid's stones";
+}
+
+// The shipped breach stages say what a breach gives: the breach top of a breach-due item shows
+// the next stage's new cap, bonus and floor.
+TEST_F(ForgePage, TheBreachTopShowsWhatTheShippedStageGives) {
+    item(51400, R"({"name": "破军", "type": 100, "lev": 80})");
+    const auto weapon = wearAt(51400, 1, 12, {{Ext::power, 1}});
+    open("intensify", Value(weapon->id));
+    ASSERT_TRUE(page()->breach_top);
+    const std::string text = page()->breach_top->skillLabel->getString();
+    for (const char* part : {"+15", "5%", "+10"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in \"" << text << "\"";
 }
 
 }  // namespace
