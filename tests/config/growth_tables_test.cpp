@@ -291,11 +291,16 @@ TEST_F(GrowthTablesTest, EquipmentStarUpFollowsItsRule) {
     }
     EXPECT_TRUE(config::starUpRecord(101, 0, 1).isNil());
 
-    // No EqmStarUpMax row: one star.
-    EXPECT_EQ(config::starLimit(120), 1);
-    EXPECT_EQ(config::nextStar(100, 0, 0, 120).state, config::NextStar::State::Next);
-    EXPECT_EQ(config::nextStar(100, 0, 1, 120).state, config::NextStar::State::AtLimit);
-    EXPECT_EQ(config::nextStar(100, 0, 18, 120).state, config::NextStar::State::Full);
+    // A level without an EqmStarUpMax row: one star.
+    EXPECT_TRUE(Config::get("EqmStarUpMax")[125].isNil());
+    EXPECT_EQ(config::starLimit(125), 1);
+    EXPECT_EQ(config::nextStar(100, 0, 0, 125).state, config::NextStar::State::Next);
+    EXPECT_EQ(config::nextStar(100, 0, 1, 125).state, config::NextStar::State::AtLimit);
+    EXPECT_EQ(config::nextStar(100, 0, 18, 125).state, config::NextStar::State::Full);
+    // The shipped limits by item level.
+    for (const auto& [lev, grids] :
+         std::vector<std::pair<int64_t, int64_t>>{{50, 6}, {80, 12}, {100, 16}, {120, 18}})
+        EXPECT_EQ(config::starLimit(lev), grids) << lev;
 
     replaceTable("EqmStarUpMax", map({{120, 10}}));
     const config::NextStar fourth = config::nextStar(100, 0, 3, 120);

@@ -32,9 +32,10 @@ using engine::Value;
 
 namespace {
 
-// The boss bar's place from the top right corner; the newcomer dungeon's stands further right.
-constexpr double kBossRight = 420;
-constexpr double kBossTop = 60;
+// The boss bar's first head from the top right corner; the newcomer dungeon's stands further
+// right.
+constexpr double kBossRight = 215;
+constexpr double kBossTop = 90;
 constexpr double kNewcomerShift = 100;
 
 using dungeon_ctrl::toastMsg;
@@ -96,7 +97,8 @@ void DungeonCtrl::openBossUI(bool open) {
     boss_ui = FbBossUI::create();
     const auto& c = common::GlobalConstants::getInstance();
     const double shift = DungeonMgr::getInstance().getIsNewerDung() ? kNewcomerShift : 0;
-    boss_ui->setPosition({c.SCREEN_RIGHT_X - kBossRight + shift, c.SCREEN_SIZE.height - kBossTop});
+    boss_ui->setPosition(
+        {c.SCREEN_WIDTH - c.SCREEN_X - kBossRight + shift, c.SCREEN_HEIGHT - kBossTop});
     services::ViewManager::getInstance().addToLayerByTag(boss_ui, services::ViewMgrTag::UI_TAG);
 }
 

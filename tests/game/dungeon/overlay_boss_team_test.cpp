@@ -8,6 +8,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/global_constants.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
@@ -64,6 +65,21 @@ class BossRowTest : public DungeonUiTest {
         play(R"([{"send": 13041, "fields": {"mon_bid": )" + std::to_string(bid) + "}}]");
     }
 };
+
+// The row's first head stands 215 in from the screen's right edge and 90 under its top; in the
+// newcomer dungeon 115 in.
+TEST_F(BossRowTest, TheRowStandsAtItsPlaceUnderTheTopRightCorner) {
+    const auto& g = common::GlobalConstants::getInstance();
+    const auto row = show({{501, 0}});
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->getPositionX(), g.SCREEN_WIDTH - g.SCREEN_X - 215);
+    EXPECT_DOUBLE_EQ(row->getPositionY(), g.SCREEN_HEIGHT - 90);
+    ctrl.openBossUI(false);
+    ctrl.setDungBid(10001);
+    const auto newcomer = show({{501, 0}}, 10001);
+    ASSERT_TRUE(newcomer);
+    EXPECT_DOUBLE_EQ(newcomer->getPositionX(), g.SCREEN_WIDTH - g.SCREEN_X - 115);
+}
 
 TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
     struct Case {

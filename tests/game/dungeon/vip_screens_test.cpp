@@ -10,6 +10,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/widget.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
@@ -40,6 +41,33 @@ class VipScreensTest : public VipTest {
         return text.find(part) != std::string::npos;
     }
 };
+
+// The card's reward cells stand whole on their strip, the row centred on the card.
+TEST_F(VipScreensTest, ACardsRewardCellsStandWholeOnTheirStripCentred) {
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70001);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->dungeons().empty());
+    const auto card = page->dungeons()[0];
+    const auto strip = card->getChildByName("reward_strip");
+    ASSERT_TRUE(strip);
+    const double bottom = strip->getPositionY();
+    const double top = bottom + strip->getContentSize().height;
+    double left = 1e9, right = -1e9;
+    int cells = 0;
+    for (const auto& child : card->getChildren()) {
+        if (!dynamic_cast<engine::Widget*>(child.get()) || child->getContentSize().width != 74 ||
+            child->getContentSize().height != 74)
+            continue;
+        const auto box = child->getBoundingBox();
+        ++cells;
+        EXPECT_GE(box.getMinY(), bottom) << "cell " << cells << " within the strip";
+        EXPECT_LE(box.getMaxY(), top) << "cell " << cells << " within the strip";
+        left = std::min(left, box.getMinX());
+        right = std::max(right, box.getMaxX());
+    }
+    ASSERT_GT(cells, 0);
+    EXPECT_NEAR(left, card->getContentSize().width - right, 0.5) << "the row is centred";
+}
 
 TEST_F(VipScreensTest, TheCardsFollowTheRecordsAndTheResetGate) {
     const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70003);
@@ -261,6 +289,38 @@ TEST_F(VipScreensTest, TheOneKeyWindowsBackingAndTitleStripsTakeTheirSizes) {
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->getContentSize().width, 255);
     EXPECT_EQ(strip->getContentSize().height, 30);
+}
+
+// Opened from a card's sweep button, the one-key window splits its panel by a line and sets
+// each half's panes on their backings.
+TEST_F(VipScreensTest, TheOneKeyWindowFromACardShowsItsLineAndPaneBackings) {
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70001);
+    ASSERT_TRUE(page);
+    sendRecord(70001, 1, 1, 0, 1);
+    const auto card = page->dungeons()[0];
+    ASSERT_EQ(card->status, 1);
+    tap(card->getChildByName("sweep_btn").get());
+    ASSERT_TRUE(find("one_key_back")) << "the sweep button opens the one-key window";
+    const auto line = find("half_line");
+    ASSERT_TRUE(line) << "the line between the halves";
+    const auto back = find("one_key_back");
+    EXPECT_NEAR(line->getPositionX(), back->getPositionX(), 0.5) << "in the panel's middle";
+    const struct {
+        const char* name;
+        const char* pane;
+        double height;
+    } cases[] = {{"left_upper_back", "left_upper", 163},
+                 {"left_lower_back", "left_lower", 84},
+                 {"right_upper_back", "right_upper", 163},
+                 {"right_lower_back", "right_lower", 84}};
+    for (const auto& c : cases) {
+        const auto backing = find(c.name);
+        const auto pane = find(c.pane);
+        ASSERT_TRUE(backing && pane) << c.name;
+        EXPECT_EQ(backing->getContentSize(), (engine::Size{340, c.height})) << c.name;
+        EXPECT_EQ(backing->getBoundingBox().getMinX(), pane->getBoundingBox().getMinX()) << c.name;
+        EXPECT_EQ(backing->getBoundingBox().getMinY(), pane->getBoundingBox().getMinY()) << c.name;
+    }
 }
 
 TEST_F(VipScreensTest, TheOneKeyWindowCountsPricesAndGuardsItsButtons) {

@@ -118,4 +118,24 @@ TEST_F(VipSideBarTest, RewardCellsAreReusedAndTheGuardIsAnnounced) {
                   "MissionCtrl.showOpacityText 烟雾散去，白骨精傲立其中，小心为上！"}));
 }
 
+// Entering a VIP single dungeon's map: the reward cells stand inside the 160-wide panel, the
+// first one's left edge 16 in and the next 85 on, under the "本关奖励" title.
+TEST_F(VipSideBarTest, TheRewardCellsStandInsideThePanelUnderTheirTitle) {
+    ctrl.setDungBid(70001);
+    enterMap(5001);
+    ASSERT_TRUE(ctrl.vipSideBar);
+    const auto panel = find("panel");
+    ASSERT_TRUE(panel);
+    const auto title = find("本关奖励", true);
+    ASSERT_TRUE(title);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto box = bar().items()[i]->getRoot()->getBoundingBox();
+        EXPECT_DOUBLE_EQ(box.getMinX(), 16 + 85 * static_cast<double>(i)) << i;
+        EXPECT_LT(box.getMaxY(), title->getBoundingBox().getMinY()) << i << " under the title";
+        EXPECT_GT(box.getMinY(), 0) << i;
+    }
+    EXPECT_LE(bar().items()[0]->getRoot()->getBoundingBox().getMaxX(),
+              panel->getContentSize().width);
+}
+
 }  // namespace

@@ -433,6 +433,10 @@ TEST_F(ForgeCostMakeTest, TheSaveButtonShowsForAnUnsavedRecastAndSavesIt) {
 TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
     itemRow(10045, {{"type", Value(100)}, {"lev", Value(45)}});
     itemRow(35050, {{"quality", Value(2)}});
+    // A level-50 item holds one star here, so its second stops at the level's limit.
+    Value grids = Value::table();
+    grids.set(50, Value(1));
+    replaceTable("EqmStarUpMax", grids);
     assets(2000000, 5000);
     const std::pair<int64_t, int64_t> notBare{GoodsVo::AttrExt::power, 1};
     fillBag(Bag_Code::ROLE_EQUIP, {equip(8, 10045, 0, {notBare}), equip(9, 10050, 0, {notBare})});

@@ -2,17 +2,23 @@
 
 #include <string>
 
+#include "common/award_item.h"
+#include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equip/equip_events.h"
 #include "game/equipforge/forge_window_fixture.h"
+#include "game/equipforge/view/breach/equip_breach_top.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_off_view.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
+#include "game/equipforge/view/star/equip_forge_star_top.h"
 #include "game/equipforge/view/strength/equip_strength_top.h"
 #include "services/global_event.h"
 
@@ -136,6 +142,65 @@ TEST_F(ForgePage, TheInlayTabStacksTheSocketPanelOverTheBagPanel) {
     EXPECT_DOUBLE_EQ(sockets->getPositionY() + 260, page()->getRootWnd()->getContentSize().height)
         << "the sockets at the top of the area";
     EXPECT_GE(sockets->getPositionY(), 302) << "above the bag";
+}
+
+// An empty slot with nothing to put on shows the shop's offer: the item cell stands centred on
+// its backdrop between its name and its power, and the coin cell centred over "铜钱".
+TEST_F(ForgePage, TheEmptySlotOfferCentresItsCellsUnderTheirLabels) {
+    Value offer = Value::table();
+    offer.set("bid", Value(kWeapon));
+    offer.set("lev", Value(40));
+    Value entry = Value::table();
+    entry.set("price", Value(5000));
+    answerLink("RoleCalculate.getEquipByShop", Value::array({offer, entry}));
+    open("intensify");
+    drain();
+    const auto& view = page()->takeOff_view;
+    ASSERT_TRUE(view && view->isVisible());
+    const auto centre = [](const engine::NodePtr& node) {
+        const auto box = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+    };
+    const auto world = [](const engine::NodePtr& node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    };
+    const auto cell = centre(view->equip_cell->getRootWnd());
+    EXPECT_NEAR(cell.x, world(view->equip_name).x, 0.5) << "the name stands over the cell";
+    EXPECT_GT(world(view->equip_name).y, cell.y + 37) << "above the cell";
+    EXPECT_LT(world(view->power_label).y, cell.y - 37) << "the power below it";
+    const auto coin = centre(view->assets_item->getRoot());
+    const auto coinLabel = view->getRootWnd()->getChildByName("coin_label");
+    ASSERT_TRUE(coinLabel);
+    EXPECT_NEAR(coin.x, world(coinLabel).x, 0.5) << "\"铜钱\" under the coin cell";
+    EXPECT_LT(world(coinLabel).y, coin.y - 37);
+}
+
+// The shipped star grids: a worn level-80 item on the star-up tab shows its level's 12 grooves,
+// and after its first star the strip still offers the next one rather than the level's limit.
+TEST_F(ForgePage, TheShippedStarGridsGiveAnItemItsLevelsGrooves) {
+    item(51800, R"({"name": "星铁剑", "type": 100, "lev": 80})");
+    const auto weapon = wearAt(51800, 1, 0, {{Ext::equip_star_num, 1}});
+    open("shengxing", Value(weapon->id));
+    ASSERT_TRUE(page()->equip_star_top);
+    int grooves = 0;
+    for (const auto& slot : page()->equip_star_top->star_list)
+        if (slot.groove && slot.groove->isVisible()) ++grooves;
+    EXPECT_EQ(grooves, 12);
+    const Value cost = page()->equip_cost->star_matrials;
+    ASSERT_EQ(cost.size(), 2);
+    EXPECT_EQ(cost[2]["num"].toInt(), 2) << "the second grid's stones";
+}
+
+// The shipped breach stages say what a breach gives: the breach top of a breach-due item shows
+// the next stage's new cap, bonus and floor.
+TEST_F(ForgePage, TheBreachTopShowsWhatTheShippedStageGives) {
+    item(51400, R"({"name": "破军", "type": 100, "lev": 80})");
+    const auto weapon = wearAt(51400, 1, 12, {{Ext::power, 1}});
+    open("intensify", Value(weapon->id));
+    ASSERT_TRUE(page()->breach_top);
+    const std::string text = page()->breach_top->skillLabel->getString();
+    for (const char* part : {"+15", "5%", "+10"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in \"" << text << "\"";
 }
 
 }  // namespace

@@ -115,12 +115,21 @@ VipFbOneKeyPanel::Half VipFbOneKeyPanel::buildHalf(double x, bool right) {
         std::string(right ? "重置并扫荡全部副本次数:0" : "扫荡全部免费副本次数:0"), panel);
     half.count->setName(right ? "right_count" : "left_count");
     createTitle(panel, x, top - 10, "扫荡奖励");
+    const std::string side = right ? "right" : "left";
+    // Each pane stands on its backing, the inner backing of the framed windows.
+    const auto backing = [&](const char* pane, double height, double y) {
+        common::createSizedImage(panel, common::PathTool::getBgRes("bg_2"), {kHalfWidth, height}, x,
+                                 y, {0, 0})
+            ->setName(side + "_" + pane + "_back");
+    };
+    backing("upper", kUpperHeight, top - 50 - kUpperHeight);
     half.upper = common::createScrollView(kHalfWidth, kUpperHeight, x, top - 50 - kUpperHeight,
                                           panel, engine::ScrollView::Direction::HORIZONTAL);
     half.upper->setBounceEnabled(false);
     half.upper->setName(right ? "right_upper" : "left_upper");
     createTitle(panel, x, top - 60 - kUpperHeight, "几率获得");
     const double lowerY = top - 100 - kUpperHeight - kLowerHeight;
+    backing("lower", kLowerHeight, lowerY);
     half.lower = common::createScrollView(kHalfWidth, kLowerHeight, x, lowerY, panel,
                                           engine::ScrollView::Direction::HORIZONTAL);
     half.lower->setBounceEnabled(false);
@@ -145,6 +154,12 @@ void VipFbOneKeyPanel::loadCallBack() {
         common::createSizedImage(panel, common::PathTool::getBgRes("bg_1"),
                                  {kPanelWidth, kPanelHeight}, middle, 60 + kPanelHeight / 2);
     back->setName("one_key_back");
+    // The line between the two halves, a divider stood upright.
+    auto line = common::createSizedImage(panel, common::PathTool::getCommonRes("line"),
+                                         {kPanelHeight - 20, 2}, middle, 60 + kPanelHeight / 2,
+                                         {0.5, 0.5}, common::SizedFill::Stretch);
+    line->setRotation(90);
+    line->setName("half_line");
     left_ = buildHalf(middle - kPanelWidth / 2 + 10, false);
     right_ = buildHalf(middle + 9, true);
     price_ = common::createRichLabel(20, 302, {0, 0.5}, {middle + 200, kPanelHeight + 35});

@@ -187,9 +187,13 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
         bid ? config::singleShowItems(*bid, true) : std::vector<int64_t>{};
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= items_.size()) {
+            // Placed by its centre: its left edge 16 in, the next 85 on, two to a row.
             auto cell = common::AwardItem::New(container);
-            cell->setPosition(kSiderCellX + kSiderCellStep * static_cast<double>(i % 2) + 37,
-                              kSiderPanelHeight - 200 - 85 * static_cast<double>(i / 2));
+            cell->setAnchorPoint(0.5, 0.5);
+            cell->setPosition(
+                kSiderCellX + kSiderCellStep * static_cast<double>(i % 2) +
+                    common::AwardItem::kWidth / 2,
+                kSiderPanelHeight - 200 - kSiderCellStep * static_cast<double>(i / 2));
             items_.push_back(cell);
         }
         // The second cell shows the fly-up show row's item where that row lists one.

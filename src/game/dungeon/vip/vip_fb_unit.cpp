@@ -201,7 +201,9 @@ void VipFbUnit::initDungeon(int64_t bid) {
                          (cells.empty() ? 0 : kCellGap);
     double x = (kWidth - total) / 2 + kCellWidth / 2;
     for (const auto& [item, vip] : cells) {
+        // Placed by its centre on the strip.
         auto cell = common::GoodsItem::New(shared_from_this());
+        cell->setAnchorPoint(0.5, 0.5);
         Value goods = Value::table();
         goods.set("bid", item);
         cell->setData(goods);

@@ -86,7 +86,9 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
 
     auto backdrop =
         common::createSprite(common::PathTool::getBgRes("bg_equip"), w * 0.28, h * 0.68, root_wnd);
+    // The cells hang from their corners: centred on what they stand on.
     equip_cell = common::GoodsItem::New(root_wnd);
+    equip_cell->setAnchorPoint(0.5, 0.5);
     equip_cell->setPosition(w * 0.28, h * 0.68);
     equip_cell->setDefaultTip();
     equip_name = common::createLabel(20, palette(302), {}, w * 0.28, h * 0.68 + 70, "", root_wnd, 2,
@@ -115,6 +117,7 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
     assets_item = common::AwardItem::New(root_wnd);
     assets_item->setData(kCoin);
     assets_item->addDefaultTip();
+    assets_item->setAnchorPoint(0.5, 0.5);
     assets_item->setPosition(w / 2, h * 0.2);
     common::createLabel(18, palette(302), {}, w / 2, h * 0.2 - 50, std::string("铜钱"), root_wnd, 2,
                         {0.5, 0.5})
