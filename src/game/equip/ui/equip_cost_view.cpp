@@ -140,6 +140,7 @@ void EquipCostView::build() {
         common::RadioButton::create(root_wnd, common::PathTool::getCommonRes("gouxuan1"),
                                     common::PathTool::getCommonRes("gouxuan"), "材料不足自动购买",
                                     {}, common::RadioButtonDir::LEFT, 20);
+    check_box->setTitleColor(config::ConfigColor::labelColor(180));
     check_box->setName("check_box");
     check_box->setPosition(size.width - 60, size.height - 20);
     check_box->setVisible(false);
