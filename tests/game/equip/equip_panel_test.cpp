@@ -200,9 +200,9 @@ TEST_F(EquipPanelTest, GuideHooksAnswerOnlyWithTheEquipmentPage) {
     EXPECT_EQ(panel->getSelectedEquipId(), Value(kSwordId));  // the back stack reads it
 }
 
-// A node's drawn box on the screen.
+// A node's drawn box on the screen: its own (engine) size through its transform.
 engine::Rect screenBox(const engine::Node& node) {
-    const engine::Size s = base::displayedContentSize(node);
+    const engine::Size s = node.getContentSize();
     const engine::Vec2 a = node.convertToWorldSpace({0, 0});
     const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
