@@ -17,6 +17,7 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
+#include "game/equip/ui/equip_attr_view.h"
 #include "game/equip/ui/equip_cost_view.h"
 #include "game/equip/ui/equip_lev_view.h"
 #include "game/equip/ui/equip_off_view.h"
@@ -246,6 +247,31 @@ TEST_F(EquipPanelTest, AFullLevelUpRowLeavesTheMakeButtonClear) {
     // The button stays inside the strip.
     const engine::Rect area = screenBox(*strip.getRootWnd());
     EXPECT_LE(button.origin.x + button.size.width, area.origin.x + area.size.width);
+}
+
+TEST_F(EquipPanelTest, ThePreviewCardsDrawTheirLinesAroundTheirOwnCell) {
+    image("resource/bg/bg_equip.png");
+    panel->openTabByName(Tab::STRENGTHEN);
+    step(0.2);
+    const auto& top = panel->equipPage()->equip_attr;
+    ASSERT_TRUE(top);
+    for (const auto& card : {top->cur_equip, top->next_equip}) {
+        const engine::Rect box = screenBox(*card->getRootWnd());
+        const engine::Rect cell = screenBox(*card->equip_cell->getRootWnd());
+        const engine::Rect power = screenBox(*card->power_label);
+        ASSERT_TRUE(card->strength_label);
+        const engine::Rect strength = screenBox(*card->strength_label);
+        // The strengthen line stands above the card's top edge, the power line under the cell
+        // inside the card, and the attribute rows under the power line.
+        EXPECT_GE(strength.origin.y, box.origin.y + box.size.height - 0.5);
+        EXPECT_LE(power.origin.y + power.size.height, cell.origin.y + 0.5);
+        EXPECT_GE(power.origin.y, box.origin.y - 0.5);
+        EXPECT_GE(power.origin.x, box.origin.x - 0.5);
+        EXPECT_LE(power.origin.x + power.size.width, box.origin.x + box.size.width + 0.5);
+        for (const auto& [key, row] : card->attr_labels)
+            EXPECT_LE(screenBox(*row).origin.y + screenBox(*row).size.height, power.origin.y + 0.5)
+                << key;
+    }
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ EquipAttrView::EquipAttrView(EquipCtrl& c, const engine::NodePtr& parent, const 
     attr_panel = engine::Widget::create();
     attr_panel->setName("attr_panel");
     attr_panel->setContentSize(kWidth, kHeight);
+    attr_panel->setAnchorPoint(0, 0);  // over the card: its lines are laid out from the corner
     root_wnd->addChild(attr_panel);
     if (const engine::NodePtr p = parent_wnd.lock(); engine::isLive(p)) p->addChild(root_wnd);
 }
