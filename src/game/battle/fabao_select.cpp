@@ -204,6 +204,8 @@ std::shared_ptr<FaBaoItem> FaBaoItem::New(const engine::NodePtr& parent, int64_t
 
     auto skill = common::CommonSkill::New(item->root);
     skill->setData(skillId, 0);
+    // Centred where the cooldown shade and its count stand.
+    skill->setAnchorPoint({0.5, 0.5});
     skill->setPosition({55, 49.5});
     const Value row = skillRow(skillId);
     common::createLabel2(20, 309, {}, 110, 60, row["name"].toText(""), item->root)->setName("name");
@@ -308,7 +310,8 @@ void FabaoSelect::loadCallBack() {
     const engine::LayoutPtr& panel = getPanelContainer();
     if (!engine::isLive(panel)) return;
     entries = activeFabaoSkills();
-    auto scroll = common::createScrollView(280, 450, 20, 30, panel);
+    // Inside the content area (the frame less 20 by 60).
+    auto scroll = common::createScrollView(280, 450, 20, 10, panel);
     scroll->setName("list");
     const double inner = std::max(450.0, kRowGap * static_cast<double>(entries.size()));
     scroll->setInnerContainerSize(engine::Size{280, inner});
@@ -328,8 +331,9 @@ void FabaoSelect::loadCallBack() {
     right->setPosition(320, 0);
     right->setName("right");
     panel->addChild(right);
-    common::createLabel2(22, 309, {}, 20, 450, "", right)->setName("fabao_name");
-    common::createLabel2(20, 302, {}, 20, 415, "等级:", right)->setName("fabao_lev");
+    // Under the frame's title band.
+    common::createLabel2(22, 309, {}, 20, 435, "", right)->setName("fabao_name");
+    common::createLabel2(20, 302, {}, 20, 405, "等级:", right)->setName("fabao_lev");
     common::createLabel2(20, 309, {}, 110, 360, "", right)->setName("skill_name");
     common::createSprite("", 60, 360, right)->setName("skill_icon");
     common::createLabel2(20, 302, {}, 20, 300, "附加效果:", right);

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/common_skill.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "game/battle/battle.h"
 #include "game/battle/fabao_select.h"
 #include "game/battle/screen_fixture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -179,6 +185,57 @@ TEST_F(FabaoTest, CooldownEntriesGiveRoundsLeftAndTheSweep) {
         const auto [left, sweep] = game::skillCooldown(json(c.entry), c.round, row);
         EXPECT_EQ(left, c.left);
         EXPECT_DOUBLE_EQ(sweep, c.sweep);
+    }
+}
+
+}  // namespace
+namespace {
+
+// A node's drawn box on the screen: its own (engine) size through its transform.
+engine::Rect screenBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr double kSlack = 0.5;
+    return inner.origin.x >= outer.origin.x - kSlack && inner.origin.y >= outer.origin.y - kSlack &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + kSlack &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + kSlack;
+}
+
+TEST_F(FabaoTest, ARowsSkillIconStandsInItsRowUnderItsCooldownShade) {
+    for (const char* star : {"common_star1", "common_star2"})
+        testing_support::writePng(
+            writableDir() / "resource" / "common" / (std::string(star) + ".png"), 28, 28);
+    wearFabao(1);
+    startFight();
+    tapNode(find("fabao_btn"));
+    step(0.1);
+    const auto row = find("row900");
+    ASSERT_TRUE(row);
+    engine::NodePtr skill;  // the skill icon: the row's one 90 x 90 child
+    for (const auto& c : row->getChildren())
+        if (c->getContentSize().width == common::CommonSkill::kSize &&
+            c->getContentSize().height == common::CommonSkill::kSize)
+            skill = c;
+    ASSERT_TRUE(skill);
+    const engine::Rect icon = screenBox(*skill);
+    const engine::Rect shade = screenBox(*row->getChildByName("shade"));
+    EXPECT_TRUE(inside(icon, screenBox(*row))) << "the icon hangs out of its row";
+    EXPECT_NEAR(icon.origin.x + icon.size.width / 2, shade.origin.x + shade.size.width / 2, 0.5);
+    EXPECT_NEAR(icon.origin.y + icon.size.height / 2, shade.origin.y + shade.size.height / 2, 0.5);
+    // The list and its first row stand inside the window's content area.
+    const auto& panel = view()->fabao_picker->getPanelContainer();
+    EXPECT_TRUE(inside(screenBox(*row), screenBox(*panel)));
+    EXPECT_TRUE(inside(screenBox(*find("list")), screenBox(*panel)));
+    // So do the fabao's name, level and stars, under the title band.
+    for (const char* name : {"fabao_name", "fabao_lev", "star1", "star3"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(find(name));
+        EXPECT_TRUE(inside(screenBox(*find(name)), screenBox(*panel)));
     }
 }
 

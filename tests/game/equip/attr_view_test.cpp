@@ -7,6 +7,7 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/ui/equip_attr_view.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ TEST_F(AttrViewTest, LianshenRowsShowTheBaseAndABonusWhenThereIsOne) {
 }
 
 TEST_F(AttrViewTest, RefineStarsRepaintThePreviousColour) {
+    for (const char* star : {"little_star1", "little_star2", "little_star3"})
+        testing_support::writePng(
+            writableDir() / "resource" / "common" / (std::string(star) + ".png"), 20, 20);
     table("EqmRefine", R"({"1": [{}, {}, {}, {}], "3": [{}, {}, {}, {}, {}]})");
     auto c = card(Tab::REFINE);
     auto stars = [&] {
@@ -131,6 +135,24 @@ TEST_F(AttrViewTest, RefineStarsRepaintThePreviousColour) {
     EXPECT_DOUBLE_EQ(row[1]->getPositionX() - row[0]->getPositionX(), 25);
     EXPECT_DOUBLE_EQ(row.front()->getPositionX() + row.back()->getPositionX(),
                      game::EquipAttrView::kWidth);
+    // Drawn over the card, between the cell above and the power line below.
+    const auto box = [](const engine::Node& n) {
+        const engine::Vec2 a = n.convertToWorldSpace({0, 0});
+        const engine::Vec2 b =
+            n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+        return std::pair{a, b};
+    };
+    const auto [cardLow, cardHigh] = box(*root(c));
+    const auto [cellLow, cellHigh] = box(*c->equip_cell->getRootWnd());
+    const auto [powerLow, powerHigh] = box(*c->power_label);
+    for (const auto& star : row) {
+        SCOPED_TRACE(star->getName());
+        const auto [low, high] = box(*star);
+        EXPECT_GE(low.x, cardLow.x);
+        EXPECT_LE(high.x, cardHigh.x);
+        EXPECT_LE(high.y, cellLow.y + 0.5);
+        EXPECT_GE(low.y, powerHigh.y - 0.5);
+    }
     // A card without a star row ignores the call.
     auto plain = card(Tab::STRENGTHEN);
     plain->setStartNum(2, 3);

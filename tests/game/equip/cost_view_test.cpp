@@ -158,6 +158,20 @@ TEST_F(CostViewTest, TheAutoBuyBoxWearsTheCommonCheckBoxPictures) {
     EXPECT_NE(tick.find("common/gouxuan.png"), std::string::npos) << tick;
 }
 
+TEST_F(CostViewTest, TheAutoBuyBoxIsLabelledInItsOwnPaletteColour) {
+    table("Color4", R"({"180": {"r": 71, "g": 100, "b": 123, "a": 255},
+                        "302": {"r": 255, "g": 255, "b": 255, "a": 255}})");
+    auto own = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, Tab::STRENGTHEN);
+    const base::SizedLabel* label = own->check_box->getLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "材料不足自动购买");
+    EXPECT_DOUBLE_EQ(label->getConstScale(), base::labelScaleForSize(20));
+    EXPECT_EQ(label->getTextColor(), (engine::Color4B{71, 100, 123, 255}));
+    // Left of the box.
+    EXPECT_LT(label->getPositionX(), own->check_box->getBackground()->getPositionX());
+    own->DeleteMe();
+}
+
 TEST_F(CostViewTest, AQuoteCountsOnlyForTheItemAndTabItWasAskedFor) {
     struct Case {
         const char* name;

@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
+#include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/battle/screen_fixture.h"
 #include "game/equip/attr_view_fixture.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
+#include "game/equip/ui/equip_attr_view.h"
 #include "game/equip/ui/equip_cost_view.h"
 #include "game/equip/ui/equip_lev_view.h"
 #include "game/equip/ui/equip_off_view.h"
@@ -190,6 +199,79 @@ TEST_F(EquipPanelTest, GuideHooksAnswerOnlyWithTheEquipmentPage) {
     EXPECT_FALSE(comps["close_btn"].isNil());
     EXPECT_FALSE(comps["is_satisfy"].truthy());               // two stones short
     EXPECT_EQ(panel->getSelectedEquipId(), Value(kSwordId));  // the back stack reads it
+}
+
+// A node's drawn box on the screen: its own (engine) size through its transform.
+engine::Rect screenBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+TEST_F(EquipPanelTest, AFullLevelUpRowLeavesTheMakeButtonClear) {
+    // Four materials, all short: coin and four cells, each with its caption and price.
+    level(60);
+    table("EqmLevUp", R"({"104": {"60": {"coin": 900, "item_list_1": [36003, 1],
+        "item_list_2": [36006, 3], "item_list_3": [[36005, 4]], "item_list_4": [36007, 1]}}})");
+    for (const int64_t bid : {36003, 36005, 36006, 36007})
+        itemRow(bid, {{"name", Value("炼器灵石")}});
+    itemRow(30111, {{"lev", Value(60)}, {"type", Value(104)}});
+    itemRow(
+        kSword,
+        {{"lev", Value(50)}, {"type", Value(104)}, {"next_bid", battle_testing::json("[30111]")}});
+    bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 4, "object": 1,
+                               "intensify_lev": 30}])");
+    panel->openTabByName(Tab::UPDATE_LEV);
+    step(0.2);
+    const auto& strip = *panel->equipPage()->equip_cost;
+    ASSERT_EQ(strip.type, Tab::UPDATE_LEV);
+    play(R"([{"send": 10560, "fields": {"args": [{"id": 36003, "type": 1, "num": 20},
+              {"id": 36005, "type": 1, "num": 30}, {"id": 36006, "type": 1, "num": 40},
+              {"id": 36007, "type": 1, "num": 50}]}}])");
+    const engine::Rect button = screenBox(*strip.make_btn->getRoot());
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(strip.goods_items[k]->getRootWnd()->isVisible());
+        ASSERT_TRUE(strip.price_labels[k]->isVisible());
+        ASSERT_FALSE(strip.captions[k]->getString().empty());
+        EXPECT_FALSE(overlap(screenBox(*strip.goods_items[k]->getRootWnd()), button));
+        EXPECT_FALSE(overlap(screenBox(*strip.captions[k]), button));
+        EXPECT_FALSE(overlap(screenBox(*strip.price_labels[k]), button));
+    }
+    // The button stays inside the strip.
+    const engine::Rect area = screenBox(*strip.getRootWnd());
+    EXPECT_LE(button.origin.x + button.size.width, area.origin.x + area.size.width);
+}
+
+TEST_F(EquipPanelTest, ThePreviewCardsDrawTheirLinesAroundTheirOwnCell) {
+    image("resource/bg/bg_equip.png");
+    panel->openTabByName(Tab::STRENGTHEN);
+    step(0.2);
+    const auto& top = panel->equipPage()->equip_attr;
+    ASSERT_TRUE(top);
+    for (const auto& card : {top->cur_equip, top->next_equip}) {
+        const engine::Rect box = screenBox(*card->getRootWnd());
+        const engine::Rect cell = screenBox(*card->equip_cell->getRootWnd());
+        const engine::Rect power = screenBox(*card->power_label);
+        ASSERT_TRUE(card->strength_label);
+        const engine::Rect strength = screenBox(*card->strength_label);
+        // The strengthen line stands above the card's top edge, the power line under the cell
+        // inside the card, and the attribute rows under the power line.
+        EXPECT_GE(strength.origin.y, box.origin.y + box.size.height - 0.5);
+        EXPECT_LE(power.origin.y + power.size.height, cell.origin.y + 0.5);
+        EXPECT_GE(power.origin.y, box.origin.y - 0.5);
+        EXPECT_GE(power.origin.x, box.origin.x - 0.5);
+        EXPECT_LE(power.origin.x + power.size.width, box.origin.x + box.size.width + 0.5);
+        for (const auto& [key, row] : card->attr_labels)
+            EXPECT_LE(screenBox(*row).origin.y + screenBox(*row).size.height, power.origin.y + 0.5)
+                << key;
+    }
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include "engine/widgets/ui_loader.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/inlay_fixture.h"
+#include "game/equip/ui/equip_lev_view.h"
+#include "game/equip/ui/equip_panel.h"
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 #include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "services/view_manager.h"
 #include "support/skeleton_files.h"
 
@@ -452,6 +455,52 @@ TEST_F(JewelBagTest, StaleQuotesAndPricesAreNotUsed) {
                {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
                {"id": 37561, "type": 2, "num": 1}]}}])");
     EXPECT_FALSE(grid().pricesShown());
+}
+
+// A node's drawn box on the screen: its own (engine) size through its transform.
+engine::Rect screenBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+TEST_F(JewelBagTest, ThePricesUnderTheGridLeaveTheCareerAdviceAndTheButtonsClear) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(60));
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    const auto window = game::EquipCtrl::getInstance().getMainPanel();
+    window->openTabByName("xiangqian", Value(55));
+    settle();
+    ASSERT_TRUE(window->equipPage() && window->equipPage()->pack_list);
+    const auto& pack = window->equipPage()->pack_list;
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 7}, {"id": 37701, "type": 2, "num": 6},
+                     {"id": 37681, "type": 2, "num": 5}, {"id": 37621, "type": 2, "num": 4},
+                     {"id": 37601, "type": 2, "num": 3}, {"id": 37581, "type": 2, "num": 2},
+                     {"id": 37561, "type": 1, "num": 2000}])");
+    settle();
+    const engine::NodePtr advice = pack->getRootWnd()->getChildByName("advice");
+    ASSERT_TRUE(advice && advice->isVisible());
+    const engine::Rect adviceBox = screenBox(*advice);
+    int prices = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const auto* record = pack->jewel_pack->cellRecord(i);
+        ASSERT_NE(record, nullptr);
+        if (!record->price->isVisible() || record->price->getString().empty()) continue;
+        ++prices;
+        const engine::Rect price = screenBox(*record->price);
+        EXPECT_FALSE(overlap(price, adviceBox)) << "price " << i;
+        EXPECT_FALSE(overlap(price, screenBox(*pack->up_btn->getRoot()))) << "price " << i;
+    }
+    EXPECT_GT(prices, 0);
+    EXPECT_FALSE(overlap(adviceBox, screenBox(*pack->up_btn->getRoot())));
+    EXPECT_FALSE(overlap(adviceBox, screenBox(*pack->getRemoveButton()->getRoot())));
+    window->close();
+    step(0.1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/attr_view_fixture.h"
@@ -16,6 +17,8 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/ui/xilian/equip_star_top.h"
 #include "game/equip/ui/xilian/xilian_skill_tips.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/forge_open_tab.h"
 #include "services/view_manager.h"
 #include "support/skeleton_files.h"
 
@@ -198,6 +201,40 @@ TEST_F(WashTopTest, BelowTheWashLevelEveryShowingAsksToLevelUp) {
     };
     count(scene);
     EXPECT_EQ(alerts, 1);
+}
+
+// The visible node under root whose own text is exactly `text`.
+engine::NodePtr labelled(const engine::NodePtr& root, const std::string& text) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (auto* l = dynamic_cast<engine::Label*>(root.get()); l && l->getString() == text)
+        return root;
+    for (const auto& c : root->getChildren())
+        if (auto hit = labelled(c, text)) return hit;
+    return nullptr;
+}
+
+TEST_F(WashTopTest, TheWashLevelAlertHasItsConfirmOnTheLeftAndItOpensTheForge) {
+    itemRow(30102, {{"lev", Value(30)}, {"type", Value(104)}});
+    auto scene = services::ViewManager::getInstance().getMainScene();
+    const auto buttons = [&] {
+        const engine::NodePtr alert = find(scene, "common_alert");
+        return std::make_pair(labelled(alert, "确定"), labelled(alert, "取消"));
+    };
+    top->setDataVo(loose(30102));
+    auto [confirm, cancel] = buttons();
+    ASSERT_TRUE(confirm && cancel);
+    EXPECT_LT(confirm->convertToWorldSpace({0, 0}).x, cancel->convertToWorldSpace({0, 0}).x);
+    tapAt(*cancel, {cancel->getContentSize().width / 2, cancel->getContentSize().height / 2});
+    step(0.1);
+    EXPECT_EQ(forge_testing::openForgeTab(), "");
+
+    top->setDataVo(loose(30102));
+    std::tie(confirm, cancel) = buttons();
+    ASSERT_TRUE(confirm);
+    tapAt(*confirm, {confirm->getContentSize().width / 2, confirm->getContentSize().height / 2});
+    step(0.1);
+    EXPECT_EQ(forge_testing::openForgeTab(), Tab::STRENGTHEN);
+    game::EquipForgeCtrl::getInstance().closeEquipForge();
 }
 
 class SkillTipsTest : public equip_testing::EquipViewTest {};

@@ -33,7 +33,9 @@ using engine::Value;
 constexpr double kCentreX = EquipAttrView::kWidth / 2;
 constexpr double kCellY = 130;
 constexpr double kPowerY = 70;
-constexpr double kStarY = 95;
+// The refine card's star row stands between the cell and the power line, which moves down.
+constexpr double kStarY = 70;
+constexpr double kRefinePowerY = 50;
 constexpr double kRowPitch = 32;
 constexpr double kStarWidth = 20;
 constexpr double kStarPitch = 25;
@@ -70,6 +72,7 @@ EquipAttrView::EquipAttrView(EquipCtrl& c, const engine::NodePtr& parent, const 
     attr_panel = engine::Widget::create();
     attr_panel->setName("attr_panel");
     attr_panel->setContentSize(kWidth, kHeight);
+    attr_panel->setAnchorPoint(0, 0);  // over the card: its lines are laid out from the corner
     root_wnd->addChild(attr_panel);
     if (const engine::NodePtr p = parent_wnd.lock(); engine::isLive(p)) p->addChild(root_wnd);
 }
@@ -119,20 +122,22 @@ void EquipAttrView::createView(const Value& item) {
                      [](const std::string& a, const std::string& b) {
                          return config::attrIdOfKey(a).toInt(0) < config::attrIdOfKey(b).toInt(0);
                      });
+    const double powerY = type == EQUIP_OPEN_TYPE::REFINE ? kRefinePowerY : kPowerY;
     for (size_t i = 0; i < attr_keys_.size(); ++i) {
         const std::string& key = attr_keys_[i];
         auto l = equip_view::label(24, 308, "", kCentreX,
-                                   kPowerY - kRowPitch * static_cast<double>(i + 1), attr_panel,
+                                   powerY - kRowPitch * static_cast<double>(i + 1), attr_panel,
                                    "attr_" + key);
         l->setAnchorPoint(0.5, 0.5);
         attr_labels[key] = l;
     }
-    power_label = equip_view::label(26, 309, "", kCentreX, kPowerY, attr_panel, "power_label");
+    power_label = equip_view::label(26, 309, "", kCentreX, powerY, attr_panel, "power_label");
     power_label->setAnchorPoint(0.5, 0.5);
     if (type == EQUIP_OPEN_TYPE::REFINE) {
         start_panel = engine::Widget::create();
         start_panel->setName("start_panel");
         start_panel->setContentSize(kWidth, 20);
+        start_panel->setAnchorPoint(0, 0);
         start_panel->setPosition(0, kStarY);
         attr_panel->addChild(start_panel);
     }

@@ -63,6 +63,8 @@ constexpr double kRowWidth = 500;
 constexpr double kCellWidth = 74;
 constexpr double kCellGap = 35;
 constexpr double kRowY = 110;
+constexpr double kRowCentreX = 270;
+constexpr double kMakeRight = 180;  // the make button's left edge, from the strip's right edge
 constexpr double kCoolDown = 0.3;
 // A tap refused before its price was quoted, and one on a question whose shortfall changed.
 constexpr const char* kNotQuoted = "请求处理中，请稍候";
@@ -140,6 +142,7 @@ void EquipCostView::build() {
         common::RadioButton::create(root_wnd, common::PathTool::getCommonRes("gouxuan1"),
                                     common::PathTool::getCommonRes("gouxuan"), "材料不足自动购买",
                                     {}, common::RadioButtonDir::LEFT, 20);
+    check_box->setTitleColor(config::ConfigColor::labelColor(180));
     check_box->setName("check_box");
     check_box->setPosition(size.width - 60, size.height - 20);
     check_box->setVisible(false);
@@ -155,7 +158,9 @@ void EquipCostView::build() {
     material_panel->setName("material_panel");
     material_panel->setContentSize(kRowWidth, 150);
     material_panel->setAnchorPoint(0.5, 0);
-    material_panel->setPosition(size.width / 2 - 60, 50);
+    // Left of the make button: a full level-up row (coin and four materials) with its captions
+    // and prices ends short of it.
+    material_panel->setPosition(kRowCentreX, 50);
     root_wnd->addChild(material_panel);
 
     goods_item_0 = common::AwardItem::New(material_panel);
@@ -239,7 +244,7 @@ void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
     }
     if (!make_btn) {
         make_btn = common::createButton2(common::PathTool::getBtnRes("btn1"), root_wnd, 174, 56, 24,
-                                         304, "", size.width - 200, 60);
+                                         304, "", size.width - kMakeRight, 60);
         make_btn->getRoot()->setName("make_btn");
         make_btn->addTouchEventListener(common::bindAlive(
             this, [](EquipCostView& self, engine::Button*, common::CustomButton::TouchType t) {

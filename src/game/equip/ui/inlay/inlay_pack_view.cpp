@@ -42,9 +42,11 @@ constexpr double kTopHeight = 190;
 constexpr double kTitleWidth = 210;
 constexpr double kGridWidth = 621;
 constexpr double kGridHeight = 160;
-constexpr double kButtonY = 40;
+// The grid's price labels hang 24 below the top area (its page view stands 25 low): the
+// advice and the buttons keep clear of them.
+constexpr double kButtonY = 36;
 constexpr double kButtonDx = 150;
-constexpr double kAdviceY = 88;
+constexpr double kAdviceY = 76;
 constexpr int64_t kGoldCode = 1;
 constexpr const char* kInlay = "xq";
 constexpr const char* kLevelUp = "sj";
@@ -112,7 +114,7 @@ InlayPackView::InlayPackView(EquipCtrl* owner, const engine::NodePtr& parent, co
     auto top = engine::Layout::create();
     top->setName("top");
     top->setContentSize({kTopWidth, kTopHeight});
-    top->setPosition({(size.width - kTopWidth) / 2, size.height - kTopHeight - 5});
+    top->setPosition({(size.width - kTopWidth) / 2, size.height - kTopHeight});
     root_wnd->addChild(top);
     auto frame = common::createScale9Sprite(common::PathTool::getBgRes("bg_16"));
     frame->setAnchorPoint({0, 0});

@@ -112,8 +112,8 @@ void EquipStarTop::build() {
     xilian_container->setPosition(kRightX + 10, washTop - 35);
     root_wnd->addChild(xilian_container);
 
-    skill_effect = common::createButton2(common::PathTool::getBtnRes("btn2"), root_wnd, 144, 56,
-                                         22, 304, "效果预览", size.width - 160, 10);
+    skill_effect = common::createButton2(common::PathTool::getBtnRes("btn2"), root_wnd, 144, 56, 22,
+                                         304, "效果预览", size.width - 160, 10);
     skill_effect->getRoot()->setName("skill_effect");
     skill_effect->addTouchEventListener(common::bindAlive(
         this, [](EquipStarTop& self, engine::Button*, common::CustomButton::TouchType t) {
@@ -187,12 +187,13 @@ void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
 
     if (EquipCalculate::isUpdateXilianByVo(vo).isCode(EquipCalculate_const::LEV_DOWN)) {
         const Value need = config::EquipRuleTables::miscConstant("xilian_srv");
+        // This alert puts "确定" on the left: the left slot takes it and leads to the forge,
+        // the right one only closes.
         common::CommonAlert::showLeftApply(
-            common::StringFormat("洗练需{0}级以上装备，请先升级装备", {need}), "取消",
+            common::StringFormat("洗练需{0}级以上装备，请先升级装备", {need}), "确定", {}, "取消",
             [](common::CommonAlert&) {
                 EquipCtrl::getInstance().openPanelByName(Value(EQUIP_OPEN_TYPE::STRENGTHEN));
-            },
-            "确定");
+            });
     }
 }
 
