@@ -81,7 +81,7 @@ void BaseView::openOnly() {
     const std::weak_ptr<int> alive = lifeToken();
     build();
     if (alive.expired()) return;
-    if (is_full_screen && services().setMainLayersVisible) services().setMainLayersVisible(false);
+    if (is_full_screen) coverMainLayers(true);
 }
 
 void BaseView::build() {
@@ -172,7 +172,7 @@ void BaseView::close() {
     if (mis_close_event != 0) bus().UnBind(mis_close_event);
     mis_close_event = 0;
     if (services().playCloseSound) services().playCloseSound();
-    if (is_full_screen && services().setMainLayersVisible) services().setMainLayersVisible(true);
+    if (is_full_screen) coverMainLayers(false);
     bus().Fire(BASEVIEW_POPUP, {engine::Value(false), popup_data});
     if (failed) std::rethrow_exception(failed);
 }
@@ -208,6 +208,18 @@ void BaseView::release() {
         root->removeAllChildren();
         root->removeFromParent();
     }
+}
+
+// ---- the main-scene layers
+
+void BaseView::coverMainLayers(bool cover) {
+    if (cover == main_covered_) return;
+    main_covered_ = cover;
+    setMainLayersVisible(!cover);
+}
+
+void BaseView::setMainLayersVisible(bool show) {
+    if (services().setMainLayersVisible) services().setMainLayersVisible(show);
 }
 
 // ---- the root

@@ -132,6 +132,14 @@ class BaseView : public CommonUI {
     virtual void actionCallback() {
         if (action_callback) action_callback();
     }
+    // Covers the main-scene layers while the view is open (true) or gives them back (false). A
+    // view holds at most one cover: a second cover, or giving back one it does not hold, does
+    // nothing, so the shared count of covering windows comes back whatever path a close takes.
+    void coverMainLayers(bool cover);
+    bool coversMainLayers() const { return main_covered_; }
+    // Moves the shared count: the main-layers service by default.
+    virtual void setMainLayersVisible(bool show);
+
     // The builder of a view without a layout: sets root_wnd. The default builds nothing.
     virtual void createRootWnd() {}
     // Node hooks: the root entered or left the scene.
@@ -147,6 +155,8 @@ class BaseView : public CommonUI {
     void bindCloseOther();
 
     static Services& services();
+
+    bool main_covered_ = false;
 };
 
 }  // namespace base

@@ -458,13 +458,17 @@ CommonBackground::~CommonBackground() {
     unbindAssets();
 }
 
+void CommonBackground::setMainLayersVisible(bool show) {
+    setSomeLayerVisible(show);
+}
+
 engine::Size CommonBackground::panelSize() const {
     return bgReSize.value_or(engine::Size{kDefaultWidth, kDefaultHeight});
 }
 
 void CommonBackground::registerCallBack() {
     load_callback = [this] {
-        setSomeLayerVisible(false);
+        coverMainLayers(true);
         backgroundInitView();
         initTitle();
         loadCallBack();
@@ -476,7 +480,7 @@ void CommonBackground::registerCallBack() {
         if (close_mode == base::CloseMode::CLOSE_DESTROY) frameCloseCallBack();
         closeCallBack();
         if (alive.expired()) return;
-        if (!newWayClose()) setSomeLayerVisible(true);
+        if (!newWayClose()) coverMainLayers(false);
     };
     action_callback = [this] { actionCallBack(); };
 }
@@ -680,7 +684,7 @@ void CommonBackground::pushViewTagByList(const std::string& tag) {
 void CommonBackground::onCloseOtherPanel() {
     if (!control_mode || frame_closing_) return;
     if (!panel_tag.empty()) pushViewTagByList(panel_tag);
-    if (newWayClose() && is_opening && !is_full_screen) setSomeLayerVisible(true);
+    if (newWayClose() && is_opening && !is_full_screen) coverMainLayers(false);
     BaseView::close();
 }
 
@@ -709,7 +713,7 @@ void CommonBackground::close() {
         BaseView::close();
         return;
     }
-    if (is_opening && !is_full_screen) setSomeLayerVisible(true);
+    if (is_opening && !is_full_screen) coverMainLayers(false);
     if (engine::isLive(root_wnd)) {
         frame_closing_ = true;
         const double frame = 1.0 / std::max(1, GlobalConstants::getInstance().DEFAULT_FPS);

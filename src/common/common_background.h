@@ -184,6 +184,8 @@ class CommonBackground : public base::BaseView {
     virtual engine::Value getCustomData() const { return {}; }
 
     void createRootWnd() override;
+    // A frame moves the shared count itself, with or without the view services.
+    void setMainLayersVisible(bool show) override;
     engine::Size panelSize() const;
 
   private:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/base_view.h"
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
@@ -15,6 +16,7 @@
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
+#include "common/safe_call.h"
 #include "common/tab_select_bar.h"
 #include "config/config_loader.h"
 #include "engine/core/event_dispatcher.h"
@@ -284,6 +286,33 @@ TEST_F(CommonBackgroundTest, MainScreenStaysHiddenUntilTheLastFrameCloses) {
     EXPECT_EQ(covering(), 0);
 }
 
+// A full-screen frame covers the main screen once, as a frame and as a full-screen view alike,
+// and gives it back however it closes, each time it is opened.
+TEST_F(CommonBackgroundTest, AFullScreenFrameCoversTheMainScreenOnce) {
+    const base::BaseView::Services saved = base::BaseView::getServices();
+    common::installBaseViewServices();  // as the client runs its views
+    TestWindow& full = windowOf("role");
+    full.is_full_screen = true;
+    for (const bool byEvent : {false, true, false}) {
+        SCOPED_TRACE(byEvent ? "closed by the close-other-panel event" : "closed by its button");
+        openWindow("role", {});
+        EXPECT_EQ(covering(), 1);
+        EXPECT_FALSE(mainIcons->isVisible());
+        if (byEvent) {
+            GlobalEvent::getInstance().Fire(CommonBackground::CloseOtherPanel);
+            stack().clear();
+        } else {
+            engine::EventDispatcher::getInstance().tap(
+                worldCentre(*full.getCloseBtn()->getButton()));
+        }
+        frame();
+        EXPECT_FALSE(full.isOpen());
+        EXPECT_EQ(covering(), 0);
+        EXPECT_TRUE(mainIcons->isVisible());
+    }
+    base::BaseView::setServices(saved);
+}
+
 TEST_F(CommonBackgroundTest, TheCloseOtherPanelEventClosesFramesInControlModeOnly) {
     TestWindow& kept = windowOf("role");
     kept.control_mode = false;
@@ -408,7 +437,6 @@ TEST_F(CommonBackgroundTest, TheCurrencyBarFollowsTheRoleRecord) {
     frame();
     EXPECT_EQ(unbound, std::vector<Value>{Value(41)});
 }
-
 
 // A window names its own frame pictures: a band may take another picture and size, a picture
 // may be left out, and the close button under another image still closes; a window that names

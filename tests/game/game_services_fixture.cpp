@@ -11,6 +11,7 @@
 #include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "common/global_message_mgr.h"
+#include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
 #include "engine/core/size_check.h"
 #include "engine/widgets/scroll_view.h"
@@ -96,6 +97,9 @@ void GameServicesTest::SetUp() {
     ConfigTest::SetUp();
     // The size case: every size a picture is asked and does not draw.
     testing_support::startSizeWatch();
+    // The views run as in the client, which installs the same services at start: the first
+    // open callback protected, the scale rate, the close sound, the full-screen cover.
+    common::installBaseViewServices();
     watchClosingWindows(true);
     config::loadCatalogueModules();
     base::MessageCodec::install();
@@ -121,6 +125,7 @@ void GameServicesTest::TearDown() {
     engine::SizeCheck::flush();
     checkScrollViewsByFinger();
     watchClosingWindows(false);
+    base::BaseView::setServices({});
     ConfigTest::TearDown();
 
     // The size case, after the screens were taken down (a node checks as it goes).

@@ -86,8 +86,9 @@ DailySignView::DailySignView() {
     popup.set("name", Value("dailysign"));
     popup_data = popup;
     is_full_screen = true;
-    // The window builds its own root and panel: none of the frame's load step.
-    load_callback = [] { setSomeLayerVisible(false); };
+    // The window builds its own root and panel: none of the frame's load step. It covers the
+    // main screen as a full-screen view does, once.
+    load_callback = [this] { coverMainLayers(true); };
     const auto lev = [](int64_t v) { return [v] { return v; }; };
     const std::string gift =
         std::string("等级") + (common::GlobalConstants::getInstance().IS_SHENHE ? "壕礼" : "礼包");

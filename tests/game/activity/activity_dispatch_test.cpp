@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "game/achieve/achieve_panel.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_nodes.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/lottery/action_lottery_panel.h"
 #include "game/action/skypresent/sky_present_ctrl.h"
 #include "game/action/skypresent/sky_present_panel.h"
 #include "game/activity/activity_fixture.h"
@@ -309,6 +313,39 @@ TEST_F(ActivityDispatchTest, RedDotsGoAfterTheirWindowsOpenAndTapsClearThemAfter
     EXPECT_EQ(sentField(16603, "bid").size(), 1u);
     EXPECT_FALSE(item("skypresent")->isShowTishi());
     EXPECT_FALSE(item("skypresent")->isShowGlow());
+}
+
+// A full-screen window hides the bar while it is open and gives it back as it closes, each time
+// it is opened; a framed one among them too (the frame's cover and the full screen's are one).
+TEST_F(ActivityDispatchTest, AFullScreenWindowGivesTheBarBackWhenItCloses) {
+    const auto barShown = [this] {
+        return bar().rightRoot()->isVisible() && bar().staticRoot()->isVisible();
+    };
+    using Window = std::function<base::BaseView*()>;
+    const std::vector<std::pair<const char*, Window>> cases = {
+        {"breakeggs", [] { return game::ActionCtrl::getInstance().getBreakEggsPanel().get(); }},
+        {"golden_tower",
+         [] { return game::ActionCtrl::getInstance().getFirecrackerPanel().get(); }},
+        {"action_lottery", [] { return game::ActionCtrl::getInstance().getLotteryPanel().get(); }},
+        {"reward", [] { return game::DailySignCtrl::getInstance().getView(); }},
+        {"dailygoal", [] { return game::GoalCtrl::getInstance().getPanel(); }},
+    };
+    ASSERT_TRUE(barShown());
+    for (const auto& [icon, window] : cases) {
+        SCOPED_TRACE(icon);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            ctrl().funHandler(icon);
+            base::BaseView* open = window();
+            ASSERT_TRUE(open && open->isOpen());
+            ASSERT_TRUE(open->is_full_screen);
+            EXPECT_FALSE(barShown()) << "covered while the window is open";
+            open->close();
+            play(R"([{"wait": 0.1}])");
+            EXPECT_FALSE(open->isOpen());
+            EXPECT_TRUE(barShown()) << "given back as the window closed";
+        }
+    }
 }
 
 TEST_F(ActivityDispatchTest, TheNativeEntriesCallTheDeviceWhenItOffers) {

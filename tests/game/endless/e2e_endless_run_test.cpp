@@ -74,10 +74,10 @@ TEST_F(EndlessRunTest, ARunFromTheLobbyThroughAFightAndTheSettlementBackToTheLob
     tap(findIn(acc, "exit_btn").get());
     play(R"([{"expect": 13001}, {"send": 13001, "fields": {"tips": 1, "msg": "已退出副本"}}])");
     EXPECT_FALSE(endless().accPanel());
-    EXPECT_EQ(common::GlobalConstants::getInstance().backviewnum__, covered)
-        << "the settlement gave its cover back";
     ASSERT_TRUE(endless().mainPanel());
     EXPECT_TRUE(endless().mainPanel()->isOpen()) << "the lobby opens again";
+    EXPECT_EQ(common::GlobalConstants::getInstance().backviewnum__, covered + 1)
+        << "the settlement gave its cover back; the lobby, full screen, covers";
     enterMap(1001);
     EXPECT_TRUE(endless().mainPanel()->isOpen()) << "leaving the dungeon keeps the lobby";
     EXPECT_EQ(requests(13074).size(), 2u) << "the reopened lobby asks the record again";

@@ -38,6 +38,11 @@ std::string progress(int64_t type, int64_t wave, int64_t rank, const std::string
 class EndlessRunScreensTest : public EndlessTest {
   protected:
     int hidden() const { return common::GlobalConstants::getInstance().backviewnum__; }
+    // The lobby is a full-screen window: while it is open it covers the main screen too.
+    int lobbyCover() {
+        const auto& lobby = endless().mainPanel();
+        return lobby && lobby->isOpen() ? 1 : 0;
+    }
     std::shared_ptr<EndlessBattleUI> overlay() { return endless().battleOverlay(); }
     void startFight() {
         play(battle_testing::kFightData);
@@ -275,7 +280,7 @@ TEST_F(EndlessRunScreensTest, TheButtonFollowsTheSceneAndLeavingOpensTheLobby) {
     acc().onExitTouched();
     EXPECT_EQ(requests(13001).size(), 0u) << "no exit request outside a dungeon";
     EXPECT_FALSE(endless().accPanel());
-    EXPECT_EQ(hidden(), before) << "the layers are shown again";
+    EXPECT_EQ(hidden(), before + lobbyCover()) << "the settlement gave its cover back";
     ASSERT_TRUE(endless().mainPanel());
     EXPECT_TRUE(endless().mainPanel()->isOpen()) << "the lobby opens again";
 
@@ -294,10 +299,10 @@ TEST_F(EndlessRunScreensTest, TheSettlementGivesBackTheLayersHoweverItGoes) {
     services::ViewManager::getInstance()
         .getLayerByTag(services::ViewMgrTag::TOP_TAG)
         ->removeAllChildren();
-    EXPECT_EQ(hidden(), before);
+    EXPECT_EQ(hidden(), before + lobbyCover());
     EXPECT_FALSE(endless().accPanel());
     endless().openAccPanel(false);
-    EXPECT_EQ(hidden(), before) << "never given back twice";
+    EXPECT_EQ(hidden(), before + lobbyCover()) << "never given back twice";
 }
 
 // The escort dungeon fills the same row with its scores: no arrow, even on the own row.
