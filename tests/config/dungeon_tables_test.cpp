@@ -74,7 +74,7 @@ class DungeonTablesTest : public testing_support::ConfigTest {
 
 TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     const Value rows = Config::get("Dungeon");
-    EXPECT_EQ(rows.count(), 9u);
+    EXPECT_EQ(rows.count(), 21u);
     rows.forEach([&](const Key& k, const Value& row) {
         EXPECT_EQ(row["dung_id"].toInt(), k.asInt());
         for (const char* f :
@@ -106,6 +106,15 @@ TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     EXPECT_EQ(config::dungeonKindOf(10003), 1);
     EXPECT_EQ(config::dungeonKindOf(99999), 0);
     EXPECT_EQ(config::dungeonGroupMaxCount(1), 0);  // no group rows shipped
+    // Every bid of both single-dungeon lists has its row; a fly-up row names its fly-up level.
+    for (const int64_t bid : config::vipSingleBids()) {
+        EXPECT_EQ(config::dungeonType(bid), 10) << bid;
+        EXPECT_EQ(config::dungeonKindOf(bid), 10) << bid;
+    }
+    for (const int64_t bid : config::flyUpSingleBids()) {
+        EXPECT_EQ(config::dungeonType(bid), 19) << bid;
+        EXPECT_EQ(config::singleFlyUpLevel(bid), bid - 70500) << bid;
+    }
 }
 
 TEST_F(DungeonTablesTest, EntryCheckByLevelThenStamina) {
