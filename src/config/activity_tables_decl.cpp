@@ -83,7 +83,7 @@ void declareActivityTables() {
          {"DailyMissionList",
           S::List,
           {"count", "cut_lev", "exp", "gold_once", "id", "role_lev", "sort_id", "week_list"}},
-         {"DailyMissionReward", S::Map, {"exp", "per_desc", "res"}}});
+         {"DailyMissionReward", S::Map, {"attr", "exp", "per_desc", "res", "up_reward"}}});
     declareWorldTableModule("config/config_answer",
                             {"Question", "OpentTime", "Other", "AnswerAward"});
     declareWorldTableModule("config/config_lantern_answer", {"LanternQuestion", "LanternOpentTime",

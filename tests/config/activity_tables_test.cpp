@@ -229,14 +229,21 @@ TEST_F(ActivityTablesTest, DailyWeekdayInTheClientZone) {
 }
 
 TEST_F(ActivityTablesTest, DailyLevelDisplay) {
-    // Only level 0 ships: the top level is 0, and the next level shown is the top level itself.
-    const config::DailyLevel top = config::dailyMissionLevel(0, 25);
+    // Levels 0 to 60 ship: each level below the top has its next one.
+    const config::DailyLevel first = config::dailyMissionLevel(0, 25);
+    EXPECT_FALSE(first.top);
+    EXPECT_EQ(first.next, 1);
+    EXPECT_EQ(first.nextExp, 30);
+    EXPECT_EQ(first.percent, 83);
+    // At the top the next level shown is the top level itself.
+    const config::DailyLevel top = config::dailyMissionLevel(60, 0);
     EXPECT_TRUE(top.top);
-    EXPECT_EQ(top.next, 0);
-    EXPECT_EQ(top.nextExp, 20);
-    EXPECT_EQ(top.percent, 125);
+    EXPECT_EQ(top.next, 60);
     EXPECT_EQ(config::dailyMissionWeapon(0), "E60663");
     EXPECT_EQ(config::dailyMissionBonusPercent(0), 0);
+    EXPECT_EQ(config::dailyMissionBonusPercent(50), 5);
+    for (int64_t lev = 0; lev <= 60; ++lev)
+        EXPECT_GT(config::dailyMissionLevel(lev, 0).nextExp, 0) << lev;
 }
 
 TEST_F(ActivityTablesTest, DailyLevelDisplayWithLevels) {
