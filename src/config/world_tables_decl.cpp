@@ -120,7 +120,9 @@ void declareWorldTables() {
     declareWorldTableModule("config/config_hero_trial_challenge",
                             {"TrialCost", "TrialFog", "TrialCostant", "TrialStrConst"});
     declareRowsCheck("config/config_hero_trial_challenge",
-                     {{"TrialCost", S::Map, {"coupon", "gold"}}});
+                     {{"TrialCost", S::Map, {"coupon", "gold"}},
+                      {"TrialCostant", S::Record, {"extra_reward_vip2"}},
+                      {"TrialStrConst", S::Record, {"extra_reward_tip"}}});
     declareWorldTableModule(
         "config/config_dongtian_data",
         {"DongtianStatic", "DongtianLev", "DongtianCoolDown", "DongtianShopRefresh"});
