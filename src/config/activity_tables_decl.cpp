@@ -110,7 +110,8 @@ void declareActivityTables() {
         "config/config_big_rich2_data",
         {{"BRStatic2",
           S::Record,
-          {"dice_once", "dice_once_gold", "dice_ten", "discount", "discount_time", "open_lev"}}});
+          {"dice_once", "dice_once_gold", "dice_ten", "discount", "discount_time", "open_lev"}},
+         {"BRTips", S::Record, {"tips", "tips1", "tips2"}}});
     declareWorldTableModule("config/config_big_rich_data",
                             {"BigRichGameStatic", "BigRichGameMap", "BigRichGameBuff"});
     declareWorldTableModule("config/config_auction_data", {"AuctionStatic", "AuctionAssetsMax",
