@@ -11,12 +11,13 @@ using S = RowsShape;
 void declareWorldTables() {
     declareWorldTableModule("config/config_dungeon_new",
                             {"Dungeon", "DungeonTypeDung", "TypeGroup", "VipSingleGold"});
-    declareRowsCheck("config/config_dungeon_new",
-                     {{"Dungeon",
-                       S::Map,
-                       {"consume_tili", "count", "desc", "dung_id", "fan_pai_price", "hard",
-                        "level_low", "name", "prev", "team_confirm", "type", "type_team"}},
-                      {"VipSingleGold", S::List, {"buy_times", "price", "vip_lv"}}});
+    declareRowsCheck(
+        "config/config_dungeon_new",
+        {{"Dungeon",
+          S::Map,
+          {"consume_tili", "count", "desc", "dung_id", "extra_condition", "fan_pai_price", "hard",
+           "level_low", "name", "prev", "show_drop", "team_confirm", "type", "type_team"}},
+         {"VipSingleGold", S::List, {"buy_times", "price", "vip_lv"}}});
     declareWorldTableModule(
         "config/config_dungeon_vip_single",
         {"DungeonVipSingleShow", "DungeonVipSingleSweep", "DungeonVipSingleSweepReward"});

@@ -599,6 +599,9 @@ TEST_F(DungeonTablesTest, WrongShapesReadAsAbsentAndAreReportedOnce) {
     EXPECT_TRUE(log.contains("DungeonTypeDung is a integer"));
     // The load reported the row without the fields the readers read.
     EXPECT_TRUE(log.contains("Dungeon[10002] has no dung_id")) << log.errors().size();
+    // The lists the cards index (drop preview, the fly-up level) are named too.
+    EXPECT_TRUE(log.contains("Dungeon[10002] has no extra_condition"));
+    EXPECT_TRUE(log.contains("Dungeon[10002] has no show_drop"));
 
     // A module that does not parse: reported once with where, readers quiet.
     patch("config/config_boss", "{\"Boss\": {\n \"19150\": }");
