@@ -74,7 +74,7 @@ class DungeonTablesTest : public testing_support::ConfigTest {
 
 TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     const Value rows = Config::get("Dungeon");
-    EXPECT_EQ(rows.count(), 21u);
+    EXPECT_EQ(rows.count(), 24u);
     rows.forEach([&](const Key& k, const Value& row) {
         EXPECT_EQ(row["dung_id"].toInt(), k.asInt());
         for (const char* f :
@@ -106,6 +106,10 @@ TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     EXPECT_EQ(config::dungeonKindOf(10003), 1);
     EXPECT_EQ(config::dungeonKindOf(99999), 0);
     EXPECT_EQ(config::dungeonGroupMaxCount(1), 0);  // no group rows shipped
+    // The three demon towers, by the names their screens title.
+    EXPECT_EQ(config::dungeonName(40001), "镇妖塔");
+    EXPECT_EQ(config::dungeonName(40002), "玲珑塔");
+    EXPECT_EQ(config::dungeonName(40003), "通天塔");
     // Every bid of both single-dungeon lists has its row; a fly-up row names its fly-up level.
     for (const int64_t bid : config::vipSingleBids()) {
         EXPECT_EQ(config::dungeonType(bid), 10) << bid;

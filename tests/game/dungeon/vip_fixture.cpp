@@ -46,10 +46,11 @@ void VipTest::SetUp() {
     net.setServerTime(static_cast<double>(kNow));
     Value dungeons = base::Config::get("Dungeon");
     if (shippedRows()) {
-        // The single dungeons' rows as the client ships them, beside the fixture's others.
+        // The towers' and single dungeons' rows as the client ships them, beside the fixture's
+        // others.
         config::ConfigLoader::loadDataModule("config/config_dungeon_new");
         const Value shipped = base::Config::get("Dungeon");
-        for (const int64_t first : {70001, 70501})
+        for (const int64_t first : {40001, 70001, 70501})
             for (int64_t bid = first; bid < first + 7; ++bid)
                 if (shipped[bid].isTable()) dungeons.set(bid, shipped[bid]);
         testing_support::ConfigTest::replaceTable("Dungeon", dungeons);

@@ -31,7 +31,8 @@ class VipTest : public DungeonTest {
     // The text of the card's count line.
     static std::string countLine(const engine::NodePtr& card);
 
-    // Whether the cards read the Dungeon rows the client ships, not the fixture's own.
+    // Whether the screens read the Dungeon rows the client ships (the demon towers, the single
+    // dungeons), not the fixture's own.
     virtual bool shippedRows() const { return false; }
 
     int64_t flyLev = 0;
