@@ -178,8 +178,9 @@ void declareActivityTables() {
                             {"GoldHighErnieConstant2", "GoldHighErnieShow2",
                              "GoldHighErnieShowIndex2", "CountHighGold2"});
     declareWorldTableModule("config/config_holiday_gift", {"HolidayGift"});
-    declareRowsCheck("config/config_holiday_gift",
-                     {{"HolidayGift", S::List, {"id", "items", "start_day", "start_month"}}});
+    declareRowsCheck(
+        "config/config_holiday_gift",
+        {{"HolidayGift", S::List, {"desc", "id", "items", "name", "start_day", "start_month"}}});
     declareWorldTableModule("config/config_holiday_order_mission",
                             {"OrderMission", "OrderRefresh", "OrderType"});
     declareRowsCheck("config/config_holiday_order_mission",
