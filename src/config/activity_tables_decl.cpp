@@ -83,7 +83,7 @@ void declareActivityTables() {
          {"DailyMissionList",
           S::List,
           {"count", "cut_lev", "exp", "gold_once", "id", "role_lev", "sort_id", "week_list"}},
-         {"DailyMissionReward", S::Map, {"exp", "per_desc", "res"}}});
+         {"DailyMissionReward", S::Map, {"attr", "exp", "per_desc", "res", "up_reward"}}});
     declareWorldTableModule("config/config_answer",
                             {"Question", "OpentTime", "Other", "AnswerAward"});
     declareWorldTableModule("config/config_lantern_answer", {"LanternQuestion", "LanternOpentTime",
@@ -110,7 +110,8 @@ void declareActivityTables() {
         "config/config_big_rich2_data",
         {{"BRStatic2",
           S::Record,
-          {"dice_once", "dice_once_gold", "dice_ten", "discount", "discount_time", "open_lev"}}});
+          {"dice_once", "dice_once_gold", "dice_ten", "discount", "discount_time", "open_lev"}},
+         {"BRTips", S::Record, {"tips", "tips1", "tips2"}}});
     declareWorldTableModule("config/config_big_rich_data",
                             {"BigRichGameStatic", "BigRichGameMap", "BigRichGameBuff"});
     declareWorldTableModule("config/config_auction_data", {"AuctionStatic", "AuctionAssetsMax",
@@ -177,8 +178,9 @@ void declareActivityTables() {
                             {"GoldHighErnieConstant2", "GoldHighErnieShow2",
                              "GoldHighErnieShowIndex2", "CountHighGold2"});
     declareWorldTableModule("config/config_holiday_gift", {"HolidayGift"});
-    declareRowsCheck("config/config_holiday_gift",
-                     {{"HolidayGift", S::List, {"id", "items", "start_day", "start_month"}}});
+    declareRowsCheck(
+        "config/config_holiday_gift",
+        {{"HolidayGift", S::List, {"desc", "id", "items", "name", "start_day", "start_month"}}});
     declareWorldTableModule("config/config_holiday_order_mission",
                             {"OrderMission", "OrderRefresh", "OrderType"});
     declareRowsCheck("config/config_holiday_order_mission",

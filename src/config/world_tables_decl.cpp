@@ -11,12 +11,13 @@ using S = RowsShape;
 void declareWorldTables() {
     declareWorldTableModule("config/config_dungeon_new",
                             {"Dungeon", "DungeonTypeDung", "TypeGroup", "VipSingleGold"});
-    declareRowsCheck("config/config_dungeon_new",
-                     {{"Dungeon",
-                       S::Map,
-                       {"consume_tili", "count", "desc", "dung_id", "fan_pai_price", "hard",
-                        "level_low", "name", "prev", "team_confirm", "type", "type_team"}},
-                      {"VipSingleGold", S::List, {"buy_times", "price", "vip_lv"}}});
+    declareRowsCheck(
+        "config/config_dungeon_new",
+        {{"Dungeon",
+          S::Map,
+          {"consume_tili", "count", "desc", "dung_id", "extra_condition", "fan_pai_price", "hard",
+           "level_low", "name", "prev", "show_drop", "team_confirm", "type", "type_team"}},
+         {"VipSingleGold", S::List, {"buy_times", "price", "vip_lv"}}});
     declareWorldTableModule(
         "config/config_dungeon_vip_single",
         {"DungeonVipSingleShow", "DungeonVipSingleSweep", "DungeonVipSingleSweepReward"});
@@ -120,7 +121,9 @@ void declareWorldTables() {
     declareWorldTableModule("config/config_hero_trial_challenge",
                             {"TrialCost", "TrialFog", "TrialCostant", "TrialStrConst"});
     declareRowsCheck("config/config_hero_trial_challenge",
-                     {{"TrialCost", S::Map, {"coupon", "gold"}}});
+                     {{"TrialCost", S::Map, {"coupon", "gold"}},
+                      {"TrialCostant", S::Record, {"extra_reward_vip2"}},
+                      {"TrialStrConst", S::Record, {"extra_reward_tip"}}});
     declareWorldTableModule(
         "config/config_dongtian_data",
         {"DongtianStatic", "DongtianLev", "DongtianCoolDown", "DongtianShopRefresh"});

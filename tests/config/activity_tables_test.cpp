@@ -143,16 +143,17 @@ TEST_F(ActivityTablesTest, AchievementListStarsAndPoints) {
     EXPECT_EQ(config::achievementName(1), "");
     EXPECT_EQ(config::achievementMissingText(1), "成就bid = 1找不到配置数据");
 
-    // Chain 10000 shows its first unfinished stage; chain 10020 lacks its later rows.
-    EXPECT_EQ(config::achievementList(1, 2, 15, finished), (std::vector<int64_t>{10000, 10020}));
-    EXPECT_EQ(config::achievementList(1, 2, 14, finished), (std::vector<int64_t>{}));
-    EXPECT_EQ(config::achievementList(1, 1, 1, finished), (std::vector<int64_t>{10010}));
+    // Each chain of the sub-type shows its first unfinished stage.
+    using Ids = std::vector<int64_t>;
+    EXPECT_EQ(config::achievementList(1, 2, 15, finished), (Ids{10000, 10020, 10080, 10100}));
+    EXPECT_EQ(config::achievementList(1, 2, 14, finished), (Ids{}));
+    EXPECT_EQ(config::achievementList(1, 1, 1, finished), (Ids{10010, 10060, 10090}));
     done = {10000};
-    EXPECT_EQ(config::achievementList(1, 2, 15, finished), (std::vector<int64_t>{10001, 10020}));
+    EXPECT_EQ(config::achievementList(1, 2, 15, finished), (Ids{10001, 10020, 10080, 10100}));
     EXPECT_EQ(config::achievementStars(10001, finished), 1);
     done = {10000, 10001, 10002, 10020};
-    // The last stage stays listed once the chain is done; 10021 has no row: nothing.
-    EXPECT_EQ(config::achievementList(1, 2, 15, finished), (std::vector<int64_t>{10002}));
+    // The last stage stays listed once the chain is done.
+    EXPECT_EQ(config::achievementList(1, 2, 15, finished), (Ids{10002, 10021, 10080, 10100}));
     EXPECT_EQ(config::achievementStars(10002, finished), 3);
 
     EXPECT_EQ(config::achievementToastStars(10010), 1);
@@ -161,7 +162,7 @@ TEST_F(ActivityTablesTest, AchievementListStarsAndPoints) {
     EXPECT_EQ(p.stages, 3);
     EXPECT_EQ(p.total, 10);  // 2 + 3 + 5
     EXPECT_EQ(p.before, 5);
-    EXPECT_EQ(config::achievementTotalPoints(), 22);  // 2+3+5 + 2+3+5 + 2
+    EXPECT_EQ(config::achievementTotalPoints(), 210);  // 21 chains of 2 + 3 + 5
     EXPECT_EQ(config::achievementEarnedPoints(finished), 12);
 
     EXPECT_EQ(config::achievementProgressPercent(10001, 55), 55);
@@ -171,6 +172,13 @@ TEST_F(ActivityTablesTest, AchievementListStarsAndPoints) {
     done = {10010};
     EXPECT_EQ(config::achievementShareId(10011, finished), 10010);
     EXPECT_EQ(config::achievementShareId(10010, finished), 10010);
+
+    // A chain whose stages have no rows contributes nothing to the list.
+    Value groups = Config::get("ChengJiuGroupData");
+    groups.set(90000, Value::array({Value(90000), Value(90001), Value(90002)}));
+    replaceTable("ChengJiuGroupData", groups);
+    done = {};
+    EXPECT_EQ(config::achievementList(1, 1, 1, finished), (Ids{10010, 10060, 10090}));
 }
 
 TEST_F(ActivityTablesTest, AchievementTabsAndTree) {
@@ -229,14 +237,21 @@ TEST_F(ActivityTablesTest, DailyWeekdayInTheClientZone) {
 }
 
 TEST_F(ActivityTablesTest, DailyLevelDisplay) {
-    // Only level 0 ships: the top level is 0, and the next level shown is the top level itself.
-    const config::DailyLevel top = config::dailyMissionLevel(0, 25);
+    // Levels 0 to 60 ship: each level below the top has its next one.
+    const config::DailyLevel first = config::dailyMissionLevel(0, 25);
+    EXPECT_FALSE(first.top);
+    EXPECT_EQ(first.next, 1);
+    EXPECT_EQ(first.nextExp, 30);
+    EXPECT_EQ(first.percent, 83);
+    // At the top the next level shown is the top level itself.
+    const config::DailyLevel top = config::dailyMissionLevel(60, 0);
     EXPECT_TRUE(top.top);
-    EXPECT_EQ(top.next, 0);
-    EXPECT_EQ(top.nextExp, 20);
-    EXPECT_EQ(top.percent, 125);
+    EXPECT_EQ(top.next, 60);
     EXPECT_EQ(config::dailyMissionWeapon(0), "E60663");
     EXPECT_EQ(config::dailyMissionBonusPercent(0), 0);
+    EXPECT_EQ(config::dailyMissionBonusPercent(50), 5);
+    for (int64_t lev = 0; lev <= 60; ++lev)
+        EXPECT_GT(config::dailyMissionLevel(lev, 0).nextExp, 0) << lev;
 }
 
 TEST_F(ActivityTablesTest, DailyLevelDisplayWithLevels) {

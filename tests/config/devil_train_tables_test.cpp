@@ -106,10 +106,15 @@ TEST_F(DevilTrainTablesTest, GatesBandsAndPreview) {
     EXPECT_EQ(config::devilTrainBubbles(2).size(), 2);
 }
 
-TEST_F(DevilTrainTablesTest, ZonesAreTheDesignersButReadSafely) {
-    EXPECT_TRUE(config::devilTrainZone(120).isNil());
-    EXPECT_EQ(config::devilTrainZoneNumber(120), 1);
-    EXPECT_EQ(config::devilTrainZoneLabel(1), "");
+TEST_F(DevilTrainTablesTest, ZonesShipThreeAndReadSafely) {
+    // The three zones follow the level bands of the qualification rewards.
+    EXPECT_EQ(Config::get("DemonDanceGroup").size(), 3);
+    EXPECT_EQ(config::devilTrainZoneNumber(120), 2);
+    EXPECT_EQ(config::devilTrainZoneLabel(1), "一战区 105-114级");
+    EXPECT_EQ(config::devilTrainZoneLabel(3), "三战区 125-134级");
+    EXPECT_EQ(config::devilTrainZoneNumber(135), 1) << "above every zone: zone 1";
+    EXPECT_TRUE(config::devilTrainZone(135).isNil());
+    EXPECT_EQ(config::devilTrainZoneLabel(4), "");
     const Value zone = Value::table();
     zone.set("name", "一区");
     zone.set("min_lev", 105);

@@ -74,7 +74,7 @@ class DungeonTablesTest : public testing_support::ConfigTest {
 
 TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     const Value rows = Config::get("Dungeon");
-    EXPECT_EQ(rows.count(), 9u);
+    EXPECT_EQ(rows.count(), 24u);
     rows.forEach([&](const Key& k, const Value& row) {
         EXPECT_EQ(row["dung_id"].toInt(), k.asInt());
         for (const char* f :
@@ -106,6 +106,19 @@ TEST_F(DungeonTablesTest, ShippedRowsCarryEveryField) {
     EXPECT_EQ(config::dungeonKindOf(10003), 1);
     EXPECT_EQ(config::dungeonKindOf(99999), 0);
     EXPECT_EQ(config::dungeonGroupMaxCount(1), 0);  // no group rows shipped
+    // The three demon towers, by the names their screens title.
+    EXPECT_EQ(config::dungeonName(40001), "镇妖塔");
+    EXPECT_EQ(config::dungeonName(40002), "玲珑塔");
+    EXPECT_EQ(config::dungeonName(40003), "通天塔");
+    // Every bid of both single-dungeon lists has its row; a fly-up row names its fly-up level.
+    for (const int64_t bid : config::vipSingleBids()) {
+        EXPECT_EQ(config::dungeonType(bid), 10) << bid;
+        EXPECT_EQ(config::dungeonKindOf(bid), 10) << bid;
+    }
+    for (const int64_t bid : config::flyUpSingleBids()) {
+        EXPECT_EQ(config::dungeonType(bid), 19) << bid;
+        EXPECT_EQ(config::singleFlyUpLevel(bid), bid - 70500) << bid;
+    }
 }
 
 TEST_F(DungeonTablesTest, EntryCheckByLevelThenStamina) {
@@ -590,6 +603,9 @@ TEST_F(DungeonTablesTest, WrongShapesReadAsAbsentAndAreReportedOnce) {
     EXPECT_TRUE(log.contains("DungeonTypeDung is a integer"));
     // The load reported the row without the fields the readers read.
     EXPECT_TRUE(log.contains("Dungeon[10002] has no dung_id")) << log.errors().size();
+    // The lists the cards index (drop preview, the fly-up level) are named too.
+    EXPECT_TRUE(log.contains("Dungeon[10002] has no extra_condition"));
+    EXPECT_TRUE(log.contains("Dungeon[10002] has no show_drop"));
 
     // A module that does not parse: reported once with where, readers quiet.
     patch("config/config_boss", "{\"Boss\": {\n \"19150\": }");

@@ -149,6 +149,9 @@ TEST_F(HolidayScheduleTest, GiftRowsOfTheWrongShape) {
     EXPECT_EQ(config::holidayGiftWindow(Config::get("HolidayGift")[2]).end, kQingmingEnd + 1);
     EXPECT_TRUE(log.contains("HolidayGift[1]"));
     EXPECT_TRUE(log.contains("HolidayGift[\"end_hour\"]"));
+    // The pack row shows the name and the greeting: a row without them is reported.
+    EXPECT_TRUE(log.contains("HolidayGift[2] has no desc"));
+    EXPECT_TRUE(log.contains("HolidayGift[2] has no name"));
 }
 
 // ---------------------------------------------------------------- lucky box

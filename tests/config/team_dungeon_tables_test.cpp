@@ -404,7 +404,9 @@ TEST_F(TeamDungeonTablesTest, HeroTrialPrices) {
     }
     EXPECT_EQ(fog[11][2].toInt(), 194);
 
-    EXPECT_EQ(config::trialExtraRewardTip(15), "");  // the designers' constants
+    // As shipped: the tip from VIP 3.
+    EXPECT_EQ(config::trialExtraRewardTip(2), "");
+    EXPECT_EQ(config::trialExtraRewardTip(3), "VIP特权：试炼奖励已额外提升");
     const Value gate = Value::table();
     gate.set("extra_reward_vip2", Value(4));
     replaceTable("TrialCostant", gate);

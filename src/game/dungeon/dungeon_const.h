@@ -31,8 +31,6 @@ inline constexpr int64_t DOOR = 20700;  // the four-door dungeon
 
 // The four-door dungeon's map, whose side panel leaves with every scene judgement.
 inline constexpr int64_t kDoorMapBid = 20703;
-// The killing game's waiting map (ready_map_bid of AnimalFightConst when that row is absent).
-inline constexpr int64_t kKillingGameReadyMap = 35000;
 
 // The most gains the victory screen shows (13003, 13027): its four codes (its items go on pages
 // of six).

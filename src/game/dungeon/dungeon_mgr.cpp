@@ -9,6 +9,7 @@
 #include "common/global_constants.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
+#include "config/beast_fight_tables.h"
 #include "config/dungeon_tables.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/actions_instant.h"
@@ -60,11 +61,6 @@ bool ask(const char* link) {
 
 void call(const char* link, std::vector<Value> args = {}) {
     FeatureLinks::call(link, args);
-}
-
-int64_t killingGameReadyMap() {
-    const Value map = base::Config::get("AnimalFightConst")["ready_map_bid"]["val"];
-    return map.isNumber() ? map.toInt() : DungeonConst::kKillingGameReadyMap;
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ void DungeonMgr::judgeFbScene() {
     if (const Value line = base::Config::get("DrameText")[sceneId]; line.isText())
         call("MissionCtrl.showOpacityText", {line});
     if (sceneId == kGoldRaceScene) showSpecialIcon(true);
-    showKillingGameIcon(sceneId == killingGameReadyMap());
+    showKillingGameIcon(config::beastFightButtonInScene(sceneId));
     call("RaceCtrl.showRaceIcon", {FeatureLinks::call("SceneModel.getIsOnRacedWars")});
     call("MountCtrl.onSceneChanged");
     call("PeakWarCtrl.onSceneChanged", {Value(inFb)});

@@ -201,6 +201,46 @@ TEST_F(AchieveViewsTest, TheWindowBuildsRowsFourAtATimeAndReusesThem) {
     EXPECT_FALSE(panel->isOpen());
 }
 
+// Every chain of the shipped achievements has its three stages: a sub-type lists the first open
+// stage of each of its chains, and the points count every stage.
+TEST_F(AchieveViewsTest, EveryShippedChainIsListedUnderItsSubType) {
+    login(40);
+    const struct {
+        int64_t tab, type2;
+        std::vector<uint32_t> firstStages;
+    } cases[] = {
+        {1, 3, {10030}},          // 技能
+        {1, 4, {10040}},          // 任务
+        {1, 30, {10050}},         // 阵法
+        {2, 21, {20010, 20060}},  // 竞技场
+        {2, 22, {20020, 20025}},  // 好友
+        {3, 51, {30010}},         // 首席争霸
+        {5, 60, {40010}},         // 端午节活动
+    };
+    for (const auto& c : cases) {
+        AchieveCtrl::getInstance().openView(2, c.tab, c.type2);
+        auto* panel = AchieveCtrl::getInstance().getView();
+        ASSERT_TRUE(panel && panel->isOpen());
+        const auto page = panel->achieveView();
+        ASSERT_TRUE(page);
+        std::vector<uint32_t> bids;
+        for (const auto& vo : page->achieve_array)
+            bids.push_back(vo->bid);
+        std::sort(bids.begin(), bids.end());
+        EXPECT_EQ(bids, c.firstStages) << c.tab << " " << c.type2;
+    }
+    // 21 chains of three stages, 2 + 3 + 5 points each.
+    EXPECT_EQ(data().getAllAchievePoint(), 210);
+    // A finished first stage hands the chain on to its second.
+    play(R"([{"send": 16402, "fields": {"chengjiu": [{"bid": 20010, "time_out": 100}]}}])");
+    AchieveCtrl::getInstance().openView(2, 2, 21);
+    std::vector<uint32_t> bids;
+    for (const auto& vo : AchieveCtrl::getInstance().getView()->achieveView()->achieve_array)
+        bids.push_back(vo->bid);
+    std::sort(bids.begin(), bids.end());
+    EXPECT_EQ(bids, (std::vector<uint32_t>{20011, 20060}));
+}
+
 TEST_F(AchieveViewsTest, AnotherPlayersLinkShowsTheirNameAsTextAndTheViewersStanding) {
     login(20);
     const Value link = testing_support::record({{"bid", Value(10000)},

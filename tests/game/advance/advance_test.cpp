@@ -12,6 +12,7 @@
 #include "common/tab_select_bar.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/advance/advance_ctrl.h"
@@ -523,6 +524,50 @@ TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
     EXPECT_EQ(view->_keys, shown);
     EXPECT_FALSE(item->getSelected());
     EXPECT_TRUE(view->items[2]->getSelected());
+}
+
+// The shipped guide: every card's question mark shows its one-line hint while it is held.
+TEST_F(AdvanceTest, EveryShippedGuideCardHintsFromItsQuestionMark) {
+    login(50);
+    AdvanceCtrl::getInstance().openView();
+    auto* view = AdvanceCtrl::getInstance().advanceUi();
+    ASSERT_TRUE(view && view->isOpen());
+    for (int i = 0; i < 8; ++i)
+        step(1.0 / 60);
+    auto& touches = engine::EventDispatcher::getInstance();
+    const auto holdEachHint = [&](const std::string& menu) {
+        ASSERT_FALSE(view->units.empty()) << menu;
+        for (const auto& unit : view->units) {
+            const std::string name = unit->dataObj["mulu_name"].toText();
+            const std::string hint = unit->dataObj["tips"].toText();
+            EXPECT_FALSE(hint.empty()) << menu << " " << name;
+            const auto mark = unit->root->getChildByName("tips_btn");
+            ASSERT_TRUE(mark) << name;
+            const engine::Size size = mark->getContentSize();
+            const engine::Vec2 at = mark->convertToWorldSpace({size.width / 2, size.height / 2});
+            touches.touchBegan(1, at);
+            const std::string screen =
+                engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
+            if (!hint.empty()) {
+                EXPECT_NE(screen.find(hint), std::string::npos) << menu << " " << name;
+            }
+            touches.touchEnded(1, at);
+        }
+    };
+    holdEachHint("提升等级");
+    // The theme's other sub-menus, chosen by their buttons.
+    auto item = view->items[0];
+    item->setSelected(true);
+    for (int i = 0; i < 6; ++i)
+        step(1.0 / 60);
+    const auto& buttons = item->sub_list->getInnerContainer()->getChildren();
+    ASSERT_EQ(buttons.size(), 4u);
+    for (size_t b = 1; b < buttons.size(); ++b) {
+        const engine::Size size = buttons[b]->getContentSize();
+        touches.tap(buttons[b]->convertToWorldSpace({size.width / 2, size.height / 2}));
+        step(1.0 / 60);
+        holdEachHint("sub-menu " + std::to_string(b + 1));
+    }
 }
 
 }  // namespace

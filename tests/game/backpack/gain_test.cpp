@@ -204,6 +204,27 @@ TEST_F(RewardTitleTest, TheTitleFollowsTheSource) {
     EXPECT_EQ(trace(), (std::vector<std::string>{"GET_GIFT_ITEMS_EVT 501"}));  // type 1 only
 }
 
+// A hero-trial reward (type 10582 kind 13) tells a player of the shipped VIP level of its extra,
+// under the rewards; a player below it sees no tip.
+TEST_F(RewardTitleTest, ATrialRewardTellsAPlayerOfTheVipLevelItsExtraTip) {
+    const auto tips = [] {
+        std::vector<std::string> out;
+        for (const auto& label : popup()->extraLabels)
+            if (label) out.push_back(label->getString());
+        return out;
+    };
+    const std::string reward =
+        R"([{"send": 10582, "fields": {"type": 13, "item_id": 0, "item_bid": 0,
+             "item_list": [{"bid": 501, "cnt": 1}], "extra_items": []}}])";
+    makeRole({{"vip_lev", Value(2)}});
+    play(reward);
+    ASSERT_TRUE(popup()->isOpen());
+    EXPECT_TRUE(tips().empty()) << "below the VIP level: no tip";
+    makeRole({{"vip_lev", Value(3)}});
+    play(reward);
+    EXPECT_EQ(tips(), (std::vector<std::string>{"VIP特权：试炼奖励已额外提升"}));
+}
+
 TEST_F(RewardTitleTest, EntriesKeepTheirOrderAndMarks) {
     ctrl().hander_10582(record(
         {{"type", Value(14)},

@@ -166,4 +166,20 @@ TEST_F(FestGiftTest, WindowEdgesAndNoPackAtAll) {
     EXPECT_EQ(page()->title(), "");
 }
 
+// The shipped calendar two days before the Qingming pack: it comes first, with its greeting.
+TEST_F(FestGiftTest, TheShippedPacksShowTheirGreetings) {
+    loginWelfare(40);
+    net.setServerTime(1459569600);  // 2016-04-02 12:00 at UTC+8
+    EXPECT_EQ(chosenIds(), (std::vector<int64_t>{3, 4, 5}));
+    openTab();
+    EXPECT_EQ(page()->title(), "清明节");
+    ASSERT_EQ(page()->items().size(), 3u);
+    for (const auto& cell : page()->items()) {
+        EXPECT_FALSE(cell->descText().empty());
+        EXPECT_EQ(cell->descText().find("#47"), std::string::npos) << "the face code is a face";
+    }
+    EXPECT_NE(page()->items()[0]->descText().find("清明节"), std::string::npos)
+        << page()->items()[0]->descText();
+}
+
 }  // namespace

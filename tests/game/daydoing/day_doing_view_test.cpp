@@ -249,5 +249,38 @@ TEST_F(DayDoingViewTest, TheBecomeStrongerButtonClosesAndDropsTheWindow) {
     game::AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 
+// The window on the must-do levels the client ships: a level below the top has a next level
+// with its gains and rewards, and the top is the table's last level.
+class DayDoingShippedLevelsTest : public DayDoingViewTest {
+  protected:
+    bool shippedTables() const override { return true; }
+};
+
+TEST_F(DayDoingShippedLevelsTest, EveryLevelUpToTheTopHasItsNextLevel) {
+    open();
+    state(0, 10);
+    settle();
+    EXPECT_EQ(text("lev_cur"), "Lv.0");
+    EXPECT_EQ(text("lev_next"), "Lv.1");
+    EXPECT_EQ(text("bar_text"), "10/30");
+    EXPECT_NE(view().levelup_btn->getLabel()->getString(), "已满级");
+    EXPECT_TRUE(shown("reward_title"));
+    EXPECT_NE(text("hp_next").find("+120(下级)"), std::string::npos) << text("hp_next");
+    EXPECT_FALSE(text("next_desc").empty());
+
+    // From level 50 the day's extra experience can be claimed.
+    state(50, 0);
+    EXPECT_EQ(text("lev_next"), "Lv.51");
+    EXPECT_FALSE(shown("seal"));
+    EXPECT_NE(text("claim_text").find("/160</div>经验可领取"), std::string::npos);
+    EXPECT_EQ(text("hp_total"), "+5%");
+
+    // The top level: nothing is next.
+    state(60, 0);
+    EXPECT_EQ(text("lev_next"), "Lv.60");
+    EXPECT_EQ(view().levelup_btn->getLabel()->getString(), "已满级");
+    EXPECT_FALSE(shown("reward_title"));
+}
+
 }  // namespace
 }  // namespace daydoing_testing

@@ -57,7 +57,7 @@ constexpr const char* kMission = R"({
 
 void DayDoingTest::SetUp() {
     DailyTest::SetUp();
-    patch("config/config_daily_mission_data", kMission);
+    if (!shippedTables()) patch("config/config_daily_mission_data", kMission);
     auto& bus = services::GlobalEvent::getInstance();
     const auto trace = [this, &bus](const char* event, const char* name) {
         bus.Bind(event, [this, name](const services::EventArgs& a) {

@@ -25,6 +25,9 @@ class DayDoingTest : public daily_testing::DailyTest {
     static engine::Value taskRow(int64_t id, int64_t richang, int64_t done, int64_t count,
                                  int64_t isGuild = 0);
 
+    // Whether the window reads the must-do tables the client ships, not the fixture's own.
+    virtual bool shippedTables() const { return false; }
+
     std::vector<std::string> traced;
     std::vector<engine::Value> payloads;
 };

@@ -24,6 +24,7 @@
 #include "game/demontower/demon_tower_ctrl.h"
 #include "game/demontower/demon_tower_events.h"
 #include "game/demontower/demon_tower_level.h"
+#include "game/demontower/demon_tower_side_ui.h"
 #include "game/demontower/demon_tower_view.h"
 #include "game/demontower/tower_fixture.h"
 #include "services/global_event.h"
@@ -77,6 +78,30 @@ TEST_F(TowerViewTest, OpeningShowsTheAskedTowerOnceAndAsksItsPassList) {
     view().close();
     tower.openView(3);
     EXPECT_EQ(passListAsks().size(), 4u) << "closing forgets the pass lists";
+}
+
+// The towers' names as the client ships them: each tower's window and in-tower bar name it.
+class TowerShippedRowsTest : public TowerViewTest {
+  protected:
+    bool shippedRows() const override { return true; }
+};
+
+TEST_F(TowerShippedRowsTest, EachTowerIsTitledByItsOwnName) {
+    // A tower's pass list chooses its floor, and the title names the tower.
+    const auto titled = [this](const std::string& name) {
+        return view().title_label->getString().rfind(name + "-第", 0) == 0;
+    };
+    tower.openView(2);
+    passList("40002", R"([{"ceng": 1, "count": 1}])");
+    EXPECT_TRUE(titled("玲珑塔")) << view().title_label->getString();
+    tower.openView(3);
+    passList("40003", "[]");
+    EXPECT_TRUE(titled("通天塔")) << view().title_label->getString();
+    view().close();
+    enterMap(21000);
+    play(R"([{"send": 13032, "fields": {"dung_bid": 40002, "floor": 3, "BossList": []}}])");
+    ASSERT_TRUE(tower.getSideUi());
+    EXPECT_EQ(tower.getSideUi()->title_label->getString(), "玲珑塔-第三层");
 }
 
 TEST_F(TowerViewTest, APassListProposesTheLeastPassedFloor) {

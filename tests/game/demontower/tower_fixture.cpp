@@ -17,11 +17,12 @@ void TowerTest::SetUp() {
     VipTest::SetUp();
     Value dungeons = base::Config::get("Dungeon");
     const char* names[] = {"镇妖塔", "玲珑塔", "通天塔"};
-    for (int64_t i = 0; i < 3; ++i)
-        dungeons.set(40001 + i, record({{"dung_id", Value(40001 + i)},
-                                        {"type", Value(8)},
-                                        {"type_team", Value(2)},
-                                        {"name", Value(names[i])}}));
+    if (!shippedRows())
+        for (int64_t i = 0; i < 3; ++i)
+            dungeons.set(40001 + i, record({{"dung_id", Value(40001 + i)},
+                                            {"type", Value(8)},
+                                            {"type_team", Value(2)},
+                                            {"name", Value(names[i])}}));
     Value mons = Value::table();
     for (int64_t bid : {18201, 18202, 18203})
         mons.set(bid, record({{"name", Value("首领" + std::to_string(bid))},

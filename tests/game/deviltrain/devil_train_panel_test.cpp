@@ -159,6 +159,26 @@ TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜") << "my_index 0: not listed";
 }
 
+// The zone box on the war zones the client ships: exactly zones 1 to 3, the role's preselected.
+class DevilTrainShippedZonesTest : public DevilTrainPanelTest {
+  protected:
+    bool shippedZones() const override { return true; }
+};
+
+TEST_F(DevilTrainShippedZonesTest, TheZoneBoxOffersTheThreeShippedZones) {
+    enter(120, true);
+    ctrl().openPanelByNameII(1, Tab::Qualification);
+    auto* view = ranks();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->curIndex, 2);
+    EXPECT_EQ(view->zoneBox()->getSelectText(), "二战区 115-124级");
+    for (int zone = 1; zone <= 3; ++zone)
+        EXPECT_NE(view->zoneBox()->getRow(zone), nullptr) << zone;
+    EXPECT_EQ(view->zoneBox()->getRow(4), nullptr);
+    view->zoneBox()->changeIndexHander(3);
+    EXPECT_EQ(view->zoneBox()->getSelectText(), "三战区 125-134级");
+}
+
 TEST_F(DevilTrainPanelTest, TheTeamListShowsSixWholeRowsUnderItsHeader) {
     enter(120, true);
     ctrl().openPanelByNameII(1, Tab::Qualification);

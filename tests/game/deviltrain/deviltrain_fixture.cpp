@@ -38,15 +38,17 @@ void DevilTrainTest::SetUp() {
     DailyTest::SetUp();
     patch("config/config_npc", kNpc);
     // Load the shipped module first so that its other tables stay.
-    replaceTable(
-        "DemonDanceGroup",
-        Value::array(
-            {testing_support::record(
-                 {{"name", Value("一战区")}, {"min_lev", Value(105)}, {"max_lev", Value(114)}}),
-             testing_support::record(
-                 {{"name", Value("二战区")}, {"min_lev", Value(115)}, {"max_lev", Value(124)}}),
-             testing_support::record(
-                 {{"name", Value("三战区")}, {"min_lev", Value(125)}, {"max_lev", Value(134)}})}));
+    if (!shippedZones())
+        replaceTable(
+            "DemonDanceGroup",
+            Value::array(
+                {testing_support::record(
+                     {{"name", Value("一战区")}, {"min_lev", Value(105)}, {"max_lev", Value(114)}}),
+                 testing_support::record(
+                     {{"name", Value("二战区")}, {"min_lev", Value(115)}, {"max_lev", Value(124)}}),
+                 testing_support::record({{"name", Value("三战区")},
+                                          {"min_lev", Value(125)},
+                                          {"max_lev", Value(134)}})}));
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto& [event, name] :
          {std::pair{game::DevilTrainConst::STAGEONE_DATA, "STAGEONE_DATA"},

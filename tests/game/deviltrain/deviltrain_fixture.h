@@ -31,6 +31,8 @@ class DevilTrainTest : public daily_testing::DailyTest {
     // Runs frames until pending closes and delayed rows are done.
     void settle(double seconds = 0.5);
     size_t fired(const std::string& name) const;
+    // Whether the screens read the war zones the client ships, not the fixture's own.
+    virtual bool shippedZones() const { return false; }
 
     std::vector<std::string> traced;
 };

@@ -9,6 +9,7 @@
 #include "game/dungeon/dungeon_fixture.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -81,6 +82,25 @@ TEST_F(DungeonHooksTest, ATeamDungeonSceneGetsItsSidePanelUntilItIsLeft) {
     enterMap(5001);
     EXPECT_EQ(bars(), 1);
     EXPECT_TRUE(onScreen("tab_fb")) << "the eagle gorge: its own tab first";
+}
+
+// The beast fight's button stands in the waiting map its constants name, and only there.
+TEST_F(DungeonHooksTest, TheBeastFightButtonFollowsTheWaitingMapOfItsConstants) {
+    Value constants = base::Config::get("AnimalFightConst");
+    constants.set("ready_map_bid", Value(35001));
+    testing_support::ConfigTest::replaceTable("AnimalFightConst", constants);
+    Value maps = base::Config::get("Map");
+    for (const int64_t bid : {35000, 35001})
+        maps.set(bid, testing_support::record({{"bid", Value(bid)}, {"type", Value(0)}}));
+    testing_support::ConfigTest::replaceTable("Map", maps);
+    enterMap(35001);
+    EXPECT_TRUE(onScreen("dungeon_killing_game_icon")) << "the waiting map of the constants";
+    enterMap(35000);
+    EXPECT_FALSE(onScreen("dungeon_killing_game_icon"));
+    enterMap(35001);
+    EXPECT_TRUE(onScreen("dungeon_killing_game_icon"));
+    enterMap(1001);
+    EXPECT_FALSE(onScreen("dungeon_killing_game_icon"));
 }
 
 }  // namespace

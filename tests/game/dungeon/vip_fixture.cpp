@@ -3,6 +3,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_loader.h"
 #include "engine/core/director.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/value_records.h"
@@ -40,7 +41,21 @@ std::string VipTest::countLine(const engine::NodePtr& card) {
 
 void VipTest::SetUp() {
     DungeonTest::SetUp();
+    base::FeatureLinks::fill("FlyUpCtrl.getFlyUpLev",
+                             [this](const std::vector<Value>&) { return Value(flyLev); });
+    net.setServerTime(static_cast<double>(kNow));
     Value dungeons = base::Config::get("Dungeon");
+    if (shippedRows()) {
+        // The towers' and single dungeons' rows as the client ships them, beside the fixture's
+        // others.
+        config::ConfigLoader::loadDataModule("config/config_dungeon_new");
+        const Value shipped = base::Config::get("Dungeon");
+        for (const int64_t first : {40001, 70001, 70501})
+            for (int64_t bid = first; bid < first + 7; ++bid)
+                if (shipped[bid].isTable()) dungeons.set(bid, shipped[bid]);
+        testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
+        return;
+    }
     for (int64_t bid = 70001; bid <= 70006; ++bid)
         dungeons.set(bid, record({{"dung_id", Value(bid)},
                                   {"type", Value(10)},
@@ -57,9 +72,6 @@ void VipTest::SetUp() {
                                   {"extra_condition", condition},
                                   {"name", Value("飞升" + std::to_string(bid))}}));
     }
-    base::FeatureLinks::fill("FlyUpCtrl.getFlyUpLev",
-                             [this](const std::vector<Value>&) { return Value(flyLev); });
-    net.setServerTime(static_cast<double>(kNow));
 }
 
 std::string VipTest::recordJson(int64_t bid, int64_t enter, int64_t buy, int64_t time,

@@ -31,6 +31,10 @@ class VipTest : public DungeonTest {
     // The text of the card's count line.
     static std::string countLine(const engine::NodePtr& card);
 
+    // Whether the screens read the Dungeon rows the client ships (the demon towers, the single
+    // dungeons), not the fixture's own.
+    virtual bool shippedRows() const { return false; }
+
     int64_t flyLev = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
+#include "engine/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
@@ -358,6 +359,64 @@ TEST_F(VipScreensTest, TheOneKeyWindowCountsPricesAndGuardsItsButtons) {
     EXPECT_TRUE(toasted("副本可重置次数为0，只能进行免费扫荡~"));
     EXPECT_TRUE(toasted("扫荡中~"));
     EXPECT_FALSE(contains(panel->l_alertStr, "、")) << "one name, no separator";
+}
+
+// Both series on the Dungeon rows the client ships: every card is bound to its dungeon, opens by
+// its level, enters and names its dungeon.
+class VipShippedRowsTest : public VipScreensTest {
+  protected:
+    bool shippedRows() const override { return true; }
+};
+
+TEST_F(VipShippedRowsTest, EveryCardHasItsDungeonAndOpensByItsLevel) {
+    setRole("lev", Value(45));
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 0);
+    play(R"([{"expect": 13080}, {"expect": 13086}])");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->dungeons().size(), 7u);
+    // Role level 45: the dungeons from 30 and 40 are open, the one from 50 is locked.
+    for (size_t i = 0; i < 7; ++i) {
+        const auto card = page->dungeons()[i];
+        ASSERT_TRUE(card);
+        const auto lock =
+            std::dynamic_pointer_cast<engine::Label>(card->getChildByName("lock_label"));
+        if (i < 2) {
+            EXPECT_TRUE(card->isLevOk) << i;
+            EXPECT_FALSE(lock) << i;
+        } else {
+            ASSERT_TRUE(lock) << "a card bound to its dungeon shows its gate: " << i;
+            EXPECT_EQ(lock->getString(), "角色" + std::to_string(30 + 10 * i) + "级开放");
+        }
+    }
+    // The first card enters its dungeon.
+    tap(page->dungeons()[0]->getChildByName("fight_btn").get());
+    play(R"([{"expect": 13000, "fields": {"dung_bid": 70001}}])");
+    // A running sweep names the dungeon and prices its minutes left.
+    sendRecord(70002, 1, 0, kNow - 420, 0);
+    tap(page->dungeons()[1]->getChildByName("sweep_btn").get());
+    ASSERT_TRUE(find("黄风岭", true)) << "the card names its dungeon";
+    EXPECT_TRUE(find("立即获得奖励", true));
+    tap(find("取消", true).get());
+
+    // The fly-up series: the first-level dungeon opens at fly-up level 1, the others by theirs.
+    flyLev = 2;
+    setRole("lev", Value(100));
+    const auto fly = openWindow(game::DungeonConst::VIPCONST::FEISHENG, 0);
+    ASSERT_TRUE(fly);
+    ASSERT_EQ(fly->dungeons().size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        const auto card = fly->dungeons()[i];
+        const auto lock =
+            std::dynamic_pointer_cast<engine::Label>(card->getChildByName("lock_label"));
+        if (i < 2) {
+            EXPECT_TRUE(card->isLevOk) << i;
+        } else {
+            ASSERT_TRUE(lock) << i;
+            EXPECT_EQ(lock->getString(), "飞升" + std::to_string(i + 1) + "级开放");
+        }
+    }
+    tap(fly->dungeons()[1]->getChildByName("fight_btn").get());
+    play(R"([{"expect": 13000, "fields": {"dung_bid": 70502}}])");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
@@ -183,6 +185,24 @@ TEST_F(DiceHuntTest, TheButtonsCarryTheirTextImagesAndTheValuesTheirPlates) {
                       std::string("resource/skytreasure/") + picture + ".png")),
                   1u);
     }
+}
+
+// The rules button and the points and laps plates each show their shipped help text.
+TEST_F(DiceHuntTest, TheRulesAndThePlatesShowTheirHelpTexts) {
+    action_testing::writePictures(
+        writableDir(), {"common/tanhao2", "skytreasure/tips_bg1", "skytreasure/tips_bg2"});
+    openOn(1);
+    const auto shownAfterTapping = [this](const std::string& name) {
+        const auto node = panel().getRootWnd()->findDescendantByName(name);
+        if (!node) return std::string("<no ") + name + ">";
+        const engine::Size size = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({size.width / 2, size.height / 2}));
+        return engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
+    };
+    EXPECT_NE(shownAfterTapping("rule_btn").find("玩法说明"), std::string::npos);
+    EXPECT_NE(shownAfterTapping("tips_bg1").find("每次掷骰均可获得寻宝积分"), std::string::npos);
+    EXPECT_NE(shownAfterTapping("tips_bg2").find("即可领取轮回奖励"), std::string::npos);
 }
 
 TEST_F(DiceHuntTest, AThrowOntoAMoveSquareWalksOnAndReportsOnce) {
