@@ -53,6 +53,7 @@ const std::pair<const char*, const char*> kCheckedModules[] = {
     {"config_holiday_gift", "HolidayGift"},
     {"config_holiday_order_mission", "OrderRefresh"},
     {"config_global_wish_data", "GlobalWishStatic"},
+    {"config_gold_war_data", "FlyWord"},
 };
 
 class TableRowsCheckTest : public testing_support::ConfigTest {};
