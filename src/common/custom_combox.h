@@ -67,6 +67,7 @@ class CustomCombox : public std::enable_shared_from_this<CustomCombox> {
     void DeleteMe() {}
 
     const std::shared_ptr<engine::Widget>& getRoot() const { return root_wnd; }
+    engine::Scale9Sprite* getBox() const { return combox_bg.get(); }
     engine::Scale9Sprite* getArrow() const { return combox_right.get(); }
     engine::Scale9Sprite* getSelectBar() const { return combox_select_bg.get(); }
     engine::Node* getSelectLabel() const { return select_label.get(); }

@@ -97,11 +97,15 @@ void declareGuildDungeonTables() {
 }
 
 void declareTournamentTables() {
+    // FlyWord: the tuning of the flying comments its battle shows.
     ConfigLoader::declareTables("config/config_gold_war_data",
                                 {"GoldWarStatic", "GoldWarMaxRole", "GoldWarGroup", "GoldWarRound",
-                                 "GoldWarBet", "GoldWarSkill", "GoldWarContent"});
+                                 "GoldWarBet", "GoldWarSkill", "GoldWarContent", "FlyWord"});
     declareRowsCheck("config/config_gold_war_data",
-                     {{"GoldWarStatic", S::Record, {"lev_limit", "power_limit", "item_id"}},
+                     {{"FlyWord",
+                       S::Record,
+                       {"max", "randCD", "randCount", "dir", "randSpeed", "randSize", "randColor"}},
+                      {"GoldWarStatic", S::Record, {"lev_limit", "power_limit", "item_id"}},
                       {"GoldWarMaxRole", S::Record, {"max_num", "max_round"}},
                       {"GoldWarGroup", S::List, {"group", "group_name", "lev_min", "lev_max"}},
                       {"GoldWarRound",

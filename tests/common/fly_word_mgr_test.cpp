@@ -97,10 +97,32 @@ TEST_F(FlyWordMgrTest, StopRefusesWordsUntilRestart) {
     step(0.016);
     EXPECT_EQ(mgr.getList().size(), 1u);
 
+    // A module that ships no tuning record.
+    patch("config/config_gold_war_data", "{}");
     base::Config::set("FlyWord", Value());
     FlyWordMgr::deleteInstance();
     FlyWordMgr::getInstance().add(Value("w"));  // no tuning record: nothing
     EXPECT_FALSE(FlyWordMgr::getInstance().isStarted());
+}
+
+// The client ships the tuning record (in the gold race's module, whose battle shows the
+// comments): without it no word would ever fly.
+TEST_F(FlyWordMgrTest, TheShippedTuningRecordMakesWordsFlyRightToLeft) {
+    base::Config::set("FlyWord", Value());  // the manager's first read loads it
+    FlyWordMgr::deleteInstance();
+    auto& mgr = FlyWordMgr::getInstance();
+    mgr.add(Value::array({"一", "二", "三", "四"}));
+    step(0.016);
+    ASSERT_FALSE(mgr.getList().empty()) << "the first batch flies at once";
+    EXPECT_LE(mgr.getList().size(), 3u);
+    for (const auto& word : mgr.getList()) {
+        EXPECT_EQ(word.dir, 2);
+        EXPECT_LE(word.speed, -120);
+        EXPECT_GE(word.speed, -200);
+        const double size = word.label->getConstScale() * base::kConstFontSize;
+        EXPECT_GE(size, 20 - 0.5);
+        EXPECT_LE(size, 26 + 0.5);
+    }
 }
 
 }  // namespace

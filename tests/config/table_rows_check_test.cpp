@@ -54,6 +54,7 @@ const std::pair<const char*, const char*> kCheckedModules[] = {
     {"config_holiday_order_mission", "OrderRefresh"},
     {"config_global_wish_data", "GlobalWishStatic"},
     {"config_storage_data", "StorageConstant"},
+    {"config_gold_war_data", "FlyWord"},
 };
 
 class TableRowsCheckTest : public testing_support::ConfigTest {};

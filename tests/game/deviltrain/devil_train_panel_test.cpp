@@ -124,6 +124,8 @@ TEST_F(DevilTrainPanelTest, TheRankTabLeavesForTheRankingOfTheBand) {
 
 TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
     testing_support::writePng(writableDir() / "resource" / "bg" / "cell_select2.png");
+    testing_support::writePng(writableDir() / "resource" / "bg" / "combox_bg1.png", 8, 8);
+    testing_support::writePng(writableDir() / "resource" / "bg" / "combox_btn1.png", 20, 30);
     enter(120, true);
     ctrl().openPanelByNameII(1, Tab::Qualification);
     auto* view = ranks();
@@ -142,6 +144,11 @@ TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
     const engine::Rect box = view->zoneBox()->getRoot()->getBoundingBox();
     EXPECT_GE(box.getMinX(), caption->getPositionX() + caption->getContentSize().width);
     EXPECT_NEAR(box.getMidY(), caption->getBoundingBox().getMidY(), 10);
+    // A framed box with its arrow at the right end.
+    ASSERT_NE(view->zoneBox()->getBox(), nullptr) << "the box has its frame";
+    EXPECT_EQ(view->zoneBox()->getBox()->getContentSize(), (engine::Size{220, 40}));
+    ASSERT_NE(view->zoneBox()->getArrow(), nullptr) << "the box has its arrow";
+    EXPECT_DOUBLE_EQ(view->zoneBox()->getArrow()->getPositionX(), 220 - 10);
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜");
 
     net.deliver(21901, panelRankAnswer(4, 4));

@@ -2,6 +2,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/auto_scroll_view.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
@@ -10,6 +11,7 @@
 #include "game/endless/view/endless_preview_panel.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -139,11 +141,28 @@ TEST_F(EndlessRankTest, ThePreviewListsEveryBandAndBuildsOncePerOpening) {
     EXPECT_TRUE(units.at(5)->isFilled()) << "the delayed first page is filled by now";
     EXPECT_EQ(textOf(units.at(1), "rank_label"), "第1-3名");
     EXPECT_EQ(units.at(1)->cellCount(), 2u);
-    ctrl.previewPanel()->onScrollToBottom();
+    // The bands are the common paged list: a page more, a row at a time, each time the
+    // player drags the list to its bottom, and nothing from a pull at its top.
+    const auto list = std::dynamic_pointer_cast<game::AutoScrollView>(
+        findIn(ctrl.previewPanel()->getWindow(), "preview_list"));
+    ASSERT_TRUE(list) << "the bands lie in the common paged list";
+    testing_support::dragFrom(*units.at(3), {0, 120});
     advance(0.6);
     EXPECT_EQ(units.size(), 10u);
-    ctrl.previewPanel()->touchRankUnit(7);
+    testing_support::dragCellsToEnd(*list, {0, 120});
+    advance(0.3);
+    EXPECT_EQ(units.size(), 11u) << "the last page holds the one band left";
+    const auto inView = [&](const engine::Node& row) {
+        const engine::Vec2 at = testing_support::centreOf(row);
+        const engine::Vec2 low = list->convertToWorldSpace({0, 0});
+        const engine::Size size = list->getContentSize();
+        return at.y > low.y && at.y < low.y + size.height;
+    };
+    ASSERT_TRUE(
+        testing_support::dragCellsUntil(*list, {0, -60}, [&] { return inView(*units.at(7)); }));
+    tap(units.at(7).get());
     EXPECT_TRUE(units.at(7)->isSelected());
+    EXPECT_FALSE(units.at(1)->isSelected());
     const auto highlight =
         std::dynamic_pointer_cast<engine::Scale9Sprite>(findIn(units.at(7), "selected"));
     ASSERT_TRUE(highlight) << "a highlight stretched over the row";

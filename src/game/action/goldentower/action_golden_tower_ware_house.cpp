@@ -7,6 +7,7 @@
 #include "common/path_tool.h"
 #include "common/role_pack_view.h"
 #include "common/safe_call.h"
+#include "common/tab_bar_button.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -30,7 +31,7 @@ constexpr engine::Size kTabSize{114, 48};
 constexpr double kInnerX = 20, kInnerY = 60, kInnerW = 744, kInnerH = 359;
 // The tab row's top-left corner in the inner area, 5 between tabs. The grid below reaches 17
 // into the row's lower edge; the rest of each tab, its centre included, takes its own taps.
-constexpr double kTabsLeft = 20, kTabsTop = 405, kTabGap = 5;
+constexpr double kTabsLeft = 20, kTabsTop = 405, kTabGap = 5, kTabFont = 22;
 
 }  // namespace
 
@@ -62,18 +63,31 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
     inner->setContentSize(engine::Size{kInnerW, kInnerH});
     inner->setName("inner_bg");
     panel->addChild(inner);
-    tabs_.clear();
+    // The tab row: four tabs 5 apart, hanging from its top-left corner.
+    auto tabs = std::make_shared<std::vector<common::TabBarEntry>>();
     for (size_t i = 0; i < 4; ++i) {
-        const double x = kInnerX + kTabsLeft + kTabSize.width / 2 +
-                         (kTabSize.width + kTabGap) * static_cast<double>(i);
-        const double y = kInnerY + kTabsTop - kTabSize.height / 2;
-        auto t = common::createButton(panel, kLabels[i], x, y, kTabSize,
-                                      common::PathTool::getBtnRes("btn2_unselect"), 22,
-                                      config::ConfigColor::labelColor(302));
-        t->getRoot()->setName(std::string("tab_") + kTabs[i]);
-        tabs_.push_back(t);
-        draws::onTap(t, common::bindAlive(this, [this, i] { changeIndexHander(i); }));
+        common::TabBarEntry e;
+        e.select_path = common::PathTool::getBtnRes("btn2_select");
+        e.unselect_path = common::PathTool::getBtnRes("btn2_unselect");
+        e.width = kTabSize.width;
+        e.height = kTabSize.height;
+        e.label = kLabels[i];
+        e.name = Value(kTabs[i]);
+        e.select_color = config::ConfigColor::labelColor(302);
+        e.unselect_color = config::ConfigColor::labelColor(302);
+        tabs->push_back(std::move(e));
     }
+    tab_bar_ = common::TabBarButton::New(panel, common::TabBarButtonDirection::horizontal, kTabGap);
+    tab_bar_->setTitleSize(kTabFont);
+    tab_bar_->getRoot()->setName("tab_bar");
+    tab_bar_->setAnchorPoint(0, 1);
+    tab_bar_->setPosition(kInnerX + kTabsLeft, kInnerY + kTabsTop);
+    tab_bar_->setTabArray(common::TabBarList(std::move(tabs)), true);
+    for (size_t i = 0; i < 4; ++i)
+        if (const auto t = tab_bar_->getBtnByName(Value(kTabs[i])))
+            t->getRoot()->setName(std::string("tab_") + kTabs[i]);
+    tab_bar_->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeIndexHander(index); }));
     packGrid = RolePackView::New(panel, true, engine::Size{744, 409}, 4, 8, kBag);
     packGrid->root_wnd->setPosition(kInnerX, kInnerY - 35);
     // A touched item goes to the backpack.
@@ -96,7 +110,7 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
                                     common::PathTool::getBgRes("bg_21"), 20,
                                     config::ConfigColor::labelColor(302));
     draws::onTap(tidyBtn_, common::bindAlive(this, [this] { tidy(); }));
-    changeIndexHander(0);
+    tab_bar_->setSelectByIndex(1);
 }
 
 void ActionGoldenTowerWareHouse::show(const std::vector<std::shared_ptr<common::GoodsVo>>& items) {
@@ -108,15 +122,9 @@ void ActionGoldenTowerWareHouse::show(const std::vector<std::shared_ptr<common::
     packGrid->setPackByDataWithMark(std::move(list), 0);
 }
 
-void ActionGoldenTowerWareHouse::changeIndexHander(size_t index) {
-    const size_t chosen = index < 4 ? index : 0;
+void ActionGoldenTowerWareHouse::changeIndexHander(int index) {
+    const size_t chosen = index >= 1 && index <= 4 ? static_cast<size_t>(index - 1) : 0;
     tab = kTabs[chosen];
-    for (size_t i = 0; i < tabs_.size(); ++i) {
-        const std::string image =
-            common::PathTool::getBtnRes(i == chosen ? "btn2_select" : "btn2_unselect");
-        tabs_[i]->setBtnStateImg(image, image);
-        tabs_[i]->setSize(kTabSize);
-    }
     show(itemsOf(tab));
 }
 
@@ -149,7 +157,8 @@ void ActionGoldenTowerWareHouse::tidy() {
 void ActionGoldenTowerWareHouse::closeCallBack() {
     IS_SHOW = false;
     packGrid.reset();
-    tabs_.clear();
+    if (tab_bar_) tab_bar_->DeleteMe();
+    tab_bar_.reset();
     sorting_state = false;
 }
 

@@ -10,6 +10,7 @@
 
 namespace common {
 class CustomButton;
+class TabBarButton;
 }  // namespace common
 
 namespace game {
@@ -28,7 +29,8 @@ class ActionGoldenTowerWareHouse : public common::CommonBackground,
     void openView();
     // The warehouse items a tab shows ("all", "material", "equip", "gem"), by bag position.
     static std::vector<std::shared_ptr<common::GoodsVo>> itemsOf(const std::string& tab);
-    void changeIndexHander(size_t index);
+    // The tab at that position (1 to 4) was chosen.
+    void changeIndexHander(int index);
     void takeAll();
     void tidy();
 
@@ -44,7 +46,7 @@ class ActionGoldenTowerWareHouse : public common::CommonBackground,
   private:
     void show(const std::vector<std::shared_ptr<common::GoodsVo>>& items);
     std::shared_ptr<common::CustomButton> tidyBtn_;
-    std::vector<std::shared_ptr<common::CustomButton>> tabs_;
+    std::shared_ptr<common::TabBarButton> tab_bar_;
 };
 
 }  // namespace game

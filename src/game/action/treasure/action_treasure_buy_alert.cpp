@@ -14,6 +14,7 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int64_t kGold = 1;
 constexpr double kComboxListDrop = 2;
+constexpr double kComboxArrowIn = 10;
 
 }  // namespace
 
@@ -74,8 +76,13 @@ void ActionTreasureBuyAlert::createRootWnd() {
     desc = common::createRichLabel(22, 302, {0.5, 1}, {WIDTH / 2, HEIGHT - 50}, 4, 0, 364);
     desc->setName("desc");
     panel->addChild(desc);
-    combox = common::CustomCombox::New(panel, common::CustomComboxDirection::BOTTOM,
-                                       engine::Size{260, 40});
+    combox = common::CustomCombox::New(
+        panel, common::CustomComboxDirection::BOTTOM, engine::Size{260, 40},
+        common::PathTool::getBgRes("combox_bg1"), common::PathTool::getBgRes("combox_btn1"),
+        common::PathTool::getBgRes("common_combox_bg1"));
+    // The dialog draws the arrow a little inside the box's end.
+    if (combox->combox_right)
+        combox->combox_right->setPositionX(combox->combox_right->getPositionX() - kComboxArrowIn);
     combox->getRoot()->setName("combox");
     combox->setSelectedBg(common::PathTool::getBgRes("cell_select2"));
     // By its bottom-left corner: the 260-wide box is centred in the dialog.

@@ -87,8 +87,10 @@ void EndlessFormPartnerList::build() {
         }
     });
 
-    combox_list = common::CustomCombox::New(root, common::CustomComboxDirection::BOTTOM,
-                                            engine::Size{kComboxWidth, kComboxHeight});
+    combox_list = common::CustomCombox::New(
+        root, common::CustomComboxDirection::BOTTOM, engine::Size{kComboxWidth, kComboxHeight},
+        common::PathTool::getBgRes("combox_bg1"), common::PathTool::getBgRes("combox_btn1"),
+        common::PathTool::getBgRes("common_combox_bg1"));
     // The box stands by its bottom-left corner between the list's top and the title, inside
     // the column.
     combox_list->setAnchorPoint(0, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/lazy_loader.h"
+#include "common/auto_scroll_view.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -15,7 +16,6 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
-#include "engine/widgets/scroll_view.h"
 #include "game/endless/view/endless_view_common.h"
 
 namespace game {
@@ -175,12 +175,10 @@ void EndlessPreviewPanel::createRootWnd() {
 }
 
 void EndlessPreviewPanel::closeCallback() {
-    ++serial_;
     units.clear();
     window.reset();
     scroll.reset();
     built_ = false;
-    adding_ = false;
 }
 
 void EndlessPreviewPanel::onCloseTouched() {
@@ -239,56 +237,36 @@ void EndlessPreviewPanel::build(const Value& rows, bool escort) {
     });
     common::createSprite(PathTool::getCommonRes("down_arrow"), width / 2, 30, window,
                          engine::Vec2{0.5, 0.5});
-    scroll = common::createScrollView(listWidth, kListHeight, (width - listWidth) / 2, 50, window);
+    // The common paged list: the first page at once, a page more, a row every 0.1 seconds,
+    // each time the player reaches the bottom.
+    AutoScrollOptions options;
+    options.size = {listWidth, kListHeight};
+    options.count = kPage;
+    options.gap = kRowGap;
+    options.height = EndlessPreviewUnit::kHeight;
+    options.delay = kPageDelay;
+    scroll = AutoScrollView::create(
+        options, [weak](int64_t index, const Value& row, std::optional<double> delayed) {
+            auto self = weak.lock();
+            return self ? self->makeRow(index, row, delayed.has_value()) : engine::NodePtr{};
+        });
     scroll->setName("preview_list");
-    scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
-        if (type != engine::ScrollView::EventType::SCROLL_TO_BOTTOM) return;
-        if (auto self = weak.lock()) self->onScrollToBottom();
-    });
-    const int64_t first = std::min<int64_t>(kPage, rows_.size());
-    for (int64_t i = 1; i <= first; ++i)
-        addRow(i, true);
+    scroll->setPosition((width - listWidth) / 2, 50);
+    window->addChild(scroll);
+    scroll->initList(rows_);
 }
 
-void EndlessPreviewPanel::addRow(int64_t index, bool delayed) {
-    if (!scroll || units.contains(index) || !rows_[index].isTable()) return;
+engine::NodePtr EndlessPreviewPanel::makeRow(int64_t index, const Value& row, bool delayed) {
     auto unit = makeUnit();
     const std::weak_ptr<EndlessPreviewPanel> weak = weak_from_this();
     unit->setTouchFunc([weak](int64_t no) {
         if (auto self = weak.lock()) self->touchRankUnit(no);
     });
-    scroll->addChild(unit);
     units[index] = unit;
     const double r =
         static_cast<double>(std::uniform_int_distribution<int>(0, kFillRandomMax)(rng));
-    fillUnit(*unit, index, rows_[index], escort_,
-             delayed ? static_cast<double>(index) * r * kFillStep : 0);
-    // Rows stand from the top down by index.
-    const double pitch = EndlessPreviewUnit::kHeight + kRowGap;
-    const double n = static_cast<double>(units.size());
-    const double height = std::max(kListHeight, n * pitch - kRowGap);
-    scroll->setInnerContainerSize({scroll->getContentSize().width, height});
-    for (auto& [i, u] : units)
-        u->setPosition(0, height - static_cast<double>(i) * pitch + kRowGap);
-}
-
-void EndlessPreviewPanel::onScrollToBottom() {
-    if (!built_ || adding_) return;
-    const int64_t next = static_cast<int64_t>(units.size()) + 1;
-    if (next > rows_.size()) return;
-    adding_ = true;
-    const int64_t last = std::min<int64_t>(next + kPage - 1, rows_.size());
-    const uint64_t mine = serial_;
-    const std::weak_ptr<EndlessPreviewPanel> weak = weak_from_this();
-    for (int64_t i = next; i <= last; ++i) {
-        common::delayRun(root_wnd, kPageDelay * static_cast<double>(i - next + 1),
-                         [weak, i, last, mine] {
-                             auto self = weak.lock();
-                             if (!self || self->serial_ != mine) return;
-                             self->addRow(i, false);
-                             if (i == last) self->adding_ = false;
-                         });
-    }
+    fillUnit(*unit, index, row, escort_, delayed ? static_cast<double>(index) * r * kFillStep : 0);
+    return unit;
 }
 
 void EndlessPreviewPanel::touchRankUnit(int64_t no) {

@@ -14,7 +14,6 @@
 #include "engine/widgets/widget.h"
 
 namespace engine {
-class ScrollView;
 class Sprite;
 }  // namespace engine
 namespace common {
@@ -23,6 +22,8 @@ class RichLabel;
 }  // namespace common
 
 namespace game {
+
+class AutoScrollView;
 
 // One row of the rank-reward preview: the band's label and its reward cells (380 x 63; 510
 // wide for an escort row, with the band's title image after the cells).
@@ -92,8 +93,6 @@ class EndlessPreviewPanel : public base::BaseView,
     void showEndless();
     void showEscort();
     void touchRankUnit(int64_t no);
-    // The list was scrolled to its bottom: the next page, a row every 0.1 seconds.
-    void onScrollToBottom();
 
     const std::map<int64_t, std::shared_ptr<EndlessPreviewUnit>>& getUnits() const { return units; }
     engine::NodePtr getWindow() const { return window; }
@@ -115,16 +114,15 @@ class EndlessPreviewPanel : public base::BaseView,
 
   private:
     void build(const engine::Value& rows, bool escort);
-    void addRow(int64_t index, bool delayed);
+    // A band's row, as the list asks for it; the first page's rows fill a little later.
+    engine::NodePtr makeRow(int64_t index, const engine::Value& row, bool delayed);
 
     engine::NodePtr window;
-    std::shared_ptr<engine::ScrollView> scroll;
+    std::shared_ptr<AutoScrollView> scroll;
     std::map<int64_t, std::shared_ptr<EndlessPreviewUnit>> units;
     engine::Value rows_;
     bool escort_ = false;
     bool built_ = false;
-    bool adding_ = false;
-    uint64_t serial_ = 0;
     std::mt19937 rng{20};
 };
 

@@ -1175,13 +1175,21 @@ TEST_F(WareHouseTest, TheInnerAreaHasItsBackgroundAndTheShownTabIsSelected) {
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->getContentSize().width, 744);
     EXPECT_EQ(inner->getContentSize().height, 359);
+    // The tabs are the common tab bar's: the image a tab shows is its one visible state image.
     const auto face = [&](const char* tab) {
-        const auto button =
-            std::dynamic_pointer_cast<engine::Button>(findNode(named(root, tab), [](const auto& n) {
-                return std::dynamic_pointer_cast<engine::Button>(n) != nullptr;
-            }));
-        return button ? button->getNormalFile() : std::string("<none>");
+        std::string shown;
+        const auto node = named(root, tab);
+        if (!node) return std::string("<none>");
+        for (const auto& child : node->getChildren())
+            if (std::dynamic_pointer_cast<engine::Sprite>(child) && child->isVisible() &&
+                child->describe().find("btn2_") != std::string::npos)
+                shown += child->describe();
+        return shown.empty() ? std::string("<none>") : shown;
     };
+    const auto bar = named(root, "tab_bar");
+    ASSERT_NE(bar, nullptr) << "the tabs are one tab bar";
+    EXPECT_EQ(named(root, "tab_material")->getPositionX() - named(root, "tab_all")->getPositionX(),
+              114 + 5);
     EXPECT_NE(face("tab_all").find("btn2_select"), std::string::npos) << face("tab_all");
     EXPECT_NE(face("tab_gem").find("btn2_unselect"), std::string::npos) << face("tab_gem");
     tapNode(named(root, "tab_gem"));

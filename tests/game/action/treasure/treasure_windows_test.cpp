@@ -157,6 +157,8 @@ TEST_F(TreasureWindowsTest, TheBuyPageStepsByGradeAndQuickAddsFromNothing) {
 
 TEST_F(TreasureWindowsTest, APurchaseWithACouponSendsTheCouponOnce) {
     testing_support::writePng(writableDir() / "resource" / "bg" / "cell_select2.png");
+    testing_support::writePng(writableDir() / "resource" / "bg" / "combox_bg1.png", 8, 8);
+    testing_support::writePng(writableDir() / "resource" / "bg" / "combox_btn1.png", 20, 30);
     play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 25994,
                "quantity": 1, "pos": 1}]}}])");
     zonePage(0, 1000);
@@ -173,6 +175,14 @@ TEST_F(TreasureWindowsTest, APurchaseWithACouponSendsTheCouponOnce) {
     // The 260-wide box is centred in the dialog.
     const engine::Rect box = alert->combox->getRoot()->getBoundingBox();
     EXPECT_DOUBLE_EQ(box.getMidX(), game::ActionTreasureBuyAlert::WIDTH / 2);
+    // A framed box with its arrow at the right end, drawn 10 in.
+    ASSERT_NE(alert->combox->getBox(), nullptr) << "the box has its frame";
+    EXPECT_EQ(alert->combox->getBox()->getContentSize(), (engine::Size{260, 40}));
+    const engine::Scale9Sprite* arrow = alert->combox->getArrow();
+    ASSERT_NE(arrow, nullptr) << "the box has its arrow";
+    EXPECT_NE(arrow->describe().find("combox_btn1"), std::string::npos) << arrow->describe();
+    EXPECT_DOUBLE_EQ(arrow->getPositionX(), 260 - 10 - 10);
+    EXPECT_DOUBLE_EQ(arrow->getPositionY(), 20);
     alert->changeComboxIndex(2);
     alert->confirm();
     EXPECT_NE(lastToast().find("至少花费"), std::string::npos);

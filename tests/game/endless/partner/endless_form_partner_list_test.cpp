@@ -174,6 +174,8 @@ TEST_F(EndlessPartnerListTest, TouchesSendTheirRequestsBehindTheClickGuard) {
 // The filter's highlight bar stands on the chosen row and follows a tap on another.
 TEST_F(EndlessPartnerListTest, TheFilterHighlightsTheChosenRow) {
     testing_support::writePng(writableDir() / "resource" / "bg" / "cell_select2.png");
+    testing_support::writePng(writableDir() / "resource" / "bg" / "combox_bg1.png", 8, 8);
+    testing_support::writePng(writableDir() / "resource" / "bg" / "combox_btn1.png", 20, 30);
     login(60);
     partners(4);
     auto list = makeList();
@@ -192,6 +194,11 @@ TEST_F(EndlessPartnerListTest, TheFilterHighlightsTheChosenRow) {
     const auto title = list->getRoot()->getChildByName("title");
     ASSERT_TRUE(title);
     EXPECT_LE(frame.getMaxY(), title->getBoundingBox().getMinY());
+    // A framed box with its arrow at the right end.
+    ASSERT_NE(box.getBox(), nullptr) << "the box has its frame";
+    EXPECT_EQ(box.getBox()->getContentSize(), box.getContentSize());
+    ASSERT_NE(box.getArrow(), nullptr) << "the box has its arrow";
+    EXPECT_DOUBLE_EQ(box.getArrow()->getPositionX(), box.getContentSize().width - 10);
     tapNode(*box.getRoot());
     ASSERT_TRUE(box.isComboxMenuVisible());
     tapNode(*box.getRow(4));

@@ -69,8 +69,10 @@ void DeviltrainQualificationView::build(const engine::NodePtr& parent) {
 
     common::createLabel2(20, 302, {}, 20, kHeight - 40, std::string("所属战区:"), root)
         ->setName("zone_caption");
-    combox_list = common::CustomCombox::New(root, common::CustomComboxDirection::BOTTOM,
-                                            engine::Size{220, 40});
+    combox_list = common::CustomCombox::New(
+        root, common::CustomComboxDirection::BOTTOM, engine::Size{220, 40},
+        common::PathTool::getBgRes("combox_bg1"), common::PathTool::getBgRes("combox_btn1"),
+        common::PathTool::getBgRes("common_combox_bg1"));
     // By its bottom-left corner, beside the caption.
     combox_list->setAnchorPoint(0, 0);
     combox_list->setPosition(120, kHeight - 50);
