@@ -291,11 +291,13 @@ TEST_F(GrowthTablesTest, EquipmentStarUpFollowsItsRule) {
     }
     EXPECT_TRUE(config::starUpRecord(101, 0, 1).isNil());
 
-    // No EqmStarUpMax row: one star.
-    EXPECT_EQ(config::starLimit(120), 1);
-    EXPECT_EQ(config::nextStar(100, 0, 0, 120).state, config::NextStar::State::Next);
-    EXPECT_EQ(config::nextStar(100, 0, 1, 120).state, config::NextStar::State::AtLimit);
-    EXPECT_EQ(config::nextStar(100, 0, 18, 120).state, config::NextStar::State::Full);
+    // The shipped limits rise with the item level; a level without a row: one star.
+    EXPECT_EQ(config::starLimit(60), 8);
+    EXPECT_EQ(config::starLimit(120), 18);
+    EXPECT_EQ(config::starLimit(125), 1);
+    EXPECT_EQ(config::nextStar(100, 0, 0, 125).state, config::NextStar::State::Next);
+    EXPECT_EQ(config::nextStar(100, 0, 1, 125).state, config::NextStar::State::AtLimit);
+    EXPECT_EQ(config::nextStar(100, 0, 18, 125).state, config::NextStar::State::Full);
 
     replaceTable("EqmStarUpMax", map({{120, 10}}));
     const config::NextStar fourth = config::nextStar(100, 0, 3, 120);
@@ -732,7 +734,9 @@ TEST_F(GrowthTablesTest, FabaoAndFlyUpTables) {
     EXPECT_TRUE(config::fabaoSlotOpen(4, 3)) << "every slot is open at the highest stage";
     EXPECT_EQ(config::fabaoSlotUnlockStage(2), 2);
     EXPECT_EQ(config::fabaoSlotUnlockStage(4), 3);
-    EXPECT_EQ(config::fabaoOpenLevel(), 99);  // no row 5 shipped
+    EXPECT_EQ(config::fabaoOpenLevel(), 58);
+    replaceTable("FabaoConstant", Value::array({map({{"value", 1}}), map({{"value", 3}})}));
+    EXPECT_EQ(config::fabaoOpenLevel(), 99) << "without row 5";
     replaceTable("FabaoConstant",
                  Value::array({map({{"value", 1}}), map({{"value", 4}}), map({{"value", 0}}),
                                map({{"value", 0}}), map({{"value", 60}})}));
