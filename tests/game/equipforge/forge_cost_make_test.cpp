@@ -458,7 +458,8 @@ TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
     ASSERT_EQ(sent(10571).size(), 1u);
     EXPECT_EQ(sent(10571)[0]["item_id"].toInt(), 9);
 
-    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10050, 0, {{GoodsVo::AttrExt::equip_star_num, 1}})});
+    // At the 6 stars that item level 50 allows.
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10050, 0, {{GoodsVo::AttrExt::equip_star_num, 6}})});
     show(9, Tab::UPDATE_STAR);
     make();
     EXPECT_EQ(lastToast(), "已达当前装备等级星级上限，请提升装备等级！");
