@@ -39,6 +39,10 @@ void declareBaseTables() {
                                                             "AssetsEnToCode", "ChangeRate"});
     ConfigLoader::declareTables("config/config_fight", {"Icon"});
 
+    // Composite effects by id, and the records the particle editor starts a new piece from.
+    ConfigLoader::declareTables("config/config_multiparticle_param",
+                                {"MultiparticleParam", "MultiparticleDefault"});
+
     ConfigLoader::declareTables("config/config_demon",
                                 {"Demon", "DemonStarUp", "DemonActionPower", "DemonKeyValue"});
 
@@ -61,6 +65,14 @@ void declareBaseTables() {
     declareRowsCheck(
         "config/config_game_data",
         {{"AssetsEnToCode", S::NumberMap, {}}, {"ChangeRate", S::Record, {"guild_contrib2coin"}}});
+    declareRowsCheck(
+        "config/config_multiparticle_param",
+        {{"MultiparticleDefault",
+          S::Map,
+          {"func", "res_id", "zargs", "is_relay", "loop", "posz", "start_time", "scale", "pos"}},
+         {"MultiparticleDefault",
+          S::Record,
+          {"playLine", "playCircle", "playByPosArray", "playBase"}}});
     declareRowsCheck("config/config_fight",
                      {{"Icon", S::Map, {"icon_id", "desc", "res", "panel", "label"}}});
     declareRowsCheck(

@@ -20,6 +20,7 @@ const std::pair<const char*, const char*> kItemGrowthModules[] = {
     {"config_color", "ColorGame"},
     {"config_game_data", "ChangeRate"},
     {"config_fight", "Icon"},
+    {"config_multiparticle_param", "MultiparticleDefault"},
     {"config_demon", "Demon"},
     {"config_item", "ItemJewel"},
     {"config_item_fuse", "ItemRoleFuse"},
