@@ -158,7 +158,8 @@ void declareGrowthTables() {
                        {"open_lev", "max_lev", "dan_bids", "dan_day_limit", "gift_during_time"}},
                       {"FlyUpData",
                        S::MapOfLists,
-                       {"name", "color", "res", "exp", "attr", "sum_attr", "effect"}}});
+                       {"name", "color", "res", "exp", "attr", "sum_attr", "effect"}},
+                      {"FlyUpDialogueData", S::List, {"desc", "rate"}}});
     declareRowsCheck(
         "config/config_destiny_data",
         {{"DestinyStatic",

@@ -7,6 +7,7 @@
 
 #include "base/lazy_loader.h"
 #include "config/config_loader.h"
+#include "engine/core/value.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 
@@ -65,6 +66,20 @@ TEST_F(ItemGrowthRowsTest, ShippedModulesLoadWithoutAFault) {
     }
     for (const std::string& line : log.errors())
         ADD_FAILURE() << line;
+}
+
+// Lines whose texts are ours: the spirit beast's seven and the fly-up guide's four, weight 100.
+TEST_F(ItemGrowthRowsTest, TheSpokenLinesShipInTheirCounts) {
+    const engine::Value beast = base::Config::get("LingshouSpeak");
+    ASSERT_EQ(beast.size(), 7);
+    for (int64_t i = 1; i <= beast.size(); ++i)
+        EXPECT_FALSE(beast[i].toText().empty()) << i;
+    const engine::Value flyUp = base::Config::get("FlyUpDialogueData");
+    ASSERT_EQ(flyUp.size(), 4);
+    for (int64_t i = 1; i <= flyUp.size(); ++i) {
+        EXPECT_FALSE(flyUp[i]["desc"].toText().empty()) << i;
+        EXPECT_EQ(flyUp[i]["rate"].toInt(), 100) << i;
+    }
 }
 
 TEST_F(ItemGrowthRowsTest, AMissingRowOrFieldIsReportedWithWhere) {
