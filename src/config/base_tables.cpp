@@ -48,6 +48,9 @@ void declareBaseTables() {
 
     // The rows the readers of these tables rely on: a patched file without them is reported.
     using S = RowsShape;
+    // Chains 1 and 2 play a skill whose row names no action list: their rows must be there.
+    declareRowsCheck("config/config_battle", {{"PlayOrderData", S::Map, {}},
+                                              {"PlayOrderData", S::Record, {"50", "51", "52"}}});
     declareRowsCheck("config/config_auto_skill", {{"AutoSkill", S::NumberMap, {}}});
     declareRowsCheck(
         "config/config_buff_data",

@@ -15,6 +15,7 @@ namespace {
 
 // (module, a table of it) for each module whose rows are checked.
 const std::pair<const char*, const char*> kItemGrowthModules[] = {
+    {"config_battle", "PlayOrderData"},
     {"config_auto_skill", "AutoSkill"},
     {"config_buff_data", "BuffData"},
     {"config_color_code", "Color4"},
