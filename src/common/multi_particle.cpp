@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
 #include "common/spine_pool.h"
@@ -346,49 +347,9 @@ void MultiParticle::onFrame() {
 // ---------------------------------------------------------------- defaults
 
 engine::Value multiparticleDefault() {
-    auto point = [](double x, double y) {
-        const Value p = Value::table();
-        p.set("x", x);
-        p.set("y", y);
-        return p;
-    };
-    auto piece = [&](const char* func, const char* res, const Value& zargs) {
-        const Value d = Value::table();
-        d.set("func", func);
-        d.set("res_id", res);
-        d.set("zargs", zargs);
-        d.set("is_relay", 1);
-        d.set("loop", 1);
-        d.set("posz", 0);
-        d.set("start_time", 0);
-        d.set("scale", point(1, 1));
-        d.set("pos", point(0, 0));
-        return d;
-    };
-    const Value line = Value::table();
-    line.set("time", 60);
-    line.set("end_pos", point(200, 200));
-    const Value circle = Value::table();
-    circle.set("auto_z", 0);
-    circle.set("dir", 1);
-    circle.set("time", 60);
-    circle.set("x_length", 100);
-    circle.set("y_length", 100);
-    const Value spline = Value::table();
-    spline.set("tension", 0);
-    spline.set("time", 60);
-    spline.set("pos_array", Value::array({point(0, 0), point(200, 0), point(200, 200),
-                                          point(0, 200), point(0, 0)}));
-    const Value base = Value::table();
-    base.set("rotationIsDir", 1);
-    base.set("time", 60);
-
-    const Value defaults = Value::table();
-    defaults.set("playLine", piece("playLine", "ballfire", line));
-    defaults.set("playCircle", piece("playCircle", "ballfire", circle));
-    defaults.set("playByPosArray", piece("playByPosArray", "ballfire", spline));
-    defaults.set("playBase", piece("playBase", "test", base));
-    return defaults;
+    // A copy: the editor changes the record it starts from.
+    const Value defaults = base::Config::get("MultiparticleDefault");
+    return defaults.isTable() ? defaults.deepCopy() : Value::table();
 }
 
 // ---------------------------------------------------------------- preview builders

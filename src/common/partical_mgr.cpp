@@ -1,6 +1,7 @@
 #include "common/partical_mgr.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
@@ -102,8 +103,12 @@ void ParticalMgr::show(const Value& id) {
     if (isForever || id.isNil()) return;
     if (!base::Config::get("Partical")[id.toInt()].isTable()) return;
     if (!layoutBase()) return;
-    // A full queue gives up its oldest waiting show.
-    if (list.size() >= maxCache && !list.empty()) list.erase(list.begin());
+    // A full queue gives up the show at place maxCache - 2 from the oldest (the oldest with the
+    // default bound of 3); a bound below 3 names no place, and the oldest goes.
+    if (list.size() >= maxCache && !list.empty()) {
+        const size_t place = maxCache >= 3 ? maxCache - 3 : 0;
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(std::min(place, list.size() - 1)));
+    }
     list.push_back(id);
     if (!isPlaying) nextShow(false);
 }

@@ -1,6 +1,7 @@
 #include "config/config_color.h"
 #include "config/config_loader.h"
 #include "config/table_declarations.h"
+#include "config/table_rows_check.h"
 
 namespace config {
 
@@ -38,8 +39,52 @@ void declareBaseTables() {
                                                             "AssetsEnToCode", "ChangeRate"});
     ConfigLoader::declareTables("config/config_fight", {"Icon"});
 
+    // Composite effects by id, and the records the particle editor starts a new piece from.
+    ConfigLoader::declareTables("config/config_multiparticle_param",
+                                {"MultiparticleParam", "MultiparticleDefault"});
+
     ConfigLoader::declareTables("config/config_demon",
                                 {"Demon", "DemonStarUp", "DemonActionPower", "DemonKeyValue"});
+
+    // The rows the readers of these tables rely on: a patched file without them is reported.
+    using S = RowsShape;
+    // Chains 1 and 2 play a skill whose row names no action list: their rows must be there.
+    declareRowsCheck("config/config_battle", {{"PlayOrderData", S::Map, {}},
+                                              {"PlayOrderData", S::Record, {"50", "51", "52"}}});
+    declareRowsCheck("config/config_auto_skill", {{"AutoSkill", S::NumberMap, {}}});
+    declareRowsCheck(
+        "config/config_buff_data",
+        {{"BuffData", S::Map, {"bid", "name", "type", "time_type", "duration", "effect"}},
+         {"BuffToItem", S::NumberMap, {}}});
+    // The palette entries that carry a meaning for the whole game.
+    declareRowsCheck("config/config_color_code",
+                     {{"Color3", S::Map, {"r", "g", "b"}},
+                      {"Color4", S::Map, {"r", "g", "b", "a"}},
+                      {"Color4",
+                       S::Record,
+                       {"5", "6", "301", "302", "304", "305", "308", "309", "310", "311", "312",
+                        "315", "318", "337"}}});
+    declareRowsCheck("config/config_color", {{"ColorGame", S::Map, {"color", "desc"}}});
+    declareRowsCheck(
+        "config/config_game_data",
+        {{"AssetsEnToCode", S::NumberMap, {}}, {"ChangeRate", S::Record, {"guild_contrib2coin"}}});
+    declareRowsCheck(
+        "config/config_multiparticle_param",
+        {{"MultiparticleDefault",
+          S::Map,
+          {"func", "res_id", "zargs", "is_relay", "loop", "posz", "start_time", "scale", "pos"}},
+         {"MultiparticleDefault",
+          S::Record,
+          {"playLine", "playCircle", "playByPosArray", "playBase"}}});
+    declareRowsCheck("config/config_fight",
+                     {{"Icon", S::Map, {"icon_id", "desc", "res", "panel", "label"}}});
+    declareRowsCheck(
+        "config/config_demon",
+        {{"Demon",
+          S::Map,
+          {"bid", "name", "career", "nature", "chip", "res_id", "star_lev", "star_info"}},
+         {"DemonStarUp", S::List, {"lev", "chip_sum", "lev_up_chip", "cost"}},
+         {"DemonKeyValue", S::Record, {"action_power_kill", "balance_ratio"}}});
 }
 
 }  // namespace config

@@ -1,5 +1,7 @@
 #include "config/table_rows_check.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/lazy_loader.h"
@@ -32,7 +34,15 @@ class Checker {
             return;
         }
         for (const char* key : keys)
-            if (!row.has(key)) fault(where, std::string("has no ") + key);
+            if (!has(row, key)) fault(where, std::string("has no ") + key);
+    }
+
+    // A key in decimal digits names a row by its number, as tables addressed by position are.
+    static bool has(const Value& row, const char* key) {
+        const std::string_view k(key);
+        const bool number = !k.empty() && k.size() < 10 &&
+                            k.find_first_not_of("0123456789") == std::string_view::npos;
+        return number ? row.has(static_cast<int64_t>(std::stoll(std::string(k)))) : row.has(key);
     }
 
     void list(const std::string& where, const Value& rows, const std::vector<const char*>& keys) {

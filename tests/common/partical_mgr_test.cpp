@@ -89,6 +89,21 @@ TEST_F(ParticalMgrTest, AFullQueueDropsItsOldestAndPlaysTheNewestFirst) {
     EXPECT_EQ(mgr().list.back().toInt(), 3);
 }
 
+// A larger bound drops the waiting show at place bound - 2, counted from the oldest.
+TEST_F(ParticalMgrTest, ABoundOfFourDropsTheSecondOldestWaitingShow) {
+    ParticalMgr::DeleteMe();
+    base::Config::set("maxCache", Value(int64_t{4}));
+    setRow(6, row(1, 6, "E1"));
+    mgr().show(Value(int64_t{1}));
+    for (int64_t id : {2, 3, 4, 5, 6})
+        mgr().show(Value(id));
+    base::Config::set("maxCache", Value());
+    std::vector<int64_t> waiting;
+    for (const Value& id : mgr().list)
+        waiting.push_back(id.toInt());
+    EXPECT_EQ(waiting, (std::vector<int64_t>{2, 4, 5, 6}));
+}
+
 TEST_F(ParticalMgrTest, ARowThatCannotPlayDoesNotStallTheQueue) {
     Value broken = row(0, 5);
     broken.set("res", Value(int64_t{0}));

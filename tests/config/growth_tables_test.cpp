@@ -291,8 +291,9 @@ TEST_F(GrowthTablesTest, EquipmentStarUpFollowsItsRule) {
     }
     EXPECT_TRUE(config::starUpRecord(101, 0, 1).isNil());
 
-    // A level without an EqmStarUpMax row: one star.
-    EXPECT_TRUE(Config::get("EqmStarUpMax")[125].isNil());
+    // The shipped limits rise with the item level; a level without a row: one star.
+    EXPECT_EQ(config::starLimit(60), 8);
+    EXPECT_EQ(config::starLimit(120), 18);
     EXPECT_EQ(config::starLimit(125), 1);
     EXPECT_EQ(config::nextStar(100, 0, 0, 125).state, config::NextStar::State::Next);
     EXPECT_EQ(config::nextStar(100, 0, 1, 125).state, config::NextStar::State::AtLimit);
@@ -374,11 +375,11 @@ TEST_F(GrowthTablesTest, CultivationTables) {
 }
 
 TEST_F(GrowthTablesTest, SpiritBeastStages) {
-    ASSERT_EQ(config::spiritBeastStageCount(), 6);
-    for (int64_t s = 1; s <= 6; ++s) {
+    ASSERT_EQ(config::spiritBeastStageCount(), 10);
+    for (int64_t s = 1; s <= 10; ++s) {
         const Value stage = config::spiritBeastStage(s);
         EXPECT_EQ(stage["jie"].toInt(), s);
-        EXPECT_EQ(stage["next_jie"].toInt(), s + 1);
+        EXPECT_EQ(stage["next_jie"].toInt(), s < 10 ? s + 1 : 0);
         EXPECT_EQ(stage["res"].textRef(), "L" + std::to_string(10000 + s - 1));
         EXPECT_EQ(stage["is_day_clear"].toInt(), s <= 2 ? 0 : 1);
         EXPECT_EQ(stage["attr"]["atk_p"], stage["attr"]["atk_s"]);
@@ -388,11 +389,10 @@ TEST_F(GrowthTablesTest, SpiritBeastStages) {
         EXPECT_EQ(stage["add_skill"].size(), pills ? 1 : 0);
     }
     EXPECT_TRUE(config::spiritBeastStage(0).isNil());
-    EXPECT_TRUE(config::spiritBeastStage(7).isNil());
-    // Stage 6 names stage 7, whose row is not shipped: the beast stops at 6.
-    EXPECT_FALSE(config::spiritBeastAtTopStage(5));
-    EXPECT_TRUE(config::spiritBeastAtTopStage(6));
-    EXPECT_FALSE(config::spiritBeastAtTopStage(7));
+    EXPECT_TRUE(config::spiritBeastStage(11).isNil());
+    EXPECT_FALSE(config::spiritBeastAtTopStage(9));
+    EXPECT_TRUE(config::spiritBeastAtTopStage(10));
+    EXPECT_FALSE(config::spiritBeastAtTopStage(11));
     EXPECT_EQ(config::spiritBeastLevel(35, 3), 30);
     EXPECT_EQ(config::spiritBeastLevel(25, 3), 25);
     EXPECT_EQ(config::spiritBeastLevel(35, 0), 0);
@@ -408,14 +408,20 @@ TEST_F(GrowthTablesTest, SpiritBeastStages) {
     EXPECT_EQ(config::spiritBeastRes(1), "Z10001");
     EXPECT_EQ(config::spiritBeastRes(2), "Z10000");
 
+    // Entry i of n belongs to stage s - n + i, s the 10 shipped stages.
     replaceTable("LingshouAllSkill", Value::array({19211, 19221, 19231}));
-    EXPECT_EQ(config::spiritBeastSkillStage(1), 4);
-    EXPECT_EQ(config::spiritBeastSkillStage(3), 6);
+    EXPECT_EQ(config::spiritBeastSkillStage(1), 8);
+    EXPECT_EQ(config::spiritBeastSkillStage(3), 10);
 
     replaceTable("LingshouJie", Value::array({map({{"jie", 1}, {"next_jie", 2}}),
                                               map({{"jie", 2}, {"next_jie", 0}})}));
     EXPECT_FALSE(config::spiritBeastAtTopStage(1));
     EXPECT_TRUE(config::spiritBeastAtTopStage(2));
+    // A last row that names a stage without a row of its own: the beast stops there.
+    replaceTable("LingshouJie", Value::array({map({{"jie", 1}, {"next_jie", 2}}),
+                                              map({{"jie", 2}, {"next_jie", 3}})}));
+    EXPECT_TRUE(config::spiritBeastAtTopStage(2));
+    EXPECT_FALSE(config::spiritBeastAtTopStage(3));
 }
 
 // ---------------------------------------------------------------- seat, halo, footprint
@@ -737,7 +743,9 @@ TEST_F(GrowthTablesTest, FabaoAndFlyUpTables) {
     EXPECT_TRUE(config::fabaoSlotOpen(4, 3)) << "every slot is open at the highest stage";
     EXPECT_EQ(config::fabaoSlotUnlockStage(2), 2);
     EXPECT_EQ(config::fabaoSlotUnlockStage(4), 3);
-    EXPECT_EQ(config::fabaoOpenLevel(), 99);  // no row 5 shipped
+    EXPECT_EQ(config::fabaoOpenLevel(), 58);
+    replaceTable("FabaoConstant", Value::array({map({{"value", 1}}), map({{"value", 3}})}));
+    EXPECT_EQ(config::fabaoOpenLevel(), 99) << "without row 5";
     replaceTable("FabaoConstant",
                  Value::array({map({{"value", 1}}), map({{"value", 4}}), map({{"value", 0}}),
                                map({{"value", 0}}), map({{"value", 60}})}));

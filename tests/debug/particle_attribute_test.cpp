@@ -177,6 +177,8 @@ TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHel
     touches.tap({145, 420});  // the first page's button, "playLine"
     ASSERT_EQ(editor->pages().size(), 1u);
     EXPECT_EQ(editor->data()[1]["func"].toText(), "playLine");
+    EXPECT_EQ(editor->data()[1]["res_id"].toText(), "ballfire");
+    EXPECT_EQ(editor->data()[1]["zargs"]["end_pos"]["x"].toInt(), 200);
     EXPECT_EQ(ParticleAttribute::parseListText(stored()).size(), 1);
 
     touches.touchBegan(1, {700, 100});
@@ -186,6 +188,22 @@ TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHel
     touches.touchBegan(2, {700, 100});
     touches.touchCancelled(2, {700, 100});
     EXPECT_FALSE(editor->help_bg());
+}
+
+// The defaults are the design table's: a patched table gives the page its own record, and an
+// edit of the page leaves the table as it was.
+TEST_F(ParticleAttributeTest, AFuncButtonAddsTheDesignTablesDefault) {
+    patch("config/config_multiparticle_param",
+          R"({"MultiparticleDefault": {"playLine": {"func": "playLine", "res_id": "snowfire",
+              "zargs": {"time": 30, "end_pos": {"x": 50, "y": 60}}, "is_relay": 1, "loop": 1,
+              "posz": 0, "start_time": 0, "scale": {"x": 1, "y": 1}, "pos": {"x": 0, "y": 0}}}})");
+    auto editor = enter();
+    engine::EventDispatcher::getInstance().tap({145, 420});  // "playLine"
+    ASSERT_EQ(editor->pages().size(), 1u);
+    EXPECT_EQ(editor->data()[1]["res_id"].toText(), "snowfire");
+    EXPECT_EQ(editor->data()[1]["zargs"]["end_pos"]["y"].toInt(), 60);
+    editor->data()[1]["zargs"].set("time", engine::Value(int64_t{5}));
+    EXPECT_EQ(common::multiparticleDefault()["playLine"]["zargs"]["time"].toInt(), 30);
 }
 
 TEST_F(ParticleAttributeTest, ASidewaysDragTurnsToAPageAndTheCloseIconDeletesThatOne) {

@@ -3,11 +3,14 @@
 // number floated, every buff and the final state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "base/lazy_loader.h"
 #include "common/fly_word_mgr.h"
+#include "config/config_loader.h"
 #include "engine/core/screen_dump.h"
 #include "game/backpack/ui/shortcut_alert.h"
 #include "game/battle/fighter_fixture.h"
@@ -151,6 +154,34 @@ TEST_F(RecordedBattleTest, AWholeBattlePlaysFromTheFightDataToTheExit) {
 
 // Round 1's last two plays are still queued when round 2's plays come: they are overtaken, and
 // only their end states show (a death, the HP), with no act and no number.
+// A skill whose row names no action list plays a shipped plain chain (1 or 2, chosen at random):
+// the attacker strikes where it stands, the hit floats its number, and the round is reported.
+TEST_F(RecordedBattleTest, ASkillWithoutAnActionListStrikesThroughTheShippedPlainChains) {
+    ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_battle"));
+    engine::Value skills = engine::Value::table();
+    skills.set(77777, testing_support::record({{"bid", 77777}, {"name", "斩"}}));
+    replaceTable("Skill", skills);
+    play(kFightData);
+    run(0.2);
+    const game::BattleRole& small = *battle.fighter(3);
+    play(R"([
+      {"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5, "order_list": [{"id": 1}]}},
+      {"send": 20012, "fields": {"round": 1, "is_quit": 0,
+        "skill_play": [{"order": 1, "user_id": 1, "skill_id": 77777,
+          "magic_play": [{"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 380,
+            "is_target_die": 0, "magic_list": [{"magic_bid": 77777, "change_hp": -120}]}]}]}}
+    ])");
+    run(8);
+    play(R"([{"expect": 20014}])");
+    EXPECT_EQ(sent(20014), 1u);
+    const std::vector<std::string> own = actsOf(1);
+    EXPECT_NE(std::find(own.begin(), own.end(), "action2"), own.end()) << "it strikes";
+    EXPECT_EQ(std::find(own.begin(), own.end(), "run"), own.end()) << "where it stands";
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(digits(numbers[0]), 120);
+    EXPECT_EQ(small.hp, 380);
+}
+
 TEST_F(RecordedBattleTest, AnOvertakenRoundShowsOnlyItsEndStates) {
     play(kFightData);
     run(0.2);

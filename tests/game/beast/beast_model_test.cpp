@@ -85,6 +85,23 @@ TEST_F(BeastModelTest, StageQueries) {
     }
 }
 
+// The shipped stages run to 10: a beast of stage 7 that the server sends has its row, and
+// stage 10 is the last.
+TEST_F(BeastModelTest, TheShippedStagesRunToTen) {
+    EXPECT_EQ(model().getMaxState(), 10);
+    makeRole({{"lev", Value(75)}});
+    info(R"({"jie": 6})");
+    EXPECT_EQ(model().getNextState(), 7);
+    EXPECT_FALSE(model().isMaxState());
+    info(R"({"jie": 7})");
+    EXPECT_EQ(model().getCurName(), "火麒麟");
+    EXPECT_EQ(model().getCurLev(), 70);
+    EXPECT_EQ(model().getNextState(), 8);
+    info(R"({"jie": 10})");
+    EXPECT_TRUE(model().isMaxState());
+    EXPECT_TRUE(model().getNextGetGift(10).isNil());
+}
+
 TEST_F(BeastModelTest, TheLevelGateReadsTheOwnedStageNotTheBrowsedOne) {
     table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "role_lev": 1},
                              {"jie": 2, "next_jie": 3, "role_lev": 60},

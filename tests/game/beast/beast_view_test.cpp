@@ -159,12 +159,12 @@ TEST_F(BeastViewTest, TheGrowthTipListsTheStagesAroundTheOwnedOne) {
     for (const char* s : {"四阶仙灵7个", "五阶仙灵12个", "六阶仙灵20个"})
         EXPECT_NE(at3.find(s), std::string::npos) << s;
     view->DeleteMe();
-    info(R"({"jie": 6, "grow": 0})");
+    info(R"({"jie": 10, "grow": 0})");  // the last shipped stage
     open();
     const std::string atTop = view->growTipsText();
-    EXPECT_NE(atTop.find("五阶仙灵12个"), std::string::npos);
-    EXPECT_NE(atTop.find("六阶仙灵20个"), std::string::npos);
-    EXPECT_EQ(atTop.find("七阶"), std::string::npos);
+    EXPECT_NE(atTop.find("九阶仙灵45个"), std::string::npos);
+    EXPECT_NE(atTop.find("十阶仙灵55个"), std::string::npos);
+    EXPECT_EQ(atTop.find("十一阶"), std::string::npos);
 }
 
 TEST_F(BeastViewTest, DeleteMeReleasesEveryBindingOfTheWindowAndItsPages) {

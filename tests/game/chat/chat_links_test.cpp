@@ -113,6 +113,19 @@ TEST_F(ChatLinksTest, TheEscortAndStrengthenLinksReachTheirFeatures) {
     game::EquipForgeCtrl::getInstance().closeEquipForge();
 }
 
+// The weapon link opens the role window's weapon tab from the shipped fabao opening level.
+TEST_F(ChatLinksTest, TheWeaponLinkOpensAtTheShippedFabaoLevel) {
+    auto& opened = watch("RoleCtrl.openRoleHeroPanel");
+    role(57);
+    touch("click", payload(Link::WeaponUpdateLev));
+    EXPECT_EQ(lastToast(), "功能58级开启，请努力升级吧！");
+    EXPECT_TRUE(opened.empty());
+    role(58);
+    touch("click", payload(Link::WeaponUpdateLev));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].at(0).toText(), "weapon");
+}
+
 TEST_F(ChatLinksTest, HrefLinks) {
     role(19);
     touch("href", payload(Link::Apply_guild, "s9_1|12"));

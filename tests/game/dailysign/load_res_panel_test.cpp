@@ -201,4 +201,18 @@ TEST_F(LoadResPanelTest, NothingLeftShowsTheFinishedStateAndAClaimedRewardIsGrey
     EXPECT_FALSE(page()->loadButton()->isVisible());
 }
 
+// The download reward is the shipped pack 30997: its shown items, then its assets by code.
+TEST_F(LoadResPanelTest, TheRewardRowShowsTheShippedDownloadPack) {
+    loginWelfare(45);
+    ngr().setPackages({}, server.url("/res/{n}.zip"));
+    openTab();
+    const auto& awards = page()->awards();
+    std::vector<std::pair<int64_t, std::string>> shown;
+    for (const auto& [slot, cell] : awards) {
+        if (cell->getRoot()->isVisible())
+            shown.emplace_back(cell->bid, cell->num_label->getString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<int64_t, std::string>>{{10005, "2"}, {2, "10万"}}));
+}
+
 }  // namespace

@@ -433,10 +433,6 @@ TEST_F(ForgeCostMakeTest, TheSaveButtonShowsForAnUnsavedRecastAndSavesIt) {
 TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
     itemRow(10045, {{"type", Value(100)}, {"lev", Value(45)}});
     itemRow(35050, {{"quality", Value(2)}});
-    // A level-50 item holds one star here, so its second stops at the level's limit.
-    Value grids = Value::table();
-    grids.set(50, Value(1));
-    replaceTable("EqmStarUpMax", grids);
     assets(2000000, 5000);
     const std::pair<int64_t, int64_t> notBare{GoodsVo::AttrExt::power, 1};
     fillBag(Bag_Code::ROLE_EQUIP, {equip(8, 10045, 0, {notBare}), equip(9, 10050, 0, {notBare})});
@@ -462,7 +458,8 @@ TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
     ASSERT_EQ(sent(10571).size(), 1u);
     EXPECT_EQ(sent(10571)[0]["item_id"].toInt(), 9);
 
-    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10050, 0, {{GoodsVo::AttrExt::equip_star_num, 1}})});
+    // At the 6 stars that item level 50 allows.
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10050, 0, {{GoodsVo::AttrExt::equip_star_num, 6}})});
     show(9, Tab::UPDATE_STAR);
     make();
     EXPECT_EQ(lastToast(), "已达当前装备等级星级上限，请提升装备等级！");

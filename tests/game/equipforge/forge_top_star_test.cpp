@@ -129,4 +129,33 @@ TEST_F(ForgeTopStarTest, TheNewStarPopsOnlyForTheShownRoleItem) {
     top->playEffect(9);
 }
 
+// With the shipped star limits: a role weapon of item level 60 takes stars past its first.
+class ForgeTopShippedStarTest : public forge_testing::ForgeTopTest {
+  protected:
+    void SetUp() override {
+        ForgeTopTest::SetUp();
+        images({"txt/equip_ymj", "txt/equip_dddjhsj"});
+        itemRow(4002, R"({"type": 100, "lev": 60, "attr": {"atk_p": 100}})");
+        fillBag(kRoleEquip, R"([
+            {"id": 42, "bid": 4002, "pos": 2, "attrs_ext": [{"attr_code": 24, "attr_val": 100},
+                                                            {"attr_code": 29, "attr_val": 1}]}])");
+        top = EquipForgeStarTop::New(nullptr, host);
+    }
+    void TearDown() override {
+        top.reset();
+        ForgeTopTest::TearDown();
+    }
+    std::shared_ptr<EquipForgeStarTop> top;
+};
+
+TEST_F(ForgeTopShippedStarTest, AWeaponOfLevelSixtyTakesAStarPastItsFirst) {
+    top->setDataVo(held(kRoleEquip, 42));
+    ASSERT_TRUE(top->next_equip->isVisible()) << "one star is no limit at item level 60";
+    EXPECT_FALSE(top->state_image->isVisible());
+    size_t grooves = 0;
+    for (const auto& slot : top->star_list)
+        grooves += slot.groove->isVisible() ? 1 : 0;
+    EXPECT_EQ(grooves, 8u);
+}
+
 }  // namespace
