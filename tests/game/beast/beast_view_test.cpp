@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -206,6 +208,56 @@ TEST_F(BeastViewTest, TheRoleWindowHostsTheTabThroughItsLinks) {
     FeatureLinks::call("BeastView.DeleteMe", {made});
     EXPECT_FALSE(model().isBound("beast_view_change"));
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A node's drawn box on the screen: its own size through its transform.
+engine::Rect screenBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+engine::Vec2 centreOf(const engine::Rect& r) {
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+}
+
+TEST_F(BeastViewTest, TheDevourTabDrawsItsItemsOverTheirCellsAndInsideTheirStrip) {
+    info("{\"jie\": 4, \"items\": [" + worn(5, 2160) + ", " + worn(6, 2163) + "]}");
+    bagPiece(31, 2160, 0);
+    bagPiece(32, 2180, 2);
+    open(Value("EAT"));
+    // Each worn slot's item covers the slot's own background.
+    for (const auto& slot : view->equipList()) {
+        const auto bg = findByName(slot->getRoot(), "cell_bg");
+        const engine::Rect item = screenBox(*slot->goodsItem()->getRootWnd());
+        const engine::Rect cell = screenBox(*slot->getRoot());
+        EXPECT_NEAR(item.origin.x, cell.origin.x, 0.5);
+        EXPECT_NEAR(item.origin.y, cell.origin.y, 0.5);
+        EXPECT_NEAR(centreOf(item).x, centreOf(screenBox(*bg)).x, 0.5);
+    }
+    const auto page = view->eatPanel();
+    ASSERT_TRUE(page);
+    const auto root = page->getRoot();
+    // The chosen piece stands where the "装备" label names it.
+    const engine::Rect chosen = screenBox(*findByName(root, "eat_item"));
+    const engine::Vec2 mark = centreOf(screenBox(*findByName(root, "equip_label")));
+    EXPECT_NEAR(centreOf(chosen).x, mark.x, 0.5);
+    EXPECT_NEAR(centreOf(chosen).y, mark.y, 0.5);
+    // The bag pieces stand 100 apart from the strip's start, whole inside its height.
+    const auto strip = findByName(root, "goods_list");
+    const engine::Rect box = screenBox(*strip);
+    ASSERT_EQ(page->cells().size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        const engine::Rect cell = screenBox(*page->cells()[k]->getRootWnd());
+        EXPECT_NEAR(cell.origin.x, box.origin.x + 100.0 * static_cast<double>(k), 0.5) << k;
+        EXPECT_GE(cell.origin.y, box.origin.y - 0.5) << k;
+        EXPECT_LE(cell.origin.y + cell.size.height, box.origin.y + box.size.height + 0.5) << k;
+    }
 }
 
 }  // namespace
