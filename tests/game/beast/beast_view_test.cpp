@@ -10,6 +10,7 @@
 #include "common/tab_select_bar.h"
 #include "engine/core/value.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_eat_panel.h"
@@ -258,6 +259,23 @@ TEST_F(BeastViewTest, TheDevourTabDrawsItsItemsOverTheirCellsAndInsideTheirStrip
         EXPECT_GE(cell.origin.y, box.origin.y - 0.5) << k;
         EXPECT_LE(cell.origin.y + cell.size.height, box.origin.y + box.size.height + 0.5) << k;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A worn piece's strength digits stand in the top-left corner of its slot's item, 5 in.
+TEST_F(BeastViewTest, AWornPiecesStrengthDigitsStandInTheItemsTopLeftCorner) {
+    info(R"({"jie": 4, "items": [{"id": 5, "bid": 2160, "quantity": 1, "intensify_lev": 3}]})");
+    open();
+    const auto& item = view->equipList()[1]->goodsItem();  // slot 2: 160
+    ASSERT_TRUE(item->strength_lev);
+    EXPECT_TRUE(item->strength_lev->isVisible());
+    EXPECT_EQ(item->strength_lev->getString(), ".3");
+    EXPECT_EQ(item->strength_lev->getAnchorPoint(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(item->strength_lev->getPosition(),
+              (engine::Vec2{5, common::GoodsItem::GOODS_HEIGHT - 5}));
 }
 
 }  // namespace
