@@ -279,3 +279,31 @@ TEST_F(BeastViewTest, AWornPiecesStrengthDigitsStandInTheItemsTopLeftCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each skill's name stands under its cell, inside the skill row that clips it.
+TEST_F(BeastViewTest, TheSkillNamesStandInsideTheirRow) {
+    table("Skill", R"({"19211": {"name": "灵咬", "desc": "咬", "lev": 1, "group": 1921},
+                       "19221": {"name": "灵护", "desc": "护", "lev": 1, "group": 1922}})");
+    table("LingshouAllSkill", "[19211, 19221]");
+    info(R"({"jie": 4, "skill_list": [{"skill_bid_bid": 19211}]})");
+    open();
+    const auto pager = findByName(view->getRoot(), "skill_pager");
+    ASSERT_TRUE(pager);
+    const engine::Rect row = screenBox(*pager);
+    for (const char* name : {"skill_cell_1", "skill_cell_2"}) {
+        const auto cell = findByName(view->getRoot(), name);
+        ASSERT_TRUE(cell) << name;
+        const engine::Rect box = screenBox(*cell);
+        const engine::Rect label = screenBox(*findByName(cell, "skill_name"));
+        EXPECT_EQ(labelText(cell, "skill_name"),
+                  name == std::string("skill_cell_1") ? "灵咬" : "灵护");
+        EXPECT_LE(label.origin.y + label.size.height, box.origin.y + 0.5) << name;
+        EXPECT_GE(label.origin.y, row.origin.y - 0.5) << name;
+        EXPECT_GE(box.origin.y, row.origin.y - 0.5) << name;
+        EXPECT_LE(box.origin.y + box.size.height, row.origin.y + row.size.height + 0.5) << name;
+    }
+}
+
+}  // namespace
