@@ -5,6 +5,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/global_constants.h"
 #include "engine/core/value.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -292,6 +293,34 @@ TEST_F(ShortcutAlertTest, TheEmptyViewKeepsItsDataOnTheTopLayer) {
     EXPECT_EQ(view.root_wnd->getChildrenCount(), 0u);
     view.close();
     EXPECT_FALSE(view.root_wnd->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortcutAlertTest, ThePanelStandsAtTheRightOfTheVisibleScreen) {
+    role(20);
+    // An item the server puts in the bag is offered on the next frame.
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+               {"id": 2, "bid": 2003, "pos": 1, "quantity": 1}]}}])");
+    step(0.1);
+    ASSERT_TRUE(onScreen());
+    const auto& k = common::GlobalConstants::getInstance();
+    const double w = k.SCREEN_WIDTH, h = k.SCREEN_HEIGHT, rate = k.SCALE_RATE;
+    // The holder covers the visible screen from its corner.
+    const engine::Vec2 corner = popup().holder->convertToWorldSpace({0, 0});
+    const engine::NodePtr ui = services::ViewManager::getInstance().getLayerByName("ui");
+    const engine::Vec2 origin = ui->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(corner.x, origin.x, 0.5);
+    EXPECT_NEAR(corner.y, origin.y, 0.5);
+    // The panel's right edge 160 × rate left of the visible right edge, its centre 430 below the
+    // top.
+    const auto& panel = *popup().panel;
+    const engine::Vec2 rightMiddle = panel.convertToWorldSpace(
+        {panel.getContentSize().width, panel.getContentSize().height / 2});
+    EXPECT_NEAR(rightMiddle.x - origin.x, (w - 160) * rate + w / 2 * (1 - rate), 0.5);
+    EXPECT_NEAR(rightMiddle.y - origin.y, h - 430, 0.5);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "common/tab_select_bar.h"
 #include "engine/core/value.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_eat_panel.h"
@@ -206,6 +209,101 @@ TEST_F(BeastViewTest, TheRoleWindowHostsTheTabThroughItsLinks) {
     FeatureLinks::call("BeastView.DeleteMe", {made});
     EXPECT_FALSE(model().isBound("beast_view_change"));
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A node's drawn box on the screen: its own size through its transform.
+engine::Rect screenBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+engine::Vec2 centreOf(const engine::Rect& r) {
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+}
+
+TEST_F(BeastViewTest, TheDevourTabDrawsItsItemsOverTheirCellsAndInsideTheirStrip) {
+    info("{\"jie\": 4, \"items\": [" + worn(5, 2160) + ", " + worn(6, 2163) + "]}");
+    bagPiece(31, 2160, 0);
+    bagPiece(32, 2180, 2);
+    open(Value("EAT"));
+    // Each worn slot's item covers the slot's own background.
+    for (const auto& slot : view->equipList()) {
+        const auto bg = findByName(slot->getRoot(), "cell_bg");
+        const engine::Rect item = screenBox(*slot->goodsItem()->getRootWnd());
+        const engine::Rect cell = screenBox(*slot->getRoot());
+        EXPECT_NEAR(item.origin.x, cell.origin.x, 0.5);
+        EXPECT_NEAR(item.origin.y, cell.origin.y, 0.5);
+        EXPECT_NEAR(centreOf(item).x, centreOf(screenBox(*bg)).x, 0.5);
+    }
+    const auto page = view->eatPanel();
+    ASSERT_TRUE(page);
+    const auto root = page->getRoot();
+    // The chosen piece stands where the "装备" label names it.
+    const engine::Rect chosen = screenBox(*findByName(root, "eat_item"));
+    const engine::Vec2 mark = centreOf(screenBox(*findByName(root, "equip_label")));
+    EXPECT_NEAR(centreOf(chosen).x, mark.x, 0.5);
+    EXPECT_NEAR(centreOf(chosen).y, mark.y, 0.5);
+    // The bag pieces stand 100 apart from the strip's start, whole inside its height.
+    const auto strip = findByName(root, "goods_list");
+    const engine::Rect box = screenBox(*strip);
+    ASSERT_EQ(page->cells().size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        const engine::Rect cell = screenBox(*page->cells()[k]->getRootWnd());
+        EXPECT_NEAR(cell.origin.x, box.origin.x + 100.0 * static_cast<double>(k), 0.5) << k;
+        EXPECT_GE(cell.origin.y, box.origin.y - 0.5) << k;
+        EXPECT_LE(cell.origin.y + cell.size.height, box.origin.y + box.size.height + 0.5) << k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A worn piece's strength digits stand in the top-left corner of its slot's item, 5 in.
+TEST_F(BeastViewTest, AWornPiecesStrengthDigitsStandInTheItemsTopLeftCorner) {
+    info(R"({"jie": 4, "items": [{"id": 5, "bid": 2160, "quantity": 1, "intensify_lev": 3}]})");
+    open();
+    const auto& item = view->equipList()[1]->goodsItem();  // slot 2: 160
+    ASSERT_TRUE(item->strength_lev);
+    EXPECT_TRUE(item->strength_lev->isVisible());
+    EXPECT_EQ(item->strength_lev->getString(), ".3");
+    EXPECT_EQ(item->strength_lev->getAnchorPoint(), (engine::Vec2{0, 1}));
+    EXPECT_EQ(item->strength_lev->getPosition(),
+              (engine::Vec2{5, common::GoodsItem::GOODS_HEIGHT - 5}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each skill's name stands under its cell, inside the skill row that clips it.
+TEST_F(BeastViewTest, TheSkillNamesStandInsideTheirRow) {
+    table("Skill", R"({"19211": {"name": "灵咬", "desc": "咬", "lev": 1, "group": 1921},
+                       "19221": {"name": "灵护", "desc": "护", "lev": 1, "group": 1922}})");
+    table("LingshouAllSkill", "[19211, 19221]");
+    info(R"({"jie": 4, "skill_list": [{"skill_bid_bid": 19211}]})");
+    open();
+    const auto pager = findByName(view->getRoot(), "skill_pager");
+    ASSERT_TRUE(pager);
+    const engine::Rect row = screenBox(*pager);
+    for (const char* name : {"skill_cell_1", "skill_cell_2"}) {
+        const auto cell = findByName(view->getRoot(), name);
+        ASSERT_TRUE(cell) << name;
+        const engine::Rect box = screenBox(*cell);
+        const engine::Rect label = screenBox(*findByName(cell, "skill_name"));
+        EXPECT_EQ(labelText(cell, "skill_name"),
+                  name == std::string("skill_cell_1") ? "灵咬" : "灵护");
+        EXPECT_LE(label.origin.y + label.size.height, box.origin.y + 0.5) << name;
+        EXPECT_GE(label.origin.y, row.origin.y - 0.5) << name;
+        EXPECT_GE(box.origin.y, row.origin.y - 0.5) << name;
+        EXPECT_LE(box.origin.y + box.size.height, row.origin.y + row.size.height + 0.5) << name;
+    }
 }
 
 }  // namespace

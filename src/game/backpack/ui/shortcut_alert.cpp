@@ -155,6 +155,7 @@ void ShortcutAlert::layoutView() {
     holder = engine::Widget::create();
     holder->setName("shortcut_alert");
     holder->setContentSize(w * rate, h);
+    holder->setAnchorPoint(0, 0);  // covers the screen from the layer's corner
     holder->setTouchEnabled(false);
 
     const double x = (w - 160) * rate + w / 2 * (1 - rate);

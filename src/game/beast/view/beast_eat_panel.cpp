@@ -93,6 +93,7 @@ void BeastEatPanel::build(const engine::NodePtr& parent) {
 
     common::createImage(root_, common::PathTool::getCommonRes("bg_item_deco"), kItemX, kItemY);
     chosenItem_ = common::GoodsItem::New(root_);
+    chosenItem_->setAnchorPoint(0.5, 0.5);  // on the decoration, under the "装备" label
     chosenItem_->setPosition(kItemX, kItemY);
     chosenItem_->getRootWnd()->setName("eat_item");
     chosenItem_->addCallBack([](const Value&, common::GoodsItem&) {
@@ -197,7 +198,9 @@ void BeastEatPanel::fillList(const GoodsVo& chosen) {
         const GoodsVoPtr& piece = pieces_[k];
         auto cell = common::GoodsItem::New(goodsScroll->getInnerContainer());
         cell->getRootWnd()->setName("eat_cell_" + std::to_string(k + 1));
-        cell->setPosition(kCellStep * static_cast<double>(k) + kCellStep / 2, kListHeight / 2);
+        // Hung from its corner at the start of its step, halfway up the strip.
+        cell->setPosition(kCellStep * static_cast<double>(k),
+                          (kListHeight - common::GoodsItem::GOODS_HEIGHT) / 2);
         cell->setData(GoodsVo::wrap(piece));
         const int64_t lev = piece->getAttrExtByCode(GoodsVo::AttrExt::beast_lev);
         cell->setNum(Value(lev != 0 ? "Lv." + std::to_string(lev) : std::string()));

@@ -15,6 +15,7 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_model.h"
@@ -26,6 +27,7 @@ using engine::Value;
 namespace {
 
 constexpr double kHalf = BeastEquipCell::kSize / 2;
+constexpr double kStrengthInset = 5;
 
 std::string qualityCell(int64_t quality) {
     return common::PathTool::getItemRes("qualitycell" + std::to_string(quality));
@@ -70,6 +72,7 @@ void BeastEquipCell::build(const engine::NodePtr& parent, engine::Vec2 position)
     }
     goodsItem_ = common::GoodsItem::New(root_);
     goodsItem_->getRootWnd()->setName("goods_item");
+    goodsItem_->setAnchorPoint(0.5, 0.5);  // placed by its centre
     goodsItem_->setPosition(kHalf, kHalf);
     if (normal_) {
         goodsItem_->setDefaultTip();
@@ -107,6 +110,11 @@ void BeastEquipCell::update(const Value& item) {
     const auto vo = item.toObject<common::GoodsVo>();
     goodsItem_->setStrengthLev(
         vo && vo->intensify_lev > 0 ? std::optional<int64_t>(vo->intensify_lev) : std::nullopt);
+    // The slot shows its strength digits in the item's top-left corner.
+    if (const auto& digits = goodsItem_->strength_lev) {
+        digits->setAnchorPoint(0, 1);
+        digits->setPosition(kStrengthInset, common::GoodsItem::GOODS_HEIGHT - kStrengthInset);
+    }
     if (normal_ && !hasAdd) {
         hasAdd = true;
         goodsItem_->addItemEffect("E60514");

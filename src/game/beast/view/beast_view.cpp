@@ -52,7 +52,9 @@ constexpr double kContainerH = 517;
 constexpr double kContainerX = 520;
 using beast_view::kLookX;
 constexpr double kViewLookY = 250;
-constexpr double kSkillY = 60;
+// The skill row: cells centred at this height, their names under them inside the clipped row.
+constexpr double kSkillY = 75;
+constexpr double kSkillRowBelow = 60, kSkillRowHeight = 100;
 constexpr double kSkillStep = 92;
 constexpr int kSkillsPerPage = 5;
 constexpr double kPageDrag = 10;
@@ -229,7 +231,8 @@ void BeastView::buildShowPart() {
 }
 
 void BeastView::renderSkill() {
-    pager_ = common::createLayout(root_, 40, kSkillY - 40, engine::Size{460, 80}, {}, {}, true);
+    pager_ = common::createLayout(root_, 40, kSkillY - kSkillRowBelow,
+                                  engine::Size{460, kSkillRowHeight}, {}, {}, true);
     pager_->setName("skill_pager");
     const Value ids = base::Config::get("LingshouAllSkill");
     const int64_t n = ids.isTable() ? ids.size() : 0;
@@ -242,14 +245,15 @@ void BeastView::renderSkill() {
             pager_->addChild(node);
             skillPages_.push_back(node);
             auto dot =
-                common::createImage(root_, "", 260 + 20 * static_cast<double>(page), kSkillY - 50);
+                common::createImage(root_, "", 260 + 20 * static_cast<double>(page), kSkillY - 65);
             dot->setName("skill_dot_" + std::to_string(page + 1));
             dots_.push_back(dot);
         }
         const Value skill = base::Config::get("Skill")[ids[i].toInt(0)];
         const double x = 40 + kSkillStep * static_cast<double>((i - 1) % kSkillsPerPage);
-        auto cell = BeastSkillCell::create(skill.isTable() ? skill : Value::table(),
-                                           max_state - n + i, skillPages_[page], {x, 40});
+        auto cell =
+            BeastSkillCell::create(skill.isTable() ? skill : Value::table(), max_state - n + i,
+                                   skillPages_[page], {x, kSkillRowBelow});
         cell->getRoot()->setName("skill_cell_" + std::to_string(i));
         skillList_[skill["group"].toInt(i)] = std::move(cell);
     }
