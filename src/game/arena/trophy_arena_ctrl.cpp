@@ -287,8 +287,7 @@ void TrophyArenaCtrl::handle_11308(const Value& msg) {
 
 void TrophyArenaCtrl::handle_11309(const Value& msg) {
     toastOf(msg);
-    // Only an opened box has prizes to show.
-    if (codeOf(11309, msg) != 1) return;
+    // The popup opens whatever the code: a refused box shows the title alone.
     Value list = Value::table();
     // The prizes show in the reward popup, which draws every one.
     for (const Value& e : takeList(11309, msg["prize"], "prize")) {

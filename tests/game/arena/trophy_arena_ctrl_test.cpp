@@ -195,11 +195,15 @@ TEST_F(TrophyArenaCtrlTest, TheBoxStateFollowsItsAnswers) {
     }
 }
 
-TEST_F(TrophyArenaCtrlTest, TheBoxPrizesShowOnlyForAnOpenedBox) {
+TEST_F(TrophyArenaCtrlTest, TheBoxAnswerOpensThePopupWhateverItsCode) {
     EXPECT_FALSE(ctrl.rewardPanelIsOpen());
     play(R"([{"send": 11309, "fields": {"code": 0, "msg": "宝箱未满", "prize": []}}])");
     EXPECT_EQ(lastToast(), "宝箱未满");
-    EXPECT_FALSE(ctrl.rewardPanelIsOpen()) << "a refused box opens no popup";
+    ASSERT_TRUE(ctrl.rewardPanelIsOpen()) << "a refused box still shows the box's title";
+    EXPECT_EQ(ctrl.getDisplayRewardPanel()->title_label->getString(), "星魂宝箱奖励");
+    for (int i = 0; i < 4; ++i)
+        step(0.2);
+    EXPECT_TRUE(ctrl.getDisplayRewardPanel()->itemList().empty());
 
     play(R"([{"send": 11309, "fields": {"code": 1, "msg": "开启成功",
                "prize": [{"bid": 10001, "cnt": 3}, {"bid": 10002, "cnt": 1}]}}])");

@@ -381,6 +381,24 @@ TEST_F(AuctionPageTest, TheFollowButtonIsDrawnOnItsBackgroundImage) {
 
 // A listing row stands on its 1033 x 105 background, and the line under the list runs the
 // list's width.
+TEST_F(AuctionPageTest, TheItemCellStandsInItsRowLeftOfTheName) {
+    openPage();
+    fullList({listing(1, 1, 30955, 950, 5700, 600), listing(2, 2)});
+    frames(0.5);
+    for (const int64_t id : {1, 2}) {
+        SCOPED_TRACE(id);
+        const auto goods = row(id).findDescendantByName("goods");
+        const auto name = row(id).findDescendantByName("name");
+        ASSERT_TRUE(goods && name);
+        const engine::Rect cell = goods->getBoundingBox();
+        EXPECT_GE(cell.getMinY(), 0);
+        EXPECT_LE(cell.getMaxY(), AuctionMainUnit::kHeight);
+        EXPECT_NEAR(cell.getMidY(), AuctionMainUnit::kHeight / 2, 1);
+        EXPECT_GE(cell.getMinX(), 0);
+        EXPECT_LE(cell.getMaxX(), name->getBoundingBox().getMinX());
+    }
+}
+
 TEST_F(AuctionPageTest, RowsAndTheLineUnderTheListDrawAtTheirSizes) {
     testing_support::writeSmallPictures(writableDir(), {"bg/bg_2", "common/line3"});
     openPage();

@@ -130,6 +130,19 @@ TEST_F(AuctionPanelsTest, NothingIsBidWithoutTheContributionOrAfterTheClose) {
     EXPECT_FALSE(bid().isOpen());
 }
 
+TEST_F(AuctionPanelsTest, TheBidPanelsItemCellSitsOnItsDecoration) {
+    ctrl().openBidPanel(true, 30955, 5, 950);
+    const auto goods = bidNode("goods");
+    const auto decoration = bidNode("goods_bg");
+    ASSERT_TRUE(goods && decoration);
+    const engine::Rect cell = goods->getBoundingBox();
+    const engine::Rect under = decoration->getBoundingBox();
+    EXPECT_NEAR(cell.getMidX(), under.getMidX(), 1);
+    EXPECT_NEAR(cell.getMidY(), under.getMidY(), 1);
+    EXPECT_GT(cell.getMinY(), bidNode("name")->getBoundingBox().getMaxY())
+        << "the name stands under the cell";
+}
+
 TEST_F(AuctionPanelsTest, TheRowsBidButtonsOpenThePanelOnTheirListing) {
     auto page = openPage();
     fullList({listing(5, 1, 30955, 950, 5700, 600, 9, "s2_1")}, {5});

@@ -246,6 +246,29 @@ TEST_F(AuctionRecordPageTest, GuildSalesReadTheirKindOfSaleAndTheirTime) {
 
 // A record row stands on its 624 x 79 background, and the line under the list runs the list's
 // 634 width.
+TEST_F(AuctionRecordPageTest, TheItemCellStandsInItsRowLeftOfTheName) {
+    auto self = page(1);
+    auto guild = page(2);
+    bidRecords(1);
+    play(R"([{"send": 18025, "fields": {"record_list": [
+               {"item_bid": 30955, "item_number": 1, "type": 0, "price": 1045, "buy_time": 1700000000}
+             ]}}])");
+    frames(0.5);
+    for (const auto& p : {self, guild}) {
+        const auto rows = rowsOf(*p);
+        ASSERT_EQ(rows.size(), 1u);
+        const auto goods = rows[0]->findDescendantByName("goods");
+        const auto name = rows[0]->findDescendantByName("name");
+        ASSERT_TRUE(goods && name);
+        const engine::Rect cell = goods->getBoundingBox();
+        EXPECT_GE(cell.getMinY(), 0);
+        EXPECT_LE(cell.getMaxY(), AuctionRecordUnit::kHeight);
+        EXPECT_NEAR(cell.getMidY(), AuctionRecordUnit::kHeight / 2, 1);
+        EXPECT_GE(cell.getMinX(), 0);
+        EXPECT_LE(cell.getMaxX(), name->getBoundingBox().getMinX());
+    }
+}
+
 TEST_F(AuctionRecordPageTest, RowsAndTheLineUnderTheListDrawAtTheirSizes) {
     testing_support::writeSmallPictures(writableDir(), {"bg/bg_2", "common/line3"});
     auto self = page(1);

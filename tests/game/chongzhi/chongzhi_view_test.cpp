@@ -28,6 +28,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "game/vip/vip_bar_ui.h"
+#include "support/picture_size.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -115,6 +116,28 @@ TEST_F(ChongzhiViewTest, SelectionMovesAndEveryOtherTapBuys) {
         tapNode(cell(2));
     EXPECT_EQ(paid, (std::vector<std::string>{"30", "30"}));
     EXPECT_FALSE(hasHint(2));
+}
+
+// The hint's box holds its text: the picture is drawn around the whole line.
+TEST_F(ChongzhiViewTest, TheHintsBoxHoldsItsText) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_29"});
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    openWith(prices({6, 30}));
+    tapNode(cell(1));
+    const auto hint = findByName(cell(1), "hint");
+    ASSERT_NE(hint, nullptr);
+    engine::NodePtr box, text;
+    for (const auto& c : hint->getChildren()) {
+        if (c->describe().find("bg_29") != std::string::npos) box = c;
+        if (std::dynamic_pointer_cast<engine::Label>(c)) text = c;
+    }
+    ASSERT_TRUE(box && text) << testing_support::shownTree(*hint);
+    const engine::Size drawn = testing_support::drawnSize(*box);
+    const engine::Size words = base::shownSize(*text);
+    EXPECT_GT(drawn.width, words.width);
+    EXPECT_GT(drawn.height, words.height);
+    EXPECT_NEAR(box->getPositionX(), text->getPositionX(), 0.5);
+    EXPECT_NEAR(box->getPositionY(), text->getPositionY(), 0.5);
 }
 
 TEST_F(ChongzhiViewTest, RowsAndTheDownArrow) {

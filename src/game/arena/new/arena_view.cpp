@@ -61,7 +61,8 @@ constexpr double kTimesX = 110, kTimesY = 72;
 constexpr double kCdY = 40, kVipY = 12;
 constexpr double kNumberDx = 150;
 constexpr double kHelpX = 455, kHelpY = 540;
-constexpr double kButtonsX = 110, kButtonsY = 255, kButtonsStep = 60;
+// The three buttons stand right of the figure, under the gift, clear of the boxes and the rows.
+constexpr double kButtonsX = 420, kButtonsY = 350, kButtonsStep = 60;
 constexpr double kTishiDx = 40, kTishiDy = 16;
 constexpr double kBubbleDx = 152, kBubbleDy = 18, kFirstBubbleDy = -8;
 constexpr double kPressScale = 1.1;

@@ -57,9 +57,11 @@ void AuctionRecordUnit::build() {
                              kWidth / 2, kRecordUnitMidY)
         ->setName("row_bg");
     goods_ = common::GoodsItem::New(self);
+    goods_->setAnchorPoint(0.5, 0.5);  // placed by its centre
     goods_->setPosition(kRecordUnitCellX, kRecordUnitMidY);
     goods_->setScale(0.9);
     goods_->setDefaultTip();
+    goods_->getRootWnd()->setName("goods");
     nameLabel_ = common::createLabel(20, kWhite, {}, kRecordUnitNameX,
                                      style_ == 1 ? kRecordUnitMidY + 13 : kRecordUnitMidY,
                                      std::string(""), self, 2, {0, 0.5});

@@ -60,10 +60,13 @@ void AuctionBidPanel::createRootWnd() {
 
 void AuctionBidPanel::loadCallback() {
     const std::weak_ptr<AuctionBidPanel> weak = weak_from_this();
-    common::createImage(window_, common::PathTool::getCommonRes("zhuangshi9"), kMid, kCellY);
+    common::createImage(window_, common::PathTool::getCommonRes("zhuangshi9"), kMid, kCellY)
+        ->setName("goods_bg");
     goods_ = common::GoodsItem::New(window_);
+    goods_->setAnchorPoint(0.5, 0.5);  // placed by its centre
     goods_->setPosition(kMid, kCellY);
     goods_->setDefaultTip();
+    goods_->getRootWnd()->setName("goods");
     nameLabel_ = common::createLabel(22, kWhite, {}, kMid, kCellY - 60, std::string("物品"),
                                      window_, 2, {0.5, 0.5});
     nameLabel_->setName("name");

@@ -1,5 +1,6 @@
 #include "game/chongzhi/recharge/cz_cell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,6 +47,7 @@ constexpr int kPulseTag = 7301;
 constexpr int64_t kVekPic = 45, kPointCardPic = 50;
 constexpr double kDaySeconds = 86400;
 constexpr double kDailyIconGap = 16;
+constexpr double kHintW = 180, kHintH = 40, kHintPad = 24;
 
 using common::module_helpers::palette;
 
@@ -384,11 +386,16 @@ void CZCell::showTips(bool) {
     if (apply == 1) {
         if (!hint) {
             auto box = common::createLayout(root, kCellW / 2, kCellH / 2 + 40,
-                                            engine::Size{180, 40}, 0.5, 0.5, false, 10);
+                                            engine::Size{kHintW, kHintH}, 0.5, 0.5, false, 10);
             box->setName("hint");
-            common::createImage(box, common::PathTool::getBgRes("bg_29"), 90, 20);
-            common::createLabel(18, palette(302), {}, 90, 20, "再次点击以确认购买", box, 2,
-                                {0.5, 0.5});
+            auto words = common::createLabel(18, palette(302), {}, kHintW / 2, kHintH / 2,
+                                             "再次点击以确认购买", box, 2, {0.5, 0.5});
+            // The box is drawn around the whole line.
+            const engine::Size text = base::shownSize(*words);
+            common::createSizedImage(
+                box, common::PathTool::getBgRes("bg_29"),
+                {std::max(kHintW, text.width + kHintPad), std::max(kHintH, text.height + kHintPad)},
+                kHintW / 2, kHintH / 2, {0.5, 0.5}, common::SizedFill::NineSlice, false, -1);
             hint = box;
         }
         return;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -522,6 +523,49 @@ TEST_F(ArenaViewTest, TheShopAndLineUpButtonsReachTheirOwners) {
     tapNode(node("form_btn"));
     EXPECT_EQ(calls,
               (std::vector<std::string>{"ShopCtrl.openView HONOR", "FormCtrl.openDefencePanel"}));
+}
+
+// The three buttons stand clear of the boxes, the own place, its prestige and the counts.
+TEST_F(ArenaViewTest, TheReportShopAndLineUpButtonsOverlapNothingOfTheLeftHalf) {
+    const auto picture = [this](const std::string& path, uint32_t w, uint32_t h) {
+        testing_support::writePng(writableDir() / "resource" / (path + ".png"), w, h);
+    };
+    picture("bg/bg_21", 110, 46);
+    for (int i = 1; i <= 5; ++i)
+        picture("arena/b" + std::to_string(i), 70, 60);
+    picture("txt/txt_cn_wdpm", 100, 30);
+    picture("txt/txt_cn_pmjl", 100, 30);
+    picture("common/arena_cent", 30, 30);
+    picture("common/add4", 40, 40);
+    picture("common/arrow12", 40, 40);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    openWith(120, 0, 0, 65);
+    const std::set<std::string> buttons{"report_btn", "shop_btn", "form_btn"};
+    const std::set<std::string> apart{"list", "figure", "shadow", "top_tips", "report_tishi"};
+    std::vector<std::pair<std::string, engine::Rect>> others;
+    const auto collect = [&](const engine::NodePtr& parent) {
+        for (const auto& c : parent->getChildren()) {
+            const engine::Rect r = c->getBoundingBox();
+            if (!c->isVisible() || buttons.contains(c->getName()) || apart.contains(c->getName()) ||
+                c->getName() == "cd_row" || r.size.width <= 0 || r.size.height <= 0)
+                continue;
+            others.emplace_back(c->describe(), r);
+        }
+    };
+    collect(page().getRoot());
+    collect(node("cd_row"));
+    ASSERT_GT(others.size(), 15u);
+    for (const std::string& name : buttons) {
+        const engine::Rect b = node(name)->getBoundingBox();
+        ASSERT_GT(b.size.width, 0) << name;
+        for (const auto& [what, r] : others) {
+            const bool overlap = b.getMinX() < r.getMaxX() && r.getMinX() < b.getMaxX() &&
+                                 b.getMinY() < r.getMaxY() && r.getMinY() < b.getMaxY();
+            EXPECT_FALSE(overlap) << name << " covers " << what;
+        }
+        EXPECT_LT(b.getMaxX(), node("list")->getPositionX()) << name << " stays left of the list";
+    }
+    closeWindow();
 }
 
 }  // namespace
