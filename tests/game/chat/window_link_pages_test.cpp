@@ -12,6 +12,7 @@
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "config/attr_tables.h"
+#include "config/config_color.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
@@ -389,7 +390,21 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
         artifacts->detail()->findDescendantByName("power_num"));
     ASSERT_TRUE(power) << "the power is drawn with the digit atlas";
     EXPECT_EQ(power->getString(), "4321");
-    const size_t cond = shown.find("关联:  仙器3阶激活");
+    // The caption stays in the captions' colour; the condition beside it is red while the
+    // artifact's relation is not active.
+    const auto caption = std::dynamic_pointer_cast<base::SizedLabel>(
+        artifacts->detail()->findDescendantByName("relate_caption"));
+    const auto condition = std::dynamic_pointer_cast<base::SizedLabel>(
+        artifacts->detail()->findDescendantByName("relate_cond"));
+    ASSERT_TRUE(caption && condition) << shown;
+    EXPECT_EQ(caption->getString(), "关联:");
+    EXPECT_EQ(condition->getString(), "仙器3阶激活");
+    EXPECT_EQ(caption->getColor(), (engine::Color3B{255, 255, 255}));
+    ASSERT_TRUE(config::ConfigColor::color3(311));
+    EXPECT_EQ(condition->getColor(), *config::ConfigColor::color3(311));
+    EXPECT_DOUBLE_EQ(condition->getPositionY(), caption->getPositionY()) << "on one line";
+    EXPECT_GT(condition->getPositionX(), caption->getBoundingBox().size.width);
+    const size_t cond = shown.find("仙器3阶激活");
     const size_t crit = shown.find("+5");
     const size_t hp = shown.find("+10");
     ASSERT_NE(cond, std::string::npos) << shown;
