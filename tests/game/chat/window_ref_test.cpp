@@ -120,6 +120,10 @@ TEST_F(WindowRefTest, SavingPhrasesStoresTheListWithTheEditorEntry) {
     openChat(0);
     RefCtrl::getInstance().openView("chatPanel");
     frames(0.5);
+    // The editor's button reads the same before the first save and after it.
+    const std::string editorLabel = "编辑和添加常用语";
+    EXPECT_NE(screen(find("word_editor")).find(editorLabel), std::string::npos)
+        << screen(find("word_editor"));
     tapOn(find("word_editor"));
     auto* editor = view()->editUI();
     ASSERT_NE(editor, nullptr);
@@ -139,11 +143,16 @@ TEST_F(WindowRefTest, SavingPhrasesStoresTheListWithTheEditorEntry) {
     ASSERT_EQ(stored.size(), before.size());
     EXPECT_EQ(stored[1].toText(), "自定义");
     EXPECT_EQ(stored[2].toText(), game::ChatConst::Greeting[1]);
-    EXPECT_EQ(stored[stored.size()].toText(), "编辑和添加常用语");
+    EXPECT_EQ(stored[stored.size()].toText(), editorLabel);
     // The main page shows the saved phrase.
     EXPECT_EQ(view()->getRootWnd()->findDescendantByName("word_1")->getChildren().empty(), false);
     tapOn(find("word_1"));
     EXPECT_EQ(panel().input().getInputText(), "自定义");
+    RefCtrl::getInstance().closeView();
+    RefCtrl::getInstance().openView("chatPanel");
+    frames(0.5);
+    EXPECT_NE(screen(find("word_editor")).find(editorLabel), std::string::npos)
+        << screen(find("word_editor"));
 }
 
 TEST_F(WindowRefTest, ATouchOutsideClosesUnlessAnInputReopens) {
