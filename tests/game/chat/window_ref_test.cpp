@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_text_field.h"
 #include "common/path_tool.h"
@@ -89,12 +90,21 @@ TEST_F(WindowRefTest, FacesPhrasesAndDeleteReachTheOpeningInput) {
     const engine::Vec2 at = word->convertToWorldSpace(
         {word->getContentSize().width / 2, word->getContentSize().height / 2});
     EXPECT_TRUE(log.contains("bg/bg_9_1.png")) << "the pressed image";
+    // Its text grows with it and comes back at its size 20.
+    std::shared_ptr<base::SizedLabel> text;
+    for (const auto& child : word->getChildren())
+        if (auto label = std::dynamic_pointer_cast<base::SizedLabel>(child)) text = label;
+    ASSERT_NE(text, nullptr);
+    const double rest = base::labelScaleForSize(20);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest);
     engine::EventDispatcher::getInstance().touchBegan(1, at);
     EXPECT_EQ(word->getDisplayState(), engine::Button::State::PRESSED);
     EXPECT_DOUBLE_EQ(word->getScale(), 1.08);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest * 1.08);
     engine::EventDispatcher::getInstance().touchEnded(1, at);
     EXPECT_EQ(word->getDisplayState(), engine::Button::State::NORMAL);
     EXPECT_DOUBLE_EQ(word->getScale(), 1);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest);
     EXPECT_EQ(panel().input().getInputText(), game::ChatConst::Greeting[0]);
     panel().input().setInputText("");
     tapOn(find("word_1"));

@@ -90,7 +90,8 @@ void RefWordUI::addCallBack(std::function<void()> fn) {
         common::bindAlive(this, [fn](RefWordUI& self, engine::Widget*, TouchType t) {
             const double scale = t == TouchType::BEGAN ? 1.08 : 1;
             self.root_->setScale(scale);
-            self.label_->setScale(scale);
+            // The text keeps its font size's own scale under the press.
+            self.label_->setScale(scale * self.label_->getConstScale());
             if (t == TouchType::ENDED) fn();
         }));
 }
