@@ -148,9 +148,9 @@ inline constexpr int64_t FateWeapon = 91;
 }  // namespace Link
 
 // The quick phrases offered until the player stores a list; the last entry labels the
-// phrase editor's button.
+// phrase editor's button, the label a saved list ends with too.
 inline constexpr const char* Greeting[] = {
-    "大家好！", "有人组队吗？", "求带，谢谢！", "稍等一下，马上来。", "编辑常用语",
+    "大家好！", "有人组队吗？", "求带，谢谢！", "稍等一下，马上来。", "编辑和添加常用语",
 };
 
 // The most faces in a line: the inputs refuse a sixth, and a received line shows no more (the

@@ -9,7 +9,9 @@
 #include "common/file_aids.h"
 #include "common/path_tool.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/platform/call_record.h"
+#include "engine/platform/file_utils.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/speech_to_text.h"
 #include "engine/widgets/widget.h"
@@ -25,6 +27,7 @@
 #include "services/view_manager.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -167,9 +170,20 @@ TEST_F(ChatVoiceTest, TheHintFollowsTheFingerAndAReleaseOutsideSendsNothing) {
         return panel ? panel->hint() : std::string();
     };
     const engine::Vec2 inside = button->convertToWorldSpace({50, 25});
+    // The panel's plate is the background picture "bg_34".
+    testing_support::writePng(writableDir() / "bg" / "bg_34.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
     audio().scriptRecording("V");
     touches.touchBegan(1, inside);
     EXPECT_EQ(hint(), game::VoiceRecordUI::kHintRecord);
+    {
+        const auto panel = services::ViewManager::getInstance()
+                               .getLayerByTag(services::ViewMgrTag::TOP_TAG)
+                               ->getChildByName("voice_record_ui");
+        ASSERT_TRUE(panel);
+        EXPECT_NE(engine::dumpScreenTree(*panel).find("bg/bg_34.png"), std::string::npos)
+            << engine::dumpScreenTree(*panel);
+    }
     frames(1);
     touches.touchMoved(1, button->convertToWorldSpace({50, 50 + 21}));
     EXPECT_EQ(hint(), game::VoiceRecordUI::kHintCancel);

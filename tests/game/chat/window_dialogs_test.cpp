@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/radio_button.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/device_services.h"
+#include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
 #include "engine/widgets/input_method.h"
 #include "game/chat/chat_const.h"
@@ -123,6 +126,58 @@ TEST_F(WindowDialogsTest, GuildRecordsShowTheFirstTwentyOneByOne) {
     play(R"([{"send": 13586, "fields": {"code": 0, "msg": "无权限", "msg_list": []}}])");
     EXPECT_EQ(lastToast(), "无权限");
     EXPECT_FALSE(windows().gangRecordPanel()->getRootWnd()->findDescendantByName("empty_label"));
+}
+
+// The group titles of the settings and the guild records' title are the shared heading strip
+// (the gradient bar behind the text), not bare labels.
+TEST_F(WindowDialogsTest, TheDialogTitlesAreHeadingStrips) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_jianbian9.png");
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    role(40, 0, 5);
+    sceneStart();
+    const auto strip = [](const engine::NodePtr& root, const std::string& text) {
+        const auto bar = root->findDescendantByName("title_" + text);
+        EXPECT_NE(bar, nullptr) << text;
+        if (!bar) return std::shared_ptr<base::SizedLabel>();
+        EXPECT_NE(engine::dumpScreenTree(*bar).find("bg/bg_jianbian9"), std::string::npos)
+            << engine::dumpScreenTree(*bar);
+        auto label = std::dynamic_pointer_cast<base::SizedLabel>(bar->getChildByName("text"));
+        EXPECT_NE(label, nullptr) << text;
+        if (label) {
+            EXPECT_EQ(label->getString(), text);
+        }
+        return label;
+    };
+
+    ctrl().openSettingPanel(true);
+    const auto settings = windows().settingPanel()->getRootWnd();
+    for (const char* text : {"频道选择", "自动播放语音"})
+        if (const auto label = strip(settings, text)) {
+            EXPECT_DOUBLE_EQ(label->getConstScale(), base::labelScaleForSize(24)) << text;
+        }
+    // Each group's boxes stand below its strip.
+    const auto groupTop = settings->findDescendantByName("title_自动播放语音");
+    ASSERT_NE(groupTop, nullptr);
+    const auto* voiceBox = windows().settingPanel()->box("is_auto_world_voice").get();
+    EXPECT_LT(voiceBox->getPositionY(), groupTop->getPositionY() - 30);
+    EXPECT_GT(windows().settingPanel()->box("is_stop_team")->getPositionY(),
+              groupTop->getPositionY());
+    ctrl().openSettingPanel(false);
+
+    ctrl().openGangRecordPanel(true);
+    const auto records = windows().gangRecordPanel()->getRootWnd();
+    if (const auto label = strip(records, "帮会事件")) {
+        EXPECT_DOUBLE_EQ(label->getConstScale(), base::labelScaleForSize(20));
+        EXPECT_EQ(label->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+    }
+    // The strip stands at the window's top left, above the list.
+    const auto bar = records->findDescendantByName("title_帮会事件");
+    const auto list = records->findDescendantByName("record_list");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(bar->getPositionY() - 30, list->getPositionY() + 262);
+    EXPECT_LE(bar->getPositionY(), game::ChatGangRecordPanel::kHeight);
+    EXPECT_LT(bar->getPositionX(), game::ChatGangRecordPanel::kWidth / 2);
 }
 
 TEST_F(WindowDialogsTest, InputBarAndCopyPopup) {

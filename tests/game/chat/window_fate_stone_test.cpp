@@ -9,6 +9,8 @@
 #include "common/goods_vo.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
+#include "config/config_color.h"
+#include "engine/text/label.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_fate_stone_ui.h"
@@ -92,6 +94,16 @@ TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
     // Titles, plain, strengthen, pending and suit lines each in their palette colour.
     const std::vector<int64_t> colours = {0, 308, 301, 308, 301, 308, 301, 318, 314, 301, 310};
     EXPECT_EQ(p->detailColours(), colours);
+    // The full name is drawn in the colour of the name's own tier (strengthened 3: tier 2),
+    // not the item row's quality (3).
+    {
+        const auto nameLine = std::dynamic_pointer_cast<engine::Label>(
+            p->node()->findDescendantByName("detail_block")->getChildByName("line_1"));
+        ASSERT_TRUE(nameLine);
+        ASSERT_TRUE(config::ConfigColor::quality4BColor(2));
+        ASSERT_NE(config::ConfigColor::quality4BColor(2), config::ConfigColor::quality4BColor(3));
+        EXPECT_EQ(nameLine->getTextColor(), *config::ConfigColor::quality4BColor(2));
+    }
     // An attribute line's name, value and reward are labels of their own: the value 20 right
     // of the name, the reward 180 from the margin.
     const auto block = p->node()->findDescendantByName("detail_block");

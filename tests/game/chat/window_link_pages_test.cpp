@@ -12,6 +12,8 @@
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "config/attr_tables.h"
+#include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
@@ -91,7 +93,20 @@ TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
     ASSERT_EQ(missionsPage->cells().size(), 10u);
     EXPECT_TRUE(missionsPage->cells()[0]->isSelected()) << "the first is chosen at once";
     EXPECT_EQ(missionsPage->details().task_name->getString(), "任务101") << "no (0/0)";
-    tapOn(missionsPage->cells()[1]->root());
+    // A pressed cell grows, its text with it; released, the text is back at its size 18.
+    const auto& cellRoot = missionsPage->cells()[1]->root();
+    std::shared_ptr<base::SizedLabel> text;
+    for (const auto& child : cellRoot->getChildren())
+        if (auto label = std::dynamic_pointer_cast<base::SizedLabel>(child)) text = label;
+    ASSERT_NE(text, nullptr);
+    const double rest = base::labelScaleForSize(18);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest);
+    const engine::Vec2 at = cellRoot->convertToWorldSpace(
+        {cellRoot->getContentSize().width / 2, cellRoot->getContentSize().height / 2});
+    engine::EventDispatcher::getInstance().touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest * 1.1);
+    engine::EventDispatcher::getInstance().touchEnded(1, at);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest);
     EXPECT_EQ(missionsPage->details().task_name->getString(), "任务102(1/5)");
     EXPECT_TRUE(sent(12418).empty());
 
@@ -389,7 +404,21 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
         artifacts->detail()->findDescendantByName("power_num"));
     ASSERT_TRUE(power) << "the power is drawn with the digit atlas";
     EXPECT_EQ(power->getString(), "4321");
-    const size_t cond = shown.find("关联:  仙器3阶激活");
+    // The caption stays in the captions' colour; the condition beside it is red while the
+    // artifact's relation is not active.
+    const auto caption = std::dynamic_pointer_cast<base::SizedLabel>(
+        artifacts->detail()->findDescendantByName("relate_caption"));
+    const auto condition = std::dynamic_pointer_cast<base::SizedLabel>(
+        artifacts->detail()->findDescendantByName("relate_cond"));
+    ASSERT_TRUE(caption && condition) << shown;
+    EXPECT_EQ(caption->getString(), "关联:");
+    EXPECT_EQ(condition->getString(), "仙器3阶激活");
+    EXPECT_EQ(caption->getColor(), (engine::Color3B{255, 255, 255}));
+    ASSERT_TRUE(config::ConfigColor::color3(311));
+    EXPECT_EQ(condition->getColor(), *config::ConfigColor::color3(311));
+    EXPECT_DOUBLE_EQ(condition->getPositionY(), caption->getPositionY()) << "on one line";
+    EXPECT_GT(condition->getPositionX(), caption->getBoundingBox().size.width);
+    const size_t cond = shown.find("仙器3阶激活");
     const size_t crit = shown.find("+5");
     const size_t hp = shown.find("+10");
     ASSERT_NE(cond, std::string::npos) << shown;

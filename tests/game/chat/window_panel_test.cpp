@@ -336,6 +336,36 @@ TEST_F(WindowSocialTest, ApplicationsQueueOnceAndWaitForTheFriendTab) {
     EXPECT_FALSE(sendBtn->isVisible());
 }
 
+// The friend search box takes the input's place on the top bar: inside the window, above the
+// tabs, its search icon and hint lying on it.
+TEST_F(WindowSocialTest, TheSearchBoxLiesOnTheTopBar) {
+    openOn(Channel::Friend);
+    const auto box = panel().root()->findDescendantByName("find_edit");
+    ASSERT_TRUE(box);
+    const auto world = [](const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        return std::pair{node.convertToWorldSpace({0, 0}),
+                         node.convertToWorldSpace({size.width, size.height})};
+    };
+    const auto [low, high] = world(*box);
+    const auto [windowLow, windowHigh] = world(*panel().root());
+    EXPECT_GE(low.x, windowLow.x) << "not off the window's left edge";
+    EXPECT_LE(high.x, windowHigh.x);
+    EXPECT_LE(high.y, windowHigh.y);
+    const auto tabs = panel().root()->findDescendantByName("tabs");
+    ASSERT_TRUE(tabs);
+    EXPECT_GE(low.y, tabs->convertToWorldSpace({0, tabs->getContentSize().height}).y - 1)
+        << "above the tab column";
+    for (const char* name : {"find_icon", "find_hint"}) {
+        const auto part = panel().root()->findDescendantByName(name);
+        ASSERT_TRUE(part) << name;
+        const engine::Vec2 at = part->getParent()->convertToWorldSpace(part->getPosition());
+        EXPECT_TRUE(at.x > low.x && at.x < high.x && at.y > low.y && at.y < high.y)
+            << name << " at " << at.x << "," << at.y << " on the box " << low.x << "," << low.y
+            << " - " << high.x << "," << high.y;
+    }
+}
+
 TEST_F(WindowSocialTest, SearchBoxAndResults) {
     std::vector<std::string> queries;
     services::GlobalEvent::getInstance().Bind(

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_markup.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
 #include "engine/widgets/input_method.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_data.h"
@@ -133,7 +138,33 @@ TEST_F(WindowPrivateTest, DeletingEmptiesTheStoredConversation) {
     storeLines(3);
     openWith(partner);
     ASSERT_GT(panel().list()->bubbleCount(), 0u);
-    panel().deleteHistory();
+    // The delete label grows while pressed; its release asks first, "删除" deletes.
+    const auto label = panel().getRootWnd()->findDescendantByName("delete_msg");
+    const auto area = panel().getRootWnd()->findDescendantByName("delete_area");
+    ASSERT_TRUE(label && area);
+    const engine::Vec2 at = area->convertToWorldSpace(
+        {area->getContentSize().width / 2, area->getContentSize().height / 2});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(label->getScale(), 1.1);
+    touches.touchEnded(1, at);
+    EXPECT_DOUBLE_EQ(label->getScale(), 1);
+    EXPECT_GT(panel().list()->bubbleCount(), 0u) << "nothing deleted before the answer";
+    std::function<engine::NodePtr(const engine::NodePtr&)> button =
+        [&button](const engine::NodePtr& node) -> engine::NodePtr {
+        if (const auto text = std::dynamic_pointer_cast<engine::Label>(node);
+            text && text->getString() == "删除")
+            return node;
+        for (const auto& child : node->getChildren())
+            if (auto found = button(child)) return found;
+        return nullptr;
+    };
+    const auto alert = engine::Director::getInstance().getRunningScene()->findDescendantByName(
+        common::CommonAlert::kRootName);
+    ASSERT_TRUE(alert);
+    const auto confirm = button(alert);
+    ASSERT_TRUE(confirm);
+    tapOn(confirm);
     EXPECT_EQ(panel().list()->bubbleCount(), 0u);
     ctrl().closePrivate();
     EXPECT_FALSE(ctrl().isPrivateOpen());

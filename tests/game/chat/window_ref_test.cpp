@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_text_field.h"
 #include "common/path_tool.h"
@@ -89,12 +90,21 @@ TEST_F(WindowRefTest, FacesPhrasesAndDeleteReachTheOpeningInput) {
     const engine::Vec2 at = word->convertToWorldSpace(
         {word->getContentSize().width / 2, word->getContentSize().height / 2});
     EXPECT_TRUE(log.contains("bg/bg_9_1.png")) << "the pressed image";
+    // Its text grows with it and comes back at its size 20.
+    std::shared_ptr<base::SizedLabel> text;
+    for (const auto& child : word->getChildren())
+        if (auto label = std::dynamic_pointer_cast<base::SizedLabel>(child)) text = label;
+    ASSERT_NE(text, nullptr);
+    const double rest = base::labelScaleForSize(20);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest);
     engine::EventDispatcher::getInstance().touchBegan(1, at);
     EXPECT_EQ(word->getDisplayState(), engine::Button::State::PRESSED);
     EXPECT_DOUBLE_EQ(word->getScale(), 1.08);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest * 1.08);
     engine::EventDispatcher::getInstance().touchEnded(1, at);
     EXPECT_EQ(word->getDisplayState(), engine::Button::State::NORMAL);
     EXPECT_DOUBLE_EQ(word->getScale(), 1);
+    EXPECT_DOUBLE_EQ(text->getScale(), rest);
     EXPECT_EQ(panel().input().getInputText(), game::ChatConst::Greeting[0]);
     panel().input().setInputText("");
     tapOn(find("word_1"));
@@ -120,6 +130,10 @@ TEST_F(WindowRefTest, SavingPhrasesStoresTheListWithTheEditorEntry) {
     openChat(0);
     RefCtrl::getInstance().openView("chatPanel");
     frames(0.5);
+    // The editor's button reads the same before the first save and after it.
+    const std::string editorLabel = "编辑和添加常用语";
+    EXPECT_NE(screen(find("word_editor")).find(editorLabel), std::string::npos)
+        << screen(find("word_editor"));
     tapOn(find("word_editor"));
     auto* editor = view()->editUI();
     ASSERT_NE(editor, nullptr);
@@ -139,11 +153,16 @@ TEST_F(WindowRefTest, SavingPhrasesStoresTheListWithTheEditorEntry) {
     ASSERT_EQ(stored.size(), before.size());
     EXPECT_EQ(stored[1].toText(), "自定义");
     EXPECT_EQ(stored[2].toText(), game::ChatConst::Greeting[1]);
-    EXPECT_EQ(stored[stored.size()].toText(), "编辑和添加常用语");
+    EXPECT_EQ(stored[stored.size()].toText(), editorLabel);
     // The main page shows the saved phrase.
     EXPECT_EQ(view()->getRootWnd()->findDescendantByName("word_1")->getChildren().empty(), false);
     tapOn(find("word_1"));
     EXPECT_EQ(panel().input().getInputText(), "自定义");
+    RefCtrl::getInstance().closeView();
+    RefCtrl::getInstance().openView("chatPanel");
+    frames(0.5);
+    EXPECT_NE(screen(find("word_editor")).find(editorLabel), std::string::npos)
+        << screen(find("word_editor"));
 }
 
 TEST_F(WindowRefTest, ATouchOutsideClosesUnlessAnInputReopens) {

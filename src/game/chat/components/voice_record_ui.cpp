@@ -30,7 +30,7 @@ VoiceRecordUI::VoiceRecordUI() {
 
 void VoiceRecordUI::build() {
     auto self = shared_from_this();
-    auto bg = common::createScale9Sprite(common::PathTool::getCommonRes("bg_34", true), kWidth / 2,
+    auto bg = common::createScale9Sprite(common::PathTool::getBgRes("bg_34", true), kWidth / 2,
                                          kHeight / 2);
     bg->setContentSize(kWidth, kHeight);
     addChild(bg);

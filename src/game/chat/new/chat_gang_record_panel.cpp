@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -9,6 +10,7 @@
 #include "common/safe_call.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/title_strips.h"
 #include "engine/widgets/image_view.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/new/chat_dialog.h"
@@ -19,6 +21,8 @@ namespace {
 
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
+
+constexpr double kTitleWidth = 220;
 
 }  // namespace
 
@@ -34,8 +38,10 @@ void ChatGangRecordPanel::createRootWnd() {
 void ChatGangRecordPanel::loadCallback() {
     auto window = ChatDialog::createWindow(root_wnd, kWidth, kHeight,
                                            common::bindAlive(this, &ChatGangRecordPanel::close));
-    common::createLabel(20, engine::Color4B{255, 255, 255, 255}, {}, 20, kHeight - 30,
-                        std::string("帮会事件"), window);
+    // The shared heading strip at the top left, its text white.
+    auto strip = common::headingBar("帮会事件", kTitleWidth, 20, kHeight - 5, window);
+    if (auto label = std::dynamic_pointer_cast<base::SizedLabel>(strip->getChildByName("text")))
+        label->setTextColor(engine::Color4B{255, 255, 255, 255});
 
     scroll_ = engine::ScrollView::create();
     scroll_->setName("record_list");

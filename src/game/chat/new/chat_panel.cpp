@@ -590,6 +590,8 @@ void ChatPanel::showFindInput(bool show) {
         find_box->setPosition(kTopX, root_->getContentSize().height - kTopGap - 31);
         auto box = engine::EditBox::create({428, 63}, common::PathTool::getBgRes("bg_53"));
         box->setName("find_edit");
+        // Hangs from its corner: the icon, the hint and the circle button are placed on it.
+        box->setAnchorPoint(0, 0);
         box->setFontSize(22);
         box->setMaxLength(10);
         find_box->addChild(box);

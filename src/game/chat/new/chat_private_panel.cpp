@@ -39,13 +39,18 @@ double extraHeight() {
            ChatPrivatePanel::kDesignHeight;
 }
 
-void pressScale(const std::shared_ptr<engine::Widget>& widget, std::function<void()> onRelease) {
+// The widget takes the touches; it and the shown node grow to 1.1 while pressed.
+void pressScale(const std::shared_ptr<engine::Widget>& widget, std::function<void()> onRelease,
+                const engine::NodePtr& shown = nullptr) {
     widget->setTouchEnabled(true);
-    widget->addTouchEventListener([onRelease](engine::Widget* w, TouchType t) {
-        if (t == TouchType::MOVED) return;  // still pressed
-        w->setScale(t == TouchType::BEGAN ? 1.1 : 1);
-        if (t == TouchType::ENDED) onRelease();
-    });
+    widget->addTouchEventListener(
+        [onRelease, shown = std::weak_ptr<engine::Node>(shown)](engine::Widget* w, TouchType t) {
+            if (t == TouchType::MOVED) return;  // still pressed
+            const double scale = t == TouchType::BEGAN ? 1.1 : 1;
+            w->setScale(scale);
+            if (const auto node = shown.lock()) node->setScale(scale);
+            if (t == TouchType::ENDED) onRelease();
+        });
 }
 
 }  // namespace
@@ -125,18 +130,22 @@ void ChatPrivatePanel::loadCallback() {
             std::static_pointer_cast<engine::Widget>(button->shared_from_this()), t,
             ChatConst::Channel::Friend, target);
     }));
-    // A touch area over the label: it grows with the press like the label would.
+    // A touch area over the label; both grow with the press.
     auto touch = engine::Layout::create();
     touch->setName("delete_area");
     touch->setContentSize(delete_msg->getSize());
     touch->setAnchorPoint(1, 0.5);
     touch->setPosition(delete_msg->getPosition());
     root_wnd->addChild(touch);
-    pressScale(touch, common::bindAlive(this, [this] {
-                   common::CommonAlert::showLeftApply(
-                       "确定要删除该好友的所有聊天记录吗?", "取消",
-                       common::bindAlive(this, [this] { deleteHistory(); }), "删除");
-               }));
+    pressScale(touch,
+               common::bindAlive(this,
+                                 [this] {
+                                     common::CommonAlert::showLeftApply(
+                                         "确定要删除该好友的所有聊天记录吗?", "取消",
+                                         common::bindAlive(this, [this] { deleteHistory(); }),
+                                         "删除");
+                                 }),
+               delete_msg);
     bindEvents();
 }
 

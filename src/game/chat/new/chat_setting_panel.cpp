@@ -1,6 +1,7 @@
 #include "game/chat/new/chat_setting_panel.h"
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -8,6 +9,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/radio_button.h"
+#include "common/title_strips.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/chat/chat_const.h"
@@ -21,6 +23,8 @@ namespace {
 
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
+
+constexpr double kTitleHeight = 30;
 
 bool channelFlag(ChatData& data, const std::string& name) {
     if (name == "is_stop_multi") return data.isStopMulti();
@@ -72,8 +76,12 @@ void ChatSettingPanel::loadCallback() {
                              common::bindAlive(this, [this](engine::Widget*) { close(); }));
 
     const double titles[2] = {kHeight - 50, kHeight - 230};
-    common::createLabel(24, {}, {}, 40, titles[0], std::string("频道选择"), window);
-    common::createLabel(24, {}, {}, 40, titles[1], std::string("自动播放语音"), window);
+    // Each group opens with the shared heading strip, its text at the window's size 24.
+    for (const auto& [text, y] : {std::pair{"频道选择", titles[0]}, {"自动播放语音", titles[1]}}) {
+        auto strip = common::headingBar(text, kWidth - 80, 40, y + kTitleHeight / 2, window);
+        if (auto label = std::dynamic_pointer_cast<base::SizedLabel>(strip->getChildByName("text")))
+            label->setFontSize(24);
+    }
 
     ChatData& data = ctrl.getData();
     const Value& vo = SetCtrl::getInstance().getVo();

@@ -331,7 +331,8 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     const double height = (kLineGap + kTitleGap) * static_cast<double>(out.size()) + suitExtra;
     block->setContentSize(560, height);
     double y = height;
-    const auto nameColour = config::ConfigColor::quality4BColor(row["quality"].toInt(0));
+    // The full name's colour is its own tier, the one its strengthen level gives.
+    const auto nameColour = config::ConfigColor::quality4BColor(config::stoneNameGrade(lev));
     for (size_t i = 0; i + 1 < out.size(); ++i) {
         const bool title = palette[i] == kTitlePalette;
         const auto colour = palette[i] == 0 ? nameColour : config::ConfigColor::color4(palette[i]);

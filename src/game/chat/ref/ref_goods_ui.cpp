@@ -382,11 +382,25 @@ void RefGoodsUI::relatedAttrs(const Value& item, const Value& row,
         const common::GoodsVo* vo = common::GoodsVo::of(item);
         const bool active =
             vo && vo->getAttrExtByCode(common::GoodsVo::AttrExt::role_artifact_isActivate) == 1;
-        auto caption = common::createLabel(20, {}, {}, 0, 0, "关联:  " + cond, block);
-        caption->setName("relate");
-        caption->setColor(config::ConfigColor::color3(active ? 310 : 311)
-                              .value_or(engine::Color3B{255, 255, 255}));
-        lines.push_back(caption);
+        // The caption as the other captions; the condition beside it shows whether it holds.
+        auto condRow = engine::Node::create();
+        condRow->setName("relate");
+        auto caption = common::createLabel(20, {}, {}, 0, 0, std::string("关联:"), condRow);
+        caption->setName("relate_caption");
+        caption->setAnchorPoint(0, 1);
+        auto condition = common::createLabel(20, {}, {}, caption->getBoundingBox().size.width + 10,
+                                             0, cond, condRow);
+        condition->setName("relate_cond");
+        condition->setAnchorPoint(0, 1);
+        condition->setColor(config::ConfigColor::color3(active ? 310 : 311)
+                                .value_or(engine::Color3B{255, 255, 255}));
+        const double condHeight =
+            std::max(caption->getContentSize().height, condition->getContentSize().height);
+        condRow->setContentSize(kBlockWidth, condHeight);
+        caption->setPositionY(condHeight);
+        condition->setPositionY(condHeight);
+        block->addChild(condRow);
+        lines.push_back(condRow);
         for (int64_t i = roleAttr.size(); i >= 1; --i) {
             auto name = common::createLabel(
                 18, {}, {}, 0, 0, config::attrNameOfKey(roleAttr[i][1].toText()).toText());

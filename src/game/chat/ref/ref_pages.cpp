@@ -1,5 +1,7 @@
 #include "game/chat/ref/ref_pages.h"
 
+#include <iterator>
+
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
@@ -34,7 +36,8 @@ using TouchType = engine::Widget::TouchEventType;
 
 using ref_view::kFrame;
 constexpr int64_t kFaceLimit = 5;
-constexpr const char* kEditorEntry = "编辑和添加常用语";
+// A saved list ends with the editor's label the built-in list ends with.
+constexpr const char* kEditorEntry = std::end(ChatConst::Greeting)[-1];
 
 using common::module_helpers::palette;
 
@@ -87,7 +90,8 @@ void RefWordUI::addCallBack(std::function<void()> fn) {
         common::bindAlive(this, [fn](RefWordUI& self, engine::Widget*, TouchType t) {
             const double scale = t == TouchType::BEGAN ? 1.08 : 1;
             self.root_->setScale(scale);
-            self.label_->setScale(scale);
+            // The text keeps its font size's own scale under the press.
+            self.label_->setScale(scale * self.label_->getConstScale());
             if (t == TouchType::ENDED) fn();
         }));
 }

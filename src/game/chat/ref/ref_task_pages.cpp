@@ -103,7 +103,8 @@ void RefTaskUI::addCallBack(std::function<void()> fn) {
         common::bindAlive(this, [fn](RefTaskUI& self, engine::Widget*, TouchType t) {
             const double scale = t == TouchType::BEGAN ? 1.1 : 1;
             self.bg->setScale(scale);
-            self.content->setScale(scale);
+            // The text keeps its font size's own scale under the press.
+            self.content->setScale(scale * self.content->getConstScale());
             if (t == TouchType::ENDED) fn();
         }));
 }
