@@ -1,9 +1,11 @@
 // The draw windows of the timed events: each is made once on first use and kept for the run;
 // the openers open and close them.
+#include "base/feature_links.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/goldentower/jbp_award_result.h"
 #include "game/action/lottery/action_lottery_panel.h"
 #include "game/action/luckbox/action_turn_table_panel.h"
 #include "game/action/luckbox/luck_box_panel.h"
@@ -41,6 +43,11 @@ std::shared_ptr<LuckBoxPanel> ActionCtrl::getLuckBoxPanel() {
     return luckBoxPanel_;
 }
 
+std::shared_ptr<JBPAwardResult> ActionCtrl::getJBPAwardResult() {
+    if (!jbpAwardResult_) jbpAwardResult_ = std::make_shared<JBPAwardResult>();
+    return jbpAwardResult_;
+}
+
 std::shared_ptr<ActionTurnTablePanel> ActionCtrl::getTurnTablePanel() {
     if (!turnTablePanel_) turnTablePanel_ = std::make_shared<ActionTurnTablePanel>(this);
     return turnTablePanel_;
@@ -55,6 +62,16 @@ void ActionCtrl::fillDrawLinks() {
     luckBoxPanel_.reset();
     lotteryPanel_.reset();
     turnTablePanel_.reset();
+    jbpAwardResult_.reset();
+    JBPAwardResult::IS_SHOW = false;
+    // The tower's collection of several rewards shows them in the treasure bowl's result.
+    base::FeatureLinks::fill("JBPAwardResult.IS_SHOW", [](const base::Args&) {
+        return engine::Value(JBPAwardResult::IS_SHOW);
+    });
+    base::FeatureLinks::fill("JBPAwardResult.openView", [this](const base::Args& a) {
+        getJBPAwardResult()->openView(a.empty() ? engine::Value() : a[0]);
+        return engine::Value();
+    });
 }
 
 }  // namespace game
