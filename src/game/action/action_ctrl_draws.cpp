@@ -1,6 +1,5 @@
 // The draw windows of the timed events: each is made once on first use and kept for the run;
 // the openers open and close them.
-#include "base/feature_links.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
@@ -64,14 +63,6 @@ void ActionCtrl::fillDrawLinks() {
     turnTablePanel_.reset();
     jbpAwardResult_.reset();
     JBPAwardResult::IS_SHOW = false;
-    // The tower's collection of several rewards shows them in the treasure bowl's result.
-    base::FeatureLinks::fill("JBPAwardResult.IS_SHOW", [](const base::Args&) {
-        return engine::Value(JBPAwardResult::IS_SHOW);
-    });
-    base::FeatureLinks::fill("JBPAwardResult.openView", [this](const base::Args& a) {
-        getJBPAwardResult()->openView(a.empty() ? engine::Value() : a[0]);
-        return engine::Value();
-    });
 }
 
 }  // namespace game
