@@ -14,7 +14,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kAreaX = 40, kAreaY = 40;
+constexpr double kAreaY = 30, kTitleDrop = 22;
 
 }  // namespace
 
@@ -32,11 +32,13 @@ void JBPAwardResult::openView(const Value& list) {
 }
 
 void JBPAwardResult::loadCallBack() {
-    const engine::Size size = *bgReSize;
+    const auto& panel = getPanelContainer();
+    const engine::Size size = panel->getContentSize();
     common::createLabel(24, config::ConfigColor::labelColor(302), {}, size.width / 2,
-                        size.height - 50, "恭喜获得", getPanelContainer(), 2, {0.5, 0.5})
+                        size.height - kTitleDrop, "恭喜获得", panel, 2, {0.5, 0.5})
         ->setName("title");
-    scroll = common::createScrollView(kAreaW, kAreaH, kAreaX, kAreaY, getPanelContainer());
+    // The area centred across the panel, under the title.
+    scroll = common::createScrollView(kAreaW, kAreaH, (size.width - kAreaW) / 2, kAreaY, panel);
     scroll->setName("reward_scroll");
     fill();
 }

@@ -23,7 +23,7 @@ class JBPAwardResult : public common::CommonBackground,
     static inline bool IS_SHOW = false;
     static constexpr int kPerRow = 5;
     static constexpr double kCellStep = 100, kRowStep = 100;
-    static constexpr double kAreaW = 520, kAreaH = 300;
+    static constexpr double kAreaW = 520, kAreaH = 290;
 
     JBPAwardResult();
     // Shows the rewards of `list`; records that name no item are passed over.

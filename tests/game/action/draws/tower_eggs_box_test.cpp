@@ -215,6 +215,20 @@ TEST_F(FirecrackerTest, SeveralRewardsHandedOutShowInTheResultWindow) {
     ASSERT_EQ(places.size(), 2u);
     EXPECT_EQ(places[0].y, places[1].y) << "one row";
     EXPECT_LT(places[0].x, places[1].x);
+    // The caption and the reward area stand inside the panel, the cells inside the area.
+    const engine::Size panel = result->getPanelContainer()->getContentSize();
+    const engine::NodePtr title = result->getPanelContainer()->getChildByName("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->getPositionY() + title->getContentSize().height / 2, panel.height);
+    const engine::Rect area = result->scroll->getBoundingBox();
+    EXPECT_GE(area.getMinX(), 0);
+    EXPECT_LE(area.getMaxX(), panel.width);
+    EXPECT_LT(area.getMaxY(), title->getPositionY());
+    for (const engine::Vec2& p : places) {
+        EXPECT_GE(p.x - common::AwardItem::kWidth / 2, 0);
+        EXPECT_LE(p.x + common::AwardItem::kWidth / 2, area.size.width);
+        EXPECT_LE(p.y + common::AwardItem::kHeight / 2, area.size.height);
+    }
     const size_t before = page().root->getChildrenCount();
     play(R"([{"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
                {"item_bid": 1, "num": 1}]}}])");
