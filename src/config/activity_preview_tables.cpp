@@ -14,11 +14,16 @@ namespace {
 
 constexpr const char* kTable = "ActivityPreview";
 
+// A clock of hour, minute and second: a part it leaves out is 0, one it cannot read matches
+// no time.
+int64_t clockPart(const Value& clock, int64_t i) {
+    return clock[i].isNil() ? 0 : elementInt(kTable, clock, i, -1);
+}
+
 bool sameClock(const Value& clock, const services::CalendarTime& t) {
     if (!clock.isTable()) return false;
-    return elementInt(kTable, clock, 1, -1) == t.hour &&
-           elementInt(kTable, clock, 2, -1) == t.minute &&
-           elementInt(kTable, clock, 3, -1) == t.second;
+    return clockPart(clock, 1) == t.hour && clockPart(clock, 2) == t.minute &&
+           clockPart(clock, 3) == t.second;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "config/golden_tower_tables.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
@@ -14,6 +15,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_data.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/goldentower/jbp_award_result.h"
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
@@ -159,11 +161,13 @@ std::string rankedTeamRow(int i) {
 }
 
 TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) {
-    size_t towerRewards = 0;
-    base::FeatureLinks::fill("JBPAwardResult.openView", [&](const base::Args& a) {
-        towerRewards = static_cast<size_t>(a.at(0).size());
-        return Value();
-    });
+    // The rewards the treasure bowl's result window shows.
+    const auto towerRewards = [] {
+        const auto result = game::ActionCtrl::getInstance().getJBPAwardResult();
+        return static_cast<size_t>(
+            std::count_if(result->cells.begin(), result->cells.end(),
+                          [](const auto& c) { return c->getRoot()->isVisible(); }));
+    };
     size_t largestDraw = 0;
     for (const config::GoldenTowerButton& b : config::goldenTowerButtons())
         largestDraw = std::max(largestDraw, static_cast<size_t>(b.count));
@@ -187,7 +191,7 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          },
          3,
          {},
-         [&] { return towerRewards; },
+         towerRewards,
          largestDraw},
         {"goal task push",
          17116,

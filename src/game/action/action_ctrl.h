@@ -48,6 +48,7 @@ class ActionGoldenTowerPanel;
 class ActionLotteryPanel;
 class LuckBoxPanel;
 class ActionTurnTablePanel;
+class JBPAwardResult;
 
 // The timed-event controller: asks which holidays are open, lists a group's holidays, loads
 // holiday records, claims, and keeps the store the event windows read.
@@ -458,6 +459,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::shared_ptr<ActionLotteryPanel> getLotteryPanel();
     std::shared_ptr<LuckBoxPanel> getLuckBoxPanel();
     std::shared_ptr<ActionTurnTablePanel> getTurnTablePanel();
+    // The treasure bowl's reward result, shown for a tower collection of several rewards.
+    std::shared_ptr<JBPAwardResult> getJBPAwardResult();
 
   private:
     void configWheels();
@@ -472,6 +475,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     HeldScreen<ActionLotteryPanel> lotteryPanel_;
     HeldScreen<LuckBoxPanel> luckBoxPanel_;
     HeldScreen<ActionTurnTablePanel> turnTablePanel_;
+    HeldScreen<JBPAwardResult> jbpAwardResult_;
     // ---- the dice treasure hunt
   public:
     void sender16671();

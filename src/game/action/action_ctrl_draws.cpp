@@ -4,6 +4,7 @@
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/goldentower/jbp_award_result.h"
 #include "game/action/lottery/action_lottery_panel.h"
 #include "game/action/luckbox/action_turn_table_panel.h"
 #include "game/action/luckbox/luck_box_panel.h"
@@ -41,6 +42,11 @@ std::shared_ptr<LuckBoxPanel> ActionCtrl::getLuckBoxPanel() {
     return luckBoxPanel_;
 }
 
+std::shared_ptr<JBPAwardResult> ActionCtrl::getJBPAwardResult() {
+    if (!jbpAwardResult_) jbpAwardResult_ = std::make_shared<JBPAwardResult>();
+    return jbpAwardResult_;
+}
+
 std::shared_ptr<ActionTurnTablePanel> ActionCtrl::getTurnTablePanel() {
     if (!turnTablePanel_) turnTablePanel_ = std::make_shared<ActionTurnTablePanel>(this);
     return turnTablePanel_;
@@ -55,6 +61,8 @@ void ActionCtrl::fillDrawLinks() {
     luckBoxPanel_.reset();
     lotteryPanel_.reset();
     turnTablePanel_.reset();
+    jbpAwardResult_.reset();
+    JBPAwardResult::IS_SHOW = false;
 }
 
 }  // namespace game

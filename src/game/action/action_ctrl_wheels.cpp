@@ -13,6 +13,7 @@
 #include "game/action/action_wheel_events.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/goldentower/action_golden_tower_view.h"
+#include "game/action/goldentower/jbp_award_result.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
 #include "game/server_list.h"
@@ -269,7 +270,7 @@ void ActionCtrl::hander16666(const Value& msg) {
 
 void ActionCtrl::hander16667(const Value& msg) {
     toast(msg);
-    if (FeatureLinks::call("JBPAwardResult.IS_SHOW").truthy() || msg["code"].toInt() <= 0) return;
+    if (JBPAwardResult::IS_SHOW || msg["code"].toInt() <= 0) return;
     const TakenList rewards = takeList(16667, msg["reward_list"], "reward_list", towerRewardCap());
     const Value role = common::GameData::getInstance().getRoleVo();
     const Value name = role["name"].isText() ? role["name"] : Value("");
@@ -282,7 +283,7 @@ void ActionCtrl::hander16667(const Value& msg) {
         list.append(entry);
     }
     if (list.size() > 1)
-        FeatureLinks::call("JBPAwardResult.openView", {list});
+        getJBPAwardResult()->openView(list);
     else if (list.size() == 1)
         fire(ActionConstants::FIRECRACKER_ONE, {rewards.elements().front()});
 }

@@ -164,10 +164,10 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     void clearAnnounce();
 
     // ---- the exits of activity scenes
-    // The out-of-sky scene's leave question (the design's handleUserExit).
-    void outOfSkyExit();
+    // The out-of-sky scene's leave question; in a team only its leader answers it.
+    void handleUserExit();
     // The leave question of the guild-war scenes; none is the default text.
-    void activityExitAlert(const std::optional<std::string>& text = std::nullopt);
+    void exitActivityAlert(const std::optional<std::string>& text = std::nullopt);
 
     // ---- the power check
     void checkFormTotalPower();

@@ -308,7 +308,7 @@ const std::unordered_map<std::string, Entry>& entries() {
 
         // ---- the hub's own
         t["announce"] = [](ActivityCtrl& c, const engine::Vec2&) { c.openAnnounceTarget(); };
-        t["userExit"] = [](ActivityCtrl& c, const engine::Vec2&) { c.outOfSkyExit(); };
+        t["userExit"] = [](ActivityCtrl& c, const engine::Vec2&) { c.handleUserExit(); };
         t["exit"] = [](ActivityCtrl& c, const engine::Vec2&) { c.exitScene(); };
         return t;
     }();
@@ -339,9 +339,9 @@ void ActivityCtrl::exitScene() {
         return;
     }
     if (activity_tools::guildWarSceneOf(cur_scene_bid) != activity_tools::GuildWarScene::None)
-        return activityExitAlert();
+        return exitActivityAlert();
     if (type == 12) return (void)link("ChiefCtrl.exitXiuLuoScene");
-    outOfSkyExit();
+    handleUserExit();
 }
 
 }  // namespace game

@@ -161,7 +161,7 @@ void ActivityCtrl::runNamedAction(const std::string& name) {
 
 // ---- the exits
 
-void ActivityCtrl::outOfSkyExit() {
+void ActivityCtrl::handleUserExit() {
     if (!FeatureLinks::call("SceneModel.isInOutOfSky").truthy()) return;
     const TeamCtrl& team = TeamCtrl::getInstance();
     if (team.isMyselfOnTeam() && !team.isLeader()) {
@@ -174,7 +174,7 @@ void ActivityCtrl::outOfSkyExit() {
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 
-void ActivityCtrl::activityExitAlert(const std::optional<std::string>& text) {
+void ActivityCtrl::exitActivityAlert(const std::optional<std::string>& text) {
     lastQuestion_ = common::CommonAlert::showLeftApply(
         text.value_or(kDefaultExitText), std::string("取消"),
         [this](common::CommonAlert&) {

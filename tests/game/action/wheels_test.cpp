@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/award_item.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_wheel_events.h"
+#include "game/action/goldentower/jbp_award_result.h"
 
 namespace {
 
@@ -16,8 +19,7 @@ using engine::Value;
 using Strings = std::vector<std::string>;
 namespace A = game::ActionConstants;
 
-// The draw events traced with their first argument ("[]" for a table); the treasure-bowl
-// result window answered by the test.
+// The draw events traced with their first argument ("[]" for a table).
 class WheelsTest : public ActionTest {
   protected:
     void SetUp() override {
@@ -36,12 +38,6 @@ class WheelsTest : public ActionTest {
                 trace.push_back(line);
             }));
         }
-        FeatureLinks::fill("JBPAwardResult.IS_SHOW",
-                           [this](const base::Args&) { return Value(resultShowing); });
-        FeatureLinks::fill("JBPAwardResult.openView", [this](const base::Args& a) {
-            trace.push_back("result window " + std::to_string(a.at(0).size()));
-            return Value();
-        });
     }
     void TearDown() override {
         for (const auto h : handles)
@@ -54,7 +50,6 @@ class WheelsTest : public ActionTest {
             out += r["name"].toText();
         return out;
     }
-    bool resultShowing = false;
     std::vector<services::GlobalEvent::Handle> handles;
 };
 
@@ -134,11 +129,17 @@ TEST_F(WheelsTest, TowerDrawsRecordsAndCollects) {
              {"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
                {"item_bid": 5, "num": 1}, {"item_bid": 6, "num": 2}]}},
              {"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": []}}])");
-    EXPECT_EQ(take(), (Strings{"FIRECRACKER_ONE []", "result window 2"}));
-    resultShowing = true;
+    EXPECT_EQ(take(), Strings{"FIRECRACKER_ONE []"});
+    const auto result = ctrl().getJBPAwardResult();
+    ASSERT_TRUE(result->isOpen()) << "two rewards show in the result window";
+    EXPECT_EQ(std::count_if(result->cells.begin(), result->cells.end(),
+                            [](const auto& c) { return c->getRoot()->isVisible(); }),
+              2);
+    // While it shows, a collection neither flies nor shows.
     play(R"([{"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
                {"item_bid": 5, "num": 1}]}}])");
     EXPECT_EQ(take(), Strings{});
+    result->close();
     net.deliver(16670, [] {
         Value m = Value::table();
         m.set("msg", Value("活动已结束"));

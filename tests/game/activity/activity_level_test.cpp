@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,60 @@ TEST_F(ActivityLevelTest, TheAnnounceShowsTheRowMatchingToTheSecond) {
     announce(0, kMonday1235);
     EXPECT_FALSE(on("announce"));
     EXPECT_FALSE(ctrl().announced().has_value());
+}
+
+// A preview row read from a table of our own: the clock parts it leaves out count as 0, Sunday
+// is weekday 7, and an id of both forms takes the cross-server image.
+TEST_F(ActivityLevelTest, TheAnnounceReadsEveryPreviewRowByItsClockWeekdayAndForm) {
+    auto clock = [](std::initializer_list<int64_t> parts) {
+        Value t = Value::table();
+        for (const int64_t p : parts)
+            t.append(Value(p));
+        return t;
+    };
+    auto row = [](Value end, int64_t local, int64_t kuafu, const char* res, int64_t daily) {
+        return record({{"end_time", std::move(end)},
+                       {"client_end_time", Value("11:00")},
+                       {"local_id", Value(local)},
+                       {"local_res", Value(std::string(res) + "_l")},
+                       {"kuafu_id", Value(kuafu)},
+                       {"kuafu_res", Value(std::string(res) + "_k")},
+                       {"richang_id", Value(daily)},
+                       {"role_lev", Value(1)}});
+    };
+    auto group = [](Value r) {
+        Value g = Value::table();
+        g.append(std::move(r));
+        return g;
+    };
+    Value week = Value::table();
+    Value monday = Value::table();
+    monday.append(group(row(clock({11}), 3, 0, "quiz", 105)));
+    monday.append(group(row(clock({15, 25}), 50, 50, "peach", 119)));
+    week.append(std::move(monday));
+    for (int d = 2; d <= 6; ++d)
+        week.append(Value::table());
+    Value sunday = Value::table();
+    sunday.append(group(row(clock({11, 0, 0}), 3, 0, "sunday", 7)));
+    week.append(std::move(sunday));
+    testing_support::ConfigTest::replaceTable("ActivityPreview", std::move(week));
+    login(30);
+    constexpr int64_t kDay = 86400;
+    const struct {
+        int64_t act, moment;
+        const char* res;
+        int64_t daily;
+    } cases[] = {
+        {3, kMonday1100, "quiz_l", 105},
+        {50, kMonday1100 + 4 * 3600 + 25 * 60, "peach_k", 119},
+        {3, kMonday1100 + 6 * kDay, "sunday_l", 7},
+    };
+    for (const auto& c : cases) {
+        announce(c.act, c.moment);
+        ASSERT_TRUE(on("announce")) << c.res;
+        EXPECT_EQ(item("announce")->data["icon_res"].toText(), c.res);
+        EXPECT_EQ(ctrl().announceDaily(), c.daily) << c.res;
+    }
 }
 
 TEST_F(ActivityLevelTest, TheReAskTimerWatchesOneMomentAtATime) {

@@ -165,13 +165,13 @@ TEST_F(ActivityPowerTest, TheTowerRuleComparesTheReachedFloorAndNamesItsTitle) {
 
 TEST_F(ActivityPowerTest, TheOutOfSkyExitAsksOnlyItsLeader) {
     login();
-    ctrl().outOfSkyExit();
+    ctrl().handleUserExit();
     EXPECT_EQ(screen().find("天外天"), std::string::npos) << "not in the out-of-sky scene";
     enterMap(game::EscortConst::kSceneBid);
     play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 8,
          "leader_srv_id": "s1_3", "team_member_list": [
            {"member_id": 7, "member_srv_id": "s1_3"}, {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
-    ctrl().outOfSkyExit();
+    ctrl().handleUserExit();
     EXPECT_EQ(lastToast(), "只有队长才能操作");
     EXPECT_EQ(screen().find("是否要退出天外天场景"), std::string::npos);
 }

@@ -51,6 +51,7 @@
 #include "game/action/goldentower/action_golden_tower_panel.h"
 #include "game/action/goldentower/action_golden_tower_view.h"
 #include "game/action/goldentower/action_golden_tower_ware_house.h"
+#include "game/action/goldentower/jbp_award_result.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/luckbox/luck_box_panel.h"
 #include "game/backpack/tips/goods_tips.h"
@@ -195,6 +196,46 @@ TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {
     EXPECT_EQ(page().root->getChildrenCount(), before + 1);
     run(0.7);
     EXPECT_EQ(page().root->getChildrenCount(), before);
+}
+
+// Several rewards of one collection show in the treasure bowl's result; while it shows, a
+// further collection neither flies nor shows anything.
+TEST_F(FirecrackerTest, SeveralRewardsHandedOutShowInTheResultWindow) {
+    open();
+    drawOnce();
+    run(3.5);
+    play(R"([{"expect": 16667}, {"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
+               {"item_bid": 1, "num": 2}, {"item_bid": 2, "num": 3}]}}])");
+    const auto result = ctrl().getJBPAwardResult();
+    ASSERT_TRUE(result->isOpen());
+    EXPECT_TRUE(game::JBPAwardResult::IS_SHOW);
+    std::vector<engine::Vec2> places;
+    for (const auto& cell : result->cells)
+        if (cell->getRoot()->isVisible()) places.push_back(cell->getRoot()->getPosition());
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0].y, places[1].y) << "one row";
+    EXPECT_LT(places[0].x, places[1].x);
+    // The caption and the reward area stand inside the panel, the cells inside the area.
+    const engine::Size panel = result->getPanelContainer()->getContentSize();
+    const engine::NodePtr title = result->getPanelContainer()->getChildByName("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->getPositionY() + title->getContentSize().height / 2, panel.height);
+    const engine::Rect area = result->scroll->getBoundingBox();
+    EXPECT_GE(area.getMinX(), 0);
+    EXPECT_LE(area.getMaxX(), panel.width);
+    EXPECT_LT(area.getMaxY(), title->getPositionY());
+    for (const engine::Vec2& p : places) {
+        EXPECT_GE(p.x - common::AwardItem::kWidth / 2, 0);
+        EXPECT_LE(p.x + common::AwardItem::kWidth / 2, area.size.width);
+        EXPECT_LE(p.y + common::AwardItem::kHeight / 2, area.size.height);
+    }
+    const size_t before = page().root->getChildrenCount();
+    play(R"([{"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
+               {"item_bid": 1, "num": 1}]}}])");
+    EXPECT_EQ(page().root->getChildrenCount(), before) << "no reward flies while it shows";
+    result->close();
+    play(R"([{"wait": 0.05}])");
+    EXPECT_FALSE(game::JBPAwardResult::IS_SHOW);
 }
 
 TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
