@@ -13,12 +13,14 @@
 #include "common/global_message_mgr.h"
 #include "config/protocal/catalogue_modules.h"
 #include "engine/core/size_check.h"
+#include "engine/widgets/place_check.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/scroll_view_watch.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
 #include "support/finger.h"
 #include "support/finger_check.h"
+#include "support/place_check.h"
 #include "support/size_check.h"
 
 namespace game_testing {
@@ -31,8 +33,18 @@ std::vector<std::weak_ptr<engine::Node>>& closedRoots() {
     return roots;
 }
 
+// The cells of a window as it closes, as the player last saw them (a framed window hides itself
+// first).
+void checkClosingPlaces(engine::Node& root) {
+    const bool hidden = !root.isVisible();
+    if (hidden) root.setVisible(true);
+    engine::PlaceCheck::check(&root);
+    if (hidden) root.setVisible(false);
+}
+
 void checkClosingWindow(engine::Node& root) {
     closedRoots().push_back(root.shared_from_this());
+    checkClosingPlaces(root);
     if (::testing::Test::HasFailure()) return;
     const testing_support::FingerCheck result =
         testing_support::checkClosingWindowTakesAFinger(root);
@@ -45,11 +57,12 @@ void checkClosingWindow(engine::Node& root) {
 // A view that leaves the screen while its test goes on (a page or list taken down, a window
 // removed without a close): the same quiet case, unless its window's close already ran it.
 void checkLeavingView(engine::ScrollView& view) {
-    if (::testing::Test::HasFailure()) return;
     for (const std::weak_ptr<engine::Node>& weak : closedRoots()) {
         const auto root = weak.lock();
         if (root && (root.get() == &view || root->isAncestorOf(&view))) return;
     }
+    engine::PlaceCheck::check(&view);
+    if (::testing::Test::HasFailure()) return;
     const testing_support::FingerCheck result = testing_support::checkLeavingViewTakesAFinger(view);
     if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
         std::fprintf(stderr, "finger case, leaving: %s\n", testing_support::nodePath(view).c_str());
@@ -96,6 +109,8 @@ void GameServicesTest::SetUp() {
     ConfigTest::SetUp();
     // The size case: every size a picture is asked and does not draw.
     testing_support::startSizeWatch();
+    // The place case: every cell drawn outside the box that holds it.
+    testing_support::startPlaceWatch();
     watchClosingWindows(true);
     config::loadCatalogueModules();
     base::MessageCodec::install();
@@ -119,8 +134,13 @@ void GameServicesTest::TearDown() {
     // Sizes set since the last frame, while the screens still stand: taking them down below
     // releases nodes without their own check.
     engine::SizeCheck::flush();
+    // The cells on screen as the test left them, before any finger moves a list.
+    engine::PlaceCheck::checkPending();
+    engine::PlaceCheck::check();
     checkScrollViewsByFinger();
     watchClosingWindows(false);
+    for (const std::string& failure : testing_support::endPlaceWatch())
+        ADD_FAILURE() << "cell off its holder: " << failure;
     ConfigTest::TearDown();
 
     // The size case, after the screens were taken down (a node checks as it goes).
@@ -143,6 +163,9 @@ void GameServicesTest::play(const std::string& scriptJson) {
                                net.nativeHandle()));
     ASSERT_EQ(runner.state(), State::Done) << runner.failure();
     drain();
+    // What the messages built is what the next frame draws: its cells are looked at now, so a
+    // cell a later message takes down before any frame is seen too.
+    engine::PlaceCheck::checkPending();
 }
 
 void GameServicesTest::drain() {
