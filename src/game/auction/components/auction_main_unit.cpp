@@ -70,6 +70,7 @@ void AuctionMainUnit::build() {
         ->setName("row_bg");
 
     goods_ = common::GoodsItem::New(self);
+    goods_->setAnchorPoint(0.5, 0.5);  // placed by its centre
     goods_->setPosition(kCellX, kMidY);
     goods_->setDefaultTip();
     goods_->getRootWnd()->setName("goods");

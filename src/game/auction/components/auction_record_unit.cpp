@@ -57,6 +57,7 @@ void AuctionRecordUnit::build() {
                              kWidth / 2, kRecordUnitMidY)
         ->setName("row_bg");
     goods_ = common::GoodsItem::New(self);
+    goods_->setAnchorPoint(0.5, 0.5);  // placed by its centre
     goods_->setPosition(kRecordUnitCellX, kRecordUnitMidY);
     goods_->setScale(0.9);
     goods_->setDefaultTip();
