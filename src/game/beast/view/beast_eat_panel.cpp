@@ -197,6 +197,7 @@ void BeastEatPanel::fillList(const GoodsVo& chosen) {
         const GoodsVoPtr& piece = pieces_[k];
         auto cell = common::GoodsItem::New(goodsScroll->getInnerContainer());
         cell->getRootWnd()->setName("eat_cell_" + std::to_string(k + 1));
+        cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
         cell->setPosition(kCellStep * static_cast<double>(k) + kCellStep / 2, kListHeight / 2);
         cell->setData(GoodsVo::wrap(piece));
         const int64_t lev = piece->getAttrExtByCode(GoodsVo::AttrExt::beast_lev);

@@ -70,6 +70,7 @@ void BeastEquipCell::build(const engine::NodePtr& parent, engine::Vec2 position)
     }
     goodsItem_ = common::GoodsItem::New(root_);
     goodsItem_->getRootWnd()->setName("goods_item");
+    goodsItem_->setAnchorPoint(0.5, 0.5);  // placed by its centre
     goodsItem_->setPosition(kHalf, kHalf);
     if (normal_) {
         goodsItem_->setDefaultTip();
