@@ -204,6 +204,7 @@ std::shared_ptr<FaBaoItem> FaBaoItem::New(const engine::NodePtr& parent, int64_t
 
     auto skill = common::CommonSkill::New(item->root);
     skill->setData(skillId, 0);
+    skill->setAnchorPoint({0.5, 0.5});  // placed by its centre
     skill->setPosition({55, 49.5});
     const Value row = skillRow(skillId);
     common::createLabel2(20, 309, {}, 110, 60, row["name"].toText(""), item->root)->setName("name");
