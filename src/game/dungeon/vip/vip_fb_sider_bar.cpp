@@ -188,6 +188,7 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= items_.size()) {
             auto cell = common::AwardItem::New(container);
+            cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
             cell->setPosition(kSiderCellX + kSiderCellStep * static_cast<double>(i % 2) + 37,
                               kSiderPanelHeight - 200 - 85 * static_cast<double>(i / 2));
             items_.push_back(cell);
