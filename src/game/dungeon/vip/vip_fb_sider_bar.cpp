@@ -34,8 +34,9 @@ constexpr double kSiderPanelWidth = 160;
 constexpr double kSiderPanelHeight = 300;
 constexpr double kNameStripWidth = 153;
 constexpr double kNameStripHeight = 63;
-constexpr double kSiderCellX = 16;
 constexpr double kSiderCellStep = 85;
+// The two columns of reward cells, hung from their corners, stand centred in the panel.
+constexpr double kSiderCellX = (kSiderPanelWidth - kSiderCellStep - common::AwardItem::kWidth) / 2;
 constexpr double kBarY = 308;
 constexpr double kOutX = -228;
 constexpr const char* kNameText = "<div fontcolor=#00ff00 shadow=1,-1,20,#000000>%s</div>";
@@ -188,8 +189,7 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= items_.size()) {
             auto cell = common::AwardItem::New(container);
-            cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
-            cell->setPosition(kSiderCellX + kSiderCellStep * static_cast<double>(i % 2) + 37,
+            cell->setPosition(kSiderCellX + kSiderCellStep * static_cast<double>(i % 2),
                               kSiderPanelHeight - 200 - 85 * static_cast<double>(i / 2));
             items_.push_back(cell);
         }
