@@ -97,6 +97,13 @@ void watchClosingWindows(bool on) {
     testing_support::setWalkLook(on ? checkWalkedView : std::function<void(engine::ScrollView&)>{});
     base::BaseView::Services services = base::BaseView::getServices();
     services.closing = on ? checkClosingWindow : std::function<void(engine::Node&)>{};
+    services.droppedOpen =
+        on ? [](const std::string& view, engine::Node& root) {
+            ADD_FAILURE() << "window dropped while open: " << view << " ("
+                          << testing_support::nodePath(root)
+                          << "): nothing keeps it alive, so the player never sees it";
+        }
+           : std::function<void(const std::string&, engine::Node&)>{};
     base::BaseView::setServices(std::move(services));
     engine::ScrollViewServices views = engine::getScrollViewServices();
     views.leaving = on ? checkLeavingView : std::function<void(engine::ScrollView&)>{};
