@@ -16,7 +16,20 @@ std::string binaryName() {
     return program_invocation_short_name;
 }
 
+class WholeRunCheck : public ::testing::Environment {
+  public:
+    explicit WholeRunCheck(SiteWatch& (*watch)()) : watch_(watch) {}
+    void TearDown() override { watch_().checkWholeRun(); }
+
+  private:
+    SiteWatch& (*watch_)();
+};
+
 }  // namespace
+
+::testing::Environment* wholeRunCheckOf(SiteWatch& (*watch)()) {
+    return new WholeRunCheck(watch);
+}
 
 std::string siteFile(const std::string& compiledPath) {
     for (const char* root : {"/src/", "/tests/"}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 #include <string>
@@ -54,6 +56,10 @@ class SiteWatch {
     mutable bool loaded_ = false;
     mutable std::map<std::string, AllowEntry> allow_;
 };
+
+// A test environment that runs the watch's whole-run check at the end of the run, for
+// ::testing::AddGlobalTestEnvironment (gtest owns it).
+::testing::Environment* wholeRunCheckOf(SiteWatch& (*watch)());
 
 // The source file of a call as the lists name it: from "src/" or "tests/" on.
 std::string siteFile(const std::string& compiledPath);

@@ -16,13 +16,8 @@ SiteWatch& watch() {
 }
 
 // At the end of a whole run of the binary: an entry firing less than its count fails.
-class WholeRunCheck : public ::testing::Environment {
-  public:
-    void TearDown() override { watch().checkWholeRun(); }
-};
-
 [[maybe_unused]] ::testing::Environment* const kWholeRun =
-    ::testing::AddGlobalTestEnvironment(new WholeRunCheck);  // gtest owns it
+    ::testing::AddGlobalTestEnvironment(wholeRunCheckOf(watch));
 
 }  // namespace
 
