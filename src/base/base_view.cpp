@@ -1,11 +1,17 @@
 #include "base/base_view.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <typeinfo>
 
 #include "base/error.h"
 #include "base/event_bus.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/size_check.h"
 #include "engine/widgets/ui_loader.h"
 #include "engine/widgets/widget.h"
 
@@ -16,6 +22,13 @@ using event_bus::bus;
 
 engine::Widget* asWidget(const engine::NodePtr& node) {
     return dynamic_cast<engine::Widget*>(node.get());
+}
+
+std::string demangledKind(const char* name) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> out(
+        abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+    return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
 }  // namespace
@@ -32,6 +45,15 @@ void BaseView::setServices(Services s) {
 BaseView::BaseView() = default;
 
 BaseView::~BaseView() {
+    // Open, not closing, its root shown on screen: whoever made the view let it go, and the
+    // player loses the window it just saw open.
+    if (is_load_finish && is_visible && !close_asked_ && root_wnd && root_wnd->isRunning() &&
+        root_wnd->isVisible() && !engine::Director::getInstance().isResetting()) {
+        const engine::NodePtr root = root_wnd;
+        engine::logError("window dropped while open: %s at %s: nothing keeps it alive",
+                         built_kind_.c_str(), engine::sizeCheckNodePath(*root).c_str());
+        if (services().droppedOpen) services().droppedOpen(built_kind_, *root);
+    }
     if (mis_close_event != 0) bus().UnBind(mis_close_event);
     mis_close_event = 0;
     // The root may outlive the view (held elsewhere): it must not call back into it.
@@ -61,6 +83,7 @@ void BaseView::bindCloseOther() {
 }
 
 void BaseView::openOnly() {
+    close_asked_ = false;
     if (is_opening) return;
     is_opening = true;
     is_visible = true;
@@ -85,6 +108,7 @@ void BaseView::openOnly() {
 }
 
 void BaseView::build() {
+    built_kind_ = demangledKind(typeid(*this).name());
     if (!layout_name.empty()) {
         root_wnd = engine::UiLoader::createNodeWithFile(layout_name);
         if (!root_wnd) {
@@ -145,6 +169,7 @@ void BaseView::build() {
 // ---- closing
 
 void BaseView::close() {
+    close_asked_ = true;
     if (is_closeing) return;
     is_closeing = true;
     const std::weak_ptr<int> alive = lifeToken();

@@ -51,6 +51,9 @@ class BaseView : public CommonUI {
         // Told when an open view starts to close, while its root still stands as the player
         // last saw it (a screen check may look at it then).
         std::function<void(engine::Node& root)> closing;
+        // Told when an open view is destroyed without a close while its root stands on screen
+        // (nothing kept it alive: its root goes with it), with the view's class; also logged.
+        std::function<void(const std::string& view, engine::Node& root)> droppedOpen;
     };
     static void setServices(Services services);
     static const Services& getServices() { return services(); }
@@ -107,6 +110,10 @@ class BaseView : public CommonUI {
     bool is_visible = false;
     bool is_closeing = false;
     bool root_enabled = true;  // the design's ___enabled
+    std::string built_kind_;   // the view's class, for the dropped-open report
+    // A close was asked since the last opening (a kind whose close ends a frame later, the
+    // framed window, says so as it begins): a view dropped meanwhile was closed, not lost.
+    bool close_asked_ = false;
     services::GlobalEvent::Handle mis_close_event = 0;
 
     // ---- callbacks (each optional)

@@ -23,6 +23,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/place_check.h"
 
 namespace common {
 
@@ -44,17 +45,19 @@ void load(const std::shared_ptr<engine::Sprite>& sprite, const std::string& path
 }  // namespace
 
 std::shared_ptr<AwardItem> AwardItem::New(const engine::NodePtr& parent,
-                                          const std::string& frameImage) {
+                                          const std::string& frameImage,
+                                          engine::SourceLocation made) {
     auto cell = std::make_shared<AwardItem>();
     cell->bg_asset = frameImage;
-    cell->build(parent);
+    cell->build(parent, made);
     return cell;
 }
 
-void AwardItem::build(const engine::NodePtr& parent) {
+void AwardItem::build(const engine::NodePtr& parent, engine::SourceLocation made) {
     root = engine::Layout::create();
     root->setContentSize({width, height});
     root->setAnchorPoint(0, 0);
+    engine::PlaceCheck::watch(root, made);
     root->setTouchEnabled(true);
     const double cx = width / 2;
     const double cy = height / 2;
@@ -362,11 +365,13 @@ void AwardItem::setContentSize(const engine::Size& size) {
 void AwardItem::setScale(double scale) {
     root->setScale(scale);
 }
-void AwardItem::setPosition(double x, double y) {
+void AwardItem::setPosition(double x, double y, engine::SourceLocation where) {
     root->setPosition(x, y);
+    engine::PlaceCheck::placed(*root, where);
 }
-void AwardItem::setAnchorPoint(double x, double y) {
+void AwardItem::setAnchorPoint(double x, double y, engine::SourceLocation where) {
     root->setAnchorPoint(x, y);
+    engine::PlaceCheck::placed(*root, where);
 }
 void AwardItem::setVisible(bool visible) {
     root->setVisible(visible);

@@ -10,6 +10,7 @@
 #include "common/item_cell_parts.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
@@ -37,8 +38,10 @@ class AwardItem : public std::enable_shared_from_this<AwardItem> {
     using TouchType = engine::Widget::TouchEventType;
     using Callback = std::function<void(int64_t bid, std::optional<int64_t> num, AwardItem& cell)>;
 
-    static std::shared_ptr<AwardItem> New(const engine::NodePtr& parent = nullptr,
-                                          const std::string& frameImage = "");
+    // `made` names the call for the place check (engine/widgets/place_check.h).
+    static std::shared_ptr<AwardItem> New(
+        const engine::NodePtr& parent = nullptr, const std::string& frameImage = "",
+        engine::SourceLocation made = engine::SourceLocation::current());
     AwardItem() = default;
     AwardItem(const AwardItem&) = delete;
     AwardItem& operator=(const AwardItem&) = delete;
@@ -74,8 +77,11 @@ class AwardItem : public std::enable_shared_from_this<AwardItem> {
     void playAction(double seconds, double angle);
     void setContentSize(const engine::Size& size);
     void setScale(double scale);
-    void setPosition(double x, double y);
-    void setAnchorPoint(double x, double y);
+    // `where` names the placing call for the place check.
+    void setPosition(double x, double y,
+                     engine::SourceLocation where = engine::SourceLocation::current());
+    void setAnchorPoint(double x, double y,
+                        engine::SourceLocation where = engine::SourceLocation::current());
     void setVisible(bool visible);
     void setSwallowTouches(bool swallow);
     engine::Vec2 getPosition() const;
@@ -111,7 +117,7 @@ class AwardItem : public std::enable_shared_from_this<AwardItem> {
     std::vector<std::shared_ptr<base::SizedLabel>> title_names;
 
   private:
-    void build(const engine::NodePtr& parent);
+    void build(const engine::NodePtr& parent, engine::SourceLocation made);
     void makeMask(const std::string& image);
     void raiseCount();
     void hideSmallIcon();

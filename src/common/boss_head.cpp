@@ -3,6 +3,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/place_check.h"
 
 namespace game {
 
@@ -16,9 +17,10 @@ constexpr const char* kFallbackHead = "H30000";
 
 }  // namespace
 
-std::shared_ptr<BossHead> BossHead::create(int64_t quality) {
+std::shared_ptr<BossHead> BossHead::create(int64_t quality, engine::SourceLocation made) {
     auto cell = engine::Node::make<BossHead>();
     cell->init(quality);
+    engine::PlaceCheck::watch(cell, made);
     return cell;
 }
 

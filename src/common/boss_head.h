@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 
@@ -20,7 +21,9 @@ class BossHead : public engine::Layout {
     static constexpr double kSize = 74;
     static constexpr double kClip = 62;
 
-    static std::shared_ptr<BossHead> create(int64_t quality = 1);
+    // `made` names the call for the place check (engine/widgets/place_check.h).
+    static std::shared_ptr<BossHead> create(
+        int64_t quality = 1, engine::SourceLocation made = engine::SourceLocation::current());
     const char* kind() const override { return "BossHead"; }
 
     // {face_res} (and career 100 for the guild cave's head).

@@ -7,14 +7,17 @@
 #include "common/path_tool.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/place_check.h"
 
 namespace common {
 
-std::shared_ptr<CellItem> CellItem::New(const engine::NodePtr& parent) {
+std::shared_ptr<CellItem> CellItem::New(const engine::NodePtr& parent,
+                                        engine::SourceLocation made) {
     // From the nodes' free lists: a grid makes and drops its cells by the hundred.
     auto cell = std::allocate_shared<CellItem>(engine::detail::NodeAllocator<CellItem>{});
     if (parent) cell->setParent(parent);
     keepAliveWith(cell->root_wnd, cell);
+    engine::PlaceCheck::watch(cell->root_wnd, made);
     return cell;
 }
 
@@ -53,12 +56,16 @@ void CellItem::removeGoodsItem() {
     is_empty = true;
 }
 
-void CellItem::setAnchorPoint(double x, double y) {
-    if (root_wnd) root_wnd->setAnchorPoint(x, y);
+void CellItem::setAnchorPoint(double x, double y, engine::SourceLocation where) {
+    if (!root_wnd) return;
+    root_wnd->setAnchorPoint(x, y);
+    engine::PlaceCheck::placed(*root_wnd, where);
 }
 
-void CellItem::setPosition(double x, double y) {
-    if (root_wnd) root_wnd->setPosition(x, y);
+void CellItem::setPosition(double x, double y, engine::SourceLocation where) {
+    if (!root_wnd) return;
+    root_wnd->setPosition(x, y);
+    engine::PlaceCheck::placed(*root_wnd, where);
 }
 
 void CellItem::setParent(const engine::NodePtr& node) {

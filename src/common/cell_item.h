@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 #include "engine/widgets/layout.h"
 
 namespace engine {
@@ -19,7 +20,10 @@ class CellItem : public std::enable_shared_from_this<CellItem> {
     static constexpr double CELL_WIDTH = 104;
     static constexpr double CELL_HEIGHT = 104;
 
-    static std::shared_ptr<CellItem> New(const engine::NodePtr& parent = nullptr);
+    // `made` names the call for the place check (engine/widgets/place_check.h).
+    static std::shared_ptr<CellItem> New(
+        const engine::NodePtr& parent = nullptr,
+        engine::SourceLocation made = engine::SourceLocation::current());
     CellItem();
     ~CellItem();
     CellItem(const CellItem&) = delete;
@@ -31,8 +35,11 @@ class CellItem : public std::enable_shared_from_this<CellItem> {
     bool isEmpty() const { return is_empty; }
 
     const engine::LayoutPtr& getRootWnd() const { return root_wnd; }
-    void setAnchorPoint(double x, double y);
-    void setPosition(double x, double y);
+    // `where` names the placing call for the place check.
+    void setAnchorPoint(double x, double y,
+                        engine::SourceLocation where = engine::SourceLocation::current());
+    void setPosition(double x, double y,
+                     engine::SourceLocation where = engine::SourceLocation::current());
     // Takes the root from its present parent and adds it to the node.
     void setParent(const engine::NodePtr& node);
     void DeleteMe();

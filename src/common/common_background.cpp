@@ -689,6 +689,7 @@ void CommonBackground::onCloseOtherPanel() {
 }
 
 void CommonBackground::close() {
+    close_asked_ = true;  // the close may end a frame later
     // A root gone meanwhile (a scene change) took the delayed close with it: close anew.
     if (frame_closing_ && engine::isLive(root_wnd)) return;
     frame_closing_ = false;

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/progress_timer.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/place_check.h"
 
 namespace common {
 
@@ -29,9 +30,11 @@ Value skillRecord(int64_t id) {
 
 std::shared_ptr<CommonSkill> CommonSkill::New(const engine::NodePtr& parent,
                                               const std::string& bgImage, double iconOffset,
-                                              double /*unused*/, double scale, bool hideBadge) {
+                                              double /*unused*/, double scale, bool hideBadge,
+                                              engine::SourceLocation made) {
     auto cell = std::make_shared<CommonSkill>(parent, bgImage, iconOffset, scale, hideBadge);
     keepAliveWith(cell->root_wnd, cell);
+    engine::PlaceCheck::watch(cell->root_wnd, made);
     return cell;
 }
 
@@ -79,16 +82,18 @@ void CommonSkill::setFreeCell() {
     badge->setVisible(false);
 }
 
-void CommonSkill::setPosition(engine::Vec2 point) {
+void CommonSkill::setPosition(engine::Vec2 point, engine::SourceLocation where) {
     root_wnd->setPosition(point);
+    engine::PlaceCheck::placed(*root_wnd, where);
 }
 
 engine::Vec2 CommonSkill::getPosition() const {
     return root_wnd->getPosition();
 }
 
-void CommonSkill::setAnchorPoint(engine::Vec2 point) {
+void CommonSkill::setAnchorPoint(engine::Vec2 point, engine::SourceLocation where) {
     root_wnd->setAnchorPoint(point);
+    engine::PlaceCheck::placed(*root_wnd, where);
 }
 
 void CommonSkill::setVisible(bool visible) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 #include "engine/widgets/layout.h"
 
 namespace base {
@@ -29,10 +30,10 @@ class CommonSkill : public std::enable_shared_from_this<CommonSkill> {
     static constexpr double kSize = 90;
 
     // The fourth value is unused (callers pass 0). With hideBadge the badge waits for setData.
-    static std::shared_ptr<CommonSkill> New(const engine::NodePtr& parent = nullptr,
-                                            const std::string& bgImage = "", double iconOffset = 0,
-                                            double unused = 0, double scale = 1,
-                                            bool hideBadge = false);
+    static std::shared_ptr<CommonSkill> New(
+        const engine::NodePtr& parent = nullptr, const std::string& bgImage = "",
+        double iconOffset = 0, double unused = 0, double scale = 1, bool hideBadge = false,
+        engine::SourceLocation made = engine::SourceLocation::current());
     CommonSkill(const engine::NodePtr& parent, const std::string& bgImage, double iconOffset,
                 double scale, bool hideBadge);
     ~CommonSkill();
@@ -43,9 +44,12 @@ class CommonSkill : public std::enable_shared_from_this<CommonSkill> {
     void setSkillIndex(int64_t n) { index = n; }
     int64_t getSkillIndex() const { return index; }
 
-    void setPosition(engine::Vec2 point);
+    // `where` names the placing call for the place check (engine/widgets/place_check.h).
+    void setPosition(engine::Vec2 point,
+                     engine::SourceLocation where = engine::SourceLocation::current());
     engine::Vec2 getPosition() const;
-    void setAnchorPoint(engine::Vec2 point);
+    void setAnchorPoint(engine::Vec2 point,
+                        engine::SourceLocation where = engine::SourceLocation::current());
     void setVisible(bool visible);
     const std::shared_ptr<engine::Layout>& getRootWnd() const { return root_wnd; }
     // The size of the icon sprite, not of the cell.

@@ -37,6 +37,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/texture.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/place_check.h"
 #include "engine/widgets/text_atlas.h"
 
 namespace common {
@@ -172,10 +173,11 @@ int64_t strengthOf(const Value& value) {
 
 }  // namespace
 
-std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent) {
+std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent,
+                                          engine::SourceLocation made) {
     // From the nodes' free lists: a grid makes and drops its cells by the hundred.
     auto cell = std::allocate_shared<GoodsItem>(engine::detail::NodeAllocator<GoodsItem>{});
-    cell->build(parent);
+    cell->build(parent, made);
     return cell;
 }
 
@@ -187,10 +189,11 @@ GoodsItem::GoodsItem() = default;
 
 GoodsItem::~GoodsItem() = default;
 
-void GoodsItem::build(const engine::NodePtr& parent) {
+void GoodsItem::build(const engine::NodePtr& parent, engine::SourceLocation made) {
     root_wnd = engine::Widget::create();
     root_wnd->setContentSize({GOODS_WIDTH, GOODS_HEIGHT});
     root_wnd->setAnchorPoint(0, 0);
+    engine::PlaceCheck::watch(root_wnd, made);
     root_wnd->setCascadeOpacityEnabled(true);
     root_wnd->setTouchEnabled(false);
 
@@ -738,11 +741,13 @@ void GoodsItem::setDefaultTip(bool openSources, bool atTouch) {
         });
 }
 
-void GoodsItem::setAnchorPoint(double x, double y) {
+void GoodsItem::setAnchorPoint(double x, double y, engine::SourceLocation where) {
     root_wnd->setAnchorPoint(x, y);
+    engine::PlaceCheck::placed(*root_wnd, where);
 }
-void GoodsItem::setPosition(double x, double y) {
+void GoodsItem::setPosition(double x, double y, engine::SourceLocation where) {
     root_wnd->setPosition(x, y);
+    engine::PlaceCheck::placed(*root_wnd, where);
 }
 void GoodsItem::setScale(double scale) {
     root_wnd->setScale(scale);

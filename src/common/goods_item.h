@@ -11,6 +11,7 @@
 #include "common/item_cell_parts.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
 
@@ -43,7 +44,10 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     using TouchType = engine::Widget::TouchEventType;
     using Callback = std::function<void(const engine::Value& vo, GoodsItem& cell)>;
 
-    static std::shared_ptr<GoodsItem> New(const engine::NodePtr& parent = nullptr);
+    // `made` names the call for the place check (engine/widgets/place_check.h).
+    static std::shared_ptr<GoodsItem> New(
+        const engine::NodePtr& parent = nullptr,
+        engine::SourceLocation made = engine::SourceLocation::current());
     // The looping glow a strengthened item shows, empty for none. The forge's rules answer it;
     // the forge sets the hook at its boot and it stays across resets. Unset, nothing glows.
     using StrengthEffect = std::function<std::string(const GoodsVo& item)>;
@@ -104,8 +108,11 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     const std::shared_ptr<engine::Widget>& getRootWnd() const { return root_wnd; }
     const engine::Value& getGoodsVo() const { return goods_vo; }
     int64_t getGoodsBid() const;
-    void setAnchorPoint(double x, double y);
-    void setPosition(double x, double y);
+    // `where` names the placing call for the place check.
+    void setAnchorPoint(double x, double y,
+                        engine::SourceLocation where = engine::SourceLocation::current());
+    void setPosition(double x, double y,
+                     engine::SourceLocation where = engine::SourceLocation::current());
     void setScale(double scale);
     void setTouchEnabled(bool enabled);
     void setSwallowTouches(bool swallow);
@@ -148,7 +155,8 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
 
   protected:
     // Derived cells are made with make_shared and then built into their parent.
-    void build(const engine::NodePtr& parent);
+    void build(const engine::NodePtr& parent,
+               engine::SourceLocation made = engine::SourceLocation::current());
 
   private:
     // A bid without a row: nothing of the previous item may stay under the new id.

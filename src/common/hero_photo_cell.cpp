@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/place_check.h"
 
 namespace common {
 
@@ -30,9 +31,10 @@ Value PartnerVo::New(int64_t bid, int64_t color, int64_t rebirth) {
     return vo;
 }
 
-std::shared_ptr<HeroPhotoCell> HeroPhotoCell::create() {
+std::shared_ptr<HeroPhotoCell> HeroPhotoCell::create(engine::SourceLocation made) {
     auto cell = engine::Node::make<HeroPhotoCell>();
     cell->build();
+    engine::PlaceCheck::watch(cell, made);
     return cell;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 
 namespace base {
@@ -29,7 +30,9 @@ class HeroPhotoCell : public engine::Node {
   public:
     static constexpr double kSize = 119;
 
-    static std::shared_ptr<HeroPhotoCell> create();
+    // `made` names the call for the place check (engine/widgets/place_check.h).
+    static std::shared_ptr<HeroPhotoCell> create(
+        engine::SourceLocation made = engine::SourceLocation::current());
 
     const char* kind() const override { return "HeroPhotoCell"; }
 

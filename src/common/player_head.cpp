@@ -6,6 +6,7 @@
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/place_check.h"
 
 namespace common {
 
@@ -17,9 +18,11 @@ constexpr int64_t kOutlineIndex = 305;
 }  // namespace
 
 std::shared_ptr<PlayerHead> PlayerHead::create(std::optional<engine::Size> size,
-                                               std::optional<std::string> frame) {
+                                               std::optional<std::string> frame,
+                                               engine::SourceLocation made) {
     auto head = engine::Node::make<PlayerHead>();
     head->build(size, std::move(frame));
+    engine::PlaceCheck::watch(head, made);
     return head;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
 
@@ -26,8 +27,10 @@ class PlayerHead : public engine::Widget {
     static constexpr const char* kDefaultFrame = "qualitycell1";
 
     // No frame for the empty text ""; the default frame otherwise when none is given.
-    static std::shared_ptr<PlayerHead> create(std::optional<engine::Size> size = {},
-                                              std::optional<std::string> frame = {});
+    // `made` names the call for the place check (engine/widgets/place_check.h).
+    static std::shared_ptr<PlayerHead> create(
+        std::optional<engine::Size> size = {}, std::optional<std::string> frame = {},
+        engine::SourceLocation made = engine::SourceLocation::current());
 
     void showBg(const std::string& image, std::optional<engine::Size> size = {});
     // A new picture, scaled to baseWidth x scale pixels wide.

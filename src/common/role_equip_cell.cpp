@@ -56,12 +56,12 @@ bool RoleEquipCell::upperArrowShown() const {
     return arrow->isVisible();
 }
 
-void RoleEquipCell::setAnchorPoint(double x, double y) {
-    goods->setAnchorPoint(x, y);
+void RoleEquipCell::setAnchorPoint(double x, double y, engine::SourceLocation where) {
+    goods->setAnchorPoint(x, y, where);
 }
 
-void RoleEquipCell::setPosition(double x, double y) {
-    goods->setPosition(x, y);
+void RoleEquipCell::setPosition(double x, double y, engine::SourceLocation where) {
+    goods->setPosition(x, y, where);
 }
 
 }  // namespace game

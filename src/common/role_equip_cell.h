@@ -5,6 +5,7 @@
 
 #include "common/goods_vo.h"
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 
 namespace engine {
@@ -35,8 +36,11 @@ class RoleEquipCell {
     void canPutEquip(const engine::Value& value);
     void isShowLev(bool show);
     void isShowUpperArrow(bool show);
-    void setAnchorPoint(double x, double y);
-    void setPosition(double x, double y);
+    // `where` names the placing call for the place check (engine/widgets/place_check.h).
+    void setAnchorPoint(double x, double y,
+                        engine::SourceLocation where = engine::SourceLocation::current());
+    void setPosition(double x, double y,
+                     engine::SourceLocation where = engine::SourceLocation::current());
 
     Status status() const { return state; }
     bool upperArrowShown() const;

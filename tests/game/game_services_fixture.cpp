@@ -14,12 +14,14 @@
 #include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
 #include "engine/core/size_check.h"
+#include "engine/widgets/place_check.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/scroll_view_watch.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
 #include "support/finger.h"
 #include "support/finger_check.h"
+#include "support/place_check.h"
 #include "support/size_check.h"
 
 namespace game_testing {
@@ -32,8 +34,18 @@ std::vector<std::weak_ptr<engine::Node>>& closedRoots() {
     return roots;
 }
 
+// The cells of a window as it closes, as the player last saw them (a framed window hides itself
+// first).
+void checkClosingPlaces(engine::Node& root) {
+    const bool hidden = !root.isVisible();
+    if (hidden) root.setVisible(true);
+    engine::PlaceCheck::check(&root);
+    if (hidden) root.setVisible(false);
+}
+
 void checkClosingWindow(engine::Node& root) {
     closedRoots().push_back(root.shared_from_this());
+    checkClosingPlaces(root);
     if (::testing::Test::HasFailure()) return;
     const testing_support::FingerCheck result =
         testing_support::checkClosingWindowTakesAFinger(root);
@@ -46,11 +58,12 @@ void checkClosingWindow(engine::Node& root) {
 // A view that leaves the screen while its test goes on (a page or list taken down, a window
 // removed without a close): the same quiet case, unless its window's close already ran it.
 void checkLeavingView(engine::ScrollView& view) {
-    if (::testing::Test::HasFailure()) return;
     for (const std::weak_ptr<engine::Node>& weak : closedRoots()) {
         const auto root = weak.lock();
         if (root && (root.get() == &view || root->isAncestorOf(&view))) return;
     }
+    engine::PlaceCheck::check(&view);
+    if (::testing::Test::HasFailure()) return;
     const testing_support::FingerCheck result = testing_support::checkLeavingViewTakesAFinger(view);
     if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
         std::fprintf(stderr, "finger case, leaving: %s\n", testing_support::nodePath(view).c_str());
@@ -85,6 +98,13 @@ void watchClosingWindows(bool on) {
     testing_support::setWalkLook(on ? checkWalkedView : std::function<void(engine::ScrollView&)>{});
     base::BaseView::Services services = base::BaseView::getServices();
     services.closing = on ? checkClosingWindow : std::function<void(engine::Node&)>{};
+    services.droppedOpen =
+        on ? [](const std::string& view, engine::Node& root) {
+            ADD_FAILURE() << "window dropped while open: " << view << " ("
+                          << testing_support::nodePath(root)
+                          << "): nothing keeps it alive, so the player never sees it";
+        }
+           : std::function<void(const std::string&, engine::Node&)>{};
     base::BaseView::setServices(std::move(services));
     engine::ScrollViewServices views = engine::getScrollViewServices();
     views.leaving = on ? checkLeavingView : std::function<void(engine::ScrollView&)>{};
@@ -100,6 +120,8 @@ void GameServicesTest::SetUp() {
     // The views run as in the client, which installs the same services at start: the first
     // open callback protected, the scale rate, the close sound, the full-screen cover.
     common::installBaseViewServices();
+    // The place case: every cell drawn outside the box that holds it.
+    testing_support::startPlaceWatch();
     watchClosingWindows(true);
     config::loadCatalogueModules();
     base::MessageCodec::install();
@@ -123,9 +145,14 @@ void GameServicesTest::TearDown() {
     // Sizes set since the last frame, while the screens still stand: taking them down below
     // releases nodes without their own check.
     engine::SizeCheck::flush();
+    // The cells on screen as the test left them, before any finger moves a list.
+    engine::PlaceCheck::checkPending();
+    engine::PlaceCheck::check();
     checkScrollViewsByFinger();
     watchClosingWindows(false);
     base::BaseView::setServices({});
+    for (const std::string& failure : testing_support::endPlaceWatch())
+        ADD_FAILURE() << "cell off its holder: " << failure;
     ConfigTest::TearDown();
 
     // The size case, after the screens were taken down (a node checks as it goes).
@@ -148,6 +175,9 @@ void GameServicesTest::play(const std::string& scriptJson) {
                                net.nativeHandle()));
     ASSERT_EQ(runner.state(), State::Done) << runner.failure();
     drain();
+    // What the messages built is what the next frame draws: its cells are looked at now, so a
+    // cell a later message takes down before any frame is seen too.
+    engine::PlaceCheck::checkPending();
 }
 
 void GameServicesTest::drain() {

@@ -181,6 +181,11 @@ void Director::addLateResetHook(const std::string& name, std::function<void()> h
 }
 
 void Director::reset() {
+    resetting_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{resetting_};
     // A late hook may make a module whose own hook is of the first kind: it runs in this reset
     // as well, and the late ones it adds after it.
     size_t early = 0;

@@ -75,6 +75,8 @@ class Director {
     // Drops the running scene, every node, callback, action and cache; back to the manual
     // clock at time 0. Tests call it between cases; the executable at shutdown.
     void reset();
+    // True while reset() drops what it holds (a window dropped then was not dropped by a player).
+    bool isResetting() const { return resetting_; }
 
   private:
     Director();
@@ -101,6 +103,7 @@ class Director {
     static size_t runHooks(const ResetHooks& hooks, size_t from);
     ResetHooks resetHooks_;
     ResetHooks lateResetHooks_;
+    bool resetting_ = false;
 };
 
 }  // namespace engine

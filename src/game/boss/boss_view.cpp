@@ -226,6 +226,7 @@ void BossView::showDetails() {
         const int64_t num = drops[i][2].toInt(1);
         if (num != 1) cell->setNum(Value(num));
         const int64_t at = i - 1;
+        cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
         cell->setPosition(static_cast<double>(at % 3) * kDropStep + 37,
                           (at / 3 == 0 ? 78 : 0) + 37);
     }

@@ -48,6 +48,7 @@ void ActionGoldenTowerItem::showGoods(const Value& rewards) {
         Entry e;
         e.item = common::AwardItem::New(root);
         e.item->setScale(0.93);
+        e.item->setAnchorPoint(0.5, 0.5);  // placed by its centre
         e.item->setPosition(headOffsetX + itemStep * static_cast<double>(j), kHeight / 2);
         e.item->setData(r["bid"].toInt(0), r["num"].toInt(1));
         e.item->addDefaultTip(true);

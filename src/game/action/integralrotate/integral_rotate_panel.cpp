@@ -209,6 +209,7 @@ void IntegralRotatePanel::setData(const Value& record) {
             const auto& cell = row.itemList[j];
             cell->setVisible(true);
             cell->setData(r["item_bid"].toInt(0), r["cnt"].toInt(0));
+            cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
             cell->setPosition(kRowW - 40 - 80.0 * static_cast<double>(j), kRowH / 2);
             ++j;
         }

@@ -208,6 +208,8 @@ void PartnerComingPartnerSkill::checkSkillShow() {
                        : std::ceil((panel.height - rows * s) / (rows + 1));
     scrollHeight = std::max(panel.height, gapY + std::ceil(rows) * (gapY + s));
     scroll->setInnerContainerSize({panel.width, scrollHeight});
+    // The page holds the slots placed over the whole scrolled height.
+    if (page_layer) page_layer->setContentSize({panel.width, scrollHeight});
     for (size_t i = 0; i < skill_list.size(); ++i) {
         const double column = static_cast<double>(i % static_cast<size_t>(one_row_num));
         const double row = static_cast<double>(i / static_cast<size_t>(one_row_num));

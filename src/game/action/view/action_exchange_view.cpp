@@ -43,10 +43,12 @@ ActionExchangeItem::ActionExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& 
     cost_item = common::GoodsItem::New(root);
     cost_item->setDefaultTip();
     cost_item->getRootWnd()->setName("cost_item");
+    cost_item->setAnchorPoint(0.5, 0.5);  // centred over its name
     cost_item->setPosition(80, 115);
     gain_item = common::GoodsItem::New(root);
     gain_item->setDefaultTip();
     gain_item->getRootWnd()->setName("gain_item");
+    gain_item->setAnchorPoint(0.5, 0.5);  // centred over its name
     gain_item->setPosition(WIDTH - 80, 115);
     cost_name = common::createLabel(18, palette(302), {}, 80, 65, "", root, 2, {0.5, 0.5});
     cost_name->setName("cost_name");

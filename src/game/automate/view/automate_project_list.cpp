@@ -78,6 +78,7 @@ void AutomateProjectList::build() {
     root = common::createLayout(parent_wnd, 0, 0, engine::Size{kBtnW + 100, kBtnH});
     root->setName("project_list");
     skillCell = common::CommonSkill::New(root, "", 0, 0, 0.9);
+    skillCell->setAnchorPoint({0.5, 0.5});  // placed by its centre
     skillCell->setPosition({40, kBtnH / 2});
     skillCell->addListener();
     selectBtn = common::CustomButton::New(root, common::PathTool::getBtnRes("btn7"));

@@ -366,6 +366,7 @@ void GoldenCicadeResultUI::fillReward(RewardCell& row, size_t pos) const {
         cell->addCallBack([](const Value& shown, common::GoodsItem&) {
             common::TipsHelp::showGoodsTipsByVo(shown);
         });
+        cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
         cell->setPosition(kRowCellWidth / 2, kRowCellY);
         cell->getRootWnd()->setName("item_cell");
         row.goods = std::move(cell);
@@ -376,6 +377,7 @@ void GoldenCicadeResultUI::fillReward(RewardCell& row, size_t pos) const {
     cell->setData(bid, e.entry["cnt"].toInt(0));
     cell->addDefaultTip(true);
     cell->setName(cell->name, config::EnumsTables::assetKey(bid).empty() ? 93 : 75);
+    cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
     cell->setPosition(kRowCellWidth / 2, kRowCellY);
     if (const auto& root = cell->getRoot()) root->setName("reward_cell");
     if (e.leader) {

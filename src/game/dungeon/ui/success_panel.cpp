@@ -170,11 +170,13 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     const double rowHeight = n > 0 ? kRowHeight : 0;
     const double height = kFrameBaseHeight + rowHeight;
     frame->setContentSize(kFrameWidth, height);
-    rewards->setContentSize(std::max(0.0, kSuccessCellPitch * (n - 1)), rowHeight);
-    // The scrolling row's first cell starts at its left edge, the plain row's is centred on it.
-    rewards->setPosition(kFrameWidth / 2 - kSuccessCellPitch * (n - 1) / 2 -
-                             (scrolls ? common::AwardItem::kWidth / 2 : 0),
-                         height - 40 - rowHeight);
+    // The row holds its cells whole: the plain row's cells, made centred on their pitch, move
+    // in by half a cell, as the scrolling row's already start at its left edge.
+    const double cellsWidth = n > 0 ? kSuccessCellPitch * (n - 1) + common::AwardItem::kWidth : 0;
+    rewards->setContentSize(cellsWidth, rowHeight);
+    rewards->setPosition(kFrameWidth / 2 - cellsWidth / 2, height - 40 - rowHeight);
+    for (const auto& cell : parts->cells)
+        cell->setPositionX(cell->getPositionX() + common::AwardItem::kWidth / 2);
 
     std::string hintText;
     if (!hasNext && isDoor()) {

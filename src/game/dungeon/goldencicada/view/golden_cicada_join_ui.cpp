@@ -274,6 +274,7 @@ void GoldenCicadaJoinUI::onDataUpdate(const Value& summary) {
         engine::Size{common::AwardItem::kWidth, kDailyCellHeight}, gap,
         [](const engine::NodePtr& parent) {
             auto cell = common::AwardItem::New(parent);
+            cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
             cell->setPosition(common::AwardItem::kWidth / 2, kDailyCellY);
             return std::make_shared<GoldenCicadaRewardCell>(std::move(cell));
         },
@@ -299,6 +300,7 @@ void GoldenCicadaJoinUI::onDataUpdate(const Value& summary) {
             auto cell = common::AwardItem::New(rewardStrip);
             cell->setData(rewards[i].id, rewards[i].count);
             cell->addDefaultTip();
+            cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
             cell->setPosition(kRewardStep * (static_cast<double>(i) + 0.5), 40);
             reward_list.push_back(cell);
         }

@@ -81,6 +81,7 @@ EquipForgeListItem::EquipForgeListItem(const engine::NodePtr& parent, int64_t po
     root_wnd->addChild(select_frame, 2);
 
     equip_cell = RoleEquipCell::New(root_wnd, pos);
+    equip_cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
     equip_cell->setPosition(58, kH / 2);
 
     const auto label = [this](double size, int64_t colour, double x, double y,

@@ -1,0 +1,288 @@
+#include "engine/widgets/place_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "engine/core/geometry.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/core/size_check.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+
+namespace engine {
+
+namespace {
+
+struct WatchedCell {
+    std::weak_ptr<Node> node;
+    SourceLocation made;
+    SourceLocation placed;
+    bool hasPlaced = false;
+};
+
+struct PlaceCheckState {
+    bool on = false;
+    PlaceCheck::Listener listener;
+    std::unordered_map<const Node*, WatchedCell> cells;
+    // Waiting for their first look (or a look after a placing call of their own).
+    std::vector<std::weak_ptr<Node>> pending;
+    ScheduleId frameEnd = 0;
+};
+
+PlaceCheckState& state() {
+    static PlaceCheckState s;
+    return s;
+}
+
+// Last in every frame: after the frame's actions, timers and handlers placed what they place.
+void ensureFrameEnd() {
+    PlaceCheckState& s = state();
+    Scheduler& scheduler = Director::getInstance().getScheduler();
+    if (s.frameEnd != 0 && scheduler.isScheduled(s.frameEnd)) return;
+    s.frameEnd = scheduler.scheduleUpdate([](double) { PlaceCheck::checkPending(); }, &s,
+                                          std::numeric_limits<int>::max());
+}
+
+bool hasBox(const Node& node) {
+    const Size& size = node.getContentSize();
+    return size.width >= 1 && size.height >= 1 && node.getScaleX() != 0 && node.getScaleY() != 0;
+}
+
+// The node's own box in the world's points.
+Rect worldBox(const Node& node) {
+    const Size& size = node.getContentSize();
+    const AffineTransform t = node.getNodeToWorldTransform();
+    const Vec2 corners[] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
+                            t.apply({size.width, size.height})};
+    double minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+bool isScrollView(const Node* node) {
+    return dynamic_cast<const ScrollView*>(node) != nullptr;
+}
+
+// The box that holds the cell: its parent, or the nearest ancestor with a box below the
+// scene. A scroll view's cells hang in its inner container, which is their holder.
+const Node* holderOf(const Node& cell) {
+    for (const Node* p = cell.getParent(); p != nullptr; p = p->getParent()) {
+        if (dynamic_cast<const Scene*>(p) != nullptr) return nullptr;
+        if (hasBox(*p)) return p;
+    }
+    return nullptr;
+}
+
+// Settled: nothing moves or scales the cell, or what lies between it and its holder.
+bool settled(const Node& cell, const Node& holder) {
+    for (const Node* n = &cell; n != nullptr && n != &holder; n = n->getParent()) {
+        if (n->getNumberOfRunningActions() > 0) return false;
+    }
+    return true;
+}
+
+bool onScreen(const Node& cell) {
+    const std::shared_ptr<Scene> running = Director::getInstance().getRunningScene();
+    return running && cell.isRunning() && cell.getScene() == running.get() &&
+           cell.isVisibleInTree() && hasBox(cell);
+}
+
+std::string fmt(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+}
+
+// How far the box stands out of the holder's, in the holder's points; empty when inside. On an
+// axis where the cell is larger than its holder (a head on a thinner strip) it cannot stand
+// inside: there its centre must lie within the holder's middle, as a centred cell's does.
+std::string standsOut(const Rect& cell, const Rect& holder, double scale) {
+    const double tol = PlaceCheck::kTolerance;
+    std::string out;
+    const auto side = [&](const char* name, double by) {
+        if (by * scale <= tol) return;
+        if (!out.empty()) out += ", ";
+        out += fmt(by);
+        out += ' ';
+        out += name;
+    };
+    const auto axis = [&](double cellFrom, double cellSize, double from, double size,
+                          const char* low, const char* high) {
+        if ((cellSize - size) * scale > tol) {
+            const double off = (cellFrom + cellSize / 2) - (from + size / 2);
+            if (off < 0)
+                side(low, -off);
+            else
+                side(high, off);
+            return;
+        }
+        side(low, from - cellFrom);
+        side(high, (cellFrom + cellSize) - (from + size));
+    };
+    axis(cell.origin.x, cell.size.width, holder.origin.x, holder.size.width, "left", "right");
+    axis(cell.origin.y, cell.size.height, holder.origin.y, holder.size.height, "below", "above");
+    return out;
+}
+
+// The cell's box in the holder's points.
+Rect boxIn(const Rect& world, const Node& holder) {
+    const Vec2 a = holder.convertToNodeSpace(world.origin);
+    const Vec2 b = holder.convertToNodeSpace(
+        {world.origin.x + world.size.width, world.origin.y + world.size.height});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+std::string boxText(const Rect& r) {
+    std::ostringstream out;
+    out << "(" << fmt(r.origin.x) << ", " << fmt(r.origin.y) << ") " << fmt(r.size.width) << " x "
+        << fmt(r.size.height);
+    return out.str();
+}
+
+void report(const Node& cell, const WatchedCell& entry, const Node& holder, const std::string& how,
+            const Rect& box, const char* kindOfHolder) {
+    const SourceLocation& where = entry.hasPlaced ? entry.placed : entry.made;
+    std::ostringstream what;
+    what << "stands out of " << kindOfHolder << " by " << how << ": drawn at " << boxText(box)
+         << " in " << fmt(holder.getContentSize().width) << " x "
+         << fmt(holder.getContentSize().height)
+         << (entry.hasPlaced ? " (the call placed it)" : " (the call made it)");
+    PlaceFault fault{where.file_name(), static_cast<unsigned>(where.line()),
+                     sizeCheckNodePath(cell), sizeCheckNodePath(holder), what.str()};
+    logError("cell off its holder: %s at %s:%u: %s", fault.node.c_str(), fault.file.c_str(),
+             fault.line, fault.what.c_str());
+    if (state().listener) {
+        const PlaceCheck::Listener listener = state().listener;  // it may install another
+        listener(fault);
+    }
+}
+
+// Judges one cell on screen; false when it is not judged now (not on screen or not settled).
+bool look(const Node& cell, const WatchedCell& entry) {
+    if (!onScreen(cell)) return false;
+    const Node* holder = holderOf(cell);
+    if (holder == nullptr) return true;  // nothing holds it but the screen
+    if (!settled(cell, *holder)) return false;
+    const Rect world = worldBox(cell);
+    // The holder's scale turns its points into the world's, for the tolerance.
+    const double scale = std::max(
+        std::abs(worldBox(*holder).size.width) / std::max(1.0, holder->getContentSize().width),
+        1e-6);
+    const Rect inHolder = boxIn(world, *holder);
+    const Rect holderBox{0, 0, holder->getContentSize().width, holder->getContentSize().height};
+    const std::string how = standsOut(inHolder, holderBox, scale);
+    if (!how.empty()) {
+        report(cell, entry, *holder, how, inHolder, "its holder");
+        return true;
+    }
+    // A clipped layout above the holder cuts it too, up to the scroll view that holds it.
+    for (const Node* p = holder->getParent(); p != nullptr && !isScrollView(p);
+         p = p->getParent()) {
+        if (isScrollView(holder)) break;
+        const auto* widget = dynamic_cast<const Widget*>(p);
+        if (widget == nullptr || !widget->isClippingEnabled() || !hasBox(*p)) continue;
+        const Rect inClip = boxIn(world, *p);
+        const Rect clipBox{0, 0, p->getContentSize().width, p->getContentSize().height};
+        const std::string cut = standsOut(inClip, clipBox, scale);
+        if (!cut.empty()) {
+            report(cell, entry, *p, cut, inClip, "the clipped layout that holds it");
+            return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void PlaceCheck::start(Listener listener) {
+    PlaceCheckState& s = state();
+    s.on = true;
+    s.listener = std::move(listener);
+    ensureFrameEnd();
+}
+
+void PlaceCheck::stop() {
+    PlaceCheckState& s = state();
+    Scheduler& scheduler = Director::getInstance().getScheduler();
+    if (s.frameEnd != 0 && scheduler.isScheduled(s.frameEnd)) scheduler.unschedule(s.frameEnd);
+    s = PlaceCheckState{};
+}
+
+bool PlaceCheck::watching() {
+    return state().on;
+}
+
+void PlaceCheck::watch(const std::shared_ptr<Node>& cell, SourceLocation made) {
+    PlaceCheckState& s = state();
+    if (!s.on || !cell) return;
+    s.cells[cell.get()] = WatchedCell{cell, made, {}, false};
+    s.pending.push_back(cell);
+    ensureFrameEnd();
+}
+
+void PlaceCheck::placed(const Node& cell, SourceLocation where) {
+    PlaceCheckState& s = state();
+    if (!s.on) return;
+    const auto it = s.cells.find(&cell);
+    if (it == s.cells.end() || it->second.node.expired()) return;
+    it->second.placed = where;
+    it->second.hasPlaced = true;
+    s.pending.push_back(it->second.node);
+}
+
+void PlaceCheck::checkPending() {
+    PlaceCheckState& s = state();
+    if (!s.on || s.pending.empty()) return;
+    std::vector<std::weak_ptr<Node>> round = std::exchange(s.pending, {});
+    std::vector<const Node*> looked;
+    for (const std::weak_ptr<Node>& weak : round) {
+        const std::shared_ptr<Node> node = weak.lock();
+        if (!node || node->isReleased()) continue;
+        if (std::find(looked.begin(), looked.end(), node.get()) != looked.end()) continue;
+        const auto it = s.cells.find(node.get());
+        if (it == s.cells.end()) continue;
+        if (look(*node, it->second))
+            looked.push_back(node.get());
+        else
+            s.pending.push_back(weak);  // not on screen yet: looked at once it is
+    }
+}
+
+void PlaceCheck::check(const Node* root) {
+    PlaceCheckState& s = state();
+    if (!s.on) return;
+    std::shared_ptr<Scene> running;
+    if (root == nullptr) {
+        running = Director::getInstance().getRunningScene();
+        root = running.get();
+        if (root == nullptr) return;
+    }
+    std::vector<std::pair<std::shared_ptr<Node>, WatchedCell>> under;
+    for (auto it = s.cells.begin(); it != s.cells.end();) {
+        std::shared_ptr<Node> node = it->second.node.lock();
+        if (!node || node->isReleased()) {
+            it = s.cells.erase(it);
+            continue;
+        }
+        if (root == node.get() || root->isAncestorOf(node.get()))
+            under.emplace_back(std::move(node), it->second);
+        ++it;
+    }
+    for (const auto& [node, entry] : under)
+        look(*node, entry);
+}
+
+}  // namespace engine
