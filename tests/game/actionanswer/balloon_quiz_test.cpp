@@ -21,6 +21,7 @@
 #include "game/answer/quiz_fixture.h"
 #include "game/answer_btn.h"
 #include "game/game_events.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace quiz_testing {
@@ -178,6 +179,47 @@ TEST_F(BalloonQuizTest, TheSidePanelSlidesOnceForTwoQuickTaps) {
     step(0.3);
     EXPECT_TRUE(side->isOut());
     EXPECT_FALSE(side->isSliding());
+}
+
+TEST_F(BalloonQuizTest, TheSidePanelHasItsOneTabBarAndItsArrowAtTheUpperRight) {
+    for (const char* picture :
+         {"txt/xingxi1", "sidebar/sidebar_arrow", "common/btn3_select", "common/btn3_unselect"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(picture) + ".png"), 40,
+                                  30);
+    enterMap(kEventMap);
+    floor(2, 30);
+    const auto& side = ctrl().getAnswerScreen().floorUi();
+    ASSERT_NE(side, nullptr);
+    const std::string dump = engine::dumpScreenTree(*side);
+    // One tab, its title picture in both states.
+    EXPECT_NE(dump.find("tab_bar"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("tab_1"), std::string::npos);
+    EXPECT_EQ(dump.find("tab_2"), std::string::npos);
+    size_t titles = 0;
+    for (size_t at = dump.find("txt/xingxi1"); at != std::string::npos;
+         at = dump.find("txt/xingxi1", at + 1))
+        ++titles;
+    EXPECT_EQ(titles, 2u) << dump;
+    // The arrow, from the side bars' pictures, stands at the upper right outside the sliding part.
+    engine::NodePtr arrow;
+    for (const auto& child : side->getChildren())
+        if (child->getName() == "arrow") arrow = child;
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NE(arrow->describe().find("sidebar/sidebar_arrow"), std::string::npos)
+        << arrow->describe();
+    const engine::Vec2 at = arrow->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 low = side->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = side->convertToWorldSpace(
+        {game::ActionAnswerFloorUi::kBgWidth, game::ActionAnswerFloorUi::kBgHeight});
+    EXPECT_GT(at.x, (low.x + high.x) / 2);
+    EXPECT_LT(at.x, high.x);
+    EXPECT_GT(at.y, (low.y + high.y) / 2);
+    // Two quick taps on it slide the panel out once; it stays where it was.
+    tapNode(arrow);
+    tapNode(arrow);
+    step(0.3);
+    EXPECT_TRUE(side->isOut());
+    EXPECT_DOUBLE_EQ(arrow->convertToWorldSpaceAR({0, 0}).x, at.x);
 }
 
 TEST_F(BalloonQuizTest, InvitationAndExitAskFirst) {
