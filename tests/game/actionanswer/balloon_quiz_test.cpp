@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
 #include "game/actionanswer/action_answer_floor_ui.h"
@@ -21,6 +22,7 @@
 #include "game/answer/quiz_fixture.h"
 #include "game/answer_btn.h"
 #include "game/game_events.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -277,6 +279,28 @@ TEST_F(BalloonShippedConstsTest, TheScreensShowTheShippedTextsAndTheCountdownWar
         engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
     EXPECT_NE(screen.find("您是否确定退出"), std::string::npos);
     EXPECT_NE(screen.find("气球答题</div>活动？"), std::string::npos);
+}
+
+TEST_F(BalloonShippedConstsTest, TheRulesScrollToTheirLastLine) {
+    enterMap(kEventMap);
+    floor(2, 30);
+    const auto rules = find("rules");
+    ASSERT_NE(rules, nullptr);
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* n = rules->getParent(); n && !view; n = n->getParent())
+        view = dynamic_cast<engine::ScrollView*>(n);
+    ASSERT_NE(view, nullptr);
+    const double viewLow = view->convertToWorldSpace({0, 0}).y;
+    const double viewHigh = view->convertToWorldSpace({0, view->getContentSize().height}).y;
+    const auto top = [&] {
+        return rules->convertToWorldSpace({0, rules->getContentSize().height}).y;
+    };
+    const auto bottom = [&] { return rules->convertToWorldSpace({0, 0}).y; };
+    // The shipped rules are longer than the area; the first line shows at its top.
+    ASSERT_LT(bottom(), viewLow);
+    EXPECT_NEAR(top(), viewHigh, 1);
+    testing_support::dragToEnd(*view, {0, 30});
+    EXPECT_GE(bottom(), viewLow - 1);
 }
 
 }  // namespace
