@@ -2,6 +2,7 @@
 
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/tab_bar_button.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -24,10 +25,24 @@ void ActionAnswerFloorUi::ctor() {
     bg->setContentSize(kBgWidth, kBgHeight - 40);
     bg->setPositionY((kBgHeight - 40) / 2);
     slide->addChild(bg);
-    common::createImage(slide, common::PathTool::getTxtRes("xingxi1"), 60, kBgHeight - 20)
-        ->setName("tab1");
-    arrow = common::createImage(shared_from_this(), common::PathTool::getCommonRes("sidebar_arrow"),
-                                -20, kBgHeight - 20);
+    // The one tab, its title picture in both states, on the strip above the background.
+    common::TabBarEntry info;
+    info.select_path = common::PathTool::getCommonRes("btn3_select");
+    info.unselect_path = common::PathTool::getCommonRes("btn3_unselect");
+    info.width = kTabWidth;
+    info.height = kTabHeight;
+    info.select_icon = common::PathTool::getTxtRes("xingxi1");
+    info.unselect_icon = info.select_icon;
+    tab_bar = common::TabBarButton::New(slide, common::TabBarButtonDirection::horizontal, 0);
+    tab_bar->setPosition(0, kBgHeight - kTabHeight);
+    tab_bar->getRoot()->setName("tab_bar");
+    tab_bar->setTabArray(common::TabBarList(
+        std::make_shared<const std::vector<common::TabBarEntry>>(1, std::move(info))));
+    if (const auto t = tab_bar->getBtnByIndex(1)) t->getRoot()->setName("tab_1");
+    // Outside the sliding part, so that it stays at the screen's edge while the panel is out.
+    arrow =
+        common::createImage(shared_from_this(), common::PathTool::getSidebarRes("sidebar_arrow"),
+                            kBgWidth - 20, kBgHeight - kTabHeight / 2);
     arrow->setName("arrow");
     arrow->setScaleX(-1);  // drawn mirrored at first
     arrow->setTouchEnabled(true);

@@ -6,6 +6,10 @@
 #include "engine/core/geometry.h"
 #include "game/dungeon/ui/fb_ui_node.h"
 
+namespace common {
+class TabBarButton;
+}  // namespace common
+
 namespace engine {
 class ImageView;
 class Layout;
@@ -23,6 +27,8 @@ class ActionAnswerFloorUi : public FbUINode {
     static constexpr double kBgWidth = 260;
     static constexpr double kBgHeight = 340;
     static constexpr double kSlideTime = 0.2;
+    static constexpr double kTabWidth = 110;
+    static constexpr double kTabHeight = 40;
 
     explicit ActionAnswerFloorUi(ActionAnswerCtrl& ctrl) : ctrl(ctrl) {}
     static std::shared_ptr<ActionAnswerFloorUi> New(ActionAnswerCtrl& ctrl) {
@@ -44,6 +50,7 @@ class ActionAnswerFloorUi : public FbUINode {
   private:
     ActionAnswerCtrl& ctrl;
     std::shared_ptr<engine::Layout> slide;
+    std::shared_ptr<common::TabBarButton> tab_bar;
     std::shared_ptr<engine::ImageView> arrow;
     std::shared_ptr<ActionAnswerSideUI> monUi;
     int cur_index = 0;

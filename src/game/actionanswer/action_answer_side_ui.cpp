@@ -1,5 +1,7 @@
 #include "game/actionanswer/action_answer_side_ui.h"
 
+#include <algorithm>
+
 #include "common/game_data.h"
 #include "common/module_helpers.h"
 #include "common/node_factories.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr int kCountTag = 19902;
 constexpr double kShakeMove = 5;
 constexpr double kShakeTime = 0.03;
+constexpr double kRulesH = 120;
 
 using action_answer_ui::secondsTo;
 
@@ -43,13 +46,16 @@ void ActionAnswerSideUI::build() {
     setName("ActionAnswerSideUI");
     setContentSize(kWidth, kHeight);
     setTouchEnabled(true);
-    auto scroll = engine::ScrollView::create();
-    scroll->setContentSize(kWidth - 10, 120);
-    scroll->setPosition(5, kHeight - 125);
-    addChild(scroll);
-    auto rules = common::createRichLabel(16, 302, {0, 1}, {0, 120}, 0, 0, kWidth - 20);
+    auto scroll =
+        common::createScrollView(kWidth - 10, kRulesH, 5, kHeight - 125, shared_from_this());
+    scroll->setName("rules_scroll");
+    auto rules = common::createRichLabel(16, 302, {0, 1}, {0, kRulesH}, 0, 0, kWidth - 20);
     rules->setName("rules");
     rules->setString(config::balloonText(14));
+    // Rules longer than the area scroll: the inner area takes their height, the first line on top.
+    const double inner = std::max(kRulesH, rules->getSize().height);
+    scroll->setInnerContainerSize(engine::Size{kWidth - 10, inner});
+    rules->setPosition({0, inner});
     scroll->addChild(rules);
     const auto line = [this](const char* name, double y) {
         auto l = common::createRichLabel(18, 302, {0, 0.5}, {10, y}, 0, 0, kWidth - 20);

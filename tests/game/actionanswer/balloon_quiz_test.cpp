@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
 #include "game/actionanswer/action_answer_floor_ui.h"
@@ -21,6 +22,8 @@
 #include "game/answer/quiz_fixture.h"
 #include "game/answer_btn.h"
 #include "game/game_events.h"
+#include "support/finger.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace quiz_testing {
@@ -180,6 +183,47 @@ TEST_F(BalloonQuizTest, TheSidePanelSlidesOnceForTwoQuickTaps) {
     EXPECT_FALSE(side->isSliding());
 }
 
+TEST_F(BalloonQuizTest, TheSidePanelHasItsOneTabBarAndItsArrowAtTheUpperRight) {
+    for (const char* picture :
+         {"txt/xingxi1", "sidebar/sidebar_arrow", "common/btn3_select", "common/btn3_unselect"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(picture) + ".png"), 40,
+                                  30);
+    enterMap(kEventMap);
+    floor(2, 30);
+    const auto& side = ctrl().getAnswerScreen().floorUi();
+    ASSERT_NE(side, nullptr);
+    const std::string dump = engine::dumpScreenTree(*side);
+    // One tab, its title picture in both states.
+    EXPECT_NE(dump.find("tab_bar"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("tab_1"), std::string::npos);
+    EXPECT_EQ(dump.find("tab_2"), std::string::npos);
+    size_t titles = 0;
+    for (size_t at = dump.find("txt/xingxi1"); at != std::string::npos;
+         at = dump.find("txt/xingxi1", at + 1))
+        ++titles;
+    EXPECT_EQ(titles, 2u) << dump;
+    // The arrow, from the side bars' pictures, stands at the upper right outside the sliding part.
+    engine::NodePtr arrow;
+    for (const auto& child : side->getChildren())
+        if (child->getName() == "arrow") arrow = child;
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NE(arrow->describe().find("sidebar/sidebar_arrow"), std::string::npos)
+        << arrow->describe();
+    const engine::Vec2 at = arrow->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 low = side->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = side->convertToWorldSpace(
+        {game::ActionAnswerFloorUi::kBgWidth, game::ActionAnswerFloorUi::kBgHeight});
+    EXPECT_GT(at.x, (low.x + high.x) / 2);
+    EXPECT_LT(at.x, high.x);
+    EXPECT_GT(at.y, (low.y + high.y) / 2);
+    // Two quick taps on it slide the panel out once; it stays where it was.
+    tapNode(arrow);
+    tapNode(arrow);
+    step(0.3);
+    EXPECT_TRUE(side->isOut());
+    EXPECT_DOUBLE_EQ(arrow->convertToWorldSpaceAR({0, 0}).x, at.x);
+}
+
 TEST_F(BalloonQuizTest, InvitationAndExitAskFirst) {
     const auto tapAt = [](const engine::Node* node) {
         const engine::Size size = node->getContentSize();
@@ -235,6 +279,28 @@ TEST_F(BalloonShippedConstsTest, TheScreensShowTheShippedTextsAndTheCountdownWar
         engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
     EXPECT_NE(screen.find("您是否确定退出"), std::string::npos);
     EXPECT_NE(screen.find("气球答题</div>活动？"), std::string::npos);
+}
+
+TEST_F(BalloonShippedConstsTest, TheRulesScrollToTheirLastLine) {
+    enterMap(kEventMap);
+    floor(2, 30);
+    const auto rules = find("rules");
+    ASSERT_NE(rules, nullptr);
+    engine::ScrollView* view = nullptr;
+    for (engine::Node* n = rules->getParent(); n && !view; n = n->getParent())
+        view = dynamic_cast<engine::ScrollView*>(n);
+    ASSERT_NE(view, nullptr);
+    const double viewLow = view->convertToWorldSpace({0, 0}).y;
+    const double viewHigh = view->convertToWorldSpace({0, view->getContentSize().height}).y;
+    const auto top = [&] {
+        return rules->convertToWorldSpace({0, rules->getContentSize().height}).y;
+    };
+    const auto bottom = [&] { return rules->convertToWorldSpace({0, 0}).y; };
+    // The shipped rules are longer than the area; the first line shows at its top.
+    ASSERT_LT(bottom(), viewLow);
+    EXPECT_NEAR(top(), viewHigh, 1);
+    testing_support::dragToEnd(*view, {0, 30});
+    EXPECT_GE(bottom(), viewLow - 1);
 }
 
 }  // namespace

@@ -23,7 +23,11 @@ using engine::Value;
 namespace {
 
 constexpr double kLeftX = 40, kTextX = 140, kTextW = 685;
-constexpr double kSection1Y = 330, kSectionGap = 190;
+// Section 1's icon centre, the drop from a section's icon centre to its rewards' bottom edges,
+// and the separating line, 5 under section 1's rewards: both reward lines stay inside the
+// 380-high area and section 1's above the line.
+constexpr double kSection1Y = 340, kSectionGap = 190, kRewardDrop = 140;
+constexpr double kLineY = kSection1Y - kRewardDrop - 5;
 constexpr double kRewardX = 140;
 
 }  // namespace
@@ -98,7 +102,7 @@ void ActionAttentionView::overrideView() {
         item_list[k].setParent(bottom_container);
     }
     common::createImage(bottom_container, common::PathTool::getCommonRes("line"),
-                        bottom_container->getContentSize().width / 2, kSection1Y - kSectionGap / 2);
+                        bottom_container->getContentSize().width / 2, kLineY);
 }
 
 void ActionAttentionView::setDataVo(const HolidayDetailPtr& record, bool) {
@@ -114,7 +118,7 @@ void ActionAttentionView::setDataVo(const HolidayDetailPtr& record, bool) {
 
 void ActionAttentionView::updateGoodsItem(int section, const std::vector<HolidayAim::Item>& items) {
     if (section < 1 || section > 2) return;
-    const double y = kSection1Y - kSectionGap * (section - 1) - 150;
+    const double y = kSection1Y - kSectionGap * (section - 1) - kRewardDrop;
     item_list[section - 1].show(items, item_effects, kRewardX, y);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/label_sizing.h"
@@ -435,6 +436,50 @@ TEST_F(MorePagesTest, AttentionTextsFollowTheEdition) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->item_list[0].shown(), 2u);
     EXPECT_EQ(page->item_list[1].shown(), 0u);
+}
+
+// Lowest and highest world y of a node's box.
+std::pair<double, double> worldSpanY(const engine::Node& n) {
+    const engine::Size s = n.getContentSize();
+    const double a = n.convertToWorldSpace({0, 0}).y, b = n.convertToWorldSpace({0, s.height}).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+TEST_F(MorePagesTest, AttentionRewardsStandUnderTheirTextsInsideThePage) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "line.png", 600, 2);
+    auto* page = open<game::ActionAttentionView>(
+        one(9802, T::Attention),
+        {R"({"bid": 9802, "aim_list": [{"aim": 1, "item_list": [{"bid": 101, "num": 1}]},
+             {"aim": 2, "item_list": [{"bid": 102, "num": 1}, {"bid": 103, "num": 2}]}]})"});
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr root = page->rootWnd();
+    const double pageLow = worldSpanY(*root).first;
+    const engine::NodePtr line = action_testing::findNode(root, [](const engine::NodePtr& n) {
+        return n->describe().find("common/line") != std::string::npos;
+    });
+    ASSERT_NE(line, nullptr);
+    const double lineY = line->convertToWorldSpaceAR({0, 0}).y;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k + 1);
+        const engine::NodePtr text = action_testing::named(root, "text" + std::to_string(k + 1));
+        ASSERT_NE(text, nullptr);
+        const double textLow = worldSpanY(*text).first;
+        ASSERT_GT(page->item_list[k].shown(), 0u);
+        for (size_t i = 0; i < page->item_list[k].shown(); ++i) {
+            const auto [low, high] = worldSpanY(*page->item_list[k].cells()[i]->getRoot());
+            EXPECT_GE(low, pageLow);
+            EXPECT_LE(high, textLow);
+            // The first gift stands above the line between the sections, the second under it.
+            if (k == 0) {
+                EXPECT_GT(low, lineY);
+            } else {
+                EXPECT_LT(high, lineY);
+            }
+        }
+    }
+    const auto first = worldSpanY(*page->item_list[0].cells()[0]->getRoot());
+    const auto second = worldSpanY(*page->item_list[1].cells()[0]->getRoot());
+    EXPECT_DOUBLE_EQ(first.first - second.first, 190);
 }
 
 TEST_F(MorePagesTest, CashTabsAskOnlyWhenOpenedAndTheRechargeGoalLeadsToRecharge) {
