@@ -12,6 +12,7 @@
 #include "game/escort/escort_fixture.h"
 #include "game/team/sidebar_team_ui.h"
 #include "game/team/team_side_bar_item.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace escort_testing {
@@ -25,6 +26,8 @@ class EscortSideTest : public EscortTest {
   protected:
     void SetUp() override {
         EscortTest::SetUp();
+        testing_support::writePng(writableDir() / "resource" / "fb_common" / "title_bg.png", 240,
+                                  30);
         enterMap(23500);
     }
     std::shared_ptr<EscortSideUI> bar() { return escort().sideBar(); }
@@ -253,6 +256,20 @@ TEST_F(EscortSideTest, ItsTabsAreATabBarThatAFingerSwitches) {
     tap(tab1.get());
     EXPECT_EQ(bar()->getCurIndex(), 1);
     EXPECT_TRUE(findIn(bar(), "panel")->isVisible());
+}
+
+TEST_F(EscortSideTest, TheFloorNameIsCentredOnATitleStrip) {
+    ASSERT_TRUE(bar());
+    const auto strip = findIn(bar(), "title_strip");
+    const auto name = findIn(bar(), "floor_name");
+    ASSERT_TRUE(strip && name);
+    const auto mid = [](const engine::Node& n) {
+        const engine::Size s = n.getContentSize();
+        return n.convertToWorldSpace({s.width / 2, s.height / 2});
+    };
+    EXPECT_DOUBLE_EQ(strip->getContentSize().width, 240);
+    EXPECT_NEAR(mid(*strip).x, mid(*name).x, 0.5);
+    EXPECT_NEAR(mid(*strip).y, mid(*name).y, 0.5);
 }
 
 TEST_F(EscortSideTest, TheMonkIsDrawnLargerAndUntouchableWhileHisNodesLive) {

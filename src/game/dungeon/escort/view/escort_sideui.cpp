@@ -149,6 +149,8 @@ void EscortSideUI::build() {
     auto bg = common::createSizedImage(panel, PathTool::getBgRes("fb_side_bg"), {kWidth, kHeight},
                                        kWidth / 2, kHeight / 2);
     bg->setName("panel_bg");
+    common::createSprite(PathTool::getFbCommon("title_bg"), kWidth / 2, kHeight - 20, panel)
+        ->setName("title_strip");
     floorName = common::createLabel2(20, {}, {}, kWidth / 2, kHeight - 20, kStartFloor, panel);
     floorName->setAnchorPoint({0.5, 0.5});
     floorName->setTextColor(kFloorColour);
