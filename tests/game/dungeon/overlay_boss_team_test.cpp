@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
@@ -206,6 +207,21 @@ class TeamBarTest : public DungeonUiTest {
   protected:
     void SetUp() override {
         DungeonUiTest::SetUp();
+        Value types = Value::table();
+        types.set(1, testing_support::record({{"f_type", Value(1)}, {"name", Value("普通阵")}}));
+        types.set(3, testing_support::record({{"f_type", Value(3)}, {"name", Value("雁行阵")}}));
+        testing_support::ConfigTest::replaceTable("FormationType", types);
+        const auto common = writableDir() / "resource" / "common";
+        for (const char* tab : {"btn3_select.png", "btn3_unselect.png"})
+            testing_support::writePng(common / tab, 110, 48);
+        testing_support::writePng(common / "bg_label.png", 50, 50);
+        // Own line-up type 1, team line-up type 3.
+        FeatureLinks::fill("FormCtrl.getSelectTypeList", [](const auto&) {
+            Value list = Value::table();
+            list.set(1, Value(1));
+            list.set(2, Value(3));
+            return list;
+        });
         FeatureLinks::fill("TeamCtrl.openTeamView", [this](const auto&) {
             ++teamWindows;
             return Value();
@@ -250,6 +266,24 @@ class TeamBarTest : public DungeonUiTest {
                {"member_id": 7, "member_srv_id": "s1_3", "member_lev": 31},
                {"member_id": 8, "member_srv_id": "s1_3", "member_lev": 32}]}}])");
     }
+    // The team tab's corner ribbon (its one shown label besides the title), or nothing.
+    static std::shared_ptr<base::SizedLabel> ribbonLabel(
+        const std::shared_ptr<game::FbTeamUI>& bar) {
+        std::shared_ptr<base::SizedLabel> found;
+        const std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+            if (const auto l = std::dynamic_pointer_cast<base::SizedLabel>(n);
+                l && !l->getString().empty() && l->getString() != "队伍" && l->isVisibleInTree())
+                found = l;
+            for (const auto& child : n->getChildren())
+                walk(child);
+        };
+        if (const auto tab = node(bar, "tab_team")) walk(tab);
+        return found;
+    }
+    static std::string ribbon(const std::shared_ptr<game::FbTeamUI>& bar) {
+        const auto label = ribbonLabel(bar);
+        return label ? label->getString() : std::string();
+    }
     int teamWindows = 0;
 };
 
@@ -288,7 +322,7 @@ TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
     ASSERT_TRUE(bar);
     teamOfTwo();
     EXPECT_TRUE(levels(bar).empty()) << "rows only on the team tab";
-    EXPECT_TRUE(node(bar, "badge")->isVisible()) << "the formation badge shows with members";
+    EXPECT_EQ(ribbon(bar), "雁行阵") << "the formation badge shows with members";
 
     tapNamed(bar, "tab_team");
     EXPECT_EQ(bar->getCurIndex(), 2);
@@ -312,6 +346,23 @@ TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
     EXPECT_EQ(teamWindows, 1);
     teamLedBy(7);
     EXPECT_EQ(teamWindows, 1) << "once per touch";
+}
+
+TEST_F(TeamBarTest, TheTeamTabsCornerRibbonNamesTheTeamFormationOnlyWithATeam) {
+    const auto bar = enter(20001);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(ribbon(bar), "") << "no team: no ribbon";
+    teamOfTwo();
+    const auto label = ribbonLabel(bar);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "雁行阵") << "the formation of the team line-up";
+    // The ribbon is the tab's own: slanted across its upper-left corner.
+    const auto tab = node(bar, "tab_team");
+    EXPECT_DOUBLE_EQ(label->getRotation(), -45);
+    const engine::Vec2 at = tab->convertToNodeSpace(label->convertToWorldSpace(
+        {label->getContentSize().width / 2, label->getContentSize().height / 2}));
+    EXPECT_LT(at.x, tab->getContentSize().width / 2);
+    EXPECT_GT(at.y, tab->getContentSize().height / 2);
 }
 
 TEST_F(TeamBarTest, TheArrowSlidesTheBarAsideAndBackIgnoringTapsMidSlide) {

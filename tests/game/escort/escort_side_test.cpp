@@ -2,6 +2,7 @@
 
 #include <tuple>
 #include "base/feature_links.h"
+#include "engine/core/event_dispatcher.h"
 
 #include "engine/drawing/sprite.h"
 #include "engine/text/label.h"
@@ -11,6 +12,7 @@
 #include "game/escort/escort_fixture.h"
 #include "game/team/sidebar_team_ui.h"
 #include "game/team/team_side_bar_item.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace escort_testing {
@@ -24,6 +26,8 @@ class EscortSideTest : public EscortTest {
   protected:
     void SetUp() override {
         EscortTest::SetUp();
+        testing_support::writePng(writableDir() / "resource" / "fb_common" / "title_bg.png", 240,
+                                  30);
         enterMap(23500);
     }
     std::shared_ptr<EscortSideUI> bar() { return escort().sideBar(); }
@@ -218,6 +222,54 @@ TEST_F(EscortSideTest, TheArrowSlidesOncePerMoveAndTheTeamTabOpensTheTeamOnASeco
     play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
         "leader_srv_id": "s1_3", "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3"}]}}])");
     EXPECT_TRUE(list->rows()[1]->isVisible()) << "the team list goes with the bar";
+}
+
+// The two tabs are the tab bar's: a tab grows while the finger is on it, the chosen one stands in
+// front, and a second touch on the chosen team tab opens the team's window.
+TEST_F(EscortSideTest, ItsTabsAreATabBarThatAFingerSwitches) {
+    ASSERT_TRUE(bar());
+    const auto tab1 = findIn(bar(), "tab1");
+    const auto tab2 = findIn(bar(), "tab2");
+    ASSERT_TRUE(tab1 && tab2);
+    EXPECT_EQ(tab1->getParent(), tab2->getParent()) << "one bar holds both";
+    const auto titleOf = [](const engine::NodePtr& tab) {
+        for (const auto& child : tab->getChildren())
+            if (const auto l = std::dynamic_pointer_cast<engine::Label>(child)) return l;
+        return std::shared_ptr<engine::Label>();
+    };
+    ASSERT_TRUE(titleOf(tab2));
+    EXPECT_EQ(titleOf(tab2)->getString(), "队伍");
+
+    auto& touches = engine::EventDispatcher::getInstance();
+    const engine::Size size = tab2->getContentSize();
+    const engine::Vec2 at = tab2->convertToWorldSpace({size.width / 2, size.height / 2});
+    touches.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(tab2->getScale(), 1.05) << "pressed";
+    touches.touchEnded(1, at);
+    EXPECT_DOUBLE_EQ(tab2->getScale(), 1);
+    EXPECT_EQ(bar()->getCurIndex(), 2);
+    EXPECT_GT(tab2->getLocalZOrder(), tab1->getLocalZOrder()) << "the chosen tab in front";
+    EXPECT_FALSE(findIn(bar(), "panel")->isVisible());
+    EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
+    tap(tab2.get());
+    EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
+    tap(tab1.get());
+    EXPECT_EQ(bar()->getCurIndex(), 1);
+    EXPECT_TRUE(findIn(bar(), "panel")->isVisible());
+}
+
+TEST_F(EscortSideTest, TheFloorNameIsCentredOnATitleStrip) {
+    ASSERT_TRUE(bar());
+    const auto strip = findIn(bar(), "title_strip");
+    const auto name = findIn(bar(), "floor_name");
+    ASSERT_TRUE(strip && name);
+    const auto mid = [](const engine::Node& n) {
+        const engine::Size s = n.getContentSize();
+        return n.convertToWorldSpace({s.width / 2, s.height / 2});
+    };
+    EXPECT_DOUBLE_EQ(strip->getContentSize().width, 240);
+    EXPECT_NEAR(mid(*strip).x, mid(*name).x, 0.5);
+    EXPECT_NEAR(mid(*strip).y, mid(*name).y, 0.5);
 }
 
 TEST_F(EscortSideTest, TheMonkIsDrawnLargerAndUntouchableWhileHisNodesLive) {

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
@@ -18,6 +19,7 @@
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -212,6 +214,60 @@ TEST_F(SwornSideTest, TheCountdownRunsToTheEndTime) {
     EXPECT_FALSE(side->getParent());
     run(2.1);
     EXPECT_EQ(side->timeText(), shown);
+}
+
+}  // namespace
+
+namespace {
+
+// A node's box in screen points.
+engine::Rect boxOf(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 lo = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 hi = node.convertToWorldSpace({size.width, size.height});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+TEST_F(SwornSideTest, TheFloorTitleStandsOnAStripAndTheDescriptionFollowsTheTarget) {
+    testing_support::writePng(writableDir() / "resource" / "fb_common" / "title_bg.png", 240, 30);
+    testing_support::writePng(writableDir() / "resource" / "common" / "line5.png", 10, 2);
+    // Floor 3 lists three lines, floor 1 one; the gaps are 6 and 10.
+    const struct {
+        int64_t floor;
+        const char* lists;
+        double gap;
+    } cases[] = {
+        {3, R"("ElemList": [], "MonList": [{"mon_bid": 201, "mon_kill_num": 1, "mon_max_num": 5}],
+             "BossList": [{"boss_bid": 301, "kill_num": 0, "max_num": 1},
+                          {"boss_bid": 302, "kill_num": 0, "max_num": 1}])",
+         6},
+        {1, R"("ElemList": [{"elem_status": 0}], "MonList": [], "BossList": [])", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floor);
+        state(c.floor, c.lists);
+        const auto side = bar();
+        ASSERT_TRUE(side);
+        const auto at = [&](const char* name) {
+            const auto n = side->getPanel()->findDescendantByName(name);
+            EXPECT_TRUE(n) << name;
+            return n ? boxOf(*n) : engine::Rect{};
+        };
+        const engine::Rect strip = at("title_strip");
+        const engine::Rect title = at("title");
+        EXPECT_DOUBLE_EQ(strip.size.width, 240);
+        EXPECT_NEAR(strip.getMidX(), title.getMidX(), 0.5) << "the title is centred on its strip";
+        EXPECT_NEAR(strip.getMidY(), title.getMidY(), 0.5);
+        const engine::Rect target = at("target");
+        const engine::Rect line = at("separator");
+        const engine::Rect caption = at("desc_caption");
+        const engine::Rect desc = at("desc");
+        EXPECT_GT(target.size.height, 0);
+        EXPECT_NEAR(line.getMaxY(), target.getMinY() - c.gap, 0.5) << "the line under the target";
+        EXPECT_NEAR(caption.getMaxY(), line.getMinY() - c.gap, 0.5);
+        // A label's drawn box and its displayed size differ by under a point.
+        EXPECT_NEAR(desc.getMaxY(), caption.getMinY() - c.gap, 1);
+    }
 }
 
 }  // namespace

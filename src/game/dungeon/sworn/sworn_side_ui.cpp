@@ -13,6 +13,7 @@
 #include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/world_table_support.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -71,6 +72,9 @@ void SwornSideUI::ctor() {
     auto bg = common::createSizedImage(panel, PathTool::getBgRes("bg_67"), {kWidth, kPanelH},
                                        kWidth / 2, kPanelH / 2);
     bg->setName("panel_bg");
+    auto strip =
+        common::createSprite(PathTool::getFbCommon("title_bg"), kWidth / 2, kPanelH - 20, panel);
+    strip->setName("title_strip");
     title = common::createLabel(20, kWhite, {}, kWidth / 2, kPanelH - 20, std::string(), panel, 2,
                                 {0.5, 0.5});
     title->setName("title");
@@ -80,8 +84,12 @@ void SwornSideUI::ctor() {
     target_label = common::createRichLabel(18, 302, {0, 1}, {10, kPanelH - 62}, 0, 0, kTextW);
     target_label->setName("target");
     panel->addChild(target_label);
-    common::createLabel(18, kWhite, {}, 10, kPanelH - 140, std::string("描述："), panel, 2,
-                        {0, 0.5});
+    separator = common::createSizedImage(panel, PathTool::getCommonRes("line5"), {kTextW, 2},
+                                         kWidth / 2, kPanelH - 128);
+    separator->setName("separator");
+    desc_caption = common::createLabel(18, kWhite, {}, 10, kPanelH - 140, std::string("描述："),
+                                       panel, 2, {0, 1});
+    desc_caption->setName("desc_caption");
     desc_label = common::createRichLabel(18, 302, {0, 1}, {10, kPanelH - 152}, 0, 0, kTextW);
     desc_label->setName("desc");
     panel->addChild(desc_label);
@@ -201,8 +209,24 @@ void SwornSideUI::bossPhase(const Value& msg) {
     time_label->setPositionY(80);
 }
 
+void SwornSideUI::layoutTexts(double gap) {
+    const double targetBottom =
+        target_label->getPositionY() - target_label->getContentSize().height;
+    const double lineY = targetBottom - gap;
+    separator->setPositionY(lineY - separator->getContentSize().height / 2);
+    desc_caption->setPositionY(lineY - separator->getContentSize().height - gap);
+    desc_label->setPositionY(desc_caption->getPositionY() -
+                             base::displayedContentSize(*desc_caption).height - gap);
+}
+
 void SwornSideUI::onDataUpdate(const Value& msg) {
     if (!msg.isTable()) return;
+    updateFloor(msg);
+    const int64_t floor = msg["floor"].toInt(0);
+    if (floor >= 1 && floor <= 3) layoutTexts(floor == 3 ? 6 : 10);
+}
+
+void SwornSideUI::updateFloor(const Value& msg) {
     const int64_t floor = msg["floor"].toInt(0);
     title->setString(
         config::fillDesignText("义结金兰-第%s层", {common::StringUtil::numToChinese(floor)}));

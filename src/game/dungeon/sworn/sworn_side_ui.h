@@ -60,8 +60,12 @@ class SwornSideUI : public FbSideFrame {
     void onPatrolTapped();
     void stopTimer();
     void bossPhase(const engine::Value& msg);
+    void updateFloor(const engine::Value& msg);
+    // The separator, the caption "描述：" and the description stacked under the target text.
+    void layoutTexts(double gap);
 
-    std::shared_ptr<base::SizedLabel> title, caption_label, time_label;
+    std::shared_ptr<base::SizedLabel> title, caption_label, desc_caption, time_label;
+    engine::NodePtr separator;
     std::shared_ptr<common::RichLabel> target_label, desc_label;
     std::shared_ptr<common::CustomButton> auto_btn, next_btn, exit_btn;
     std::shared_ptr<SidebarTeamUI> team_list;

@@ -8,7 +8,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
-#include "common/tab_select_bar.h"
+#include "common/tab_bar_button.h"
 #include "config/config_color.h"
 #include "config/formation_tables.h"
 #include "engine/core/actions_instant.h"
@@ -70,22 +70,24 @@ void FbTeamUI::init() {
     setName("fb_team_ui");
     const engine::NodePtr self = shared_from_this();
 
-    std::vector<common::TabEntry> tabs;
+    auto tabs = std::make_shared<std::vector<common::TabBarEntry>>();
     const auto tab = [](const char* label, const char* name) {
-        common::TabEntry e;
+        common::TabBarEntry e;
         e.select_path = PathTool::getCommonRes("btn3_select");
         e.unselect_path = PathTool::getCommonRes("btn3_unselect");
         e.label = label;
         e.name = Value(name);
         e.select_color = config::ConfigColor::labelColor(kTabColour);
         e.unselect_color = config::ConfigColor::labelColor(kTabColour);
+        // The team tab's corner ribbon names the team's formation.
+        e.tips_res = PathTool::getCommonRes("bg_label");
         return e;
     };
-    if (!_pure) tabs.push_back(tab("副本", "fb"));
-    tabs.push_back(tab("队伍", "team"));
+    if (!_pure) tabs->push_back(tab("副本", "fb"));
+    tabs->push_back(tab("队伍", "team"));
     // Built (and tab 1 selected) before the handlers are attached: that selection does nothing.
-    tab_bar = common::TabSelectBar::New(self, common::TabSelectBarDirection::horizontal, 3,
-                                        std::move(tabs));
+    tab_bar = common::TabBarButton::New(self, common::TabBarButtonDirection::horizontal, 3,
+                                        common::TabBarList(std::move(tabs)));
     tab_bar->setTitleSize(21);
     tab_bar->setPosition(0, kHeight - 40);
     tab_bar->getRoot()->setName("tab_bar");
@@ -93,25 +95,12 @@ void FbTeamUI::init() {
     tab_bar->setChangeItemByIndex([weak](int index) {
         if (auto bar = weak.lock()) bar->changeTab(index);
     });
-    tab_bar->setCheckItemChagneFun([weak](int index) {
-        // A touch on the current tab is a click on it; the strip reports only changes.
-        if (auto bar = weak.lock(); bar && index == bar->cur_index) bar->clickTab(index);
-        return true;
+    tab_bar->setCurItemByIndex([weak](int index) {
+        if (auto bar = weak.lock()) bar->clickTab(index);
     });
     for (const char* name : {"fb", "team"})
         if (const auto t = tab_bar->getBtnByName(Value(name)))
             t->getRoot()->setName(std::string("tab_") + name);
-    if (const auto teamTab = tab_bar->getBtnByName(Value("team"))) {
-        const engine::Size size = teamTab->getContentSize();
-        auto b = common::createSprite(PathTool::getCommonRes("bg_label"), size.width - 10,
-                                      size.height - 4, teamTab->getRoot(), {}, {}, 5);
-        b->setName("badge");
-        badge_label = common::createLabel2(16, kTabColour, {}, 0, 0, "", b);
-        badge_label->setAnchorPoint({0.5, 0.5});
-        badge_label->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
-        b->setVisible(false);
-        badge = b;
-    }
 
     arrow_btn = engine::Button::create(PathTool::getSidebarRes("sidebar_arrow"));
     arrow_btn->setPosition(_pure ? 145 : 245, kArrowY);
@@ -204,12 +193,12 @@ void FbTeamUI::clickTab(int64_t index) {
 void FbTeamUI::updateTeam() {
     const Value members = TeamCtrl::getInstance().getAllMemberData();
     const int64_t n = members.isTable() ? members.size() : 0;
-    if (engine::isLive(badge)) {
-        if (n > 0) {
-            const Value types = FeatureLinks::call("FormCtrl.getSelectTypeList");
-            badge_label->setString(config::formationName(types[2].toInt(0)));
-        }
-        badge->setVisible(n > 0);
+    if (const auto teamTab = tab_bar->getBtnByName(Value("team"))) {
+        std::string formation;
+        if (n > 0)
+            formation =
+                config::formationName(FeatureLinks::call("FormCtrl.getSelectTypeList")[2].toInt(0));
+        teamTab->setTipsTitle(formation);
     }
     if (is_request_team || (is_request_change && n == 0))
         FeatureLinks::call("TeamCtrl.openTeamView");

@@ -13,12 +13,8 @@ namespace engine {
 class Button;
 }
 
-namespace base {
-class SizedLabel;
-}
-
 namespace common {
-class TabSelectBar;
+class TabBarButton;
 }
 
 namespace game {
@@ -65,9 +61,7 @@ class FbTeamUI : public engine::Layout {
     double _y = 0;
     bool isLeft = false;
     bool moving = false;
-    std::shared_ptr<common::TabSelectBar> tab_bar;
-    engine::NodePtr badge;
-    std::shared_ptr<base::SizedLabel> badge_label;
+    std::shared_ptr<common::TabBarButton> tab_bar;
     std::shared_ptr<engine::Button> arrow_btn;
     engine::ScrollViewPtr scroll;
     std::vector<engine::NodePtr> _team_list;

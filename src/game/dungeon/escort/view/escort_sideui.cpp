@@ -12,6 +12,8 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/spine_pool.h"
+#include "common/tab_bar_button.h"
+#include "config/config_color.h"
 #include "config/escort_tables.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -40,6 +42,10 @@ constexpr double kBarWidth = 196;
 constexpr double kBarHeight = 16;
 constexpr double kTabWidth = 110;
 constexpr double kTabHeight = 48;
+constexpr double kTabX = 5;  // the first tab's left edge; tabs 5 apart
+constexpr double kTabGap = 5;
+constexpr double kTabTitle = 25;
+constexpr int64_t kTabColour = 302;
 constexpr double kRouteWidth = 610;
 constexpr double kRouteHeight = 78;
 constexpr double kRouteShift = 40;
@@ -110,20 +116,31 @@ void EscortSideUI::build() {
         if (auto s = weak.lock()) s->moveUiAction();
     });
 
-    tab1 = common::createSizedImage(moving, PathTool::getCommonRes("btn3_select"),
-                                    {kTabWidth, kTabHeight}, 60, kTabY);
-    tab1->setName("tab1");
-    common::createLabel2(25, 302, {}, 55, 24, "副本", tab1)->setAnchorPoint({0.5, 0.5});
-    tab2 = common::createSizedImage(moving, PathTool::getCommonRes("btn3_unselect"),
-                                    {kTabWidth, kTabHeight}, 175, kTabY);
-    tab2->setName("tab2");
-    common::createLabel2(25, 302, {}, 55, 24, "队伍", tab2)->setAnchorPoint({0.5, 0.5});
-    whenTappedSide(tab1, [weak] {
-        if (auto s = weak.lock()) s->changeIndexHander(1);
-    });
-    whenTappedSide(tab2, [weak] {
-        if (auto s = weak.lock()) s->changeIndexHander(2);
-    });
+    auto tabs = std::make_shared<std::vector<common::TabBarEntry>>();
+    for (const char* label : {"副本", "队伍"}) {
+        common::TabBarEntry e;
+        e.select_path = PathTool::getCommonRes("btn3_select");
+        e.unselect_path = PathTool::getCommonRes("btn3_unselect");
+        e.width = kTabWidth;
+        e.height = kTabHeight;
+        e.label = std::string(label);
+        e.select_color = config::ConfigColor::labelColor(kTabColour);
+        e.unselect_color = config::ConfigColor::labelColor(kTabColour);
+        tabs->push_back(std::move(e));
+    }
+    // Tab 1 is selected as the bar is built, before its handlers: that selection does nothing.
+    tab_bar = common::TabBarButton::New(moving, common::TabBarButtonDirection::horizontal, kTabGap,
+                                        common::TabBarList(std::move(tabs)));
+    tab_bar->setTitleSize(kTabTitle);
+    tab_bar->setPosition(kTabX, kTabY - kTabHeight / 2);
+    tab_bar->getRoot()->setName("tab_bar");
+    const auto toTab = [weak](int index) {
+        if (auto s = weak.lock()) s->changeIndexHander(index);
+    };
+    tab_bar->setChangeItemByIndex(toTab);
+    tab_bar->setCurItemByIndex(toTab);
+    for (int i = 1; i <= 2; ++i)
+        tab_bar->getBtnByIndex(i)->getRoot()->setName("tab" + std::to_string(i));
 
     panel = engine::Node::create();
     panel->setName("panel");
@@ -132,6 +149,8 @@ void EscortSideUI::build() {
     auto bg = common::createSizedImage(panel, PathTool::getBgRes("fb_side_bg"), {kWidth, kHeight},
                                        kWidth / 2, kHeight / 2);
     bg->setName("panel_bg");
+    common::createSprite(PathTool::getFbCommon("title_bg"), kWidth / 2, kHeight - 20, panel)
+        ->setName("title_strip");
     floorName = common::createLabel2(20, {}, {}, kWidth / 2, kHeight - 20, kStartFloor, panel);
     floorName->setAnchorPoint({0.5, 0.5});
     floorName->setTextColor(kFloorColour);
@@ -258,8 +277,7 @@ void EscortSideUI::changeIndexHander(int index) {
         return;
     }
     cur_index = index;
-    common::updateImage(tab1, PathTool::getCommonRes(index == 1 ? "btn3_select" : "btn3_unselect"));
-    common::updateImage(tab2, PathTool::getCommonRes(index == 2 ? "btn3_select" : "btn3_unselect"));
+    if (tab_bar && tab_bar->getSelectIndex() != index) tab_bar->setSelectByIndex(index, true);
     panel->setVisible(index == 1);
     teamNode->setVisible(index == 2);
     if (index == 2 && !teamUi) {

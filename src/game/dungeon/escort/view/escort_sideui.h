@@ -22,7 +22,8 @@ class Sprite;
 }  // namespace engine
 namespace common {
 class RichLabel;
-}
+class TabBarButton;
+}  // namespace common
 
 namespace game {
 
@@ -88,8 +89,7 @@ class EscortSideUI : public FbUINode {
     engine::NodePtr panel;
     engine::NodePtr teamNode;
     std::shared_ptr<SidebarTeamUI> teamUi;
-    std::shared_ptr<engine::ImageView> tab1;
-    std::shared_ptr<engine::ImageView> tab2;
+    std::shared_ptr<common::TabBarButton> tab_bar;
     std::shared_ptr<engine::ImageView> arrow;
     std::shared_ptr<base::SizedLabel> floorName;
     std::shared_ptr<engine::LoadingBar> bar;
