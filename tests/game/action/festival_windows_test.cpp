@@ -15,6 +15,7 @@
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/hero_photo_cell.h"
@@ -27,6 +28,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
@@ -1256,6 +1258,22 @@ TEST_F(FestivalWindowsTest, AGroupGoneFromTheSecretListLeavesNothingToSeeOrTap) 
     EXPECT_TRUE(got(16627, "mission_type").empty()) << "where it was claims nothing";
     tapNode(window->view->rows[0]->box);
     EXPECT_EQ(got(16627, "mission_type"), std::vector<int64_t>{1});
+}
+
+TEST_F(FestivalWindowsTest, TheSecretWindowsHelpShowsTheShippedRules) {
+    ctrl().openSecretPanel();
+    play(R"([{"expect": 16626},
+             {"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+               "list": []}}])");
+    ASSERT_TRUE(ctrl().getSecretPanel()->isOpen());
+    tapNode(named(scene(), "secret_help"));
+    auto& tips = common::CommonTipsManager::getInstance();
+    ASSERT_EQ(tips.tipsList().size(), 1u);
+    // The rules name what the window is for: taking letters and claiming a group's reward.
+    const std::string shown = engine::dumpScreenTree(*scene());
+    EXPECT_NE(shown.find("密令"), std::string::npos);
+    EXPECT_NE(shown.find("奖励"), std::string::npos);
+    tips.hideTips();
 }
 
 TEST_F(FestivalWindowsTest, ASecretLetterRefreshesFreeThenGivesUp) {
