@@ -30,6 +30,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
@@ -1031,6 +1033,40 @@ TEST_F(FestivalWindowsTest, TheWallWritesItsGoalsAndTotalInDigitAtlases) {
     EXPECT_EQ(lineCount(dumpLinesWith("\"200\" atlas=resource/num/num3.png")), 1u);
     EXPECT_EQ(lineCount(dumpLinesWith("\"250\" atlas=resource/num/num7.png")), 1u);
     EXPECT_EQ(lineCount(dumpLinesWith("resource/bg/bg_jianbian10.png")), 2u) << "top and bottom";
+}
+
+// Each reward marker is an item cell on its background, its selection frame enlarged; a box not
+// yet reached or already claimed shows the frame with its mark, a claimable one neither.
+TEST_F(FestivalWindowsTest, TheWallsRewardMarkersAreItemCellsFramedByTheirState) {
+    writePictures(writableDir(), {"bg/bg_51", "item/cell_select2", "txt/wjh", "txt/get"});
+    // The frame's picture was looked for before the test wrote it.
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    ctrl().openActionWallPanel();
+    play(R"([{"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 150, "time_str": "60",
+               "aim_list": [{"aim": 100, "status": 2, "item_list": [{"bid": 10001, "num": 2}]},
+                            {"aim": 200, "status": 1, "item_list": [{"bid": 10003, "num": 1}]},
+                            {"aim": 300, "status": 0, "item_list": [{"bid": 10005, "num": 1}]}],
+               "record_list": []}}])");
+    const auto wall = ctrl().getActionWallPanel();
+    ASSERT_TRUE(wall && wall->isOpen());
+    for (const int i : {1, 2, 3}) {
+        SCOPED_TRACE(i);
+        const engine::NodePtr box = named(scene(), "box_" + std::to_string(i));
+        ASSERT_TRUE(box);
+        EXPECT_DOUBLE_EQ(box->getScale(), 0.63);
+        const engine::NodePtr frame = findIn(box, [](const engine::NodePtr& n) {
+            const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(n);
+            return sprite && sprite->getResourceName().find("cell_select2") != std::string::npos;
+        });
+        ASSERT_TRUE(frame);
+        EXPECT_DOUBLE_EQ(frame->getScale(), 1.2);
+        EXPECT_EQ(frame->isVisible(), i != 2) << "only the claimable box shows no frame";
+    }
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/txt/get.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/txt/wjh.png")), 1u);
+    tapNode(named(scene(), "box_2"));
+    EXPECT_EQ(got(16617, "aim"), (std::vector<int64_t>{200}));
 }
 
 // The lantern wall hangs its strip under the banner, a little wider than it.
