@@ -1675,8 +1675,14 @@ TEST_F(FestivalWindowsTest, PartnerWindowAdvertisesThePackShowsItsContentsAndLea
     ASSERT_TRUE(window && window->isOpen());
     EXPECT_EQ(window->souls_label->getString(), "0/30");
 
-    // The chest lists the pack: items with their glow flag, then the assets.
-    tapNode(window->chest);
+    // The chest is an image button; it lists the pack: items with their glow flag, then the
+    // assets.
+    const engine::NodePtr chest = named(scene(), "gift_chest");
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(findIn(chest, [](const engine::NodePtr& n) {
+        return std::dynamic_pointer_cast<engine::Button>(n) != nullptr;
+    })) << "an image button";
+    tapNode(chest);
     ASSERT_TRUE(tipsArgs.isTable());
     EXPECT_EQ(tipsArgs[3].toText(), "丰厚奖励包含");
     EXPECT_EQ(tipsArgs[1].toInt(), 10);

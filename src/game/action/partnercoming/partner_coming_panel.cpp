@@ -303,15 +303,19 @@ void PartnerComingPanel::loadCallBack() {
         common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
             if (t == common::CustomButton::TouchType::ENDED) onBuy();
         }));
-    chest =
-        common::createImage(panel, common::PathTool::getFbCommon("box3"), size.width - 120, 140);
-    chest->setName("gift_chest");
-    chest->setTouchEnabled(true);
-    common::handleTouchEnded(chest, common::bindAlive(this, [this](engine::Widget* w) {
-                                 onChest(w->getTouchEndPosition());
-                             }));
-    // The advert waits a moment after opening; it goes with the chest.
-    common::delayRun(chest, kBubbleDelay, common::bindAlive(this, [this] {
+    chest = common::CustomButton::New(panel, common::PathTool::getFbCommon("box3"));
+    chest->setPosition(size.width - 120, 140);
+    chest->getRoot()->setName("gift_chest");
+    chest->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button* b, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onChest(b->getTouchEndPosition());
+        }));
+    // The advert waits a moment after opening; it goes with the chest. The wait runs on a node
+    // of its own: a press of the chest stops the chest's own actions.
+    auto advertWait = engine::Node::create();
+    advertWait->setName("advert_wait");
+    chest->getRoot()->addChild(advertWait);
+    common::delayRun(advertWait, kBubbleDelay, common::bindAlive(this, [this] {
                          showBubble(
                              " <div fontcolor=#00ff00>快人一步</div>招募诗剑仙！\n 附送<div "
                              "fontcolor=#00ff00>全属性+5%，酷炫外装！</div>",
@@ -375,7 +379,7 @@ void PartnerComingPanel::showBubble(const std::string& text, double fadeIn, doub
                                     double stay, double offsetX, double offsetY) {
     if (bubble_paopao) bubble_paopao->DeleteMe();
     bubble_paopao.reset();
-    if (!engine::isLive(frame.content) || !engine::isLive(chest)) return;
+    if (!engine::isLive(frame.content) || !chest || !engine::isLive(chest->getRoot())) return;
     auto bubble = std::make_shared<common::StoryBubble>(frame.content);
     bubble->setData(text, true);
     if (auto* bg = bubble->getBackground()) {
@@ -662,7 +666,7 @@ void PartnerComingPanel::closeCallBack() {
     bubble_paopao.reset();
     guide.reset();
     guideShown = false;
-    for (auto* b : {&goBtn, &buyBtn, &forumBtn})
+    for (auto* b : {&goBtn, &buyBtn, &forumBtn, &chest})
         if (*b) {
             (*b)->DeleteMe();
             b->reset();
