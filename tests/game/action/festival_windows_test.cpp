@@ -1492,6 +1492,18 @@ TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {
     EXPECT_DOUBLE_EQ(window->lines[2]->getPositionX() - window->lines[0]->getPositionX(), 300);
     EXPECT_FALSE(window->time_label->isVisible());
     EXPECT_EQ(window->items.size(), 1u);
+    // Each box's chest is an image button: a tap selects its mission and shows its arrow.
+    const engine::NodePtr firstChest = named(window->boxs[0]->getRoot(), "chest");
+    ASSERT_TRUE(firstChest);
+    ASSERT_TRUE(findIn(firstChest, [](const engine::NodePtr& n) {
+        return std::dynamic_pointer_cast<engine::Button>(n) != nullptr;
+    })) << "an image button";
+    tapNode(firstChest);
+    EXPECT_EQ(window->selectId, 1);
+    EXPECT_TRUE(window->boxs[0]->arrow->isVisible());
+    EXPECT_FALSE(window->boxs[1]->arrow->isVisible());
+    tapNode(named(window->boxs[1]->getRoot(), "chest"));
+    ASSERT_EQ(window->selectId, 2);
     window->onGoOrClaim();
     EXPECT_EQ(got(22001, "id"), std::vector<int64_t>{2});
     // The souls are complete: the recruit prompt waits for the reward popup.

@@ -87,9 +87,9 @@ PartnerComingItem::PartnerComingItem(const engine::NodePtr& parent) {
     levLbl =
         common::createLabel(19, palette(302), {}, WIDTH / 2, HEIGHT - 15, "", root, 2, {0.5, 0.5});
     levLbl->setName("lev");
-    btn = common::createImage(root, common::PathTool::getSweepMapRes(chestOf(0)), WIDTH / 2, 80);
-    btn->setName("chest");
-    btn->setTouchEnabled(true);
+    btn = common::CustomButton::New(root, common::PathTool::getSweepMapRes(chestOf(0)));
+    btn->setPosition(WIDTH / 2, 80);
+    btn->getRoot()->setName("chest");
     arrow =
         common::createImage(root, common::PathTool::getCommonRes("btn_jiantou4"), WIDTH / 2, 25);
     arrow->setVisible(false);
@@ -101,12 +101,15 @@ PartnerComingItem::~PartnerComingItem() {
 
 std::shared_ptr<PartnerComingItem> PartnerComingItem::New(const engine::NodePtr& parent) {
     auto box = std::make_shared<PartnerComingItem>(parent);
-    common::handleTouchEnded(box->btn, common::bindAlive(box, [](PartnerComingItem& self) {
-                                 const auto id = self.getId();
-                                 if (!id) return;
-                                 if (self.callfun) self.callfun(*id);
-                                 self.setSelectState(true);
-                             }));
+    const std::weak_ptr<PartnerComingItem> weak = box;
+    box->btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        const auto self = weak.lock();
+        if (!self || t != common::CustomButton::TouchType::ENDED) return;
+        const auto id = self->getId();
+        if (!id) return;
+        if (self->callfun) self->callfun(*id);
+        self->setSelectState(true);
+    });
     return box;
 }
 
@@ -130,7 +133,8 @@ std::optional<int64_t> PartnerComingItem::getId() const {
 
 void PartnerComingItem::updateBoxRes(int64_t s) {
     state = s;
-    common::updateImage(btn, common::PathTool::getSweepMapRes(chestOf(s)), WIDTH / 2, 80);
+    const std::string image = common::PathTool::getSweepMapRes(chestOf(s));
+    btn->setBtnStateImg(image, image);
 }
 
 // ---- the window

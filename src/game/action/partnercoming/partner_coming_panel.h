@@ -55,7 +55,7 @@ class PartnerComingItem : public std::enable_shared_from_this<PartnerComingItem>
     engine::Value data;
     int64_t state = 0;
     std::shared_ptr<base::SizedLabel> levLbl;
-    std::shared_ptr<engine::ImageView> btn;
+    std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<engine::ImageView> arrow;
 
   private:
