@@ -981,6 +981,30 @@ TEST_F(FestivalWindowsTest, BlessingDrawsAtMostThreeColumns) {
     EXPECT_EQ(page->tip_str, "福利\n福利\n福利");
 }
 
+// A blessing claimed up, then open again (a new day's record), loses the claimed colour.
+TEST_F(FestivalWindowsTest, ABlessingOpenAgainLosesTheClaimedLabelColour) {
+    const auto record = [](int status) {
+        return R"({"bid": 5100, "remain_sec": 60, "aim_list": [{"aim": 1, "aim_str": "福利", )"
+               R"("status": )" +
+               std::to_string(status) + R"(, "int_args": [{"key": 1, "val": 60}]}]})";
+    };
+    auto* page = dynamic_cast<game::ActionFestivalBlessingView*>(
+        openPage(5100, game::ActionConstants::FestivalPanelType::FestivalBlessing, record(1)));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->columns.size(), 1u);
+    const auto label = [page] { return page->columns[0]->btn->getLabel(); };
+    ASSERT_TRUE(label());
+    const engine::Color4B open = label()->getTextColor();
+    const engine::Color4B claimed = config::ConfigColor::labelColor(314);
+    ASSERT_NE(open, claimed);
+    play(R"([{"send": 16603, "fields": )" + record(2) + "}]");
+    EXPECT_EQ(label()->getString(), "已完成");
+    EXPECT_EQ(label()->getTextColor(), claimed);
+    play(R"([{"send": 16603, "fields": )" + record(1) + "}]");
+    EXPECT_EQ(label()->getString(), "开启");
+    EXPECT_EQ(label()->getTextColor(), open);
+}
+
 // ---- the wish wall
 
 TEST_F(FestivalWindowsTest, WallOpensOnceOnItsStateAndShowsPlayersTextAsText) {
