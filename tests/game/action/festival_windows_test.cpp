@@ -804,6 +804,21 @@ TEST_F(FestivalWindowsTest, TheRebatePopupWritesTheRateInItsDigitAtlas) {
     popup->close();
 }
 
+// The popup's rule lines are the design table's text.
+TEST_F(FestivalWindowsTest, TheRebatePopupShowsTheRulesOfItsTipsTable) {
+    Value tips = base::Config::get("TipsConstant").deepCopy();
+    ASSERT_TRUE(tips.isTable());
+    tips.set("charge_return_timelimit_tips1", Value("首充返利规则已更新"));
+    replaceTable("TipsConstant", tips);
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1005000}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_NE(reading("首充返利规则已更新"), nullptr);
+    popup->close();
+}
+
 // The count follows the server clock: 00 00 00 shows for one tick, the next tick closes.
 TEST_F(FestivalWindowsTest, RebateCountdownClosesThePopupAtTheFirstTickBelowZero) {
     ctrl().openDiscountPanel();
