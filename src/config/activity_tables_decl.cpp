@@ -182,7 +182,7 @@ void declareActivityTables() {
         "config/config_holiday_gift",
         {{"HolidayGift", S::List, {"desc", "id", "items", "name", "start_day", "start_month"}}});
     declareWorldTableModule("config/config_holiday_order_mission",
-                            {"OrderMission", "OrderRefresh", "OrderType"});
+                            {"OrderMission", "OrderRefresh", "OrderType", "ActionMissionTips"});
     declareRowsCheck("config/config_holiday_order_mission",
                      {{"OrderRefresh", S::ListOfMaps, {"cost", "time_limit"}}});
     declareWorldTableModule("config/config_global_wish_data",

@@ -6,11 +6,10 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/save_local_data.h"
-#include "engine/core/event_dispatcher.h"
-#include "engine/core/touch.h"
 #include "engine/drawing/draw_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace debug {
@@ -81,25 +80,19 @@ void DebugUIView::rebuildRows() {
     scroll_->setInnerContainerSize(engine::Size{kListWidth, height});
     std::weak_ptr<DebugUIView> weak = weak_from_this();
     for (size_t i = 0; i < rows_.size(); ++i) {
-        auto row = engine::Node::create();
-        row->setContentSize(kListWidth, kRowHeight);
+        // A touchable row: a tap runs it, a drag begun on it scrolls the list.
+        auto row = engine::Layout::create();
+        row->setContentSize({kListWidth, kRowHeight});
         row->setPosition(0, height - kRowHeight * static_cast<double>(i + 1));
         row->setName("row_" + std::to_string(i));
+        row->setTouchEnabled(true);
+        row->setSwallowTouches(false);
         common::createLabel(17, engine::Color4B{255, 255, 255, 255}, std::nullopt, 20,
                             kRowHeight / 2, rows_[i], row, 2, {0, 0.5});
-        auto listener = engine::EventListenerTouchOneByOne::create();
-        std::weak_ptr<engine::Node> wr = row;
-        listener->onTouchBegan = [wr](engine::Touch& t, engine::Event&) {
-            const auto r = wr.lock();
-            if (!r) return false;
-            const engine::Vec2 p = r->convertToNodeSpace(t.getLocation());
-            return p.x >= 0 && p.y >= 0 && p.x <= kListWidth && p.y <= kRowHeight;
-        };
-        listener->onTouchEnded = [weak, i](engine::Touch&, engine::Event&) {
+        row->addTouchEventListener([weak, i](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
             if (auto self = weak.lock()) self->touchRow(i);
-        };
-        engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener,
-                                                                                      row.get());
+        });
         scroll_->addChild(row, 0);
         rowNodes_.push_back(row);
     }

@@ -207,4 +207,33 @@ TEST_F(DebugValueTest, TheButtonBarListsTheHistoryNewestFirstAndRunsATouchedRow)
     EXPECT_EQ(bar->rows().front(), "加元宝 1");
 }
 
+// The command list scrolls by a drag begun on a row, and the drag runs no command; a tap still
+// runs its row.
+TEST_F(DebugValueTest, ADragOnTheCommandListScrollsItAndRunsNothing) {
+    auto& gm = common::GmCmd::getInstance();
+    for (int i = 1; i <= 11; ++i)
+        gm.gm_callback("设等级 " + std::to_string(i));
+    auto bar = debug::DebugUIView::create(scene);
+    bar->root()->setPosition(300, 600);
+    bar->toggleList();
+    ASSERT_TRUE(bar->isListShown());
+    ASSERT_EQ(bar->rows().size(), 11u);
+    const size_t sent = gmSent().size();
+    const engine::NodePtr row = find(bar->root(), "row_0");
+    ASSERT_TRUE(row);
+    const engine::Vec2 from = row->convertToWorldSpace({60, 11});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, from);
+    for (int k = 1; k <= 4; ++k)
+        touches.touchMoved(1, from + engine::Vec2{0, 10.0 * k});
+    touches.touchEnded(1, from + engine::Vec2{0, 40});
+    step(0.5);
+    EXPECT_EQ(gmSent().size(), sent) << "a drag is no tap";
+    // The list went up with the finger: a row still in view is tapped.
+    touches.tap(find(bar->root(), "row_3")->convertToWorldSpace({60, 11}));
+    step(0);
+    ASSERT_EQ(gmSent().size(), sent + 1);
+    EXPECT_EQ(gmSent().back(), bar->rows()[3]);
+}
+
 }  // namespace

@@ -69,6 +69,21 @@ TEST_F(UIDebuggerTest, UitoolListsTheTopLayerAtMostFortyRowsAndClosesAgain) {
     EXPECT_FALSE(debug::openUIDebugger());
 }
 
+TEST_F(UIDebuggerTest, TheWindowStandsOnItsStretchedBackground) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_22.png");
+    common::GmCmd::getInstance().gm_callback("uitool");
+    const auto ui = debug::openUIDebugger();
+    ASSERT_TRUE(ui);
+    const engine::NodePtr picture = find(ui->root(), "bg");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getContentSize().width, 400);
+    EXPECT_EQ(picture->getContentSize().height, 400);
+    const auto image = std::dynamic_pointer_cast<engine::ImageView>(picture);
+    ASSERT_TRUE(image);
+    EXPECT_NE(image->getRenderFile().find("bg/bg_22"), std::string::npos);
+    debug::UIDebug(nullptr);
+}
+
 TEST_F(UIDebuggerTest, RowsParentAndChildWalkTheTreeAndKeysMoveTheCurrentNode) {
     const auto holder = add(top, 500, 300, 300, 300);
     const auto a = add(holder, 10, 20, 50, 40);

@@ -28,10 +28,12 @@ constexpr double kSize = 400;
 constexpr double kColumnWidth = (kSize - 30) / 2;  // 185
 constexpr double kRowW = 177, kRowH = 32;
 
-// The nine-slice "bg_56" stretched over a column or a row; added first, it lies under the rest.
-void addPanelPicture(const engine::NodePtr& parent, const std::string& name, double w, double h) {
-    auto picture = common::createSizedImage(nullptr, common::PathTool::getBgRes("bg_56"), {w, h}, 0,
-                                            0, {0, 0});
+// A nine-slice picture ("bg_56" unless named) stretched over the window, a column or a row;
+// added first, it lies under the rest.
+void addPanelPicture(const engine::NodePtr& parent, const std::string& name, double w, double h,
+                     const char* picture_name = "bg_56") {
+    auto picture = common::createSizedImage(nullptr, common::PathTool::getBgRes(picture_name),
+                                            {w, h}, 0, 0, {0, 0});
     picture->setName(name);
     parent->addChild(picture);
 }
@@ -87,6 +89,7 @@ void UIDebugger::build() {
     bg->setName("ui_debugger");
     root_ = bg;
     common::keepAliveWith(root_, shared_from_this());
+    addPanelPicture(root_, "bg", kSize, kSize, "bg_22");
     auto right =
         engine::LayerColor::create(engine::Color4B{70, 70, 70, 255}, kColumnWidth, kSize - 20);
     right->setPosition(kSize - 10 - kColumnWidth, 10);

@@ -15,6 +15,7 @@
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/hero_photo_cell.h"
@@ -27,7 +28,10 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
@@ -800,6 +804,21 @@ TEST_F(FestivalWindowsTest, TheRebatePopupWritesTheRateInItsDigitAtlas) {
     popup->close();
 }
 
+// The popup's rule lines are the design table's text.
+TEST_F(FestivalWindowsTest, TheRebatePopupShowsTheRulesOfItsTipsTable) {
+    Value tips = base::Config::get("TipsConstant").deepCopy();
+    ASSERT_TRUE(tips.isTable());
+    tips.set("charge_return_timelimit_tips1", Value("首充返利规则已更新"));
+    replaceTable("TipsConstant", tips);
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1005000}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_NE(reading("首充返利规则已更新"), nullptr);
+    popup->close();
+}
+
 // The count follows the server clock: 00 00 00 shows for one tick, the next tick closes.
 TEST_F(FestivalWindowsTest, RebateCountdownClosesThePopupAtTheFirstTickBelowZero) {
     ctrl().openDiscountPanel();
@@ -977,6 +996,30 @@ TEST_F(FestivalWindowsTest, BlessingDrawsAtMostThreeColumns) {
     EXPECT_EQ(page->tip_str, "福利\n福利\n福利");
 }
 
+// A blessing claimed up, then open again (a new day's record), loses the claimed colour.
+TEST_F(FestivalWindowsTest, ABlessingOpenAgainLosesTheClaimedLabelColour) {
+    const auto record = [](int status) {
+        return R"({"bid": 5100, "remain_sec": 60, "aim_list": [{"aim": 1, "aim_str": "福利", )"
+               R"("status": )" +
+               std::to_string(status) + R"(, "int_args": [{"key": 1, "val": 60}]}]})";
+    };
+    auto* page = dynamic_cast<game::ActionFestivalBlessingView*>(
+        openPage(5100, game::ActionConstants::FestivalPanelType::FestivalBlessing, record(1)));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->columns.size(), 1u);
+    const auto label = [page] { return page->columns[0]->btn->getLabel(); };
+    ASSERT_TRUE(label());
+    const engine::Color4B open = label()->getTextColor();
+    const engine::Color4B claimed = config::ConfigColor::labelColor(314);
+    ASSERT_NE(open, claimed);
+    play(R"([{"send": 16603, "fields": )" + record(2) + "}]");
+    EXPECT_EQ(label()->getString(), "已完成");
+    EXPECT_EQ(label()->getTextColor(), claimed);
+    play(R"([{"send": 16603, "fields": )" + record(1) + "}]");
+    EXPECT_EQ(label()->getString(), "开启");
+    EXPECT_EQ(label()->getTextColor(), open);
+}
+
 // ---- the wish wall
 
 TEST_F(FestivalWindowsTest, WallOpensOnceOnItsStateAndShowsPlayersTextAsText) {
@@ -1029,6 +1072,40 @@ TEST_F(FestivalWindowsTest, TheWallWritesItsGoalsAndTotalInDigitAtlases) {
     EXPECT_EQ(lineCount(dumpLinesWith("\"200\" atlas=resource/num/num3.png")), 1u);
     EXPECT_EQ(lineCount(dumpLinesWith("\"250\" atlas=resource/num/num7.png")), 1u);
     EXPECT_EQ(lineCount(dumpLinesWith("resource/bg/bg_jianbian10.png")), 2u) << "top and bottom";
+}
+
+// Each reward marker is an item cell on its background, its selection frame enlarged; a box not
+// yet reached or already claimed shows the frame with its mark, a claimable one neither.
+TEST_F(FestivalWindowsTest, TheWallsRewardMarkersAreItemCellsFramedByTheirState) {
+    writePictures(writableDir(), {"bg/bg_51", "item/cell_select2", "txt/wjh", "txt/get"});
+    // The frame's picture was looked for before the test wrote it.
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    ctrl().openActionWallPanel();
+    play(R"([{"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 150, "time_str": "60",
+               "aim_list": [{"aim": 100, "status": 2, "item_list": [{"bid": 10001, "num": 2}]},
+                            {"aim": 200, "status": 1, "item_list": [{"bid": 10003, "num": 1}]},
+                            {"aim": 300, "status": 0, "item_list": [{"bid": 10005, "num": 1}]}],
+               "record_list": []}}])");
+    const auto wall = ctrl().getActionWallPanel();
+    ASSERT_TRUE(wall && wall->isOpen());
+    for (const int i : {1, 2, 3}) {
+        SCOPED_TRACE(i);
+        const engine::NodePtr box = named(scene(), "box_" + std::to_string(i));
+        ASSERT_TRUE(box);
+        EXPECT_DOUBLE_EQ(box->getScale(), 0.63);
+        const engine::NodePtr frame = findIn(box, [](const engine::NodePtr& n) {
+            const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(n);
+            return sprite && sprite->getResourceName().find("cell_select2") != std::string::npos;
+        });
+        ASSERT_TRUE(frame);
+        EXPECT_DOUBLE_EQ(frame->getScale(), 1.2);
+        EXPECT_EQ(frame->isVisible(), i != 2) << "only the claimable box shows no frame";
+    }
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/txt/get.png")), 1u);
+    EXPECT_EQ(lineCount(dumpLinesWith("resource/txt/wjh.png")), 1u);
+    tapNode(named(scene(), "box_2"));
+    EXPECT_EQ(got(16617, "aim"), (std::vector<int64_t>{200}));
 }
 
 // The lantern wall hangs its strip under the banner, a little wider than it.
@@ -1258,6 +1335,22 @@ TEST_F(FestivalWindowsTest, AGroupGoneFromTheSecretListLeavesNothingToSeeOrTap) 
     EXPECT_EQ(got(16627, "mission_type"), std::vector<int64_t>{1});
 }
 
+TEST_F(FestivalWindowsTest, TheSecretWindowsHelpShowsTheShippedRules) {
+    ctrl().openSecretPanel();
+    play(R"([{"expect": 16626},
+             {"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+               "list": []}}])");
+    ASSERT_TRUE(ctrl().getSecretPanel()->isOpen());
+    tapNode(named(scene(), "secret_help"));
+    auto& tips = common::CommonTipsManager::getInstance();
+    ASSERT_EQ(tips.tipsList().size(), 1u);
+    // The rules name what the window is for: taking letters and claiming a group's reward.
+    const std::string shown = engine::dumpScreenTree(*scene());
+    EXPECT_NE(shown.find("密令"), std::string::npos);
+    EXPECT_NE(shown.find("奖励"), std::string::npos);
+    tips.hideTips();
+}
+
 TEST_F(FestivalWindowsTest, ASecretLetterRefreshesFreeThenGivesUp) {
     const auto missionOf = [](int64_t bid) {
         Value m = Value::table();
@@ -1438,6 +1531,18 @@ TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {
     EXPECT_DOUBLE_EQ(window->lines[2]->getPositionX() - window->lines[0]->getPositionX(), 300);
     EXPECT_FALSE(window->time_label->isVisible());
     EXPECT_EQ(window->items.size(), 1u);
+    // Each box's chest is an image button: a tap selects its mission and shows its arrow.
+    const engine::NodePtr firstChest = named(window->boxs[0]->getRoot(), "chest");
+    ASSERT_TRUE(firstChest);
+    ASSERT_TRUE(findIn(firstChest, [](const engine::NodePtr& n) {
+        return std::dynamic_pointer_cast<engine::Button>(n) != nullptr;
+    })) << "an image button";
+    tapNode(firstChest);
+    EXPECT_EQ(window->selectId, 1);
+    EXPECT_TRUE(window->boxs[0]->arrow->isVisible());
+    EXPECT_FALSE(window->boxs[1]->arrow->isVisible());
+    tapNode(named(window->boxs[1]->getRoot(), "chest"));
+    ASSERT_EQ(window->selectId, 2);
     window->onGoOrClaim();
     EXPECT_EQ(got(22001, "id"), std::vector<int64_t>{2});
     // The souls are complete: the recruit prompt waits for the reward popup.
@@ -1621,8 +1726,14 @@ TEST_F(FestivalWindowsTest, PartnerWindowAdvertisesThePackShowsItsContentsAndLea
     ASSERT_TRUE(window && window->isOpen());
     EXPECT_EQ(window->souls_label->getString(), "0/30");
 
-    // The chest lists the pack: items with their glow flag, then the assets.
-    tapNode(window->chest);
+    // The chest is an image button; it lists the pack: items with their glow flag, then the
+    // assets.
+    const engine::NodePtr chest = named(scene(), "gift_chest");
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(findIn(chest, [](const engine::NodePtr& n) {
+        return std::dynamic_pointer_cast<engine::Button>(n) != nullptr;
+    })) << "an image button";
+    tapNode(chest);
     ASSERT_TRUE(tipsArgs.isTable());
     EXPECT_EQ(tipsArgs[3].toText(), "丰厚奖励包含");
     EXPECT_EQ(tipsArgs[1].toInt(), 10);

@@ -93,7 +93,7 @@ void ActionDiscountPanel::createRootWnd() {
     girl->setScaleX(-0.8);
     girl->setScaleY(0.8);
     auto tips = common::createRichLabel(20, 308, {0, 1}, {250, HEIGHT - 70}, 0, 0, 420);
-    tips->setString(kTips1);
+    tips->setString(config::tipsConstant("charge_return_timelimit_tips1", kTips1));
     panel->addChild(tips);
     tipsBtn = common::createButton(panel, "", WIDTH - 60, HEIGHT - 80, {},
                                    common::PathTool::getCommonRes("tanhao2"));

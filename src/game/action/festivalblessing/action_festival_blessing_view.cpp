@@ -149,6 +149,7 @@ void ActionFestivalBlessingView::drawColumn(size_t i, const HolidayAim& aim) {
         c->btn = common::createButton(c->root, "", kColumnW / 2, 130, engine::Size{85, 40},
                                       common::PathTool::getBtnRes("btn1"), 20);
         c->btn->getRoot()->setName("claim_btn");
+        if (const auto* label = c->btn->getLabel()) c->labelColour = label->getTextColor();
         c->btn->addTouchEventListener(
             common::bindAlive(this, [this, i](engine::Button*, common::CustomButton::TouchType t) {
                 if (t != common::CustomButton::TouchType::ENDED || i >= columns.size()) return;
@@ -171,11 +172,13 @@ void ActionFestivalBlessingView::drawColumn(size_t i, const HolidayAim& aim) {
     switch (aim.status) {
         case ActionGoalStatus::NOT_MET:
             c.btn->setBtnLabel("未达成");
+            c.btn->setBtnLableColor(c.labelColour);
             c.btn->setGrayAndUnClick(true);
             c.btn->setVisible(false);
             break;
         case ActionGoalStatus::CLAIMABLE:
             c.btn->setBtnLabel("开启");
+            c.btn->setBtnLableColor(c.labelColour);
             c.btn->setGrayAndUnClick(false);
             c.btn->setVisible(true);
             break;

@@ -31,6 +31,8 @@ class ActionFestivalBlessingView : public ActionBaseView {
         std::shared_ptr<common::RichLabel> count;
         engine::LayoutPtr root;
         HolidayAim aim;
+        // The claim label's own colour, back on a blessing open again after being claimed up.
+        engine::Color4B labelColour{255, 255, 255, 255};
     };
 
     ActionFestivalBlessingView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,

@@ -87,9 +87,9 @@ PartnerComingItem::PartnerComingItem(const engine::NodePtr& parent) {
     levLbl =
         common::createLabel(19, palette(302), {}, WIDTH / 2, HEIGHT - 15, "", root, 2, {0.5, 0.5});
     levLbl->setName("lev");
-    btn = common::createImage(root, common::PathTool::getSweepMapRes(chestOf(0)), WIDTH / 2, 80);
-    btn->setName("chest");
-    btn->setTouchEnabled(true);
+    btn = common::CustomButton::New(root, common::PathTool::getSweepMapRes(chestOf(0)));
+    btn->setPosition(WIDTH / 2, 80);
+    btn->getRoot()->setName("chest");
     arrow =
         common::createImage(root, common::PathTool::getCommonRes("btn_jiantou4"), WIDTH / 2, 25);
     arrow->setVisible(false);
@@ -101,12 +101,15 @@ PartnerComingItem::~PartnerComingItem() {
 
 std::shared_ptr<PartnerComingItem> PartnerComingItem::New(const engine::NodePtr& parent) {
     auto box = std::make_shared<PartnerComingItem>(parent);
-    common::handleTouchEnded(box->btn, common::bindAlive(box, [](PartnerComingItem& self) {
-                                 const auto id = self.getId();
-                                 if (!id) return;
-                                 if (self.callfun) self.callfun(*id);
-                                 self.setSelectState(true);
-                             }));
+    const std::weak_ptr<PartnerComingItem> weak = box;
+    box->btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        const auto self = weak.lock();
+        if (!self || t != common::CustomButton::TouchType::ENDED) return;
+        const auto id = self->getId();
+        if (!id) return;
+        if (self->callfun) self->callfun(*id);
+        self->setSelectState(true);
+    });
     return box;
 }
 
@@ -130,7 +133,8 @@ std::optional<int64_t> PartnerComingItem::getId() const {
 
 void PartnerComingItem::updateBoxRes(int64_t s) {
     state = s;
-    common::updateImage(btn, common::PathTool::getSweepMapRes(chestOf(s)), WIDTH / 2, 80);
+    const std::string image = common::PathTool::getSweepMapRes(chestOf(s));
+    btn->setBtnStateImg(image, image);
 }
 
 // ---- the window
@@ -303,15 +307,19 @@ void PartnerComingPanel::loadCallBack() {
         common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
             if (t == common::CustomButton::TouchType::ENDED) onBuy();
         }));
-    chest =
-        common::createImage(panel, common::PathTool::getFbCommon("box3"), size.width - 120, 140);
-    chest->setName("gift_chest");
-    chest->setTouchEnabled(true);
-    common::handleTouchEnded(chest, common::bindAlive(this, [this](engine::Widget* w) {
-                                 onChest(w->getTouchEndPosition());
-                             }));
-    // The advert waits a moment after opening; it goes with the chest.
-    common::delayRun(chest, kBubbleDelay, common::bindAlive(this, [this] {
+    chest = common::CustomButton::New(panel, common::PathTool::getFbCommon("box3"));
+    chest->setPosition(size.width - 120, 140);
+    chest->getRoot()->setName("gift_chest");
+    chest->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button* b, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onChest(b->getTouchEndPosition());
+        }));
+    // The advert waits a moment after opening; it goes with the chest. The wait runs on a node
+    // of its own: a press of the chest stops the chest's own actions.
+    auto advertWait = engine::Node::create();
+    advertWait->setName("advert_wait");
+    chest->getRoot()->addChild(advertWait);
+    common::delayRun(advertWait, kBubbleDelay, common::bindAlive(this, [this] {
                          showBubble(
                              " <div fontcolor=#00ff00>快人一步</div>招募诗剑仙！\n 附送<div "
                              "fontcolor=#00ff00>全属性+5%，酷炫外装！</div>",
@@ -375,7 +383,7 @@ void PartnerComingPanel::showBubble(const std::string& text, double fadeIn, doub
                                     double stay, double offsetX, double offsetY) {
     if (bubble_paopao) bubble_paopao->DeleteMe();
     bubble_paopao.reset();
-    if (!engine::isLive(frame.content) || !engine::isLive(chest)) return;
+    if (!engine::isLive(frame.content) || !chest || !engine::isLive(chest->getRoot())) return;
     auto bubble = std::make_shared<common::StoryBubble>(frame.content);
     bubble->setData(text, true);
     if (auto* bg = bubble->getBackground()) {
@@ -662,7 +670,7 @@ void PartnerComingPanel::closeCallBack() {
     bubble_paopao.reset();
     guide.reset();
     guideShown = false;
-    for (auto* b : {&goBtn, &buyBtn, &forumBtn})
+    for (auto* b : {&goBtn, &buyBtn, &forumBtn, &chest})
         if (*b) {
             (*b)->DeleteMe();
             b->reset();

@@ -55,7 +55,7 @@ class PartnerComingItem : public std::enable_shared_from_this<PartnerComingItem>
     engine::Value data;
     int64_t state = 0;
     std::shared_ptr<base::SizedLabel> levLbl;
-    std::shared_ptr<engine::ImageView> btn;
+    std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<engine::ImageView> arrow;
 
   private:
@@ -109,7 +109,8 @@ class PartnerComingPanel : public common::CommonBackground,
     std::string nextStr;
     bool guideShown = false;
     std::shared_ptr<base::SizedLabel> time_desc_label, time_label, hint_label, souls_label;
-    std::shared_ptr<engine::ImageView> clock_icon, chest;
+    std::shared_ptr<engine::ImageView> clock_icon;
+    std::shared_ptr<common::CustomButton> chest;
     std::shared_ptr<common::CustomButton> buyBtn, goBtn, forumBtn;
     std::shared_ptr<common::StoryBubble> bubble_paopao;
     engine::NodePtr guide;

@@ -303,6 +303,7 @@ ActionSecretView::ActionSecretView(ActionCtrl* ctrl, const engine::NodePtr& pare
     help = common::createButton(parent, "", WIDTH - 30, HEIGHT - 20, {},
                                 common::PathTool::getCommonRes("tanhao2"));
     help->setScale(0.8);
+    help->getRoot()->setName("secret_help");
     help->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
         common::CommonTipsManager::getInstance().showCommonTipsII(

@@ -8,8 +8,8 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/asset_checks.h"
-#include "common/award_item.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -183,8 +183,8 @@ void ActionWallPanel::registerEvents() {
             const int64_t aim = a[0].toInt();
             updateItemState(aim, 2);
             for (const Stone& s : stone_list)
-                if (s.aim == aim && s.rewardBid > 0 && s.item && s.item->icon)
-                    fireShowGoods(s.rewardBid, s.item->icon->convertToWorldSpaceAR({0, 0}));
+                if (s.aim == aim && s.rewardBid > 0 && s.item && s.item->item_icon)
+                    fireShowGoods(s.rewardBid, s.item->item_icon->convertToWorldSpaceAR({0, 0}));
         })));
 }
 
@@ -268,10 +268,12 @@ void ActionWallPanel::updateProgressData() {
             const double x = kBarX + step * static_cast<double>(i) - 17;
             s.arrow = common::createImage(wall, common::PathTool::getCommonRes("jiantou7"), x,
                                           kBarY + 20);
-            s.item = common::AwardItem::New(wall, common::PathTool::getBgRes("bg_51"));
+            s.item = common::GoodsItem::New(wall);
+            s.item->setBackgroundRes(common::PathTool::getBgRes("bg_51"));
+            s.item->setSelectIcon(common::PathTool::getItemRes("cell_select2"), 1.2);
             s.item->setScale(0.63);
             s.item->setPosition(x - 23, kBarY + 35);
-            s.item->getRoot()->setName("box_" + std::to_string(i));
+            s.item->getRootWnd()->setName("box_" + std::to_string(i));
             const engine::Size glyph = common::getNumberSize("num3");
             s.label = common::createTextAtlas(
                 common::PathTool::getNumberRes("num3"), static_cast<int>(glyph.width),
@@ -283,22 +285,25 @@ void ActionWallPanel::updateProgressData() {
         s.label->setString(std::to_string(s.aim));
         const Value& reward = box["item_list"][1];
         s.rewardBid = reward["bid"].toInt(0);
-        if (s.rewardBid > 0)
-            s.item->setData(s.rewardBid, reward["num"].toInt(1),
-                            common::PathTool::getBgRes("bg_51"));
+        if (s.rewardBid > 0) {
+            Value cell = Value::table();
+            cell.set("bid", Value(s.rewardBid));
+            cell.set("quantity", Value(reward["num"].toInt(1)));
+            s.item->setData(cell);
+            s.item->setBackgroundRes(common::PathTool::getBgRes("bg_51"));
+        }
         const int64_t aim = s.aim;
-        s.item->addCallBack(common::bindAlive(
-            this, [this, aim](int64_t bid, std::optional<int64_t>, common::AwardItem&) {
-                for (const Stone& st : stone_list) {
-                    if (st.aim != aim) continue;
-                    if (st.rewardBid <= 0) return;
-                    if (st.state == 1)
-                        ctrl->sender16617(aim);
-                    else
-                        common::TipsHelp::showGoodsTips(bid);
-                    return;
-                }
-            }));
+        s.item->addCallBack(common::bindAlive(this, [this, aim](const Value&, common::GoodsItem&) {
+            for (const Stone& st : stone_list) {
+                if (st.aim != aim) continue;
+                if (st.rewardBid <= 0) return;
+                if (st.state == 1)
+                    ctrl->sender16617(aim);
+                else
+                    common::TipsHelp::showGoodsTips(st.rewardBid);
+                return;
+            }
+        }));
         if (s.rewardBid > 0) updateItemState(s.aim, box["status"].toInt(0));
     }
     updateProgressPercent();
@@ -308,7 +313,8 @@ void ActionWallPanel::updateItemState(int64_t aim, int64_t state) {
     for (Stone& s : stone_list) {
         if (s.aim != aim || s.rewardBid <= 0) continue;
         s.state = state;
-        common::setChildUnEnabled(state != 1, s.item->getRoot());
+        common::setChildUnEnabled(state != 1, s.item->getRootWnd());
+        s.item->setSelected(state != 1);
         s.item->showMark(state != 1, common::PathTool::getTxtRes(state == 2 ? "get" : "wjh"));
         return;
     }

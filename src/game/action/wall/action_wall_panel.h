@@ -14,7 +14,7 @@ namespace base {
 class SizedLabel;
 }
 namespace common {
-class AwardItem;
+class GoodsItem;
 class CustomButton;
 class RichLabel;
 }  // namespace common
@@ -56,7 +56,7 @@ class ActionWallPanel : public common::CommonBackground,
 
     struct Stone {
         std::shared_ptr<engine::ImageView> arrow;
-        std::shared_ptr<common::AwardItem> item;
+        std::shared_ptr<common::GoodsItem> item;
         std::shared_ptr<engine::TextAtlas> label;
         int64_t aim = 0;
         std::optional<int64_t> state;
