@@ -84,7 +84,9 @@ void TravelShopExchangeItem::onDataUpdate() {
         cell->getRoot()->setName("goods_cell");
         cell->setAnchorPoint(0.5, 0.5);
         cell->setPosition(WIDTH / 2, HEIGHT / 2 + 10);
-        lblName = common::createLabel2(22, 302, {}, 20, HEIGHT - 30, std::string(), container);
+        lblName =
+            common::createLabel2(22, 302, {}, WIDTH / 2, HEIGHT - 20, std::string(), container);
+        lblName->setAnchorPoint({0.5, 0.5});
         lblName->setName("name");
         assetsIcon = common::createSprite("", 0, 40, container);
         assetsIcon->setScale(0.35);

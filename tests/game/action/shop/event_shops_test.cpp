@@ -10,6 +10,8 @@
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "common/train_aptitude_bar.h"
+#include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
@@ -547,6 +549,69 @@ TEST_F(MerchantAssetBarsTest, TheSelectionFrameCoversTheWholeCell) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(testing_support::drawnSize(*frame), (engine::Size{168, 200}));
     EXPECT_EQ(frame->getPosition(), (engine::Vec2{84, 100}));
+}
+
+// The point bar runs under its boxes: box i of n stands at i / n of the bar, the last at its
+// right end, with a divider on the bar under every box but the last and its score under the bar.
+TEST_F(MerchantAssetBarsTest, TheBoxesStandOnThePointBarWithADividerBetweenEach) {
+    testing_support::writeSmallPictures(writableDir(), {"common/line3"});
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    play(R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(now + 9000) +
+         R"(, "shop_status": 1, "end_time2": )" + std::to_string(now + 900) +
+         R"(, "asset": 1, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1, "goods_list": [],
+            "my_score": 200, "extra_list": [
+              {"id": 1, "score": 100, "goods_list": [], "status": 1},
+              {"id": 2, "score": 300, "goods_list": [], "status": 0},
+              {"id": 3, "score": 600, "goods_list": [], "status": 0}]}}, {"wait": 0.2}])");
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    const auto barRoot = view->bar->getRoot();
+    const double left = barRoot->convertToWorldSpace({0, 0}).x;
+    const double right = barRoot->convertToWorldSpace({game::TravelShopMainView::kBarWidth, 0}).x;
+    const auto worldX = [](const engine::NodePtr& n) {
+        return n->getParent()->convertToWorldSpace(n->getPosition()).x;
+    };
+    const auto strip = view->root_wnd->getChildByName("point_strip");
+    ASSERT_TRUE(strip);
+    EXPECT_GE(left, strip->convertToWorldSpace({0, 0}).x) << "the bar starts inside its strip";
+    ASSERT_EQ(view->rewardBtnList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(worldX(view->rewardBtnList[i]->getRoot()->shared_from_this()),
+                    left + (right - left) * static_cast<double>(i + 1) / 3, 0.5)
+            << "box " << i + 1;
+    ASSERT_EQ(view->lineList.size(), 2u) << "a divider for every box but the last";
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(worldX(view->lineList[i]),
+                    left + (right - left) * static_cast<double>(i + 1) / 3, 0.5);
+        EXPECT_EQ(testing_support::drawnSize(*view->lineList[i]).height, 16);
+    }
+    ASSERT_EQ(view->labelList.size(), 3u);
+    EXPECT_NEAR(worldX(view->labelList[2]), right, 0.5) << "each score centred under its box";
+}
+
+// The refresh buttons read "刷 新" in their palettes until the record arrives; a free refresh
+// reads "免费刷新" in the first one's. A slot's name stands centred at its top.
+TEST_F(MerchantAssetBarsTest, TheRefreshButtonsTakeTheirPalettesAndASlotsNameIsCentred) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->fresh_btn1->getLabel() && view->fresh_btn2->getLabel());
+    EXPECT_EQ(view->fresh_btn1->getLabel()->getTextColor(), config::ConfigColor::labelColor(304));
+    EXPECT_EQ(view->fresh_btn2->getLabel()->getTextColor(), config::ConfigColor::labelColor(5));
+    play(goodsAtZero(net.getTime(), {1}));
+    record(1, 0);
+    EXPECT_EQ(view->fresh_btn1->getLabel()->getString(), "免费刷新");
+    EXPECT_EQ(view->fresh_btn1->getLabel()->getTextColor(), config::ConfigColor::labelColor(304));
+    play(goodsAtZero(net.getTime(), {1}));
+    const auto& cell = view->cells_list.at(1);
+    ASSERT_TRUE(cell->lblName);
+    const engine::Rect name = cell->lblName->getBoundingBox();
+    EXPECT_NEAR(name.getMidX(), game::TravelShopExchangeItem::WIDTH / 2, 0.5);
+    EXPECT_GT(name.getMinY(), game::TravelShopExchangeItem::HEIGHT - 40) << "at the top";
+    EXPECT_LE(name.getMaxY(), game::TravelShopExchangeItem::HEIGHT);
 }
 
 // A slot's purchase waits for its own answer only: another slot's goes meanwhile.
