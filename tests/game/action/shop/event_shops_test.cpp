@@ -9,6 +9,8 @@
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/item_rows.h"
+#include "common/money_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
@@ -21,6 +23,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
@@ -612,6 +615,50 @@ TEST_F(MerchantAssetBarsTest, TheRefreshButtonsTakeTheirPalettesAndASlotsNameIsC
     EXPECT_NEAR(name.getMidX(), game::TravelShopExchangeItem::WIDTH / 2, 0.5);
     EXPECT_GT(name.getMinY(), game::TravelShopExchangeItem::HEIGHT - 40) << "at the top";
     EXPECT_LE(name.getMaxY(), game::TravelShopExchangeItem::HEIGHT);
+}
+
+// A slot's goods is an item cell: a full item record shows its own strengthen level on the
+// cell, and an asset sold as such shows its icon on its grade's frame with the amount.
+TEST_F(MerchantAssetBarsTest, AGoodsSlotShowsAFullItemWithItsOwnMarksAndAnAssetWithItsAmount) {
+    base::Config::get("ItemData")
+        .set(20001, item_rows::positional(
+                        item_rows::Row(20001).withName("青锋剑").withType(101).withQuality(3)));
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    play(R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(now + 9000) +
+         R"(, "shop_status": 1, "end_time2": )" + std::to_string(now + 900) +
+         R"(, "asset": 1, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1, "goods_list": [
+            {"index": 1, "id": 7, "item_bid": 0, "item_cnt": 0, "pay_type": 1, "price": 5,
+             "rest_time": 1, "items": [{"id": 55, "bid": 20001, "quantity": 1,
+             "intensify_lev": 7}], "discount": 100, "effect": 0},
+            {"index": 2, "id": 8, "item_bid": 2, "item_cnt": 5000, "pay_type": 1, "price": 5,
+             "rest_time": 1, "items": [], "discount": 100, "effect": 0}],
+            "extra_list": []}}, {"wait": 0.2}])");
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    // The texts shown under a slot's goods cell.
+    const auto textsOf = [&](int slot) {
+        std::vector<std::string> out;
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+            if (!engine::isLive(n) || !n->isVisible()) return;
+            if (const auto a = std::dynamic_pointer_cast<engine::TextAtlas>(n))
+                out.push_back(a->getString());
+            if (const auto l = std::dynamic_pointer_cast<engine::Label>(n))
+                out.push_back(l->getString());
+            for (const auto& c : n->getChildren())
+                walk(c);
+        };
+        walk(view->cells_list.at(slot)->root->getChildByName("content")->getChildByName(
+            "goods_cell"));
+        return out;
+    };
+    const auto full = textsOf(1);
+    EXPECT_NE(std::find(full.begin(), full.end(), ".7"), full.end())
+        << "the record's strengthen level is on the cell";
+    const auto asset = textsOf(2);
+    EXPECT_NE(std::find(asset.begin(), asset.end(), common::MoneyTool::GetMoneyString(Value(5000))),
+              asset.end());
 }
 
 // A slot's purchase waits for its own answer only: another slot's goes meanwhile.
