@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -147,9 +148,14 @@ void TravelShopMainView::build() {
     };
     fresh_btn1 = fresh("fresh_btn1", "btn1", kFresh1Y, 1, 304);
     fresh_btn2 = fresh("fresh_btn2", "btn2", kFresh2Y, 2, 5);
-    common::createLabel2(18, 302, {}, 20, 120, std::string("拥有"), root_wnd);
+    // Each "拥有" stands level with its bar, which hangs from its top-left corner.
+    for (const auto& [row, y] : {std::pair{1, kAsset1Y}, std::pair{2, kAsset2Y}}) {
+        auto own = common::createLabel2(18, 302, {}, 20, y - kAssetHeight / 2, std::string("拥有"),
+                                        root_wnd);
+        own->setAnchorPoint({0, 0.5});
+        own->setName("own_label" + std::to_string(row));
+    }
     makeAssetBar(1, 1);
-    common::createLabel2(18, 302, {}, 20, 70, std::string("拥有"), root_wnd);
     makeAssetBar(2, 37);
     panelImage(common::PathTool::getCommonRes("shop_title_bg"), kPageX, kStripY,
                {kPageWidth, kStripHeight}, "point_strip");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -592,6 +593,29 @@ TEST_F(MerchantAssetBarsTest, TheBoxesStandOnThePointBarWithADividerBetweenEach)
     }
     ASSERT_EQ(view->labelList.size(), 3u);
     EXPECT_NEAR(worldX(view->labelList[2]), right, 0.5) << "each score centred under its box";
+}
+
+// Each "拥有" caption stands level with its currency bar.
+TEST_F(MerchantAssetBarsTest, EachHoldingCaptionStandsLevelWithItsBar) {
+    const auto view = openOn(1);
+    ASSERT_TRUE(view);
+    // The captions by their text, the upper one first.
+    std::vector<engine::NodePtr> captions;
+    for (const auto& n : view->root_wnd->getChildren())
+        if (const auto l = std::dynamic_pointer_cast<engine::Label>(n);
+            l && l->getString() == "拥有")
+            captions.push_back(n);
+    ASSERT_EQ(captions.size(), 2u);
+    std::sort(captions.begin(), captions.end(),
+              [](const auto& a, const auto& b) { return a->getPositionY() > b->getPositionY(); });
+    for (const int row : {1, 2}) {
+        const auto& caption = captions[static_cast<size_t>(row - 1)];
+        const auto bar = view->getAssetBar(row)->getRoot();
+        const engine::Rect c = caption->getBoundingBox();
+        const engine::Rect b = bar->getBoundingBox();
+        EXPECT_NEAR(c.getMidY(), b.getMidY(), 1) << row;
+        EXPECT_LE(c.getMaxX(), b.getMinX()) << row << ": left of its bar";
+    }
 }
 
 // The refresh buttons read "刷 新" in their palettes until the record arrives; a free refresh
