@@ -7,6 +7,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_sky_treasure_events.h"
@@ -200,6 +201,32 @@ TEST_F(SkyTreasureTest, TheStoryDrawsALineUnderItsTalk) {
     EXPECT_LT(line->getPositionY(), talk->getPositionY() - talk->getContentSize().height)
         << "under the talk";
     EXPECT_NE(testing_support::shownLinesWith(*line, "resource/common/line.png"), "");
+}
+
+// The story's hint stands centred under its bar, and each reward's name centred under its cell.
+TEST_F(SkyTreasureTest, TheStorysHintAndRewardNamesStandCentred) {
+    loadHunt();
+    play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "turn": 3, "event_id": 7,
+              "special_event_id": 3, "times": 1, "reward": [{"item_bid": 10001, "cnt": 1},
+              {"item_bid": 2, "cnt": 500}]}}])");
+    take();
+    ctrl().afterSkyTreasureActionFunc();
+    play(R"([{"wait": 0.4}])");
+    ASSERT_TRUE(action_testing::showsNode("sky_story_panel"));
+    const auto bar = action_testing::named(scene(), "base_wnd");
+    const auto hint = action_testing::named(scene(), "hint");
+    ASSERT_TRUE(bar && hint);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_NEAR(hint->getBoundingBox().getMidX(), bar->getContentSize().width / 2, 0.5);
+    EXPECT_LT(hint->getBoundingBox().getMaxY(), 0) << "under the bar";
+    for (const int i : {1, 2}) {
+        const auto cell = action_testing::named(scene(), "reward_" + std::to_string(i));
+        const auto name = action_testing::named(scene(), "reward_name_" + std::to_string(i));
+        ASSERT_TRUE(cell && name) << i;
+        EXPECT_NE(std::dynamic_pointer_cast<engine::Label>(name)->getString(), "") << i;
+        EXPECT_NEAR(name->getBoundingBox().getMidX(), cell->getPositionX(), 2) << i;
+        EXPECT_LT(name->getBoundingBox().getMaxY(), cell->getBoundingBox().getMinY()) << i;
+    }
 }
 
 TEST_F(SkyTreasureTest, ShopsLapRewardsAndClosedShops) {

@@ -15,6 +15,7 @@
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_sky_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
@@ -195,6 +196,12 @@ void ActionSkyTreasureReward::createRootWnd() {
             ->setName("separator");
     scroll = common::createScrollView(WIDTH, kListHeight, 0, 40, panel);
     scroll->setName("reward_scroll");
+    // Under the list, a line with a downward arrow: more rows lie below.
+    common::createSizedImage(panel, common::PathTool::getCommonRes("line3"), {kStripWidth, 2},
+                             WIDTH / 2, 36, {0.5, 0.5}, common::SizedFill::Stretch)
+        ->setName("list_line");
+    common::createImage(panel, common::PathTool::getCommonRes("arrow_down"), WIDTH / 2, 24)
+        ->setName("list_arrow");
     auto& bus = services::GlobalEvent::getInstance();
     events.push_back(bus.Bind(common::CommonBackground::CloseOtherPanel, [weak](const auto&) {
         const auto self = weak.lock();

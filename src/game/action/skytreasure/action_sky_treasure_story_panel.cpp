@@ -57,8 +57,9 @@ void ActionSkyTreasureStoryPanel::createRootWnd() {
     base_wnd->setBackGroundImageScale9Enabled(true);
     base_wnd->setBackGroundImage(common::PathTool::getBgRes("bg_jianbian22"));
     root->addChild(base_wnd);
-    lblDesc = common::createLabel2(20, 301, {}, WIDTH / 2 - 90, -30,
-                                   std::string("<点击任意地方继续>"), base_wnd);
+    lblDesc = common::createLabel2(20, 301, {}, WIDTH / 2, -20, std::string("<点击任意地方继续>"),
+                                   base_wnd);
+    lblDesc->setAnchorPoint({0.5, 0.5});
     lblDesc->setName("hint");
     lblDesc->setVisible(false);
     base_wnd->setScaleX(0);
@@ -124,8 +125,9 @@ void ActionSkyTreasureStoryPanel::setData(const Value& eventRecord, const engine
         cell->setData(bid, r["cnt"].toInt());
         cell->addDefaultTip();
         const shop_view::GoodsName goods = shop_view::goodsName(bid, 301);
-        auto label = common::createLabel2(18, 301, {}, x0 + 95.0 * static_cast<double>(i) - 30, 15,
+        auto label = common::createLabel2(18, 301, {}, x0 + 95.0 * static_cast<double>(i), 24,
                                           goods.name, parent);
+        label->setAnchorPoint({0.5, 0.5});
         label->setName("reward_name_" + std::to_string(i + 1));
         if (goods.colour4) label->setTextColor(*goods.colour4);
         ++i;

@@ -4,9 +4,9 @@
 
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
-#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_goods_type.h"
+#include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
@@ -80,11 +80,13 @@ void TravelShopExchangeItem::onDataUpdate() {
         c->setContentSize(WIDTH, HEIGHT);
         root->addChild(c);
         container = c;
-        cell = common::AwardItem::New(container);
-        cell->getRoot()->setName("goods_cell");
+        cell = common::GoodsItem::New(container);
+        cell->getRootWnd()->setName("goods_cell");
         cell->setAnchorPoint(0.5, 0.5);
         cell->setPosition(WIDTH / 2, HEIGHT / 2 + 10);
-        lblName = common::createLabel2(22, 302, {}, 20, HEIGHT - 30, std::string(), container);
+        lblName =
+            common::createLabel2(22, 302, {}, WIDTH / 2, HEIGHT - 20, std::string(), container);
+        lblName->setAnchorPoint({0.5, 0.5});
         lblName->setName("name");
         assetsIcon = common::createSprite("", 0, 40, container);
         assetsIcon->setScale(0.35);
@@ -103,17 +105,31 @@ void TravelShopExchangeItem::onDataUpdate() {
     const common::GoodsVo* goods = full ? common::GoodsVo::of(vo) : nullptr;
     const int64_t bid = goods ? goods->getGoodsAttr("bid").toInt() : vo["bid"].toInt();
     const int64_t count = goods ? goods->getGoodsAttr("quantity").toInt(1) : vo["quantity"].toInt();
-    cell->setData(bid, count);
+    cell->showSmallIcon(Value());
+    cell->forgetImages();
+    if (shop_view::isAssetCode(bid) && !full) {
+        // An asset sold as such: its icon on the frame of its grade, the amount as money.
+        cell->setData(Value());
+        cell->setItemStatus(true);
+        cell->item_icon->setScale(0.7);
+        common::loadSpriteTexture(
+            cell->item_icon, common::PathTool::getCommonRes(config::EnumsTables::assetKey(bid)));
+        cell->setBackgroundRes(common::PathTool::getBgRes(
+            "qualitycell" + std::to_string(common::getCostQuality(bid))));
+        cell->setNum(Value(count));
+        cell->addCallBack(
+            [bid](const Value&, common::GoodsItem&) { common::TipsHelp::showAssetsTips(bid); });
+    } else {
+        cell->item_icon->setScale(1);
+        cell->setData(vo);
+        cell->addCallBack([full, bid](const Value& shown, common::GoodsItem&) {
+            if (full)
+                common::TipsHelp::showGoodsTipsByVo(shown);
+            else
+                common::TipsHelp::showGoodsTips(bid);
+        });
+    }
     cell->setSwallowTouches(true);
-    const Value voCopy = vo;
-    cell->addCallBack([full, voCopy, bid](int64_t, std::optional<int64_t>, common::AwardItem&) {
-        if (shop_view::isAssetCode(bid) && !full)
-            common::TipsHelp::showAssetsTips(bid);
-        else if (full)
-            common::TipsHelp::showGoodsTipsByVo(voCopy);
-        else
-            common::TipsHelp::showGoodsTips(bid);
-    });
     if (unitD["effect"].toInt() == 1)
         cell->addItemEffect("E60542", true);
     else
@@ -157,7 +173,7 @@ void TravelShopExchangeItem::setIsOver(bool flag) {
         overIcon->removeFromParent();
         overIcon.reset();
     }
-    if (cell) common::setChildUnEnabled(flag, cell->getRoot());
+    if (cell) common::setChildUnEnabled(flag, cell->getRootWnd());
 }
 
 void TravelShopExchangeItem::lockMarketState() {

@@ -11,7 +11,7 @@ namespace base {
 class SizedLabel;
 }
 namespace common {
-class AwardItem;
+class GoodsItem;
 class RichLabel;
 }  // namespace common
 namespace engine {
@@ -56,7 +56,7 @@ class TravelShopExchangeItem : public std::enable_shared_from_this<TravelShopExc
     std::string goodsQuality;  // the name's colour as text
     engine::LayoutPtr root;
     engine::NodePtr container, lockStateCon;
-    std::shared_ptr<common::AwardItem> cell;
+    std::shared_ptr<common::GoodsItem> cell;
     std::shared_ptr<base::SizedLabel> lblName, lblScore, mark_text;
     std::shared_ptr<common::RichLabel> limitLabel;
     std::shared_ptr<engine::Sprite> assetsIcon, overIcon, mark_icon, select;

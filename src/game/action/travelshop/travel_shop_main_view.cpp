@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -134,20 +135,27 @@ void TravelShopMainView::build() {
     count_label = common::createRichLabel(18, 302, {0, 0.5}, {20, kCountY});
     count_label->setName("count_label");
     root_wnd->addChild(count_label);
-    const auto fresh = [&](const char* name, const char* image, double y, int kind) {
+    const auto fresh = [&](const char* name, const char* image, double y, int kind,
+                           int64_t palette) {
         auto btn = common::createButton(root_wnd, "刷 新", kLeftX, y, engine::Size{188, 56},
-                                        common::PathTool::getBtnRes(image), 24);
+                                        common::PathTool::getBtnRes(image), 24,
+                                        config::ConfigColor::labelColor(palette));
         btn->getRoot()->setName(name);
         shop_view::onEnded(*btn, [weak, kind] {
             if (const auto self = weak.lock()) self->touchFreshBtn(kind);
         });
         return btn;
     };
-    fresh_btn1 = fresh("fresh_btn1", "btn1", kFresh1Y, 1);
-    fresh_btn2 = fresh("fresh_btn2", "btn2", kFresh2Y, 2);
-    common::createLabel2(18, 302, {}, 20, 120, std::string("拥有"), root_wnd);
+    fresh_btn1 = fresh("fresh_btn1", "btn1", kFresh1Y, 1, 304);
+    fresh_btn2 = fresh("fresh_btn2", "btn2", kFresh2Y, 2, 5);
+    // Each "拥有" stands level with its bar, which hangs from its top-left corner.
+    for (const auto& [row, y] : {std::pair{1, kAsset1Y}, std::pair{2, kAsset2Y}}) {
+        auto own = common::createLabel2(18, 302, {}, 20, y - kAssetHeight / 2, std::string("拥有"),
+                                        root_wnd);
+        own->setAnchorPoint({0, 0.5});
+        own->setName("own_label" + std::to_string(row));
+    }
     makeAssetBar(1, 1);
-    common::createLabel2(18, 302, {}, 20, 70, std::string("拥有"), root_wnd);
     makeAssetBar(2, 37);
     panelImage(common::PathTool::getCommonRes("shop_title_bg"), kPageX, kStripY,
                {kPageWidth, kStripHeight}, "point_strip");
@@ -157,7 +165,8 @@ void TravelShopMainView::build() {
     bar = std::make_shared<TrainAptitudeBar>(root_wnd, common::PathTool::getCommonRes("exp_bg"),
                                              engine::Size{kBarWidth, kBarHeight},
                                              engine::Size{kBarWidth - 4, kBarHeight - 4});
-    bar->setPosition(kBarX, kBarY);
+    // The bar hangs from its centre: its left end stands where the boxes count from.
+    bar->setPosition(kBarX + kBarWidth / 2, kBarY);
     bar->setBarImage(common::PathTool::getCommonRes("exp_pro"));
     bar->getRoot()->setName("point_bar");
     bar->updateExpBar(0, 100);
@@ -421,6 +430,8 @@ void TravelShopMainView::updateProgressView() {
         common::StringFormat("累积获得\n<div fontcolor={0}>{1}</div>积分",
                              {Value(common::tranformC3bTostr(310)), Value(score)}));
     box_layer->removeAllChildren();
+    lineList.clear();
+    labelList.clear();
     rewardBtnList.clear();
     fingerEffect.reset();
     std::vector<int64_t> thresholds;
@@ -431,8 +442,18 @@ void TravelShopMainView::updateProgressView() {
         const Value box = boxes[i];
         thresholds.push_back(box["score"].toInt());
         const double x = kBarWidth * static_cast<double>(i + 1) / n;
-        common::createLabel2(16, 302, {}, x - 10, -30, std::to_string(box["score"].toInt()),
-                             box_layer);
+        if (i + 1 < boxes.size()) {
+            auto line = common::createSizedSprite(common::PathTool::getCommonRes("line3"),
+                                                  {2, kBarHeight}, x, 0);
+            line->setName("divider_" + std::to_string(i + 1));
+            box_layer->addChild(line, 1);
+            lineList.push_back(line);
+        }
+        auto label = common::createLabel2(16, 302, {}, x, -20, std::to_string(box["score"].toInt()),
+                                          box_layer);
+        label->setAnchorPoint({0.5, 0.5});
+        label->setName("score_" + std::to_string(i + 1));
+        labelList.push_back(label);
         const int64_t status = box["status"].toInt();
         const char* image = status == 1   ? "fb_baoxiang_kai"
                             : status == 2 ? "fb_baoxiang_kong"

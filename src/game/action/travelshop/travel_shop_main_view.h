@@ -78,6 +78,9 @@ class TravelShopMainView : public RoleBaseTab,
     std::optional<double> pre_percent;
     bool is_scrolling = false;
     double bar_value = 0;
+    // The point bar's dividers (one for every box but the last), threshold labels and boxes.
+    std::vector<engine::NodePtr> lineList;
+    std::vector<engine::NodePtr> labelList;
     std::vector<std::shared_ptr<common::CustomButton>> rewardBtnList;
     engine::NodePtr fingerEffect;
     engine::NodePtr goods_page;

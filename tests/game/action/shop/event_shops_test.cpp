@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,7 +10,11 @@
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/item_rows.h"
+#include "common/money_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/train_aptitude_bar.h"
+#include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
@@ -19,6 +24,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
@@ -547,6 +553,136 @@ TEST_F(MerchantAssetBarsTest, TheSelectionFrameCoversTheWholeCell) {
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(testing_support::drawnSize(*frame), (engine::Size{168, 200}));
     EXPECT_EQ(frame->getPosition(), (engine::Vec2{84, 100}));
+}
+
+// The point bar runs under its boxes: box i of n stands at i / n of the bar, the last at its
+// right end, with a divider on the bar under every box but the last and its score under the bar.
+TEST_F(MerchantAssetBarsTest, TheBoxesStandOnThePointBarWithADividerBetweenEach) {
+    testing_support::writeSmallPictures(writableDir(), {"common/line3"});
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    play(R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(now + 9000) +
+         R"(, "shop_status": 1, "end_time2": )" + std::to_string(now + 900) +
+         R"(, "asset": 1, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1, "goods_list": [],
+            "my_score": 200, "extra_list": [
+              {"id": 1, "score": 100, "goods_list": [], "status": 1},
+              {"id": 2, "score": 300, "goods_list": [], "status": 0},
+              {"id": 3, "score": 600, "goods_list": [], "status": 0}]}}, {"wait": 0.2}])");
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    const auto barRoot = view->bar->getRoot();
+    const double left = barRoot->convertToWorldSpace({0, 0}).x;
+    const double right = barRoot->convertToWorldSpace({game::TravelShopMainView::kBarWidth, 0}).x;
+    const auto worldX = [](const engine::NodePtr& n) {
+        return n->getParent()->convertToWorldSpace(n->getPosition()).x;
+    };
+    const auto strip = view->root_wnd->getChildByName("point_strip");
+    ASSERT_TRUE(strip);
+    EXPECT_GE(left, strip->convertToWorldSpace({0, 0}).x) << "the bar starts inside its strip";
+    ASSERT_EQ(view->rewardBtnList.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(worldX(view->rewardBtnList[i]->getRoot()->shared_from_this()),
+                    left + (right - left) * static_cast<double>(i + 1) / 3, 0.5)
+            << "box " << i + 1;
+    ASSERT_EQ(view->lineList.size(), 2u) << "a divider for every box but the last";
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(worldX(view->lineList[i]),
+                    left + (right - left) * static_cast<double>(i + 1) / 3, 0.5);
+        EXPECT_EQ(testing_support::drawnSize(*view->lineList[i]).height, 16);
+    }
+    ASSERT_EQ(view->labelList.size(), 3u);
+    EXPECT_NEAR(worldX(view->labelList[2]), right, 0.5) << "each score centred under its box";
+}
+
+// Each "拥有" caption stands level with its currency bar.
+TEST_F(MerchantAssetBarsTest, EachHoldingCaptionStandsLevelWithItsBar) {
+    const auto view = openOn(1);
+    ASSERT_TRUE(view);
+    // The captions by their text, the upper one first.
+    std::vector<engine::NodePtr> captions;
+    for (const auto& n : view->root_wnd->getChildren())
+        if (const auto l = std::dynamic_pointer_cast<engine::Label>(n);
+            l && l->getString() == "拥有")
+            captions.push_back(n);
+    ASSERT_EQ(captions.size(), 2u);
+    std::sort(captions.begin(), captions.end(),
+              [](const auto& a, const auto& b) { return a->getPositionY() > b->getPositionY(); });
+    for (const int row : {1, 2}) {
+        const auto& caption = captions[static_cast<size_t>(row - 1)];
+        const auto bar = view->getAssetBar(row)->getRoot();
+        const engine::Rect c = caption->getBoundingBox();
+        const engine::Rect b = bar->getBoundingBox();
+        EXPECT_NEAR(c.getMidY(), b.getMidY(), 1) << row;
+        EXPECT_LE(c.getMaxX(), b.getMinX()) << row << ": left of its bar";
+    }
+}
+
+// The refresh buttons read "刷 新" in their palettes until the record arrives; a free refresh
+// reads "免费刷新" in the first one's. A slot's name stands centred at its top.
+TEST_F(MerchantAssetBarsTest, TheRefreshButtonsTakeTheirPalettesAndASlotsNameIsCentred) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->fresh_btn1->getLabel() && view->fresh_btn2->getLabel());
+    EXPECT_EQ(view->fresh_btn1->getLabel()->getTextColor(), config::ConfigColor::labelColor(304));
+    EXPECT_EQ(view->fresh_btn2->getLabel()->getTextColor(), config::ConfigColor::labelColor(5));
+    play(goodsAtZero(net.getTime(), {1}));
+    record(1, 0);
+    EXPECT_EQ(view->fresh_btn1->getLabel()->getString(), "免费刷新");
+    EXPECT_EQ(view->fresh_btn1->getLabel()->getTextColor(), config::ConfigColor::labelColor(304));
+    play(goodsAtZero(net.getTime(), {1}));
+    const auto& cell = view->cells_list.at(1);
+    ASSERT_TRUE(cell->lblName);
+    const engine::Rect name = cell->lblName->getBoundingBox();
+    EXPECT_NEAR(name.getMidX(), game::TravelShopExchangeItem::WIDTH / 2, 0.5);
+    EXPECT_GT(name.getMinY(), game::TravelShopExchangeItem::HEIGHT - 40) << "at the top";
+    EXPECT_LE(name.getMaxY(), game::TravelShopExchangeItem::HEIGHT);
+}
+
+// A slot's goods is an item cell: a full item record shows its own strengthen level on the
+// cell, and an asset sold as such shows its icon on its grade's frame with the amount.
+TEST_F(MerchantAssetBarsTest, AGoodsSlotShowsAFullItemWithItsOwnMarksAndAnAssetWithItsAmount) {
+    base::Config::get("ItemData")
+        .set(20001, item_rows::positional(
+                        item_rows::Row(20001).withName("青锋剑").withType(101).withQuality(3)));
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    play(R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(now + 9000) +
+         R"(, "shop_status": 1, "end_time2": )" + std::to_string(now + 900) +
+         R"(, "asset": 1, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1, "goods_list": [
+            {"index": 1, "id": 7, "item_bid": 0, "item_cnt": 0, "pay_type": 1, "price": 5,
+             "rest_time": 1, "items": [{"id": 55, "bid": 20001, "quantity": 1,
+             "intensify_lev": 7}], "discount": 100, "effect": 0},
+            {"index": 2, "id": 8, "item_bid": 2, "item_cnt": 5000, "pay_type": 1, "price": 5,
+             "rest_time": 1, "items": [], "discount": 100, "effect": 0}],
+            "extra_list": []}}, {"wait": 0.2}])");
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    // The texts shown under a slot's goods cell.
+    const auto textsOf = [&](int slot) {
+        std::vector<std::string> out;
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+            if (!engine::isLive(n) || !n->isVisible()) return;
+            if (const auto a = std::dynamic_pointer_cast<engine::TextAtlas>(n))
+                out.push_back(a->getString());
+            if (const auto l = std::dynamic_pointer_cast<engine::Label>(n))
+                out.push_back(l->getString());
+            for (const auto& c : n->getChildren())
+                walk(c);
+        };
+        walk(view->cells_list.at(slot)->root->getChildByName("content")->getChildByName(
+            "goods_cell"));
+        return out;
+    };
+    const auto full = textsOf(1);
+    EXPECT_NE(std::find(full.begin(), full.end(), ".7"), full.end())
+        << "the record's strengthen level is on the cell";
+    const auto asset = textsOf(2);
+    EXPECT_NE(std::find(asset.begin(), asset.end(), common::MoneyTool::GetMoneyString(Value(5000))),
+              asset.end());
 }
 
 // A slot's purchase waits for its own answer only: another slot's goes meanwhile.

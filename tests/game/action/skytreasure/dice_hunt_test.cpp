@@ -25,6 +25,8 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "support/config_fixture.h"
+#include "support/picture_size.h"
+#include "support/shown_tree.h"
 
 namespace {
 
@@ -349,6 +351,29 @@ TEST_F(DiceHuntTest, AClaimableLapRowLabelsItsButtonInTheButtonColour) {
         }));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getTextColor(), config::ConfigColor::labelColor(304));
+}
+
+// Under the lap-reward list stands a line with a downward arrow, between the list and the
+// panel's lower edge.
+TEST_F(DiceHuntTest, TheLapRewardListHasALineWithADownwardArrowUnderIt) {
+    testing_support::writeSmallPictures(writableDir(), {"common/line3", "common/arrow_down"});
+    ctrl().openSkyRewardPanel();
+    play(R"([{"expect": 16674}, {"send": 16674, "fields": {"list": []}}, {"wait": 0.05}])");
+    auto& popup = ctrl().shopWindows().getSkyRewardPanel();
+    const auto panel = action_testing::named(popup.getRootWnd(), "panel");
+    ASSERT_TRUE(panel);
+    const auto line = panel->getChildByName("list_line");
+    const auto arrow = panel->getChildByName("list_arrow");
+    ASSERT_TRUE(line && arrow);
+    EXPECT_TRUE(line->isVisible() && arrow->isVisible());
+    EXPECT_EQ(testing_support::drawnSize(*line), (engine::Size{626, 2}));
+    const double listBottom = popup.scroll->getBoundingBox().getMinY();
+    for (const auto& n : {line, arrow}) {
+        EXPECT_LE(n->getBoundingBox().getMaxY(), listBottom) << n->getName() << " under the list";
+        EXPECT_GE(n->getBoundingBox().getMinY(), 0) << n->getName() << " inside the panel";
+        EXPECT_EQ(n->getPositionX(), game::ActionSkyTreasureReward::WIDTH / 2);
+    }
+    EXPECT_NE(testing_support::shownLinesWith(*arrow, "resource/common/arrow_down.png"), "");
 }
 
 TEST_F(DiceHuntTest, LapRewardRowsComeOneByOneAndFollowTheirClaims) {
