@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/path_tool.h"
 #include "engine/core/director.h"
@@ -236,6 +237,36 @@ TEST_F(StarWheelTest, EveryRewardRowStandsOnItsBackground) {
         const auto back = named(row, "row_bg");
         ASSERT_TRUE(back);
         EXPECT_EQ(testing_support::drawnSize(*back), (engine::Size{280, 88}));
+    }
+}
+
+// A row's reward cells stand inside its 280 x 88 background, the first at its right end and each
+// next one 80 further left.
+TEST_F(StarWheelTest, ARowsRewardCellsStandInsideTheRow) {
+    wheel().openIntegralRotatePanel();
+    ASSERT_TRUE(win()->isOpen());
+    play(R"([{"expect": 16679},
+             {"send": 16679, "fields": {"code": 1, "msg": "", "remain_sec": 60, "win_rate": 125,
+               "star": 0, "index_list": )" +
+         cells({}) +
+         R"(, "reward_list": [{"index": 3, "rewards": [{"item_bid": 1, "cnt": 5},
+               {"item_bid": 3, "cnt": 2}, {"item_bid": 1, "cnt": 9}]}]}}])");
+    const auto& row = win()->units.at(2);
+    ASSERT_EQ(row.itemList.size(), 3u);
+    double right = 281;
+    for (size_t j = 0; j < row.itemList.size(); ++j) {
+        SCOPED_TRACE(j);
+        const engine::Rect box = row.itemList[j]->getRoot()->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 0);
+        EXPECT_LE(box.getMaxX(), 280);
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), 88);
+        EXPECT_NEAR(box.getMidY(), 44, 0.5) << "centred on the row's height";
+        EXPECT_LT(box.getMaxX(), right) << "each next cell further left";
+        if (j > 0) {
+            EXPECT_NEAR(right - box.getMaxX(), 80, 0.5);
+        }
+        right = box.getMaxX();
     }
 }
 
