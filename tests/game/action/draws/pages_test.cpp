@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -28,6 +29,7 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -336,6 +338,38 @@ TEST_F(CardFlipTest, ThePageNamesItsCostsNoteAndRecords) {
     ASSERT_TRUE(plate);
     EXPECT_EQ(plate->describe(), "resource/bg/bg_59.png");
     EXPECT_DOUBLE_EQ(plate->getContentSize().width, win()->timeLabel->getContentSize().width + 20);
+}
+
+// The strip's prize cells stand on the strip beside its title, inside the page.
+TEST_F(CardFlipTest, TheStripsPrizesStandOnTheStripBesideItsTitle) {
+    testing_support::writeSmallPictures(writableDir(), {"action/action_jlyl"});
+    ctrl().openTurnTablePanel();
+    std::string prizes = "[";
+    for (int i = 1; i <= 9; ++i)
+        prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
+                  R"(, "item_id": 1, "num": 1, "flag": 0})";
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
+               "reward_list": )" +
+         prizes + R"(], "card_list": []}}])");
+    ASSERT_TRUE(win()->isOpen());
+    auto& page = *win()->view;
+    const auto title = named(page.stripNode, "strip_title");
+    ASSERT_TRUE(title);
+    const engine::Size strip = page.stripNode->getContentSize();
+    const double top = page.stripNode->getPosition().y + strip.height;
+    ASSERT_LE(top, page.root->getContentSize().height);
+    ASSERT_EQ(page.strip.size(), 9u);
+    double left = title->getBoundingBox().getMaxX();
+    for (size_t i = 0; i < page.strip.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect box = page.strip[i]->getRoot()->getBoundingBox();
+        EXPECT_NEAR(box.getMidY(), title->getPosition().y, 0.5) << "level with the title";
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), strip.height);
+        EXPECT_GE(box.getMinX(), left) << "left to right, none over the one before";
+        EXPECT_LE(box.getMaxX(), strip.width);
+        left = box.getMaxX();
+    }
 }
 
 // A board may carry a full frame of prizes and cards: the deal holds a prize under each of the
