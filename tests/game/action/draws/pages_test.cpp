@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/action/action_const.h"
 #include "game/action/action_nodes.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/draws/draws_fixture.h"
@@ -26,6 +28,7 @@
 #include "game/action/luckbox/action_turn_table_panel.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/action/view/action_base_view.h"
+#include "game/action/view/action_panel.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "services/global_event.h"
@@ -63,6 +66,40 @@ TEST(GoldWheelRules, DigitsMakeTensUnitsAndAMultiplier) {
 }
 
 class GoldWheelTest : public DrawsTest {};
+
+// Opened from the event window's tab, the page stands on its own background and title image,
+// and the dial has its ring over the turning digits, under the needle.
+TEST_F(GoldWheelTest, ThePageHasItsBackgroundTitleAndTheDialItsRing) {
+    testing_support::writeSmallPictures(writableDir(), {"action/gold_rotate_bg"});
+    action_testing::writePictures(writableDir(),
+                                  {"action/txt_cn_gold_rotate", "action/gold_rotate_ring",
+                                   "action/gold_rotate_table", "action/gold_rotate_needle"});
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 5071, "panel_type": 45}]}},
+             {"expect": 16655}])");
+    auto* page = dynamic_cast<game::ActionGoldRotateView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    const auto back = named(page->root_wnd, "page_bg");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(testing_support::drawnSize(*back), page->root_wnd->getContentSize());
+    EXPECT_EQ(action_testing::lineCount(
+                  action_testing::dumpLinesWith("resource/action/txt_cn_gold_rotate.png")),
+              1u);
+    const auto dial = named(page->root_wnd, "gold_dial");
+    ASSERT_TRUE(dial);
+    std::vector<std::string> order;
+    for (const auto& child : dial->getChildren())
+        if (const auto image = std::dynamic_pointer_cast<engine::ImageView>(child))
+            order.push_back(image->getName());
+    const auto at = [&](const std::string& name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    ASSERT_LT(at("ring"), static_cast<long>(order.size()));
+    EXPECT_LT(at("table"), at("ring"));
+    EXPECT_LT(at("ring"), at("needle"));
+    ctrl().getMainPanel()->close();
+}
 
 TEST_F(GoldWheelTest, ARefusedTurnOrClaimChangesNothing) {
     std::vector<std::string> seen;
