@@ -141,6 +141,9 @@ void CatRotatePanel::createRightPartUi() {
     conditionLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {840, 50}, 0, 0, 400);
     conditionLabel->setName("condition");
     panel->addChild(conditionLabel);
+    common::createImage(panel, common::PathTool::getActionRes("action_catrotate_cat"), kWidth - 20,
+                        20, {1, 0})
+        ->setName("cat");
 }
 
 void CatRotatePanel::registerEvents() {

@@ -227,6 +227,24 @@ TEST_F(CatTest, ALostNextStakeIsAskedAgainAfterTheWait) {
 
 // Before the wheel's first data a press is not allowed: the window steps aside for recharge,
 // with no toast; after a spin a press waits for the next stake instead.
+// The cat sits in the window's lower right corner.
+TEST_F(CatTest, TheCatSitsInTheWindowsLowerRightCorner) {
+    action_testing::writePictures(writableDir(), {"action/action_catrotate_cat"});
+    open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
+    const auto panel = win()->getPanelContainer();
+    const auto cat = named(panel, "cat");
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(action_testing::lineCount(
+                  action_testing::dumpLinesWith("resource/action/action_catrotate_cat.png")),
+              1u);
+    const engine::Rect box = cat->getBoundingBox();
+    const engine::Size size = panel->getContentSize();
+    EXPECT_LE(box.getMaxX(), size.width);
+    EXPECT_GE(box.getMaxX(), size.width - 40);
+    EXPECT_GE(box.getMinY(), 0);
+    EXPECT_LE(box.getMinY(), 40);
+}
+
 // The record list sits under its title strip and the rules button opens the design's tips.
 TEST_F(CatTest, TheRecordsHaveTheirTitleStripAndTheRulesButtonShowsTheTips) {
     open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
