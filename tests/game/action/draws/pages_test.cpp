@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,42 @@ TEST_F(LotteryTest, TheCodeShowsFromLevelTenAndTheCashTabFollowsItsFlag) {
     EXPECT_EQ(code.code->getString(), "123456");
     EXPECT_EQ(code.first->getString(), "奖") << "descriptions are set once per opening";
     EXPECT_TRUE(cashTab()->isVisible());
+}
+
+// Each section title is a 358 x 30 strip under its white size-20 label, and the rules and red
+// packet pages draw a rule line between their two sections.
+TEST_F(LotteryTest, SectionTitlesStandOnTheirStripsWithARuleLineBetween) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_jianbian9", "common/line"});
+    ctrl().openLotteryPanel(true, Value(game::ActionLotteryPanel::TAG::HELP));
+    ASSERT_TRUE(win()->isOpen());
+    play(R"([{"expect": 16905}, {"send": 16905, "fields": {"luck_num": 1, "bonus_desc": "奖",
+               "rule_desc": "规", "award_desc": "发", "time_desc": "时间", "hongbao_desc": "",
+               "hongbao_desc2": "", "hongbao_flag": 1}}])");
+    tapNode(win()->tab_bar->getBtnByIndex(1)->getRoot());
+    tapNode(win()->tab_bar->getBtnByIndex(3)->getRoot());
+    ASSERT_EQ(win()->selected, game::ActionLotteryPanel::TAG::CASH);
+    const std::map<int64_t, std::vector<std::string>> titles = {
+        {game::ActionLotteryPanel::TAG::CODE, {"奖励说明"}},
+        {game::ActionLotteryPanel::TAG::HELP, {"领奖规则", "发奖说明"}},
+        {game::ActionLotteryPanel::TAG::CASH, {"活动说明", "备注"}}};
+    for (const auto& [tag, names] : titles) {
+        SCOPED_TRACE(tag);
+        const auto& page = win()->pages.at(tag);
+        size_t strips = 0;
+        for (const auto& child : page.root->getChildren()) {
+            if (child->getName() != "section") continue;
+            ++strips;
+            EXPECT_EQ(testing_support::drawnSize(*child), (engine::Size{358, 30}));
+            const auto label = std::dynamic_pointer_cast<base::SizedLabel>(named(child, "label"));
+            ASSERT_TRUE(label);
+            EXPECT_NE(std::find(names.begin(), names.end(), label->getString()), names.end())
+                << label->getString();
+            EXPECT_NEAR(label->getConstScale() * base::kConstFontSize, 20, 0.5);
+            EXPECT_EQ(label->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+        }
+        EXPECT_EQ(strips, names.size());
+        EXPECT_EQ(named(page.root, "rule_line") != nullptr, names.size() == 2);
+    }
 }
 
 TEST_F(LotteryTest, TheTabBarOpensTheAskedTabAndATouchSwitchesThePage) {
