@@ -47,6 +47,7 @@ constexpr double kListW = 400, kListH = 120, kListX = 640, kListY = 190;
 constexpr double kLineMinH = 30, kLinePad = 20;
 constexpr double kStripW = 450, kCellStep = 84;
 constexpr double kReflashWordRise = 15;
+constexpr double kNotePlatePad = 20, kNotePlateH = 30;
 
 engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
@@ -135,8 +136,15 @@ void ActionRotatePanel::createRotatePart() {
     reflashLabel = common::createRichLabel(20, 302, {0.5, 0.5}, {0, -20}, 0, 0, 200);
     reflashLabel->setName("reflash_label");
     wheel->addChild(reflashLabel);
-    common::createLabel(18, palette(302), {}, 0, -radius - 50, "每天0点自动刷新", wheel, 2,
-                        {0.5, 0.5});
+    // The note stands on a name plate 20 wider than its words.
+    auto plate =
+        common::createSizedImage(wheel, common::PathTool::getBgRes("bg_59"),
+                                 engine::Size{kNotePlatePad, kNotePlateH}, 0, -radius - 50);
+    plate->setName("note_plate");
+    const auto note = common::createLabel(18, palette(302), {}, 0, -radius - 50, "每天0点自动刷新",
+                                          wheel, 2, {0.5, 0.5});
+    common::sizeImage(*plate,
+                      engine::Size{base::shownSize(*note).width + kNotePlatePad, kNotePlateH});
 }
 
 void ActionRotatePanel::createGoodsItem() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -205,6 +207,29 @@ TEST_F(RotatePanelTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice)
 
 // The right side's headings are the shared title strips, the refresh button carries its word
 // image, and the gold box shows gold's own asset icon.
+// Under the wheel's centre the fixed note stands on its name plate.
+TEST_F(RotatePanelTest, TheDailyRefreshNoteStandsOnItsNamePlate) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
+    open();
+    const auto wheel = named(win()->getRootWnd(), "wheel");
+    ASSERT_TRUE(wheel);
+    const auto note = findNode(wheel, [](const auto& n) { return text(n) == "每天0点自动刷新"; });
+    ASSERT_TRUE(note);
+    const auto plate = named(wheel, "note_plate");
+    ASSERT_TRUE(plate);
+    const engine::Rect box = plate->getBoundingBox(), words = note->getBoundingBox();
+    EXPECT_LT(wheel->getChildren().end() -
+                  std::find(wheel->getChildren().begin(), wheel->getChildren().end(), note),
+              wheel->getChildren().end() -
+                  std::find(wheel->getChildren().begin(), wheel->getChildren().end(), plate))
+        << "the note is drawn over its plate";
+    EXPECT_LE(box.getMinX(), words.getMinX());
+    EXPECT_GE(box.getMaxX(), words.getMaxX());
+    EXPECT_NEAR(box.getMidX(), words.getMidX(), 0.5);
+    EXPECT_NEAR(box.getMidY(), words.getMidY(), 1);
+    EXPECT_NEAR(testing_support::drawnSize(*plate).width, base::shownSize(*note).width + 20, 0.01);
+}
+
 TEST_F(RotatePanelTest, TheWindowShowsItsTitleStripsWordImageAndAssetIcon) {
     const std::string gold = base::Config::get("CodeToAssets")[1].toText("");
     ASSERT_FALSE(gold.empty());
