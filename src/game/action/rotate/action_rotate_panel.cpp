@@ -217,6 +217,9 @@ std::shared_ptr<base::SizedLabel> ActionRotatePanel::createAssetsMatrial(int64_t
                                                                          double iconScale) {
     const auto panel = getPanelContainer();
     auto box = common::createLayout(panel, x, y, engine::Size{165, 36});
+    common::createSizedImage(box, common::PathTool::getBgRes("bg_59"), engine::Size{165, 36}, 0, 0,
+                             {0, 0})
+        ->setName("asset_frame");
     auto icon =
         common::createImage(box, draws::isItem(id) ? itemIcon(id) : kit::assetIcon(id), 18, 18);
     icon->setName("asset_icon");

@@ -207,6 +207,25 @@ TEST_F(RotatePanelTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice)
 
 // The right side's headings are the shared title strips, the refresh button carries its word
 // image, and the gold box shows gold's own asset icon.
+// Each asset box draws its 165 x 36 frame under its icon, count and "+".
+TEST_F(RotatePanelTest, EachAssetBoxDrawsItsFrame) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
+    open();
+    const auto root = win()->getRootWnd();
+    for (const char* count : {"item_count", "gold_count"}) {
+        SCOPED_TRACE(count);
+        const auto label = named(root, count);
+        ASSERT_TRUE(label);
+        const engine::NodePtr box = label->getParentPtr();
+        ASSERT_TRUE(box);
+        const auto frame = named(box, "asset_frame");
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(testing_support::drawnSize(*frame), (engine::Size{165, 36}));
+        EXPECT_EQ(frame->getBoundingBox().origin, (engine::Vec2{0, 0}));
+        EXPECT_EQ(box->getChildren().front(), frame) << "drawn first, under the rest";
+    }
+}
+
 // Under the wheel's centre the fixed note stands on its name plate.
 TEST_F(RotatePanelTest, TheDailyRefreshNoteStandsOnItsNamePlate) {
     testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
