@@ -240,6 +240,33 @@ TEST_F(StarWheelTest, EveryRewardRowStandsOnItsBackground) {
     }
 }
 
+// The ticket count and its "+" stand together in a small box.
+TEST_F(StarWheelTest, TheTicketCountAndItsPlusStandInTheirBox) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
+    action_testing::writePictures(writableDir(), {"btn/btn5"});
+    open();
+    const auto panel = win()->getPanelContainer();
+    const auto box = named(panel, "ticket_box");
+    ASSERT_TRUE(box);
+    const engine::Rect frame = box->getBoundingBox();
+    EXPECT_EQ(testing_support::drawnSize(*box), frame.size);
+    const auto children = panel->getChildren();
+    const auto order = [&](const engine::NodePtr& n) {
+        return std::find(children.begin(), children.end(), n) - children.begin();
+    };
+    for (const char* part : {"ticket_count", "add_btn"}) {
+        SCOPED_TRACE(part);
+        const auto node = named(panel, part);
+        ASSERT_TRUE(node);
+        const engine::Rect r = node->getBoundingBox();
+        EXPECT_GE(r.getMinX(), frame.getMinX());
+        EXPECT_LE(r.getMaxX(), frame.getMaxX());
+        EXPECT_GE(r.getMinY(), frame.getMinY());
+        EXPECT_LE(r.getMaxY(), frame.getMaxY());
+        EXPECT_LT(order(box), order(node)) << "the box is drawn under";
+    }
+}
+
 // A row's reward cells stand inside its 280 x 88 background, the first at its right end and each
 // next one 80 further left.
 TEST_F(StarWheelTest, ARowsRewardCellsStandInsideTheRow) {
