@@ -115,6 +115,7 @@ void CatRotatePanel::createRightPartUi() {
     timeLabel->setName("time_label");
     timeLabel->setString("活动剩余时间：<div fontcolor=" + colour(310) + ">20时20分</div>");
     panel->addChild(timeLabel);
+    addClock(timeLabel->getPosition());
     const auto recordTitle = common::ornamentTitle("中奖纪录", 840, 190 + 245 + 40);
     recordTitle.strip->setName("record_title");
     panel->addChild(recordTitle.strip);

@@ -48,6 +48,7 @@ constexpr double kLineMinH = 30, kLinePad = 20;
 constexpr double kStripW = 450, kCellStep = 84;
 constexpr double kReflashWordRise = 15;
 constexpr double kNotePlatePad = 20, kNotePlateH = 30;
+constexpr double kClockGap = 4;
 
 engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
@@ -166,6 +167,7 @@ void ActionRotatePanel::createRightPartUi() {
         common::createRichLabel(20, 302, {0, 0.5}, {kWheelX - 150, kHeight - 80}, 0, 0, 400);
     timeLabel->setName("time_label");
     panel->addChild(timeLabel);
+    addClock(timeLabel->getPosition());
     const auto recordTitle =
         common::ornamentTitle("中奖纪录", kListX + kListW / 2, kListY + kListH + 40);
     recordTitle.strip->setName("record_title");
@@ -210,6 +212,12 @@ void ActionRotatePanel::createRightPartUi() {
         line->setString(costLine(p));
         panel->addChild(line);
     }
+}
+
+void ActionRotatePanel::addClock(engine::Vec2 lineStart) {
+    common::createImage(getPanelContainer(), common::PathTool::getCommonRes("clock"),
+                        lineStart.x - kClockGap, lineStart.y, {1, 0.5})
+        ->setName("clock");
 }
 
 std::shared_ptr<base::SizedLabel> ActionRotatePanel::createAssetsMatrial(int64_t id, double x,

@@ -228,6 +228,18 @@ TEST_F(CatTest, ALostNextStakeIsAskedAgainAfterTheWait) {
 
 // Before the wheel's first data a press is not allowed: the window steps aside for recharge,
 // with no toast; after a spin a press waits for the next stake instead.
+// Beside the title the clock stands just left of the countdown line.
+TEST_F(CatTest, TheCountdownHasItsClock) {
+    action_testing::writePictures(writableDir(), {"common/clock"});
+    open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
+    const auto clock = named(win()->getPanelContainer(), "clock");
+    ASSERT_TRUE(clock);
+    const engine::Rect icon = clock->getBoundingBox(), line = win()->timeLabel->getBoundingBox();
+    EXPECT_LE(icon.getMaxX(), line.getMinX());
+    EXPECT_GE(icon.getMaxX(), line.getMinX() - 10);
+    EXPECT_NEAR(icon.getMidY(), line.getMidY(), 1);
+}
+
 // The cat sits in the window's lower right corner.
 TEST_F(CatTest, TheCatSitsInTheWindowsLowerRightCorner) {
     action_testing::writePictures(writableDir(), {"action/action_catrotate_cat"});

@@ -207,6 +207,21 @@ TEST_F(RotatePanelTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice)
 
 // The right side's headings are the shared title strips, the refresh button carries its word
 // image, and the gold box shows gold's own asset icon.
+// The countdown line has its clock icon just left of it.
+TEST_F(RotatePanelTest, TheCountdownHasItsClock) {
+    action_testing::writePictures(writableDir(), {"common/clock"});
+    open();
+    const auto panel = win()->getPanelContainer();
+    const auto clock = named(panel, "clock");
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(action_testing::lineCount(action_testing::dumpLinesWith("resource/common/clock.png")),
+              1u);
+    const engine::Rect icon = clock->getBoundingBox(), line = win()->timeLabel->getBoundingBox();
+    EXPECT_LE(icon.getMaxX(), line.getMinX());
+    EXPECT_GE(icon.getMaxX(), line.getMinX() - 10);
+    EXPECT_NEAR(icon.getMidY(), line.getMidY(), 1);
+}
+
 // Each asset box draws its 165 x 36 frame under its icon, count and "+".
 TEST_F(RotatePanelTest, EachAssetBoxDrawsItsFrame) {
     testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
