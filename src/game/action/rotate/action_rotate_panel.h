@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/common_background.h"
+#include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
