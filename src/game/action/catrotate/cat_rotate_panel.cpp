@@ -115,6 +115,7 @@ void CatRotatePanel::createRightPartUi() {
     timeLabel->setName("time_label");
     timeLabel->setString("活动剩余时间：<div fontcolor=" + colour(310) + ">20时20分</div>");
     panel->addChild(timeLabel);
+    addClock(timeLabel->getPosition());
     const auto recordTitle = common::ornamentTitle("中奖纪录", 840, 190 + 245 + 40);
     recordTitle.strip->setName("record_title");
     panel->addChild(recordTitle.strip);
@@ -141,6 +142,9 @@ void CatRotatePanel::createRightPartUi() {
     conditionLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {840, 50}, 0, 0, 400);
     conditionLabel->setName("condition");
     panel->addChild(conditionLabel);
+    common::createImage(panel, common::PathTool::getActionRes("action_catrotate_cat"), kWidth - 20,
+                        20, {1, 0})
+        ->setName("cat");
 }
 
 void CatRotatePanel::registerEvents() {

@@ -48,8 +48,10 @@ void ActionGoldenTowerItem::showGoods(const Value& rewards) {
         Entry e;
         e.item = common::AwardItem::New(root);
         e.item->setScale(0.93);
-        e.item->setAnchorPoint(0.5, 0.5);  // placed by its centre
-        e.item->setPosition(headOffsetX + itemStep * static_cast<double>(j), kHeight / 2);
+        // The cell hangs from its corner (its effects and arrow are placed from there): it is
+        // lifted by half the room its row leaves above it, so it stands inside the row.
+        const double lift = (kHeight - common::AwardItem::kHeight * 0.93) / 2;
+        e.item->setPosition(headOffsetX + itemStep * static_cast<double>(j), lift);
         e.item->setData(r["bid"].toInt(0), r["num"].toInt(1));
         e.item->addDefaultTip(true);
         if (r["is_spec"].toInt(0) == 1)

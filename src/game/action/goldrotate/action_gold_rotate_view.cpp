@@ -129,7 +129,10 @@ GoldRotateTurn::GoldRotateTurn(const engine::NodePtr& parent) {
     root->setName("gold_dial");
     table = common::createImage(root, common::PathTool::getActionRes("gold_rotate_table"), 0, 0);
     table->setName("table");
-    common::createImage(root, common::PathTool::getActionRes("gold_rotate_needle"), 0, 0, {0.5, 0});
+    common::createImage(root, common::PathTool::getActionRes("gold_rotate_ring"), 0, 0)
+        ->setName("ring");
+    common::createImage(root, common::PathTool::getActionRes("gold_rotate_needle"), 0, 0, {0.5, 0})
+        ->setName("needle");
     btn = common::createButton(root, "", 0, 0, engine::Size{90, 90},
                                common::PathTool::getActionRes("gold_rotate_btn"));
     btn->getRoot()->setName("turn_btn");
@@ -224,6 +227,17 @@ ActionGoldRotateView::ActionGoldRotateView(ActionCtrl* c, engine::NodePtr parent
 
 ActionGoldRotateView::~ActionGoldRotateView() {
     DeleteMe();
+}
+
+void ActionGoldRotateView::createTopContainer() {
+    const engine::Size size = root_wnd->getContentSize();
+    common::createSizedImage(root_wnd, common::PathTool::getActionRes("gold_rotate_bg"), size,
+                             size.width / 2, size.height / 2, {0.5, 0.5},
+                             common::SizedFill::Stretch)
+        ->setName("page_bg");
+    common::createImage(root_wnd, common::PathTool::getActionRes("txt_cn_gold_rotate"),
+                        size.width - 130, size.height - 28)
+        ->setName("page_title");
 }
 
 void ActionGoldRotateView::overrideView() {

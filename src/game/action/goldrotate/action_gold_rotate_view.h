@@ -115,7 +115,8 @@ class ActionGoldRotateView : public ActionBaseView {
   protected:
     void overrideView() override;
     void registerEvents() override;
-    void createTopContainer() override {}
+    // The page's own background and title image stand in for the common top strip.
+    void createTopContainer() override;
 
   private:
     std::vector<services::GlobalEvent::Handle> handles_;

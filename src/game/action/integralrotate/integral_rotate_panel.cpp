@@ -40,6 +40,7 @@ constexpr double kRowW = 280, kRowH = 88;
 constexpr double kSideGap = 250;
 constexpr double kClockX = 20, kCaptionX = 40, kTicketY = 40;
 constexpr double kCountX = 120, kAddX = 175, kRuleInset = 30, kOneKeyInset = 120;
+constexpr engine::Size kTicketBox{90, 40};
 
 }  // namespace
 
@@ -102,6 +103,10 @@ void IntegralRotatePanel::loadCallBack() {
     ticketLine->setName("ticket_line");
     ticketLine->setString(propName + "：");
     panel->addChild(ticketLine);
+    // The count and its "+" share a small box.
+    common::createSizedImage(panel, common::PathTool::getBgRes("bg_59"), kTicketBox, kCountX - 6,
+                             kTicketY, {0, 0.5})
+        ->setName("ticket_box");
     countLabel = common::createLabel(20, config::ConfigColor::labelColor(309), {}, kCountX,
                                      kTicketY, "0", panel, 2, {0, 0.5});
     countLabel->setName("ticket_count");
@@ -203,6 +208,8 @@ void IntegralRotatePanel::setData(const Value& record) {
             if (j >= row.itemList.size()) {
                 auto cell = common::AwardItem::New(row.root);
                 cell->setScale(0.7);
+                // Placed by its centre: the cells stand inside the row.
+                cell->setAnchorPoint(0.5, 0.5);
                 cell->addDefaultTip(true);
                 row.itemList.push_back(cell);
             }

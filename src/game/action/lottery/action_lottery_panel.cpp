@@ -28,6 +28,9 @@ namespace {
 
 constexpr double kPageX = 200, kPageW = 860, kPageH = 560;
 constexpr double kCodeTitleY = 240;
+constexpr engine::Size kSectionSize{358, 30};
+// Between the first section's text and the second section's title.
+constexpr double kRuleLineY = 260;
 constexpr double kColumnW = 170, kColumnH = 550, kTabSpace = 5, kFallbackTabH = 92;
 constexpr const char* kCashFirst =
     "一、  开服7天内角色等级达到42级，可以领取2元红包；\n二、  "
@@ -141,8 +144,21 @@ ActionLotteryPanel::Page& ActionLotteryPanel::buildPage(int64_t tag) {
                             kPageH / 2)
             ->setName("code_bg");
     const auto white = engine::Color4B{255, 255, 255, 255};
+    // A section title: its white label on a 358 x 30 strip, centred on `y`.
     const auto section = [&](const char* title, double y) {
-        common::createLabel(20, white, {}, 20, y, title, p.root, 2, {0, 0.5});
+        auto strip =
+            common::createSizedImage(p.root, common::PathTool::getBgRes("bg_jianbian9"),
+                                     kSectionSize, 20, y, {0, 0.5}, common::SizedFill::Stretch);
+        strip->setName("section");
+        common::createLabel(20, white, {}, 10, kSectionSize.height / 2, title, strip, 2, {0, 0.5})
+            ->setName("label");
+    };
+    // The rule line between a page's two sections.
+    const auto ruleLine = [&](double y) {
+        common::createSizedImage(p.root, common::PathTool::getCommonRes("line"),
+                                 engine::Size{kPageW - 40, 2}, kPageW / 2, y, {0.5, 0.5},
+                                 common::SizedFill::Stretch)
+            ->setName("rule_line");
     };
     p.first = common::createRichLabel(20, 302, {0, 1}, {20, kPageH - 60}, 0, 0, 700);
     p.first->setName("first");
@@ -167,12 +183,14 @@ ActionLotteryPanel::Page& ActionLotteryPanel::buildPage(int64_t tag) {
         p.hint->setVisible(false);
     } else if (tag == TAG::HELP) {
         section("领奖规则", kPageH - 30);
+        ruleLine(kRuleLineY);
         section("发奖说明", 230);
         const auto find = common::createButton(p.root, "", kPageW / 2, 40, {},
                                                common::PathTool::getActionRes("find_award"));
         draws::onTap(find, [] { base::FeatureLinks::call("DengluPlatForm.openOstraUrl"); });
     } else {
         section("活动说明", kPageH - 30);
+        ruleLine(kRuleLineY);
         section("备注", 230);
         p.first->setString(kCashFirst);
         p.second->setString(kCashSecond);

@@ -153,7 +153,7 @@ ActionTurnTableView::ActionTurnTableView(ActionCtrl* c, const engine::NodePtr& p
         const double y = 400 - 135.0 * static_cast<double>((i - 1) / 3);
         cell_list.push_back(ActionTurnTableItem::New(root, i, x, y));
     }
-    stripNode = common::createLayout(root, 0, 500, engine::Size{864, 60});
+    stripNode = common::createLayout(root, 0, 559 - 60, engine::Size{864, 60});
     common::createImage(stripNode, common::PathTool::getActionRes("action_jlyl"), kStripTitleX, 30)
         ->setName("strip_title");
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
@@ -310,6 +310,8 @@ void ActionTurnTableView::updateGoodsItem() {
             cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
             cell->setPosition(kStripCellX + kStripPitch * static_cast<double>(i), 30);
             cell->setScale(0.7);
+            // Placed by its centre, level with the strip's title.
+            cell->setAnchorPoint(0.5, 0.5);
             cell->addDefaultTip();
             strip.push_back(cell);
         }

@@ -47,6 +47,8 @@ constexpr double kListW = 400, kListH = 120, kListX = 640, kListY = 190;
 constexpr double kLineMinH = 30, kLinePad = 20;
 constexpr double kStripW = 450, kCellStep = 84;
 constexpr double kReflashWordRise = 15;
+constexpr double kNotePlatePad = 20, kNotePlateH = 30;
+constexpr double kClockGap = 4;
 
 engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
@@ -135,8 +137,15 @@ void ActionRotatePanel::createRotatePart() {
     reflashLabel = common::createRichLabel(20, 302, {0.5, 0.5}, {0, -20}, 0, 0, 200);
     reflashLabel->setName("reflash_label");
     wheel->addChild(reflashLabel);
-    common::createLabel(18, palette(302), {}, 0, -radius - 50, "每天0点自动刷新", wheel, 2,
-                        {0.5, 0.5});
+    // The note stands on a name plate 20 wider than its words.
+    auto plate =
+        common::createSizedImage(wheel, common::PathTool::getBgRes("bg_59"),
+                                 engine::Size{kNotePlatePad, kNotePlateH}, 0, -radius - 50);
+    plate->setName("note_plate");
+    const auto note = common::createLabel(18, palette(302), {}, 0, -radius - 50, "每天0点自动刷新",
+                                          wheel, 2, {0.5, 0.5});
+    common::sizeImage(*plate,
+                      engine::Size{base::shownSize(*note).width + kNotePlatePad, kNotePlateH});
 }
 
 void ActionRotatePanel::createGoodsItem() {
@@ -158,6 +167,7 @@ void ActionRotatePanel::createRightPartUi() {
         common::createRichLabel(20, 302, {0, 0.5}, {kWheelX - 150, kHeight - 80}, 0, 0, 400);
     timeLabel->setName("time_label");
     panel->addChild(timeLabel);
+    addClock(timeLabel->getPosition());
     const auto recordTitle =
         common::ornamentTitle("中奖纪录", kListX + kListW / 2, kListY + kListH + 40);
     recordTitle.strip->setName("record_title");
@@ -204,11 +214,20 @@ void ActionRotatePanel::createRightPartUi() {
     }
 }
 
+void ActionRotatePanel::addClock(engine::Vec2 lineStart) {
+    common::createImage(getPanelContainer(), common::PathTool::getCommonRes("clock"),
+                        lineStart.x - kClockGap, lineStart.y, {1, 0.5})
+        ->setName("clock");
+}
+
 std::shared_ptr<base::SizedLabel> ActionRotatePanel::createAssetsMatrial(int64_t id, double x,
                                                                          double y,
                                                                          double iconScale) {
     const auto panel = getPanelContainer();
     auto box = common::createLayout(panel, x, y, engine::Size{165, 36});
+    common::createSizedImage(box, common::PathTool::getBgRes("bg_59"), engine::Size{165, 36}, 0, 0,
+                             {0, 0})
+        ->setName("asset_frame");
     auto icon =
         common::createImage(box, draws::isItem(id) ? itemIcon(id) : kit::assetIcon(id), 18, 18);
     icon->setName("asset_icon");

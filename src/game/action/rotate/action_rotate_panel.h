@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/common_background.h"
+#include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
@@ -110,6 +111,8 @@ class ActionRotatePanel : public common::CommonBackground,
 
     void bind(const char* event, std::function<void(const services::EventArgs&)> fn);
     void unbindAll();
+    // The clock icon just left of the countdown line that starts at `lineStart`.
+    void addClock(engine::Vec2 lineStart);
     std::shared_ptr<base::SizedLabel> createAssetsMatrial(int64_t id, double x, double y,
                                                           double iconScale);
     // The record lines laid out from the bottom, newest on top, scrolled to the top.

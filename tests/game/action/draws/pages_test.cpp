@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -16,6 +19,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/action/action_const.h"
 #include "game/action/action_nodes.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/draws/draws_fixture.h"
@@ -25,9 +29,11 @@
 #include "game/action/luckbox/action_turn_table_panel.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/action/view/action_base_view.h"
+#include "game/action/view/action_panel.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -61,6 +67,40 @@ TEST(GoldWheelRules, DigitsMakeTensUnitsAndAMultiplier) {
 }
 
 class GoldWheelTest : public DrawsTest {};
+
+// Opened from the event window's tab, the page stands on its own background and title image,
+// and the dial has its ring over the turning digits, under the needle.
+TEST_F(GoldWheelTest, ThePageHasItsBackgroundTitleAndTheDialItsRing) {
+    testing_support::writeSmallPictures(writableDir(), {"action/gold_rotate_bg"});
+    action_testing::writePictures(writableDir(),
+                                  {"action/txt_cn_gold_rotate", "action/gold_rotate_ring",
+                                   "action/gold_rotate_table", "action/gold_rotate_needle"});
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 5071, "panel_type": 45}]}},
+             {"expect": 16655}])");
+    auto* page = dynamic_cast<game::ActionGoldRotateView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    const auto back = named(page->root_wnd, "page_bg");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(testing_support::drawnSize(*back), page->root_wnd->getContentSize());
+    EXPECT_EQ(action_testing::lineCount(
+                  action_testing::dumpLinesWith("resource/action/txt_cn_gold_rotate.png")),
+              1u);
+    const auto dial = named(page->root_wnd, "gold_dial");
+    ASSERT_TRUE(dial);
+    std::vector<std::string> order;
+    for (const auto& child : dial->getChildren())
+        if (const auto image = std::dynamic_pointer_cast<engine::ImageView>(child))
+            order.push_back(image->getName());
+    const auto at = [&](const std::string& name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    ASSERT_LT(at("ring"), static_cast<long>(order.size()));
+    EXPECT_LT(at("table"), at("ring"));
+    EXPECT_LT(at("ring"), at("needle"));
+    ctrl().getMainPanel()->close();
+}
 
 TEST_F(GoldWheelTest, ARefusedTurnOrClaimChangesNothing) {
     std::vector<std::string> seen;
@@ -188,6 +228,36 @@ TEST_F(CatTest, ALostNextStakeIsAskedAgainAfterTheWait) {
 
 // Before the wheel's first data a press is not allowed: the window steps aside for recharge,
 // with no toast; after a spin a press waits for the next stake instead.
+// Beside the title the clock stands just left of the countdown line.
+TEST_F(CatTest, TheCountdownHasItsClock) {
+    action_testing::writePictures(writableDir(), {"common/clock"});
+    open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
+    const auto clock = named(win()->getPanelContainer(), "clock");
+    ASSERT_TRUE(clock);
+    const engine::Rect icon = clock->getBoundingBox(), line = win()->timeLabel->getBoundingBox();
+    EXPECT_LE(icon.getMaxX(), line.getMinX());
+    EXPECT_GE(icon.getMaxX(), line.getMinX() - 10);
+    EXPECT_NEAR(icon.getMidY(), line.getMidY(), 1);
+}
+
+// The cat sits in the window's lower right corner.
+TEST_F(CatTest, TheCatSitsInTheWindowsLowerRightCorner) {
+    action_testing::writePictures(writableDir(), {"action/action_catrotate_cat"});
+    open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
+    const auto panel = win()->getPanelContainer();
+    const auto cat = named(panel, "cat");
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(action_testing::lineCount(
+                  action_testing::dumpLinesWith("resource/action/action_catrotate_cat.png")),
+              1u);
+    const engine::Rect box = cat->getBoundingBox();
+    const engine::Size size = panel->getContentSize();
+    EXPECT_LE(box.getMaxX(), size.width);
+    EXPECT_GE(box.getMaxX(), size.width - 40);
+    EXPECT_GE(box.getMinY(), 0);
+    EXPECT_LE(box.getMinY(), 40);
+}
+
 // The record list sits under its title strip and the rules button opens the design's tips.
 TEST_F(CatTest, TheRecordsHaveTheirTitleStripAndTheRulesButtonShowsTheTips) {
     open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0)");
@@ -248,6 +318,42 @@ TEST_F(LotteryTest, TheCodeShowsFromLevelTenAndTheCashTabFollowsItsFlag) {
     EXPECT_EQ(code.code->getString(), "123456");
     EXPECT_EQ(code.first->getString(), "奖") << "descriptions are set once per opening";
     EXPECT_TRUE(cashTab()->isVisible());
+}
+
+// Each section title is a 358 x 30 strip under its white size-20 label, and the rules and red
+// packet pages draw a rule line between their two sections.
+TEST_F(LotteryTest, SectionTitlesStandOnTheirStripsWithARuleLineBetween) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_jianbian9", "common/line"});
+    ctrl().openLotteryPanel(true, Value(game::ActionLotteryPanel::TAG::HELP));
+    ASSERT_TRUE(win()->isOpen());
+    play(R"([{"expect": 16905}, {"send": 16905, "fields": {"luck_num": 1, "bonus_desc": "奖",
+               "rule_desc": "规", "award_desc": "发", "time_desc": "时间", "hongbao_desc": "",
+               "hongbao_desc2": "", "hongbao_flag": 1}}])");
+    tapNode(win()->tab_bar->getBtnByIndex(1)->getRoot());
+    tapNode(win()->tab_bar->getBtnByIndex(3)->getRoot());
+    ASSERT_EQ(win()->selected, game::ActionLotteryPanel::TAG::CASH);
+    const std::map<int64_t, std::vector<std::string>> titles = {
+        {game::ActionLotteryPanel::TAG::CODE, {"奖励说明"}},
+        {game::ActionLotteryPanel::TAG::HELP, {"领奖规则", "发奖说明"}},
+        {game::ActionLotteryPanel::TAG::CASH, {"活动说明", "备注"}}};
+    for (const auto& [tag, names] : titles) {
+        SCOPED_TRACE(tag);
+        const auto& page = win()->pages.at(tag);
+        size_t strips = 0;
+        for (const auto& child : page.root->getChildren()) {
+            if (child->getName() != "section") continue;
+            ++strips;
+            EXPECT_EQ(testing_support::drawnSize(*child), (engine::Size{358, 30}));
+            const auto label = std::dynamic_pointer_cast<base::SizedLabel>(named(child, "label"));
+            ASSERT_TRUE(label);
+            EXPECT_NE(std::find(names.begin(), names.end(), label->getString()), names.end())
+                << label->getString();
+            EXPECT_NEAR(label->getConstScale() * base::kConstFontSize, 20, 0.5);
+            EXPECT_EQ(label->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+        }
+        EXPECT_EQ(strips, names.size());
+        EXPECT_EQ(named(page.root, "rule_line") != nullptr, names.size() == 2);
+    }
 }
 
 TEST_F(LotteryTest, TheTabBarOpensTheAskedTabAndATouchSwitchesThePage) {
@@ -336,6 +442,38 @@ TEST_F(CardFlipTest, ThePageNamesItsCostsNoteAndRecords) {
     ASSERT_TRUE(plate);
     EXPECT_EQ(plate->describe(), "resource/bg/bg_59.png");
     EXPECT_DOUBLE_EQ(plate->getContentSize().width, win()->timeLabel->getContentSize().width + 20);
+}
+
+// The strip's prize cells stand on the strip beside its title, inside the page.
+TEST_F(CardFlipTest, TheStripsPrizesStandOnTheStripBesideItsTitle) {
+    testing_support::writeSmallPictures(writableDir(), {"action/action_jlyl"});
+    ctrl().openTurnTablePanel();
+    std::string prizes = "[";
+    for (int i = 1; i <= 9; ++i)
+        prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
+                  R"(, "item_id": 1, "num": 1, "flag": 0})";
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
+               "reward_list": )" +
+         prizes + R"(], "card_list": []}}])");
+    ASSERT_TRUE(win()->isOpen());
+    auto& page = *win()->view;
+    const auto title = named(page.stripNode, "strip_title");
+    ASSERT_TRUE(title);
+    const engine::Size strip = page.stripNode->getContentSize();
+    const double top = page.stripNode->getPosition().y + strip.height;
+    ASSERT_LE(top, page.root->getContentSize().height);
+    ASSERT_EQ(page.strip.size(), 9u);
+    double left = title->getBoundingBox().getMaxX();
+    for (size_t i = 0; i < page.strip.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect box = page.strip[i]->getRoot()->getBoundingBox();
+        EXPECT_NEAR(box.getMidY(), title->getPosition().y, 0.5) << "level with the title";
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), strip.height);
+        EXPECT_GE(box.getMinX(), left) << "left to right, none over the one before";
+        EXPECT_LE(box.getMaxX(), strip.width);
+        left = box.getMaxX();
+    }
 }
 
 // A board may carry a full frame of prizes and cards: the deal holds a prize under each of the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "services/global_event.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -205,6 +207,63 @@ TEST_F(RotatePanelTest, ARefreshSendsOnceUntilItsAnswerAndPaysOnlyTheShownPrice)
 
 // The right side's headings are the shared title strips, the refresh button carries its word
 // image, and the gold box shows gold's own asset icon.
+// The countdown line has its clock icon just left of it.
+TEST_F(RotatePanelTest, TheCountdownHasItsClock) {
+    action_testing::writePictures(writableDir(), {"common/clock"});
+    open();
+    const auto panel = win()->getPanelContainer();
+    const auto clock = named(panel, "clock");
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(action_testing::lineCount(action_testing::dumpLinesWith("resource/common/clock.png")),
+              1u);
+    const engine::Rect icon = clock->getBoundingBox(), line = win()->timeLabel->getBoundingBox();
+    EXPECT_LE(icon.getMaxX(), line.getMinX());
+    EXPECT_GE(icon.getMaxX(), line.getMinX() - 10);
+    EXPECT_NEAR(icon.getMidY(), line.getMidY(), 1);
+}
+
+// Each asset box draws its 165 x 36 frame under its icon, count and "+".
+TEST_F(RotatePanelTest, EachAssetBoxDrawsItsFrame) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
+    open();
+    const auto root = win()->getRootWnd();
+    for (const char* count : {"item_count", "gold_count"}) {
+        SCOPED_TRACE(count);
+        const auto label = named(root, count);
+        ASSERT_TRUE(label);
+        const engine::NodePtr box = label->getParentPtr();
+        ASSERT_TRUE(box);
+        const auto frame = named(box, "asset_frame");
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(testing_support::drawnSize(*frame), (engine::Size{165, 36}));
+        EXPECT_EQ(frame->getBoundingBox().origin, (engine::Vec2{0, 0}));
+        EXPECT_EQ(box->getChildren().front(), frame) << "drawn first, under the rest";
+    }
+}
+
+// Under the wheel's centre the fixed note stands on its name plate.
+TEST_F(RotatePanelTest, TheDailyRefreshNoteStandsOnItsNamePlate) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
+    open();
+    const auto wheel = named(win()->getRootWnd(), "wheel");
+    ASSERT_TRUE(wheel);
+    const auto note = findNode(wheel, [](const auto& n) { return text(n) == "每天0点自动刷新"; });
+    ASSERT_TRUE(note);
+    const auto plate = named(wheel, "note_plate");
+    ASSERT_TRUE(plate);
+    const engine::Rect box = plate->getBoundingBox(), words = note->getBoundingBox();
+    EXPECT_LT(wheel->getChildren().end() -
+                  std::find(wheel->getChildren().begin(), wheel->getChildren().end(), note),
+              wheel->getChildren().end() -
+                  std::find(wheel->getChildren().begin(), wheel->getChildren().end(), plate))
+        << "the note is drawn over its plate";
+    EXPECT_LE(box.getMinX(), words.getMinX());
+    EXPECT_GE(box.getMaxX(), words.getMaxX());
+    EXPECT_NEAR(box.getMidX(), words.getMidX(), 0.5);
+    EXPECT_NEAR(box.getMidY(), words.getMidY(), 1);
+    EXPECT_NEAR(testing_support::drawnSize(*plate).width, base::shownSize(*note).width + 20, 0.01);
+}
+
 TEST_F(RotatePanelTest, TheWindowShowsItsTitleStripsWordImageAndAssetIcon) {
     const std::string gold = base::Config::get("CodeToAssets")[1].toText("");
     ASSERT_FALSE(gold.empty());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/path_tool.h"
 #include "engine/core/director.h"
@@ -236,6 +237,63 @@ TEST_F(StarWheelTest, EveryRewardRowStandsOnItsBackground) {
         const auto back = named(row, "row_bg");
         ASSERT_TRUE(back);
         EXPECT_EQ(testing_support::drawnSize(*back), (engine::Size{280, 88}));
+    }
+}
+
+// The ticket count and its "+" stand together in a small box.
+TEST_F(StarWheelTest, TheTicketCountAndItsPlusStandInTheirBox) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});
+    action_testing::writePictures(writableDir(), {"btn/btn5"});
+    open();
+    const auto panel = win()->getPanelContainer();
+    const auto box = named(panel, "ticket_box");
+    ASSERT_TRUE(box);
+    const engine::Rect frame = box->getBoundingBox();
+    EXPECT_EQ(testing_support::drawnSize(*box), frame.size);
+    const auto children = panel->getChildren();
+    const auto order = [&](const engine::NodePtr& n) {
+        return std::find(children.begin(), children.end(), n) - children.begin();
+    };
+    for (const char* part : {"ticket_count", "add_btn"}) {
+        SCOPED_TRACE(part);
+        const auto node = named(panel, part);
+        ASSERT_TRUE(node);
+        const engine::Rect r = node->getBoundingBox();
+        EXPECT_GE(r.getMinX(), frame.getMinX());
+        EXPECT_LE(r.getMaxX(), frame.getMaxX());
+        EXPECT_GE(r.getMinY(), frame.getMinY());
+        EXPECT_LE(r.getMaxY(), frame.getMaxY());
+        EXPECT_LT(order(box), order(node)) << "the box is drawn under";
+    }
+}
+
+// A row's reward cells stand inside its 280 x 88 background, the first at its right end and each
+// next one 80 further left.
+TEST_F(StarWheelTest, ARowsRewardCellsStandInsideTheRow) {
+    wheel().openIntegralRotatePanel();
+    ASSERT_TRUE(win()->isOpen());
+    play(R"([{"expect": 16679},
+             {"send": 16679, "fields": {"code": 1, "msg": "", "remain_sec": 60, "win_rate": 125,
+               "star": 0, "index_list": )" +
+         cells({}) +
+         R"(, "reward_list": [{"index": 3, "rewards": [{"item_bid": 1, "cnt": 5},
+               {"item_bid": 3, "cnt": 2}, {"item_bid": 1, "cnt": 9}]}]}}])");
+    const auto& row = win()->units.at(2);
+    ASSERT_EQ(row.itemList.size(), 3u);
+    double right = 281;
+    for (size_t j = 0; j < row.itemList.size(); ++j) {
+        SCOPED_TRACE(j);
+        const engine::Rect box = row.itemList[j]->getRoot()->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 0);
+        EXPECT_LE(box.getMaxX(), 280);
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), 88);
+        EXPECT_NEAR(box.getMidY(), 44, 0.5) << "centred on the row's height";
+        EXPECT_LT(box.getMaxX(), right) << "each next cell further left";
+        if (j > 0) {
+            EXPECT_NEAR(right - box.getMaxX(), 80, 0.5);
+        }
+        right = box.getMaxX();
     }
 }
 

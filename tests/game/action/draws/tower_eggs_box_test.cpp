@@ -186,6 +186,26 @@ TEST_F(FirecrackerTest, TheStandingMarkIsAsLargeAsItsRow) {
     EXPECT_EQ(std::fmod(size.width - 140 + 3, 70), 0) << size.width;
 }
 
+// Every floor's reward cells stand inside their 84-high row, 70 apart from x = 100.
+TEST_F(FirecrackerTest, EveryFloorsRewardCellsStandInsideTheirRow) {
+    open();
+    ASSERT_FALSE(page().itemList.empty());
+    for (const auto& row : page().itemList) {
+        SCOPED_TRACE(row->getIndex());
+        const engine::Size size = row->root->getContentSize();
+        ASSERT_NE(row->getItem(1), nullptr);
+        for (int64_t j = 1; const auto* e = row->getItem(j); ++j) {
+            SCOPED_TRACE(j);
+            const engine::Rect box = e->item->getRoot()->getBoundingBox();
+            EXPECT_NEAR(box.getMinX(), 100 + 70.0 * static_cast<double>(j - 1), 0.5);
+            EXPECT_LE(box.getMaxX(), size.width);
+            EXPECT_GE(box.getMinY(), 0);
+            EXPECT_LE(box.getMaxY(), size.height);
+            EXPECT_NEAR(box.getMidY(), size.height / 2, 0.5) << "centred on the row's height";
+        }
+    }
+}
+
 TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {
     open();
     drawOnce();
