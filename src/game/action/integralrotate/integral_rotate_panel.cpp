@@ -208,8 +208,6 @@ void IntegralRotatePanel::setData(const Value& record) {
             if (j >= row.itemList.size()) {
                 auto cell = common::AwardItem::New(row.root);
                 cell->setScale(0.7);
-                // Placed by its centre: the cells stand inside the row.
-                cell->setAnchorPoint(0.5, 0.5);
                 cell->addDefaultTip(true);
                 row.itemList.push_back(cell);
             }

@@ -307,11 +307,10 @@ void ActionTurnTableView::updateGoodsItem() {
     for (const Value& p : deal["reward_list"].elements()) {
         if (i >= strip.size()) {
             auto cell = common::AwardItem::New(stripNode);
-            cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
-            cell->setPosition(kStripCellX + kStripPitch * static_cast<double>(i), 30);
-            cell->setScale(0.7);
             // Placed by its centre, level with the strip's title.
             cell->setAnchorPoint(0.5, 0.5);
+            cell->setPosition(kStripCellX + kStripPitch * static_cast<double>(i), 30);
+            cell->setScale(0.7);
             cell->addDefaultTip();
             strip.push_back(cell);
         }
