@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"

@@ -12,6 +12,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
+#include "game/action/action_nodes.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/rotate/draw_helpers.h"

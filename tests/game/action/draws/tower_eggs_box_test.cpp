@@ -1,37 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <algorithm>
-
-#include "base/message_codec.h"
-#include "base/protocal_catalogue.h"
-
-#include "common/goods_vo.h"
-
-#include "game/backpack/back_pack_const.h"
-
-#include "game/backpack/back_pack_ctrl.h"
-
-#include "common/role_pack_view.h"
-
-#include "common/goods_item.h"
-
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/game_data.h"
+#include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
+#include "common/role_pack_view.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
@@ -39,6 +29,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -54,6 +45,8 @@
 #include "game/action/goldentower/jbp_award_result.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/luckbox/luck_box_panel.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/chat/chat.h"
 #include "game/paid_requests.h"
