@@ -30,6 +30,7 @@ constexpr double kAutoW = 125;
 constexpr double kAutoH = 49;
 constexpr const char* kAutoOff = "自动寻路";
 constexpr const char* kAutoOn = "取消自动";
+const engine::Color4B kWhite{255, 255, 255, 255};
 
 }  // namespace
 
@@ -43,15 +44,18 @@ void ActionFengMoMonUI::init() {
     setName("mon_ui");
     setContentSize({kWidth, kHeight});
     const engine::NodePtr self = shared_from_this();
-    common::createLabel2(20, 1, {}, 10, kHeight - 30, std::string("副本目标"), self)
-        ->setName("heading");
+    auto heading =
+        common::createLabel2(20, {}, {}, 10, kHeight - 30, std::string("副本目标"), self);
+    heading->setTextColor(kWhite);
+    heading->setName("heading");
     strip = common::createSizedImage(self, PathTool::getBgRes("bg_jianbian22"),
                                      {kWidth * kStripWidthShare, 40}, kWidth / 2, kStripY);
     strip->setName("strip");
     kill_label = common::createRichLabel(20, 5, {0.5, 0.5}, {kWidth / 2, kStripY}, 0, 0, kWidth);
     kill_label->setName("kill_line");
     addChild(kill_label, 1);
-    desc_label = common::createLabel2(18, 1, {}, 0, 0, std::string(), self);
+    desc_label = common::createLabel2(18, {}, {}, 0, 0, std::string(), self);
+    desc_label->setTextColor(kWhite);
     desc_label->setAnchorPoint({0.5, 1});
     desc_label->setPosition(kWidth / 2, kStripY - 30);
     desc_label->setMaxLineWidth(kTextWrap);

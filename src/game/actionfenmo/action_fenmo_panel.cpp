@@ -132,7 +132,9 @@ engine::NodePtr ActionFenMoPanel::createTitle(const engine::NodePtr& parent, dou
     auto strip = common::createSizedImage(parent, PathTool::getBgRes("bg_jianbian9"), {358, 30}, x,
                                           y, {0, 1});
     strip->setName("heading");
-    common::createLabel2(20, 1, {}, 10, 4, text, strip)->setName("label");
+    auto label = common::createLabel2(20, {}, {}, 10, 4, text, strip);
+    label->setTextColor({255, 255, 255, 255});
+    label->setName("label");
     common::createImage(strip, PathTool::getBgRes("bg_20"), 0, 0, {0, 1});
     return strip;
 }

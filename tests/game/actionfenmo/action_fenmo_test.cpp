@@ -9,6 +9,7 @@
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
 #include "game/actionfenmo/action_fengmo_mon_ui.h"
 #include "game/actionfenmo/action_fenmo_ctrl.h"
@@ -63,6 +64,21 @@ TEST_F(FenMoTest, AReportMakesOneBarThatEachReportRedraws) {
     report(4, 12200, 0, 3);
     EXPECT_FALSE(mon().hasStamp()) << "the next floor takes it off";
     EXPECT_EQ(mon().getMonBid(), 12200);
+}
+
+TEST_F(FenMoTest, TheTargetHeadingFloorTextAndEntryHeadingAreWhite) {
+    const engine::Color4B white{255, 255, 255, 255};
+    report(1, 12200, 2, 5);
+    for (const char* name : {"heading", "floor_text"}) {
+        const auto label = node<engine::Label>(bar(), name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->getTextColor(), white) << name;
+    }
+    fenmo.openMainPanel();
+    const auto title = node<engine::Label>(fenmo.getMainPanel().panel(), "label");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getString(), "副本描述");
+    EXPECT_EQ(title->getTextColor(), white);
 }
 
 TEST_F(FenMoTest, TargetsWithoutRecordsOrTextsShowNothingOfThem) {
