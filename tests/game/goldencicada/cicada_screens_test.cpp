@@ -7,6 +7,7 @@
 #include "common/scroll_vertical_view.h"
 #include "config/world_table_support.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -130,6 +131,42 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
     EXPECT_EQ(lobby->dailyCells(), 3u);
     EXPECT_EQ(textOf(lobby, "reward_title"), "当前奖励：暂无");
     EXPECT_FALSE(findIn(lobby, "reward_strip")->isVisible());
+}
+
+// The ranking's tabs are a tab bar: the first stands selected from the start, a tap on the other
+// selects it and acts, and choosing the first again asks the zone's ranking once more.
+TEST_F(CicadaScreensTest, TheRankingTabsShowTheirSelectionAndActOnAChange) {
+    recordLink("RankCtrl.openMainView");
+    for (const char* file : {"btn/btn_tab_select", "btn/btn_tab_unselect"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    drain();
+    // The tab's pictures shown: the selected one lays its light over the plain one.
+    const auto shown = [&](const char* tab) {
+        const auto root = findIn(lobby, tab);
+        int n = 0;
+        if (root)
+            for (const auto& child : root->getChildren())
+                if (std::dynamic_pointer_cast<engine::Scale9Sprite>(child) && child->isVisible())
+                    ++n;
+        return n;
+    };
+    EXPECT_EQ(shown("tab_present"), 2) << "the first tab is selected";
+    EXPECT_EQ(shown("tab_all"), 1);
+    const size_t asked = callsOf("RankCtrl.send_19814").size();
+    tap(findIn(lobby, "tab_present").get());
+    EXPECT_EQ(callsOf("RankCtrl.send_19814").size(), asked) << "the selected tab does nothing";
+
+    tap(findIn(lobby, "tab_all").get());
+    EXPECT_EQ(callsOf("RankCtrl.openMainView"),
+              std::vector<std::string>{"RankCtrl.openMainView LocalRank 440"});
+    EXPECT_EQ(shown("tab_all"), 2);
+    EXPECT_EQ(shown("tab_present"), 1);
+    tap(findIn(lobby, "tab_present").get());
+    EXPECT_EQ(callsOf("RankCtrl.send_19814").size(), asked + 1);
+    EXPECT_EQ(callsOf("RankCtrl.send_19814").back(), "RankCtrl.send_19814");
 }
 
 // Today's rewards as many as the gate keeps, after two leader rewards: each is kept, the strip

@@ -525,7 +525,7 @@ TEST_F(CicadaRunTest, ARefusedFlipEndsOpenAll) {
     EXPECT_EQ(ids(19811), (Ints{12, 12}));
 }
 
-TEST_F(CicadaRunTest, AMemberBuysNothingDeclinesNothingAndLeavesWithoutTheLeaveRequest) {
+TEST_F(CicadaRunTest, AMemberBuysNothingDeclinesOnCloseAndLeavesWithoutTheLeaveRequest) {
     teamLedBy(8);
     setRole("gold", Value(1000));
     const auto bar = fight();
@@ -538,7 +538,7 @@ TEST_F(CicadaRunTest, AMemberBuysNothingDeclinesNothingAndLeavesWithoutTheLeaveR
     EXPECT_EQ(lastToast(), "只有队长才可进行操作");
     tap(buffNode("close_btn").get());
     EXPECT_FALSE(cicada().buffUI());
-    EXPECT_TRUE(ids(19813).empty()) << "only the leader declines for the team";
+    EXPECT_EQ(ids(19813), (Ints{0})) << "a member's close declines too, and buys nothing";
 
     // A refused paid flip leaves the card face down and lets the player try again.
     play("[" + resultStep(60) + "]");

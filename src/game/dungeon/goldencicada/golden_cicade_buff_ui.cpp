@@ -239,8 +239,8 @@ void GoldenCicadeBuffUI::pressBuy(const PaidRequests::Quote& shown) {
 }
 
 void GoldenCicadeBuffUI::dismiss() {
-    // Only the leader declines for the team; a member's choice only closes here.
-    if (TeamCtrl::getInstance().isLeader()) ctrl.sender19813(0);
+    // Every client declines for itself, the members too; the server settles the team's choice.
+    ctrl.sender19813(0);
     if (isOpen()) close();
 }
 

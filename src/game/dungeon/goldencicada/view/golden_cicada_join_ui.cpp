@@ -15,6 +15,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
+#include "common/tab_select_bar.h"
 #include "common/toasts.h"
 #include "config/golden_cicada_tables.h"
 #include "config/world_table_support.h"
@@ -37,6 +38,8 @@ namespace {
 
 constexpr int64_t kTeamDest = 16;
 constexpr double kTabTitleSize = 21;
+constexpr double kTabWidth = 150;
+constexpr double kTabHeight = 50;
 constexpr double kListX = 40;
 constexpr double kListY = 60;
 constexpr double kDailyBand = 365;
@@ -116,12 +119,33 @@ void GoldenCicadaJoinUI::build() {
         return btn;
     };
 
-    // Tabs and the ranking.
-    button(
-        "当前战区", "tab_present", 120, kHeight - 30, [](auto& s) { s.pressTab(false); },
-        kTabTitleSize);
-    button(
-        "全部战区", "tab_all", 280, kHeight - 30, [](auto& s) { s.pressTab(true); }, kTabTitleSize);
+    // The ranking's two tabs, the first selected before the bar reports changes.
+    std::vector<common::TabEntry> entries;
+    for (const char* name : {GoldenCicadeTabBarName::Present, GoldenCicadeTabBarName::All}) {
+        common::TabEntry e;
+        e.select_path = common::PathTool::getBtnRes("btn_tab_select");
+        e.unselect_path = common::PathTool::getBtnRes("btn_tab_unselect");
+        e.width = kTabWidth;
+        e.height = kTabHeight;
+        e.label = name == GoldenCicadeTabBarName::Present ? "当前战区" : "全部战区";
+        e.name = Value(name);
+        entries.push_back(std::move(e));
+    }
+    tabs = common::TabSelectBar::New(self, common::TabSelectBarDirection::horizontal, 10);
+    tabs->setTitleSize(kTabTitleSize);
+    tabs->setTabArray(std::move(entries));
+    tabs->setAnchorPoint(0, 0.5);
+    tabs->setPosition(kListX, kHeight - 30);
+    tabs->getRoot()->setName("tabs");
+    for (const auto& tab : tabs->getBtnTabel())
+        tab->getRoot()->setName(
+            tab->getName().toText() == GoldenCicadeTabBarName::Present ? "tab_present" : "tab_all");
+    tabs->setChangeItemByIndex([weak](int index) {
+        const auto s = weak.lock();
+        if (!s || !s->tabs) return;
+        const auto tab = s->tabs->getBtnByIndex(index);
+        if (tab) s->pressTab(tab->getName().toText() == GoldenCicadeTabBarName::All);
+    });
     double hx = kListX + 20;
     for (const char* h : {"排名", "角色名称", "波数", "积分"}) {
         common::createLabel2(20, 302, {}, hx, kHeight - 80, std::string(h), self);
@@ -348,8 +372,6 @@ void GoldenCicadaJoinUI::onCreateTeam() {
 }
 
 void GoldenCicadaJoinUI::pressTab(bool all) {
-    if (all == allTab) return;  // the bar calls back only on a change
-    allTab = all;
     if (all) {
         FeatureLinks::call("FateStoneCtrl.closeMainPanel");
         GoldenCicadeCtrl::getInstance().gotoRankingList();

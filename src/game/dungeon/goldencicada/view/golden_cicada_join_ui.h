@@ -17,6 +17,7 @@ class SizedLabel;
 namespace common {
 class RichLabel;
 class ScrollVerticalView;
+class TabSelectBar;
 }  // namespace common
 namespace engine {
 class ScrollView;
@@ -92,7 +93,7 @@ class GoldenCicadaJoinUI : public engine::Widget {
     std::shared_ptr<base::SizedLabel> rewardTitle;
     std::shared_ptr<base::SizedLabel> curRank;
     std::shared_ptr<common::RichLabel> count;
-    bool allTab = false;
+    std::shared_ptr<common::TabSelectBar> tabs;
 };
 
 }  // namespace game
