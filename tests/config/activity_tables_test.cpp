@@ -179,6 +179,13 @@ TEST_F(ActivityTablesTest, AchievementListStarsAndPoints) {
     replaceTable("ChengJiuGroupData", groups);
     done = {};
     EXPECT_EQ(config::achievementList(1, 1, 1, finished), (Ids{10010, 10060, 10090}));
+
+    // A finished stage whose next stage has no row: that chain lists nothing.
+    Value rows = Config::get("ChengJiuData");
+    rows.set(10021, Value());
+    replaceTable("ChengJiuData", rows);
+    done = {10000, 10001, 10002, 10020};
+    EXPECT_EQ(config::achievementList(1, 2, 15, finished), (Ids{10002, 10080, 10100}));
 }
 
 TEST_F(ActivityTablesTest, AchievementTabsAndTree) {
@@ -247,6 +254,8 @@ TEST_F(ActivityTablesTest, DailyLevelDisplay) {
     const config::DailyLevel top = config::dailyMissionLevel(60, 0);
     EXPECT_TRUE(top.top);
     EXPECT_EQ(top.next, 60);
+    EXPECT_EQ(top.nextExp, 620) << "the top level's own need";
+    EXPECT_EQ(config::dailyMissionLevel(60, 775).percent, 125) << "past the top, over 100";
     EXPECT_EQ(config::dailyMissionWeapon(0), "E60663");
     EXPECT_EQ(config::dailyMissionBonusPercent(0), 0);
     EXPECT_EQ(config::dailyMissionBonusPercent(50), 5);
