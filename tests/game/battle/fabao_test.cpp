@@ -13,6 +13,7 @@
 #include "game/battle/battle.h"
 #include "game/battle/fabao_select.h"
 #include "game/battle/screen_fixture.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -191,13 +192,7 @@ TEST_F(FabaoTest, CooldownEntriesGiveRoundsLeftAndTheSweep) {
 }  // namespace
 namespace {
 
-// A node's drawn box on the screen: its own (engine) size through its transform.
-engine::Rect screenBox(const engine::Node& node) {
-    const engine::Size s = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
+using testing_support::screenBox;
 
 bool inside(const engine::Rect& inner, const engine::Rect& outer) {
     constexpr double kSlack = 0.5;

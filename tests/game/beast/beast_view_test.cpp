@@ -18,6 +18,7 @@
 #include "game/beast/view/beast_info_panel.h"
 #include "game/beast/view/beast_state_panel.h"
 #include "game/beast/view/beast_view.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 
 namespace {
@@ -215,13 +216,7 @@ TEST_F(BeastViewTest, TheRoleWindowHostsTheTabThroughItsLinks) {
 
 namespace {
 
-// A node's drawn box on the screen: its own size through its transform.
-engine::Rect screenBox(const engine::Node& node) {
-    const engine::Size s = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
+using testing_support::screenBox;
 
 engine::Vec2 centreOf(const engine::Rect& r) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};

@@ -21,6 +21,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/view_manager.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace equip_testing {
@@ -457,18 +458,9 @@ TEST_F(JewelBagTest, StaleQuotesAndPricesAreNotUsed) {
     EXPECT_FALSE(grid().pricesShown());
 }
 
-// A node's drawn box on the screen: its own (engine) size through its transform.
-engine::Rect screenBox(const engine::Node& node) {
-    const engine::Size s = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
+using testing_support::screenBox;
 
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
-           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
-}
+using testing_support::overlap;
 
 TEST_F(JewelBagTest, ThePricesUnderTheGridLeaveTheCareerAdviceAndTheButtonsClear) {
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(60));

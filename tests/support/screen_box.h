@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace testing_support {
+
+// A node's drawn box on the screen: its own (engine) size through its transform.
+engine::Rect screenBox(const engine::Node& node);
+
+// The two boxes share some area; boxes that only touch at an edge do not overlap.
+bool overlap(const engine::Rect& a, const engine::Rect& b);
+
+}  // namespace testing_support
