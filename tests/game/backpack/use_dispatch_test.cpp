@@ -8,7 +8,11 @@
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
+#include "common/game_data.h"
+#include "common/goods_vo.h"
 #include "config/config_color.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/use_fixture.h"
 #include "game/battle/battle.h"
@@ -265,6 +269,29 @@ TEST_F(UseDispatchTest, CappedConsumablesRefuseAskOrUse) {
         EXPECT_EQ(o.uses, c.refused || c.asked ? 0u : 1u) << c.effect << " " << c.held;
         EXPECT_EQ(o.closes, c.asked ? 1 : 0) << c.effect << " " << c.held;
     }
+}
+
+// A level the vitality table has no cap for: the server judges the cap, and the tips' use
+// button uses the item instead of refusing it as full.
+TEST_F(UseDispatchTest, AVitalityItemIsUsedFromTheTipsWhenItsLevelHasNoCap) {
+    role(50);
+    play(R"([{"send": 10302, "fields": {"lev": 50, "vitality": 0}}])");
+    Value caps = Value::table();
+    caps.set(40, constant(100));
+    base::Config::set("HuoliClearVal2", caps);
+    item(kBid, "huoli|10");
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 901, "bid": )" +
+         std::to_string(kBid) + R"(, "quantity": 3}]}}])");
+    const auto held = game::BackPackCtrl::getInstance().getData().getBackPackItemById(901);
+    ASSERT_TRUE(held);
+    auto tips = game::GoodsTips::New();
+    tips->setDataVo(common::GoodsVo::wrap(held), true, true,
+                    common::GameData::getInstance().getRoleVo());
+    ASSERT_TRUE(tips->getUseBtn());
+    toasts.clear();
+    tap(*tips->getUseBtn()->getRoot());
+    EXPECT_TRUE(toasts.empty()) << toasts.front();
+    play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 901, "use_num": 1}}])");
 }
 
 TEST_F(UseDispatchTest, WingAppearancesRequestAndGoOnOthersStop) {

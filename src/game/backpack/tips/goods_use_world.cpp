@@ -454,6 +454,14 @@ End cappedUse(const UseCall& c, int64_t held, int64_t gain, int64_t cap, const c
 void addCappedKinds(KindTable& t) {
     t["huoli"] = [](const UseCall& c) {
         const Value capRow = base::Config::get("HuoliClearVal2")[roleLev()];
+        if (capRow.isNil()) {
+            // No cap known for this level: the server holds the cap, so the item is not refused
+            // as full.
+            engine::logWarning("huoli: no vitality cap for level %lld, the item is used",
+                               static_cast<long long>(roleLev()));
+            c.use();
+            return End::Stay;
+        }
         const int64_t cap = capRow.isTable() ? capRow["val"].toInt() : capRow.toInt();
         return cappedUse(c, roleRecord()["vitality"].toInt(), c.num(2).value_or(0), cap,
                          "活力已达上限，快去生产东西吧！",
