@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "base/lazy_loader.h"
 #include "config/guild_growth_tables.h"
 #include "config/guild_mission_tables.h"
@@ -104,7 +107,24 @@ TEST_F(GuildGrowthTablesTest, SkillsPrayerAndTree) {
 
 TEST_F(GuildGrowthTablesTest, MatchWarSettingsAndRewards) {
     EXPECT_EQ(config::guildWarSetting("guild_member_lev").toInt(), 45);
-    EXPECT_EQ(config::guildWarSetting("battle_wait_time")[2].toInt(), 10);
+    // The match war's time settings are lists of pairs and of clock times; the league war's
+    // copies of the same names are plain pairs.
+    const struct {
+        const char* name;
+        std::vector<int64_t> first;
+    } lists[] = {{"ready_time", {19, 45, 0}},
+                 {"battle_wait_time", {5, 10}},
+                 {"wait_time_add1", {5, 10}},
+                 {"wait_time_add2", {10, 20}}};
+    for (const auto& l : lists) {
+        const Value setting = config::guildWarSetting(l.name);
+        ASSERT_EQ(setting.size(), 1) << l.name;
+        ASSERT_EQ(setting[1].size(), static_cast<int64_t>(l.first.size())) << l.name;
+        for (size_t i = 0; i < l.first.size(); ++i)
+            EXPECT_EQ(setting[1][static_cast<int64_t>(i + 1)].toInt(), l.first[i]) << l.name;
+    }
+    EXPECT_EQ(Config::get("GuildUniteWarStatic")["battle_wait_time"][2].toInt(), 10);
+    EXPECT_EQ(config::guildWarSetting("week_list")[3][2].toInt(), 1);
     EXPECT_TRUE(config::guildWarSetting("nothing").isNil());
     EXPECT_EQ(config::guildWarMessage("battle_start_msg_event"), "[观战]");
     EXPECT_EQ(config::guildWarMessage("nothing"), "");

@@ -11,6 +11,7 @@
 #include "common/common_background.h"
 #include "common/common_tips_manager.h"
 #include "common/tab_select_bar.h"
+#include "config/world_table_support.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
@@ -348,6 +349,25 @@ TEST_F(ActionPanelTest, ThePartnerScoreTipsListTheWaysToEarnPoints) {
         engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene());
     EXPECT_NE(shown.find("以下途径可增加伙伴积分："), std::string::npos) << shown;
     EXPECT_NE(shown.find("伙伴洗髓"), std::string::npos) << shown;
+    // Nine numbered ways, each naming its item or action in green, then the closing line.
+    const std::string text =
+        config::worldTable("RegressConstant")["regress_partner_score_tips"].toText();
+    size_t at = 0;
+    for (int n = 1; n <= 9; ++n) {
+        const std::string line = "\n" + std::to_string(n) + ".";
+        const size_t next = text.find(line, at);
+        ASSERT_NE(next, std::string::npos) << "way " << n << " in " << text;
+        const size_t end = text.find('\n', next + 1);
+        const std::string way = text.substr(next + 1, end - next - 1);
+        const std::string green = "<div fontcolor=#00ff00>";
+        const size_t from = way.find(green);
+        ASSERT_NE(from, std::string::npos) << way;
+        const std::string named =
+            way.substr(from + green.size(), way.find("</div>") - from - green.size());
+        EXPECT_NE(shown.find(named), std::string::npos) << named << " not shown";
+        at = next + 1;
+    }
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "消耗道具价值越高积分越多");
 }
 
 }  // namespace
