@@ -112,6 +112,9 @@ void declareActivityTables() {
           S::Record,
           {"dice_once", "dice_once_gold", "dice_ten", "discount", "discount_time", "open_lev"}},
          {"BRTips", S::Record, {"tips", "tips1", "tips2"}}});
+    declareWorldTableModule("config/config_mystery_shop_data", {"MysteryShopConst"});
+    declareRowsCheck("config/config_mystery_shop_data",
+                     {{"MysteryShopConst", S::Record, {"open_lev"}}});
     declareWorldTableModule("config/config_big_rich_data",
                             {"BigRichGameStatic", "BigRichGameMap", "BigRichGameBuff"});
     declareWorldTableModule("config/config_auction_data", {"AuctionStatic", "AuctionAssetsMax",

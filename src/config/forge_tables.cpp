@@ -4,6 +4,7 @@
 #include "config/config_loader.h"
 #include "config/table_access.h"
 #include "config/table_declarations.h"
+#include "config/table_rows_check.h"
 
 namespace config {
 
@@ -117,6 +118,9 @@ void declareForgeTables() {
                                 {"PartnerShenqi", "PartnerShenqiBreak", "PartnerShenqiConst",
                                  "UpStage", "ShenqiBidToPartnerBid"});
     ConfigLoader::declareTables("config/config_partner_base", {"PartnerBase"});
+    ConfigLoader::declareTables("config/config_partner_blood", {"BloodConst"});
+    declareRowsCheck("config/config_partner_blood",
+                     {{"BloodConst", RowsShape::Record, {"open_lev"}}});
     ConfigLoader::declareTables("config/config_red_eqm", {"ResonateActivate", "ResonateAttr",
                                                           "ResonateAttrEffect", "ResonateConsume"});
 }

@@ -156,6 +156,9 @@ void declareGuildTables() {
                      {{"Feed_animal", S::List, {"feed_type", "feed_value"}},
                       {"Animal_data", S::List, {"guild_lev", "animal_lev", "animal_name"}},
                       {"Kill_award", S::List, {"guild_lev", "assets", "wage", "gift"}}});
+    ConfigLoader::declareTables("config/config_mine_guild_data", {"MineGuildStatic"});
+    declareRowsCheck("config/config_mine_guild_data",
+                     {{"MineGuildStatic", S::Record, {"level_limit"}}});
     ConfigLoader::declareTables("config/config_guild_egg", {"GuildEggConst", "GuildEggData"});
     declareRowsCheck(
         "config/config_guild_egg",

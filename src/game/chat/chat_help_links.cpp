@@ -186,7 +186,7 @@ const std::vector<Row>& hrefRows() {
              if (t.gid()) return toast("你已有帮派，不可申请加入其他帮派");
              const auto gid = t.num(3);
              if (!gid) return;
-             sendRequest(13503, {{"gid", Value(*gid)}, {"srv_id", Value(t.text(2))}});
+             GuildCtrl::getInstance().sender13503(*gid, t.text(2));
          }},
         {Link::Horse, [](const Touch&) { roleTab("ride", Value("HorseView.Type.STATE")); }},
         {Link::wing, [](const Touch&) { roleTab("chibang"); }},
@@ -349,12 +349,8 @@ const std::vector<Row>& hrefRows() {
          [](const Touch& t) {
              const auto rid = t.num(3), gid = t.num(5), index = t.num(7), quality = t.num(8);
              if (!rid || !gid || !index || !quality) return;
-             sendRequest(13594, {{"rid", Value(*rid)},
-                                 {"srv_id", Value(t.text(4))},
-                                 {"gid", Value(*gid)},
-                                 {"gsrv_id", Value(t.text(6))},
-                                 {"index", Value(*index)},
-                                 {"quality", Value(*quality)}});
+             GuildCtrl::getInstance().sender13594(*rid, t.text(4), *gid, t.text(6), *index,
+                                                  *quality);
          }},
         {Link::FootMark,
          [](const Touch& t) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
+#include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
@@ -162,6 +164,56 @@ TEST_F(ChatLinksTest, HrefLinks) {
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0]["type"].toInt(), 2) << "the opening-server events";
     EXPECT_EQ(groups[1]["type"].toInt(), 1) << "the operations events";
+}
+
+// The server's lines link to features gated by a level of their design tables: below that
+// level a tap refuses with the level, from it on the feature opens.
+TEST_F(ChatLinksTest, ServerLinksGatedByAShippedLevelRefuseBelowIt) {
+    sceneStart();
+    const auto tapLine = [this](const std::string& kind, int64_t code) {
+        line(Channel::World,
+             "<div fontcolor=#00ff00 " + kind + "=" + std::to_string(code) + ">[前往]</div>", 0, 0);
+        const auto history = game::ChatCtrl::getInstance().getChannelData(Channel::Multi);
+        ASSERT_FALSE(history.empty());
+        const auto owned = std::make_shared<game::ChatMsg>();
+        scene->addChild(owned->root());
+        owned->root()->setPosition({100, 100});
+        owned->setData(history.back().toValue());
+        const auto& content = *owned->content();
+        const engine::Size cs = content.getSize();
+        engine::EventDispatcher::getInstance().tap(
+            content.convertToWorldSpace({cs.width / 2, cs.height / 2}));
+        owned->DeleteMe();
+    };
+    const std::string colour = "<div fontcolor=" + config::ConfigColor::tranformC3bTostr(310) + ">";
+    auto& mine = watch("MineCtrl.openPanelByName");
+    auto& ring = watch("HeroEquipCtrl.openMainPanel");
+    role(44);
+    tapLine("href", Link::GuildMine);
+    EXPECT_EQ(lastToast(), "等级不足" + colour + "45</div>级，无法参与帮会灵脉争夺!");
+    role(64);
+    tapLine("href", Link::FightRing);
+    EXPECT_EQ(lastToast(), "等级达到" + colour + "65级</div>开启伙伴战阵！");
+    EXPECT_TRUE(mine.empty());
+    EXPECT_TRUE(ring.empty());
+    role(65);
+    tapLine("href", Link::GuildMine);
+    tapLine("href", Link::FightRing);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].at(0).toText(), "GuildType");
+    ASSERT_EQ(ring.size(), 1u);
+    EXPECT_EQ(ring[0].at(0).toText(), "FIGHT_RING");
+
+    // The merchant's link: its icon stands from the merchant's level, and the link opens it.
+    role(29);
+    play(R"([{"send": 10925, "fields": {"id": 124, "status": 1, "int_args": [{"val": 9000}]}}])");
+    tapLine("click", Link::TravelShop);
+    EXPECT_EQ(lastToast(), "活动尚未开启，敬请期待！");
+    role(30);
+    play(R"([{"send": 10925, "fields": {"id": 124, "status": 1, "int_args": [{"val": 9000}]}}])");
+    const size_t asked = sent(12857).size();
+    tapLine("click", Link::TravelShop);
+    EXPECT_GT(sent(12857).size(), asked) << lastToast();
 }
 
 TEST_F(ChatLinksTest, SharingBuildsAndSendsTheLink) {
