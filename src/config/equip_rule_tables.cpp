@@ -17,6 +17,9 @@ using engine::Value;
 
 using table_access::table;
 
+// The wash band that stands in for bands without a row of their own.
+constexpr int64_t kRefineFallbackBand = 10;
+
 }  // namespace
 
 std::optional<int64_t> highestKeyNotAbove(const Value& t, int64_t level) {
@@ -119,11 +122,12 @@ Value EquipRuleTables::miscConstant(const std::string& key) {
 }
 
 Value EquipRuleTables::refineCost(int64_t itemLev) {
-    // The highest band with a row not above the item's: the bands from 110 up, which ship no
-    // row, cost what band 100 costs.
+    // Bands from 110 up ship no row and fall back to the row of 10: that is what the game
+    // charges, so the client's check and the price shown follow it. A row shipped for such a
+    // band is taken first.
     const Value rows = table("EqmRefineCost");
-    const auto band = highestKeyNotAbove(rows, levelBand(itemLev));
-    return band ? rows[*band] : Value();
+    const Value& own = rows[levelBand(itemLev)];
+    return own.isNil() ? rows[kRefineFallbackBand] : own;
 }
 
 std::vector<int64_t> EquipRuleTables::refineSkillPreview(int64_t type, int64_t itemLev) {

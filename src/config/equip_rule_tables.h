@@ -52,7 +52,7 @@ class EquipRuleTables {
     static engine::Value miscConstant(const std::string& key);
 
     // ---- washing
-    // The row of the highest band not above the item's level band (nil below every band).
+    // The row of the item's level band; a band without a row uses the row of 10.
     static engine::Value refineCost(int64_t itemLev);
     // Wash skills the item may roll: entries of its type up to its level, ascending.
     static std::vector<int64_t> refineSkillPreview(int64_t type, int64_t itemLev);

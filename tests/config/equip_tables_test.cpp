@@ -128,16 +128,16 @@ TEST_F(EquipTablesTest, JewelSocketsTileTheItemLevels) {
     EXPECT_FALSE(EquipRuleTables::socketOpenLevel(5).has_value());
 }
 
-// A band without a wash-cost row takes the row of the highest band below it: items of level
-// 110 to 150 cost what level 100 costs, never the level-10 price.
-TEST_F(EquipTablesTest, WashCostOfABandWithoutARowIsThatOfTheHighestBandBelow) {
+// Bands from 110 up have no wash-cost row and take the row of 10: the cost the client checks
+// and shows must match what the game charges.
+TEST_F(EquipTablesTest, WashCostFallsBackToBandTenWhereABandHasNoRow) {
     struct Case {
         int64_t lev, coin, item;
     };
-    const std::vector<Case> cases = {
-        {1, 4000, 36071},     {9, 4000, 36071},     {10, 5600, 36071},
-        {15, 5600, 36071},    {45, 26100, 36072},   {100, 538100, 36078},
-        {109, 538100, 36078}, {110, 538100, 36078}, {150, 538100, 36078}};
+    const std::vector<Case> cases = {{1, 4000, 36071},     {9, 4000, 36071},   {10, 5600, 36071},
+                                     {15, 5600, 36071},    {45, 26100, 36072}, {100, 538100, 36078},
+                                     {109, 538100, 36078}, {110, 5600, 36071}, {115, 5600, 36071},
+                                     {150, 5600, 36071}};
     for (const Case& c : cases) {
         const Value cost = EquipRuleTables::refineCost(c.lev);
         EXPECT_EQ(cost["coin"].toInt(), c.coin) << c.lev;
@@ -151,9 +151,8 @@ TEST_F(EquipTablesTest, WashCostTakesARowShippedForAHighBand) {
         "10": {"coin": 5600, "item_bid": 36071, "count": 1},
         "110": {"coin": 700000, "item_bid": 36079, "count": 1}}})");
     EXPECT_EQ(EquipRuleTables::refineCost(115)["coin"].toInt(), 700000);
-    EXPECT_EQ(EquipRuleTables::refineCost(125)["coin"].toInt(), 700000);
+    EXPECT_EQ(EquipRuleTables::refineCost(125)["coin"].toInt(), 5600);
     EXPECT_EQ(EquipRuleTables::refineCost(105)["coin"].toInt(), 5600);
-    EXPECT_TRUE(EquipRuleTables::refineCost(5).isNil()) << "below every band";
 }
 
 TEST_F(EquipTablesTest, WashSkills) {

@@ -271,14 +271,14 @@ TEST_F(EquipRulesTest, SharedRules) {
 }
 
 TEST_F(EquipRulesTest, WashAndLianshen) {
-    itemRow(36078);
+    itemRow(36071);
     equipRow(3901, 39);
-    // Level 110 has no wash-cost band of its own: the row of 100 (538100 coin, one 36078).
-    role(50, 538099);
+    // Level 110 has no wash-cost band of its own: the row of 10 (5600 coin, one 36071).
+    role(50, 5599);
     EXPECT_EQ(said(EquipCalculate::isUpdateXilianByVo(loose(11001))), "4");
-    role(50, 538100);
-    EXPECT_EQ(said(EquipCalculate::isUpdateXilianByVo(loose(11001))), "5 36078");
-    bag(Bag::BACKPACK, R"([{"id": 1, "bid": 36078, "quantity": 1}])");
+    role(50, 5600);
+    EXPECT_EQ(said(EquipCalculate::isUpdateXilianByVo(loose(11001))), "5 36071");
+    bag(Bag::BACKPACK, R"([{"id": 1, "bid": 36071, "quantity": 1}])");
     EXPECT_EQ(said(EquipCalculate::isUpdateXilianByVo(loose(11001))), "ok");
     EXPECT_EQ(said(EquipCalculate::isUpdateXilianByVo(loose(3901))), "7");
     EXPECT_TRUE(equipTrace().empty()) << "the wash check fires nothing";
