@@ -5,7 +5,9 @@
 
 #include "base/label_sizing.h"
 #include "common/base_role.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/floating_tips.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
@@ -209,6 +211,25 @@ TEST_F(DiceHuntTest, TheRulesAndThePlatesShowTheirHelpTexts) {
     EXPECT_NE(shownAfterTapping("rule_btn").find("玩法说明"), std::string::npos);
     EXPECT_NE(shownAfterTapping("tips_bg1").find("每次掷骰均可获得寻宝积分"), std::string::npos);
     EXPECT_NE(shownAfterTapping("tips_bg2").find("即可领取轮回奖励"), std::string::npos);
+}
+
+// The rules open in the tips box at the top centre of their button.
+TEST_F(DiceHuntTest, TheRulesTipsStandAtTheTopCentreOfTheirButton) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "tanhao2.png", 40, 40);
+    openOn(1);
+    const auto button = panel().getRootWnd()->findDescendantByName("rule_btn");
+    ASSERT_NE(button, nullptr);
+    const engine::Rect face = testing_support::screenBox(*button);
+    ASSERT_GT(face.size.height, 0);
+    engine::EventDispatcher::getInstance().tap({face.getMidX(), face.getMidY()});
+    const auto& open = common::CommonTipsManager::getInstance().tipsList();
+    ASSERT_FALSE(open.empty());
+    const auto box = std::dynamic_pointer_cast<common::FloatingTips>(open.back());
+    ASSERT_TRUE(box && box->root_wnd);
+    // The box hangs beside the point it is given, 10 off it: here below and right of it.
+    const engine::Rect shown = testing_support::screenBox(*box->root_wnd);
+    EXPECT_NEAR(shown.getMinX(), face.getMidX() + 10, 0.5);
+    EXPECT_NEAR(shown.getMaxY(), face.getMaxY() - 10, 0.5);
 }
 
 // The points and laps stand in the middle of their plates, beside their captions; the gold bar
