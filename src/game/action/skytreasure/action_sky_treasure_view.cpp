@@ -288,6 +288,7 @@ void ActionSkyTreasureView::updateSecretShopList() {
                 bottomPanel, common::PathTool::getSkyTreasureRes("skytreasure_secret_shop"));
             slot.btn->getRoot()->setName("shop_btn_" + std::to_string(i + 1));
             slot.label = common::createLabel2(18, 310, {}, 0, 0, std::string(), bottomPanel);
+            slot.label->setAnchorPoint({0.5, 0.5});
             slot.label->setName("shop_time_" + std::to_string(i + 1));
             shop_view::onEnded(*slot.btn, [weak, i] {
                 if (const auto self = weak.lock()) self->clickShop(i);
@@ -298,7 +299,8 @@ void ActionSkyTreasureView::updateSecretShopList() {
         const double x = 470 + 80.0 * static_cast<double>(i);
         slot.btn->setPosition(x, 63);
         slot.btn->setVisible(true);
-        slot.label->setPosition(x - 30, 23);
+        // The countdown stands centred 40 below its button.
+        slot.label->setPosition(x, 63 - 40);
         slot.label->setVisible(true);
         const int64_t closeAt = shops[static_cast<int64_t>(i) + 1]["shop_sec"].toInt();
         const int64_t left = closeAt - common::TimeTool::serverNow();

@@ -213,6 +213,22 @@ TEST_F(DiceHuntTest, TheRulesAndThePlatesShowTheirHelpTexts) {
     EXPECT_NE(shownAfterTapping("tips_bg2").find("即可领取轮回奖励"), std::string::npos);
 }
 
+// An open secret shop's countdown stands centred 40 below its button.
+TEST_F(DiceHuntTest, ASecretShopsCountdownStandsCentredUnderItsButton) {
+    const int64_t closes = static_cast<int64_t>(net.getTime()) + 100;
+    openOn(1, R"(, "shop_list": [{"shop_id": 1, "shop_sec": )" + std::to_string(closes) + "}]");
+    const auto bar = panel().getRootWnd()->findDescendantByName("bottom_panel");
+    ASSERT_NE(bar, nullptr);
+    const auto button = bar->findDescendantByName("shop_btn_1");
+    const auto label = bar->findDescendantByName("shop_time_1");
+    ASSERT_TRUE(button && label);
+    ASSERT_FALSE(action_testing::text(label).empty());
+    const engine::Rect time = testing_support::screenBox(*label);
+    const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    EXPECT_NEAR(time.getMidX(), at.x, 0.5);
+    EXPECT_NEAR(time.getMidY(), at.y - 40 * bar->getScale(), 0.5);
+}
+
 // The rules open in the tips box at the top centre of their button.
 TEST_F(DiceHuntTest, TheRulesTipsStandAtTheTopCentreOfTheirButton) {
     testing_support::writePng(writableDir() / "resource" / "common" / "tanhao2.png", 40, 40);
