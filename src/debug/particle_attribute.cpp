@@ -1,6 +1,8 @@
 #include "debug/particle_attribute.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -54,19 +56,22 @@ const std::map<std::string, std::string>& captions() {
     return c;
 }
 
-// The whole text read as a number, blanks around it allowed.
+// The whole text read as a number, white space around it allowed (a pasted list breaks its
+// lines anywhere). Words such as "nan" or "inf" are texts, not numbers.
 std::optional<double> wholeNumber(const std::string& text) {
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     size_t a = 0;
     size_t b = text.size();
-    while (a < b && text[a] == ' ')
+    while (a < b && blank(text[a]))
         ++a;
-    while (b > a && text[b - 1] == ' ')
+    while (b > a && blank(text[b - 1]))
         --b;
     if (a == b) return std::nullopt;
     const std::string t = text.substr(a, b - a);
     char* end = nullptr;
     const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size()) return std::nullopt;
+    if (end != t.c_str() + t.size() || std::isnan(v)) return std::nullopt;
+    if (std::isinf(v) && t.find_first_of("0123456789") == std::string::npos) return std::nullopt;
     return v;
 }
 

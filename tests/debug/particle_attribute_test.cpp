@@ -170,6 +170,30 @@ TEST_F(ParticleAttributeTest, TheExportBoxShowsTheListAndAppliesPastedTextWithou
     EXPECT_EQ(ParticleAttribute::parseListText(stored()).size(), 2);
 }
 
+// A list pasted with its lines broken reads its numbers across the breaks; a box holding a word
+// such as "nan" or "inf" keeps it as a text.
+TEST_F(ParticleAttributeTest, APastedListReadsNumbersAcrossLineBreaksAndWordsStayTexts) {
+    auto editor = enter();
+    auto box =
+        std::dynamic_pointer_cast<engine::EditBox>(editor->findDescendantByName("export_box"));
+    ASSERT_TRUE(box);
+    box->openKeyboard();
+    box->setText("{\n  {\n    func=\"playBase\",\n    time=2\n  },\n  {\n    time=\t3\t,\n  },\n}");
+    engine::InputMethod::getInstance().pressReturn();
+    ASSERT_EQ(editor->pages().size(), 2u);
+    EXPECT_EQ(editor->pages()[0].attr_list.at("time")->box->getText(), "2");
+    EXPECT_EQ(editor->pages()[1].attr_list.at("time")->box->getText(), "3");
+    for (const char* word : {"nan", "inf", "-infinity"}) {
+        auto time = editor->pages()[1].attr_list.at("time")->box;
+        time->openKeyboard();
+        time->setText(word);
+        engine::InputMethod::getInstance().pressReturn();
+        EXPECT_EQ(stored(),
+                  std::string(R"({{func="playBase",time=2,},{time=")") + word + R"(",},})");
+        EXPECT_EQ(editor->pages()[1].attr_list.at("time")->box->getText(), word);
+    }
+}
+
 TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHelp) {
     auto editor = enter();
     auto& touches = engine::EventDispatcher::getInstance();

@@ -55,6 +55,21 @@ TEST_F(ParticleEffectTest, AConfirmedBoxRebuildsTheRowsAndTheEffectUnderTheSameP
     EXPECT_EQ(ParticleEffect::getDataStr(record(false)), "{\"1\",\"test\",\"nil\",100,{}}");
 }
 
+// A number typed with blanks around it is that number; a word such as "nan" is none, so the
+// argument leaves the record.
+TEST_F(ParticleEffectTest, ANumberTypedWithBlanksCountsAndAWordIsNoNumber) {
+    auto panel = ParticleEffect::create(record(true));
+    scene->addChild(panel->root());
+    panel->createParticleNode(scene);
+    confirm(panel->box("speed_pixel"), " 250 ");
+    EXPECT_EQ(panel->data()[4].toInt(), 250);
+    EXPECT_EQ(panel->box("speed_pixel")->getText(), "250");
+    confirm(panel->box("1"), "nan");
+    EXPECT_FALSE(panel->box("1"));
+    EXPECT_TRUE(panel->box("2"));
+    EXPECT_EQ(panel->dataText(), "{\"1\",\"test\",\"nil\",250,{2=1.5,}}");
+}
+
 TEST_F(ParticleEffectTest, TheRecordAndParameterBoxesLieOnTheirPicture) {
     testing_support::writePng(writableDir() / "resource" / "common" / "back.png");
     auto panel = ParticleEffect::create(record(true));

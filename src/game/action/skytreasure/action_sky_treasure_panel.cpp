@@ -69,12 +69,17 @@ void ActionSkyTreasurePanel::createRootWnd() {
     rule_btn->getRoot()->setName("rule_btn");
     rule_btn->setScale(0.8);
     rule_btn->setPosition(50, g.SCREEN_HEIGHT - 40.0);
-    shop_view::onEnded(*rule_btn, [] {
-        const Value v = base::Config::get("BRTips")["tips"];
-        const auto& k = common::GlobalConstants::getInstance();
-        common::CommonTipsManager::getInstance().showCommonTipsII(
-            v.isText() ? v.toText() : v[1].toText(), {50, k.SCREEN_HEIGHT - 60.0});
-    });
+    // The rules open at the top centre of their button.
+    shop_view::onEnded(
+        *rule_btn, [face = std::weak_ptr<engine::Node>(rule_btn->getRoot()->shared_from_this())] {
+            const auto button = face.lock();
+            if (!button) return;
+            const Value v = base::Config::get("BRTips")["tips"];
+            const engine::Size size = button->getContentSize();
+            common::CommonTipsManager::getInstance().showCommonTipsII(
+                v.isText() ? v.toText() : v[1].toText(),
+                button->convertToWorldSpace({size.width / 2, size.height}));
+        });
     mainView = ActionSkyTreasureView::New(ctrl, panel);
     auto& bus = services::GlobalEvent::getInstance();
     events.push_back(bus.Bind(ActionConstants::GET_SKYTREASURE_INFO, [weak](const auto&) {

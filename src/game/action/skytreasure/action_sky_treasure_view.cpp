@@ -1,7 +1,6 @@
 #include "game/action/skytreasure/action_sky_treasure_view.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
@@ -48,8 +47,9 @@ namespace {
 constexpr const char* kTishiKey = "skytreausre_touzi_tishi";
 constexpr int64_t kGold = 1;
 constexpr double kBarHeight = 300;
-// The plates under the points and laps, and the cloud between the throw buttons.
-constexpr double kPlateX = 150, kCloudY = 230;
+// The middles of the points and laps rows and of the gold row; a value's plate and the gold
+// bar stand this far right of their captions. The cloud stands between the throw buttons.
+constexpr double kScoreY = 263, kRoundY = 228, kGoldY = 30, kCaptionGap = 6, kCloudY = 230;
 
 int64_t st(const char* field, int64_t fallback) {
     const Value v = config::worldTable("BRStatic2")[field];
@@ -161,13 +161,16 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     bottomPanel->setContentSize(w, kBarHeight);
     bottomPanel->setScale(rate);
     root->addChild(bottomPanel);
-    common::createLabel2(20, 302, {}, 30, 250, std::string("寻宝积分："), bottomPanel);
-    // The values stand on plates that tell what points and laps are.
-    for (const auto& [plate, key, y] :
-         {std::tuple{"tips_bg1", "tips1", 250.0}, std::tuple{"tips_bg2", "tips2", 215.0}}) {
-        auto back = common::createImage(bottomPanel, common::PathTool::getSkyTreasureRes(plate),
-                                        kPlateX, y);
+    // Each value stands in the middle of a plate beside its caption; the plate tells what
+    // points and laps are.
+    const auto valueRow = [&](const char* caption, const char* plate, const char* key, double y,
+                              const char* name) {
+        auto text = common::createLabel2(20, 302, {}, 30, y, std::string(caption), bottomPanel);
+        text->setAnchorPoint({0, 0.5});
+        auto back = common::createImage(bottomPanel, common::PathTool::getSkyTreasureRes(plate));
         back->setName(plate);
+        const double plateW = back->getContentSize().width;
+        back->setPosition(30 + text->getContentSize().width + kCaptionGap + plateW / 2, y);
         back->setTouchEnabled(true);
         common::handleTouchEnded(back, [tipsKey = std::string(key)](engine::Widget* plateWidget) {
             if (!plateWidget) return;
@@ -175,12 +178,14 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
                 base::Config::get("BRTips")[tipsKey].toText(""),
                 plateWidget->getTouchBeganPosition());
         });
-    }
-    scoreLabel = common::createLabel2(20, 310, {}, 130, 250, std::string("0"), bottomPanel);
-    scoreLabel->setName("score_label");
-    common::createLabel2(20, 302, {}, 30, 215, std::string("轮回次数："), bottomPanel);
-    roundLabel = common::createLabel2(20, 310, {}, 130, 215, std::string("0"), bottomPanel);
-    roundLabel->setName("round_label");
+        auto value = common::createLabel2(20, 310, {}, back->getPositionX(), y, std::string("0"),
+                                          bottomPanel);
+        value->setAnchorPoint({0.5, 0.5});
+        value->setName(name);
+        return value;
+    };
+    scoreLabel = valueRow("寻宝积分：", "tips_bg1", "tips1", kScoreY, "score_label");
+    roundLabel = valueRow("轮回次数：", "tips_bg2", "tips2", kRoundY, "round_label");
     common::createLabel2(20, 309, {}, 30, 170, std::string("最近事件"), bottomPanel);
     record_scroll = common::createScrollView(kRecordWidth, kRecordHeight, 20, 60, bottomPanel);
     record_scroll->setName("record_scroll");
@@ -219,9 +224,17 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
         ->setName("skytreasure_yun");
     oneTimeBtn = throwBtn(w - 330, "one_btn", st("dice_once", 1), oneCostIcon, oneCostLabel);
     tenTimeBtn = throwBtn(w - 130, "ten_btn", st("dice_ten", 10), tenCostIcon, tenCostLabel);
-    common::createLabel2(18, 302, {}, w - 400, 20, std::string("剩余元宝："), bottomPanel);
+    auto goldText =
+        common::createLabel2(18, 302, {}, w - 400, kGoldY, std::string("剩余元宝："), bottomPanel);
+    goldText->setAnchorPoint({0, 0.5});
+    goldText->setName("gold_caption");
+    // The bar hangs from its top-left corner: level with its caption and right of it; the
+    // caption says what it counts, so the bar shows no icon of its own.
     goldValue = common::CommonAssetItem::New(bottomPanel, kGold);
-    goldValue->setPosition({w - 300, 30});
+    goldValue->getRoot()->setName("gold_bar");
+    goldValue->setPosition({w - 400 + goldText->getContentSize().width + kCaptionGap,
+                            kGoldY + goldValue->getSize().height / 2});
+    if (engine::Sprite* icon = goldValue->getIcon()) icon->setVisible(false);
     goldValue->setValue(Value(shop_view::holding(kGold)));
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) {
         gold_role_ = role;
@@ -275,6 +288,7 @@ void ActionSkyTreasureView::updateSecretShopList() {
                 bottomPanel, common::PathTool::getSkyTreasureRes("skytreasure_secret_shop"));
             slot.btn->getRoot()->setName("shop_btn_" + std::to_string(i + 1));
             slot.label = common::createLabel2(18, 310, {}, 0, 0, std::string(), bottomPanel);
+            slot.label->setAnchorPoint({0.5, 0.5});
             slot.label->setName("shop_time_" + std::to_string(i + 1));
             shop_view::onEnded(*slot.btn, [weak, i] {
                 if (const auto self = weak.lock()) self->clickShop(i);
@@ -285,7 +299,8 @@ void ActionSkyTreasureView::updateSecretShopList() {
         const double x = 470 + 80.0 * static_cast<double>(i);
         slot.btn->setPosition(x, 63);
         slot.btn->setVisible(true);
-        slot.label->setPosition(x - 30, 23);
+        // The countdown stands centred 40 below its button.
+        slot.label->setPosition(x, 63 - 40);
         slot.label->setVisible(true);
         const int64_t closeAt = shops[static_cast<int64_t>(i) + 1]["shop_sec"].toInt();
         const int64_t left = closeAt - common::TimeTool::serverNow();

@@ -201,7 +201,11 @@ void TravelShopExchangeItem::showMark(bool show, const std::string& text) {
                                          HEIGHT - 25, root, engine::Vec2{0.5, 0.5}, {}, 7);
         mark_icon->setName("mark");
         mark_icon->setRotation(-45);
-        mark_text = common::createLabel2(16, 302, {}, 5, 5, std::string(), mark_icon);
+        // The text turns with the ribbon and stands in its middle.
+        const engine::Size ribbon = mark_icon->getContentSize();
+        mark_text = common::createLabel2(16, 302, {}, ribbon.width / 2, ribbon.height / 2,
+                                         std::string(), mark_icon);
+        mark_text->setAnchorPoint({0.5, 0.5});
         mark_text->setName("mark_text");
     }
     mark_icon->setVisible(show);

@@ -13,8 +13,10 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/title_strips.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/widgets/widget.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
@@ -74,7 +76,11 @@ void ActionTreasureView::build(const engine::NodePtr& container) {
     time_label = common::createLabel2(18, 309, {}, kRightX, HEIGHT - 55,
                                       std::string("2015.8.19-3015.8.20"), root);
     time_label->setName("activity_time");
-    right_title = common::createLabel2(20, 309, {}, kRightX + 20, HEIGHT - 95, std::string(), root);
+    // The column's box is titled by a heading bar as wide as the column; each tab writes its
+    // own title into the bar's label.
+    const auto title_bar = common::headingBar("", kRightWidth, kRightX, HEIGHT - 80, root);
+    title_bar->setName("right_title_bar");
+    right_title = std::dynamic_pointer_cast<base::SizedLabel>(title_bar->getChildByName("text"));
     right_title->setName("right_title");
     award_scroll = common::createScrollView(kRightWidth, kAwardHeight, kRightX, 20, root);
     award_scroll->setName("award_scroll");

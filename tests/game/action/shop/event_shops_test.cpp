@@ -45,6 +45,7 @@
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -639,6 +640,28 @@ TEST_F(MerchantAssetBarsTest, TheRefreshButtonsTakeTheirPalettesAndASlotsNameIsC
     EXPECT_NEAR(name.getMidX(), game::TravelShopExchangeItem::WIDTH / 2, 0.5);
     EXPECT_GT(name.getMinY(), game::TravelShopExchangeItem::HEIGHT - 40) << "at the top";
     EXPECT_LE(name.getMaxY(), game::TravelShopExchangeItem::HEIGHT);
+}
+
+// The discount ribbon at a slot's top-left corner carries its "%s折" in its middle.
+TEST_F(MerchantAssetBarsTest, TheDiscountRibbonCarriesItsTextInItsMiddle) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "bg_label.png", 80, 30);
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    std::string list = goodsAtZero(net.getTime(), {1});
+    list.replace(list.find(R"("discount": 100)"), 15, R"("discount": 85)");
+    play(list);
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    const auto slot = view->cells_list.at(1)->root;
+    const auto ribbon = slot->findDescendantByName("mark");
+    const auto text = slot->findDescendantByName("mark_text");
+    ASSERT_TRUE(ribbon && text);
+    ASSERT_TRUE(ribbon->isVisible());
+    EXPECT_EQ(action_testing::text(text), "8.5折");
+    const engine::Rect r = testing_support::screenBox(*ribbon),
+                       t = testing_support::screenBox(*text);
+    EXPECT_NEAR(t.getMidX(), r.getMidX(), 0.5);
+    EXPECT_NEAR(t.getMidY(), r.getMidY(), 0.5);
 }
 
 // A slot's goods is an item cell: a full item record shows its own strengthen level on the

@@ -5,7 +5,9 @@
 
 #include "base/label_sizing.h"
 #include "common/base_role.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/floating_tips.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
@@ -13,6 +15,8 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_shop_windows.h"
@@ -26,7 +30,9 @@
 #include "game/role/role_vo.h"
 #include "support/config_fixture.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -205,6 +211,93 @@ TEST_F(DiceHuntTest, TheRulesAndThePlatesShowTheirHelpTexts) {
     EXPECT_NE(shownAfterTapping("rule_btn").find("玩法说明"), std::string::npos);
     EXPECT_NE(shownAfterTapping("tips_bg1").find("每次掷骰均可获得寻宝积分"), std::string::npos);
     EXPECT_NE(shownAfterTapping("tips_bg2").find("即可领取轮回奖励"), std::string::npos);
+}
+
+// An open secret shop's countdown stands centred 40 below its button.
+TEST_F(DiceHuntTest, ASecretShopsCountdownStandsCentredUnderItsButton) {
+    const int64_t closes = static_cast<int64_t>(net.getTime()) + 100;
+    openOn(1, R"(, "shop_list": [{"shop_id": 1, "shop_sec": )" + std::to_string(closes) + "}]");
+    const auto bar = panel().getRootWnd()->findDescendantByName("bottom_panel");
+    ASSERT_NE(bar, nullptr);
+    const auto button = bar->findDescendantByName("shop_btn_1");
+    const auto label = bar->findDescendantByName("shop_time_1");
+    ASSERT_TRUE(button && label);
+    ASSERT_FALSE(action_testing::text(label).empty());
+    const engine::Rect time = testing_support::screenBox(*label);
+    const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    EXPECT_NEAR(time.getMidX(), at.x, 0.5);
+    EXPECT_NEAR(time.getMidY(), at.y - 40 * bar->getScale(), 0.5);
+}
+
+// The rules open in the tips box at the top centre of their button.
+TEST_F(DiceHuntTest, TheRulesTipsStandAtTheTopCentreOfTheirButton) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "tanhao2.png", 40, 40);
+    openOn(1);
+    const auto button = panel().getRootWnd()->findDescendantByName("rule_btn");
+    ASSERT_NE(button, nullptr);
+    const engine::Rect face = testing_support::screenBox(*button);
+    ASSERT_GT(face.size.height, 0);
+    engine::EventDispatcher::getInstance().tap({face.getMidX(), face.getMidY()});
+    const auto& open = common::CommonTipsManager::getInstance().tipsList();
+    ASSERT_FALSE(open.empty());
+    const auto box = std::dynamic_pointer_cast<common::FloatingTips>(open.back());
+    ASSERT_TRUE(box && box->root_wnd);
+    // The box hangs beside the point it is given, 10 off it: here below and right of it.
+    const engine::Rect shown = testing_support::screenBox(*box->root_wnd);
+    EXPECT_NEAR(shown.getMinX(), face.getMidX() + 10, 0.5);
+    EXPECT_NEAR(shown.getMaxY(), face.getMaxY() - 10, 0.5);
+}
+
+// The points and laps stand in the middle of their plates, beside their captions; the gold bar
+// stands level with its caption, right of it and inside the bottom bar, without an icon.
+TEST_F(DiceHuntTest, TheBottomBarsValuesStandOnTheirPlatesAndTheGoldBarBesideItsCaption) {
+    for (const char* plate : {"tips_bg1", "tips_bg2"})
+        testing_support::writePng(
+            writableDir() / "resource" / "skytreasure" / (std::string(plate) + ".png"), 90, 30);
+    openOn(1);
+    const auto bar = panel().getRootWnd()->findDescendantByName("bottom_panel");
+    ASSERT_NE(bar, nullptr);
+    const auto box = [&](const std::string& name) {
+        const auto node = bar->findDescendantByName(name);
+        return node ? testing_support::screenBox(*node) : engine::Rect{};
+    };
+    const auto captionOf = [&](const std::string& text) {
+        const auto node = action_testing::findNode(
+            bar, [&](const auto& n) { return action_testing::text(n) == text; });
+        return node ? testing_support::screenBox(*node) : engine::Rect{};
+    };
+    const struct {
+        const char* value;
+        const char* plate;
+        const char* caption;
+    } rows[] = {{"score_label", "tips_bg1", "寻宝积分："},
+                {"round_label", "tips_bg2", "轮回次数："}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        const engine::Rect value = box(row.value), plate = box(row.plate);
+        const engine::Rect caption = captionOf(row.caption);
+        ASSERT_GT(plate.size.width, 0);
+        EXPECT_NEAR(value.getMidX(), plate.getMidX(), 0.5);
+        EXPECT_NEAR(value.getMidY(), plate.getMidY(), 0.5);
+        EXPECT_NEAR(caption.getMidY(), plate.getMidY(), 0.5);
+        EXPECT_FALSE(testing_support::overlap(caption, plate));
+        EXPECT_FALSE(testing_support::overlap(caption, value));
+    }
+    const engine::Rect gold = box("gold_bar"), caption = captionOf("剩余元宝：");
+    ASSERT_GT(gold.size.height, 0);
+    EXPECT_NEAR(gold.getMidY(), caption.getMidY(), 0.5);
+    EXPECT_FALSE(testing_support::overlap(gold, caption));
+    EXPECT_GE(gold.getMinX(), caption.getMaxX());
+    EXPECT_GE(gold.getMinY(), testing_support::screenBox(*bar).getMinY()) << "inside the bar";
+    const auto goldBar = bar->findDescendantByName("gold_bar");
+    ASSERT_NE(goldBar, nullptr);
+    // The bar's pictures: its nine-slice back and its icon, which stays hidden.
+    for (const auto& child : goldBar->getChildren()) {
+        const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(child);
+        if (sprite && !std::dynamic_pointer_cast<engine::Scale9Sprite>(child)) {
+            EXPECT_FALSE(sprite->isVisible()) << "the bar's icon is hidden";
+        }
+    }
 }
 
 TEST_F(DiceHuntTest, AThrowOntoAMoveSquareWalksOnAndReportsOnce) {

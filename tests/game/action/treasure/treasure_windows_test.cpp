@@ -451,6 +451,37 @@ TEST_F(TreasureWindowsTest, TheNumbersAndBuyersPagesTitleWithTheRecordListStrip)
     expectTitleStrip(buyPanel().getPage(TT::TreasureRecord)->getRoot(), "title_strip", "夺宝记录");
 }
 
+// The right column's box is titled by a heading bar of the column's width, whose label each tab
+// writes: the winners' title on the front page, the zone's rules title on a zone.
+TEST_F(TreasureWindowsTest, TheRightColumnsBoxIsTitledByAHeadingBarWithEachTabsTitle) {
+    action_testing::writePictures(writableDir(), {"bg/bg_jianbian9"});
+    ctrl().openTreasurePanel(Value(TT::FirstPage));
+    drain();
+    auto& panel = ctrl().shopWindows().getTreasurePanel();
+    const auto page = panel.getOrderPage();
+    ASSERT_TRUE(page);
+    const auto bar = action_testing::named(page->root, "right_title_bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getContentSize(), (engine::Size{268, 30}));
+    EXPECT_NE(treeLinesWith(bar, "resource/bg/bg_jianbian9.png"), "");
+    const auto title = [&] {
+        return action_testing::text(action_testing::named(bar, "right_title"));
+    };
+    EXPECT_EQ(title(), "一元传奇");
+    const engine::Rect strip = bar->getBoundingBox();
+    EXPECT_GE(strip.getMinY(), page->award_scroll->getBoundingBox().getMaxY())
+        << "the bar stands over the winners' list";
+    const struct {
+        int tab;
+        const char* title;
+    } zones[] = {{2, "十元宝专区规则说明"}, {3, "五十元宝专区规则说明"}, {1, "一元传奇"}};
+    for (const auto& zone : zones) {
+        action_testing::tapNode(panel.getTabBar()->getBtnByIndex(zone.tab)->getRoot());
+        drain();
+        EXPECT_EQ(title(), zone.title) << zone.tab;
+    }
+}
+
 TEST_F(TreasureWindowsTest, OrderCellsShowTheirEventTagAndTheirBar) {
     action_testing::writePictures(writableDir(), {"common/exp_bg", "common/exp_pro",
                                                   "action/txt_cn_tag_19", "action/txt_cn_tag_18"});
