@@ -343,8 +343,9 @@ void DemonTowerView::clearItemList() {
 void DemonTowerView::close() {
     const bool wasOpen = is_open;
     BaseView::close();
-    // The team's windows close with the leader's; a received close is not sent on.
-    if (wasOpen && !ctrl().fromCommand() && inTeam() && leads() && !onFb())
+    // Outside a dungeon the server hears of every close (the team's windows follow their
+    // leader's); a received close is not sent on.
+    if (wasOpen && !ctrl().fromCommand() && !onFb())
         ctrl().send_13036(getCurDungBid(), DemonTowerConst::Command::Close, 0);
 }
 

@@ -134,7 +134,9 @@ TEST_F(TowerCtrlTest, ReceivedCommandsAreCarriedOutAndNeverAnswered) {
     }
 }
 
-TEST_F(TowerCtrlTest, TheCloseCommandGoesOnlyFromAnOpenWindowOfALeaderOutsideADungeon) {
+// Every player's window outside a dungeon tells the server it closed, in a team or not; the
+// team's windows follow that of their leader (a received close is not sent on, see above).
+TEST_F(TowerCtrlTest, TheCloseCommandGoesFromEveryOpenWindowOutsideADungeon) {
     struct Case {
         const char* who;
         int team;  // 0 none, 1 leader, 2 member
@@ -143,8 +145,8 @@ TEST_F(TowerCtrlTest, TheCloseCommandGoesOnlyFromAnOpenWindowOfALeaderOutsideADu
         std::vector<std::string> sent;
     };
     const std::vector<Case> cases = {
-        {"alone", 0, true, false, {}},
-        {"member", 2, true, false, {}},
+        {"alone", 0, true, false, {"4 0"}},
+        {"member", 2, true, false, {"4 0"}},
         {"leader, closed window", 1, false, false, {}},
         {"leader in a dungeon", 1, true, true, {}},
         {"leader", 1, true, false, {"4 0"}},

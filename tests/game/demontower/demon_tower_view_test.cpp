@@ -200,12 +200,12 @@ TEST_F(TowerViewTest, ALeadersTowerIsSentAndAMemberIsToldOnceOnOpening) {
     EXPECT_EQ(notLeaderToasts(), 1u);
     EXPECT_EQ(view().index, 2) << "the tower is still shown";
     view().close();
-    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(commands(), (std::vector<std::string>{"4 0"})) << "a member sends only its close";
 
     inTeam(true);
     tower.openView(3);
     tap(view().tabBar->getBtnByIndex(1)->getRoot().get());
-    EXPECT_EQ(commands(), (std::vector<std::string>{"3 3", "3 1"}));
+    EXPECT_EQ(commands(), (std::vector<std::string>{"4 0", "3 3", "3 1"}));
 }
 
 TEST_F(TowerViewTest, TheEntryButtonByTeamAndPlace) {

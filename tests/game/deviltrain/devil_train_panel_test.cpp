@@ -186,6 +186,33 @@ TEST_F(DevilTrainShippedZonesTest, TheZoneBoxOffersTheThreeShippedZones) {
     EXPECT_EQ(view->zoneBox()->getSelectText(), "三战区 125-134级");
 }
 
+// The guards and demons on the NPC records the client ships: the qualification tab heads every
+// guard of the event's table with its name, and choosing one asks for its lists.
+class DevilTrainShippedNpcsTest : public DevilTrainPanelTest {
+  protected:
+    bool shippedNpcs() const override { return true; }
+};
+
+TEST_F(DevilTrainShippedNpcsTest, EveryGuardAndDemonOfTheEventHasItsNpcAndTheTabHeadsTheGuards) {
+    const Value consts = base::Config::get("DemonDanceConst");
+    for (const char* list : {"mon_bids1", "mon_bids2"})
+        for (const Value& row : consts[list].elements()) {
+            const Value npc = base::Config::get("Npc")[row[1].toInt()];
+            EXPECT_FALSE(npc["name"].toText("").empty()) << list << " " << row[1].toInt();
+            EXPECT_FALSE(npc["res_id"].toText("").empty()) << list << " " << row[1].toInt();
+        }
+    enter(120, true);
+    ctrl().openPanelByNameII(1, Tab::Qualification);
+    auto* tree = ranks()->guardTree();
+    ASSERT_NE(tree, nullptr);
+    for (const Value& row : consts["mon_bids1"].elements()) {
+        auto* header = tree->getTreeItemIByName(row[1]);
+        ASSERT_NE(header, nullptr) << row[1].toInt();
+    }
+    EXPECT_EQ(sentField(21901, "mon_bid"), std::vector<int64_t>{consts["mon_bids1"][1][1].toInt()})
+        << "the first guard is chosen and its lists asked";
+}
+
 TEST_F(DevilTrainPanelTest, TheTeamListShowsSixWholeRowsUnderItsHeader) {
     enter(120, true);
     ctrl().openPanelByNameII(1, Tab::Qualification);

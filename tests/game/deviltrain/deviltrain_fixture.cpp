@@ -36,7 +36,7 @@ constexpr const char* kNpc = R"({"Npc": {
 
 void DevilTrainTest::SetUp() {
     DailyTest::SetUp();
-    patch("config/config_npc", kNpc);
+    if (!shippedNpcs()) patch("config/config_npc", kNpc);
     // Load the shipped module first so that its other tables stay.
     if (!shippedZones())
         replaceTable(

@@ -33,6 +33,8 @@ class DevilTrainTest : public daily_testing::DailyTest {
     size_t fired(const std::string& name) const;
     // Whether the screens read the war zones the client ships, not the fixture's own.
     virtual bool shippedZones() const { return false; }
+    // Whether the screens read the guards' and demons' NPC records the client ships.
+    virtual bool shippedNpcs() const { return false; }
 
     std::vector<std::string> traced;
 };

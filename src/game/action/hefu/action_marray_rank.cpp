@@ -331,6 +331,10 @@ void ActionMarrayRank::openRoleChat(const MarrayEntry& entry) {
     if (!oper_made_) {
         oper_made_ = true;
         base::FeatureLinks::call("RankRoleOper.New", {});
+        // The ranking menu's own entries; a couple's row names no guild.
+        base::FeatureLinks::call("RankRoleOper.createBtn",
+                                 {base::FeatureLinks::call("RankCtrl.getMenuCfg")});
+        base::FeatureLinks::call("RankRoleOper.setGuildVisible", {Value(false)});
     }
     base::FeatureLinks::call("RankRoleOper.updateRoleData", {entry.record});
     const engine::Vec2 at =

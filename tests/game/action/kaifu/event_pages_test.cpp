@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
@@ -234,6 +236,49 @@ TEST_F(EventPagesTest, MarriageRankWithNoCouplesShowsFivePlaceholderRows) {
     EXPECT_FALSE(page->item_list.find(5)->vo1.real());
     EXPECT_TRUE(page->item_list.find(2)->rank_icon->isVisible());
     EXPECT_EQ(page->item_list.find(5)->rank_label->getString(), "5");
+}
+
+// A touch on a partner's name opens the ranking's role menu, made once with the ranking's own
+// entries and no guild line; a placeholder's name opens nothing.
+TEST_F(EventPagesTest, MarriageRankNameTouchOpensTheRankingRoleMenuWithItsEntries) {
+    std::vector<std::string> calls;
+    for (const char* link :
+         {"RankRoleOper.New", "RankRoleOper.createBtn", "RankRoleOper.setGuildVisible",
+          "RankRoleOper.updateRoleData", "RankRoleOper.setVisible"})
+        base::FeatureLinks::fill(link, [&calls, link](const std::vector<Value>& a) {
+            std::string line = link;
+            if (!a.empty() && a[0].isTable()) line += " " + a[0]["name"].toText();
+            if (!a.empty() && a[0].isBool()) line += a[0].truthy() ? " on" : " off";
+            calls.push_back(line);
+            return Value();
+        });
+    base::FeatureLinks::fill("RankCtrl.getMenuCfg", [](const std::vector<Value>&) {
+        Value entry = Value::table();
+        entry.set("name", Value("私聊"));
+        return entry;
+    });
+    auto* page = open<game::ActionMarrayRank>(
+        {{8001, T::MarrayRank}},
+        {R"({"bid": 8001, "rank_list": [{"rid": 101, "srv_id": "s2", "name": "甲", "val": 1},
+                                        {"rid": 102, "srv_id": "s2", "name": "乙", "val": 1}]})"});
+    ASSERT_NE(page, nullptr);
+    play(R"([{"wait": 0.05}])");
+    // The names stand in one line: the first at the label's left end, the second at its right.
+    const auto touchName = [&](size_t row, bool second) {
+        const auto& names = page->item_list.find(row)->names;
+        const engine::Size size = names->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            names->convertToWorldSpace({second ? size.width - 4 : 4, size.height / 2}));
+    };
+    touchName(2, false);
+    EXPECT_TRUE(calls.empty()) << "a placeholder opens nothing";
+    touchName(1, false);
+    touchName(1, true);
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "RankRoleOper.New", "RankRoleOper.createBtn 私聊",
+                         "RankRoleOper.setGuildVisible off", "RankRoleOper.updateRoleData 甲",
+                         "RankRoleOper.setVisible on", "RankRoleOper.updateRoleData 乙",
+                         "RankRoleOper.setVisible off"}));
 }
 
 TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {
