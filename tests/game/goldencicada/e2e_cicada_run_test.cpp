@@ -539,6 +539,30 @@ TEST_F(CicadaRunTest, TheCardsStandOnThePanelAndItsCloseButtonIsAtItsTopRight) {
     EXPECT_FALSE(cicada().resultUI()) << "the close button leaves, and the screen closes";
 }
 
+// A reward cell names an item in its quality's colour, 93 wide, and an asset by its name, 75 wide.
+TEST_F(CicadaRunTest, ARewardCellNamesAnItemInItsQualityColour) {
+    std::string step = resultStep(60);
+    const std::string from = R"("rewards": [{"bid": 44, "cnt": 50}])";
+    step.replace(step.find(from), from.size(), R"("rewards": [{"bid": 30001, "cnt": 2}])");
+    const std::string leader = R"("leader_rewards": [])";
+    step.replace(step.find(leader), leader.size(), R"("leader_rewards": [{"bid": 44, "cnt": 5}])");
+    play("[" + step + "]");
+    advance(0.5);
+    const auto* result = cicada().resultUI();
+    ASSERT_TRUE(result);
+    const auto shown = result->rewardRow().shownRows();
+    ASSERT_GE(shown.size(), 2u);
+    const auto& asset = shown[0].second->award;
+    const auto& item = shown[1].second->award;
+    ASSERT_TRUE(asset && item);
+    EXPECT_EQ(item->name_label->getString(), "奖品30001");
+    EXPECT_EQ(item->name_label->getTextColor(), *config::ConfigColor::quality4BColor(4));
+    EXPECT_EQ(item->name_label->getDimensions().width, 93);
+    EXPECT_EQ(asset->name_label->getTextColor(), config::ConfigColor::labelColor(302))
+        << "an asset's name keeps the cell's colour";
+    EXPECT_EQ(asset->name_label->getDimensions().width, 75);
+}
+
 // A flip refused during "open all" ends it: the next card is asked for with its own question.
 TEST_F(CicadaRunTest, ARefusedFlipEndsOpenAll) {
     teamLedBy(7);

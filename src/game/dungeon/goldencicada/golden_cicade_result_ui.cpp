@@ -371,7 +371,13 @@ void GoldenCicadeResultUI::fillReward(RewardCell& row, size_t pos) const {
     auto cell = common::AwardItem::New(parent);
     cell->setData(bid, e.entry["cnt"].toInt(0));
     cell->addDefaultTip(true);
-    cell->setName(cell->name, config::EnumsTables::assetKey(bid).empty() ? 93 : 75);
+    // An item's name in its quality's colour, an asset's in the cell's own.
+    const Value item = config::ItemTable::get(bid);
+    if (item.isNil() && !config::EnumsTables::assetKey(bid).empty())
+        cell->setName(cell->name, 75);
+    else
+        cell->setName(cell->name, 93,
+                      config::ConfigColor::quality4BColor(item["quality"].toInt(1)));
     cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
     cell->setPosition(kRowCellWidth / 2, kRowCellY);
     if (const auto& root = cell->getRoot()) root->setName("reward_cell");
