@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
 #include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "game/actionfenmo/holiday_fixture.h"
 #include "game/actionfuben/action_fuben_acc_panel.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
@@ -17,6 +20,7 @@
 #include "game/actionfuben/action_fuben_screen.h"
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/game_events.h"
+#include "support/config_fixture.h"
 #include "support/value_records.h"
 
 namespace {
@@ -161,6 +165,28 @@ TEST_F(FuBenCtrlTest, OnTheShippedRowTheEntryPanelDescribesItsDungeonAndClosesIn
     EXPECT_NE(desc->getString().find("月宫"), std::string::npos) << desc->getString();
     enterMoon();
     EXPECT_FALSE(fuben.getMainPanel().isOpen());
+}
+
+// The shipped map of the dungeon's scene is a dungeon map: a floor report there opens the screen.
+TEST_F(FuBenCtrlTest, OnTheShippedMapTheFloorReportOpensTheScreen) {
+    const auto shipped = nlohmann::json::parse(
+        engine::FileUtils::getInstance().getStringFromFile("config/config_map.json"));
+    Value row;
+    if (shipped.contains("Map") && shipped["Map"].contains("5101"))
+        row = testing_support::record(
+            {{"bid", Value(shipped["Map"]["5101"].value("bid", int64_t{0}))},
+             {"type", Value(shipped["Map"]["5101"].value("type", int64_t{0}))}});
+    Value maps = base::Config::get("Map");
+    maps.set(5101, row);
+    testing_support::ConfigTest::replaceTable("Map", maps);
+    useShippedDungeonRow(80020);
+    teamLedBy(8);
+    enterMoon();
+    EXPECT_TRUE(fuben.isMoonFuBenScene());
+    floor(10);
+    wait(0.6);
+    ASSERT_TRUE(fuben.screen() && fuben.screen()->isOpen());
+    EXPECT_EQ(fuben.screen()->floorInfo()["score"].toInt(), 10);
 }
 
 TEST_F(FuBenCtrlTest, OtherMessagesAndBrokenOnesChangeNothing) {

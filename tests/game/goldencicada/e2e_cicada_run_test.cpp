@@ -14,12 +14,14 @@
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
@@ -34,6 +36,7 @@
 #include "game/paid_requests.h"
 #include "game/server_list_caps.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -501,6 +504,63 @@ TEST_F(CicadaRunTest, TheResultShowsWithTheFourthCard) {
     EXPECT_EQ(textOf(result->panel(), "count_down"), "60");
     EXPECT_DOUBLE_EQ(resultNode("count_tail")->getPositionX(),
                      count->getPositionX() + count->getContentSize().width);
+}
+
+// The four cards stand whole on the panel, clear of the reward row, and the close button is
+// the window's close picture at the panel's top right.
+TEST_F(CicadaRunTest, TheCardsStandOnThePanelAndItsCloseButtonIsAtItsTopRight) {
+    play("[" + resultStep(60) + "]");
+    advance(0.5);
+    const auto* result = cicada().resultUI();
+    ASSERT_TRUE(result);
+    const engine::Rect panel = testing_support::screenBox(*result->panel());
+    const engine::Rect row = testing_support::screenBox(*resultNode("reward_row"));
+    for (const char* name : {"card_1", "card_2", "card_3", "card_4"}) {
+        const engine::Rect card = testing_support::screenBox(*resultNode(name));
+        EXPECT_TRUE(card.origin.x >= panel.origin.x && card.origin.y >= panel.origin.y &&
+                    card.origin.x + card.size.width <= panel.origin.x + panel.size.width &&
+                    card.origin.y + card.size.height <= panel.origin.y + panel.size.height)
+            << name << " stands off the panel";
+        EXPECT_FALSE(testing_support::overlap(card, row)) << name << " covers the reward row";
+    }
+    const auto close = resultNode("close_btn");
+    ASSERT_TRUE(close);
+    std::string picture;
+    for (const auto& child : close->getChildren())
+        if (const auto btn = std::dynamic_pointer_cast<engine::Button>(child))
+            picture = btn->getNormalFile();
+    EXPECT_EQ(picture, common::PathTool::getBtnRes("btn_close"));
+    const engine::Vec2 at = close->convertToWorldSpace(
+        {close->getContentSize().width / 2, close->getContentSize().height / 2});
+    EXPECT_NEAR(at.x, panel.origin.x + panel.size.width - 10, 1);
+    EXPECT_NEAR(at.y, panel.origin.y + panel.size.height - 10, 1);
+    tap(close.get());
+    advance(2.5);
+    EXPECT_FALSE(cicada().resultUI()) << "the close button leaves, and the screen closes";
+}
+
+// A reward cell names an item in its quality's colour, 93 wide, and an asset by its name, 75 wide.
+TEST_F(CicadaRunTest, ARewardCellNamesAnItemInItsQualityColour) {
+    std::string step = resultStep(60);
+    const std::string from = R"("rewards": [{"bid": 44, "cnt": 50}])";
+    step.replace(step.find(from), from.size(), R"("rewards": [{"bid": 30001, "cnt": 2}])");
+    const std::string leader = R"("leader_rewards": [])";
+    step.replace(step.find(leader), leader.size(), R"("leader_rewards": [{"bid": 44, "cnt": 5}])");
+    play("[" + step + "]");
+    advance(0.5);
+    const auto* result = cicada().resultUI();
+    ASSERT_TRUE(result);
+    const auto shown = result->rewardRow().shownRows();
+    ASSERT_GE(shown.size(), 2u);
+    const auto& asset = shown[0].second->award;
+    const auto& item = shown[1].second->award;
+    ASSERT_TRUE(asset && item);
+    EXPECT_EQ(item->name_label->getString(), "奖品30001");
+    EXPECT_EQ(item->name_label->getTextColor(), *config::ConfigColor::quality4BColor(4));
+    EXPECT_EQ(item->name_label->getDimensions().width, 93);
+    EXPECT_EQ(asset->name_label->getTextColor(), config::ConfigColor::labelColor(302))
+        << "an asset's name keeps the cell's colour";
+    EXPECT_EQ(asset->name_label->getDimensions().width, 75);
 }
 
 // A flip refused during "open all" ends it: the next card is asked for with its own question.

@@ -51,7 +51,8 @@ namespace {
 constexpr double kResultPanelWidth = 1278;
 constexpr double kResultPanelHeight = 557;
 constexpr double kResultCardPitch = 180;
-constexpr double kCardX = 720;
+// The four cards end 20 in from the panel's right edge.
+constexpr double kCardX = kResultPanelWidth - 20 - 75 - 3 * kResultCardPitch;
 constexpr double kResultCardY = 300;
 constexpr size_t kCards = GoldenCicadaConst::kResultCards;
 constexpr double kLeaveDelay = 2;
@@ -63,11 +64,11 @@ constexpr double kCurrencyY = kResultPanelHeight - 230;
 constexpr double kCurrencyStep = 200;
 constexpr double kCellY = kResultPanelHeight - 320;
 constexpr double kCellStep = 110;
-// The row of cells: five 110 apart from the left edge fit before the cards.
+// The row of cells: four 110 apart from the left edge fit before the cards.
 constexpr double kRowCellWidth = 74;
 constexpr double kRowHeight = 140;
 constexpr double kRowCellY = 85;
-constexpr double kRewardRowWidth = 4 * kCellStep + kRowCellWidth + (kCellStep - kRowCellWidth);
+constexpr double kRewardRowWidth = 3 * kCellStep + kRowCellWidth + (kCellStep - kRowCellWidth);
 constexpr double kCardDelay = 1.0 / 15;
 constexpr double kInfoX = 200;
 constexpr double kInfoBarWidth = 358;
@@ -156,19 +157,13 @@ void GoldenCicadeResultUI::loadCallback() {
     common::createLabel2(18, 159, {}, kResultPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel)
         ->setName("count_tail");
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
-    const auto button = [&](const char* label, const char* name, double x, double y,
-                            void (GoldenCicadeResultUI::*fn)()) {
-        auto btn = common::createButton(panel, label, x, y, engine::Size{160, 60},
-                                        common::PathTool::getBtnRes("btn_yellow"), 24);
-        btn->getRoot()->setName(name);
-        btn->addTouchEventListener([weak, fn](engine::Button*, common::CustomButton::TouchType t) {
-            if (t != common::CustomButton::TouchType::ENDED) return;
-            if (const auto s = weak.lock()) ((*s).*fn)();
-        });
-        return btn;
-    };
-    button("", "close_btn", kResultPanelWidth - 30, kResultPanelHeight - 30,
-           &GoldenCicadeResultUI::onTouchCloseBtn);
+    auto close = common::CustomButton::New(panel, common::PathTool::getBtnRes("btn_close"));
+    close->setPosition(kResultPanelWidth - 10, kResultPanelHeight - 10);
+    close->getRoot()->setName("close_btn");
+    close->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        if (const auto s = weak.lock()) s->onTouchCloseBtn();
+    });
     auto title = common::createSprite(common::PathTool::getFbCommon("cross_win_title"),
                                       kResultPanelWidth / 2, kResultPanelHeight - 10, panel);
     title->setName("cross_win_title");
@@ -376,7 +371,13 @@ void GoldenCicadeResultUI::fillReward(RewardCell& row, size_t pos) const {
     auto cell = common::AwardItem::New(parent);
     cell->setData(bid, e.entry["cnt"].toInt(0));
     cell->addDefaultTip(true);
-    cell->setName(cell->name, config::EnumsTables::assetKey(bid).empty() ? 93 : 75);
+    // An item's name in its quality's colour, an asset's in the cell's own.
+    const Value item = config::ItemTable::get(bid);
+    if (item.isNil() && !config::EnumsTables::assetKey(bid).empty())
+        cell->setName(cell->name, 75);
+    else
+        cell->setName(cell->name, 93,
+                      config::ConfigColor::quality4BColor(item["quality"].toInt(1)));
     cell->setAnchorPoint(0.5, 0.5);  // placed by its centre
     cell->setPosition(kRowCellWidth / 2, kRowCellY);
     if (const auto& root = cell->getRoot()) root->setName("reward_cell");

@@ -30,6 +30,13 @@ constexpr const char* kNoStars = "您的星数不足";
 constexpr const char* kCostText =
     "<div fontSize=24 fontcolor=#7b460e>消耗 %s星</div><img src='%s' />";
 constexpr double kDescFont = 22;
+// The bonus line: "加成：" and a mark per kind, room left for "100%" before the right edge.
+constexpr double kBonusX = 300;
+constexpr double kBonusY = FireChoiceView::kHeight - 72;
+constexpr double kBonusFirst = 80;
+constexpr double kBonusPitch = 80;
+constexpr int64_t kLetterColour = 301;  // light yellow
+constexpr int64_t kValueColour = 302;   // white
 
 struct Bonus {
     int64_t icon;
@@ -53,10 +60,13 @@ int64_t FireBuffUI::costOf(int64_t effectId) {
 
 void FireBuffUI::createRootWnd() {
     FireChoiceView::createRootWnd();
-    common::createLabel2(20, 302, {}, kWidth / 2 + 60, kHeight - 90, "加成：", panel);
+    // Under the title's rule, above the cards and their selection frame.
+    auto head = common::createLabel2(20, 302, {}, kBonusX, kBonusY, "加成：", panel);
+    head->setAnchorPoint({0, 0.5});
+    head->setName("bonus_head");
     for (int64_t kind = 1; kind <= 3; ++kind)
-        bonus[kind - 1] = createEffectLabel(kWidth / 2 + 130 + 80 * static_cast<double>(kind - 1),
-                                            kHeight - 80, kind);
+        bonus[kind - 1] = createEffectLabel(
+            kBonusX + kBonusFirst + kBonusPitch * static_cast<double>(kind - 1), kBonusY, kind);
 }
 
 std::shared_ptr<base::SizedLabel> FireBuffUI::createEffectLabel(double x, double y, int64_t kind) {
@@ -64,10 +74,11 @@ std::shared_ptr<base::SizedLabel> FireBuffUI::createEffectLabel(double x, double
     auto icon =
         common::createSprite(PathTool::getDungEffectRes(std::to_string(b.icon)), x, y, panel);
     icon->setScale(0.5);
-    auto letter = common::createLabel2(16, 302, {}, x + 17, y, b.letter, panel);
+    auto letter = common::createLabel2(16, kLetterColour, {}, x + 17, y, b.letter, panel);
     letter->setAnchorPoint({0, 0.5});
     letter->enableShadow();
-    auto value = common::createLabel2(16, 164, {}, x + 40, y, "0%", panel);
+    letter->setName("letter" + std::to_string(b.icon));
+    auto value = common::createLabel2(16, kValueColour, {}, x + 40, y, "0%", panel);
     value->setAnchorPoint({0, 0.5});
     value->setName("effect" + std::to_string(b.icon));
     return value;

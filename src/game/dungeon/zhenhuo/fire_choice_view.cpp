@@ -20,7 +20,8 @@ using engine::Value;
 namespace {
 
 constexpr double kFirstCardX = 126;
-constexpr double kCardY = 215;
+// Low enough to leave the buff window a line for its bonuses under the title's rule.
+constexpr double kCardY = 190;
 constexpr double kSelectW = 215;
 constexpr double kSelectH = 277;
 // The card row: inside the panel's frame, as high as the selection frame.

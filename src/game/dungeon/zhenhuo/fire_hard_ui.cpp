@@ -23,6 +23,7 @@ using engine::Value;
 namespace {
 
 constexpr double kHeadScale = 0.57;
+constexpr double kNoteX = 20;
 using zhenhuo_view::kNotLeader;
 constexpr const char* kRewardText =
     "<div>奖励:</div><img src='%s' scale='0.4' /><div fontcolor=#fbf1b0 fontsize=20>x%s</div>";
@@ -37,8 +38,10 @@ FireHardUI::FireHardUI(DungeonCtrl& ctrl) : FireChoiceView(ctrl, "next_hard") {}
 
 void FireHardUI::createRootWnd() {
     FireChoiceView::createRootWnd();
-    auto note = common::createLabel2(20, 302, {}, kWidth / 2 + 120, kHeight - 30,
-                                     "难度越高，奖励越丰厚！", panel);
+    // Beside the title on its left, the close button keeping the right corner.
+    auto note =
+        common::createLabel2(20, 302, {}, kNoteX, kHeight - 30, "难度越高，奖励越丰厚！", panel);
+    note->setAnchorPoint({0, 0.5});
     note->setName("note");
     auto btn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));
     btn->setPosition(kWidth - 10, kHeight - 10);

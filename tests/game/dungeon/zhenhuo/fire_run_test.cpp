@@ -21,6 +21,7 @@
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -167,6 +168,57 @@ TEST_F(FireRunTest, EffectsGoCheapestFirstAndThePurchaseNeedsTheStars) {
     tapIn(buff()->card(1), "buy_btn");
     EXPECT_EQ(lastToast(), "只有队长才可进行操作");
     EXPECT_EQ(sent(13055), 1u);
+}
+
+// The bonus marks, a light yellow letter with a shadow and a white percentage each, and the
+// difficulty note stand inside their window, clear of the cards and the selection frame.
+TEST_F(FireRunTest, TheBonusMarksAndTheNoteStandInTheWindowClearOfTheCards) {
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
+        return r.origin.x >= outer.origin.x && r.origin.y >= outer.origin.y &&
+               r.origin.x + r.size.width <= outer.origin.x + outer.size.width &&
+               r.origin.y + r.size.height <= outer.origin.y + outer.size.height;
+    };
+    play(R"([{"send": 13054, "fields": {"star": 2, "EffectList": [{"EffectId": 11},
+                 {"EffectId": 12}, {"EffectId": 13}],
+               "effect_type_per": [{"effect_type": 3, "effect_type_per": 100}]}}])");
+    ASSERT_TRUE(buff() && buff()->isOpen());
+    const auto root = buff()->getRootWnd();
+    const engine::Rect panel = testing_support::screenBox(*node(root, "panel"));
+    std::vector<engine::Rect> cards{testing_support::screenBox(*node(root, "select_frame"))};
+    for (int64_t i = 1; i <= 3; ++i)
+        cards.push_back(testing_support::screenBox(*buff()->card(i)));
+    std::vector<std::string> names{"bonus_head"};
+    for (const char* icon : {"1001", "1011", "1021"}) {
+        names.push_back(std::string("letter") + icon);
+        names.push_back(std::string("effect") + icon);
+        const auto letter = node<engine::Label>(root, std::string("letter") + icon);
+        ASSERT_TRUE(letter) << icon;
+        EXPECT_EQ(letter->getTextColor(), config::ConfigColor::labelColor(301)) << icon;
+        EXPECT_TRUE(letter->isShadowEnabled()) << icon;
+        EXPECT_EQ(node<engine::Label>(root, std::string("effect") + icon)->getTextColor(),
+                  config::ConfigColor::labelColor(302))
+            << icon;
+    }
+    EXPECT_EQ(textOf(root, "effect1021"), "100%");
+    for (const auto& name : names) {
+        const auto mark = node(root, name);
+        ASSERT_TRUE(mark) << name;
+        const engine::Rect box = testing_support::screenBox(*mark);
+        EXPECT_TRUE(inside(panel, box)) << name << " stands off the window";
+        for (const auto& card : cards)
+            EXPECT_FALSE(testing_support::overlap(box, card)) << name << " lies on the cards";
+    }
+    run(31);
+    offerHard(R"([{"hard": 1, "boss_bid": 901}, {"hard": 2, "boss_bid": 902}])");
+    ASSERT_TRUE(hard() && hard()->isOpen());
+    const auto hardRoot = hard()->getRootWnd();
+    const auto note = node(hardRoot, "note");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(inside(testing_support::screenBox(*node(hardRoot, "panel")),
+                       testing_support::screenBox(*note)))
+        << "the note stands off the window";
+    EXPECT_FALSE(testing_support::overlap(testing_support::screenBox(*note),
+                                          testing_support::screenBox(*hard()->card(2))));
 }
 
 // The cards stand 211 apart from the panel's first place as far as the screen reaches, past
