@@ -123,9 +123,10 @@ void FateStonePackView::createPackGrids() {
 void FateStonePackView::createPageBar() {
     const engine::NodePtr grid = pack_grids ? pack_grids->getRoot() : nullptr;
     if (!grid) return;
-    // Above the grid: "<", the page number, ">".
+    // "<", the page number, ">": above the grid when the opener's grid area leaves room there
+    // (the filter row stands over the area), else under the grid.
     const engine::Size area = grid->getContentSize();
-    const double y = area.height + 10;
+    const double y = size.height > area.height ? area.height + 10 : -(kPageBtnSize + 10);
     pageLabel = common::createLabel2(20, 302, {}, area.width / 2, y + kPageBtnSize / 2,
                                      std::string(), page_panel);
     pageLabel->setAnchorPoint({0.5, 0.5});

@@ -42,6 +42,8 @@ constexpr double kWidth = 970;
 constexpr int64_t kCrystalCode = 44;
 constexpr double kCrystalCellScale = 0.55;
 constexpr double kHeight = 652;
+constexpr double kContentWidth = 940;
+constexpr double kContentHeight = 580;
 
 int64_t ownCrystal() {
     return common::GameData::getInstance().getRoleVo()["crystal"].toInt(0);
@@ -82,7 +84,12 @@ void FateStoneResolvePanel::loadCallBack() {
 void FateStoneResolvePanel::createResolveView() {
     const auto panel = getPanelContainer();
     if (!panel) return;
-    container = common::createLayout(panel, 15, 15, engine::Size{940, 580});
+    // Centred in the frame's content area (950 x 592 in this frame): the bag's suit tabs reach
+    // 62 over its grid area, up to the content's top.
+    const engine::Size content = panel->getContentSize();
+    container = common::createLayout(panel, (content.width - kContentWidth) / 2,
+                                     (content.height - kContentHeight) / 2,
+                                     engine::Size{kContentWidth, kContentHeight});
     createLeftView();
     createRightView();
 }
