@@ -308,7 +308,9 @@ void FateStoneMainView::openResolve() {
 }
 
 engine::NodePtr FateStoneMainView::guideFirstBagCell() const {
-    if (!backPackView || !backPackView->pack_grids) return nullptr;
+    // An empty bag's cells stand too, but there is no stone to touch.
+    if (!backPackView || !backPackView->pack_grids || backPackView->pack_grids->pack_data.empty())
+        return nullptr;
     const auto cell = backPackView->pack_grids->cellAt(1);
     return cell ? cell->getRootWnd() : nullptr;
 }

@@ -70,7 +70,7 @@ class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView>
     const engine::LayoutPtr& getBagContainer() const { return bag_container; }
     const std::shared_ptr<FateStoneListView>& listView() const { return list_view; }
     // The guide's nodes in the bag view: its first stone cell and the first button of the open
-    // stone tips; null while there is no bag view or no such node.
+    // stone tips; null while there is no bag view, no stone listed or no such node.
     engine::NodePtr guideFirstBagCell() const;
     // The stone tips the bag opened, while they stand (the tips answer their open with
     // {root_wnd, btn_list} as engine::Node objects): their root, and their first button.
