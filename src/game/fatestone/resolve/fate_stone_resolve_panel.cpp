@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
@@ -117,6 +118,9 @@ void FateStoneResolvePanel::createLeftView() {
     common::createLabel2(20, 310, {}, 100, 85,
                          config::EnumsTables::assetName(kCrystalCode) + "可用来升级晶石", leftCon)
         ->setName("crystal_use");
+    // Between the crystal strip and the button.
+    common::createSizedImage(leftCon, common::PathTool::getCommonRes("line1"), {400, 2}, 220, 76)
+        ->setName("divider");
     resolveBtn = common::createButton2(common::PathTool::getBtnRes("btn_2"), leftCon, 144, 56, 24,
                                        304, "一键分解", 148, 10);
     const std::weak_ptr<FateStoneResolvePanel> weak = weak_from_this();
