@@ -144,6 +144,22 @@ TEST_F(FateStonePackTest, ASuitTabWithoutFiltersShowsTheSuitLine) {
     EXPECT_FALSE(view->suitRichLabel->isVisible());
 }
 
+TEST_F(FateStonePackTest, TheSuitColumnCarriesAScrollArrowAtItsFoot) {
+    make(Use_Code::IN_FATESTONE_BACKPACK);
+    wait(0.1);
+    const auto arrow = view->getRoot()->findDescendantByName("suit_arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isVisible());
+    const auto& column = *view->tabScroll;
+    const engine::Vec2 at = arrow->getParent()->convertToWorldSpace(arrow->getPosition());
+    const engine::Vec2 low = column.convertToWorldSpace({0, 0});
+    const engine::Vec2 high =
+        column.convertToWorldSpace({column.getContentSize().width, column.getContentSize().height});
+    EXPECT_DOUBLE_EQ(at.x, (low.x + high.x) / 2) << "centred under the tabs";
+    EXPECT_GT(at.y, low.y);
+    EXPECT_LT(at.y, low.y + 40) << "at the column's foot";
+}
+
 TEST_F(FateStonePackTest, CellsFillOnePerFrameAndPagesOneAhead) {
     make(Use_Code::IN_FATESTONE_REFINING);
     wait(0.05);

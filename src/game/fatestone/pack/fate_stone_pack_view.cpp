@@ -20,6 +20,7 @@
 #include "config/destiny_tables.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr double kSuitTabWidth = 100;
 constexpr double kSuitTabHeight = 56;
 constexpr double kSuitTabGap = 8;
+constexpr double kTabArrowY = 16;
 
 int64_t starOf(const GoodsVo& vo) {
     return vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev);
@@ -277,6 +279,11 @@ void FateStonePackView::createTypeTabBar() {
         view->setInnerContainerPosition({0, h - inner});
     }
     typeTabBar->setPosition(0, inner - tabsHeight - kSuitTabGap);
+    // The column's scroll hint, over its foot.
+    tabArrow = common::createImage(root_wnd, common::PathTool::getCommonRes("btn_jiantou1"),
+                                   -kTabWidth / 2, kTabArrowY);
+    tabArrow->setRotation(90);
+    tabArrow->setName("suit_arrow");
     const std::weak_ptr<FateStonePackView> weak = weak_from_this();
     typeTabBar->setChangeItemByIndex([weak](int index) {
         if (const auto self = weak.lock()) self->changeTabBarIndex(index);
