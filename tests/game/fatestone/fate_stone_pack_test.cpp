@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
@@ -158,6 +159,22 @@ TEST_F(FateStonePackTest, TheSuitColumnCarriesAScrollArrowAtItsFoot) {
     EXPECT_DOUBLE_EQ(at.x, (low.x + high.x) / 2) << "centred under the tabs";
     EXPECT_GT(at.y, low.y);
     EXPECT_LT(at.y, low.y + 40) << "at the column's foot";
+}
+
+TEST_F(FateStonePackTest, EachFilterShowsItsChoiceWithADownArrowAtItsRightEnd) {
+    make(Use_Code::IN_FATESTONE_BACKPACK);
+    wait(0.1);
+    for (const auto& btn : {view->starComboxBtn, view->qualityComboxBtn, view->posComboxBtn}) {
+        const auto& face = *btn->getRoot();
+        const auto arrow = face.getChildByName("down_arrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_TRUE(arrow->isVisible());
+        EXPECT_GT(arrow->getPositionX(), face.getContentSize().width * 3 / 4);
+        EXPECT_LT(arrow->getPositionX(), face.getContentSize().width);
+        EXPECT_DOUBLE_EQ(arrow->getPositionY(), face.getContentSize().height / 2);
+        ASSERT_NE(btn->getLabel(), nullptr);
+        EXPECT_EQ(btn->getLabel()->getString(), "全部");
+    }
 }
 
 TEST_F(FateStonePackTest, CellsFillOnePerFrameAndPagesOneAhead) {

@@ -41,6 +41,7 @@ constexpr double kSuitTabWidth = 100;
 constexpr double kSuitTabHeight = 56;
 constexpr double kSuitTabGap = 8;
 constexpr double kTabArrowY = 16;
+constexpr double kFilterArrowInset = 14;
 
 int64_t starOf(const GoodsVo& vo) {
     return vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev);
@@ -205,6 +206,11 @@ void FateStonePackView::overidePackView() {
     const auto makeFilter = [&](const char* type, double x) {
         auto btn = common::createButton2(common::PathTool::getCommonRes("combox_bg"), root_wnd, 112,
                                          kFilterHeight, 20, 302, "全部", x, y);
+        // A choice box: the choice, and its down arrow at the right end.
+        const engine::NodePtr face = btn->getRoot()->shared_from_this();
+        common::createImage(face, common::PathTool::getBgRes("combox_btn1"),
+                            112 - kFilterArrowInset, kFilterHeight / 2)
+            ->setName("down_arrow");
         const std::weak_ptr<FateStonePackView> weak = weak_from_this();
         const std::string t = type;
         btn->addTouchEventListener([weak, t](engine::Button* sender, auto phase) {
