@@ -170,7 +170,8 @@ Boxes stonesPageBoxes(game::FateStoneMainView& page, FateStonePackView& bag) {
     addBox(boxes, "wearers", page.listView()->getRoot().get());
     for (int64_t slot = 1; slot <= 6; ++slot)
         addBox(boxes, "slot " + std::to_string(slot), page.cell(slot)->getRoot().get());
-    for (const char* name : {"wearer_name", "takeoff_btn", "strength_btn", "resolve_btn"})
+    for (const char* name :
+         {"wearer_name", "summary_1", "summary_2", "takeoff_btn", "strength_btn", "resolve_btn"})
         addBox(boxes, name, page.getRoot()->getChildByName(name).get());
     return boxes;
 }
@@ -188,9 +189,14 @@ void expectInsideAndApart(const engine::Rect& pageBox, const Boxes& boxes) {
 }
 
 TEST_F(FateStonePagesTest, TheStonesPageBagStandsInsideThePageOverNothingElse) {
+    // The role wears a whole suit and a stone of another: the ring shows them and the lines
+    // under it the suit.
+    worn(stone(11, 7001, 0, 1, 9, 3, 4) + "," + stone(12, 7002, 0, 2) + "," + stone(13, 7003, 0, 3),
+         "");
     FateStonePackView& bag = stonesBag();
     game::FateStoneMainView& page = *ctrl().getMainPanel().stonesPage();
     const engine::Rect pageBox = screenBox(*page.getRoot());
+    ASSERT_FALSE(page.summaryLines().empty());
 
     // A filter chosen: the three filters and the reset button show together.
     tapButton(bag.starComboxBtn);
