@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
@@ -142,6 +143,38 @@ TEST_F(FateStonePackTest, ASuitTabWithoutFiltersShowsTheSuitLine) {
     EXPECT_TRUE(view->starComboxBtn->isVisible());
     EXPECT_TRUE(view->changeBtn->isVisible());
     EXPECT_FALSE(view->suitRichLabel->isVisible());
+}
+
+TEST_F(FateStonePackTest, TheSuitColumnCarriesAScrollArrowAtItsFoot) {
+    make(Use_Code::IN_FATESTONE_BACKPACK);
+    wait(0.1);
+    const auto arrow = view->getRoot()->findDescendantByName("suit_arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isVisible());
+    const auto& column = *view->tabScroll;
+    const engine::Vec2 at = arrow->getParent()->convertToWorldSpace(arrow->getPosition());
+    const engine::Vec2 low = column.convertToWorldSpace({0, 0});
+    const engine::Vec2 high =
+        column.convertToWorldSpace({column.getContentSize().width, column.getContentSize().height});
+    EXPECT_DOUBLE_EQ(at.x, (low.x + high.x) / 2) << "centred under the tabs";
+    EXPECT_GT(at.y, low.y);
+    EXPECT_LT(at.y, low.y + 40) << "at the column's foot";
+}
+
+TEST_F(FateStonePackTest, EachFilterShowsItsChoiceWithADownArrowAtItsRightEnd) {
+    make(Use_Code::IN_FATESTONE_BACKPACK);
+    wait(0.1);
+    for (const auto& btn : {view->starComboxBtn, view->qualityComboxBtn, view->posComboxBtn}) {
+        const auto& face = *btn->getRoot();
+        const auto arrow = face.getChildByName("down_arrow");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_TRUE(arrow->isVisible());
+        EXPECT_GT(arrow->getPositionX(), face.getContentSize().width * 3 / 4);
+        EXPECT_LT(arrow->getPositionX(), face.getContentSize().width);
+        EXPECT_DOUBLE_EQ(arrow->getPositionY(), face.getContentSize().height / 2);
+        ASSERT_NE(btn->getLabel(), nullptr);
+        EXPECT_EQ(btn->getLabel()->getString(), "全部");
+    }
 }
 
 TEST_F(FateStonePackTest, CellsFillOnePerFrameAndPagesOneAhead) {

@@ -24,6 +24,7 @@
 #include "game/fatestone/resolve/fate_stone_resolve_panel.h"
 #include "services/game_net.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "test_peer/test_peer.h"
 
 namespace {
@@ -117,6 +118,20 @@ TEST_F(FateStoneResolveTest, TheCrystalIsACellWithItsTips) {
 
 // The bag's suit column stands from its top, 100 x 56 tabs 8 apart: a short list leaves the
 // room below, a long one makes the column (64 per tab + 8) scroll, shown from its top.
+// Under the fragments' line a dividing line runs across the furnace half, over the button.
+TEST_F(FateStoneResolveTest, ADividingLineStandsBetweenTheCrystalStripAndTheButton) {
+    const auto& root = panel()->getRootWnd();
+    const auto line = root->findDescendantByName("divider");
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    const engine::Rect box = testing_support::screenBox(*line);
+    const auto use = testing_support::screenBox(*root->findDescendantByName("crystal_use"));
+    const engine::Rect btn = testing_support::screenBox(*panel()->resolveBtn->getRoot());
+    EXPECT_GE(box.size.width, 300);
+    EXPECT_LE(box.getMaxY(), use.getMinY());
+    EXPECT_GE(box.getMinY(), btn.getMaxY());
+}
+
 TEST_F(FateStoneResolveTest, TheSuitTabsStandFromTheColumnsTop) {
     const auto firstTabGap = [this] {
         const auto& bag = panel()->backPackView;

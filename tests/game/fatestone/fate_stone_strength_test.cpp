@@ -11,6 +11,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "fate_stone_fixture.h"
@@ -18,6 +19,8 @@
 #include "game/fatestone/strength/fate_stone_strength_panel.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/geometry_printers.h"
+#include "support/picture_size.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -94,6 +97,17 @@ TEST_F(FateStoneStrengthTest, SuccessLineShowsTheTableRateWithTheBonusBeside) {
 }
 
 // The cost is a crystal box: the crystal's icon and own/cost, without the box's add button.
+TEST_F(FateStoneStrengthTest, TheStonePictureIsItsSlotsPictureTurnedToTheSlot) {
+    testing_support::writeSmallPictures(writableDir(), {"fatestone/stone2_0"});
+    worn(stone(12, 7002, 0, 2, 0, 3, 4), "");
+    ctrl().openStrengthPanel(data().getRoleFateStoneById(12), true, Value::table(), {});
+    const auto& icon = panel()->item_icon;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(testing_support::drawnSize(*icon), testing_support::kSmallPicture)
+        << "the picture of slot 2 at level 0";
+    EXPECT_DOUBLE_EQ(icon->getRotation(), 60);
+}
+
 TEST_F(FateStoneStrengthTest, TheCostShowsInACrystalBox) {
     testing_support::writePng(writableDir() / "resource" / "common" / "crystal.png");
     open(0, 3);

@@ -304,5 +304,23 @@ TEST_F(FateStoneWindowTest, TheGuideLeadsFromTheFirstStoneThroughItsTipsToTheZod
     tipsRoot->removeFromParent();
 }
 
+TEST_F(FateStoneWindowTest, TheGuideShowsNoFingerOverTheEmptyCellsOfAnEmptyBag) {
+    login(110);
+    stoneBag("");
+    size_t fingers = 0;
+    base::FeatureLinks::fill("GuiderCtrl.autoSetUp", [&](const std::vector<Value>&) {
+        ++fingers;
+        return Value();
+    });
+    recordLink("GuiderCtrl.analyseHasMis", Value(true));
+    ctrl().analyFateStoneGuider();
+    ASSERT_TRUE(panel().isOpen());
+    for (int i = 0; i < 40; ++i)
+        step(1.0 / 60);
+    ASSERT_NE(panel().stonesPage()->backPackView->pack_grids->cellAt(1), nullptr)
+        << "the bag's cells stand, empty";
+    EXPECT_EQ(fingers, 0u) << "no stone to touch";
+}
+
 }  // namespace
 }  // namespace fatestone_testing

@@ -20,6 +20,7 @@
 #include "config/destiny_tables.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -39,6 +40,8 @@ namespace {
 constexpr double kSuitTabWidth = 100;
 constexpr double kSuitTabHeight = 56;
 constexpr double kSuitTabGap = 8;
+constexpr double kTabArrowY = 16;
+constexpr double kFilterArrowInset = 14;
 
 int64_t starOf(const GoodsVo& vo) {
     return vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev);
@@ -123,9 +126,10 @@ void FateStonePackView::createPackGrids() {
 void FateStonePackView::createPageBar() {
     const engine::NodePtr grid = pack_grids ? pack_grids->getRoot() : nullptr;
     if (!grid) return;
-    // Above the grid: "<", the page number, ">".
+    // "<", the page number, ">": above the grid when the opener's grid area leaves room there
+    // (the filter row stands over the area), else under the grid.
     const engine::Size area = grid->getContentSize();
-    const double y = area.height + 10;
+    const double y = size.height > area.height ? area.height + 10 : -(kPageBtnSize + 10);
     pageLabel = common::createLabel2(20, 302, {}, area.width / 2, y + kPageBtnSize / 2,
                                      std::string(), page_panel);
     pageLabel->setAnchorPoint({0.5, 0.5});
@@ -202,6 +206,11 @@ void FateStonePackView::overidePackView() {
     const auto makeFilter = [&](const char* type, double x) {
         auto btn = common::createButton2(common::PathTool::getCommonRes("combox_bg"), root_wnd, 112,
                                          kFilterHeight, 20, 302, "全部", x, y);
+        // A choice box: the choice, and its down arrow at the right end.
+        const engine::NodePtr face = btn->getRoot()->shared_from_this();
+        common::createImage(face, common::PathTool::getBgRes("combox_btn1"),
+                            112 - kFilterArrowInset, kFilterHeight / 2)
+            ->setName("down_arrow");
         const std::weak_ptr<FateStonePackView> weak = weak_from_this();
         const std::string t = type;
         btn->addTouchEventListener([weak, t](engine::Button* sender, auto phase) {
@@ -276,6 +285,11 @@ void FateStonePackView::createTypeTabBar() {
         view->setInnerContainerPosition({0, h - inner});
     }
     typeTabBar->setPosition(0, inner - tabsHeight - kSuitTabGap);
+    // The column's scroll hint, over its foot.
+    tabArrow = common::createImage(root_wnd, common::PathTool::getCommonRes("btn_jiantou1"),
+                                   -kTabWidth / 2, kTabArrowY);
+    tabArrow->setRotation(90);
+    tabArrow->setName("suit_arrow");
     const std::weak_ptr<FateStonePackView> weak = weak_from_this();
     typeTabBar->setChangeItemByIndex([weak](int index) {
         if (const auto self = weak.lock()) self->changeTabBarIndex(index);

@@ -16,6 +16,9 @@
 #include "game/fatestone/pack/fate_stone_pack_grids.h"
 #include "services/global_event.h"
 
+namespace engine {
+class ImageView;
+}
 namespace common {
 class CustomButton;
 class RichLabel;
@@ -97,6 +100,8 @@ class FateStonePackView : public std::enable_shared_from_this<FateStonePackView>
 
     std::shared_ptr<common::TabSelectBar> typeTabBar;
     engine::NodePtr tabScroll;
+    // The suit column's scroll arrow.
+    std::shared_ptr<engine::ImageView> tabArrow;
     std::shared_ptr<common::CustomButton> starComboxBtn;
     std::shared_ptr<common::CustomButton> qualityComboxBtn;
     std::shared_ptr<common::CustomButton> posComboxBtn;

@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
@@ -42,6 +43,8 @@ constexpr double kWidth = 970;
 constexpr int64_t kCrystalCode = 44;
 constexpr double kCrystalCellScale = 0.55;
 constexpr double kHeight = 652;
+constexpr double kContentWidth = 940;
+constexpr double kContentHeight = 580;
 
 int64_t ownCrystal() {
     return common::GameData::getInstance().getRoleVo()["crystal"].toInt(0);
@@ -82,7 +85,12 @@ void FateStoneResolvePanel::loadCallBack() {
 void FateStoneResolvePanel::createResolveView() {
     const auto panel = getPanelContainer();
     if (!panel) return;
-    container = common::createLayout(panel, 15, 15, engine::Size{940, 580});
+    // Centred in the frame's content area (950 x 592 in this frame): the bag's suit tabs reach
+    // 62 over its grid area, up to the content's top.
+    const engine::Size content = panel->getContentSize();
+    container = common::createLayout(panel, (content.width - kContentWidth) / 2,
+                                     (content.height - kContentHeight) / 2,
+                                     engine::Size{kContentWidth, kContentHeight});
     createLeftView();
     createRightView();
 }
@@ -110,6 +118,9 @@ void FateStoneResolvePanel::createLeftView() {
     common::createLabel2(20, 310, {}, 100, 85,
                          config::EnumsTables::assetName(kCrystalCode) + "可用来升级晶石", leftCon)
         ->setName("crystal_use");
+    // Between the crystal strip and the button.
+    common::createSizedImage(leftCon, common::PathTool::getCommonRes("line1"), {400, 2}, 220, 76)
+        ->setName("divider");
     resolveBtn = common::createButton2(common::PathTool::getBtnRes("btn_2"), leftCon, 144, 56, 24,
                                        304, "一键分解", 148, 10);
     const std::weak_ptr<FateStoneResolvePanel> weak = weak_from_this();

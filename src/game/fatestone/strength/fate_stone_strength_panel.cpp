@@ -237,7 +237,9 @@ void FateStoneStrengthPanel::updateViewInfo() {
     const int64_t slot = FateStoneCalculate::getPosByItemBid(equipVo->bid);
     const int64_t parts = std::max<int64_t>(config::destinyStatic("part_type"), 1);
     if (item_icon) {
-        common::loadSpriteTexture(item_icon, FateStoneCalculate::getItemIconPic(*equipVo));
+        // The design names the picture; the fate stone folder holds it.
+        common::loadSpriteTexture(item_icon, common::PathTool::getFateStoneRes(
+                                                 FateStoneCalculate::getItemIconPic(*equipVo)));
         item_icon->setRotation(360.0 / parts * (slot - 1));
     }
     if (suit_icon) {

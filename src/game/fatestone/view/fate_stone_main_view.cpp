@@ -23,6 +23,7 @@
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/fate_stone_data.h"
+#include "game/fatestone/pack/fate_stone_pack_grids.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 #include "game/fatestone/view/fate_stone_list_view.h"
@@ -36,16 +37,33 @@ namespace {
 
 constexpr int64_t kSlots = 6;
 constexpr int64_t kCrystal = 44;
-constexpr double kRingX = FateStoneMainView::kListWidth + 250;
-constexpr double kRingY = 360;
-constexpr double kSummaryTop = 150;
+// The bag: five cells a row, four rows a page. Its grid area is the grid itself; its suit tabs
+// stand left of it, its filter row above it and its page bar under it, so the bag's column runs
+// from the tabs' left edge to the page's right edge.
+constexpr int kBagRows = 4;
+constexpr int kBagCols = 5;
+constexpr double kBagGridWidth = kBagCols * FateStonePackGrids::kCellSize;
+constexpr double kBagGridHeight = kBagRows * FateStonePackGrids::kCellSize;
+constexpr double kBagX = FateStoneMainView::kWidth - kBagGridWidth;
+constexpr double kBagColumnX = kBagX - FateStonePackView::kTabWidth;
+// From the page bar (under the grid) to the tabs' top (62 over the grid), centred in the height.
+constexpr double kPageBarRoom = FateStonePackView::kPageBtnSize + 10;
+constexpr double kTabsOverGrid = 62;
+constexpr double kBagY =
+    (FateStoneMainView::kHeight - kPageBarRoom - kBagGridHeight - kTabsOverGrid) / 2 + kPageBarRoom;
+// The ring is centred between the wearer column and the bag's tabs; the cells of slots 2, 3, 5
+// and 6 keep clear of the wearer name at its centre.
+constexpr double kRingX =
+    FateStoneMainView::kListWidth + (kBagColumnX - FateStoneMainView::kListWidth) / 2;
+constexpr double kRingY = 400;
+constexpr double kSummaryTop = kRingY - FateStoneMainView::kRingRadiusY - 45 - 10;
 constexpr double kSummaryStep = 22;
 constexpr size_t kSummaryLines = 5;
+// The buttons under the ring reach under the bag's tabs, which end above them.
 constexpr double kButtonY = 28;
+constexpr double kButtonStep = 130;
+constexpr double kButtonX = kRingX + 60;
 constexpr double kMainLabelSize = 20;
-// The bag column beside the tabs: two cells a row, five rows a page.
-constexpr int kBagRows = 5;
-constexpr int kBagCols = 2;
 
 std::string tenths(double v) {
     // Shown numbers print in their shortest form (80, 3.5).
@@ -83,13 +101,13 @@ void FateStoneMainView::build(const engine::NodePtr& container) {
         if (const auto self = weak.lock()) self->onWearer(record, role);
     });
 
-    bag_container =
-        common::createLayout(root_wnd, kWidth - kBagWidth, 0, engine::Size{kBagWidth, kHeight});
+    const engine::Size bagArea{kBagGridWidth, kBagGridHeight};
+    bag_container = common::createLayout(root_wnd, kBagX, kBagY, bagArea);
     bag_container->setName("bag");
     // The unworn stones, in the wearing mode: a tap opens the wear tips.
     const int64_t open = base::Config::get("StorageConstant")["stone_bag_vol_def"]["val"].toInt(0);
-    backPackView = FateStonePackView::New(bag_container, true, {kBagWidth, kHeight}, kBagRows,
-                                          kBagCols, Bag_Code::FATESTONE_PACK,
+    backPackView = FateStonePackView::New(bag_container, true, bagArea, kBagRows, kBagCols,
+                                          Bag_Code::FATESTONE_PACK,
                                           BackPackConst::Use_Code::IN_FATESTONE_BACKPACK, open);
 
     wearer_name = common::createLabel(kMainLabelSize + 2, config::ConfigColor::labelColor(302), {},
@@ -99,8 +117,8 @@ void FateStoneMainView::build(const engine::NodePtr& container) {
     for (int64_t slot = 1; slot <= kSlots; ++slot) {
         auto c = FateStoneEquipCell::create(slot);
         const double angle = std::numbers::pi / 2 - step * static_cast<double>(slot - 1);
-        c->getRoot()->setPosition(kRingX + kRingRadius * std::cos(angle),
-                                  kRingY + kRingRadius * std::sin(angle));
+        c->getRoot()->setPosition(kRingX + kRingRadiusX * std::cos(angle),
+                                  kRingY + kRingRadiusY * std::sin(angle));
         c->addClickCallBack([weak](FateStoneEquipCell& tapped) {
             if (const auto self = weak.lock()) self->selectCell(tapped.getCellPos());
         });
@@ -126,12 +144,12 @@ void FateStoneMainView::build(const engine::NodePtr& container) {
             }));
         return b;
     };
-    takeoff_btn = button("卸下", "takeoff_btn", kRingX - 150,
+    takeoff_btn = button("卸下", "takeoff_btn", kButtonX - kButtonStep,
                          [](FateStoneMainView& v) { v.takeOffStone(v.selected_slot); });
     strength_btn =
-        button("强化", "strength_btn", kRingX, [](FateStoneMainView& v) { v.openStrength(); });
-    resolve_btn =
-        button("分解", "resolve_btn", kRingX + 150, [](FateStoneMainView& v) { v.openResolve(); });
+        button("强化", "strength_btn", kButtonX, [](FateStoneMainView& v) { v.openStrength(); });
+    resolve_btn = button("分解", "resolve_btn", kButtonX + kButtonStep,
+                         [](FateStoneMainView& v) { v.openResolve(); });
 }
 
 void FateStoneMainView::bindEvents() {
@@ -290,7 +308,9 @@ void FateStoneMainView::openResolve() {
 }
 
 engine::NodePtr FateStoneMainView::guideFirstBagCell() const {
-    if (!backPackView || !backPackView->pack_grids) return nullptr;
+    // An empty bag's cells stand too, but there is no stone to touch.
+    if (!backPackView || !backPackView->pack_grids || backPackView->pack_grids->pack_data.empty())
+        return nullptr;
     const auto cell = backPackView->pack_grids->cellAt(1);
     return cell ? cell->getRootWnd() : nullptr;
 }

@@ -30,15 +30,19 @@ class FateStonePackView;
 // The stones page of the fate stone window (1066 x 600). Left, the wearer column; in the
 // middle, the six slot cells of the selected wearer in a ring (slot 1 on top, clockwise, as the
 // stone images turn), the wearer's active suits and attribute sums under it, and the take-off,
-// strengthen and resolve buttons; right, the stone bag of the wear mode, which puts a stone on
-// through putOnStone. A tap on a cell selects it; the buttons act on the selected cell.
+// strengthen and resolve buttons; right, the stone bag of the wear mode (its suit tabs, its
+// filter row over the grid and its page bar under it), which puts a stone on through putOnStone. A
+// tap on a cell selects it; the buttons act on the selected cell.
 class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView> {
   public:
     static constexpr double kWidth = 1066;
     static constexpr double kHeight = 600;
-    static constexpr double kListWidth = 224;
-    static constexpr double kBagWidth = 317;
-    static constexpr double kRingRadius = 165;
+    static constexpr double kListWidth = 214;
+    // The column holds its 204-wide entries. The ring is taller than wide: the room between the
+    // column and the bag is narrow, and neighbouring cells keep clear of each other (slots 1 and
+    // 2 across, slots 2 and 3 up and down).
+    static constexpr double kRingRadiusX = 108;
+    static constexpr double kRingRadiusY = 130;
 
     static std::shared_ptr<FateStoneMainView> New(FateStoneCtrl& ctrl,
                                                   const engine::NodePtr& container);
@@ -66,7 +70,7 @@ class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView>
     const engine::LayoutPtr& getBagContainer() const { return bag_container; }
     const std::shared_ptr<FateStoneListView>& listView() const { return list_view; }
     // The guide's nodes in the bag view: its first stone cell and the first button of the open
-    // stone tips; null while there is no bag view or no such node.
+    // stone tips; null while there is no bag view, no stone listed or no such node.
     engine::NodePtr guideFirstBagCell() const;
     // The stone tips the bag opened, while they stand (the tips answer their open with
     // {root_wnd, btn_list} as engine::Node objects): their root, and their first button.
