@@ -194,6 +194,27 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
     EXPECT_EQ(d.getDoorPoemData()->lostId, 2);
 }
 
+// The floor's last verse line cleared in a fight: the floor-cleared screen and the verse update
+// both wait for the finish display; once it closes the side bar shows the verse under the
+// screen, not only after the player has left the screen.
+TEST_F(DoorDungeonTest, AVerseUpdateDuringTheFinishDisplayIsShownUnderTheFloorScreen) {
+    play(battle_testing::kFightData);
+    run(0.2);
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    ASSERT_TRUE(battle.show_finish_ui);
+    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [{"type": 2, "count": 5}]}},
+             {"send": 13069, "fields": {"dung_bid": 20700, "cur_round": 1, "vese_id": 5,
+               "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 1}]}}])");
+    EXPECT_TRUE(bars().empty()) << "nothing shown during the finish display";
+    run(1.2);
+    ASSERT_FALSE(battle.show_finish_ui);
+    EXPECT_TRUE(onScreen("success_panel")) << "the floor-cleared screen";
+    ASSERT_EQ(bars().size(), 1u) << "the verse is not held back by the screen";
+    EXPECT_EQ(bars()[0]->shownView(), "poem");
+    ASSERT_TRUE(ctrl.getData().getDoorPoemData());
+    EXPECT_TRUE(ctrl.getData().getDoorPoemData()->finish);
+}
+
 TEST_F(DoorDungeonTest, FloorsOpenWithTheWorldLevel) {
     auto& d = ctrl.getData();
     EXPECT_EQ(d.getSMZOpenLev(), (std::vector<int64_t>{40, 50, 60, 60}));
