@@ -93,7 +93,6 @@ void DungeonTest::SetUp() {
     maps.set(5001, record({{"bid", Value(5001)}, {"type", Value(1)}}));
     maps.set(1001, record({{"bid", Value(1001)}, {"type", Value(0)}}));
     testing_support::ConfigTest::replaceTable("Map", maps);
-    base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
 
     for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission",
                              "MissionCtrl.showOpacityText"})
