@@ -2,7 +2,10 @@
 // verse state and the floors the world level opens.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
@@ -133,6 +136,35 @@ TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
     EXPECT_TRUE(openPanel());
     play(R"([{"wait": 0.3}])");
     EXPECT_FALSE(openPanel());
+}
+
+// The Black Tortoise gate's NPCs ask the shipped questions: the panel shows the asked one with
+// its four answers, and the right one goes back by its number.
+TEST_F(DoorDungeonTest, TheShippedQuestionsAreAskedWithTheirAnswers) {
+    play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 1}}])");
+    ASSERT_TRUE(openPanel()) << "the question has its row";
+    const std::string shown = engine::dumpScreenTree(*openPanel()->getRootWnd());
+    const Value row = base::Config::get("SMJZQuestion")[1];
+    for (const char* field : {"content", "a", "b", "c", "d"}) {
+        ASSERT_FALSE(row[field].toText("").empty()) << field;
+        EXPECT_NE(shown.find(row[field].toText()), std::string::npos) << field;
+    }
+    const int64_t right = std::stoll(row["answer"].toText("0"));
+    ASSERT_GE(right, 1);
+    ASSERT_LE(right, 4);
+    // The player taps the button that shows the right answer, wherever the shuffle put it.
+    const char* letters[] = {"a", "b", "c", "d"};
+    const std::string text = row[letters[right - 1]].toText();
+    engine::NodePtr button;
+    for (int i = 1; i <= 4 && !button; ++i) {
+        const auto b =
+            openPanel()->getRootWnd()->findDescendantByName("answer" + std::to_string(i));
+        if (b && engine::dumpScreenTree(*b).find(text) != std::string::npos) button = b;
+    }
+    ASSERT_TRUE(button) << text;
+    tap(button.get());
+    play(R"([{"expect": 13066, "fields": {"npc_bid": 5, "question_id": 1, "answer_id": )" +
+         std::to_string(right) + "}}]");
 }
 
 // Leaving any dungeon closes the question panel too: with no open panel, no mission step runs.
