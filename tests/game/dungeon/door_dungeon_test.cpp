@@ -67,7 +67,7 @@ class DoorDungeonTest : public DungeonTest {
 };
 
 TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
-    play(R"([{"send": 13068, "fields": {"dung_bid": 20700, "npc_status": [
+    play(R"([{"send": 13068, "fields": {"dung_bid": 60001, "npc_status": [
         {"npc_bid": 1, "status": 1}, {"npc_bid": 2, "status": 0}, {"npc_bid": 3, "status": 0},
         {"npc_bid": 4, "status": 0}], "mons": []}}])");
     EXPECT_EQ(ctrl.getData().getDoorCount(), (std::pair<int64_t, int64_t>{1, 4}));
@@ -77,7 +77,7 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
     const auto bar = bars()[0];
     EXPECT_EQ(bar->shownView(), "answer");
     EXPECT_EQ(textOf(bar, "answer_count"), "1/4");
-    EXPECT_EQ(ctrl.dung_bid, 20700);
+    EXPECT_EQ(ctrl.dung_bid, 60001);
     // NPC 4 is not in the scene; of the others the one furthest left.
     scene.npcs = {record({{"bid", Value(2)}, {"x", Value(800)}}),
                   record({{"bid", Value(3)}, {"x", Value(200)}})};
@@ -85,7 +85,7 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
 
     // The guard boss comes: the boss view instead, with its arrival text each time.
     guardRow();
-    const char* boss = R"([{"send": 13068, "fields": {"dung_bid": 20700, "npc_status": [],
+    const char* boss = R"([{"send": 13068, "fields": {"dung_bid": 60001, "npc_status": [],
         "mons": [{"boss_bid": 77, "num": 0}]}}])";
     play(boss);
     play(boss);
@@ -99,12 +99,12 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
 }
 
 TEST_F(DoorDungeonTest, TheSideBarHidesInBattlesAndLeavesWhenClosed) {
-    play(R"([{"send": 13071, "fields": {"dung_bid": 20700, "box_num": 3, "open_box_num": 1}}])");
+    play(R"([{"send": 13071, "fields": {"dung_bid": 60001, "box_num": 3, "open_box_num": 1}}])");
     ASSERT_EQ(bars().size(), 1u);
     const auto bar = bars()[0];
     EXPECT_EQ(bar->shownView(), "box");
     EXPECT_EQ(textOf(bar, "box_count"), "1/4");
-    EXPECT_EQ(ctrl.dung_bid, 20700);
+    EXPECT_EQ(ctrl.dung_bid, 60001);
     ctrl.onBattleIn(true);
     EXPECT_FALSE(bar->isVisible());
     ctrl.onBattleIn(false);
@@ -194,7 +194,7 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
         Value list = Value::table();
         for (size_t i = 0; i < statuses.size(); ++i)
             list.append(record({{"index", Value(int64_t(i + 1))}, {"status", Value(statuses[i])}}));
-        return record({{"dung_bid", Value(20700)},
+        return record({{"dung_bid", Value(60001)},
                        {"cur_round", Value(round)},
                        {"vese_id", Value(id)},
                        {"verse_status", list}});
@@ -213,9 +213,9 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
 
     // Two records during the finish display are both applied, in order.
     battle.show_finish_ui = true;
-    play(R"([{"send": 13069, "fields": {"dung_bid": 20700, "cur_round": 2, "vese_id": 5,
+    play(R"([{"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 5,
                "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 0}]}},
-             {"send": 13069, "fields": {"dung_bid": 20700, "cur_round": 2, "vese_id": 0,
+             {"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 0,
                "verse_status": []}}])");
     EXPECT_TRUE(bars().empty()) << "nothing shown during the finish display";
     battle.show_finish_ui = false;
@@ -234,8 +234,8 @@ TEST_F(DoorDungeonTest, AVerseUpdateDuringTheFinishDisplayIsShownUnderTheFloorSc
     run(0.2);
     play(R"([{"send": 20020, "fields": {"result": 1}}])");
     ASSERT_TRUE(battle.show_finish_ui);
-    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [{"type": 2, "count": 5}]}},
-             {"send": 13069, "fields": {"dung_bid": 20700, "cur_round": 1, "vese_id": 5,
+    play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [{"type": 2, "count": 5}]}},
+             {"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 1, "vese_id": 5,
                "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 1}]}}])");
     EXPECT_TRUE(bars().empty()) << "nothing shown during the finish display";
     run(1.2);

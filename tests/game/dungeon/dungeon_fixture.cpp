@@ -86,7 +86,7 @@ void DungeonTest::SetUp() {
     Value dungeons = Value::table();
     for (const Value& d : {dungeon(30001, 3, 1, 20, 5), dungeon(30002, 3, 2), dungeon(10001, 1, 1),
                            dungeon(20001, 6, 2), dungeon(40001, 8, 2), dungeon(80003, 4, 1),
-                           dungeon(80004, 4, 1), dungeon(65000, 4, 1), dungeon(20700, 7, 1)})
+                           dungeon(80004, 4, 1), dungeon(65000, 4, 1), dungeon(60001, 7, 1)})
         dungeons.set(d["dung_id"], d);
     testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
     Value maps = Value::table();
