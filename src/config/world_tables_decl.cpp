@@ -9,8 +9,8 @@ using S = RowsShape;
 }  // namespace
 
 void declareWorldTables() {
-    declareWorldTableModule("config/config_dungeon_new",
-                            {"Dungeon", "DungeonTypeDung", "TypeGroup", "VipSingleGold"});
+    declareWorldTableModule("config/config_dungeon_new", {"Dungeon", "DungeonTypeDung", "TypeGroup",
+                                                          "VipSingleGold", "CostGold"});
     declareRowsCheck(
         "config/config_dungeon_new",
         {{"Dungeon",

@@ -27,11 +27,6 @@ constexpr double kCheckInterval = 2.0;
 constexpr double kResumeDelay = 1.0;
 constexpr int64_t kEmptyChecks = 2;  // the check after this many empty ones gives up
 
-bool sameMonster(const AutoFight::Monster& a, const AutoFight::Monster& b) {
-    if (a.id != 0 || b.id != 0) return a.id == b.id;
-    return a.bid == b.bid && a.x == b.x && a.y == b.y;
-}
-
 }  // namespace
 
 void AutoFight::config() {
@@ -40,7 +35,6 @@ void AutoFight::config() {
     running = false;
     ticket_name = 0;
     no_mon_time = 0;
-    target_.reset();
     bindings_.clear();
 }
 
@@ -69,7 +63,6 @@ void AutoFight::cancel() {
     is_auto = false;
     bindSceneEvents(false);
     mon_list.reset();
-    target_.reset();
     services::GlobalTimeTicket::getInstance().remove(kResumeTimer);
     pause();
     dungeon_scene::cancelWalk();
@@ -187,7 +180,6 @@ void AutoFight::autoCheck() {
     target.set("sceneId", SceneModel::getInstance().getSceneId());
     target.set("pos", pos);
     dungeon_scene::gotoTarget(target);
-    target_ = mon;
 }
 
 void AutoFight::onEnterFight() {
@@ -200,14 +192,9 @@ void AutoFight::onExitFight(bool won) {
         cancel();
         return;
     }
-    // The monster fought is the one the last walk went to; without one, the first listed.
-    auto fought = mon_list->begin();
-    if (target_) {
-        fought = std::find_if(mon_list->begin(), mon_list->end(),
-                              [this](const Monster& m) { return sameMonster(m, *target_); });
-        target_.reset();
-    }
-    if (fought != mon_list->end()) mon_list->erase(fought);
+    // The first listed goes, whichever was fought: one listed but gone from the scene leaves
+    // the list this way, and one still standing is found again by its bid.
+    mon_list->erase(mon_list->begin());
     services::GlobalTimeTicket::getInstance().add(
         [this] {
             if (!is_auto) return;

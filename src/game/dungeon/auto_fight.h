@@ -56,8 +56,6 @@ class AutoFight : public base::Controller<AutoFight> {
     bool running = false;
     uint64_t ticket_name = 0;
     int64_t no_mon_time = 0;
-    // The monster the last walk went to: a won fight removes that one.
-    std::optional<Monster> target_;
     std::vector<uint64_t> bindings_;
 };
 

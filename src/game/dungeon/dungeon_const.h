@@ -26,7 +26,7 @@ inline constexpr int64_t Fire = 5;
 
 // Dungeons named by their bid.
 namespace DungList {
-inline constexpr int64_t DOOR = 20700;  // the four-door dungeon
+inline constexpr int64_t DOOR = 60001;  // the four-door dungeon, the lobby's
 }  // namespace DungList
 
 // The four-door dungeon's map, whose side panel leaves with every scene judgement.

@@ -83,7 +83,7 @@ void DungeonCtrl::config() {
     myself_had_fan = false;
     show_acc_ui = false;
     accFunc.clear();
-    dataFunc.reset();
+    dataFunc.clear();
     resultsToShow_.clear();
     select_type = 0;
     hurt_data = Value();
@@ -478,6 +478,10 @@ void DungeonCtrl::deferResult(const std::string& funName, const Value& record) {
     accFunc.push_back({funName, record});
 }
 
+void DungeonCtrl::deferData(const std::string& funName, const Value& record) {
+    dataFunc.push_back({funName, record});
+}
+
 void DungeonCtrl::defineResultHandler(const std::string& name, Handler fn) {
     resultHandlers_[name] = fn;
     defineHandler(name, std::move(fn));
@@ -517,7 +521,9 @@ void DungeonCtrl::replayDeferred() {
         resultsToShow_.push_back([this, call = accFunc.front()] { runDeferred(call); });
         accFunc.pop_front();
     }
-    if (dataFunc) runDeferred(*std::exchange(dataFunc, std::nullopt));
+    // Only the updates waiting now: one that defers again waits for the next close.
+    for (const DeferredCall& call : std::exchange(dataFunc, {}))
+        runDeferred(call);
     showNextResult();
 }
 

@@ -94,6 +94,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     static bool isBattleFinishing();
     // Keeps a result handler's call for the end of the finish display (in arrival order).
     void deferResult(const std::string& funName, const engine::Value& record);
+    // Keeps a data update's call for the end of the finish display: run then at once, in
+    // arrival order, whatever result screen stands open.
+    void deferData(const std::string& funName, const engine::Value& record);
     // A result handler that deferResult may name: a message handler of this controller that
     // the replay can run again.
     void defineResultHandler(const std::string& name, Handler fn);
@@ -176,7 +179,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     bool show_acc_ui = false;
     // Result calls waiting for the end of the finish display, run in order.
     std::deque<DeferredCall> accFunc;
-    std::optional<DeferredCall> dataFunc;
+    // Data updates waiting for the end of the finish display, run in order.
+    std::deque<DeferredCall> dataFunc;
     int64_t select_type = 0;
     engine::Value hurt_data;
     bool isLoaded = false;

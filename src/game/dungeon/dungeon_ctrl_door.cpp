@@ -154,8 +154,9 @@ void DungeonCtrl::handle13069(const Value& msg) {
     const MessageFields f(13069, msg);
     if (!f.known() || !f.has("dung_bid")) return;
     if (isBattleFinishing()) {
-        // The verse state builds on the one before: every record waits, in order.
-        deferResult("handle13069", msg);
+        // The verse state builds on the one before: every record waits, in order, and is no
+        // screen: it is drawn at the close, not behind the result screens.
+        deferData("handle13069", msg);
         return;
     }
     setDungBid(f.integer("dung_bid"));

@@ -2,7 +2,10 @@
 // verse state and the floors the world level opens.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
@@ -64,7 +67,7 @@ class DoorDungeonTest : public DungeonTest {
 };
 
 TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
-    play(R"([{"send": 13068, "fields": {"dung_bid": 20700, "npc_status": [
+    play(R"([{"send": 13068, "fields": {"dung_bid": 60001, "npc_status": [
         {"npc_bid": 1, "status": 1}, {"npc_bid": 2, "status": 0}, {"npc_bid": 3, "status": 0},
         {"npc_bid": 4, "status": 0}], "mons": []}}])");
     EXPECT_EQ(ctrl.getData().getDoorCount(), (std::pair<int64_t, int64_t>{1, 4}));
@@ -74,7 +77,7 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
     const auto bar = bars()[0];
     EXPECT_EQ(bar->shownView(), "answer");
     EXPECT_EQ(textOf(bar, "answer_count"), "1/4");
-    EXPECT_EQ(ctrl.dung_bid, 20700);
+    EXPECT_EQ(ctrl.dung_bid, 60001);
     // NPC 4 is not in the scene; of the others the one furthest left.
     scene.npcs = {record({{"bid", Value(2)}, {"x", Value(800)}}),
                   record({{"bid", Value(3)}, {"x", Value(200)}})};
@@ -82,7 +85,7 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
 
     // The guard boss comes: the boss view instead, with its arrival text each time.
     guardRow();
-    const char* boss = R"([{"send": 13068, "fields": {"dung_bid": 20700, "npc_status": [],
+    const char* boss = R"([{"send": 13068, "fields": {"dung_bid": 60001, "npc_status": [],
         "mons": [{"boss_bid": 77, "num": 0}]}}])";
     play(boss);
     play(boss);
@@ -96,12 +99,12 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
 }
 
 TEST_F(DoorDungeonTest, TheSideBarHidesInBattlesAndLeavesWhenClosed) {
-    play(R"([{"send": 13071, "fields": {"dung_bid": 20700, "box_num": 3, "open_box_num": 1}}])");
+    play(R"([{"send": 13071, "fields": {"dung_bid": 60001, "box_num": 3, "open_box_num": 1}}])");
     ASSERT_EQ(bars().size(), 1u);
     const auto bar = bars()[0];
     EXPECT_EQ(bar->shownView(), "box");
     EXPECT_EQ(textOf(bar, "box_count"), "1/4");
-    EXPECT_EQ(ctrl.dung_bid, 20700);
+    EXPECT_EQ(ctrl.dung_bid, 60001);
     ctrl.onBattleIn(true);
     EXPECT_FALSE(bar->isVisible());
     ctrl.onBattleIn(false);
@@ -135,6 +138,35 @@ TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
     EXPECT_FALSE(openPanel());
 }
 
+// The Black Tortoise gate's NPCs ask the shipped questions: the panel shows the asked one with
+// its four answers, and the right one goes back by its number.
+TEST_F(DoorDungeonTest, TheShippedQuestionsAreAskedWithTheirAnswers) {
+    play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 1}}])");
+    ASSERT_TRUE(openPanel()) << "the question has its row";
+    const std::string shown = engine::dumpScreenTree(*openPanel()->getRootWnd());
+    const Value row = base::Config::get("SMJZQuestion")[1];
+    for (const char* field : {"content", "a", "b", "c", "d"}) {
+        ASSERT_FALSE(row[field].toText("").empty()) << field;
+        EXPECT_NE(shown.find(row[field].toText()), std::string::npos) << field;
+    }
+    const int64_t right = std::stoll(row["answer"].toText("0"));
+    ASSERT_GE(right, 1);
+    ASSERT_LE(right, 4);
+    // The player taps the button that shows the right answer, wherever the shuffle put it.
+    const char* letters[] = {"a", "b", "c", "d"};
+    const std::string text = row[letters[right - 1]].toText();
+    engine::NodePtr button;
+    for (int i = 1; i <= 4 && !button; ++i) {
+        const auto b =
+            openPanel()->getRootWnd()->findDescendantByName("answer" + std::to_string(i));
+        if (b && engine::dumpScreenTree(*b).find(text) != std::string::npos) button = b;
+    }
+    ASSERT_TRUE(button) << text;
+    tap(button.get());
+    play(R"([{"expect": 13066, "fields": {"npc_bid": 5, "question_id": 1, "answer_id": )" +
+         std::to_string(right) + "}}]");
+}
+
 // Leaving any dungeon closes the question panel too: with no open panel, no mission step runs.
 TEST_F(DoorDungeonTest, AShutQuestionPanelTakesNoMissionStep) {
     Value questions = Value::table();
@@ -162,7 +194,7 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
         Value list = Value::table();
         for (size_t i = 0; i < statuses.size(); ++i)
             list.append(record({{"index", Value(int64_t(i + 1))}, {"status", Value(statuses[i])}}));
-        return record({{"dung_bid", Value(20700)},
+        return record({{"dung_bid", Value(60001)},
                        {"cur_round", Value(round)},
                        {"vese_id", Value(id)},
                        {"verse_status", list}});
@@ -181,9 +213,9 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
 
     // Two records during the finish display are both applied, in order.
     battle.show_finish_ui = true;
-    play(R"([{"send": 13069, "fields": {"dung_bid": 20700, "cur_round": 2, "vese_id": 5,
+    play(R"([{"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 5,
                "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 0}]}},
-             {"send": 13069, "fields": {"dung_bid": 20700, "cur_round": 2, "vese_id": 0,
+             {"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 0,
                "verse_status": []}}])");
     EXPECT_TRUE(bars().empty()) << "nothing shown during the finish display";
     battle.show_finish_ui = false;
@@ -192,6 +224,27 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
     EXPECT_EQ(bars()[0]->shownView(), "poem");
     EXPECT_EQ(textOf(bars()[0], "poem_line2"), "击杀错误,重新接取") << "the break after the win";
     EXPECT_EQ(d.getDoorPoemData()->lostId, 2);
+}
+
+// The floor's last verse line cleared in a fight: the floor-cleared screen and the verse update
+// both wait for the finish display; once it closes the side bar shows the verse under the
+// screen, not only after the player has left the screen.
+TEST_F(DoorDungeonTest, AVerseUpdateDuringTheFinishDisplayIsShownUnderTheFloorScreen) {
+    play(battle_testing::kFightData);
+    run(0.2);
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    ASSERT_TRUE(battle.show_finish_ui);
+    play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [{"type": 2, "count": 5}]}},
+             {"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 1, "vese_id": 5,
+               "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 1}]}}])");
+    EXPECT_TRUE(bars().empty()) << "nothing shown during the finish display";
+    run(1.2);
+    ASSERT_FALSE(battle.show_finish_ui);
+    EXPECT_TRUE(onScreen("success_panel")) << "the floor-cleared screen";
+    ASSERT_EQ(bars().size(), 1u) << "the verse is not held back by the screen";
+    EXPECT_EQ(bars()[0]->shownView(), "poem");
+    ASSERT_TRUE(ctrl.getData().getDoorPoemData());
+    EXPECT_TRUE(ctrl.getData().getDoorPoemData()->finish);
 }
 
 TEST_F(DoorDungeonTest, FloorsOpenWithTheWorldLevel) {

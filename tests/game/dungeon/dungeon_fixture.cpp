@@ -86,14 +86,13 @@ void DungeonTest::SetUp() {
     Value dungeons = Value::table();
     for (const Value& d : {dungeon(30001, 3, 1, 20, 5), dungeon(30002, 3, 2), dungeon(10001, 1, 1),
                            dungeon(20001, 6, 2), dungeon(40001, 8, 2), dungeon(80003, 4, 1),
-                           dungeon(80004, 4, 1), dungeon(65000, 4, 1), dungeon(20700, 7, 1)})
+                           dungeon(80004, 4, 1), dungeon(65000, 4, 1), dungeon(60001, 7, 1)})
         dungeons.set(d["dung_id"], d);
     testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
     Value maps = Value::table();
     maps.set(5001, record({{"bid", Value(5001)}, {"type", Value(1)}}));
     maps.set(1001, record({{"bid", Value(1001)}, {"type", Value(0)}}));
     testing_support::ConfigTest::replaceTable("Map", maps);
-    base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
 
     for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission",
                              "MissionCtrl.showOpacityText"})

@@ -30,9 +30,11 @@ struct TestScene {
 
 // A logged-in client (role 7, level 30) with the battle of the battle tests, dungeon rows:
 //   30001 plain (level 20, stamina 5), 30002 team (type_team 2), 10001 newcomer (type 1),
-//   20001 Gao village (GLZ, team), 40001 eagle gorge (YCJ), 80003 and 80004, 65000, 20700
-// maps 5001 (a dungeon map) and 1001 (a field map), relive prices [10, 20, 30]. The dungeon's
-// screens open for real; the links of features not built are recorded as "<link> <args>".
+//   20001 Gao village (GLZ, team), 40001 eagle gorge (YCJ), 80003 and 80004, 65000, 60001 (four
+//   doors)
+// maps 5001 (a dungeon map) and 1001 (a field map), and the shipped relive prices (CostGold: 10,
+// 20, 30). The dungeon's screens open for real; the links of features not built are recorded as
+// "<link> <args>".
 class DungeonTest : public battle_testing::BattleScriptTest {
   protected:
     void SetUp() override;

@@ -101,7 +101,7 @@ TEST_F(DungeonPatrolTest, AnnouncedMonstersAreKeptToAScenesList) {
     EXPECT_EQ(patrol.monList()->front().bid, 101) << "the one still in the scene is kept";
 }
 
-TEST_F(DungeonPatrolTest, AWonFightRemovesTheMonsterFoughtAndResumesASecondLater) {
+TEST_F(DungeonPatrolTest, AWonFightRemovesTheFirstListedMonsterAndResumesASecondLater) {
     scene.monsters = {mon(3, 201, 200)};  // 101 is listed first but no longer in the scene
     startWith(kThree);
     ASSERT_EQ(scene.walkedBids(), std::vector<int64_t>{201});
@@ -111,7 +111,8 @@ TEST_F(DungeonPatrolTest, AWonFightRemovesTheMonsterFoughtAndResumesASecondLater
     play(R"([{"send": 20020, "fields": {"result": 1}}])");
     run(1.2);
     ASSERT_EQ(exits, std::vector<bool>{true});
-    EXPECT_EQ(listedBids(), (std::vector<int64_t>{101, 301})) << "201 was fought, not 101";
+    EXPECT_EQ(listedBids(), (std::vector<int64_t>{201, 301}))
+        << "the first listed goes, whichever was fought";
     step(0.5);
     EXPECT_EQ(scene.walks.size(), 1u);
     step(0.6);

@@ -91,8 +91,8 @@ TEST_F(DungeonResultTest, TwoDeferredSettlementsAreBothShownInTheirOrder) {
     };
     fightUntilTheResult();
     play(
-        R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [{"type": 2, "count": 555}]}},
-             {"send": 13027, "fields": {"bid": 20700, "arg": 2, "gain": [{"type": 2, "count": 777}]}}])");
+        R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [{"type": 2, "count": 555}]}},
+             {"send": 13027, "fields": {"bid": 60001, "arg": 2, "gain": [{"type": 2, "count": 777}]}}])");
     EXPECT_EQ(shownReward(), "");
     EXPECT_EQ(ctrl.accFunc.size(), 2u);
     run(1.2);

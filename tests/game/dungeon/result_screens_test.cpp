@@ -112,7 +112,7 @@ class SuccessPanelTest : public DungeonUiTest {
             lev == 0 ? Value() : testing_support::record({{"world_lev", Value(lev)}});
     }
     void clear(const std::string& gain) {
-        play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gain +
+        play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [)" + gain +
              R"(], "items": []}}])");
     }
     engine::NodePtr root() const { return panel()->getRootWnd(); }
@@ -163,7 +163,7 @@ TEST_F(SuccessPanelTest, AFloorOfThousandsOfRewardsShowsOneRowOfThem) {
         gains += std::string(i > 1 ? ", " : "") + R"({"type": 2, "count": 1})";
         items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
     }
-    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gains +
+    play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [)" + gains +
          R"(], "items": [)" + items + "]}}]");
     ASSERT_TRUE(panel() && panel()->isOpen());
     step(0.2);
@@ -183,7 +183,7 @@ TEST_F(SuccessPanelTest, ARowThatFitsTheScreenIsOneCentredRow) {
         for (int i = 1; i <= count; ++i)
             items +=
                 std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
-        play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [], "items": [)" +
+        play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [], "items": [)" +
              items + "]}}]");
         ASSERT_TRUE(panel() && panel()->isOpen());
         step(0.2);
@@ -224,7 +224,7 @@ TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
                  R"(, "count": 5})";
     for (int i = 1; i <= 12; ++i)
         items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
-    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gains +
+    play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [)" + gains +
          R"(], "items": [)" + items + "]}}]");
     ASSERT_TRUE(panel() && panel()->isOpen());
     step(0.2);
@@ -255,7 +255,7 @@ TEST_F(SuccessPanelTest, GainsAreRewardCellsAndItemsItemCells) {
         for (int i = 1; i <= items; ++i)
             list +=
                 std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 3, "is_bind": 0})";
-        play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1,
+        play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1,
                   "gain": [{"type": 1, "count": 5}, {"type": 2, "count": 6},
                            {"type": 3, "count": 7}], "items": [)" +
              list + "]}}]");
@@ -457,7 +457,7 @@ TEST_F(StarPanelTest, ResultsThatWaitedShowOneAfterAnother) {
         std::string list;
         for (int i = 0; i < gains; ++i)
             list += std::string(i ? "," : "") + R"({"type": 2, "count": 5})";
-        return R"({"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + list +
+        return R"({"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [)" + list +
                R"(], "items": []}})";
     };
     fightUntilTheResult();

@@ -229,6 +229,26 @@ TEST_F(FourDoorTest, LobbyShowsFloorTimesAndEntersOnlyForTheLeader) {
     EXPECT_FALSE(lobby->isOpen());
 }
 
+// The lobby's dungeon is the four-door dungeon of the results too: a floor of it cleared in a
+// fight shows the floor-cleared screen with its next-floor button, not the victory cards.
+TEST_F(FourDoorTest, AClearedFloorOfTheLobbysDungeonShowsTheFloorScreen) {
+    teamLedBy(7);
+    ctrl.openDoorMainPanel(true);
+    const auto lobby = ctrl.door_main_ui.toObject<game::DoorMainView>();
+    ASSERT_TRUE(lobby && lobby->isOpen());
+    lobby->onEnterTapped();
+    play(R"([{"expect": 13073}, {"expect": 13000, "fields": {"dung_bid": 60001}},
+             {"send": 13000, "fields": {"tips": 1, "msg": ""}}])");
+    enterMap(5001);
+    play(battle_testing::kFightData);
+    run(0.2);
+    play(R"([{"send": 20020, "fields": {"result": 1}}, {"send": 13027, "fields": {"bid": 60001,
+             "arg": 1, "gain": [{"type": 2, "count": 500}]}}])");
+    run(1.2);
+    EXPECT_TRUE(onScreen("success_panel")) << "the floor-cleared screen";
+    EXPECT_FALSE(onScreen("DungWinUI")) << "no victory cards for a four-door floor";
+}
+
 TEST_F(FourDoorTest, ADungeonRunThroughTheDoors) {
     enterMap(5001);
     // Tortoise door: more than eight NPCs, three answered.
