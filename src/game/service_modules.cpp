@@ -19,6 +19,7 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/story/story_ctrl.h"
 #include "game/team/team_ctrl.h"
+#include "game/title/title_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_model.h"
 
@@ -105,6 +106,11 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/friend/friend_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
+             return engine::Value();
+         }},
+        {"game/title/title_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(TitleCtrl);
              return engine::Value();
          }},
         {"game/paid_requests",
