@@ -20,6 +20,7 @@
 #include "game/story/story_ctrl.h"
 #include "game/team/team_ctrl.h"
 #include "game/title/title_ctrl.h"
+#include "game/video/video_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_model.h"
 
@@ -111,6 +112,11 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/title/title_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(TitleCtrl);
+             return engine::Value();
+         }},
+        {"game/video/video_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(VideoCtrl);
              return engine::Value();
          }},
         {"game/paid_requests",
