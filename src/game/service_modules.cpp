@@ -19,6 +19,8 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/story/story_ctrl.h"
 #include "game/team/team_ctrl.h"
+#include "game/title/title_ctrl.h"
+#include "game/video/video_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_model.h"
 
@@ -105,6 +107,16 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/friend/friend_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
+             return engine::Value();
+         }},
+        {"game/title/title_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(TitleCtrl);
+             return engine::Value();
+         }},
+        {"game/video/video_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(VideoCtrl);
              return engine::Value();
          }},
         {"game/paid_requests",

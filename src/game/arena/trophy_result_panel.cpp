@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
 #include "common/common_options.h"
@@ -27,6 +26,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/arena/trophy_arena_ctrl.h"
+#include "game/video/video.h"
 
 namespace game {
 
@@ -146,7 +146,7 @@ TrophyResultPanel::TrophyResultPanel(TrophyArenaCtrl& controller) : ctrl(control
     open_mode = base::OpenMode::OPEN_ONLY;
     close_mode = base::CloseMode::CLOSE_DESTROY;
     is_full_screen = true;
-    base::FeatureLinks::call("VideoCtrl.send20034", {Value(3)});
+    VideoCtrl::getInstance().send20034(3);
 }
 
 TrophyResultPanel::~TrophyResultPanel() = default;
@@ -222,7 +222,7 @@ void TrophyResultPanel::createRootWnd() {
 }
 
 void TrophyResultPanel::share(const Vec2& point) {
-    const Value videos = base::FeatureLinks::call("VideoModel.getVideoDatas");
+    const Value videos = VideoCtrl::getInstance().getModel().getVideoDatas();
     const Value list = videos["replay_list"];
     if (!list.isTable() || list.size() == 0) return;
     common::CommonOptions::getInstance().showByTable(kShareOptions, point, list[1], Value(0));
@@ -242,7 +242,7 @@ void TrophyResultPanel::closeCallback() {
 }
 
 void TrophyResultPanel::onDataUpdate(const Value& record) {
-    base::FeatureLinks::call("VideoCtrl.send20034", {Value(3)});
+    VideoCtrl::getInstance().send20034(3);
     if (isRender || !record.isTable() || !content) return;
     isRender = true;
     shown = record;

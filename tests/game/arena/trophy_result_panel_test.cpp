@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/common_options.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -69,10 +68,6 @@ class TrophyResultPanelTest : public arena_testing::ArenaTest {
         replaceTable("PartnerBase", partners);
         play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 30,
                    "career": 2, "sex": 0}}])");
-        base::FeatureLinks::fill("VideoCtrl.send20034", [this](const base::Args& a) {
-            replayAsks.push_back(a.empty() ? -1 : a[0].toInt());
-            return Value();
-        });
     }
     // Opens the panel on the record and lets every block fill.
     TrophyResultPanel& show(const Value& result) {
@@ -105,7 +100,15 @@ class TrophyResultPanelTest : public arena_testing::ArenaTest {
                   : nullptr;
     }
 
-    std::vector<int64_t> replayAsks;
+    // The replay types of the replay lists the client asked (20034), in order.
+    std::vector<int64_t> replayAsks() {
+        play("[]");
+        std::vector<int64_t> types;
+        for (const auto& frame : peer.received())
+            // replay_type is the body's one byte.
+            if (frame.number == 20034) types.push_back(frame.body.empty() ? -1 : frame.body[0]);
+        return types;
+    }
 };
 
 TEST_F(TrophyResultPanelTest, TheBarFillsItsShareWithinFiveAndNinetyPercent) {
@@ -204,9 +207,9 @@ TEST_F(TrophyResultPanelTest, NoDamageHidesEveryBar) {
 }
 
 TEST_F(TrophyResultPanelTest, OneResultAnOpeningAndTheWayBack) {
-    EXPECT_EQ(replayAsks.size(), 0u);
+    EXPECT_EQ(replayAsks().size(), 0u);
     TrophyResultPanel& panel = show(fight(true, 5));
-    EXPECT_EQ(replayAsks, (std::vector<int64_t>{3, 3})) << "made, then the record";
+    EXPECT_EQ(replayAsks(), (std::vector<int64_t>{3, 3})) << "made, then the record";
     Value other = fight(true, 5);
     other.set("tname", "丙");
     panel.onDataUpdate(other);
@@ -214,7 +217,7 @@ TEST_F(TrophyResultPanelTest, OneResultAnOpeningAndTheWayBack) {
     EXPECT_EQ(text(blocks(panel.right_scroll)[0], "name"), "<div>乙</div>");
     EXPECT_EQ(blocks(panel.right_scroll).size(), 2u);
     panel.onDataUpdate(Value());
-    EXPECT_EQ(replayAsks.size(), 4u) << "asked again even for nothing";
+    EXPECT_EQ(replayAsks().size(), 4u) << "asked again even for nothing";
 
     // The confirm button closes the panel and the arena window comes back.
     ASSERT_FALSE(ctrl.getView() && ctrl.getView()->isOpen());
@@ -239,10 +242,10 @@ TEST_F(TrophyResultPanelTest, ShareOffersTheFirstReplayOnlyWhenThereIsOne) {
     auto& options = common::CommonOptions::getInstance();
     tap(*panel.share_btn->getRoot());
     EXPECT_FALSE(options.isShow()) << "no replay list yet";
-    base::FeatureLinks::fill("VideoModel.getVideoDatas", [](const base::Args&) {
-        return record({{"replay_list", Value::array({record({{"id", 77}, {"atk_name", "甲"}}),
-                                                     record({{"id", 78}})})}});
-    });
+    play(R"([{"expect": 20034, "fields": {"replay_type": 3}},
+             {"send": 20034, "fields": {"code": 1, "replay_list": [
+                 {"id": 77, "srv_id": "s1_3", "replay_type": 3, "atk_name": "甲"},
+                 {"id": 78, "replay_type": 3}]}}])");
     tap(*panel.share_btn->getRoot());
     ASSERT_TRUE(options.isShow());
     EXPECT_EQ(options.target["id"].toInt(), 77);

@@ -339,7 +339,6 @@ TEST_F(UseDispatchTest, SexChangeIsRefusedInBattleWhileMarriedOrInPostFive) {
 
 TEST_F(UseDispatchTest, SexChangeWarnsAboutThePreferredTitle) {
     role(50, 0);
-    recordLinks({"TitleCtrl.send14901"});
     Value titles = Value::table();
     for (const int64_t bid : {11050, 11150}) {
         Value t = Value::table();
@@ -349,13 +348,8 @@ TEST_F(UseDispatchTest, SexChangeWarnsAboutThePreferredTitle) {
     base::Config::set("Title", titles);
     common::CommonAlert::clearLast();
     use("bian_xing");
-    Value held = Value::table();
-    for (const int64_t bid : {11050, 11150}) {
-        Value t = Value::table();
-        t.set("bid", bid);
-        held.append(t);
-    }
-    services::GlobalEvent::getInstance().Fire("TitleEvent.INIT_DATA_LIST", {held});
+    play(R"([{"expect": 14901},
+             {"send": 14901, "fields": {"xs_title_list": [{"bid": 11050}, {"bid": 11150}]}}])");
     const std::string shown = screenText();
     EXPECT_NE(shown.find("称号11150"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("称号11050"), std::string::npos);
@@ -363,15 +357,14 @@ TEST_F(UseDispatchTest, SexChangeWarnsAboutThePreferredTitle) {
 
 TEST_F(UseDispatchTest, SexChangeAwaitsOneTitleListAndGivesUpAfterAWhile) {
     role(50, 0);
-    recordLinks({"TitleCtrl.send14901"});
     auto& bus = services::GlobalEvent::getInstance();
     const size_t before = bus.bindingCount("TitleEvent.INIT_DATA_LIST");
-    const Outcome first = use("bian_xing");
+    const size_t asked = sent(14901);
     use("bian_xing");
-    EXPECT_EQ(first.calls, (Calls{"TitleCtrl.send14901()"}));
-    EXPECT_EQ(calls, Calls{}) << "the list on its way answers the second use too";
+    use("bian_xing");
+    EXPECT_EQ(sent(14901), asked + 1) << "the list on its way answers the second use too";
     EXPECT_EQ(bus.bindingCount("TitleEvent.INIT_DATA_LIST"), before + 1);
-    bus.Fire("TitleEvent.INIT_DATA_LIST", {Value::table()});
+    play(R"([{"send": 14901, "fields": {"xs_title_list": []}}])");
     EXPECT_EQ(bus.bindingCount("TitleEvent.INIT_DATA_LIST"), before);
     common::CommonAlert::clearLast();
 
@@ -381,10 +374,11 @@ TEST_F(UseDispatchTest, SexChangeAwaitsOneTitleListAndGivesUpAfterAWhile) {
     for (int i = 0; i < 11; ++i)
         step(1);
     EXPECT_EQ(bus.bindingCount("TitleEvent.INIT_DATA_LIST"), before);
-    bus.Fire("TitleEvent.INIT_DATA_LIST", {Value::table()});
+    play(R"([{"send": 14901, "fields": {"xs_title_list": []}}])");
     EXPECT_EQ(screenText().find("一经确认"), std::string::npos) << screenText();
     // And the next use asks again.
-    EXPECT_EQ(use("bian_xing").calls, (Calls{"TitleCtrl.send14901()"}));
+    use("bian_xing");
+    EXPECT_EQ(sent(14901), asked + 3);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
+#include "game/title/title.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -533,9 +534,6 @@ void addBagKinds(KindTable& t) {
 
 // ---- sex change
 
-// The title list arrived (its owner fires it with the role's titles).
-constexpr const char* kTitleInitDataList = "TitleEvent.INIT_DATA_LIST";
-
 constexpr std::array<int64_t, 5> kSexTitlePreference{11150, 11151, 11052, 11051, 11050};
 
 void sexFinalQuestion(const UseCall& c) {
@@ -544,7 +542,7 @@ void sexFinalQuestion(const UseCall& c) {
                 [c] { c.use(); });
 }
 
-// The title list is awaited this long. A list that never comes (its owner is not there) drops
+// The title list is awaited this long. A list that never comes (no answer to 14901) drops
 // the change: nothing is used, and no binding is left for the rest of the run.
 constexpr double kTitleListWait = 10;
 constexpr const char* kTitleListTimer = "goods_use.sex_change_title_list";
@@ -575,7 +573,7 @@ void sexTitleQuestion(const UseCall& c) {
     if (tickets.hasTicket(kTitleListTimer)) return;
     services::GlobalEvent& bus = services::GlobalEvent::getInstance();
     const services::GlobalEvent::Handle handle =
-        bus.BindOnce(kTitleInitDataList, [c](const services::EventArgs& args) {
+        bus.BindOnce(TitleEvent::INIT_DATA_LIST, [c](const services::EventArgs& args) {
             services::GlobalTimeTicket::getInstance().remove(kTitleListTimer);
             onTitleList(c, args);
         });
@@ -586,7 +584,7 @@ void sexTitleQuestion(const UseCall& c) {
                                kTitleListWait);
         },
         kTitleListWait, 1, kTitleListTimer);
-    link("TitleCtrl.send14901");
+    TitleCtrl::getInstance().send14901();
 }
 
 End sexChange(const UseCall& c) {

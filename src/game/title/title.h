@@ -1,0 +1,7 @@
+#pragma once
+
+// The face of this folder: the headers the other game folders may include. The rest is
+// the folder's own (README.md; tools/check_layers.py holds the others to this list).
+
+#include "game/title/title_ctrl.h"
+#include "game/title/title_events.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+
+namespace game {
+
+// One title the role holds: its `Title` row and the seconds it has left.
+struct TitleVo {
+    int64_t bid = 0;
+    int64_t left_time = 0;
+};
+
+// The title service: asks the role's title list (14901), keeps the current title and the held
+// titles, and announces the list (TitleEvent::INIT_DATA_LIST). The title windows are not built.
+class TitleCtrl : public base::Controller<TitleCtrl> {
+  public:
+    void send14901() const;
+
+    int64_t getCurBid() const { return cur_bid_; }
+    const std::vector<TitleVo>& getTitleList() const { return titles_; }
+
+  private:
+    friend class base::Controller<TitleCtrl>;
+    TitleCtrl() = default;
+    void config() override;
+    void registerProtocals() override;
+
+    void handle14901(const engine::Value& msg);
+
+    int64_t cur_bid_ = 0;
+    std::vector<TitleVo> titles_;
+};
+
+}  // namespace game
