@@ -12,6 +12,8 @@
 #include "game/mainui/main_ctrl.h"
 #include "game/mission/mission_ctrl.h"
 #include "game/paid_requests.h"
+#include "game/rechargedaily/recharge_daily_ctrl.h"
+#include "game/rechargedaily/recharge_daily_model.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "game/server_list.h"
@@ -117,6 +119,16 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/video/video_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(VideoCtrl);
+             return engine::Value();
+         }},
+        {"game/rechargedaily/recharge_daily_model",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(RechargeDailyModel);
+             return engine::Value();
+         }},
+        {"game/rechargedaily/recharge_daily_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(RechargeDailyCtrl);
              return engine::Value();
          }},
         {"game/paid_requests",

@@ -14,6 +14,7 @@
 #include "game/activity/activity_tools.h"
 #include "game/convoy/convoy_ctrl.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/rechargedaily/rechargedaily.h"
 #include "game/vip/vip_ctrl.h"
 
 // Where each activity icon leads: one entry per icon name.
@@ -195,7 +196,7 @@ const std::unordered_map<std::string, Entry>& entries() {
         t["qitianmubiao"] = calls("GoalCtrl.openGoalPanel", {Value(true), Value(1), Value(7)});
         t["shisitianmubiao"] = calls("GoalCtrl.openGoalPanel", {Value(true), Value(2), Value(14)});
         t["mrcz"] = [](ActivityCtrl&, const engine::Vec2&) {
-            if (link("RechargeDailyModel.getCurDate").toInt(0) >= 15)
+            if (RechargeDailyModel::getInstance().getCurDate().value_or(0) >= 15)
                 return (void)link("RechargeDailyCtrl.openView");
             link("GoalCtrl.openGoalPanel", {Value(true)});
         };

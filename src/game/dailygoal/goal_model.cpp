@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "game/rechargedaily/rechargedaily.h"
 
 namespace game {
 
-using base::FeatureLinks;
 using engine::Value;
 
 namespace {
@@ -124,13 +123,13 @@ const std::map<int64_t, std::map<int64_t, std::vector<GoalVOPtr>>>& GoalModel::g
 }
 
 std::optional<int64_t> GoalModel::rechargeDay() {
-    const Value v = FeatureLinks::call("RechargeDailyModel.getCurDate");
-    return v.isInt() ? std::optional(v.toInt()) : std::nullopt;
+    return RechargeDailyModel::getInstance().getCurDate();
 }
 
 int64_t GoalModel::chargeStatus(int64_t type) {
-    if (FeatureLinks::call("RechargeDailyModel.isOnGetedTypes", {Value(type)}).truthy()) return 2;
-    if (FeatureLinks::call("RechargeDailyModel.isCanGot", {Value(type)}).truthy()) return 1;
+    const RechargeDailyModel& recharge = RechargeDailyModel::getInstance();
+    if (recharge.isOnGetedTypes(type)) return 2;
+    if (recharge.isCanGot(type)) return 1;
     return 0;
 }
 
@@ -140,7 +139,7 @@ std::vector<GoalVOPtr> GoalModel::getDayGroup(int64_t day, int64_t group) {
     if (const auto d = all.find(day); d != all.end())
         if (const auto g = d->second.find(group); g != d->second.end()) rows = g->second;
     if (group == GroupTab::Daily && rechargeDay() == day) {
-        const Value charges = FeatureLinks::call("RechargeDailyModel.getEveryChargeCfg")[day];
+        const Value charges = RechargeDailyModel::getInstance().getEveryChargeCfg()[day];
         if (charges.isTable())
             charges.forEach([&](const engine::Key& k, const Value& entry) {
                 if (!k.isInt() || !entry.isTable()) return;
@@ -306,12 +305,11 @@ bool GoalModel::isGainGrow(int64_t day) {
 
 bool GoalModel::isChargeDay(int64_t day) const {
     if (rechargeDay() != day) return false;
-    const Value charges = FeatureLinks::call("RechargeDailyModel.getEveryChargeCfg")[day];
+    const Value charges = RechargeDailyModel::getInstance().getEveryChargeCfg()[day];
     bool any = false;
     if (charges.isTable())
         charges.forEach([&](const engine::Key& k, const Value&) {
-            if (!any && k.isInt() &&
-                FeatureLinks::call("RechargeDailyModel.isCanGot", {Value(k.asInt())}).truthy())
+            if (!any && k.isInt() && RechargeDailyModel::getInstance().isCanGot(k.asInt()))
                 any = true;
         });
     return any;

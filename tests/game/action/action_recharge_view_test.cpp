@@ -102,8 +102,9 @@ TEST_F(RechargePageTest, DailyGoalsTakeTheirRewardsFromTheDailyTable) {
     group.append(row(R"({"senior_item": [[902, 1, 0, 2]], "distinguish_career": 1, "item": [],
                          "coin": 0})"));
     groups.set(3, group);
-    base::FeatureLinks::fill("RechargeDailyModel.getEveryChargeCfg",
-                             [groups](const base::Args&) { return groups; });
+    Value table = Value::table();
+    table.set("normal", groups);
+    replaceTable("EveryCharge", table);
     Value codes = Value::table();
     codes.set("coin", Value(3));
     replaceTable("AssetsEnToCode", codes);

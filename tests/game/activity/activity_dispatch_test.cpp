@@ -262,13 +262,14 @@ TEST_F(ActivityDispatchTest, GuardsAndToastsOfTheEntries) {
     EXPECT_EQ(welfareTab(), "friendBack");
     game::DailySignCtrl::getInstance().closeView();
 
-    // The daily recharge is not built: its answers are given here.
+    // The daily recharge window is not built: its link is recorded. Before the first 17100
+    // there is no recharge day, and the goals open.
     recordLink("RechargeDailyCtrl.openView");
     ctrl().funHandler("mrcz");
     EXPECT_EQ(goalWishes(), "nil nil nil");
     game::GoalCtrl::getInstance().getPanel()->close();
     play(R"([{"wait": 0.05}])");
-    recordLink("RechargeDailyModel.getCurDate", Value(15));
+    play(R"([{"send": 17100, "fields": {"day": 15, "gold_num": 0, "type_list": []}}])");
     ctrl().funHandler("mrcz");
     EXPECT_EQ(goalWishes(), "");
     EXPECT_EQ(callsOf("RechargeDailyCtrl").size(), 1u);

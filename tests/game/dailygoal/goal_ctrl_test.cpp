@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/game_services_fixture.h"
@@ -109,17 +108,16 @@ TEST_F(GoalCtrlTest, GroupsListClaimableThenOpenThenClaimedEachBySort) {
 }
 
 TEST_F(GoalCtrlTest, ChargeRowsOnlyOnTheRechargeDay) {
-    base::FeatureLinks::fill("RechargeDailyModel.getCurDate", [](const auto&) { return Value(2); });
-    base::FeatureLinks::fill("RechargeDailyModel.getEveryChargeCfg", [](const auto&) {
-        return byInt({{2, byInt({{1, record({{"item", Value::table()}})},
-                                 {2, record({{"item", Value::table()}})}})}});
-    });
-    base::FeatureLinks::fill("RechargeDailyModel.isCanGot",
-                             [](const std::vector<Value>& a) { return Value(a[0].toInt() == 2); });
+    replaceTable(
+        "EveryCharge",
+        record({{"normal", byInt({{2, byInt({{1, record({{"item", Value::table()}})},
+                                             {2, record({{"item", Value::table()}})}})}})}}));
+    // Day 2 of the daily recharge: both shipped amounts (60, 300) reached, tier 1 claimed.
+    play(R"([{"send": 17100, "fields": {"day": 2, "gold_num": 300, "type_list": [{"type": 1}]}}])");
     state(3);
     EXPECT_EQ(ids(1, Tab::Daily), (std::vector<int64_t>{100, 200}));
     EXPECT_EQ(ids(2, Tab::Daily), (std::vector<int64_t>{302, 100, 301}))
-        << "the claimable charge first, then by sort";
+        << "the claimable charge first, the claimed one last";
     EXPECT_TRUE(model().isChargeDay(2));
     EXPECT_FALSE(model().isChargeDay(1));
     EXPECT_TRUE(model().isGainGroupToday(2));

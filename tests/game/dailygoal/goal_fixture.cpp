@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "base/base_controller.h"
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
@@ -102,25 +101,8 @@ void GoalTest::SetUp() {
     replaceTable("SourceData", json(R"({"7701": {"name": "仙魔", "source": "xianmo", "args": []},
                                       "7702": {"name": "南天门", "source": "nantianmen",
                                                "args": []}})"));
-    using base::FeatureLinks;
-    FeatureLinks::fill("RechargeDailyModel.getCurDate", [this](const std::vector<Value>&) {
-        return rechargeDay > 0 ? Value(rechargeDay) : Value();
-    });
-    FeatureLinks::fill("RechargeDailyModel.getEveryChargeCfg", [this](const std::vector<Value>&) {
-        Value all = Value::table();
-        all.set(rechargeDay, json(R"({"1": {"item": [[10001, 1], [10002, 1]], "effect_pos": [0, 1]},
-                                      "2": {"item": [[10003, 1]]}})"));
-        return all;
-    });
-    FeatureLinks::fill("RechargeDailyModel.getTypeGoldCfg",
-                       [](const std::vector<Value>&) { return json(R"({"1": 60})"); });
-    FeatureLinks::fill("RechargeDailyModel.isCanGot", [this](const std::vector<Value>& a) {
-        return Value(!a.empty() && canGot.contains(a[0].toInt()));
-    });
-    FeatureLinks::fill("RechargeDailyModel.isOnGetedTypes", [this](const std::vector<Value>& a) {
-        return Value(!a.empty() && geted.contains(a[0].toInt()));
-    });
-    recordLink("RechargeDailyCtrl.request17101");
+    // The daily recharge tiers: tier 1 reached with 60 gold, tier 2 without an amount.
+    replaceTable("TypeGold", json(R"({"normal": [60]})"));
     // The day rows are built from the tables above on first use.
     model().reset();
     login(30);
@@ -145,6 +127,17 @@ void GoalTest::state(int64_t day, const std::string& days, const std::string& mo
                      int64_t endTime) {
     play(R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": )" + std::to_string(day) +
          R"(, "end_time": )" + std::to_string(endTime) + R"(, "day_list": )" + days + more + "}}]");
+}
+
+void GoalTest::recharge(int64_t day, int64_t gold, const std::string& claimed) {
+    Value days = Value::table();
+    days.set(day, json(R"({"1": {"item": [[10001, 1], [10002, 1]], "effect_pos": [0, 1]},
+                           "2": {"item": [[10003, 1]]}})"));
+    Value table = Value::table();
+    table.set("normal", days);
+    replaceTable("EveryCharge", table);
+    play(R"([{"send": 17100, "fields": {"day": )" + std::to_string(day) + R"(, "gold_num": )" +
+         std::to_string(gold) + R"(, "type_list": [)" + claimed + "]}}]");
 }
 
 void GoalTest::frame(int n) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,8 @@
 namespace goal_testing {
 
 // The registration goals over the loopback peer: the goal tables of a fourteen-day design, a
-// role logged in at level 30, the daily recharge feature played by the fixture (its current
-// day, gold steps and claim states), and the events recorded as "NAME arg ...".
+// role logged in at level 30, a daily recharge of two tiers (tier 1 reached with 60 gold), and
+// the events recorded as "NAME arg ...".
 class GoalTest : public activity_testing::ActivityTest {
   protected:
     void SetUp() override;
@@ -27,6 +26,9 @@ class GoalTest : public activity_testing::ActivityTest {
     // A 17110 state on goal day `day`; `days` is the day_list JSON.
     void state(int64_t day, const std::string& days = "[]", const std::string& more = "",
                int64_t endTime = 1700900000);
+    // A daily recharge state 17100 on `day` with `gold` recharged today; `claimed` is the
+    // type_list JSON entries. The day's two tiers are set up first.
+    void recharge(int64_t day, int64_t gold, const std::string& claimed = "");
     void frame(int n = 1);
     void trace(const char* event);
     // A touch at the node's centre, then a frame.
@@ -42,10 +44,6 @@ class GoalTest : public activity_testing::ActivityTest {
     game::GoalModel& model() { return game::GoalModel::getInstance(); }
     game::GoalCtrl& goals() { return game::GoalCtrl::getInstance(); }
 
-    // The daily recharge feature as the fixture plays it.
-    int64_t rechargeDay = 0;  // 0: no current day
-    std::set<int64_t> canGot;
-    std::set<int64_t> geted;
     std::vector<std::string> events;
     std::vector<services::GlobalEvent::Handle> handles;
 };

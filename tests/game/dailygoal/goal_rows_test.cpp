@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
@@ -143,18 +142,16 @@ TEST_F(GoalRowsTest, RowStatesFollowTheModel) {
 }
 
 TEST_F(GoalRowsTest, ChargeRowsAndTheLevelProgress) {
-    rechargeDay = 1;
     state(1, days(""));
     struct Case {
-        std::set<int64_t> can, got;
-        std::string look;
+        int64_t gold;
+        std::string claimed, look;
     };
     for (const Case& c :
-         {Case{{}, {}, "charge"}, Case{{1}, {}, "pick+ dot"}, Case{{1}, {1}, "got"}}) {
-        canGot = c.can;
-        geted = c.got;
+         {Case{59, "", "charge"}, Case{60, "", "pick+ dot"}, Case{60, R"({"type": 1})", "got"}}) {
+        recharge(1, c.gold, c.claimed);
         const GoalScrollUnit& r = row(1, Tab::Daily, Kind::Charge, 1);
-        EXPECT_EQ(look(r), c.look);
+        EXPECT_EQ(look(r), c.look) << c.gold << " " << c.claimed;
     }
     const GoalScrollUnit& charge = rows.front().operator*();
     EXPECT_NE(
@@ -190,17 +187,15 @@ TEST_F(GoalRowsTest, RewardCellsSkipAssetsWithoutACodeAndReuseCells) {
 }
 
 TEST_F(GoalRowsTest, ClaimButtonsSendTheirKindsRequest) {
-    rechargeDay = 1;
-    canGot = {1};
+    recharge(1, 60);
     state(3, days(R"({"task_id": 101, "finish_num": 5, "reward": 1})", 1, 1));
     tap(innerButton(part(row(1, Tab::Today, 101), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Login), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Level), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Charge, 1), "pickBtn")));
     play(R"([{"expect": 17113, "fields": {"day": 1, "task_id": 101}},
-             {"expect": 17111, "fields": {"day": 1}}, {"expect": 17112, "fields": {"day": 1}}])");
-    EXPECT_EQ(callsOf("RechargeDailyCtrl"),
-              (std::vector<std::string>{"RechargeDailyCtrl.request17101 1"}));
+             {"expect": 17111, "fields": {"day": 1}}, {"expect": 17112, "fields": {"day": 1}},
+             {"expect": 17101, "fields": {"type": 1}}])");
     EXPECT_EQ(look(*rows.front()), "pick+ dot") << "the row waits for the answer's event";
 }
 
@@ -243,7 +238,7 @@ TEST_F(GoalRowsTest, GoToAWindowClosesOthersOnceBeforeTheJump) {
 }
 
 TEST_F(GoalRowsTest, RechargeButtonLeavesThenOpensIngotRecharge) {
-    rechargeDay = 1;
+    recharge(1, 0);
     state(1, days(""));
     trace(common::CommonBackground::CloseOtherPanel);
     trace(game::ChongzhiEvent::OPENVIEW);

@@ -374,3 +374,68 @@ TEST_F(GoalWindowTest, TheHubsGoalIconsSetTheModelsFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+class GoalRechargeTest : public GoalWindowTest {
+  protected:
+    GoalScrollUnit* chargeRow(int64_t type) {
+        for (GoalScrollUnit* row : shownRows())
+            if (row->isCharge(type)) return row;
+        return nullptr;
+    }
+    static bool shownPart(const GoalScrollUnit& row, const char* name) {
+        return goal_testing::shown(row.findDescendantByName(name).get());
+    }
+};
+
+TEST_F(GoalRechargeTest, AReachedTierIsClaimedFromItsRowAndTheAnswerMarksItClaimed) {
+    // The server's daily recharge state: day 1, 60 gold today (tier 1 reached), none claimed.
+    recharge(1, 60);
+    open(1, Value(1), Value(1), Value(Tab::Daily), R"([{"day": 1}])");
+    frame(30);
+    GoalScrollUnit* row = chargeRow(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getStatus(), 1);
+    EXPECT_TRUE(shownPart(*row, "pickBtn"));
+    ASSERT_NE(chargeRow(2), nullptr);
+    EXPECT_TRUE(shownPart(*chargeRow(2), "rechargeBtn")) << "tier 2 has no amount: not reached";
+
+    peer.clearReceived();
+    tap(row->findDescendantByName("pickBtn"));
+    play(R"([{"expect": 17101, "fields": {"type": 1}},
+             {"send": 17101, "fields": {"tips": 1, "msg": "领取成功", "type": 1,
+                                        "item_list": [{"bid": 10001, "quantity": 1, "bind": 1}]}},
+             {"expect": 17100}])");
+    frame();
+    row = chargeRow(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getStatus(), 2);
+    EXPECT_TRUE(shownPart(*row, "gainFlag"));
+    EXPECT_FALSE(shownPart(*row, "pickBtn"));
+    EXPECT_EQ(lastToast(), "领取成功");
+}
+
+TEST_F(GoalRechargeTest, ARefusedOrStaleClaimLeavesTheRowClaimable) {
+    recharge(1, 60);
+    open(1, Value(1), Value(1), Value(Tab::Daily), R"([{"day": 1}])");
+    frame(30);
+    ASSERT_NE(chargeRow(1), nullptr);
+    tap(chargeRow(1)->findDescendantByName("pickBtn"));
+    play(R"([{"expect": 17101, "fields": {"type": 1}},
+             {"send": 17101, "fields": {"tips": 0, "msg": "充值不足", "type": 1, "item_list": []}}])");
+    frame();
+    EXPECT_EQ(chargeRow(1)->getStatus(), 1);
+    EXPECT_TRUE(shownPart(*chargeRow(1), "pickBtn"));
+    EXPECT_EQ(lastToast(), "充值不足");
+    // An answer for a claim that went with the old connection marks nothing.
+    tap(chargeRow(1)->findDescendantByName("pickBtn"));
+    play(R"([{"expect": 17101, "fields": {"type": 1}}])");
+    reconnect();
+    play(
+        R"([{"send": 17101, "fields": {"tips": 1, "msg": "领取成功", "type": 1, "item_list": []}}])");
+    frame();
+    EXPECT_EQ(chargeRow(1)->getStatus(), 1);
+}
+
+}  // namespace

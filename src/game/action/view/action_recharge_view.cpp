@@ -27,6 +27,7 @@
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/action/view/kit/page_kit.h"
+#include "game/rechargedaily/rechargedaily.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
@@ -250,7 +251,8 @@ std::optional<std::vector<HolidayAim>> ActionRechargeView::dailyGoals(
                          static_cast<long long>(record.bid));
         return std::nullopt;
     }
-    const Value group = link("RechargeDailyModel.getEveryChargeCfg")[record.int_args.front()];
+    const Value group =
+        RechargeDailyModel::getInstance().getEveryChargeCfg()[record.int_args.front()];
     if (!group.isTable()) {
         engine::logError("holiday %lld: no daily recharge group %lld; the list stays as it was",
                          static_cast<long long>(record.bid),

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/award_item.h"
@@ -28,6 +27,7 @@
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailygoal/view/goal_view_consts.h"
+#include "game/rechargedaily/rechargedaily.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -191,7 +191,7 @@ void GoalScrollUnit::setData(int64_t index, const Value& entry) {
         prog = common::tipsFormat("(%s/%s)", {Value(role), Value(level)});
         showAwardList(goalVo->items, goalVo->assets);
     } else if (isGroup(Kind::Charge)) {
-        const Value gold = base::FeatureLinks::call("RechargeDailyModel.getTypeGoldCfg");
+        const Value gold = RechargeDailyModel::getInstance().getTypeGoldCfg();
         const Value need =
             gold.isTable() && gold[goalVo->id].isNumber() ? gold[goalVo->id] : Value(0);
         desc = common::tipsFormat(
@@ -336,7 +336,7 @@ void GoalScrollUnit::onPick() {
     else if (isGroup(Kind::Level))
         ctrl.send17112(day);
     else if (isGroup(Kind::Charge))
-        base::FeatureLinks::call("RechargeDailyCtrl.request17101", {Value(goalVo->id)});
+        RechargeDailyCtrl::getInstance().request17101(goalVo->id);
 }
 
 void GoalScrollUnit::onMove() {

@@ -24,6 +24,7 @@
 #include "game/dailygoal/goal_model.h"
 #include "game/dailygoal/view/goal_buy_unit.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
+#include "game/rechargedaily/rechargedaily.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -625,7 +626,7 @@ void GoalSubPanel::registerNotifer(bool on) {
         });
         p.showHotIcon();
     });
-    bind(kGainDailyAward, [](GoalSubPanel& p, const services::EventArgs& a) {
+    bind(RechargeConstants::GAIN_DAILY_AWARD, [](GoalSubPanel& p, const services::EventArgs& a) {
         const int64_t type = a.empty() ? 0 : a[0].toInt(0);
         if (p.curGroup == Tab::Daily)
             eachRow(p, [type](GoalScrollUnit& u) {

@@ -36,8 +36,6 @@ class GoalSubPanel : public engine::Layout {
     static constexpr double kWidth = 1053;
     static constexpr double kHeight = 576;
     static constexpr double kBarWidth = 221;
-    // The recharge feature's event after a charge reward was claimed (its charge type).
-    static constexpr const char* kGainDailyAward = "RechargeConstants.GAIN_DAILY_AWARD";
 
     static std::shared_ptr<GoalSubPanel> create();
     GoalSubPanel();

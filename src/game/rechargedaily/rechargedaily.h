@@ -1,0 +1,8 @@
+#pragma once
+
+// The face of this folder: the headers the other game folders may include. The rest is
+// the folder's own (README.md; tools/check_layers.py holds the others to this list).
+
+#include "game/rechargedaily/recharge_constants.h"
+#include "game/rechargedaily/recharge_daily_ctrl.h"
+#include "game/rechargedaily/recharge_daily_model.h"
