@@ -195,10 +195,9 @@ namespace {
 
 TEST_F(FateStoneCalculateTest, WearersAreTheRoleThenFormationSupportAndFetterPartners) {
     using base::FeatureLinks;
-    FeatureLinks::fill("FormCtrl.getPartnerFormPos", [](const std::vector<Value>& a) {
-        const int64_t id = a[0].toInt();
-        return Value(id == 1 || id == 2 || id == 6 ? id : 0);
-    });
+    play(R"([{"send": 14000, "fields": {"flag": 1, "select_type": 1, "info_list": [
+               {"type": 1, "f_lev": 1, "hero_pos_info": [{"hero_bid": 1, "pos": 1},
+                {"hero_bid": 2, "pos": 2}, {"hero_bid": 6, "pos": 6}], "member_pos_info": []}]}}])");
     FeatureLinks::fill("FormCtrl.getPartnerSupportPos", [](const std::vector<Value>& a) {
         return Value(a[0].toInt() == 3 && a[1].toInt() == 1 ? 2 : 0);
     });
