@@ -95,8 +95,7 @@ void DungeonTest::SetUp() {
     testing_support::ConfigTest::replaceTable("Map", maps);
     base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
 
-    for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission",
-                             "MissionCtrl.showOpacityText"})
+    for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission"})
         recordLink(link);
     scene.install();
 }
