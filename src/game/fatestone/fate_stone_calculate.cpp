@@ -54,8 +54,7 @@ int64_t formPos(int64_t partnerId) {
 }
 
 int64_t supportPos(int64_t partnerId, int64_t set) {
-    return FeatureLinks::call("FormCtrl.getPartnerSupportPos", {Value(partnerId), Value(set)})
-        .toInt(0);
+    return FormCtrl::getInstance().getPartnerSupportPos(partnerId, set);
 }
 
 bool inFetterForm(const Value& partner) {

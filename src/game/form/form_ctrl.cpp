@@ -42,6 +42,7 @@ void FormCtrl::config() {
     flag_ = 1;
     select_type_list_ = Value::array({Value(1), Value(1), Value(1)});
     info_ = Value::table();
+    cheer_ = Value::table();
 }
 
 void FormCtrl::registerProtocals() {
@@ -51,6 +52,35 @@ void FormCtrl::registerProtocals() {
     defineHandler("handle_14001", [this](const Value& msg) { onMove(msg); });
     RegisterProtocal(14003);
     defineHandler("handle_14003", [this](const Value& msg) { onSelect(msg); });
+    // The cheer partners of a line-up; the endless trial's cheer panel asks 14009.
+    for (const uint32_t n : {14006u, 14007u, 14009u}) {
+        RegisterProtocal(n);
+        defineHandler("handle_" + std::to_string(n),
+                      [this, n](const Value& msg) { onCheer(n, msg); });
+    }
+}
+
+void FormCtrl::onCheer(uint32_t number, const Value& msg) {
+    const MessageFields fields(number, msg);
+    // Only 14006 carries a result; the other two are applied as they come.
+    if (number == 14006) {
+        showMsg(fields);
+        if (fields.integer("tips", 0) != 1) return;
+    }
+    const Value* list = fields.find("cheer_hero");
+    if (!fields.has("flag") || !list) return;
+    Value kept = Value::table();
+    for (int64_t i = 1; i <= list->size(); ++i)
+        if ((*list)[i].isTable()) kept.append((*list)[i]);
+    cheer_.set(fields.integer("flag", 0), kept);
+}
+
+int64_t FormCtrl::getPartnerSupportPos(int64_t id, int64_t flag) const {
+    if (id <= 0) return 0;
+    const Value list = cheer_[flag];
+    for (int64_t i = 1; i <= list.size(); ++i)
+        if (list[i]["hero_bid"].toInt(0) == id) return list[i]["pos"].toInt(0);
+    return 0;
 }
 
 Value FormCtrl::formations(int64_t kind, int64_t flag) const {

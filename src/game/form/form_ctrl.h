@@ -35,6 +35,10 @@ class FormCtrl : public base::Controller<FormCtrl> {
     // 0 when it stands in none.
     int64_t getPartnerFormPos(int64_t id) const;
 
+    // The place of partner `id` among the cheer partners of line-up `flag` (14006 on tips 1,
+    // 14007, 14009); 0 when it is none of them.
+    int64_t getPartnerSupportPos(int64_t id, int64_t flag) const;
+
     void send_14000(int64_t flag) const;  // the formations of a line-up
     // Moves a partner head (heroBid) or a team member (rid, srvId) to grid position pos.
     void send_14001(int64_t flag, int64_t formType, int64_t pos, int64_t heroBid, int64_t rid,
@@ -49,6 +53,7 @@ class FormCtrl : public base::Controller<FormCtrl> {
     void onList(const engine::Value& msg);
     void onMove(const engine::Value& msg);
     void onSelect(const engine::Value& msg);
+    void onCheer(uint32_t number, const engine::Value& msg);
     // The formations held for (kind, flag), as the wire gave them; nil when none arrived.
     engine::Value formations(int64_t kind, int64_t flag) const;
     void setFormations(int64_t kind, int64_t flag, const engine::Value& list);
@@ -57,7 +62,8 @@ class FormCtrl : public base::Controller<FormCtrl> {
 
     int64_t flag_ = 1;
     engine::Value select_type_list_;
-    engine::Value info_;  // "kind:flag" -> list of formation records
+    engine::Value info_;   // "kind:flag" -> list of formation records
+    engine::Value cheer_;  // flag -> list of {hero_bid, pos}
 };
 
 }  // namespace game
