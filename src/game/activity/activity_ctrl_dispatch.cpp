@@ -15,6 +15,7 @@
 #include "game/convoy/convoy_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/rechargedaily/rechargedaily.h"
+#include "game/scene/scene.h"
 #include "game/vip/vip_ctrl.h"
 
 // Where each activity icon leads: one entry per icon name.
@@ -231,7 +232,7 @@ const std::unordered_map<std::string, Entry>& entries() {
             enterGuildScene();
         };
         t["hotspring"] = [](ActivityCtrl&, const engine::Vec2&) {
-            if (inGuild() && !link("SceneModel.getIsInGuildScene").truthy()) enterGuildScene();
+            if (inGuild() && !SceneModel::getInstance().getIsInGuildScene()) enterGuildScene();
         };
         t["activity"] = calls("SetCtrl.openView");
         t["xianmo"] = t["kuafu_xianmo"] = calls("XianMoCtrl.cs11400");

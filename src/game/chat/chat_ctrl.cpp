@@ -812,7 +812,16 @@ void ChatCtrl::handle12721(const Value& message) {
     }
     line.set("channel", Value(Channel::Friend));
     const PrivateChatVo vo = data_.pushPrivateMsg(line, srvId, rid);
+    if (flag != 1 && flag != 11) countUnread(rid, srvId);
     services::GlobalEvent::getInstance().Fire(EventId::CHAT_UPDATE_SELF, {vo.record()});
+}
+
+void ChatCtrl::countUnread(int64_t rid, const std::string& srvId) const {
+    // A line shows as read when the private window is open on its partner.
+    if (isPrivateOpen() && tar_chat_data_["rid"].toInt(0) == rid &&
+        tar_chat_data_["srv_id"].toText() == srvId)
+        return;
+    FriendCtrl::getInstance().addPriCount(srvId + "_" + std::to_string(rid));
 }
 
 void ChatCtrl::handle12722(const Value& message) {
@@ -837,6 +846,7 @@ void ChatCtrl::handle12722(const Value& message) {
                 record.set("msg", Value(isFieldLine(len) ? *prepared : showFaces(*prepared)));
                 record.set("flag", Value(2));
                 const PrivateChatVo vo = data_.pushPrivateMsg(record, srvId, rid);
+                countUnread(rid, srvId);
                 services::GlobalEvent::getInstance().Fire(EventId::CHAT_UPDATE_SELF, {vo.record()});
             }
         }

@@ -153,6 +153,8 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
                                                   bool structured = true);
     void handle12721(const engine::Value& message);
     void handle12722(const engine::Value& message);
+    // Counts a received private line as unread unless its partner's private window shows.
+    void countUnread(int64_t rid, const std::string& srvId) const;
     void handle12725(const engine::Value& message);
     void handle12726(const engine::Value& message);
     void hander12799(const engine::Value& message);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/friend/friend_events.h"
+
 // The chat's events, fired and bound through base::GlobalEvent.
 
 namespace game {
@@ -46,7 +48,6 @@ namespace FriendContants {
 inline constexpr const char* OPEN_FRIEND_INFO = "FriendContants.OPEN_FRIEND_INFO";
 // Closes the private chat window.
 inline constexpr const char* CLOSE_OTHER = "FriendContants.CLOSE_OTHER";
-inline constexpr const char* UPDATE_COUNT = "FriendContants.UPDATE_COUNT";
 inline constexpr const char* REQUEST_LIST = "FriendContants.REQUEST_LIST";
 // (list of role records): search results; (list of applications): friend applications.
 inline constexpr const char* FRIEND_QUERY_RESULT = "FriendContants.FRIEND_QUERY_RESULT";

@@ -16,6 +16,7 @@
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_events.h"
 #include "game/daily/daily_helpers.h"
+#include "game/guild/guild.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
 
@@ -205,7 +206,7 @@ void DailyCell::update() {
     } else {
         configLimit("即将开启", true);
     }
-    if (e.id == 121) base::FeatureLinks::call("GuildCtrl.initMyGuildMsg");
+    if (e.id == 121) GuildCtrl::getInstance().initMyGuildMsg();
 }
 
 bool DailyCell::checkNoOnId(int64_t id) {

@@ -3,6 +3,7 @@
 // The demon tower's events. CREATE_TEAM_SUCCESSED and CHECK_MONLIST_NIL, which the team service
 // and the patrol fire, stand in the dungeon's table.
 #include "game/dungeon/dungeon_events.h"
+#include "game/form/form_events.h"
 
 namespace game::DemonTowerEvent {
 
@@ -19,14 +20,8 @@ inline constexpr const char* VEDIO_SIZE_BACK = "DemonTowerEvent.VEDIO_SIZE_BACK"
 
 }  // namespace game::DemonTowerEvent
 
-// Members of the formation and team tables that the tower line-ups bind; the formation data
-// and the team service's join and leave events are not built yet.
-namespace game::FormEvent {
-inline constexpr const char* INFO_CALL_BACK = "FormEvent.INFO_CALL_BACK";
-inline constexpr const char* UPDATE_POS_ITEMS = "FormEvent.UPDATE_POS_ITEMS";
-inline constexpr const char* SELECTED_TYPE = "FormEvent.SELECTED_TYPE";
-}  // namespace game::FormEvent
-
+// Members of the team table that the tower line-ups bind; the team service's join and leave
+// events are not built yet. FormEvent is the formation service's (game/form/form_events.h).
 namespace game::TeamEvent {
 inline constexpr const char* ADD_TEAM_CALLBACK = "TeamEvent.ADD_TEAM_CALLBACK";
 inline constexpr const char* EXIT_TEAM_CALLBACK = "TeamEvent.EXIT_TEAM_CALLBACK";

@@ -1,6 +1,5 @@
 #include "game/demontower/demon_tower_team_form.h"
 
-#include "base/feature_links.h"
 #include "common/common_options.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
@@ -15,13 +14,12 @@
 
 namespace game {
 
-using base::FeatureLinks;
 using engine::Value;
 
 namespace {
 
 int64_t selectType() {
-    const int64_t t = FeatureLinks::call("FormCtrl.getSelectType").toInt(0);
+    const int64_t t = FormCtrl::getInstance().getSelectType();
     return t == 0 ? 1 : t;
 }
 
@@ -105,7 +103,7 @@ void DemonTowerTeamForm::updateFormCells() {
 }
 
 void DemonTowerTeamForm::updatePosItems() {
-    const Value list = FeatureLinks::call("FormCtrl.getCurFlagPosList");
+    const Value list = FormCtrl::getInstance().getCurFlagPosList();
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value record = list[i];
         const auto it = pos_list.find(record["pos"].toInt(0));
@@ -123,7 +121,7 @@ void DemonTowerTeamForm::selectFormType() {
         common::message(std::string("你不是队长"));
         return;
     }
-    const Value infos = FeatureLinks::call("FormCtrl.getCurInfoList");
+    const Value infos = FormCtrl::getInstance().getCurInfoList();
     const Value options = Value::table();
     const Value role = common::GameData::getInstance().getRoleVo();
     for (int64_t i = 1; i <= infos.size(); ++i) {

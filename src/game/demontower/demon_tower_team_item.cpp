@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
@@ -152,9 +151,8 @@ void DemonTowerTeamItem::requestPos() {
     const TowerDragKey& key = *drag_;
     if (key.hero_bid == bid && key.rid == rid && key.srv_id == srv_id) return;
     if (key.empty()) return;
-    FormCtrl::getInstance().send_14001(base::FeatureLinks::call("FormCtrl.getFlag").toInt(0),
-                                       base::FeatureLinks::call("FormCtrl.getSelectType").toInt(0),
-                                       pos, key.hero_bid, key.rid, key.srv_id);
+    FormCtrl& form = FormCtrl::getInstance();
+    form.send_14001(form.getFlag(), form.getSelectType(), pos, key.hero_bid, key.rid, key.srv_id);
 }
 
 engine::NodePtr DemonTowerTeamItem::makeCopy() const {

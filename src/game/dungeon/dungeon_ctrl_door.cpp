@@ -192,7 +192,7 @@ void DungeonCtrl::showBossJoinText(const std::string& kind) {
         text = "玄武卫降临！击败他方可通关！";
     else if (kind == "qinglong")
         text = "青龙卫降临！击败他方可通关！";
-    if (text) FeatureLinks::call("MissionCtrl.showOpacityText", {Value(text)});
+    if (text) MissionCtrl::getInstance().showOpacityText(text);
 }
 
 void DungeonCtrl::autoFindQuestionNpc() {

@@ -23,6 +23,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/game_events.h"
+#include "game/mission/mission.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_event.h"
@@ -140,7 +141,7 @@ void DungeonMgr::judgeFbScene() {
     const int64_t sceneId = scene.getSceneId();
     // The drama lines shown on arrival are design data, by scene id.
     if (const Value line = base::Config::get("DrameText")[sceneId]; line.isText())
-        call("MissionCtrl.showOpacityText", {line});
+        MissionCtrl::getInstance().showOpacityText(line.toText());
     if (sceneId == kGoldRaceScene) showSpecialIcon(true);
     showKillingGameIcon(config::beastFightButtonInScene(sceneId));
     call("RaceCtrl.showRaceIcon", {FeatureLinks::call("SceneModel.getIsOnRacedWars")});

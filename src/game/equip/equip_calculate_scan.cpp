@@ -16,6 +16,7 @@
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
 #include "game/equip/ui/fuse/equip_fuse_compose.h"
+#include "game/form/form.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"
 
@@ -91,7 +92,7 @@ bool hasFreeSocketAtExactLevel(const GoodsVoPtr& item) {
 EquipCalculate::PartnerFind findInFormation(int64_t minLev,
                                             const std::function<bool(const GoodsVoPtr&)>& fits) {
     EquipCalculate::PartnerFind found;
-    const Value positions = FeatureLinks::call("FormCtrl.getCurPosList");
+    const Value positions = FormCtrl::getInstance().getCurPosList();
     if (!positions.isTable()) return found;
     positions.forEach([&](const engine::Key&, const Value& pos) {
         const int64_t heroBid = pos["hero_bid"].toInt();

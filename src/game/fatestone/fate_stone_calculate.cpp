@@ -13,6 +13,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/fate_stone_data.h"
+#include "game/form/form.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "game/role/role_ctrl.h"
 
@@ -47,14 +48,13 @@ int64_t starOf(const GoodsVo& vo) {
     return vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev);
 }
 
-// The formation position of a partner (> 0: placed); the formation data lives elsewhere.
+// The formation position of a partner (> 0: placed).
 int64_t formPos(int64_t partnerId) {
-    return FeatureLinks::call("FormCtrl.getPartnerFormPos", {Value(partnerId)}).toInt(0);
+    return FormCtrl::getInstance().getPartnerFormPos(partnerId);
 }
 
 int64_t supportPos(int64_t partnerId, int64_t set) {
-    return FeatureLinks::call("FormCtrl.getPartnerSupportPos", {Value(partnerId), Value(set)})
-        .toInt(0);
+    return FormCtrl::getInstance().getPartnerSupportPos(partnerId, set);
 }
 
 bool inFetterForm(const Value& partner) {

@@ -4,3 +4,4 @@
 // the folder's own (README.md; tools/check_layers.py holds the others to this list).
 
 #include "game/form/form_ctrl.h"
+#include "game/form/form_events.h"

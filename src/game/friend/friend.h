@@ -4,3 +4,4 @@
 // the folder's own (README.md; tools/check_layers.py holds the others to this list).
 
 #include "game/friend/friend_ctrl.h"
+#include "game/friend/friend_events.h"

@@ -2,8 +2,10 @@
 
 #include "base/feature_links.h"
 #include "engine/core/log.h"
+#include "game/friend/friend_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "services/global_event.h"
 
 namespace game {
 
@@ -28,6 +30,7 @@ void FriendCtrl::config() {
     friends_ = Value::table();
     applications_ = Value::table();
     black_ = Value::table();
+    unread_.clear();
     // The player menu (a common widget) asks through these: {srv_id, rid} and
     // {rid, srv_id, op_type}.
     base::FeatureLinks::fill("FriendCtrl.isFriend", [this](const std::vector<Value>& a) {
@@ -103,6 +106,23 @@ Value FriendCtrl::getFriend(const std::string& srvId, int64_t rid) const {
 
 void FriendCtrl::addToBlackList(int64_t rid, const std::string& srvId, int64_t opType) const {
     sendRequest(13370, {{"rid", Value(rid)}, {"srv_id", Value(srvId)}, {"op_type", Value(opType)}});
+}
+
+void FriendCtrl::addPriCount(const std::string& key) {
+    ++unread_[key];
+    services::GlobalEvent::getInstance().Fire(FriendContants::UPDATE_COUNT);
+}
+
+void FriendCtrl::delPriCount(const std::string& key) {
+    if (unread_.erase(key) == 0) return;
+    services::GlobalEvent::getInstance().Fire(FriendContants::UPDATE_COUNT);
+}
+
+int64_t FriendCtrl::allPriCount() const {
+    int64_t sum = 0;
+    for (const auto& [key, n] : unread_)
+        sum += n;
+    return sum;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "base/base_controller.h"
@@ -22,6 +23,13 @@ class FriendCtrl : public base::Controller<FriendCtrl> {
     // Every friend held: role key -> player record.
     const engine::Value& getFriends() const { return friends_; }
 
+    // Unread private lines per partner key "<srv_id>_<rid>": chat adds a line that came while
+    // its partner's private window was not shown; opening that window clears the key. Each
+    // change fires FriendContants::UPDATE_COUNT.
+    void addPriCount(const std::string& key);
+    void delPriCount(const std::string& key);
+    int64_t allPriCount() const;
+
     // 13370: a black-list operation on a player (the player menu passes 1 to add).
     void addToBlackList(int64_t rid, const std::string& srvId, int64_t opType) const;
 
@@ -37,6 +45,7 @@ class FriendCtrl : public base::Controller<FriendCtrl> {
     engine::Value friends_;       // "<srv_id>_<rid>" -> record
     engine::Value applications_;  // the same
     engine::Value black_;         // the same
+    std::map<std::string, int64_t> unread_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/guild/guild_ctrl.h"
 
 #include "base/feature_links.h"
+#include "common/game_data.h"
 #include "common/toasts.h"
 #include "engine/core/value.h"
 #include "game/game_request.h"
@@ -11,6 +12,7 @@ namespace game {
 using engine::Value;
 
 void GuildCtrl::config() {
+    guild_ = guildGid_ = guildSrv_ = Value();
     // The player menu (a common widget) invites through this: {srv_id, rid, name}.
     base::FeatureLinks::fill("GuildCtrl.sender13508", [this](const std::vector<Value>& a) {
         if (a.size() < 3 || !a[0].isText() || !a[1].isInt()) return Value();
@@ -28,6 +30,32 @@ void GuildCtrl::registerProtocals() {
                 common::message(text->toText());
         });
     }
+    RegisterProtocal(13518);
+    defineHandler("handle_13518", [this](const Value& msg) { onGuildMsg(msg); });
+}
+
+void GuildCtrl::onGuildMsg(const Value& msg) {
+    const MessageFields fields(13518, msg);
+    const Value role = common::GameData::getInstance().getRoleVo();
+    if (!fields.known() || !common::GameData::getInstance().isHasGuild()) return;
+    Value record = Value::table();
+    for (const auto& [key, value] : fields.fields())
+        record.set(key, value);
+    guild_ = record;
+    guildGid_ = role["gid"];
+    guildSrv_ = role["gsrv_id"];
+}
+
+void GuildCtrl::initMyGuildMsg() const {
+    if (common::GameData::getInstance().isHasGuild()) sendRequest(13518);
+}
+
+Value GuildCtrl::getGuildMsgVo() const {
+    const Value role = common::GameData::getInstance().getRoleVo();
+    if (!common::GameData::getInstance().isHasGuild() || !(role["gid"] == guildGid_) ||
+        !(role["gsrv_id"] == guildSrv_))
+        return {};
+    return guild_;
 }
 
 void GuildCtrl::sender13503(int64_t gid, const std::string& srvId) const {

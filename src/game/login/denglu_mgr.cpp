@@ -1,5 +1,6 @@
 #include "game/login/denglu_mgr.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -100,6 +101,33 @@ void DengluMgr::onServerTime(const Value& msg) {
     const MessageFields fields(10398, msg, {{"time", 1, 4294967295LL}});
     if (fields.has("time"))
         services::GameNet::getInstance().setServerTime(static_cast<double>(fields.integer("time")));
+}
+
+namespace {
+
+// The characters random names are drawn from: surnames, then given-name characters per sex.
+constexpr std::array<const char*, 24> kSurnames = {
+    "李", "王", "张", "刘", "陈", "杨", "赵", "黄", "周", "吴",   "徐",   "孙",
+    "林", "萧", "叶", "苏", "沈", "顾", "云", "楚", "白", "慕容", "上官", "欧阳"};
+constexpr std::array<const char*, 24> kMaleChars = {"风", "云", "天", "龙", "飞", "剑", "羽", "轩",
+                                                    "辰", "逸", "昊", "霖", "尘", "峰", "远", "青",
+                                                    "鸿", "玄", "墨", "川", "凌", "霄", "武", "宇"};
+constexpr std::array<const char*, 24> kFemaleChars = {
+    "月", "雪", "灵", "婉", "柔", "瑶", "琳", "嫣", "晴", "芷", "萱", "璃",
+    "紫", "烟", "梦", "兰", "蝶", "韵", "若", "诗", "清", "语", "霜", "思"};
+
+}  // namespace
+
+std::string DengluMgr::getSystemName(int64_t sex) {
+    const auto& given = sex == 1 ? kFemaleChars : kMaleChars;
+    const auto pick = [this](const auto& list) {
+        return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(names_)];
+    };
+    std::string name = pick(kSurnames);
+    const int length = std::uniform_int_distribution<int>(1, 2)(names_);
+    for (int i = 0; i < length; ++i)
+        name += pick(given);
+    return name;
 }
 
 }  // namespace game

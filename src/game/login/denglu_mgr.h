@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,9 @@ class DengluMgr : public base::Controller<DengluMgr> {
     // Runs after every role login answer, once the role data is asked for: the main screen
     // asks for the world data here. Set by its owner's set-up; kept across resets.
     void setAfterLogin(std::function<void()> hook) { afterLogin_ = std::move(hook); }
+    // A random role name for `sex` (0 male, 1 female; others as male): a surname and a given
+    // name of one or two characters.
+    std::string getSystemName(int64_t sex);
     // Set when a developer asks for the connection again; the login screen (not built) reads it.
     bool is_re_connect = false;
 
@@ -54,6 +58,7 @@ class DengluMgr : public base::Controller<DengluMgr> {
     // Never reset: requests stamped with an earlier count must stay told apart.
     uint64_t relogins_ = 0;
     std::function<void()> afterLogin_;
+    std::mt19937 names_{std::random_device{}()};
 };
 
 }  // namespace game

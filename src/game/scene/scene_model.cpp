@@ -83,6 +83,10 @@ bool SceneModel::getIsOnFB() const {
     return getSceneInfo()["type"].toInt(0) == 1;
 }
 
+bool SceneModel::getIsInGuildScene() const {
+    return getSceneInfo()["type"].toInt(0) == 3;
+}
+
 void SceneModel::onRoleEnter(const Value& msg) {
     const MessageFields fields(10200, msg, {{"bid", 1, 4294967295LL}});
     if (!fields.known()) return;

@@ -30,6 +30,8 @@ class SceneModel : public base::Controller<SceneModel> {
     engine::Value getSceneInfo() const;
     // A dungeon map: its Map row has type 1.
     bool getIsOnFB() const;
+    // The guild scene: its Map row has type 3.
+    bool getIsInGuildScene() const;
     // The scene object of the map view (its hero, monsters and walking), which the map view
     // gives when it shows a map; nil until then (the map view is not built).
     const engine::Value& getScene() const { return scene_; }

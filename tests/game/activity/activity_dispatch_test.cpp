@@ -290,7 +290,7 @@ TEST_F(ActivityDispatchTest, TheGuildSceneIsEnteredOnlyByMembers) {
     common::GameData::getInstance().getRoleVo().set("gid", Value(9));
     ctrl().funHandler("qiangdao");
     ctrl().funHandler("hotspring");
-    recordLink("SceneModel.getIsInGuildScene", Value(true));
+    enterMap(3001);  // the guild scene
     ctrl().funHandler("hotspring");
     play(R"([{"expect": 13536, "fields": {"type": 1}}])");
     drain();

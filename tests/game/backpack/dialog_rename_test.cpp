@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/custom_button.h"
 #include "common/radio_button.h"
 #include "common/richlabel/rich_label.h"
+#include "common/string_util.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "game/backpack/tips/goods_less_view.h"
@@ -34,7 +36,6 @@ class DialogRenameTest : public use_testing::UseTest {
         UseTest::SetUp();
         role(50, 0, 1, 500);
         item(GoodsRenameCard::kRenameItem);
-        recordLinks({"DengluMgr.getSystemName"}, Value("甲乙"));
         recordLinks({"ShopModel.hasGoodsByBid"}, Value(true));
         Value goods = Value::table();
         goods.set("id", 3001);
@@ -64,13 +65,33 @@ TEST_F(DialogRenameTest, TheCentringRunDependsOnTheNameWidth) {
     }
 
     auto dialog = card(50);
-    EXPECT_EQ(dialog->edit_box->getText(), spaces(4) + "甲乙");
-    EXPECT_EQ(dialog->confirmed_text, "甲乙");
+    const std::string name = dialog->confirmed_text.value_or("");
+    const size_t chars = common::StringUtil::splitStr(name).size();
+    ASSERT_TRUE(chars >= 2 && chars <= 4) << name;
+    EXPECT_EQ(dialog->edit_box->getText(), spaces(chars == 2 ? 4 : 3) + name);
     dialog->edit_box->setText("abcd");
     dialog->edit_box->openKeyboard();  // "began": the bare confirmed name
-    EXPECT_EQ(dialog->edit_box->getText(), "甲乙");
+    EXPECT_EQ(dialog->edit_box->getText(), name);
     dialog->edit_box->setText("abcd");
     dialog->edit_box->closeKeyboard();
+}
+
+// Each card opens with a random name: a surname and a given name.
+TEST_F(DialogRenameTest, TheCardOpensWithARandomName) {
+    for (const int64_t sex : {0, 1}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 20; ++i) {
+            auto dialog = GoodsRenameCard::show(sex, Value(50), Value(0));
+            const std::string name = dialog->confirmed_text.value_or("");
+            const size_t chars = common::StringUtil::splitStr(name).size();
+            EXPECT_TRUE(chars >= 2 && chars <= 4) << name;
+            EXPECT_NE(dialog->edit_box->getText().find(name), std::string::npos);
+            names.push_back(name);
+            dialog->close();
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_GT(std::unique(names.begin(), names.end()) - names.begin(), 5) << sex;
+    }
 }
 
 // The name box stands centred across the panel with the dice button at its right end.
@@ -110,7 +131,8 @@ TEST_F(DialogRenameTest, TheFreeRenameAtLevelFortyOnly) {
     }
     auto dialog = card(40);
     tap(*dialog->rename_btn->getRoot());
-    play(R"([{"expect": 10343, "fields": {"new_name": "甲乙"}}])");
+    play(R"([{"expect": 10343, "fields": {"new_name": ")" + dialog->confirmed_text.value_or("") +
+         R"("}}])");
     EXPECT_TRUE(dialog->isOpen()) << "closed by the role service's success only";
     play(R"([{"send": 10343, "fields": {"code": 0, "msg": "名字已被使用"}}])");
     EXPECT_TRUE(dialog->isOpen()) << "a refused name keeps the card open";
@@ -130,7 +152,8 @@ TEST_F(DialogRenameTest, ARenameItemInTheBagIsSpentOtherwiseOneIsOffered) {
     play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 9, "bid": 20110,
                                          "quantity": 1}]}}])");
     tap(*dialog->rename_btn->getRoot());
-    play(R"([{"expect": 10343, "fields": {"new_name": "甲乙"}}])");
+    play(R"([{"expect": 10343, "fields": {"new_name": ")" + dialog->confirmed_text.value_or("") +
+         R"("}}])");
 }
 
 TEST_F(DialogRenameTest, AMutedReminderBuysTheShopGoodsOfTheRenameItem) {

@@ -67,7 +67,6 @@ class WindowsAboveTest : public use_testing::UseTest {
         item(game::GoodsRenameCard::kRenameItem);
         for (int64_t bid = 31001; bid <= 31002; ++bid)
             item(bid);
-        recordLinks({"DengluMgr.getSystemName"}, Value("甲乙"));
         recordLinks({"ShopModel.hasGoodsByBid"}, Value(true));
         Value goods = Value::table();
         goods.set("id", 3001);

@@ -144,6 +144,40 @@ TEST_F(WindowPanelTest, AFriendApplicationLightsTheFriendTab) {
     EXPECT_TRUE(friendTab->findDescendantByName("tishi")) << screen();
 }
 
+TEST_F(WindowPanelTest, AnUnreadPrivateLineLightsTheFriendTabUntilItsChatOpens) {
+    role(40);
+    sceneStart();
+    openOn(Channel::World);
+    const auto friendTab = [this] {
+        return tabsOf(panel().root()->findDescendantByName("tabs")).at(0);
+    };
+    const auto line = [this](int64_t flag, int64_t rid) {
+        play(R"([{"send": 12721, "fields": {"flag": )" + std::to_string(flag) + R"(, "rid": )" +
+             std::to_string(rid) + R"(, "srv_id": "s2_1", "name": "乙", "lev": 30, "len": 0,
+             "msg": "hello"}}])");
+    };
+    line(1, 8);
+    EXPECT_FALSE(friendTab()->findDescendantByName("tishi")) << "the role's own line is read";
+    line(0, 8);
+    EXPECT_TRUE(friendTab()->findDescendantByName("tishi")) << screen();
+
+    Value partner = Value::table();
+    partner.set("srv_id", Value("s2_1"));
+    partner.set("rid", Value(8));
+    partner.set("name", Value("乙"));
+    game::ChatCtrl::getInstance().openPrivateChat(partner);
+    frames(0.5);
+    EXPECT_FALSE(friendTab()->findDescendantByName("tishi")) << "read once its chat opened";
+    line(0, 8);
+    EXPECT_FALSE(friendTab()->findDescendantByName("tishi")) << "shown as it came";
+
+    // Offline lines of another sender count too.
+    play(R"([{"send": 12722, "fields": {"offline_list": [{"rid": 9, "srv_id": "s2_1",
+             "name": "丙", "msg_list": [{"len": 0, "msg": "while away", "tick": 1}]}]}}])");
+    frames(2.5);
+    EXPECT_TRUE(friendTab()->findDescendantByName("tishi"));
+}
+
 TEST_F(WindowPanelTest, TheCircleButtonCarriesADotWhileTheCircleHasAPhotoTip) {
     bool tip = true;
     base::FeatureLinks::fill("CircleCtrl.isTakePicTips",

@@ -41,19 +41,11 @@ class TowerFormTest : public tower_testing::TowerTest {
   protected:
     void SetUp() override {
         TowerTest::SetUp();
-        base::FeatureLinks::fill("FormCtrl.getSelectType",
-                                 [this](const auto&) { return Value(selectType); });
-        base::FeatureLinks::fill("FormCtrl.getCurFlagPosList",
-                                 [this](const auto&) { return placements; });
-        base::FeatureLinks::fill("FormCtrl.getCurInfoList", [this](const auto&) { return infos; });
-        base::FeatureLinks::fill("FormCtrl.getFlag", [](const auto&) { return Value(1); });
         Value partners = Value::table();
         partners.set(
             500,
             record({{"name", Value("狐仙")}, {"resource", Value("H50001")}, {"career", Value(3)}}));
         testing_support::ConfigTest::replaceTable("PartnerBase", partners);
-        placements = Value::table();
-        infos = Value::table();
     }
     void TearDown() override {
         if (own) own->DeleteMe();
@@ -74,7 +66,18 @@ class TowerFormTest : public tower_testing::TowerTest {
         own = game::DemonTowerTeamForm::New(uiLayer());
         own->setPosition(100, 100);
     }
-    void refresh() { services::GlobalEvent::getInstance().Fire(game::FormEvent::INFO_CALL_BACK); }
+    // The server's formation list (14000) for the line-up kind now set: formation
+    // `selectType` (0 reads as 1) holds the placements, the other types of `infos` none.
+    void refresh() {
+        std::string list = R"({"type": )" + std::to_string(selectType == 0 ? 1 : selectType) +
+                           R"(, "f_lev": 1, "hero_pos_info": [)" + heroes +
+                           R"(], "member_pos_info": [)" + members + "]}";
+        for (const int64_t type : infos)
+            list += R"(, {"type": )" + std::to_string(type) +
+                    R"(, "f_lev": 1, "hero_pos_info": [], "member_pos_info": []})";
+        play(R"([{"send": 14000, "fields": {"flag": 1, "select_type": )" +
+             std::to_string(selectType) + R"(, "info_list": [)" + list + "]}}]");
+    }
     static engine::Vec2 centreOf(const std::shared_ptr<game::DemonTowerTeamItem>& cell) {
         return cell->getRootWnd()->convertToWorldSpace({40.5, 40.5});
     }
@@ -84,20 +87,20 @@ class TowerFormTest : public tower_testing::TowerTest {
         d.touchMoved(1, {(from.x + to.x) / 2, (from.y + to.y) / 2});
         d.touchEnded(1, to);
     }
-    Value placement(int64_t pos, int64_t heroId, int64_t heroBid, int64_t member) {
-        return record({{"pos", Value(pos)},
-                       {"hero_id", Value(heroId)},
-                       {"hero_bid", Value(heroBid)},
-                       {"hero_color", Value(4)},
-                       {"member_id", Value(member)},
-                       {"member_srv_id", Value("s1_3")},
-                       {"career", Value(2)},
-                       {"sex", Value(1)}});
+    // A role (rid) or a partner (id) placed on a position.
+    void member(int64_t pos, int64_t rid) {
+        members += std::string(members.empty() ? "" : ", ") + R"({"member_id": )" +
+                   std::to_string(rid) + R"(, "member_srv_id": "s1_3", "career": 2, "pos": )" +
+                   std::to_string(pos) + R"(, "sex": 1})";
+    }
+    void partner(int64_t pos, int64_t id) {
+        heroes += std::string(heroes.empty() ? "" : ", ") + R"({"hero_bid": )" +
+                  std::to_string(id) + R"(, "pos": )" + std::to_string(pos) + "}";
     }
 
     int64_t selectType = 0;
-    Value placements;
-    Value infos;
+    std::string heroes, members;
+    std::vector<int64_t> infos;
     std::shared_ptr<game::DemonTowerTeamForm> own;
     std::shared_ptr<game::DemonTowerMonForm> enemy;
 };
@@ -136,9 +139,9 @@ TEST_F(TowerFormTest, TheOwnGridOpensTheTypesPositionsAndGreysTeamPartners) {
     EXPECT_GT(own->pos_list[4]->getRootWnd()->getPositionX(),
               own->pos_list[7]->getRootWnd()->getPositionX())
         << "the own panel's first columns face right";
-    placements.append(placement(1, 0, 0, 7));
-    placements.append(placement(3, 0, 0, 8));  // type 1 locks position 3
-    placements.append(placement(5, -1, 500, 8));
+    member(1, 7);
+    member(3, 8);  // type 1 locks position 3
+    partner(5, 500);
     game::FormCtrl::getInstance().type = 2;
     refresh();
     EXPECT_EQ(own->form_name->getString(), "云垂阵");
@@ -146,11 +149,11 @@ TEST_F(TowerFormTest, TheOwnGridOpensTheTypesPositionsAndGreysTeamPartners) {
     for (int64_t p = 1; p <= 9; ++p)
         statuses.push_back(own->pos_list[p]->status);
     EXPECT_EQ(statuses, (std::vector<int64_t>{3, 2, 1, 1, 3, 1, 1, 2, 2}));
-    const auto& partner = *own->pos_list[5];
-    EXPECT_EQ(partner.nameText(), "狐仙");
-    EXPECT_EQ(partner.bid, 500) << "hero_id -1 takes the base id";
-    EXPECT_FALSE(partner.is_can_move);
-    EXPECT_EQ(engine::getNodeFilter(*partner.getRootWnd()).kind, engine::ColorFilter::Grey);
+    const auto& cell = *own->pos_list[5];
+    EXPECT_EQ(cell.nameText(), "狐仙");
+    EXPECT_EQ(cell.bid, 500);
+    EXPECT_FALSE(cell.is_can_move);
+    EXPECT_EQ(engine::getNodeFilter(*cell.getRootWnd()).kind, engine::ColorFilter::Grey);
     EXPECT_TRUE(own->pos_list[1]->is_can_move) << "a role can move in a team line-up";
 
     game::FormCtrl::getInstance().type = 1;
@@ -162,7 +165,7 @@ TEST_F(TowerFormTest, TheOwnGridOpensTheTypesPositionsAndGreysTeamPartners) {
 
 TEST_F(TowerFormTest, ADragAsksForTheMoveAndOnlyADropOnAnotherOpenCellSends) {
     makeOwn();
-    placements.append(placement(1, 0, 0, 7));
+    member(1, 7);
     refresh();
     const engine::Vec2 from = centreOf(own->pos_list[1]);
 
@@ -203,8 +206,8 @@ TEST_F(TowerFormTest, TheFormationSwitchIsTheLeadersAndItsChoiceIsTakenOnce) {
     own->selectFormType();
     EXPECT_FALSE(common::CommonOptions::getInstance().isShow()) << "no formations, no menu";
 
-    infos.append(record({{"type", Value(1)}}));
-    infos.append(record({{"type", Value(2)}}));
+    infos = {2};
+    refresh();
     own->selectFormType();
     auto& bus = services::GlobalEvent::getInstance();
     bus.Fire(common::CommonOptions::SELECT_ACTIVITY, {Value("天覆阵"), Value(2), Value()});
@@ -213,6 +216,41 @@ TEST_F(TowerFormTest, TheFormationSwitchIsTheLeadersAndItsChoiceIsTakenOnce) {
     ASSERT_EQ(switches.size(), 1u) << "a later choice of another menu sends nothing";
     EXPECT_EQ(switches[0]["type"].toInt(), 2);
     EXPECT_EQ(switches[0]["flag"].toInt(), 1);
+}
+
+TEST_F(TowerFormTest, TheOwnGridShowsAMoveOrAChoiceOnlyWhenTheServerMadeIt) {
+    makeOwn();
+    member(1, 7);
+    infos = {2};
+    refresh();
+    EXPECT_EQ(own->pos_list[1]->status, 3);
+    const auto moved = [this](int64_t tips, int64_t pos) {
+        play(R"([{"send": 14001, "fields": {"tips": )" + std::to_string(tips) +
+             R"(, "msg": "阵位调整", "flag": 1, "pos_info": [{"type": 1, "f_lev": 1,
+                 "hero_pos_info": [], "member_pos_info": [{"member_id": 7,
+                 "member_srv_id": "s1_3", "career": 2, "pos": )" +
+             std::to_string(pos) + R"(, "sex": 1}]}]}}])");
+    };
+    moved(0, 2);
+    EXPECT_EQ(lastToast(), "阵位调整") << "the answer's text shows either way";
+    EXPECT_EQ(own->pos_list[1]->status, 3) << "a refused move changes nothing";
+    EXPECT_EQ(own->pos_list[2]->status, 2);
+    moved(1, 2);
+    EXPECT_EQ(own->pos_list[1]->status, 2) << "the role left position 1";
+    EXPECT_EQ(own->pos_list[2]->status, 3);
+    EXPECT_EQ(own->pos_list[2]->rid, 7);
+
+    const auto chosen = [this](int64_t tips, int64_t type) {
+        play(R"([{"send": 14003, "fields": {"tips": )" + std::to_string(tips) +
+             R"(, "msg": "", "flag": 1, "s_type": )" + std::to_string(type) + "}}]");
+    };
+    chosen(0, 2);
+    EXPECT_EQ(own->form_name->getString(), "云垂阵");
+    chosen(1, 2);
+    EXPECT_EQ(own->form_name->getString(), "天覆阵");
+    EXPECT_EQ(own->pos_list[1]->status, 1) << "formation 2 locks position 1";
+    EXPECT_EQ(own->pos_list[4]->status, 2) << "and opens position 4, empty in formation 2";
+    EXPECT_EQ(own->pos_list[2]->status, 2);
 }
 
 TEST_F(TowerFormTest, JoiningOrLeavingATeamAsksForTheLineUpAgain) {

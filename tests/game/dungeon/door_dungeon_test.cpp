@@ -14,6 +14,7 @@
 #include "game/dungeon/fourdoor/door_side_ui.h"
 #include "game/game_events.h"
 #include "game/mainui/main_ctrl.h"
+#include "game/mission/mission_ctrl.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
@@ -93,7 +94,7 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
     EXPECT_EQ(textOf(bar, "tab1_title"), "玄武门");
     EXPECT_EQ(textOf(bar, "boss_name"), "玄武卫");
     EXPECT_EQ(bar->pressName(), "find") << "not killed yet";
-    EXPECT_EQ(callsOf("MissionCtrl.showOpacityText").size(), 2u);
+    EXPECT_EQ(labelOn(game::MissionCtrl::kBannerName), "玄武卫降临！击败他方可通关！");
     EXPECT_EQ(bars(), (std::vector<std::shared_ptr<game::DoorSideUI>>{bar})) << "one side bar";
     EXPECT_EQ(ctrl.getData().getDoorCount(), (std::pair<int64_t, int64_t>{0, 0}));
 }

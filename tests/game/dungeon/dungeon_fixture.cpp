@@ -94,8 +94,7 @@ void DungeonTest::SetUp() {
     maps.set(1001, record({{"bid", Value(1001)}, {"type", Value(0)}}));
     testing_support::ConfigTest::replaceTable("Map", maps);
 
-    for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission",
-                             "MissionCtrl.showOpacityText"})
+    for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission"})
         recordLink(link);
     scene.install();
 }

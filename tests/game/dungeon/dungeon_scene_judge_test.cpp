@@ -11,6 +11,7 @@
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/mission/mission_ctrl.h"
 #include "game/scene/scene_model.h"
 
 namespace {
@@ -106,15 +107,20 @@ TEST_F(DungeonSceneJudgeTest, EventScenesShowTheirIconsAndDramaLines) {
     Value drama = Value::table();
     drama.set(10101, "流沙河");
     base::Config::set("DrameText", drama);
+    const char* banner = game::MissionCtrl::kBannerName;
     enterMap(36000);
     EXPECT_EQ(icons(), "--G-");
     enterMap(35000);
     EXPECT_EQ(icons(), "---K");
+    EXPECT_EQ(labelOn(banner), "<none>") << "no drama line for the scene";
     enterMap(10101);
     EXPECT_EQ(icons(), "----");
+    EXPECT_EQ(labelOn(banner), "流沙河");
+    step(game::MissionCtrl::kBannerSeconds + 0.1);
+    EXPECT_EQ(labelOn(banner), "<none>") << "the line fades away";
     enterMap(1001);
     enterMap(10101);
-    EXPECT_EQ(callsOf("MissionCtrl.showOpacityText").size(), 2u) << "on every arrival";
+    EXPECT_EQ(labelOn(banner), "流沙河") << "on every arrival";
 }
 
 TEST_F(DungeonSceneJudgeTest, TheButtonsActByScene) {

@@ -18,6 +18,7 @@
 #include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/dungeon/ui/fb_team_ui.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/form/form_ctrl.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
 #include "support/skeleton_files.h"
@@ -215,13 +216,6 @@ class TeamBarTest : public DungeonUiTest {
         for (const char* tab : {"btn3_select.png", "btn3_unselect.png"})
             testing_support::writePng(common / tab, 110, 48);
         testing_support::writePng(common / "bg_label.png", 50, 50);
-        // Own line-up type 1, team line-up type 3.
-        FeatureLinks::fill("FormCtrl.getSelectTypeList", [](const auto&) {
-            Value list = Value::table();
-            list.set(1, Value(1));
-            list.set(2, Value(3));
-            return list;
-        });
         FeatureLinks::fill("TeamCtrl.openTeamView", [this](const auto&) {
             ++teamWindows;
             return Value();
@@ -265,6 +259,13 @@ class TeamBarTest : public DungeonUiTest {
                    "leader_srv_id": "s1_3", "team_member_list": [
                {"member_id": 7, "member_srv_id": "s1_3", "member_lev": 31},
                {"member_id": 8, "member_srv_id": "s1_3", "member_lev": 32}]}}])");
+    }
+    // The server's answer to a formation choice (14003) for the line-up kind `kind`, which the
+    // tower window sets (2 in a team).
+    void formationChosen(int64_t kind, int64_t type) {
+        game::FormCtrl::getInstance().type = kind;
+        play(R"([{"send": 14003, "fields": {"tips": 1, "msg": "", "flag": 1, "s_type": )" +
+             std::to_string(type) + "}}]");
     }
     // The team tab's corner ribbon (its one shown label besides the title), or nothing.
     static std::shared_ptr<base::SizedLabel> ribbonLabel(
@@ -320,6 +321,7 @@ TEST_F(TeamBarTest, LeavingTheDungeonTakesTheBarAwayAndItFollowsNoTeamUpdate) {
 TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
     const auto bar = enter(40001);
     ASSERT_TRUE(bar);
+    formationChosen(2, 3);
     teamOfTwo();
     EXPECT_TRUE(levels(bar).empty()) << "rows only on the team tab";
     EXPECT_EQ(ribbon(bar), "雁行阵") << "the formation badge shows with members";
@@ -352,10 +354,16 @@ TEST_F(TeamBarTest, TheTeamTabsCornerRibbonNamesTheTeamFormationOnlyWithATeam) {
     const auto bar = enter(20001);
     ASSERT_TRUE(bar);
     EXPECT_EQ(ribbon(bar), "") << "no team: no ribbon";
+    formationChosen(2, 3);
+    EXPECT_EQ(ribbon(bar), "") << "a team formation without a team: no ribbon";
     teamOfTwo();
     const auto label = ribbonLabel(bar);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "雁行阵") << "the formation of the team line-up";
+    formationChosen(1, 1);
+    EXPECT_EQ(ribbon(bar), "雁行阵") << "the own line-up's choice leaves the team's";
+    formationChosen(2, 0);
+    EXPECT_EQ(ribbon(bar), "普通阵") << "the team's new choice shows at once; 0 reads as 1";
     // The ribbon is the tab's own: slanted across its upper-left corner.
     const auto tab = node(bar, "tab_team");
     EXPECT_DOUBLE_EQ(label->getRotation(), -45);

@@ -14,6 +14,7 @@
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
 #include "game/dungeon/vip_fixture.h"
 #include "game/game_events.h"
+#include "game/mission/mission_ctrl.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
@@ -113,9 +114,7 @@ TEST_F(VipSideBarTest, RewardCellsAreReusedAndTheGuardIsAnnounced) {
     bus.Fire(game::SceneEvent::SCENE_ADDMON, {Value(9), Value(12502)});
     bus.Fire(game::SceneEvent::SCENE_ADDMON, {Value(77), Value(1)});
     EXPECT_EQ(signs, (std::vector<int64_t>{10, 9})) << "every present monster gets the sign";
-    EXPECT_EQ(callsOf("MissionCtrl.showOpacityText"),
-              (std::vector<std::string>{
-                  "MissionCtrl.showOpacityText 烟雾散去，白骨精傲立其中，小心为上！"}));
+    EXPECT_EQ(labelOn(game::MissionCtrl::kBannerName), "烟雾散去，白骨精傲立其中，小心为上！");
 }
 
 // Entering a VIP single dungeon's map: the reward cells stand inside the 160-wide panel, the

@@ -196,10 +196,13 @@ TEST_F(EquipScanTest, FormationPartnersAndPartnerCareers) {
     role(60, 0, 1);
     play(R"([{"send": 11200, "fields": {"volume": 10, "volume_open": 2, "partner_bag": [
                {"id": 1, "bid": 30101, "lev": 40}, {"id": 2, "bid": 30102, "lev": 45}]}}])");
-    Value positions = battle_testing::json(R"([{"hero_bid": 1}, {"hero_bid": 0}, {"hero_bid": 2},
-                                               {"hero_bid": 9}])");
-    base::FeatureLinks::fill("FormCtrl.getCurPosList",
-                             [&positions](const base::Args&) { return positions; });
+    // The selected formation (type 0 reads as 1) holds partners 1, 2 and 9 and an empty entry.
+    play(R"([{"send": 14000, "fields": {"flag": 1, "select_type": 0, "info_list": [
+               {"type": 2, "f_lev": 1, "hero_pos_info": [{"hero_bid": 2, "pos": 1}],
+                "member_pos_info": []},
+               {"type": 1, "f_lev": 1, "hero_pos_info": [{"hero_bid": 1, "pos": 1},
+                {"hero_bid": 0, "pos": 2}, {"hero_bid": 2, "pos": 3}, {"hero_bid": 9, "pos": 4}],
+                "member_pos_info": []}]}}])");
     bag(Bag::HERO_EQUIP, R"([
         {"id": 21, "bid": 4001, "pos": 1, "object": 2, "hero_bid": 1},
         {"id": 22, "bid": 4001, "pos": 1, "object": 2, "hero_bid": 2,

@@ -7,6 +7,7 @@
 #include "game/dungeon/escort/view/escort_main_panel.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
 #include "game/escort/escort_fixture.h"
+#include "game/mission/mission_ctrl.h"
 
 namespace escort_testing {
 namespace {
@@ -47,7 +48,8 @@ TEST_F(EscortFloorTest, AFloorFromTheHubToTheSettlement) {
     auto bar = escort().sideBar();
     EXPECT_EQ(traced(game::EscortEvents::BloodLess), (std::vector<std::string>{"900 450 50"}));
     EXPECT_EQ(textOf(bar, "floor_name"), "梦境一层");
-    EXPECT_EQ(callsOf("MissionCtrl.showOpacityText").size(), 1u) << "the countdown ended";
+    EXPECT_EQ(labelOn(game::MissionCtrl::kBannerName), "唐僧开始前进，赶紧跟上吧！")
+        << "the countdown ended";
     EXPECT_EQ(callsOf("StoryView.showBubble").size(), 1u);
     play("[" + sideStep(1, 450, 500, 30) + "]");
     EXPECT_EQ(textOf(bar, "hp_percent"), "90%");

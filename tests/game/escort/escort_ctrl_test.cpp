@@ -6,6 +6,7 @@
 #include "game/dungeon/escort/escort_const.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
 #include "game/escort/escort_fixture.h"
+#include "game/mission/mission_ctrl.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -142,13 +143,11 @@ TEST_F(EscortCtrlTest, CountdownShowsThreeTwoOneThenTheBannerAndARestartStopsThe
     escort().showCountDown(2);  // starts again from 2; the chain of "1" ends
     advance(0.95);
     EXPECT_EQ(label->getString(), "1");
-    EXPECT_TRUE(callsOf("MissionCtrl.showOpacityText").empty());
+    EXPECT_EQ(labelOn(game::MissionCtrl::kBannerName), "<none>");
     advance(0.9);
     EXPECT_FALSE(escort().countDownLabel());
     EXPECT_FALSE(engine::isLive(label));
-    EXPECT_EQ(callsOf("MissionCtrl.showOpacityText"),
-              (std::vector<std::string>{"MissionCtrl.showOpacityText 唐僧开始前进，赶紧跟上吧！"}))
-        << "one banner";
+    EXPECT_EQ(labelOn(game::MissionCtrl::kBannerName), "唐僧开始前进，赶紧跟上吧！");
 }
 
 TEST_F(EscortCtrlTest, BubblesWaitAFifthOfASecondAndBrokenMarkupShowsAsText) {

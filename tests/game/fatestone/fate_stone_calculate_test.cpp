@@ -195,13 +195,12 @@ namespace {
 
 TEST_F(FateStoneCalculateTest, WearersAreTheRoleThenFormationSupportAndFetterPartners) {
     using base::FeatureLinks;
-    FeatureLinks::fill("FormCtrl.getPartnerFormPos", [](const std::vector<Value>& a) {
-        const int64_t id = a[0].toInt();
-        return Value(id == 1 || id == 2 || id == 6 ? id : 0);
-    });
-    FeatureLinks::fill("FormCtrl.getPartnerSupportPos", [](const std::vector<Value>& a) {
-        return Value(a[0].toInt() == 3 && a[1].toInt() == 1 ? 2 : 0);
-    });
+    play(R"([{"send": 14000, "fields": {"flag": 1, "select_type": 1, "info_list": [
+               {"type": 1, "f_lev": 1, "hero_pos_info": [{"hero_bid": 1, "pos": 1},
+                {"hero_bid": 2, "pos": 2}, {"hero_bid": 6, "pos": 6}], "member_pos_info": []}]}}])");
+    // Partner 3 cheers line-up 1; partner 5 cheers line-up 2 only.
+    play(R"([{"send": 14009, "fields": {"flag": 1, "cheer_hero": [{"hero_bid": 3, "pos": 2}]}},
+             {"send": 14009, "fields": {"flag": 2, "cheer_hero": [{"hero_bid": 5, "pos": 1}]}}])");
     FeatureLinks::fill("PartnerExtConstants.isFetterCommonForm",
                        [](const std::vector<Value>&) { return Value(7); });
     replaceTable("PartnerBase", json(R"({"30101": {"is_show": 1}, "30102": {"is_show": 0}})"));

@@ -24,10 +24,6 @@ class FateStoneViewTest : public FateStoneTest {
     void SetUp() override {
         FateStoneTest::SetUp();
         login(110);
-        // Every partner with an even id stands in the formation, the others in none.
-        base::FeatureLinks::fill("FormCtrl.getPartnerFormPos", [](const std::vector<Value>& a) {
-            return Value(!a.empty() && a[0].toInt() % 2 == 0 ? 1 : 0);
-        });
         Value bases = Value::table();
         Value shown = Value::table();
         shown.set("is_show", Value(1));
@@ -42,6 +38,14 @@ class FateStoneViewTest : public FateStoneTest {
                     std::to_string(100 - 2 * i) + R"(, "power": )" + std::to_string(1000 + i) + "}";
         play(R"([{"send": 11200, "fields": {"volume": 50, "volume_open": 50, "partner_bag": [)" +
              list + "]}}]");
+        // The partners with an even id stand in the formation, the others in none.
+        std::string placed;
+        for (int i = 1; i <= n; ++i)
+            placed += std::string(i > 1 ? ", " : "") + R"({"hero_bid": )" + std::to_string(2 * i) +
+                      R"(, "pos": )" + std::to_string(i) + "}";
+        play(R"([{"send": 14000, "fields": {"flag": 1, "select_type": 1, "info_list": [
+                   {"type": 1, "f_lev": 1, "hero_pos_info": [)" +
+             placed + R"(], "member_pos_info": []}]}}])");
     }
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i)

@@ -210,8 +210,10 @@ namespace {
 
 TEST_F(FateStoneWindowTest, TheStonesTabTakesANewPartnerAndTheBackStackKeepsTheTab) {
     login(110);
-    base::FeatureLinks::fill("FormCtrl.getPartnerFormPos",
-                             [](const std::vector<Value>&) { return Value(1); });
+    // Both partners stand in the formation.
+    play(R"([{"send": 14000, "fields": {"flag": 1, "select_type": 1, "info_list": [
+               {"type": 1, "f_lev": 1, "hero_pos_info": [{"hero_bid": 2, "pos": 1},
+                {"hero_bid": 4, "pos": 2}], "member_pos_info": []}]}}])");
     replaceTable("PartnerBase", json(R"({"30101": {"is_show": 1}})"));
     play(R"([{"send": 11200, "fields": {"volume": 5, "volume_open": 5, "partner_bag": [
                {"id": 2, "bid": 30101, "lev": 40}, {"id": 4, "bid": 30101, "lev": 30}]}}])");

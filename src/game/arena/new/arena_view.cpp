@@ -38,6 +38,7 @@
 #include "game/arena/new/arena_dispatch.h"
 #include "game/arena/new/arena_events.h"
 #include "game/arena/new/arena_report.h"
+#include "game/form/form.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -353,7 +354,7 @@ void ArenaView::update() {
 
 void ArenaView::updatePower() {
     const int64_t own = common::GameData::getInstance().getRoleVo()["power"].toInt(0);
-    const int64_t lineUp = base::FeatureLinks::call("FormCtrl.getCurHeroPower").toInt(0);
+    const int64_t lineUp = FormCtrl::getInstance().getCurHeroPower();
     if (powerNum) powerNum->setString(std::to_string(own + lineUp));
 }
 

@@ -26,6 +26,7 @@
 #include "game/backpack/tips/goods_less_view.h"
 #include "game/backpack/tips/tips_view_consts.h"
 #include "game/game_events.h"
+#include "game/login/login.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -156,8 +157,7 @@ void GoodsRenameCard::showName(const std::string& name, double width) {
 }
 
 void GoodsRenameCard::randomName() {
-    const std::string name =
-        base::FeatureLinks::call("DengluMgr.getSystemName", {Value(sex)}).toText();
+    const std::string name = DengluMgr::getInstance().getSystemName(sex);
     confirmed_text = name;
     if (edit_box) {
         showName(name, static_cast<double>(common::StringUtil::splitStr(name).size()));

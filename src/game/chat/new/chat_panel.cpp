@@ -443,8 +443,8 @@ void refreshCircleDot(const engine::NodePtr& findBox) {
 }  // namespace
 
 void ChatPanel::updateCount() {
-    const int64_t friends = FeatureLinks::call("FriendCtrl.allPriCount").toInt(0) +
-                            FriendCtrl::getInstance().appCount();
+    const int64_t friends =
+        FriendCtrl::getInstance().allPriCount() + FriendCtrl::getInstance().appCount();
     setDot(Channel::Friend, friends > 0 || FeatureLinks::call("CircleCtrl.isTakePicTips").truthy());
     setDot(Channel::Mail, FeatureLinks::call("MailCtrl.mailCount").toInt(0) > 0);
     refreshCircleDot(find_box);

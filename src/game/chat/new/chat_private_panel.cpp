@@ -21,6 +21,7 @@
 #include "game/chat/new/chat_input.h"
 #include "game/chat/new/cose_list.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/friend/friend.h"
 
 namespace game {
 
@@ -226,7 +227,7 @@ void ChatPrivatePanel::initUserData() {
     }
     user_data = partner;
     key = partnerSrv() + "_" + std::to_string(partnerRid());
-    base::FeatureLinks::call("FriendCtrl.delPriCount", {Value(key)});
+    FriendCtrl::getInstance().delPriCount(key);
     const std::string name = user_data["name"].isText() ? user_data["name"].toText() : "error name";
     if (friend_name)
         friend_name->setString(

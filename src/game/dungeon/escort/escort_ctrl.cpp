@@ -24,6 +24,7 @@
 #include "game/endless/endless_ctrl.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/mission/mission.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -337,7 +338,7 @@ void EscortCtrl::countStep(uint64_t serial) {
     if (!totalTime || *totalTime <= 0) {
         if (readyNum) readyNum->removeFromParent();
         readyNum.reset();
-        FeatureLinks::call("MissionCtrl.showOpacityText", {Value(kGoBanner)});
+        MissionCtrl::getInstance().showOpacityText(kGoBanner);
         totalTime.reset();
         return;
     }

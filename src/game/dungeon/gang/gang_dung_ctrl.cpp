@@ -22,6 +22,7 @@
 #include "game/dungeon/gang/view/gang_dung_small_map_ui.h"
 #include "game/dungeon/ui/fb_ui_node.h"
 #include "game/game_request.h"
+#include "game/guild/guild.h"
 #include "game/message_fields.h"
 #include "game/scene/scene_model.h"
 #include "game/server_list.h"
@@ -382,7 +383,7 @@ bool GangDungCtrl::joinActivity() {
         common::message(config::fillDesignText("等级达到%s才能参加", {std::to_string(limit)}));
         return false;
     }
-    const Value guild = base::FeatureLinks::call("GuildCtrl.getGuildMsgVo");
+    const Value guild = GuildCtrl::getInstance().getGuildMsgVo();
     if (guild.isTable() && guild["lev"].toInt(0) < 2) {
         common::message(std::string("帮会等级需要达到2级"));
         return false;

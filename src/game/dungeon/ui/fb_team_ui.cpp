@@ -16,6 +16,8 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/dungeon/yingchoujian/ycj_side_ui.h"
+#include "game/form/form_ctrl.h"
+#include "game/form/form_events.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 
@@ -37,10 +39,6 @@ constexpr double kPageDrop = 46;
 constexpr double kPureSlide = 118;
 constexpr double kArrowKeep = 58;  // what stays on screen of a wide bar
 constexpr int64_t kTabColour = 302;
-
-// The formation service's selection event and its team line-up kind.
-constexpr const char* kFormSelectedType = "FormEvent.SELECTED_TYPE";
-constexpr int64_t kTeamForm = 2;
 
 using base::event_bus::bus;
 
@@ -151,8 +149,8 @@ void FbTeamUI::registerEvent(bool on) {
             if (auto bar = weak.lock()) bar->updateTeam();
         });
     if (form_evt == 0)
-        form_evt = bus().Bind(kFormSelectedType, [weak](const services::EventArgs& a) {
-            if (a.empty() || a[0].toInt(0) != kTeamForm) return;
+        form_evt = bus().Bind(FormEvent::SELECTED_TYPE, [weak](const services::EventArgs& a) {
+            if (a.empty() || a[0].toInt(0) != FormConst::TeamForm) return;
             if (auto bar = weak.lock()) bar->updateTeam();
         });
 }
@@ -196,8 +194,8 @@ void FbTeamUI::updateTeam() {
     if (const auto teamTab = tab_bar->getBtnByName(Value("team"))) {
         std::string formation;
         if (n > 0)
-            formation =
-                config::formationName(FeatureLinks::call("FormCtrl.getSelectTypeList")[2].toInt(0));
+            formation = config::formationName(
+                FormCtrl::getInstance().getSelectTypeList()[FormConst::TeamForm].toInt(0));
         teamTab->setTipsTitle(formation);
     }
     if (is_request_team || (is_request_change && n == 0))

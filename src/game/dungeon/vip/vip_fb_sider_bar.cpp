@@ -21,6 +21,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/game_events.h"
+#include "game/mission/mission.h"
 #include "services/view_manager.h"
 
 namespace game {
@@ -229,8 +230,8 @@ void VipFbSiderBar::onMonsterAdded(const services::EventArgs& args) {
     if (mon["bid"].toInt(0) != bossBid || bossBid == 0) return;
     const Value row = base::Config::get("Mon")[bossBid];
     if (row.isTable())
-        FeatureLinks::call("MissionCtrl.showOpacityText",
-                           {Value(config::fillDesignText(kBossBanner, {row["name"].toText()}))});
+        MissionCtrl::getInstance().showOpacityText(
+            config::fillDesignText(kBossBanner, {row["name"].toText()}));
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/arena/new/arena_fixture.h"
 #include "game/arena/new/arena_main_ui.h"
 #include "game/arena/new/arena_report.h"
@@ -490,6 +491,25 @@ TEST_F(ArenaViewTest, ThePowerIsTheWordImageAndTheDigitFont) {
     ASSERT_NE(image, nullptr) << testing_support::shownTree(*power->getParent());
     EXPECT_LT(image->getPositionX(), power->getPositionX());
     EXPECT_EQ(image->getPositionY(), power->getPositionY());
+    closeWindow();
+}
+
+// The power is the role's and that of the own partners standing in the selected formation.
+TEST_F(ArenaViewTest, ThePowerAddsThePartnersOfTheOwnLineUp) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("power", Value(1000));
+    play(R"([{"send": 11200, "fields": {"volume": 5, "volume_open": 5, "partner_bag": [
+               {"id": 1, "bid": 30101, "power": 300}, {"id": 2, "bid": 30102, "power": 200},
+               {"id": 3, "bid": 30103, "power": 7000}]}}])");
+    // Partner 3 stands in formation 2 only; partner 9 is not the role's.
+    play(R"([{"send": 14000, "fields": {"flag": 1, "select_type": 1, "info_list": [
+               {"type": 1, "f_lev": 1, "hero_pos_info": [{"hero_bid": 1, "pos": 1},
+                {"hero_bid": 2, "pos": 5}, {"hero_bid": 9, "pos": 2}], "member_pos_info": []},
+               {"type": 2, "f_lev": 1, "hero_pos_info": [{"hero_bid": 3, "pos": 4}],
+                "member_pos_info": []}]}}])");
+    openWith(120, 3, 0, 0);
+    const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(node("power"));
+    ASSERT_NE(power, nullptr);
+    EXPECT_EQ(power->getString(), "1500");
     closeWindow();
 }
 

@@ -247,8 +247,11 @@ TEST_F(GangDungTest, TheJoinGate) {
     };
     for (const Case& c : cases) {
         setRole("lev", Value(c.lev));
-        const Value guild = c.guildLev.isNil() ? Value() : record({{"lev", c.guildLev}});
-        base::FeatureLinks::fill("GuildCtrl.getGuildMsgVo", [guild](const auto&) { return guild; });
+        // The own guild's record, as the server gives it, for a role in a guild.
+        setRole("gid", Value(c.guildLev.isNil() ? 0 : 9));
+        if (!c.guildLev.isNil())
+            play(R"([{"send": 13518, "fields": {"guild_name": "青云", "lev": )" +
+                 std::to_string(c.guildLev.toInt()) + "}}]");
         game::ActivityCtrl::getInstance().setActiData(118, c.activity, {});
         const size_t before = sent(21102);
         const size_t toastsBefore = toasts().size();
@@ -257,6 +260,12 @@ TEST_F(GangDungTest, TheJoinGate) {
         const auto all = toasts();
         EXPECT_EQ(all.size() > toastsBefore ? all.back() : "", c.toast) << c.lev;
     }
+    // A guild's record holds only while the role stays in it.
+    play(R"([{"send": 13518, "fields": {"guild_name": "青云", "lev": 1}}])");
+    EXPECT_FALSE(gang.joinActivity());
+    setRole("gid", Value(10));
+    EXPECT_TRUE(gang.joinActivity()) << "another guild, no record of it yet";
+
     enterMap(kDungScene);
     game::ActivityCtrl::getInstance().setActiData(118, 1, {});
     const size_t before = sent(21102);
