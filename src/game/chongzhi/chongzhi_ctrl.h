@@ -17,7 +17,8 @@ class ChongzhiPanel;
 class ChongzhiView;
 
 // Recharge: the product lists, the purchase start through the native store, the card states,
-// the accumulated-recharge tiers and the recharge window every feature opens.
+// the accumulated-recharge tiers, the VIP wheel's turns and the recharge window every feature
+// opens.
 class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
   public:
     ChongzhiModel& getModel() const;
