@@ -31,9 +31,11 @@ void declareActivityTables() {
                      {{"CangjinggeConst", S::Record, {"open_lev"}}});
     declareWorldTableModule("config/config_holiday_chinese_valentine",
                             {"ChineseValentineStatic", "RewardBackList"});
-    declareWorldTableModule("config/config_charge", {"ChargeList", "Const"});
-    declareRowsCheck("config/config_charge", {{"ChargeList", S::Map, {"first_add", "val"}},
-                                              {"Const", S::List, {"code", "val"}}});
+    declareWorldTableModule("config/config_charge", {"ChargeList", "Const", "VipRotAward"});
+    declareRowsCheck("config/config_charge",
+                     {{"ChargeList", S::Map, {"first_add", "val"}},
+                      {"Const", S::List, {"code", "val"}},
+                      {"VipRotAward", S::List, {"show_item", "num", "index"}}});
     for (const char* edition :
          {"udra", "udra_verify", "mibo", "torvak", "torvak_verify", "tw", "tw_verify", "verify"}) {
         const std::string suffix = std::string("_") + edition;

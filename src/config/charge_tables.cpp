@@ -142,4 +142,9 @@ int64_t chargeRebateBadge(int64_t getVal, int64_t rate, const ChargeEdition& edi
     return cap >= 0 && badge > cap ? cap : badge;
 }
 
+Value vipRotAwards() {
+    const Value table = base::Config::get("VipRotAward");
+    return table.isTable() ? table : Value();
+}
+
 }  // namespace config

@@ -56,4 +56,9 @@ bool chargeReturnExcluded(int64_t getVal, const ChargeEdition& edition);
 // percentage; a negative rate or amount gives 0. Without the cap the badge is not capped.
 int64_t chargeRebateBadge(int64_t getVal, int64_t rate, const ChargeEdition& edition);
 
+// The VIP wheel's prizes (VipRotAward): a list, one record a cell in cell order, each with
+// the item shown (show_item), its count (num) and the cell the pointer stops on (index); nil
+// without the table.
+engine::Value vipRotAwards();
+
 }  // namespace config

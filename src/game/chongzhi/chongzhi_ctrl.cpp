@@ -1,5 +1,6 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -13,6 +14,7 @@
 #include "game/chongzhi/chongzhi_model.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "game/chongzhi/recharge_switches.h"
+#include "game/chongzhi/rot/vip_rot_view.h"
 #include "game/game_request.h"
 #include "game/login/denglu_mgr.h"
 #include "game/message_fields.h"
@@ -51,6 +53,8 @@ void ChongzhiCtrl::config() {
     flag16900.clear();
     logged_in_ = false;
     claims_.clear();
+    rot_turn_.clear();
+    rot_settle_.clear();
     getModel().reset(this);
     fillLinks();
 }
@@ -104,8 +108,10 @@ void ChongzhiCtrl::registerEvents() {
 
 void ChongzhiCtrl::registerProtocals() {
     const std::pair<uint32_t, const char*> handlers[] = {
-        {13901, "on13901"},     {13902, "on13902"},     {13906, "on13906"},    {13907, "on13907"},
-        {13999, "hander13999"}, {16900, "hander16900"}, {16901, "hander16901"}};
+        {13901, "on13901"},     {13902, "on13902"},     {13906, "on13906"},
+        {13907, "on13907"},     {13999, "hander13999"}, {16900, "hander16900"},
+        {16901, "hander16901"}, {11703, "hander11703"}, {11704, "hander11704"},
+        {11705, "hander11705"}};
     for (const auto& [number, name] : handlers)
         RegisterProtocal(number, name);
     defineHandler("on13901", [this](const Value& m) {
@@ -128,6 +134,15 @@ void ChongzhiCtrl::registerProtocals() {
     });
     defineHandler("hander16901", [this](const Value& m) {
         if (loggedIn(16901)) hander16901(m);
+    });
+    defineHandler("hander11703", [this](const Value& m) {
+        if (loggedIn(11703)) hander11703(m);
+    });
+    defineHandler("hander11704", [this](const Value& m) {
+        if (loggedIn(11704)) hander11704(m);
+    });
+    defineHandler("hander11705", [this](const Value& m) {
+        if (loggedIn(11705)) hander11705(m);
     });
 }
 
@@ -215,6 +230,23 @@ void ChongzhiCtrl::sender16901(int64_t key) {
 
 void ChongzhiCtrl::sender13999(int64_t sign) const {
     sendRequest(13999, {{"sign", Value(sign)}});
+}
+
+void ChongzhiCtrl::sender11703() {
+    sendRequest(11703);
+}
+
+bool ChongzhiCtrl::sender11704() {
+    // One turn at a time: a second answer would turn the pointer twice.
+    if (!rot_turn_.empty()) {
+        engine::logInfo("vip wheel: a turn still waits for its answer; not sent");
+        return false;
+    }
+    return rot_turn_.send(true).has_value();
+}
+
+void ChongzhiCtrl::sender11705(int64_t id) {
+    rot_settle_.send(id);
 }
 
 Value ChongzhiCtrl::getDollorCount(double price) const {
@@ -309,6 +341,62 @@ void ChongzhiCtrl::hander16901(const Value& msg) {
     getModel().markClaimed(claim->what);
     services::GlobalEvent::getInstance().Fire(ChongzhiEvent::RECEIVE_RECHARGE_EVT,
                                               {Value(claim->what)});
+}
+
+}  // namespace game
+
+namespace game {
+
+// ---- the VIP wheel
+
+void ChongzhiCtrl::hander11703(const Value& msg) {
+    // The state is shown whoever asked: it is read against no request.
+    const MessageFields fields(11703, msg);
+    VipRotState state;
+    if (const auto& old = getModel().getRotState()) state = *old;
+    state.get_times = std::max<int64_t>(0, fields.integer("get_times", state.get_times));
+    state.all_times = std::max<int64_t>(0, fields.integer("all_times", state.all_times));
+    if (msg["record_server"].isTable()) {
+        state.records.clear();
+        for (const Value& r : takeList(11703, msg["record_server"], "record_server")) {
+            if (!r.isTable() || !r["id"].isNumber()) continue;
+            state.records.push_back(
+                {r["name"].isText() ? r["name"].toText() : "", r["id"].toInt(), r["val"].toInt(0)});
+        }
+    }
+    getModel().setRotState(std::move(state));
+    services::GlobalEvent::getInstance().Fire(ChongzhiEvent::ROT_DATA);
+}
+
+void ChongzhiCtrl::hander11704(const Value& msg) {
+    const MessageFields fields(11704, msg);
+    if (!rot_turn_.take()) return;
+    if (const Value* text = fields.find("msg"); text && !text->textRef().empty())
+        common::message2(text->toText());
+    if (fields.integer("code", 0) != 1 || !fields.has("id")) return;
+    const int64_t id = fields.integer("id");
+    const auto* wheel =
+        chongzhi_panel && chongzhi_panel->isOpen()
+            ? dynamic_cast<VipRotView*>(chongzhi_panel->getViewByName(ChongZhiTypeConst::rot))
+            : nullptr;
+    // Won with the wheel gone: nothing turns, the prize is taken at once.
+    if (!wheel || !wheel->isOpen()) {
+        sender11705(id);
+        return;
+    }
+    services::GlobalEvent::getInstance().Fire(ChongzhiEvent::ROT_TURN, {Value(id)});
+}
+
+void ChongzhiCtrl::hander11705(const Value& msg) {
+    const MessageFields fields(11705, msg);
+    const auto settled = rot_settle_.take();
+    if (!settled) return;
+    if (const Value* text = fields.find("msg"); text && !text->textRef().empty())
+        common::message2(text->toText());
+    if (fields.integer("code", 0) != 1) return;
+    services::GlobalEvent::getInstance().Fire(ChongzhiEvent::ROT_SETTLED, {Value(settled->what)});
+    // The turn spent a ticket and added a record: the counts and the list come again.
+    sender11703();
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ class ChongzhiPanel;
 class ChongzhiView;
 
 // Recharge: the product lists, the purchase start through the native store, the card states,
-// the accumulated-recharge tiers and the recharge window every feature opens.
+// the accumulated-recharge tiers, the VIP wheel's turns and the recharge window every feature
+// opens.
 class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
   public:
     ChongzhiModel& getModel() const;
@@ -38,6 +39,13 @@ class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
     void sender16900();
     void sender16901(int64_t key);
     void sender13999(int64_t sign) const;
+    // The VIP wheel: its state; a turn (false while one waits or when it did not go out); the
+    // stopped turn's prize, `id` being the prize record the turn won.
+    void sender11703();
+    bool sender11704();
+    void sender11705(int64_t id);
+    // Whether a turn waits for its answer.
+    bool turnWaits() const { return !rot_turn_.empty(); }
 
     // The price the dollar editions show for a local price (money units): the price of the
     // dollar list's product that gives the same ingots; nil when none does.
@@ -62,6 +70,9 @@ class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
     void hander13999(const engine::Value& msg);
     void hander16900(const engine::Value& msg);
     void hander16901(const engine::Value& msg);
+    void hander11703(const engine::Value& msg);
+    void hander11704(const engine::Value& msg);
+    void hander11705(const engine::Value& msg);
 
     HeldScreen<ChongzhiPanel> chongzhi_panel;
     // The recharge data asked for (the server also sends it by itself).
@@ -69,6 +80,9 @@ class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
     bool logged_in_ = false;
     // 16901 answers carry no key: the claims are paired first in, first out.
     PendingRequests<int64_t> claims_{16901};
+    // The wheel's turn and the stopped turn's prize (by the record won).
+    PendingRequests<bool> rot_turn_{11704};
+    PendingRequests<int64_t> rot_settle_{11705};
     services::GlobalEvent::Handle open_view_evt_ = 0;
 };
 

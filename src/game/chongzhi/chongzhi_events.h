@@ -19,6 +19,12 @@ inline constexpr const char* RECEIVE_RECHARGE_EVT = "ChongzhiEvent.RECEIVE_RECHA
 inline constexpr const char* UPDATE_RED_POINT = "ChongzhiEvent.UPDATE_RED_POINT";
 // The recharge window's title image (path).
 inline constexpr const char* CHANGE_TITLE_EVT = "ChongzhiEvent.CHANGE_TITLE_EVT";
+// The VIP wheel's state arrived (no arguments; the model holds it).
+inline constexpr const char* ROT_DATA = "ChongzhiEvent.ROT_DATA";
+// A turn was won: the prize record the pointer turns onto (id).
+inline constexpr const char* ROT_TURN = "ChongzhiEvent.ROT_TURN";
+// The prize of a stopped turn was granted (prize record id).
+inline constexpr const char* ROT_SETTLED = "ChongzhiEvent.ROT_SETTLED";
 }  // namespace ChongzhiEvent
 
 }  // namespace game

@@ -83,6 +83,7 @@ void ChongzhiModel::reset(ChongzhiCtrl* owner) {
     weapon_state = 0;
     weapon_time = 0;
     vLayout_data_event = 0;
+    rot_state.reset();
     cards_ = config::chargeCards(chargeEdition());
 }
 

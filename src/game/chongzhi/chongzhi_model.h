@@ -48,6 +48,20 @@ struct RechargeTier {
     int64_t state = 0;
 };
 
+// One line of the VIP wheel's records: a player and the prize record they won.
+struct VipRotRecord {
+    std::string name;
+    int64_t id = 0;
+    int64_t val = 0;
+};
+
+// The VIP wheel's state (11703): the turns the player holds, and the prizes players won.
+struct VipRotState {
+    int64_t get_times = 0;
+    int64_t all_times = 0;
+    std::vector<VipRotRecord> records;
+};
+
 // The recharge state: the product list, the card states, the rebate and the tiers. Owned by
 // the recharge controller, which clears it in its set-up.
 class ChongzhiModel {
@@ -114,6 +128,10 @@ class ChongzhiModel {
     int64_t getWeaponState() const { return weapon_state; }
     int64_t getWeaponTime() const { return weapon_time; }
 
+    // The VIP wheel's last state; none before the first 11703.
+    const std::optional<VipRotState>& getRotState() const { return rot_state; }
+    void setRotState(VipRotState state) { rot_state = std::move(state); }
+
     // The product view's list binding, kept so that a new view drops the previous one's.
     services::GlobalEvent::Handle vLayout_data_event = 0;
     ChongzhiCtrl* ctrl = nullptr;
@@ -131,6 +149,7 @@ class ChongzhiModel {
     int64_t weapon_state = 0;
     int64_t weapon_time = 0;
     std::function<std::optional<int64_t>(int64_t)> doubleMoneyGold_;
+    std::optional<VipRotState> rot_state;
 };
 
 }  // namespace game

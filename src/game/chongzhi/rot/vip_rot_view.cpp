@@ -4,8 +4,8 @@
 #include <cmath>
 #include <random>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
+#include "config/charge_tables.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/actions_ease.h"
@@ -24,6 +25,10 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "game/chongzhi/chongzhi_const.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/chongzhi_events.h"
+#include "game/chongzhi/chongzhi_model.h"
 #include "game/goods_flight.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -41,7 +46,6 @@ constexpr double kWheelSize = 470;
 constexpr double kWheelCX = 265, kWheelCY = 285;
 constexpr double kCellRadius = VipRotView::radius - 50;
 constexpr double kRecordW = 268;
-constexpr int kPlaceholderLines = 20;
 
 std::mt19937& random() {
     static std::mt19937 gen(std::random_device{}());
@@ -70,7 +74,7 @@ std::shared_ptr<VipRotView> VipRotView::show() {
 }
 
 void VipRotView::build(const engine::NodePtr& parent) {
-    cfg = base::FeatureLinks::call("RotModel.getYBCfg");
+    cfg = config::vipRotAwards();
     root = common::createLayout(parent, 0, 0, engine::Size{kW, kH}, {}, {}, true);
     root->setName("vip_rot_view");
     common::keepAliveWith(root, shared_from_this());
@@ -101,14 +105,7 @@ void VipRotView::build(const engine::NodePtr& parent) {
     const std::weak_ptr<VipRotView> weak = weak_from_this();
     turn_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         const auto self = weak.lock();
-        if (!self || t != common::CustomButton::TouchType::ENDED) return;
-        // Placeholder: a test turn and a record line.
-        common::message("测试抽奖");
-        if (self->cfg.isTable() && self->cfg.size() > 0) {
-            const auto id = std::uniform_int_distribution<int64_t>(1, self->cfg.size())(random());
-            self->turnPointerById(id);
-            self->addAwardLabel("玩家", self->cfg[id]["show_item"].toInt(0));
-        }
+        if (self && t == common::CustomButton::TouchType::ENDED) self->clickTurn();
     });
     createGoodsItem();
 
@@ -126,23 +123,116 @@ void VipRotView::build(const engine::NodePtr& parent) {
         22, config::ConfigColor::labelColor(309), {}, 0, 130,
         common::StringFormat("{0} x{1}", {Value("VIP幸运券"), Value("??")}), right, 2, {0, 0.5});
     costValue->setName("cost");
+    cost_label = costValue;
     common::appendToTarget(cost, costValue, 10);
     auto owned = common::createLabel(18, config::ConfigColor::labelColor(310), {}, 175, 100,
                                      common::StringFormat("(已拥有 {0} 个)", {Value("??")}), right,
                                      2, {0.5, 0.5});
     owned->setName("owned");
+    owned_label = owned;
     const auto more =
         common::createButton(right, "", 175, 52, {}, common::PathTool::getBtnRes("btn1"));
     more->setImageLabel(common::PathTool::getTxtRes("more"));
     more->getRoot()->setName("more_btn");
+    // More tickets come with recharging: "more" goes to the products page.
     more->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) common::message("正在抽奖...");
+        if (t == common::CustomButton::TouchType::ENDED)
+            ChongzhiCtrl::getInstance().openChongzhiPanel(Value(ChongZhiTypeConst::chongzhi));
     });
-    for (int i = 0; cfg.isTable() && cfg.size() > 0 && i < kPlaceholderLines; ++i) {
-        const auto id = std::uniform_int_distribution<int64_t>(1, cfg.size())(random());
-        addAwardLabel("玩家" + std::to_string(i + 1), cfg[id]["show_item"].toInt(0));
-    }
+    bindEvents();
     isCompleted = true;
+    update();
+}
+
+void VipRotView::bindEvents() {
+    auto& bus = services::GlobalEvent::getInstance();
+    events_.push_back(bus.Bind(ChongzhiEvent::ROT_DATA,
+                               common::bindAlive(this, [](VipRotView& self) { self.update(); })));
+    events_.push_back(
+        bus.Bind(ChongzhiEvent::ROT_TURN,
+                 common::bindAlive(this, [](VipRotView& self, const services::EventArgs& a) {
+                     if (self.turning_) return;
+                     const int64_t id = a.empty() ? 0 : a[0].toInt(0);
+                     const Value& rec = self.cfg.isTable() ? self.cfg[id] : Value();
+                     if (!rec.isTable()) {
+                         // A prize the wheel does not show: settled at once, nothing turns.
+                         engine::logError("vip wheel: turn won record %lld, which the wheel lacks",
+                                          static_cast<long long>(id));
+                         ChongzhiCtrl::getInstance().sender11705(id);
+                         return;
+                     }
+                     self.turnPointerById(id);
+                 })));
+    events_.push_back(
+        bus.Bind(ChongzhiEvent::ROT_SETTLED,
+                 common::bindAlive(this, [](VipRotView& self, const services::EventArgs& a) {
+                     const int64_t id = a.empty() ? 0 : a[0].toInt(0);
+                     const Value& rec = self.cfg.isTable() ? self.cfg[id] : Value();
+                     if (rec.isTable()) self.flyToBackPack(static_cast<int>(rec["index"].toInt(0)));
+                 })));
+}
+
+VipRotView::~VipRotView() {
+    auto& bus = services::GlobalEvent::getInstance();
+    for (const auto handle : events_)
+        bus.UnBind(handle);
+}
+
+void VipRotView::DeleteMe() {
+    isOpen_ = false;
+    // A turn cut short by the closing still takes its prize.
+    if (turning_) request11705();
+    if (engine::isLive(pointer)) pointer->stopAllActions();
+}
+
+void VipRotView::clickTurn() {
+    if (turning_ || ChongzhiCtrl::getInstance().turnWaits()) {
+        common::message2("正在抽奖中...");
+        return;
+    }
+    const auto& state = ChongzhiCtrl::getInstance().getModel().getRotState();
+    if (!state) return;  // the counts have not come yet
+    if (state->get_times < kTurnCost) {
+        common::message("VIP幸运券不足");
+        return;
+    }
+    ChongzhiCtrl::getInstance().sender11704();
+}
+
+void VipRotView::update() {
+    upateCost();
+    updateAwardList();
+}
+
+void VipRotView::upateCost() {
+    const auto& state = ChongzhiCtrl::getInstance().getModel().getRotState();
+    const Value cost = state ? Value(kTurnCost) : Value("??");
+    const Value owned = state ? Value(state->get_times) : Value("??");
+    if (engine::isLive(cost_label))
+        cost_label->setString(common::StringFormat("{0} x{1}", {Value("VIP幸运券"), cost}));
+    if (engine::isLive(owned_label))
+        owned_label->setString(common::StringFormat("(已拥有 {0} 个)", {owned}));
+}
+
+void VipRotView::updateAwardList() {
+    const auto& state = ChongzhiCtrl::getInstance().getModel().getRotState();
+    if (!state || !engine::isLive(record_list)) return;
+    for (const auto& [label, height] : awardLabels)
+        label->removeFromParent();
+    awardLabels.clear();
+    labelsH = 0;
+    // The lines are made first and laid out once, then the newest is brought into view.
+    for (const VipRotRecord& r : state->records) {
+        const Value& rec = cfg.isTable() ? cfg[r.id] : Value();
+        if (!rec.isTable()) continue;
+        auto line = createAwardLabel(r.name, rec["show_item"].toInt(0));
+        if (!line) continue;
+        record_list->addChild(line->first);
+        labelsH += line->second;
+        awardLabels.push_back(std::move(*line));
+    }
+    layoutRecords();
+    if (!awardLabels.empty()) record_list->jumpToBottom();
 }
 
 void VipRotView::createGoodsItem() {
@@ -168,11 +258,13 @@ void VipRotView::createGoodsItem() {
 void VipRotView::open() {
     if (!isCompleted) return;
     isOpen_ = true;
+    ChongzhiCtrl::getInstance().sender11703();
 }
 
 void VipRotView::turnPointerById(int64_t id) {
     const Value& rec = cfg.isTable() ? cfg[id] : Value();
     if (!rec.isTable() || !engine::isLive(pointer)) return;
+    turning_ = id;
     const int target = static_cast<int>(rec["index"].toInt(1)) - 1;
     const int turns = std::uniform_int_distribution<int>(minNum, maxNum)(random());
     const double angle = rotationLong(pieces, minNum, maxNum, target, turns) + offSetRad;
@@ -192,9 +284,10 @@ void VipRotView::turnPointerById(int64_t id) {
 }
 
 void VipRotView::request11705() {
-    ++requests_11705_;
-    if (requests_11705_ == 1)
-        engine::logInfo("vip wheel: the turn's answer (11705) has no controller yet; nothing sent");
+    if (!turning_) return;
+    const int64_t id = *turning_;
+    turning_.reset();
+    ChongzhiCtrl::getInstance().sender11705(id);
 }
 
 std::optional<std::pair<std::shared_ptr<common::RichLabel>, double>> VipRotView::createAwardLabel(
@@ -208,16 +301,6 @@ std::optional<std::pair<std::shared_ptr<common::RichLabel>, double>> VipRotView:
          Value(config::ConfigColor::qualityColorStr(item["quality"].toInt(0))),
          Value(common::escapeRichText(item["name"].toText()))}));
     return std::make_pair(label, label->getContentSize().height);
-}
-
-void VipRotView::addAwardLabel(const std::string& name, int64_t itemId) {
-    auto line = createAwardLabel(name, itemId);
-    if (!line) return;
-    record_list->addChild(line->first);
-    awardLabels.push_back(*line);
-    labelsH += line->second;
-    layoutRecords();
-    record_list->jumpToBottom();
 }
 
 void VipRotView::layoutRecords() {

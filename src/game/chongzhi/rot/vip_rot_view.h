@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/chongzhi/recharge/chongzhi_page.h"
+#include "services/global_event.h"
 
 namespace base {
 class SizedLabel;
@@ -32,7 +34,8 @@ namespace game {
 double rotationLong(int pieces, int minTurns, int maxTurns, int target, int turns);
 
 // The VIP wheel page: eight prize cells on a turned wheel, the pointer a turn spins onto the
-// prize won, and the record list of prizes won. Its data hooks are placeholders.
+// prize won, and the record list of prizes won. The recharge controller speaks for it: 11703
+// (the state), 11704 (a turn) and 11705 (the stopped turn's prize).
 class VipRotView : public ChongzhiPage, public std::enable_shared_from_this<VipRotView> {
   public:
     static constexpr int pieces = 8;
@@ -41,6 +44,8 @@ class VipRotView : public ChongzhiPage, public std::enable_shared_from_this<VipR
     static constexpr int minNum = 3, maxNum = 6;
     static constexpr double rotTime = 3;
     static constexpr double minScrollH = 338;
+    // Tickets a turn spends: 11704 asks for one turn.
+    static constexpr int64_t kTurnCost = 1;
 
     static std::shared_ptr<VipRotView> create(const engine::NodePtr& parent);
     // A new page straight onto the screen layer for views.
@@ -48,19 +53,20 @@ class VipRotView : public ChongzhiPage, public std::enable_shared_from_this<VipR
 
     void open();
     bool isOpen() const { return isOpen_ && isCompleted; }
-    void DeleteMe() override { isOpen_ = false; }
+    void DeleteMe() override;
+    ~VipRotView() override;
     engine::NodePtr getRoot() const override { return root; }
 
     void turnPointerById(int64_t id);
     // One record line, or nothing for an item without a row.
     std::optional<std::pair<std::shared_ptr<common::RichLabel>, double>> createAwardLabel(
         const std::string& name, int64_t itemId);
-    void addAwardLabel(const std::string& name, int64_t itemId);
     void flyToBackPack(int cell);
-    void update() {}
-    void upateCost() {}
-    void updateAwardList() {}
-    // The wheel's answer request: no controller of the wheel is built, so nothing is sent.
+    // The state, the cost and owned lines, and the records, from the controller's last 11703.
+    void update();
+    void upateCost();
+    void updateAwardList();
+    // The stopped turn's prize, asked of the controller once per turn.
     void request11705();
 
     engine::Value cfg;
@@ -85,10 +91,16 @@ class VipRotView : public ChongzhiPage, public std::enable_shared_from_this<VipR
     void build(const engine::NodePtr& parent);
     void createGoodsItem();
     void layoutRecords();
+    void clickTurn();
+    void bindEvents();
 
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<common::CustomButton> turn_btn;
-    int requests_11705_ = 0;
+    std::shared_ptr<base::SizedLabel> cost_label;
+    std::shared_ptr<base::SizedLabel> owned_label;
+    // The prize record of the turn the pointer shows, until its prize is asked for.
+    std::optional<int64_t> turning_;
+    std::vector<services::GlobalEvent::Handle> events_;
 };
 
 }  // namespace game
