@@ -17,7 +17,8 @@ void declareWorldTables() {
           S::Map,
           {"consume_tili", "count", "desc", "dung_id", "extra_condition", "fan_pai_price", "hard",
            "level_low", "name", "prev", "show_drop", "team_confirm", "type", "type_team"}},
-         {"VipSingleGold", S::List, {"buy_times", "price", "vip_lv"}}});
+         {"VipSingleGold", S::List, {"buy_times", "price", "vip_lv"}},
+         {"CostGold", S::Numbers, {}}});
     declareWorldTableModule(
         "config/config_dungeon_vip_single",
         {"DungeonVipSingleShow", "DungeonVipSingleSweep", "DungeonVipSingleSweepReward"});
@@ -100,6 +101,8 @@ void declareWorldTables() {
           {"assets", "desc", "items", "max_index", "max_lev", "min_index", "min_lev"}}});
     declareWorldTableModule("config/config_smjz", {"SMJZFloorName", "SMJZQuestion", "SMJZVerse",
                                                    "SMJZOther", "SMJZMapElem", "SMJZWorldLevCeng"});
+    declareRowsCheck("config/config_smjz",
+                     {{"SMJZQuestion", S::Map, {"a", "answer", "b", "c", "content", "d"}}});
     declareWorldTableModule("config/config_dungeon_seal_demon2_data",
                             {"DungeonSealDemon2NormalDesc"});
     declareWorldTableModule(

@@ -15,6 +15,7 @@ namespace {
 // (module, a table of it) for each module whose rows are checked.
 const std::pair<const char*, const char*> kCheckedModules[] = {
     {"config_dungeon_new", "Dungeon"},
+    {"config_smjz", "SMJZQuestion"},
     {"config_dungeon_vip_single", "DungeonVipSingleShow"},
     {"config_dungeon_vip_single2", "DungeonVipSingle2Show"},
     {"config_chapter", "Chapter"},
@@ -82,6 +83,10 @@ TEST_F(TableRowsCheckTest, ARowWithoutAFieldItsReaderReadsIsReportedWithWhere) {
              "type_team": 1, "hard": 1, "level_low": 1, "consume_tili": 0, "prev": 0,
              "team_confirm": 0, "fan_pai_price": []}}})",
          "Dungeon[10001] has no count"},
+        {"config/config_dungeon_new", R"({"CostGold": [10, "20"]})", "CostGold[2] is not a number"},
+        {"config/config_smjz",
+         R"({"SMJZQuestion": {"1": {"content": "问", "a": "甲", "b": "乙", "c": "丙", "d": "丁"}}})",
+         "SMJZQuestion[1] has no answer"},
         {"config/config_dungeon_rune", R"({"DungRuneFloor": [[{"desc": "一层"}]]})",
          "DungRuneFloor[1][1] has no dung_bid"},
         {"config/config_checkin", R"({"Checkin": [{"item": [], "vip": 0}]})",

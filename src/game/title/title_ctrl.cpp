@@ -1,7 +1,6 @@
 #include "game/title/title_ctrl.h"
 
 #include "engine/core/log.h"
-#include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/server_list.h"
 #include "game/title/title_events.h"
@@ -14,6 +13,7 @@ using engine::Value;
 void TitleCtrl::config() {
     cur_bid_ = 0;
     titles_.clear();
+    asked_.clear();
 }
 
 void TitleCtrl::registerProtocals() {
@@ -21,12 +21,15 @@ void TitleCtrl::registerProtocals() {
     defineHandler("handle_14901", [this](const Value& msg) { handle14901(msg); });
 }
 
-void TitleCtrl::send14901() const {
-    sendRequest(14901);
+std::optional<PendingRequestsBase::Ticket> TitleCtrl::send14901() {
+    return asked_.send(true);
 }
 
 void TitleCtrl::handle14901(const Value& msg) {
     const MessageFields fields(14901, msg);
+    // Only an answer to a request of this connection is announced: a list asked before a
+    // reconnect, or never asked, opens nothing that waits for one.
+    const auto asked = asked_.take();
     // Without its list the answer says nothing about the titles held: the list kept stays and
     // nothing is announced (logged by MessageFields).
     const Value* list = fields.find("xs_title_list");
@@ -50,7 +53,7 @@ void TitleCtrl::handle14901(const Value& msg) {
         announced.append(rec);
     }
     titles_ = std::move(titles);
-    services::GlobalEvent::getInstance().Fire(TitleEvent::INIT_DATA_LIST, {announced});
+    if (asked) services::GlobalEvent::getInstance().Fire(TitleEvent::INIT_DATA_LIST, {announced});
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 
 namespace game {
 
@@ -15,10 +17,12 @@ struct TitleVo {
 };
 
 // The title service: asks the role's title list (14901), keeps the current title and the held
-// titles, and announces the list (TitleEvent::INIT_DATA_LIST). The title windows are not built.
+// titles, and announces the list that answers a request of this connection
+// (TitleEvent::INIT_DATA_LIST). The title windows are not built.
 class TitleCtrl : public base::Controller<TitleCtrl> {
   public:
-    void send14901() const;
+    // The request's ticket when it went out.
+    std::optional<PendingRequestsBase::Ticket> send14901();
 
     int64_t getCurBid() const { return cur_bid_; }
     const std::vector<TitleVo>& getTitleList() const { return titles_; }
@@ -33,6 +37,7 @@ class TitleCtrl : public base::Controller<TitleCtrl> {
 
     int64_t cur_bid_ = 0;
     std::vector<TitleVo> titles_;
+    PendingRequests<bool> asked_{14901};
 };
 
 }  // namespace game

@@ -116,8 +116,6 @@ TEST_F(FateStoneResolveTest, TheCrystalIsACellWithItsTips) {
     EXPECT_EQ(use->getString(), "晶石碎片可用来升级晶石");
 }
 
-// The bag's suit column stands from its top, 100 x 56 tabs 8 apart: a short list leaves the
-// room below, a long one makes the column (64 per tab + 8) scroll, shown from its top.
 // Under the fragments' line a dividing line runs across the furnace half, over the button.
 TEST_F(FateStoneResolveTest, ADividingLineStandsBetweenTheCrystalStripAndTheButton) {
     const auto& root = panel()->getRootWnd();
@@ -132,6 +130,8 @@ TEST_F(FateStoneResolveTest, ADividingLineStandsBetweenTheCrystalStripAndTheButt
     EXPECT_GE(box.getMinY(), btn.getMaxY());
 }
 
+// The bag's suit column stands from its top, 100 x 56 tabs 8 apart: a short list leaves the
+// room below, a long one makes the column (64 per tab + 8) scroll, shown from its top.
 TEST_F(FateStoneResolveTest, TheSuitTabsStandFromTheColumnsTop) {
     const auto firstTabGap = [this] {
         const auto& bag = panel()->backPackView;

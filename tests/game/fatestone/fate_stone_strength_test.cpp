@@ -96,7 +96,8 @@ TEST_F(FateStoneStrengthTest, SuccessLineShowsTheTableRateWithTheBonusBeside) {
     }
 }
 
-// The cost is a crystal box: the crystal's icon and own/cost, without the box's add button.
+// The stone's picture comes from the fate stone folder, turned to its slot as the slot cells
+// turn it.
 TEST_F(FateStoneStrengthTest, TheStonePictureIsItsSlotsPictureTurnedToTheSlot) {
     testing_support::writeSmallPictures(writableDir(), {"fatestone/stone2_0"});
     worn(stone(12, 7002, 0, 2, 0, 3, 4), "");
@@ -108,6 +109,7 @@ TEST_F(FateStoneStrengthTest, TheStonePictureIsItsSlotsPictureTurnedToTheSlot) {
     EXPECT_DOUBLE_EQ(icon->getRotation(), 60);
 }
 
+// The cost is a crystal box: the crystal's icon and own/cost, without the box's add button.
 TEST_F(FateStoneStrengthTest, TheCostShowsInACrystalBox) {
     testing_support::writePng(writableDir() / "resource" / "common" / "crystal.png");
     open(0, 3);

@@ -18,6 +18,7 @@
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/fatestone/view/fate_stone_main_view.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 
 namespace fatestone_testing {
 namespace {
@@ -130,6 +131,24 @@ TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<int64_t>{101, 102}));
     EXPECT_NE(page->guideFirstBagCell(), nullptr);
+    // A tap on a bag stone opens its wear tips beside the stone worn in its slot. The tips
+    // window lies outside the client; its wear button is what puts the stone on.
+    std::vector<Value> tipsArgs;
+    base::FeatureLinks::fill("RoleEquipTips.openFateStone", [&](const std::vector<Value>& a) {
+        tipsArgs = a;
+        return Value();
+    });
+    size_t at = 0;
+    for (; at < page->backPackView->pack_grids->pack_data.size(); ++at)
+        if (page->backPackView->pack_grids->pack_data[at]->id == 101) break;
+    const auto bagCell = page->backPackView->pack_grids->cellAt(static_cast<int64_t>(at) + 1);
+    ASSERT_NE(bagCell, nullptr);
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*bagCell->getRootWnd()));
+    ASSERT_EQ(tipsArgs.size(), 5u);
+    EXPECT_EQ(common::GoodsVo::ptrOf(tipsArgs[0])->id, 101);
+    EXPECT_EQ(common::GoodsVo::ptrOf(tipsArgs[1])->id, 11) << "the stone worn in slot 1";
+    EXPECT_EQ(tipsArgs[3], Value(true));
+    // That button is not in the client: the page's put-on is called in its place.
     auto& bag = game::BackPackCtrl::getInstance().getData();
     page->putOnStone(bag.getBagItemById(12, 101));
     play(R"([{"expect": 21431, "fields": {"bag_item_id": 101, "eqm_item_id": 11, "eqm_pos": 1,
@@ -139,8 +158,11 @@ TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
     EXPECT_EQ(page->cell(1)->getEquipVo()->id, 101);
     page->putOnStone(bag.getBagItemById(12, 102));
     play(R"([{"expect": 21431, "fields": {"bag_item_id": 102, "eqm_item_id": 0, "eqm_pos": 2}}])");
-    // The take-off of slot 1 costs nothing at strengthen level 0: sent at once.
-    page->takeOffStone(1);
+    // The player selects slot 1 and taps "卸下": at strengthen level 0 it costs nothing and is
+    // sent at once.
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.tap(testing_support::centreOf(*page->cell(1)->getRoot()));
+    touches.tap(testing_support::centreOf(*page->getRoot()->getChildByName("takeoff_btn")));
     play(R"([{"expect": 21432, "fields": {"eqm_item_id": 101, "hero_bid": 0}}])");
     EXPECT_EQ(panel().getCustomData()["hero_id"], Value());
 }

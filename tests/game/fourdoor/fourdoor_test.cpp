@@ -213,17 +213,17 @@ TEST_F(FourDoorTest, LobbyShowsFloorTimesAndEntersOnlyForTheLeader) {
               "四层：世界等级<div fontcolor=#00ff00>60</div>级开放\n");
 
     // No team: the dialog offers the team finder on destination 13.
-    lobby->onEnterTapped();
+    tap(lobby->getRootWnd()->findDescendantByName("enter_btn").get());
     ASSERT_TRUE(lobby->team_alert);
     tap(lobby->team_alert->ok_btn->getRoot());
     EXPECT_EQ(callsOf("TeamCtrl.openView"),
               (std::vector<std::string>{"TeamCtrl.openView 13 60001"}));
     teamLedBy(8);
-    lobby->onEnterTapped();
+    tap(lobby->getRootWnd()->findDescendantByName("enter_btn").get());
     EXPECT_EQ(lastToast(), "只有队长才可进行操作");
     EXPECT_EQ(sent(13000), 0u);
     teamLedBy(7);
-    lobby->onEnterTapped();
+    tap(lobby->getRootWnd()->findDescendantByName("enter_btn").get());
     play(R"([{"expect": 13000, "fields": {"dung_bid": 60001}}])");
     ctrl.openDoorMainPanel(false);
     EXPECT_FALSE(lobby->isOpen());
@@ -236,7 +236,7 @@ TEST_F(FourDoorTest, AClearedFloorOfTheLobbysDungeonShowsTheFloorScreen) {
     ctrl.openDoorMainPanel(true);
     const auto lobby = ctrl.door_main_ui.toObject<game::DoorMainView>();
     ASSERT_TRUE(lobby && lobby->isOpen());
-    lobby->onEnterTapped();
+    tap(lobby->getRootWnd()->findDescendantByName("enter_btn").get());
     play(R"([{"expect": 13073}, {"expect": 13000, "fields": {"dung_bid": 60001}},
              {"send": 13000, "fields": {"tips": 1, "msg": ""}}])");
     enterMap(5001);

@@ -99,4 +99,24 @@ TEST_F(TitleCtrlTest, WithoutAWarnedTitleTheChangeGoesOnToItsLastQuestion) {
     EXPECT_EQ(game::TitleCtrl::getInstance().getTitleList().size(), 1u);
 }
 
+// The list pairs with the use on its own connection: a use made offline waits for nothing, so
+// the next one asks at once, and a list that comes after the connection was lost opens no
+// question by itself.
+TEST_F(TitleCtrlTest, TheTitleListAnswersOnlyAUseOfItsOwnConnection) {
+    peer.closeClient();
+    pumpUntil([&] { return !net.IsLoginServerConnect(); });
+    tapUse();
+    reconnect();
+    step(1);
+    tapUse();
+    play(R"([{"expect": 14901, "timeout": 2}])");
+
+    reconnect();
+    play(R"([{"send": 14901, "fields": {"cur_bid": 11150, "xs_title_list": [
+                 {"bid": 11150, "left_time": 0}]}}])");
+    EXPECT_EQ(withText(*msgLayer(), kTitleQuestion, false), nullptr) << question(kTitleQuestion);
+    EXPECT_EQ(withText(*msgLayer(), kFinalQuestion, false), nullptr) << question(kFinalQuestion);
+    EXPECT_EQ(game::TitleCtrl::getInstance().getCurBid(), 11150) << "the titles are kept";
+}
+
 }  // namespace

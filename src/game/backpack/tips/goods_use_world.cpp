@@ -571,6 +571,11 @@ void sexTitleQuestion(const UseCall& c) {
     services::GlobalTimeTicket& tickets = services::GlobalTimeTicket::getInstance();
     // One wait at a time: a use while the list is on its way is answered by that list.
     if (tickets.hasTicket(kTitleListTimer)) return;
+    // Awaited only once the request went out: offline, nothing waits and nothing is used.
+    if (!TitleCtrl::getInstance().send14901()) {
+        engine::logWarning("sex change: the title list could not be asked; nothing is used");
+        return;
+    }
     services::GlobalEvent& bus = services::GlobalEvent::getInstance();
     const services::GlobalEvent::Handle handle =
         bus.BindOnce(TitleEvent::INIT_DATA_LIST, [c](const services::EventArgs& args) {
@@ -584,7 +589,6 @@ void sexTitleQuestion(const UseCall& c) {
                                kTitleListWait);
         },
         kTitleListWait, 1, kTitleListTimer);
-    TitleCtrl::getInstance().send14901();
 }
 
 End sexChange(const UseCall& c) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/base_view.h"
+#include "game/dungeon/dungeon_const.h"
 
 namespace common {
 class RichLabel;
@@ -19,7 +20,8 @@ class DungeonCtrl;
 // that opens it, team finding and the entry.
 class DoorMainView : public base::BaseView, public std::enable_shared_from_this<DoorMainView> {
   public:
-    static constexpr int64_t kDungBid = 60001;
+    // The four-door dungeon, whose results the controller routes by the same bid.
+    static constexpr int64_t kDungBid = DungeonConst::DungList::DOOR;
     static constexpr int64_t kTeamDest = 13;
     static constexpr double kFrameW = 794;
     static constexpr double kFrameH = 594;
