@@ -48,6 +48,9 @@ void declareWorldTables() {
                      {{"Boss", S::Map, {"boss_name", "player_lev", "world_lev"}}});
     declareWorldTableModule("config/config_map_npc", {"MapNpc"});
     declareWorldTableModule("config/config_npc", {"Npc"});
+    declareRowsCheck("config/config_npc", {{"Npc", S::Map, {"name", "res_id"}}});
+    declareWorldTableModule("config/config_map", {"Map"});
+    declareRowsCheck("config/config_map", {{"Map", S::Map, {"name", "type"}}});
     declareWorldTableModule("config/config_mission_escort",
                             {"ConvoyConfig", "ConvoyName", "ConvoyPath", "Guess"});
     declareWorldTableModule("config/config_guaji", {"GuajiInfo", "GuajiMapList"});

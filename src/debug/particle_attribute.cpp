@@ -14,6 +14,7 @@
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/save_local_data.h"
+#include "debug/box_number.h"
 #include "debug/particle_attr_cs.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
@@ -56,25 +57,6 @@ const std::map<std::string, std::string>& captions() {
     return c;
 }
 
-// The whole text read as a number, white space around it allowed (a pasted list breaks its
-// lines anywhere). Words such as "nan" or "inf" are texts, not numbers.
-std::optional<double> wholeNumber(const std::string& text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    size_t a = 0;
-    size_t b = text.size();
-    while (a < b && blank(text[a]))
-        ++a;
-    while (b > a && blank(text[b - 1]))
-        --b;
-    if (a == b) return std::nullopt;
-    const std::string t = text.substr(a, b - a);
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || std::isnan(v)) return std::nullopt;
-    if (std::isinf(v) && t.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    return v;
-}
-
 std::string numberText(double v) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14g", v);
@@ -105,7 +87,7 @@ void writeEntry(const engine::Value& map, std::string& out, int depth) {
                 writeEntry(v, out, depth + 1);
             } else {
                 const std::string t = scalarText(v);
-                out += (wholeNumber(t) ? t : "\"" + t + "\"") + ",";
+                out += (debug::boxNumber(t) ? t : "\"" + t + "\"") + ",";
             }
         }
     }
@@ -133,11 +115,11 @@ struct Parser {
         const size_t start = i;
         while (i < s.size() && s[i] != ',' && s[i] != '}')
             ++i;
-        const auto n = wholeNumber(s.substr(start, i - start));
+        const auto n = debug::boxNumber(s.substr(start, i - start));
         if (!n) return false;
-        if (*n == static_cast<double>(static_cast<int64_t>(*n)) &&
-            s.find_first_of(".eE", start) >= i)
-            out = engine::Value(static_cast<int64_t>(*n));
+        const auto whole = debug::wholeValue(*n);
+        if (whole && s.find_first_of(".eE", start) >= i)
+            out = engine::Value(*whole);
         else
             out = engine::Value(*n);
         return true;
@@ -160,10 +142,11 @@ struct Parser {
             if (s[i] == '[') {
                 const size_t end = s.find(']', i);
                 if (end == std::string::npos) return false;
-                const auto n = wholeNumber(s.substr(i + 1, end - i - 1));
-                if (!n) return false;
+                const auto n = debug::boxNumber(s.substr(i + 1, end - i - 1));
+                const auto whole = n ? debug::wholeValue(*n) : std::nullopt;
+                if (!whole) return false;
                 i = end + 1;
-                key = engine::Value(static_cast<int64_t>(*n));
+                key = engine::Value(*whole);
             } else if (std::isalpha(static_cast<unsigned char>(s[i])) || s[i] == '_') {
                 const size_t start = i;
                 while (i < s.size() &&
@@ -512,8 +495,8 @@ void ParticleAttribute::addDefault(const std::string& func) {
 }
 
 void ParticleAttribute::loadNumber(const std::string& text) {
-    const auto n = wholeNumber(text);
-    const int64_t id = n ? static_cast<int64_t>(*n) : 1;
+    const auto n = debug::boxNumber(text);
+    const int64_t id = n ? debug::wholeValue(std::trunc(*n)).value_or(1) : 1;
     const engine::Value list = base::Config::get("MultiparticleParam")[id];
     setData(list);
     if (const auto t = getCurrentValueTable()) saveData(*t);

@@ -1,15 +1,13 @@
 #include "debug/particle_effect.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/multi_particle.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "debug/box_number.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/widgets/edit_box.h"
 
@@ -29,21 +27,10 @@ std::string valueText(const engine::Value& v) {
 // A box's text as a number, white space around it allowed; anything else, words such as "nan"
 // or "inf" included, is no number.
 engine::Value readEffectNumber(const std::string& text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    size_t a = 0, b = text.size();
-    while (a < b && blank(text[a]))
-        ++a;
-    while (b > a && blank(text[b - 1]))
-        --b;
-    if (a == b) return {};
-    const std::string t = text.substr(a, b - a);
-    char* end = nullptr;
-    const double d = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || std::isnan(d)) return {};
-    if (std::isinf(d) && t.find_first_of("0123456789") == std::string::npos) return {};
-    if (d == static_cast<double>(static_cast<int64_t>(d)))
-        return engine::Value(static_cast<int64_t>(d));
-    return engine::Value(d);
+    const auto d = debug::boxNumber(text);
+    if (!d) return {};
+    if (const auto whole = debug::wholeValue(*d)) return engine::Value(*whole);
+    return engine::Value(*d);
 }
 
 // Argument keys ascending.

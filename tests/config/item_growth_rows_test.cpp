@@ -30,6 +30,7 @@ const std::pair<const char*, const char*> kItemGrowthModules[] = {
     {"config_item_misc", "EqmMiscConstant"},
     {"config_item_misc_attr", "ItemMiscAttrLev"},
     {"config_storage_data", "StorageConstant"},
+    {"config_partner_blood", "BloodConst"},
     {"config_intensify", "IntensifyConst"},
     {"config_intensify2", "IntensifyOpen2"},
     {"config_attr", "AttrPower"},

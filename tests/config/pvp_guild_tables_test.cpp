@@ -39,6 +39,7 @@ constexpr const char* kModules[][2] = {
     {"config_guild_tree_data", "WorshipType"},
     {"config_guild_animal", "Animal_data"},
     {"config_guild_egg", "GuildEggData"},
+    {"config_mine_guild_data", "MineGuildStatic"},
     {"config_garden_data", "GardenBase"},
     {"config_manor", "Manor"},
     {"config_function", "Function"},

@@ -19,4 +19,12 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
            a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
 }
 
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr double kSlack = 0.5;
+    return inner.getMinX() >= outer.getMinX() - kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack &&
+           inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
 }  // namespace testing_support

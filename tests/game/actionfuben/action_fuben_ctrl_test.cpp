@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_loader.h"
 #include "engine/core/director.h"
 #include "engine/core/screen_dump.h"
-#include "engine/platform/file_utils.h"
 #include "game/actionfenmo/holiday_fixture.h"
 #include "game/actionfuben/action_fuben_acc_panel.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
@@ -169,16 +167,9 @@ TEST_F(FuBenCtrlTest, OnTheShippedRowTheEntryPanelDescribesItsDungeonAndClosesIn
 
 // The shipped map of the dungeon's scene is a dungeon map: a floor report there opens the screen.
 TEST_F(FuBenCtrlTest, OnTheShippedMapTheFloorReportOpensTheScreen) {
-    const auto shipped = nlohmann::json::parse(
-        engine::FileUtils::getInstance().getStringFromFile("config/config_map.json"));
-    Value row;
-    if (shipped.contains("Map") && shipped["Map"].contains("5101"))
-        row = testing_support::record(
-            {{"bid", Value(shipped["Map"]["5101"].value("bid", int64_t{0}))},
-             {"type", Value(shipped["Map"]["5101"].value("type", int64_t{0}))}});
-    Value maps = base::Config::get("Map");
-    maps.set(5101, row);
-    testing_support::ConfigTest::replaceTable("Map", maps);
+    // The fixture's own map rows give way to the module the client ships.
+    testing_support::ConfigTest::replaceTable("Map", Value::table());
+    ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_map"));
     useShippedDungeonRow(80020);
     teamLedBy(8);
     enterMoon();

@@ -192,14 +192,8 @@ TEST_F(FabaoTest, CooldownEntriesGiveRoundsLeftAndTheSweep) {
 }  // namespace
 namespace {
 
+using testing_support::inside;
 using testing_support::screenBox;
-
-bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-    constexpr double kSlack = 0.5;
-    return inner.origin.x >= outer.origin.x - kSlack && inner.origin.y >= outer.origin.y - kSlack &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + kSlack &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + kSlack;
-}
 
 TEST_F(FabaoTest, ARowsSkillIconStandsInItsRowUnderItsCooldownShade) {
     for (const char* star : {"common_star1", "common_star2"})

@@ -6,7 +6,10 @@
 #include "base/protocal_catalogue.h"
 #include "common/global_message_mgr.h"
 #include "common/path_tool.h"
+#include "game/chat/chat_const.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
+#include "game/chat/new/chat_msg.h"
 #include "game/chat/voice_mgr.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -90,6 +93,17 @@ void ChatTest::line(int64_t channel, const std::string& msg, int len, int rid) {
          R"(, "srv_id": ")" + (rid == 7 ? "s1_3" : "s2_1") +
          R"(", "name": "乙", "lev": 40}], "channel": )" + std::to_string(channel) + R"(, "len": )" +
          std::to_string(len) + R"(, "msg": )" + quote(msg) + "}}]");
+}
+
+std::shared_ptr<game::ChatMsg> ChatTest::newestBubble() {
+    const auto history =
+        game::ChatCtrl::getInstance().getChannelData(game::ChatConst::Channel::Multi);
+    if (history.empty()) return nullptr;
+    auto bubble = std::make_shared<game::ChatMsg>();
+    scene->addChild(bubble->root());
+    bubble->root()->setPosition({100, 100});
+    bubble->setData(history.back().toValue());
+    return bubble;
 }
 
 }  // namespace chat_testing

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/value.h"
 #include "game/game_services_fixture.h"
+
+namespace game {
+class ChatMsg;
+}
 
 namespace chat_testing {
 
@@ -30,6 +35,9 @@ class ChatTest : public game_testing::GameServicesTest {
     static std::string quote(const std::string& s);
     // A 12761 line on the channel mask from another player (rid 8 on s2_1).
     void line(int64_t channel, const std::string& msg, int len = 0, int rid = 8);
+    // The newest line of the combined channel drawn in a bubble of its own on the scene at
+    // (100, 100), as the chat list draws each line; null without a line. DeleteMe() ends it.
+    std::shared_ptr<game::ChatMsg> newestBubble();
 };
 
 }  // namespace chat_testing

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,6 @@
 #include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/chat/chat_const.h"
-#include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_fixture.h"
 #include "game/chat/chat_help.h"
 #include "game/chat/new/chat_msg.h"
@@ -173,12 +171,8 @@ TEST_F(ChatLinksTest, ServerLinksGatedByAShippedLevelRefuseBelowIt) {
     const auto tapLine = [this](const std::string& kind, int64_t code) {
         line(Channel::World,
              "<div fontcolor=#00ff00 " + kind + "=" + std::to_string(code) + ">[前往]</div>", 0, 0);
-        const auto history = game::ChatCtrl::getInstance().getChannelData(Channel::Multi);
-        ASSERT_FALSE(history.empty());
-        const auto owned = std::make_shared<game::ChatMsg>();
-        scene->addChild(owned->root());
-        owned->root()->setPosition({100, 100});
-        owned->setData(history.back().toValue());
+        const auto owned = newestBubble();
+        ASSERT_TRUE(owned);
         const auto& content = *owned->content();
         const engine::Size cs = content.getSize();
         engine::EventDispatcher::getInstance().tap(
@@ -316,13 +310,9 @@ TEST_F(ChatLinksTest, ACraftedLineNeitherLinksNorLoadsAnImage) {
     };
     for (const auto& [text, len] : crafted) {
         line(Channel::World, text, len);
-        const auto history = game::ChatCtrl::getInstance().getChannelData(Channel::Multi);
-        ASSERT_FALSE(history.empty());
-        const auto owned = std::make_shared<game::ChatMsg>();
+        const auto owned = newestBubble();
+        ASSERT_TRUE(owned);
         game::ChatMsg& bubble = *owned;
-        scene->addChild(bubble.root());
-        bubble.root()->setPosition({100, 100});
-        bubble.setData(history.back().toValue());
         const auto& content = *bubble.content();
         size_t images = 0;
         content.walkElements([&](common::richlabel::RichItem& item, int) {
@@ -348,10 +338,9 @@ TEST_F(ChatLinksTest, ACraftedLineNeitherLinksNorLoadsAnImage) {
 
     // A genuine shared link from another player still works from a tap on its bubble.
     line(Channel::World, "<div fontcolor=#ff0000 click=" + code + "|55|10001>[剑]</div>", 2);
-    const auto owned = std::make_shared<game::ChatMsg>();
+    const auto owned = newestBubble();
+    ASSERT_TRUE(owned);
     game::ChatMsg& bubble = *owned;
-    scene->addChild(bubble.root());
-    bubble.setData(game::ChatCtrl::getInstance().getChannelData(Channel::Multi).back().toValue());
     const engine::Size bs = bubble.bubble()->getContentSize();
     engine::EventDispatcher::getInstance().tap(
         bubble.bubble()->convertToWorldSpace({bs.width / 2, bs.height / 2}));

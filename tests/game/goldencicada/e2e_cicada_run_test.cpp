@@ -517,10 +517,7 @@ TEST_F(CicadaRunTest, TheCardsStandOnThePanelAndItsCloseButtonIsAtItsTopRight) {
     const engine::Rect row = testing_support::screenBox(*resultNode("reward_row"));
     for (const char* name : {"card_1", "card_2", "card_3", "card_4"}) {
         const engine::Rect card = testing_support::screenBox(*resultNode(name));
-        EXPECT_TRUE(card.origin.x >= panel.origin.x && card.origin.y >= panel.origin.y &&
-                    card.origin.x + card.size.width <= panel.origin.x + panel.size.width &&
-                    card.origin.y + card.size.height <= panel.origin.y + panel.size.height)
-            << name << " stands off the panel";
+        EXPECT_TRUE(testing_support::inside(card, panel)) << name << " stands off the panel";
         EXPECT_FALSE(testing_support::overlap(card, row)) << name << " covers the reward row";
     }
     const auto close = resultNode("close_btn");

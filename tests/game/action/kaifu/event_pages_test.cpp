@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/common_background.h"
@@ -23,6 +22,7 @@
 #include "game/action/kaifu/action_ju_bao_dz_view.h"
 #include "game/action/kaifu/action_luck_day_view.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/rank/rank_testing.h"
 #include "game/action/view/action_page.h"
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
@@ -241,22 +241,7 @@ TEST_F(EventPagesTest, MarriageRankWithNoCouplesShowsFivePlaceholderRows) {
 // A touch on a partner's name opens the ranking's role menu, made once with the ranking's own
 // entries and no guild line; a placeholder's name opens nothing.
 TEST_F(EventPagesTest, MarriageRankNameTouchOpensTheRankingRoleMenuWithItsEntries) {
-    std::vector<std::string> calls;
-    for (const char* link :
-         {"RankRoleOper.New", "RankRoleOper.createBtn", "RankRoleOper.setGuildVisible",
-          "RankRoleOper.updateRoleData", "RankRoleOper.setVisible"})
-        base::FeatureLinks::fill(link, [&calls, link](const std::vector<Value>& a) {
-            std::string line = link;
-            if (!a.empty() && a[0].isTable()) line += " " + a[0]["name"].toText();
-            if (!a.empty() && a[0].isBool()) line += a[0].truthy() ? " on" : " off";
-            calls.push_back(line);
-            return Value();
-        });
-    base::FeatureLinks::fill("RankCtrl.getMenuCfg", [](const std::vector<Value>&) {
-        Value entry = Value::table();
-        entry.set("name", Value("私聊"));
-        return entry;
-    });
+    const auto calls = rank_testing::recordRoleMenu();
     auto* page = open<game::ActionMarrayRank>(
         {{8001, T::MarrayRank}},
         {R"({"bid": 8001, "rank_list": [{"rid": 101, "srv_id": "s2", "name": "甲", "val": 1},
@@ -271,14 +256,14 @@ TEST_F(EventPagesTest, MarriageRankNameTouchOpensTheRankingRoleMenuWithItsEntrie
             names->convertToWorldSpace({second ? size.width - 4 : 4, size.height / 2}));
     };
     touchName(2, false);
-    EXPECT_TRUE(calls.empty()) << "a placeholder opens nothing";
+    EXPECT_TRUE(calls->empty()) << "a placeholder opens nothing";
     touchName(1, false);
     touchName(1, true);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "RankRoleOper.New", "RankRoleOper.createBtn 私聊",
-                         "RankRoleOper.setGuildVisible off", "RankRoleOper.updateRoleData 甲",
-                         "RankRoleOper.setVisible on", "RankRoleOper.updateRoleData 乙",
-                         "RankRoleOper.setVisible off"}));
+    EXPECT_EQ(*calls, (std::vector<std::string>{
+                          "RankRoleOper.New", "RankRoleOper.createBtn 私聊",
+                          "RankRoleOper.setGuildVisible off", "RankRoleOper.updateRoleData 甲",
+                          "RankRoleOper.setVisible on", "RankRoleOper.updateRoleData 乙",
+                          "RankRoleOper.setVisible off"}));
 }
 
 TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {

@@ -205,22 +205,7 @@ TEST_F(RankPanelTest, TheTopButtonOpensTheGeneralRankingOfTheTabAndClosesTheWind
 }
 
 TEST_F(RankPanelTest, AHeadTogglesTheRankingRoleMenuMadeOnceWithTheRankingEntries) {
-    Strings calls;
-    for (const char* link :
-         {"RankRoleOper.New", "RankRoleOper.createBtn", "RankRoleOper.setGuildVisible",
-          "RankRoleOper.updateRoleData", "RankRoleOper.setVisible", "RankRoleOper.DeleteMe"})
-        base::FeatureLinks::fill(link, [&calls, link](const std::vector<Value>& a) {
-            std::string line = link;
-            if (!a.empty() && a[0].isTable()) line += " " + a[0]["name"].toText();
-            if (!a.empty() && a[0].isBool()) line += a[0].truthy() ? " on" : " off";
-            calls.push_back(line);
-            return Value();
-        });
-    base::FeatureLinks::fill("RankCtrl.getMenuCfg", [](const std::vector<Value>&) {
-        Value entry = Value::table();
-        entry.set("name", Value("私聊"));
-        return entry;
-    });
+    const auto calls = rank_testing::recordRoleMenu();
     open(6001);
     play(R"([{"expect": 16603}, {"expect": 16603}])");
     ASSERT_NE(page(), nullptr);
@@ -230,14 +215,14 @@ TEST_F(RankPanelTest, AHeadTogglesTheRankingRoleMenuMadeOnceWithTheRankingEntrie
     second.set("name", Value("乙"));
     page()->openRoleChat(first);
     page()->openRoleChat(second);
-    EXPECT_EQ(calls, (Strings{"RankRoleOper.New", "RankRoleOper.createBtn 私聊",
-                              "RankRoleOper.setGuildVisible off", "RankRoleOper.updateRoleData 甲",
-                              "RankRoleOper.setVisible on", "RankRoleOper.updateRoleData 乙",
-                              "RankRoleOper.setVisible off"}));
-    calls.clear();
+    EXPECT_EQ(*calls, (Strings{"RankRoleOper.New", "RankRoleOper.createBtn 私聊",
+                               "RankRoleOper.setGuildVisible off", "RankRoleOper.updateRoleData 甲",
+                               "RankRoleOper.setVisible on", "RankRoleOper.updateRoleData 乙",
+                               "RankRoleOper.setVisible off"}));
+    calls->clear();
     panel().close();
     play(R"([{"wait": 0.05}, {"wait": 0.05}])");
-    EXPECT_EQ(calls, Strings{"RankRoleOper.DeleteMe"});
+    EXPECT_EQ(*calls, Strings{"RankRoleOper.DeleteMe"});
 }
 
 }  // namespace

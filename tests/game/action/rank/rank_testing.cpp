@@ -1,5 +1,6 @@
 #include "game/action/rank/rank_testing.h"
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/common_background.h"
@@ -73,6 +74,27 @@ std::string entry(int64_t rid, const std::string& name, int64_t val, int64_t sex
     return R"({"rid": )" + std::to_string(rid) + R"(, "srv_id": "s1", "name": ")" + name +
            R"(", "sex": )" + std::to_string(sex) + R"(, "career": 1, "lev": 30, "val": )" +
            std::to_string(val) + "}";
+}
+
+std::shared_ptr<std::vector<std::string>> recordRoleMenu() {
+    using engine::Value;
+    auto calls = std::make_shared<std::vector<std::string>>();
+    for (const char* link :
+         {"RankRoleOper.New", "RankRoleOper.createBtn", "RankRoleOper.setGuildVisible",
+          "RankRoleOper.updateRoleData", "RankRoleOper.setVisible", "RankRoleOper.DeleteMe"})
+        base::FeatureLinks::fill(link, [calls, link](const std::vector<Value>& a) {
+            std::string line = link;
+            if (!a.empty() && a[0].isTable()) line += " " + a[0]["name"].toText();
+            if (!a.empty() && a[0].isBool()) line += a[0].truthy() ? " on" : " off";
+            calls->push_back(line);
+            return Value();
+        });
+    base::FeatureLinks::fill("RankCtrl.getMenuCfg", [](const std::vector<Value>&) {
+        Value entry = Value::table();
+        entry.set("name", Value("私聊"));
+        return entry;
+    });
+    return calls;
 }
 
 void RankTest::SetUp() {

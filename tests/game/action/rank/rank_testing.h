@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ std::string tier(int64_t aim, const std::string& title, int64_t status,
                  const std::string& items = "[]", const std::string& args = "[]");
 // A ranking entry of rank_list.
 std::string entry(int64_t rid, const std::string& name, int64_t val, int64_t sex = 0);
+
+// Fills the ranking role menu's links so that each call is written to the record returned, as
+// its link's name followed by the record's name or " on"/" off" for a flag; the ranking's menu
+// entries are one, "私聊". The links share the record, so a menu deleted after the test's end
+// writes into it safely.
+std::shared_ptr<std::vector<std::string>> recordRoleMenu();
 
 // The booted game with the windows of the rankings closed again after each test, and the
 // item ids that fly to the bag recorded.

@@ -173,11 +173,6 @@ TEST_F(FireRunTest, EffectsGoCheapestFirstAndThePurchaseNeedsTheStars) {
 // The bonus marks, a light yellow letter with a shadow and a white percentage each, and the
 // difficulty note stand inside their window, clear of the cards and the selection frame.
 TEST_F(FireRunTest, TheBonusMarksAndTheNoteStandInTheWindowClearOfTheCards) {
-    const auto inside = [](const engine::Rect& outer, const engine::Rect& r) {
-        return r.origin.x >= outer.origin.x && r.origin.y >= outer.origin.y &&
-               r.origin.x + r.size.width <= outer.origin.x + outer.size.width &&
-               r.origin.y + r.size.height <= outer.origin.y + outer.size.height;
-    };
     play(R"([{"send": 13054, "fields": {"star": 2, "EffectList": [{"EffectId": 11},
                  {"EffectId": 12}, {"EffectId": 13}],
                "effect_type_per": [{"effect_type": 3, "effect_type_per": 100}]}}])");
@@ -204,7 +199,7 @@ TEST_F(FireRunTest, TheBonusMarksAndTheNoteStandInTheWindowClearOfTheCards) {
         const auto mark = node(root, name);
         ASSERT_TRUE(mark) << name;
         const engine::Rect box = testing_support::screenBox(*mark);
-        EXPECT_TRUE(inside(panel, box)) << name << " stands off the window";
+        EXPECT_TRUE(testing_support::inside(box, panel)) << name << " stands off the window";
         for (const auto& card : cards)
             EXPECT_FALSE(testing_support::overlap(box, card)) << name << " lies on the cards";
     }
@@ -214,8 +209,8 @@ TEST_F(FireRunTest, TheBonusMarksAndTheNoteStandInTheWindowClearOfTheCards) {
     const auto hardRoot = hard()->getRootWnd();
     const auto note = node(hardRoot, "note");
     ASSERT_TRUE(note);
-    EXPECT_TRUE(inside(testing_support::screenBox(*node(hardRoot, "panel")),
-                       testing_support::screenBox(*note)))
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*note),
+                                        testing_support::screenBox(*node(hardRoot, "panel"))))
         << "the note stands off the window";
     EXPECT_FALSE(testing_support::overlap(testing_support::screenBox(*note),
                                           testing_support::screenBox(*hard()->card(2))));
