@@ -148,7 +148,7 @@ TEST_F(WindowPanelTest, AnUnreadPrivateLineLightsTheFriendTabUntilItsChatOpens) 
     role(40);
     sceneStart();
     openOn(Channel::World);
-    const auto friendTab = [this] {
+    const auto friendTab = [&] {
         return tabsOf(panel().root()->findDescendantByName("tabs")).at(0);
     };
     const auto line = [this](int64_t flag, int64_t rid) {
