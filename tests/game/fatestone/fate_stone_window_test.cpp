@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/goods_item.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
