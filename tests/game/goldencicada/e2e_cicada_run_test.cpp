@@ -498,6 +498,13 @@ TEST_F(CicadaRunTest, TheResultShowsWithTheFourthCard) {
     EXPECT_EQ(wave->getStartChar(), '.') << "the digits \"./0123456789\"";
     EXPECT_EQ(textOf(result->panel(), "wave_head"), "本次挑战");
     EXPECT_EQ(textOf(result->panel(), "wave_unit"), "波");
+    // The bar heads the column with more room under it than the column's lines keep between them.
+    const engine::Rect bar = testing_support::screenBox(*resultNode("title_信息"));
+    const engine::Rect digits = testing_support::screenBox(*wave);
+    const engine::Rect score = testing_support::screenBox(*resultNode("score"));
+    EXPECT_TRUE(testing_support::inside(bar, testing_support::screenBox(*result->panel())));
+    EXPECT_GT(bar.getMinY() - digits.getMaxY(), digits.getMinY() - score.getMaxY())
+        << "the info bar is crammed onto the wave line";
     // The words follow the number, whatever its width.
     const auto count = std::dynamic_pointer_cast<base::SizedLabel>(resultNode("count_down"));
     ASSERT_TRUE(count);

@@ -72,7 +72,8 @@ constexpr double kRewardRowWidth = 3 * kCellStep + kRowCellWidth + (kCellStep - 
 constexpr double kCardDelay = 1.0 / 15;
 constexpr double kInfoX = 200;
 constexpr double kInfoBarWidth = 358;
-constexpr double kInfoBarY = kResultPanelHeight - 70;
+// The info column's lines stand centred on their y; the bar (30 high) hangs from its top.
+constexpr double kInfoBarY = kResultPanelHeight - 70, kInfoBarHeight = 30;
 constexpr double kWaveY = kResultPanelHeight - 125;
 constexpr double kScoreY = kResultPanelHeight - 170;
 constexpr double kWaveScale = 0.85;
@@ -258,7 +259,7 @@ void GoldenCicadeResultUI::setAccData() {
 void GoldenCicadeResultUI::showInfo(const Value& result) {
     const engine::NodePtr panel = panel_;
     if (const auto title = panel->getChildByName("cross_win_title")) title->setVisible(true);
-    common::headingBar("信息", kInfoBarWidth, kInfoX - 50, kInfoBarY, panel);
+    common::headingBar("信息", kInfoBarWidth, kInfoX - 50, kInfoBarY + kInfoBarHeight / 2, panel);
     auto score = common::createRichLabel(24, 302, {0, 0.5}, {kInfoX, kScoreY});
     score->setName("score");
     score->setString("<img src='" + common::PathTool::getCommonRes("goldencicada_socre") +
