@@ -48,6 +48,11 @@ void declareWorldTables() {
                      {{"Boss", S::Map, {"boss_name", "player_lev", "world_lev"}}});
     declareWorldTableModule("config/config_map_npc", {"MapNpc"});
     declareWorldTableModule("config/config_npc", {"Npc"});
+    // Records of the monsters, maps, titles and missions that these tables name by key.
+    declareWorldTableModule("config/config_mon_data", {"Mon"});
+    declareWorldTableModule("config/config_map", {"Map"});
+    declareWorldTableModule("config/config_title", {"Title"});
+    declareWorldTableModule("config/config_mission", {"Mission"});
     declareWorldTableModule("config/config_mission_escort",
                             {"ConvoyConfig", "ConvoyName", "ConvoyPath", "Guess"});
     declareWorldTableModule("config/config_guaji", {"GuajiInfo", "GuajiMapList"});
