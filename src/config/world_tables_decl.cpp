@@ -49,8 +49,12 @@ void declareWorldTables() {
     declareWorldTableModule("config/config_map_npc", {"MapNpc"});
     declareWorldTableModule("config/config_npc", {"Npc"});
     declareRowsCheck("config/config_npc", {{"Npc", S::Map, {"name", "res_id"}}});
+    // Records of the monsters, maps, titles and missions that these tables name by key.
+    declareWorldTableModule("config/config_mon_data", {"Mon"});
     declareWorldTableModule("config/config_map", {"Map"});
     declareRowsCheck("config/config_map", {{"Map", S::Map, {"name", "type"}}});
+    declareWorldTableModule("config/config_title", {"Title"});
+    declareWorldTableModule("config/config_mission", {"Mission"});
     declareWorldTableModule("config/config_mission_escort",
                             {"ConvoyConfig", "ConvoyName", "ConvoyPath", "Guess"});
     declareWorldTableModule("config/config_guaji", {"GuajiInfo", "GuajiMapList"});

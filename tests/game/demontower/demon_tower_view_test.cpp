@@ -16,6 +16,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
+#include "config/config_loader.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
@@ -102,6 +103,16 @@ TEST_F(TowerShippedRowsTest, EachTowerIsTitledByItsOwnName) {
     play(R"([{"send": 13032, "fields": {"dung_bid": 40002, "floor": 3, "BossList": []}}])");
     ASSERT_TRUE(tower.getSideUi());
     EXPECT_EQ(tower.getSideUi()->title_label->getString(), "玲珑塔-第三层");
+}
+
+// The shipped monsters: the proposed floor heads the window with its boss's name.
+TEST_F(TowerShippedRowsTest, TheFloorHeadsTheWindowWithItsShippedBoss) {
+    ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_mon_data"));
+    tower.openView(1);
+    passList("40001", "[]");
+    EXPECT_EQ(view().header_label->getString(), "黑白无常的霸主");
+    tapFloor(1);
+    EXPECT_EQ(view().header_label->getString(), "强盗首领的霸主");
 }
 
 TEST_F(TowerViewTest, APassListProposesTheLeastPassedFloor) {

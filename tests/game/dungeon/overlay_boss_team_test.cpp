@@ -11,6 +11,7 @@
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
+#include "config/config_loader.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
@@ -202,6 +203,17 @@ TEST_F(BossRowTest, TheRowHidesInBattlesAndGoesOnLeavingTheDungeonMaps) {
     enterMap(1001);
     EXPECT_FALSE(ctrl.boss_ui);
     EXPECT_FALSE(row->getParent());
+}
+
+// With the shipped maps: a demon tower floor is a dungeon map, the capital is none.
+TEST_F(BossRowTest, OnTheShippedMapsTheRowStaysOnATowerFloorAndGoesInTheCapital) {
+    ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_map"));
+    const auto row = show({{501, 0}});
+    ASSERT_TRUE(row);
+    enterMap(21000);
+    EXPECT_TRUE(ctrl.boss_ui);
+    enterMap(10003);
+    EXPECT_FALSE(ctrl.boss_ui);
 }
 
 class TeamBarTest : public DungeonUiTest {
