@@ -343,10 +343,6 @@ void ChongzhiCtrl::hander16901(const Value& msg) {
                                               {Value(claim->what)});
 }
 
-}  // namespace game
-
-namespace game {
-
 // ---- the VIP wheel
 
 void ChongzhiCtrl::hander11703(const Value& msg) {
