@@ -9,6 +9,7 @@
 #include "game/game_request.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -26,9 +27,20 @@ int64_t orFirst(int64_t type) {
     return type == 0 ? 1 : type;
 }
 
-void showMsg(const MessageFields& fields) {
-    if (const Value* text = fields.find("msg"); text && !text->textRef().empty())
-        common::message(text->toText());
+// The records of a server list; anything else in it is skipped.
+Value recordsOf(uint32_t number, const Value& list, const char* name) {
+    Value kept = Value::table();
+    for (const Value& e : takeList(number, list, name))
+        if (e.isTable()) kept.append(e);
+    return kept;
+}
+
+// The place of partner `id` in a list of {hero_bid, pos}; 0 when it stands in none.
+int64_t posOf(const Value& list, int64_t id) {
+    if (id <= 0) return 0;
+    for (int64_t i = 1; i <= list.size(); ++i)
+        if (list[i]["hero_bid"].toInt(0) == id) return list[i]["pos"].toInt(0);
+    return 0;
 }
 
 void fire(const char* event, std::vector<Value> args = {}) {
@@ -64,34 +76,20 @@ void FormCtrl::onCheer(uint32_t number, const Value& msg) {
     const MessageFields fields(number, msg);
     // Only 14006 carries a result; the other two are applied as they come.
     if (number == 14006) {
-        showMsg(fields);
+        common::messageOf(msg["msg"]);
         if (fields.integer("tips", 0) != 1) return;
     }
     const Value* list = fields.find("cheer_hero");
     if (!fields.has("flag") || !list) return;
-    Value kept = Value::table();
-    for (int64_t i = 1; i <= list->size(); ++i)
-        if ((*list)[i].isTable()) kept.append((*list)[i]);
-    cheer_.set(fields.integer("flag", 0), kept);
+    cheer_.set(fields.integer("flag", 0), recordsOf(number, *list, "cheer_hero"));
 }
 
 int64_t FormCtrl::getPartnerSupportPos(int64_t id, int64_t flag) const {
-    if (id <= 0) return 0;
-    const Value list = cheer_[flag];
-    for (int64_t i = 1; i <= list.size(); ++i)
-        if (list[i]["hero_bid"].toInt(0) == id) return list[i]["pos"].toInt(0);
-    return 0;
+    return posOf(cheer_[flag], id);
 }
 
 Value FormCtrl::formations(int64_t kind, int64_t flag) const {
     return info_[infoKey(kind, flag)];
-}
-
-void FormCtrl::setFormations(int64_t kind, int64_t flag, const Value& list) {
-    Value kept = Value::table();
-    for (int64_t i = 1; i <= list.size(); ++i)
-        if (list[i].isTable()) kept.append(list[i]);
-    info_.set(infoKey(kind, flag), kept);
 }
 
 Value FormCtrl::selected(int64_t kind, int64_t flag) const {
@@ -108,23 +106,23 @@ void FormCtrl::onList(const Value& msg) {
     if (!fields.has("flag") || !list) return;
     flag_ = fields.integer("flag", flag_);
     if (fields.has("select_type")) select_type_list_.set(type, fields.integer("select_type", 0));
-    setFormations(type, flag_, *list);
+    info_.set(infoKey(type, flag_), recordsOf(14000, *list, "info_list"));
     fire(FormEvent::INFO_CALL_BACK);
 }
 
 void FormCtrl::onMove(const Value& msg) {
     const MessageFields fields(14001, msg);
-    showMsg(fields);
+    common::messageOf(msg["msg"]);
     const Value* list = fields.find("pos_info");
     if (fields.integer("tips", 0) != 1 || !fields.has("flag") || !list) return;
     flag_ = fields.integer("flag", flag_);
-    setFormations(type, flag_, *list);
+    info_.set(infoKey(type, flag_), recordsOf(14001, *list, "pos_info"));
     fire(FormEvent::UPDATE_POS_ITEMS);
 }
 
 void FormCtrl::onSelect(const Value& msg) {
     const MessageFields fields(14003, msg);
-    showMsg(fields);
+    common::messageOf(msg["msg"]);
     if (fields.integer("tips", 0) != 1 || !fields.has("flag") || !fields.has("s_type")) return;
     flag_ = fields.integer("flag", flag_);
     select_type_list_.set(type, fields.integer("s_type", 0));
@@ -185,11 +183,7 @@ Value FormCtrl::getCurPosList() const {
 }
 
 int64_t FormCtrl::getPartnerFormPos(int64_t id) const {
-    if (id <= 0) return 0;
-    const Value heroes = selected(type, flag_)["hero_pos_info"];
-    for (int64_t i = 1; i <= heroes.size(); ++i)
-        if (heroes[i]["hero_bid"].toInt(0) == id) return heroes[i]["pos"].toInt(0);
-    return 0;
+    return posOf(selected(type, flag_)["hero_pos_info"], id);
 }
 
 int64_t FormCtrl::getCurHeroPower() const {

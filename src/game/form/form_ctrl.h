@@ -56,7 +56,6 @@ class FormCtrl : public base::Controller<FormCtrl> {
     void onCheer(uint32_t number, const engine::Value& msg);
     // The formations held for (kind, flag), as the wire gave them; nil when none arrived.
     engine::Value formations(int64_t kind, int64_t flag) const;
-    void setFormations(int64_t kind, int64_t flag, const engine::Value& list);
     // The selected formation record of (kind, flag), or nil.
     engine::Value selected(int64_t kind, int64_t flag) const;
 

@@ -386,6 +386,17 @@ TEST_F(LotteryTest, TheCodePageShowsItsBackgroundAndTitleImage) {
 class CardFlipTest : public DrawsTest {
   public:
     std::shared_ptr<game::ActionTurnTablePanel> win() { return ctrl().getTurnTablePanel(); }
+    // Opens the page as the server answers with nine face-down prizes.
+    void openWithNinePrizes() {
+        ctrl().openTurnTablePanel();
+        std::string prizes = "[";
+        for (int i = 1; i <= 9; ++i)
+            prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
+                      R"(, "item_id": 1, "num": 1, "flag": 0})";
+        play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "",
+                   "end_date": "50", "reward_list": )" +
+             prizes + R"(], "card_list": []}}])");
+    }
     void TearDown() override {
         if (win()->isOpen()) win()->common::CommonBackground::close();
         DrawsTest::TearDown();
@@ -393,14 +404,7 @@ class CardFlipTest : public DrawsTest {
 };
 
 TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
-    ctrl().openTurnTablePanel();
-    std::string prizes = "[";
-    for (int i = 1; i <= 9; ++i)
-        prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
-                  R"(, "item_id": 1, "num": 1, "flag": 0})";
-    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
-               "reward_list": )" +
-         prizes + R"(], "card_list": []}}])");
+    openWithNinePrizes();
     ASSERT_TRUE(win()->isOpen());
     auto& page = *win()->view;
     EXPECT_EQ(page.leftLabel->getString(), "剩余次数：8/8");
@@ -447,14 +451,7 @@ TEST_F(CardFlipTest, ThePageNamesItsCostsNoteAndRecords) {
 // The strip's prize cells stand on the strip beside its title, inside the page.
 TEST_F(CardFlipTest, TheStripsPrizesStandOnTheStripBesideItsTitle) {
     testing_support::writeSmallPictures(writableDir(), {"action/action_jlyl"});
-    ctrl().openTurnTablePanel();
-    std::string prizes = "[";
-    for (int i = 1; i <= 9; ++i)
-        prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
-                  R"(, "item_id": 1, "num": 1, "flag": 0})";
-    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
-               "reward_list": )" +
-         prizes + R"(], "card_list": []}}])");
+    openWithNinePrizes();
     ASSERT_TRUE(win()->isOpen());
     auto& page = *win()->view;
     const auto title = named(page.stripNode, "strip_title");
