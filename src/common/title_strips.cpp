@@ -12,16 +12,20 @@
 namespace common {
 
 TitleStrip ornamentTitle(const std::string& text, double x, double y) {
-    constexpr double kWidth = 360, kHeight = 20;
+    return ornamentTitle(text, x, y, {360, 20}, 22);
+}
+
+TitleStrip ornamentTitle(const std::string& text, double x, double y, const engine::Size& size,
+                         double fontSize) {
     auto strip = engine::Layout::create();
-    strip->setContentSize(kWidth, kHeight);
+    strip->setContentSize(size.width, size.height);
     strip->setAnchorPoint({0.5, 1});
     strip->setPosition(x, y);
     const std::string line = PathTool::getCommonRes("line7");
-    createImage(strip, line, 0, kHeight / 2, {0, 0.5});
-    createImage(strip, line, kWidth, kHeight / 2, {0, 0.5})->setScaleX(-1);
-    auto label = createLabel(22, config::ConfigColor::labelColor(301), {}, kWidth / 2, 12, text,
-                             strip, 2, {0.5, 0.5});
+    createImage(strip, line, 0, size.height / 2, {0, 0.5});
+    createImage(strip, line, size.width, size.height / 2, {0, 0.5})->setScaleX(-1);
+    auto label = createLabel(fontSize, config::ConfigColor::labelColor(301), {}, size.width / 2,
+                             size.height * 0.6, text, strip, 2, {0.5, 0.5});
     return {strip, label};
 }
 

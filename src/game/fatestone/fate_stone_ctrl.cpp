@@ -17,6 +17,7 @@
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_data.h"
+#include "game/fatestone/pack/fate_stone_tips.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -60,6 +61,7 @@ void FateStoneCtrl::config() {
     data.reset();
     strength_panel.reset();
     resolve_panel.reset();
+    put_on_waits.clear();
     services::GlobalTimeTicket::getInstance().remove(kFetchTimer);
     fillLinks();
 }
@@ -81,6 +83,27 @@ void FateStoneCtrl::fillLinks() {
     FeatureLinks::fill("FateStoneCtrl.closeMainPanel", [this](const Args&) {
         closeMainPanel();
         return Value();
+    });
+    // The stone's tips for every caller: (stone, worn stone, option, is role, wearer) with the
+    // wear button, or (stone, {x, y}) for the stone alone; the answer is their {root_wnd,
+    // btn_list}, nil when nothing opened.
+    FeatureLinks::fill("RoleEquipTips.openFateStone", [](const Args& a) {
+        const common::GoodsVoPtr stone = a.empty() ? nullptr : common::GoodsVo::ptrOf(a[0]);
+        if (!stone) {
+            engine::logError("fate stones: the stone tips were asked without a stone");
+            return Value();
+        }
+        std::shared_ptr<FateStoneTips> tips;
+        if (a.size() >= 5) {
+            tips = FateStoneTips::open(stone, common::GoodsVo::ptrOf(a[1]),
+                                       FateStoneTips::Wearer{a[3].truthy(), a[4]}, {}, nullptr);
+        } else {
+            std::optional<engine::Vec2> at;
+            if (a.size() > 1 && a[1]["x"].isNumber() && a[1]["y"].isNumber())
+                at = engine::Vec2{a[1]["x"].toNumber(), a[1]["y"].toNumber()};
+            tips = FateStoneTips::open(stone, nullptr, {}, at, nullptr);
+        }
+        return tips ? tips->record() : Value();
     });
     FeatureLinks::fill("FateStoneCtrl.getRoleFateStoneList", [this](const Args&) {
         const auto* items = getData().getRoleFateStoneList();
@@ -166,12 +189,24 @@ void FateStoneCtrl::sender21430() const {
     sendRequest(21430);
 }
 
-void FateStoneCtrl::sender21431(int64_t bagItemId, int64_t eqmItemId, int64_t slot,
-                                int64_t partnerId) const {
-    sendRequest(21431, {{"bag_item_id", Value(bagItemId)},
-                        {"eqm_item_id", Value(eqmItemId)},
-                        {"eqm_pos", Value(slot)},
-                        {"hero_id", Value(partnerId)}});
+bool FateStoneCtrl::sender21431(int64_t bagItemId, int64_t eqmItemId, int64_t slot,
+                                int64_t partnerId) {
+    // A second put-on into the same slot before the first is answered would name a stone that
+    // slot no longer holds.
+    if (put_on_waits.waits([&](const PutOn& p) {
+            return p.bagItemId == bagItemId || (p.slot == slot && p.partnerId == partnerId);
+        })) {
+        engine::logInfo("fate stones: put-on of stone %lld refused, one still waits for its answer",
+                        static_cast<long long>(bagItemId));
+        common::message(std::string("请求处理中，请稍候"));
+        return false;
+    }
+    return put_on_waits
+        .send({bagItemId, slot, partnerId}, {{"bag_item_id", Value(bagItemId)},
+                                             {"eqm_item_id", Value(eqmItemId)},
+                                             {"eqm_pos", Value(slot)},
+                                             {"hero_id", Value(partnerId)}})
+        .has_value();
 }
 
 void FateStoneCtrl::sender21432(int64_t eqmItemId, int64_t bagItemId, int64_t bagPos,
@@ -208,8 +243,21 @@ void FateStoneCtrl::hander21430(const Value& msg) {
 
 void FateStoneCtrl::hander21431(const Value& msg) {
     const MessageFields f(21431, msg);
-    toast(f);
-    if (f.integer("code", 0) == 1) getData().putOnFateStoneFunc(msg);
+    // The answer ends the wait of the put-on it names, else of the oldest one.
+    const int64_t bagItemId = f.integer("bag_item_id", 0);
+    const auto named = [bagItemId](const PutOn& p) { return p.bagItemId == bagItemId; };
+    if (bagItemId > 0 && put_on_waits.waits(named))
+        put_on_waits.take(named);
+    else
+        put_on_waits.take();
+    if (f.integer("code", 0) == 1) {
+        toast(f);
+        getData().putOnFateStoneFunc(msg);
+        return;
+    }
+    // Refused: the bag and the slot stay as they were, and the player hears why.
+    const Value* why = f.find("msg");
+    common::message(why && !why->toText().empty() ? why->toText() : std::string("镶嵌失败"));
 }
 
 void FateStoneCtrl::hander21432(const Value& msg) {

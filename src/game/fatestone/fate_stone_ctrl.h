@@ -9,6 +9,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/held_screen.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -31,7 +32,9 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     FateStoneData& getData();
 
     void sender21430() const;
-    void sender21431(int64_t bagItemId, int64_t eqmItemId, int64_t slot, int64_t partnerId) const;
+    // The put-on: one at a time for a stone and for a wearer's slot, until its answer; a second
+    // one is refused with the reason shown. True when the request went out.
+    bool sender21431(int64_t bagItemId, int64_t eqmItemId, int64_t slot, int64_t partnerId);
     // Note the order: the worn stone first.
     void sender21432(int64_t eqmItemId, int64_t bagItemId, int64_t bagPos, int64_t partnerId) const;
     // {id} entries.
@@ -86,7 +89,15 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void onFirstSceneStart();
     void onFirstCicadaSummary();
 
+    // A put-on waiting for its answer: the bag stone, the slot and the partner (0: the role).
+    struct PutOn {
+        int64_t bagItemId = 0;
+        int64_t slot = 0;
+        int64_t partnerId = 0;
+    };
+
     std::unique_ptr<FateStoneData> data;
+    PendingRequests<PutOn> put_on_waits{21431};
     HeldScreen<FateStoneMainPanel> mainPanel;
     HeldScreen<FateStoneStrengthPanel> strength_panel;
     HeldScreen<FateStoneResolvePanel> resolve_panel;

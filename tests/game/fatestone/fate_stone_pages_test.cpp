@@ -18,6 +18,7 @@
 #include "engine/widgets/page_view.h"
 #include "fate_stone_fixture.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "game/fatestone/pack/fate_stone_tips.h"
 #include "game/fatestone/resolve/fate_stone_resolve_panel.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 #include "game/fatestone/view/fate_stone_list_view.h"
@@ -41,11 +42,6 @@ class FateStonePagesTest : public FateStoneTest {
                                                  "stone_bag_vol_def": {"val": 40}})"));
         recordLink("SweepMapCtrl.isFullSinew", Value(false));
         recordLink("NavCtrl.tishiHandler");
-        base::FeatureLinks::fill("RoleEquipTips.openFateStone", [this](const auto& a) {
-            if (const auto vo = a.empty() ? nullptr : common::GoodsVo::ptrOf(a[0]))
-                tips.push_back(vo->id);
-            return Value();
-        });
         login(110);
         // 25 stones, all alike: listed by bid, then as the bag holds them.
         std::string stones;
@@ -83,11 +79,14 @@ class FateStonePagesTest : public FateStoneTest {
     static void tapButton(const std::shared_ptr<common::CustomButton>& btn) {
         engine::EventDispatcher::getInstance().tap(centreOf(*btn->getButton()));
     }
-    // The stone in cell n, tapped as the player taps it.
+    // The stone in cell n, tapped as the player taps it; the stone of each tips it opened.
     void tapCell(FateStonePackView& bag, int64_t n) {
         const auto cell = bag.pack_grids->cellAt(n);
         ASSERT_NE(cell, nullptr);
+        const auto before = bag.showEquipTips;
         engine::EventDispatcher::getInstance().tap(centreOf(*cell->getRootWnd()));
+        if (bag.showEquipTips && bag.showEquipTips != before)
+            tips.push_back(bag.showEquipTips->getStone()->id);
     }
     // A finger dragged across the grid, from the right to the left (or back), starting on a
     // stone.
@@ -125,11 +124,12 @@ TEST_F(FateStonePagesTest, TheStonesPageTurnsByItsButtonsAndBySwipes) {
 
     // A swipe to the right turns back to page 1, one to the left on to page 2 again, whose last
     // stone is the 25th; a swipe that starts on a stone opens no tips.
+    const auto shown = bag.showEquipTips;
     swipe(bag, 150);
     EXPECT_EQ(bag.pack_grids->cur_page, 1);
     swipe(bag, -150);
     EXPECT_EQ(bag.pack_grids->cur_page, 2);
-    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(bag.showEquipTips, shown);
     tapCell(bag, 25);
     ASSERT_EQ(tips.size(), 2u);
     EXPECT_EQ(tips[1], bag.pack_grids->pack_data[24]->id);

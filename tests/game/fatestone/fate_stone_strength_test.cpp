@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/label_sizing.h"
 #include "common/common_asset_item.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
@@ -107,6 +108,28 @@ TEST_F(FateStoneStrengthTest, TheStonePictureIsItsSlotsPictureTurnedToTheSlot) {
     EXPECT_EQ(testing_support::drawnSize(*icon), testing_support::kSmallPicture)
         << "the picture of slot 2 at level 0";
     EXPECT_DOUBLE_EQ(icon->getRotation(), 60);
+}
+
+// "精炼成功时" heads the attribute lines as a decorated title, 370 x 20 with its text at 20
+// points between the two ornaments.
+TEST_F(FateStoneStrengthTest, TheAttributeSectionHasTheDecoratedTitle) {
+    testing_support::writeSmallPictures(writableDir(), {"common/line7"});
+    open(0, 3);
+    ASSERT_TRUE(panel()->isOpen());
+    const auto title = panel()->rightPanel->getChildByName("attrs_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getContentSize(), (engine::Size{370, 20}));
+    const auto text =
+        std::dynamic_pointer_cast<base::SizedLabel>(title->getChildByName("attrs_title_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "精炼成功时");
+    EXPECT_NEAR(text->getConstScale() * base::kConstFontSize, 20, 0.5);
+    const std::string dump = engine::dumpScreenTree(*title);
+    size_t ornaments = 0;
+    for (size_t at = dump.find("common/line7"); at != std::string::npos;
+         at = dump.find("common/line7", at + 1))
+        ++ornaments;
+    EXPECT_EQ(ornaments, 2u) << dump;
 }
 
 // The cost is a crystal box: the crystal's icon and own/cost, without the box's add button.

@@ -14,12 +14,15 @@
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "game/fatestone/pack/fate_stone_tips.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 #include "game/fatestone/view/fate_stone_list_view.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/fatestone/view/fate_stone_main_view.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
+#include "support/skeleton_files.h"
 
 namespace fatestone_testing {
 namespace {
@@ -132,36 +135,48 @@ TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<int64_t>{101, 102}));
     EXPECT_NE(page->guideFirstBagCell(), nullptr);
-    // A tap on a bag stone opens its wear tips beside the stone worn in its slot. The tips
-    // window lies outside the client; its wear button is what puts the stone on.
-    std::vector<Value> tipsArgs;
-    base::FeatureLinks::fill("RoleEquipTips.openFateStone", [&](const std::vector<Value>& a) {
-        tipsArgs = a;
-        return Value();
-    });
-    size_t at = 0;
-    for (; at < page->backPackView->pack_grids->pack_data.size(); ++at)
-        if (page->backPackView->pack_grids->pack_data[at]->id == 101) break;
-    const auto bagCell = page->backPackView->pack_grids->cellAt(static_cast<int64_t>(at) + 1);
-    ASSERT_NE(bagCell, nullptr);
-    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*bagCell->getRootWnd()));
-    ASSERT_EQ(tipsArgs.size(), 5u);
-    EXPECT_EQ(common::GoodsVo::ptrOf(tipsArgs[0])->id, 101);
-    EXPECT_EQ(common::GoodsVo::ptrOf(tipsArgs[1])->id, 11) << "the stone worn in slot 1";
-    EXPECT_EQ(tipsArgs[3], Value(true));
-    // That button is not in the client: the page's put-on is called in its place.
-    auto& bag = game::BackPackCtrl::getInstance().getData();
-    page->putOnStone(bag.getBagItemById(12, 101));
+    // A tap on a bag stone opens its tips beside the stone worn in its slot; their first button
+    // wears it there, replacing that stone.
+    const auto bagCell = [&](int64_t id) {
+        const auto& rows = page->backPackView->pack_grids->pack_data;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->id == id)
+                return page->backPackView->pack_grids->cellAt(static_cast<int64_t>(i) + 1);
+        return game::FateStonePackGrids::CellPtr();
+    };
+    auto& touches = engine::EventDispatcher::getInstance();
+    ASSERT_NE(bagCell(101), nullptr);
+    touches.tap(testing_support::centreOf(*bagCell(101)->getRootWnd()));
+    const auto tips = page->backPackView->showEquipTips;
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->isOpen());
+    EXPECT_EQ(tips->getStone()->id, 101);
+    EXPECT_NE(tips->getMainContainer()->getChildByName("worn_panel"), nullptr)
+        << "the stone worn in slot 1 stands beside it";
+    ASSERT_FALSE(tips->btn_list.empty());
+    EXPECT_EQ(tips->btn_list.front()->getRoot()->getName(), "wear_btn");
+    touches.tap(testing_support::centreOf(*tips->btn_list.front()->getButton()));
     play(R"([{"expect": 21431, "fields": {"bag_item_id": 101, "eqm_item_id": 11, "eqm_pos": 1,
                                           "hero_id": 0}},
              {"send": 21431, "fields": {"code": 1, "msg": "镶嵌成功", "bag_item_id": 101,
                                         "eqm_item_id": 11, "eqm_pos": 1, "hero_id": 0}}])");
     EXPECT_EQ(page->cell(1)->getEquipVo()->id, 101);
-    page->putOnStone(bag.getBagItemById(12, 102));
-    play(R"([{"expect": 21431, "fields": {"bag_item_id": 102, "eqm_item_id": 0, "eqm_pos": 2}}])");
+    EXPECT_FALSE(tips->isOpen()) << "the stone left the bag";
+    // Slot 2 is empty: the next stone goes in with nothing to replace.
+    for (int i = 0; i < 30; ++i)
+        step(1.0 / 60);
+    ASSERT_NE(bagCell(102), nullptr);
+    touches.tap(testing_support::centreOf(*bagCell(102)->getRootWnd()));
+    const auto second = page->backPackView->showEquipTips;
+    ASSERT_TRUE(second && second->isOpen());
+    EXPECT_EQ(second->getMainContainer()->getChildByName("worn_panel"), nullptr);
+    touches.tap(testing_support::centreOf(*second->btn_list.front()->getButton()));
+    play(R"([{"expect": 21431, "fields": {"bag_item_id": 102, "eqm_item_id": 0, "eqm_pos": 2}},
+             {"send": 21431, "fields": {"code": 1, "msg": "", "bag_item_id": 102,
+                                        "eqm_item_id": 0, "eqm_pos": 2, "hero_id": 0}}])");
+    EXPECT_EQ(page->cell(2)->getEquipVo()->id, 102);
     // The player selects slot 1 and taps "卸下": at strengthen level 0 it costs nothing and is
     // sent at once.
-    auto& touches = engine::EventDispatcher::getInstance();
     touches.tap(testing_support::centreOf(*page->cell(1)->getRoot()));
     touches.tap(testing_support::centreOf(*page->getRoot()->getChildByName("takeoff_btn")));
     play(R"([{"expect": 21432, "fields": {"eqm_item_id": 101, "hero_bid": 0}}])");
@@ -274,9 +289,10 @@ TEST_F(FateStoneWindowTest, TheStonesTabTakesANewPartnerAndTheBackStackKeepsTheT
 namespace fatestone_testing {
 namespace {
 
-// The guide's first steps: onto the first bag stone, then, once its tips are open, onto the
-// tips' first button, and on to the zodiac tab.
-TEST_F(FateStoneWindowTest, TheGuideLeadsFromTheFirstStoneThroughItsTipsToTheZodiacTab) {
+// The guide from its first step to its end: onto the first bag stone, then, once its tips are
+// open, onto their wear button, the zodiac tab and its first fight, the zodiac map's first guard,
+// and the looping effect on its challenge button.
+TEST_F(FateStoneWindowTest, TheGuideRunsFromTheFirstStoneThroughItsTipsToTheChallengeEffect) {
     login(110);
     replaceTable("StorageConstant", json(R"({"stone_bag_vol_max": {"val": 20},
                                              "stone_bag_vol_def": {"val": 20}})"));
@@ -286,47 +302,79 @@ TEST_F(FateStoneWindowTest, TheGuideLeadsFromTheFirstStoneThroughItsTipsToTheZod
         fingers.emplace_back(a[0].toObject<engine::Node>(), a[1].toObject<std::function<void()>>());
         return Value();
     });
-    // The stone's tips: a window with its buttons, as the tips feature answers.
-    engine::NodePtr tipsRoot;
-    engine::NodePtr wearBtn;
-    base::FeatureLinks::fill("RoleEquipTips.openFateStone", [&](const std::vector<Value>&) {
-        tipsRoot = engine::Node::create();
-        wearBtn = engine::Node::create();
-        tipsRoot->addChild(wearBtn);
-        engine::Director::getInstance().getRunningScene()->addChild(tipsRoot);
-        Value tips = Value::table();
-        tips.set("root_wnd", Value::object(tipsRoot));
-        Value buttons = Value::table();
-        buttons.append(Value::object(wearBtn));
-        tips.set("btn_list", buttons);
-        return tips;
-    });
+    auto& touches = engine::EventDispatcher::getInstance();
+    // The guide service hears the player touch the guided node.
+    const auto touch = [&](size_t finger) {
+        touches.tap(testing_support::centreOf(*fingers.at(finger).first));
+        (*fingers.at(finger).second)();
+    };
     recordLink("GuiderCtrl.analyseHasMis", Value(true));
     ctrl().analyFateStoneGuider();
     ASSERT_TRUE(panel().isOpen());
     for (int i = 0; i < 40; ++i)
         step(1.0 / 60);
     ASSERT_EQ(fingers.size(), 1u);
-    const engine::NodePtr cell = panel().stonesPage()->guideFirstBagCell();
-    ASSERT_EQ(fingers[0].first, cell);
+    game::FateStoneMainView* page = panel().stonesPage();
+    ASSERT_EQ(fingers[0].first, page->guideFirstBagCell());
 
-    // The player touches the stone: its tips open, and the guide moves on to their button.
-    const engine::Size size = cell->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        cell->convertToWorldSpace({size.width / 2, size.height / 2}));
-    ASSERT_NE(tipsRoot, nullptr);
-    (*fingers[0].second)();
+    // The player touches the stone: its tips open, and half a second later the finger is on
+    // their wear button.
+    touch(0);
+    const auto tips = page->backPackView->showEquipTips;
+    ASSERT_TRUE(tips && tips->isOpen());
     step(0.3);
     EXPECT_EQ(fingers.size(), 1u) << "half a second on the tips first";
     step(0.3);
     ASSERT_EQ(fingers.size(), 2u);
-    EXPECT_EQ(fingers[1].first, wearBtn);
-    (*fingers[1].second)();
+    EXPECT_EQ(fingers[1].first.get(), tips->btn_list.front()->getRoot());
+
+    // The wear button puts the stone on; the finger moves to the zodiac tab.
+    touch(1);
+    play(R"([{"expect": 21431, "fields": {"bag_item_id": 101, "eqm_item_id": 0, "eqm_pos": 1,
+                                          "hero_id": 0}},
+             {"send": 21431, "fields": {"code": 1, "msg": "", "bag_item_id": 101,
+                                        "eqm_item_id": 0, "eqm_pos": 1, "hero_id": 0}}])");
+    EXPECT_EQ(page->cell(1)->getEquipVo()->id, 101);
     ASSERT_EQ(fingers.size(), 3u);
     EXPECT_EQ(
         fingers[2].first,
         panel().tabBar->getBtnByName(Value(game::FateStoneConst::PanelConst::SWEEPMAP))->getRoot());
-    tipsRoot->removeFromParent();
+
+    // The zodiac page's first fight, then the zodiac map's first guard and challenge button.
+    auto& scene = *engine::Director::getInstance().getRunningScene();
+    const auto zodiacRoot = engine::Node::create();
+    const auto fight = engine::Node::create();
+    const auto guard = engine::Node::create();
+    const auto challenge = engine::Node::create();
+    for (const auto& n : {zodiacRoot, fight, guard, challenge}) {
+        n->setContentSize({100, 40});
+        scene.addChild(n);
+    }
+    testing_support::writeSkeleton(writableDir(), "E60502", {{"E60502", 1, {}}});
+    recordLink("SweepMapEnterView.getFirstFightBtn", Value::object(fight));
+    recordLink("SweepMapCtrl.isMainUIOpen", Value(true));
+    recordLink("SweepMapCtrl.getMainUIRoot", Value::object(zodiacRoot));
+    recordLink("SweepMapCtrl.getFirstGuard", Value::object(guard));
+    recordLink("SweepMapCtrl.getChallengeBtn", Value::object(challenge));
+    touch(2);
+    EXPECT_EQ(panel().getCurTabbarName(), Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    step(0.6);
+    ASSERT_EQ(fingers.size(), 4u);
+    EXPECT_EQ(fingers[3].first, fight);
+    (*fingers[3].second)();
+    step(0.6);
+    ASSERT_EQ(fingers.size(), 5u);
+    EXPECT_EQ(fingers[4].first, guard);
+    (*fingers[4].second)();
+    EXPECT_TRUE(challenge->getChildren().empty()) << "half a second on the guard first";
+    step(0.6);
+    ASSERT_EQ(challenge->getChildren().size(), 1u) << "the challenge effect, and the guide ends";
+    const auto& effect = *challenge->getChildren().front();
+    EXPECT_EQ(effect.getPosition(), (engine::Vec2{50, 20})) << "at the button's centre";
+    step(1);
+    EXPECT_EQ(fingers.size(), 5u);
+    for (const auto& n : {zodiacRoot, fight, guard, challenge})
+        n->removeFromParent();
 }
 
 TEST_F(FateStoneWindowTest, TheGuideShowsNoFingerOverTheEmptyCellsOfAnEmptyBag) {

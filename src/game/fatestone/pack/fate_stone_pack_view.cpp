@@ -27,6 +27,7 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/fatestone/fate_stone_calculate.h"
+#include "game/fatestone/pack/fate_stone_tips.h"
 
 namespace game {
 
@@ -490,25 +491,26 @@ void FateStonePackView::deleteBackPackDataByCode(int64_t bagCode, const Value& i
 void FateStonePackView::showTip(const common::GoodsVoPtr& vo,
                                 const FateStonePackGrids::CellPtr& cell) {
     if (!vo) return;
+    if (use_type != Use_Code::IN_FATESTONE_BACKPACK && use_type != Use_Code::IN_FATESTONE_REFINING)
+        return;
+    // The tips open to the left of the grid, level with the cell's top, above the cell.
+    std::optional<engine::Vec2> at;
+    const engine::Node* opener = nullptr;
+    if (cell && cell->getRootWnd() && page_panel) {
+        const auto& node = cell->getRootWnd();
+        const engine::Vec2 top = node->convertToWorldSpace({0, node->getContentSize().height});
+        const engine::Vec2 left = page_panel->convertToWorldSpace({0, 0});
+        at = engine::Vec2{left.x, top.y};
+        opener = node.get();
+    }
+    if (showEquipTips) showEquipTips->close();
     if (use_type == Use_Code::IN_FATESTONE_BACKPACK) {
-        const common::GoodsVoPtr worn =
-            FateStoneCalculate::isPutOnEquipByPos(vo->bid, is_role, role_vo);
-        showEquipTips = base::FeatureLinks::call(
-            "RoleEquipTips.openFateStone", {GoodsVo::wrap(vo), worn ? GoodsVo::wrap(worn) : Value(),
-                                            Value(), Value(is_role), role_vo});
-    } else if (use_type == Use_Code::IN_FATESTONE_REFINING) {
-        // The tips open to the left of the grid, level with the cell's top.
-        Value at;
-        if (cell && cell->getRootWnd() && page_panel) {
-            const auto& node = cell->getRootWnd();
-            const engine::Vec2 top = node->convertToWorldSpace({0, node->getContentSize().height});
-            const engine::Vec2 left = page_panel->convertToWorldSpace({0, 0});
-            at = Value::table();
-            at.set("x", Value(left.x));
-            at.set("y", Value(top.y));
-        }
-        showEquipTips =
-            base::FeatureLinks::call("RoleEquipTips.openFateStone", {GoodsVo::wrap(vo), at});
+        // Beside the stone the wearer has in the same slot, with the wear button.
+        showEquipTips = FateStoneTips::open(
+            vo, FateStoneCalculate::isPutOnEquipByPos(vo->bid, is_role, role_vo),
+            FateStoneTips::Wearer{is_role, role_vo}, at, opener);
+    } else {
+        showEquipTips = FateStoneTips::open(vo, nullptr, {}, at, opener);
     }
 }
 
@@ -552,7 +554,8 @@ void FateStonePackView::DeleteMe() {
     }
     curStarNum = curQualityNum = curPosition = curGroupBid = 0;
     groupBakcPackNumList.clear();
-    showEquipTips = Value();
+    if (showEquipTips) showEquipTips->close();
+    showEquipTips.reset();
     own_menu_.reset();
     if (typeTabBar) typeTabBar->DeleteMe();
     typeTabBar.reset();

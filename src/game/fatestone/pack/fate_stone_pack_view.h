@@ -27,6 +27,8 @@ class TabSelectBar;
 
 namespace game {
 
+class FateStoneTips;
+
 // The bag of unworn fate stones: suit tabs with stone counts, star, quality and slot filters or
 // the suit line, and the paged grid. The use code decides what a tap does: the wear tips beside
 // the worn stone, a selection for resolving, or the caller's own callback (display).
@@ -110,7 +112,8 @@ class FateStonePackView : public std::enable_shared_from_this<FateStonePackView>
     std::shared_ptr<common::CustomButton> prevPageBtn;
     std::shared_ptr<common::CustomButton> nextPageBtn;
     base::SizedLabelPtr pageLabel;
-    engine::Value showEquipTips;
+    // The last tips opened from a stone.
+    std::shared_ptr<FateStoneTips> showEquipTips;
     std::shared_ptr<FateStonePackGrids> pack_grids;
     // The tap handler of the display mode.
     FateStonePackGrids::CallBack display_call_back;

@@ -16,6 +16,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/attr_tables.h"
 #include "config/config_color.h"
@@ -40,6 +41,10 @@ namespace {
 constexpr int64_t kCrystal = 44;
 constexpr double kWidth = 862;
 constexpr double kHeight = 586;
+// The section title "精炼成功时".
+constexpr double kTitleWidth = 370;
+constexpr double kTitleHeight = 20;
+constexpr double kTitleFont = 20;
 
 bool isPercent(int64_t state) {
     return state / 10 % 10 == 2;
@@ -172,8 +177,12 @@ void FateStoneStrengthPanel::overrideView() {
     equipNameLabel =
         common::createLabel2(24, 302, {}, half / 2, size.height - 40, std::string(), rightPanel);
     equipNameLabel->setAnchorPoint({0.5, 0.5});
-    common::createLabel2(20, 302, {}, half / 2 - 50, size.height - 90, std::string("精炼成功时"),
-                         rightPanel);
+    // The decorated section title over the attribute lines.
+    const auto title = common::ornamentTitle("精炼成功时", half / 2, size.height - 70,
+                                             {kTitleWidth, kTitleHeight}, kTitleFont);
+    title.strip->setName("attrs_title");
+    title.label->setName("attrs_title_text");
+    rightPanel->addChild(title.strip);
     oneBtn = common::createButton2(common::PathTool::getBtnRes("btn_2"), rightPanel, 144, 56, 24,
                                    304, "精炼", half / 2 - 160, 30);
     tenBtn = common::createButton2(common::PathTool::getBtnRes("btn_1"), rightPanel, 144, 56, 24,

@@ -25,6 +25,7 @@
 #include "game/fatestone/fate_stone_data.h"
 #include "game/fatestone/pack/fate_stone_pack_grids.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "game/fatestone/pack/fate_stone_tips.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 #include "game/fatestone/view/fate_stone_list_view.h"
 
@@ -253,20 +254,6 @@ void FateStoneMainView::refreshSummary() {
         summary_labels[i]->setString(i < lines.size() ? lines[i] : "");
 }
 
-void FateStoneMainView::putOnStone(const common::GoodsVoPtr& bagStone) {
-    if (!bagStone || selectHeroVo.isNil()) return;
-    const int64_t slot = FateStoneCalculate::getPosByItemBid(bagStone->bid);
-    if (slot < 1 || slot > kSlots || !FateStoneCalculate::isCanPutOnStone(*bagStone, slot)) {
-        engine::logWarning("fate stones: stone %lld fits no slot",
-                           static_cast<long long>(bagStone->bid));
-        common::message(std::string("该物品无法镶嵌"));
-        return;
-    }
-    const auto worn =
-        FateStoneCalculate::isPutOnEquipByPos(bagStone->bid, selectIsRole, selectHeroVo);
-    ctrl.sender21431(bagStone->id, worn ? worn->id : 0, slot, wearerId());
-}
-
 void FateStoneMainView::takeOffStone(int64_t slot) {
     const FateStoneEquipCell* c = cell(slot);
     if (!c || !c->getEquipVo()) {
@@ -316,15 +303,16 @@ engine::NodePtr FateStoneMainView::guideFirstBagCell() const {
 }
 
 engine::NodePtr FateStoneMainView::guideTipsRoot() const {
-    if (!backPackView) return nullptr;
-    const auto root = backPackView->showEquipTips["root_wnd"].toObject<engine::Node>();
-    return engine::isLive(root) && root->getParent() ? root : nullptr;
+    if (!backPackView || !backPackView->showEquipTips || !backPackView->showEquipTips->isOpen())
+        return nullptr;
+    return backPackView->showEquipTips->getRootWnd();
 }
 
 engine::NodePtr FateStoneMainView::guideTipsFirstButton() const {
     if (!guideTipsRoot()) return nullptr;
-    const auto button = backPackView->showEquipTips["btn_list"][1].toObject<engine::Node>();
-    return engine::isLive(button) ? button : nullptr;
+    const auto& buttons = backPackView->showEquipTips->btn_list;
+    if (buttons.empty() || !buttons.front() || !buttons.front()->getRoot()) return nullptr;
+    return buttons.front()->getRoot()->shared_from_this();
 }
 
 void FateStoneMainView::setVisible(bool on) {

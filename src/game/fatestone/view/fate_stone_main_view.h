@@ -31,8 +31,9 @@ class FateStonePackView;
 // middle, the six slot cells of the selected wearer in a ring (slot 1 on top, clockwise, as the
 // stone images turn), the wearer's active suits and attribute sums under it, and the take-off,
 // strengthen and resolve buttons; right, the stone bag of the wear mode (its suit tabs, its
-// filter row over the grid and its page bar under it), which puts a stone on through putOnStone. A
-// tap on a cell selects it; the buttons act on the selected cell.
+// filter row over the grid and its page bar under it): a tap on a bag stone opens its tips, whose
+// wear button puts it on the selected wearer. A tap on a slot cell selects it; the buttons act on
+// the selected cell.
 class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView> {
   public:
     static constexpr double kWidth = 1066;
@@ -53,8 +54,6 @@ class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView>
     void setVisible(bool on);
     void DeleteMe();
 
-    // Puts a stone of the stone bag on the selected wearer, replacing what that slot holds.
-    void putOnStone(const common::GoodsVoPtr& bagStone);
     // Takes the stone of that slot off the selected wearer; a take-off cost is asked first.
     void takeOffStone(int64_t slot);
     void openStrength();
@@ -72,8 +71,7 @@ class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView>
     // The guide's nodes in the bag view: its first stone cell and the first button of the open
     // stone tips; null while there is no bag view, no stone listed or no such node.
     engine::NodePtr guideFirstBagCell() const;
-    // The stone tips the bag opened, while they stand (the tips answer their open with
-    // {root_wnd, btn_list} as engine::Node objects): their root, and their first button.
+    // The stone tips the bag opened, while they stand: their root, and their first button.
     engine::NodePtr guideTipsRoot() const;
     engine::NodePtr guideTipsFirstButton() const;
     // The suit and sum lines shown under the ring.
