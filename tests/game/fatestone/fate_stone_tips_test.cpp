@@ -7,9 +7,11 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
 #include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/page_view.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/fatestone/fate_stone_calculate.h"

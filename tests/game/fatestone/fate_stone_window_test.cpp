@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/widgets/button.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
