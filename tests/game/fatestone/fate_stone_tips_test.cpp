@@ -187,6 +187,18 @@ TEST_F(FateStoneTipsTest, APartnersPutOnIsSentOnceAndARefusalChangesNothing) {
     EXPECT_FALSE(tips->isOpen());
 }
 
+// A display-only stone fits no slot: its wear button sends nothing and says so.
+TEST_F(FateStoneTipsTest, AStoneThatFitsNoSlotIsNotSent) {
+    stoneBag(stone(109, 7009));
+    game::FateStoneMainView& page = stonesPage();
+    const auto tips = tapStone(*page.backPackView, 109);
+    ASSERT_TRUE(tips && tips->isOpen());
+    tapButton(tips->btn_list.front());
+    EXPECT_EQ(lastToast(), "该物品无法镶嵌");
+    EXPECT_EQ(sentCount(21431), 0u);
+    EXPECT_TRUE(tips->isOpen());
+}
+
 TEST_F(FateStoneTipsTest, TheResolvingWindowShowsTheStoneAloneLeftOfItsGrid) {
     stoneBag(stone(101, 7001, 0, 0, 0, 3, 4));
     ctrl().openResolvePanel();
