@@ -243,11 +243,10 @@ void FateStoneCtrl::hander21430(const Value& msg) {
 
 void FateStoneCtrl::hander21431(const Value& msg) {
     const MessageFields f(21431, msg);
-    // The answer ends the wait of the put-on it names, else of the oldest one.
+    // The answer ends the wait of the put-on it names; one that names no stone, the oldest.
     const int64_t bagItemId = f.integer("bag_item_id", 0);
-    const auto named = [bagItemId](const PutOn& p) { return p.bagItemId == bagItemId; };
-    if (bagItemId > 0 && put_on_waits.waits(named))
-        put_on_waits.take(named);
+    if (bagItemId > 0)
+        put_on_waits.take([bagItemId](const PutOn& p) { return p.bagItemId == bagItemId; });
     else
         put_on_waits.take();
     if (f.integer("code", 0) == 1) {
