@@ -444,6 +444,32 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
 }
 
+// A push brings the jewel the inlay question priced while it is open: the tap buys nothing and
+// says so, no question comes again, and the next tap inlays the jewel now held.
+TEST_F(JewelBagTest, AnInlayQuestionWhoseJewelCameBuysNothingAndTheNextTapInlaysIt) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    settle();
+    tapNode(cellOf(37561).cell->getRootWnd());
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+                     {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+                     {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+                     {"id": 37561, "type": 1, "num": 2000}])");
+    answerQuotes(500);
+    tapAction();
+    engine::Button* confirm = lessConfirm();
+    ASSERT_NE(confirm, nullptr) << "the shortage view asks";
+    hold({{37561, 1}});
+    tapNode(confirm);
+    drain();
+    EXPECT_TRUE(sent(10521).empty()) << "nothing is short now; 500 priced one";
+    EXPECT_EQ(lastToast(), "宝石数量已变化，请重新确认");
+    EXPECT_EQ(lessConfirm(), nullptr) << "nothing left to price";
+    step(0.35);
+    tapAction();
+    play(R"([{"expect": 10521, "fields": {"jewel_item_id": 37561}}])");
+}
+
 TEST_F(JewelBagTest, TheShortageViewsDayTickHoldsOnlyForThePriceItWasTickedAt) {
     wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
     bag->setDataVo(worn(55));

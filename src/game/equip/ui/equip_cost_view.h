@@ -11,8 +11,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
-#include "game/paid_requests.h"
 #include "game/equip/shortfall_quote.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace base {
