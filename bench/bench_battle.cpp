@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -211,5 +212,88 @@ void BM_RecordedBattle(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RecordedBattle)->Unit(benchmark::kMillisecond);
+
+// A long fight of the own side's summons that fall: each round 20 summons with new ids (the
+// field's 30 places less the fight's 10) join the own side, and the other side strikes them all
+// down. The roster keeps the living, the own side's formation (who entered in the first round)
+// and each side's latest fallen: its size after round 10, its most and at the end of the fight.
+constexpr int kSummonRounds = 60;
+constexpr int64_t kSummonsPerRound = 20;
+
+Value ownSummons(int64_t round) {
+    Value list = Value::table();
+    for (int64_t k = 0; k < kSummonsPerRound; ++k)
+        list.append(rec({{"id", 1000 + round * 100 + k},
+                         {"rid", kMonster},
+                         {"srv_id", "mon"},
+                         {"name", "召"},
+                         {"pos", k % 9 + 1},
+                         {"group", 1},
+                         {"hp_max", 10},
+                         {"hp", 10}}));
+    return list;
+}
+
+Value summonsStruck(int64_t round) {
+    Value shares = Value::table();
+    for (int64_t k = 0; k < kSummonsPerRound; ++k)
+        shares.append(rec(
+            {{"order", 1},
+             {"target_id", 1000 + round * 100 + k},
+             {"hit", 1},
+             {"hp_max", 10},
+             {"hp", 0},
+             {"is_target_die", 1},
+             {"magic_list", Value::array({rec({{"magic_bid", kMonster}, {"change_hp", -10}})})}}));
+    return rec({{"round", round},
+                {"skill_play", Value::array({rec({{"order", 1},
+                                                  {"user_id", 2 * kPerSide},
+                                                  {"skill_id", kMonster},
+                                                  {"magic_play", shares}})})}});
+}
+
+void BM_LongFightOfOwnSummons(benchmark::State& state) {
+    const fs::path writable = bench_support::writableFolder("battle_summons");
+    boot(writable);
+    auto& net = services::GameNet::getInstance();
+    auto& director = engine::Director::getInstance();
+    game::Battle& battle = game::Battle::getInstance();
+    size_t atRound10 = 0, atEnd = 0, most = 0, fallen = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        net.deliver(20010, rec({{"round", 1}, {"fighter_info_list", fighters()}}));
+        for (int i = 0; i < 12; ++i)
+            director.step(kFrame);
+        for (int64_t round = 1; round <= kSummonRounds; ++round) {
+            net.deliver(20013, rec({{"round", round},
+                                    {"round_wave", round},
+                                    {"time", 5},
+                                    {"summon_play", ownSummons(round)}}));
+            net.deliver(20012, summonsStruck(round));
+            for (int i = 0; battle.rounds().need_playend && i < 60 * 60; ++i, ++frames)
+                director.step(kFrame);
+            most = std::max(most, battle.all_obj.size());
+            if (round == 10) atRound10 = battle.all_obj.size();
+        }
+        atEnd = battle.all_obj.size();
+        fallen = 0;
+        for (const auto& [id, f] : battle.all_obj)
+            fallen += f->is_die ? 1 : 0;
+        net.deliver(20020, rec({{"result", 1}}));
+        for (int i = 0; i < 90; ++i)
+            director.step(kFrame);
+    }
+    state.counters["sim_frames"] = static_cast<double>(frames) / state.iterations();
+    state.counters["roster_round_10"] = static_cast<double>(atRound10);
+    state.counters["roster_end"] = static_cast<double>(atEnd);
+    state.counters["roster_most"] = static_cast<double>(most);
+    state.counters["fallen_end"] = static_cast<double>(fallen);
+    state.counters["peak_rss_kb"] = static_cast<double>(peakRssKb());
+    engine::Director::getInstance().reset();
+    std::error_code ec;
+    fs::remove_all(writable, ec);
+}
+
+BENCHMARK(BM_LongFightOfOwnSummons)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -31,10 +31,15 @@ inline constexpr int64_t TYPE_ENEMY = -1;
 inline constexpr int64_t TYPE_ROLE = 1;
 // The places of a fight, both sides together: no more fighters live on the field at once.
 inline constexpr int64_t MAX_FIGHTERS = 30;
-// The fallen kept beside the living, of both sides: a kept one can still revive in its place. A
-// fight of waves or of summons brings new fighters every round, so past this the longest fallen
-// leave the field, except the own side's formation (Battle::formation_), which always stays.
+// The fallen kept beside the living, per side: a kept one can still revive in its place. A fight
+// of waves or of summons brings new fighters every round, so past its side's bound the longest
+// fallen of that side leave the field, except the own side's formation (Battle::formation_),
+// which always stays. The other side's fallen count against MAX_FALLEN, the own side's against
+// MAX_OWN_FALLEN, so the other side's waves never push an own fighter out.
 inline constexpr int64_t MAX_FALLEN = 2 * MAX_FIGHTERS;
+// The own side fields no more than the field's places at once, so twice them keeps every own
+// fighter of the last two full fields for the play that revives it: the other side's reach.
+inline constexpr int64_t MAX_OWN_FALLEN = 2 * MAX_FIGHTERS;
 }  // namespace BattleConf
 
 // The one battle player: from the server's fight data until the battle screen is taken down.
@@ -224,8 +229,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void bindRunEvents();
     void relinked();
     void resetBattleState();
-    // Past MAX_FALLEN, the longest fallen of either side leave the roster with their nodes; none
-    // that a play or a revival still needs, and none of the own side's formation.
+    // Past its side's bound (MAX_FALLEN, MAX_OWN_FALLEN), the longest fallen of that side leave
+    // the roster with their nodes; none that a play or a revival still needs, and none of the
+    // own side's formation.
     void dropLongFallen();
     bool canLeave(const BattleRole& fallen) const;
     // Adds an own-side fighter to the formation, up to the field's places.

@@ -107,7 +107,7 @@ bool Battle::addRole(const Value& record, int64_t) {
 void Battle::keepInFormation(const BattleRole& f) {
     if (formation_.contains(f.id)) return;
     // The field's places bound a formation; a side that keeps coming back past them is fought
-    // by summons, and those count against the fallen's bound like any other.
+    // by summons, and those count against the own side's bound of fallen.
     if (static_cast<int64_t>(formation_.size()) >= BattleConf::MAX_FIGHTERS) {
         engine::logWarning("battle: the own formation holds %lld fighters, %lld is not kept",
                            static_cast<long long>(formation_.size()), static_cast<long long>(f.id));
@@ -128,12 +128,18 @@ bool Battle::canLeave(const BattleRole& f) const {
 
 void Battle::dropLongFallen() {
     // A fight of waves brings the other side new fighters every round, and summons with new ids
-    // do the same on either side: all of them count against the bound, the formation does not.
-    std::vector<BattleRole*> fallen;
+    // do the same on either side. Each side's fallen count against its own bound, the formation
+    // against none: the other side's waves never make room out of the own side's fallen.
+    std::vector<BattleRole*> own, other;
     for (const auto& [id, f] : all_obj)
-        if (f->is_die && !formation_.contains(id)) fallen.push_back(f.get());
-    auto excess = static_cast<int64_t>(fallen.size()) - BattleConf::MAX_FALLEN;
-    if (excess <= 0) return;
+        if (f->is_die && !formation_.contains(id))
+            (f->group == group ? own : other).push_back(f.get());
+    const auto excessOf = [](const std::vector<BattleRole*>& fallen, int64_t bound) {
+        return std::max<int64_t>(0, static_cast<int64_t>(fallen.size()) - bound);
+    };
+    const int64_t ownExcess = excessOf(own, BattleConf::MAX_OWN_FALLEN);
+    const int64_t otherExcess = excessOf(other, BattleConf::MAX_FALLEN);
+    if (ownExcess == 0 && otherExcess == 0) return;
     // A running play, or one of the round still to come (a summon lands mid-round), may still
     // revive one of its targets.
     std::set<int64_t> targets;
@@ -150,15 +156,19 @@ void Battle::dropLongFallen() {
         targetsOf(play);
     for (const Value& play : rounds_.round_data_tmp)
         targetsOf(play);
-    std::sort(fallen.begin(), fallen.end(),
-              [](const BattleRole* a, const BattleRole* b) { return a->fell < b->fell; });
     std::vector<int64_t> leaving;
-    for (const BattleRole* f : fallen) {
-        if (excess == 0) break;
-        if (!canLeave(*f) || targets.contains(f->id)) continue;
-        leaving.push_back(f->id);
-        --excess;
-    }
+    const auto oldestLeave = [&](std::vector<BattleRole*>& fallen, int64_t excess) {
+        std::sort(fallen.begin(), fallen.end(),
+                  [](const BattleRole* a, const BattleRole* b) { return a->fell < b->fell; });
+        for (const BattleRole* f : fallen) {
+            if (excess == 0) break;
+            if (!canLeave(*f) || targets.contains(f->id)) continue;
+            leaving.push_back(f->id);
+            --excess;
+        }
+    };
+    oldestLeave(own, ownExcess);
+    oldestLeave(other, otherExcess);
     for (const int64_t id : leaving) {
         chains_.forget(id);
         all_obj.at(id)->leaveScreen();

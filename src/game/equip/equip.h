@@ -10,3 +10,4 @@
 #include "game/equip/equip_data.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_pages.h"
+#include "game/equip/shortfall_quote.h"

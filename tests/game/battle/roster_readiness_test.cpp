@@ -390,4 +390,70 @@ TEST_F(LongFightTest, AnOwnPartnerFallenLongAgoStandsUpWhenAPlayRevivesIt) {
     EXPECT_EQ(sent(20014), 7u) << "every round was played";
 }
 
+// An own partner joins in the second round, off the formation, and falls; any number of the
+// other side's waves follow. Their fallen never push it out: the play that revives it stands
+// it up.
+class OwnFallenTest : public LongFightTest, public testing::WithParamInterface<int64_t> {};
+
+TEST_P(OwnFallenTest, AnOwnFighterJoiningLaterStandsUpAfterTheOtherSidesWaves) {
+    constexpr int64_t kPartner = 50;
+    const int64_t waves = GetParam();
+    play(kFightData);
+    run(0.5);
+    round(1, "", share(2, false));
+    play(R"([{"send": 20013, "fields": {"round": 2, "round_wave": 2, "time": 5, "summon_play": [
+      {"id": 50, "rid": 8, "srv_id": "s1_3", "name": "伴", "pos": 4, "group": 0, "hp_max": 10,
+       "hp": 10}]}}])");
+    run(2);
+    play(R"([{"send": 20012, "fields": {"round": 2, "skill_play": [
+      {"order": 1, "user_id": 2, "skill_id": 10101, "magic_play": [)" +
+         share(kPartner, true) + "]}]}}]");
+    run(4);
+    ASSERT_TRUE(battle.fighter(kPartner) && battle.fighter(kPartner)->is_die);
+    for (int64_t no = 3; no < 3 + waves; ++no)
+        wave(no);
+    ASSERT_FALSE(battle.all_obj.contains(firstOf(3))) << "the other side's oldest left";
+    ASSERT_NE(battle.fighter(kPartner), nullptr) << "the own side's fallen stay";
+    round(3 + waves, "", share(kPartner, false));
+    const game::BattleRole* partner = battle.fighter(kPartner);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_FALSE(partner->is_die) << "the play revived it";
+    EXPECT_NE(partner->root(), nullptr) << "on the screen";
+    EXPECT_EQ(sent(20014), static_cast<size_t>(3 + waves)) << "every round was played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, OwnFallenTest, testing::Values(4, 12));
+
+// Both sides fight by newcomers that fall, a round of each in turn: each side's fallen stay
+// within their own bound, the newest of each side are kept, and the roster stays flat.
+TEST_F(LongFightTest, BothSidesFallenKeepTheirOwnBoundsOverAFightOfWavesAndSummons) {
+    play(kFightData);
+    run(0.5);
+    round(1, "", share(2, false));
+    const auto fallenOf = [this](bool ownSide) {
+        int64_t n = 0;
+        for (const auto& [id, f] : battle.all_obj)
+            n += f->is_die && (f->group == battle.group) == ownSide ? 1 : 0;
+        return n;
+    };
+    for (int64_t no = 2; no <= 9; ++no)
+        no % 2 == 0 ? ownWave(no) : wave(no);
+    const size_t rosterAtTheBound = battle.all_obj.size();
+    for (int64_t no = 10; no <= 41; ++no)
+        no % 2 == 0 ? ownWave(no) : wave(no);
+    EXPECT_EQ(sent(20014), 41u);
+    EXPECT_LE(battle.all_obj.size(), rosterAtTheBound) << "flat";
+    // A side's bound is kept when a newcomer comes in; the round's own fallen come after it.
+    EXPECT_LE(fallenOf(true), game::BattleConf::MAX_OWN_FALLEN + kPerRound);
+    EXPECT_LE(fallenOf(false), game::BattleConf::MAX_FALLEN + kPerRound);
+    EXPECT_GE(fallenOf(true), game::BattleConf::MAX_OWN_FALLEN) << "not pushed out by the other";
+    EXPECT_GE(fallenOf(false), game::BattleConf::MAX_FALLEN);
+    for (int64_t no : {40, 41}) {
+        for (int64_t k = 0; k < kPerRound; ++k)
+            EXPECT_NE(battle.fighter(firstOf(no) + k), nullptr) << "round " << no << " is kept";
+    }
+    ASSERT_NE(battle.fighter(1), nullptr);
+    EXPECT_FALSE(battle.fighter(1)->is_die) << "the own role stays";
+}
+
 }  // namespace

@@ -247,6 +247,79 @@ TEST_F(JewelBagTest, ALevelUpSendsFromTheCountItWasPricedAt) {
     EXPECT_EQ(sent(10530)[1]["state"].toInt(), 0);
 }
 
+// 300 gold is shown for the one jewel short, a price the role cannot pay in coin. The bag changes
+// while the question is open (a push takes one more, a relogin brings the bags again): a tap on
+// a question whose count changed buys nothing, says so and asks again at the new count's price;
+// one whose count held buys what it showed.
+TEST_F(JewelBagTest, ALevelUpQuestionBuysOnlyTheCountItPriced) {
+    struct Case {
+        const char* name;
+        std::function<void()> between;  // with the question open
+        bool changed;
+    };
+    // The level-up asks its quote, then the prices of its material.
+    const auto quoteAndPrices = [this](int64_t gold) {
+        answerQuotes(gold);
+        answerPrices(R"([{"id": 37521, "type": 2, "num": 2000}])");
+    };
+    const auto shows = [](engine::Button* confirm, int64_t gold) {
+        ASSERT_NE(confirm, nullptr) << "the shortage view asks";
+        const std::string view =
+            engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene());
+        EXPECT_NE(view.find(">" + std::to_string(gold) + "<img"), std::string::npos) << view;
+    };
+    for (const Case& k : {Case{"a push takes one more",
+                               [&] {
+                                   hold({{37521, 1}});
+                               },
+                               true},
+                          Case{"a relogin brings one fewer",
+                               [&] {
+                                   reconnect(true);
+                                   hold({{37521, 1}});
+                               },
+                               true},
+                          Case{"a relogin brings the same bag",
+                               [&] {
+                                   reconnect(true);
+                                   hold({{37521, 2}});
+                               },
+                               false}}) {
+        SCOPED_TRACE(k.name);
+        wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");  // a relogin brings the bags again
+        hold({{37521, 2}});                                // 3 make the level-up: 1 short
+        bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+        quoteAndPrices(300);
+        step(0.35);
+        tapAction();
+        engine::Button* confirm = lessConfirm();
+        shows(confirm, 300);
+        peer.clearReceived();
+        k.between();
+        tapNode(confirm);
+        drain();
+        if (!k.changed) {
+            ASSERT_EQ(sent(10530).size(), 1u) << "the count it priced";
+            EXPECT_EQ(sent(10530)[0]["state"].toInt(), 1);
+            play(R"([{"send": 10530, "fields": {"code": 0, "msg": ""}}])");
+            continue;
+        }
+        EXPECT_TRUE(sent(10530).empty()) << "2 are short now; 300 priced 1";
+        EXPECT_EQ(lastToast(), "宝石数量已变化，请重新确认");
+        EXPECT_EQ(lessConfirm(), nullptr) << "no question before the new price came";
+        // The new count's price is asked and the question comes again with it.
+        quoteAndPrices(600);
+        confirm = lessConfirm();
+        shows(confirm, 600);
+        tapNode(confirm);
+        drain();
+        ASSERT_EQ(sent(10530).size(), 1u);
+        EXPECT_EQ(sent(10530)[0]["state"].toInt(), 1);
+        EXPECT_EQ(sent(10530)[0]["jewel_pos"].toInt(), 2);
+        play(R"([{"send": 10530, "fields": {"code": 0, "msg": ""}}])");
+    }
+}
+
 // Short of material and payable at its listed price, the level-up goes with state 1 and the
 // server buys: the next one waits for its answer and says why, and goes once answered.
 TEST_F(JewelBagTest, ALevelUpThatBuysItsMaterialWaitsForItsAnswer) {
@@ -369,6 +442,32 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     EXPECT_EQ(lastToast(), "您的元宝不足");
     drain();
     EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
+}
+
+// A push brings the jewel the inlay question priced while it is open: the tap buys nothing and
+// says so, no question comes again, and the next tap inlays the jewel now held.
+TEST_F(JewelBagTest, AnInlayQuestionWhoseJewelCameBuysNothingAndTheNextTapInlaysIt) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    settle();
+    tapNode(cellOf(37561).cell->getRootWnd());
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+                     {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+                     {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+                     {"id": 37561, "type": 1, "num": 2000}])");
+    answerQuotes(500);
+    tapAction();
+    engine::Button* confirm = lessConfirm();
+    ASSERT_NE(confirm, nullptr) << "the shortage view asks";
+    hold({{37561, 1}});
+    tapNode(confirm);
+    drain();
+    EXPECT_TRUE(sent(10521).empty()) << "nothing is short now; 500 priced one";
+    EXPECT_EQ(lastToast(), "宝石数量已变化，请重新确认");
+    EXPECT_EQ(lessConfirm(), nullptr) << "nothing left to price";
+    step(0.35);
+    tapAction();
+    play(R"([{"expect": 10521, "fields": {"jewel_item_id": 37561}}])");
 }
 
 TEST_F(JewelBagTest, TheShortageViewsDayTickHoldsOnlyForThePriceItWasTickedAt) {

@@ -67,9 +67,9 @@ constexpr double kRowCentreX = 270;
 constexpr double kMakeRight = 180;  // the make button's left edge, from the strip's right edge
 constexpr double kCoolDown = 0.3;
 // A tap refused before its price was quoted, and one on a question whose shortfall changed.
-constexpr const char* kNotQuoted = "请求处理中，请稍候";
-constexpr const char* kCountChanged = "材料数量已变化，请重新确认";
-constexpr const char* kItemChanged = "装备已变化，请重新选择";
+constexpr const char* kNotQuoted = ShortfallQuote::kNotQuoted;
+constexpr const char* kCountChanged = ShortfallQuote::kMaterialChanged;
+constexpr const char* kItemChanged = ShortfallQuote::kItemChanged;
 // Count colours: level-up, strengthen and refine; wash and lianshen.
 constexpr int64_t kEnough = 5, kShort = 165, kEnough2 = 302, kShort2 = 311;
 
@@ -192,11 +192,28 @@ void EquipCostView::build() {
                                           self.type == EQUIP_OPEN_TYPE::STRENGTHEN)
                                           self.updateItemNum();
                                   })));
-    // The bag changes under the strip (a push, the bags a relogin brings again).
-    for (const char* changed : {BackPackEvent::GET_ALL_DATA, BackPackEvent::ADD_GOODS,
-                                BackPackEvent::MODIFY_GOODS_NUM, BackPackEvent::DELETE_GOODS})
-        events_.push_back(
-            events.Bind(changed, common::bindAlive(this, &EquipCostView::onBagChanged)));
+    // The bag changes under the strip (a push, the bags a relogin brings again), and a question
+    // whose shortfall changed comes again at the new price.
+    const std::weak_ptr<EquipCostView> weak = weak_from_this();
+    shortfall_ = std::make_unique<ShortfallQuote>(
+        ShortfallQuote::Hooks{.bagChanged =
+                                  [weak](int64_t bag) {
+                                      if (auto self = weak.lock()) self->onBagChanged(bag);
+                                  },
+                              .why =
+                                  [weak] {
+                                      const auto self = weak.lock();
+                                      return self ? self->whyChanged() : kItemChanged;
+                                  },
+                              .requote =
+                                  [weak] {
+                                      const auto self = weak.lock();
+                                      return self && self->requote();
+                                  },
+                              .reopen =
+                                  [weak] {
+                                      if (auto self = weak.lock()) self->makeBuy();
+                                  }});
     events_.push_back(events.Bind(EquipEvents::EQUIP_GOLD_MATRIAL,
                                   common::bindAlive(this, &EquipCostView::onGoldQuote)));
     events_.push_back(events.Bind(EquipEvents::GET_GOODS_PRICE,
@@ -220,7 +237,7 @@ void EquipCostView::hideCells() {
 void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
                               const std::optional<std::string>& tab) {
     // A question asked again belongs to the item and tab it was asked on.
-    if (item != equip_vo || (tab && *tab != type)) reask_ = false;
+    if ((item != equip_vo || (tab && *tab != type)) && shortfall_) shortfall_->cancelAgain();
     if (tab) type = *tab;
     equip_vo = item;
     if (!engine::isLive(root_wnd)) return;
@@ -533,7 +550,7 @@ void EquipCostView::onGoldQuote(const services::EventArgs& args) {
     if (!equip_vo || equip_vo->id != answered.item_id || type != answered.tab) return;
     quote_ = answered;
     setVerb();
-    if (std::exchange(reask_, false) && goldValue()) makeBuy();
+    if (goldValue() && shortfall_) shortfall_->quoted();
 }
 
 std::optional<int64_t> EquipCostView::goldValue() const {
@@ -543,9 +560,9 @@ std::optional<int64_t> EquipCostView::goldValue() const {
     return quote_->val;
 }
 
-void EquipCostView::onBagChanged(const services::EventArgs& args) {
-    // (bag, ...): only the main bag holds the materials.
-    if (args.empty() || args[0].toInt(0) != Bag::BACKPACK) return;
+void EquipCostView::onBagChanged(int64_t bag) {
+    // Only the main bag holds the materials.
+    if (bag != Bag::BACKPACK) return;
     recount();
 }
 
@@ -563,22 +580,19 @@ void EquipCostView::recount() {
     if (now != lev_less) setDataVo(equip_vo);
 }
 
-void EquipCostView::refuseChanged(const common::GoodsVoPtr& item, const std::string& tab) {
-    if (equip_vo != item || type != tab) {
-        engine::logWarning("equip cost: the question's item or tab is no longer shown");
-        common::message(kItemChanged);
-        return;
-    }
-    engine::logWarning("equip cost: the shortfall of item %lld changed since its question",
-                       static_cast<long long>(item ? item->id : 0));
-    common::message(kCountChanged);
+const char* EquipCostView::whyChanged() const {
+    return equip_vo != question_item_ || type != question_tab_ ? kItemChanged : kCountChanged;
+}
+
+bool EquipCostView::requote() {
+    if (equip_vo != question_item_ || type != question_tab_) return false;
     // Nothing short any more: the next touch of the button goes without buying.
     if (lev_less.empty() || !auto_buy) {
         setVerb();
-        return;
+        return false;
     }
-    reask_ = true;
     askQuote();
+    return true;
 }
 
 std::optional<PaidRequests::Quote> EquipCostView::paidQuote() const {
@@ -793,6 +807,7 @@ void EquipCostView::makeBuy() {
         askQuote();
         return;
     }
+    if (!shortfall_) return;
     const common::GoodsVoPtr item = equip_vo;
     const std::string tab = type;
     const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{*gold, {}});
@@ -802,24 +817,9 @@ void EquipCostView::makeBuy() {
     const auto now = [weak, item, tab]() -> std::optional<PaidRequests::Quote> {
         const auto self = weak.lock();
         // Gone, or showing something else: no price, which no question showed.
-        if (!self || self->equip_vo != item || self->type != tab)
-            return PaidRequests::Quote{-1, {}};
+        if (!self || self->equip_vo != item || self->type != tab) return std::nullopt;
         return self->paidQuote().value_or(PaidRequests::Quote{-1, self->purchaseGoods()});
     };
-    const auto again = [weak, item, tab] {
-        if (const auto self = weak.lock()) {
-            self->refuseChanged(item, tab);
-        } else {
-            engine::logWarning("equip cost: the strip of the question is gone");
-            common::message(kItemChanged);
-        }
-    };
-    auto send = PaidRequests::onQuotedTap(
-        shown, now,
-        [weak, state](const PaidRequests::Quote&) {
-            if (const auto self = weak.lock()) self->sendOperation(state);
-        },
-        again);
     const Value items = Value::table();
     for (const LessEntry& e : lev_less) {
         const Value one = Value::table();
@@ -827,7 +827,11 @@ void EquipCostView::makeBuy() {
         one.set("count", e.count);
         items.append(one);
     }
-    if (!BackPackCtrl::showGoodsLess(items, Value(*gold), "gold", send, kRemindKey, *gold)) send();
+    question_item_ = item;
+    question_tab_ = tab;
+    shortfall_->ask({items, {}, kRemindKey, shown}, now, [weak, state](const PaidRequests::Quote&) {
+        if (const auto self = weak.lock()) self->sendOperation(state);
+    });
 }
 
 void EquipCostView::setVisible(bool visible) {
@@ -843,6 +847,7 @@ void EquipCostView::DeleteMe() {
     for (const auto h : events_)
         events.UnBind(h);
     events_.clear();
+    shortfall_.reset();
     is_cooling = false;
     if (make_btn) make_btn->DeleteMe();
     make_btn.reset();

@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/equip/shortfall_quote.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 
@@ -132,9 +133,12 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     void askQuote();
     void onGoldQuote(const services::EventArgs& args);
     void onPrice(const services::EventArgs& args);
-    void onBagChanged(const services::EventArgs& args);
+    void onBagChanged(int64_t bag);
     void recount();
-    void refuseChanged(const common::GoodsVoPtr& item, const std::string& tab);
+    // A refused question: why, and the quote of the shortfall now asked; whether it comes
+    // again at that quote.
+    const char* whyChanged() const;
+    bool requote();
 
     struct Asked {
         uint64_t ticket = 0;
@@ -149,8 +153,10 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     int cell_count_ = 0;                              // material cells laid out by the last fill
     std::vector<std::pair<int64_t, int64_t>> needs_;  // {bid, need} per material cell
     bool next_is_record_ = false;
-    // A tap on a changed question asked the new price: the question opens again with it.
-    bool reask_ = false;
+    // The question on the shortfall, and the item and tab it was opened for.
+    std::unique_ptr<ShortfallQuote> shortfall_;
+    common::GoodsVoPtr question_item_;
+    std::string question_tab_;
     std::vector<services::GlobalEvent::Handle> events_;
 };
 

@@ -560,6 +560,7 @@ void EquipForgeCostView::DeleteMe() {
     for (const auto handle : make_events_)
         bus.UnBind(handle);
     make_events_.clear();
+    shortfall_.reset();
     for (Cell& cell : cells_) {
         if (cell.item) cell.item->DeleteMe();
         cell = Cell{};

@@ -12,6 +12,7 @@
 #include "common/goods_vo.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/equip/shortfall_quote.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -232,12 +233,16 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     // The bag changed under the strip: with a question opened on this fill it is filled again at
     // once, so the question buys nothing at its tap; else the next make touch fills it again
     // first.
-    void onBagChanged(const services::EventArgs& args);
+    void onBagChanged(int64_t bag);
     // Fills the strip again when the bag changed since its fill; whether it did.
     bool refillIfBagChanged();
-    // A tap on a question whose shortfall or price changed since: says so, and asks again at
-    // the new price once both quotes of the new count came.
-    void refuseChanged(int64_t id, const std::string& tab);
+    // A tap on a question whose shortfall or price changed since: why, and whether it asks
+    // again at the new price once both quotes of the new count came.
+    const char* whyChanged() const;
+    bool requote();
+    // What the question's tap would buy now: the gold quote of the refill shown, the item and
+    // its shortfall; nothing before the quote came.
+    std::optional<PaidRequests::Quote> quoteNow() const;
     void askAgainIfQuoted();
     void onGoldQuote(const services::EventArgs& args);
     void onPriceQuote(const services::EventArgs& args);
@@ -266,8 +271,10 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     uint64_t refill_serial_ = 0;
     // The bag's events and the second look at each quote answer (after the strip's own).
     std::vector<services::GlobalEvent::Handle> make_events_;
-    // The item and tab whose question asks again once its new quotes came.
-    std::optional<std::pair<int64_t, std::string>> reask_;
+    // The question on the shortfall, and the item and tab it was opened for (or asks again
+    // for once its new quotes came).
+    std::unique_ptr<ShortfallQuote> shortfall_;
+    std::pair<int64_t, std::string> question_for_;
     // The refill whose purchase question was last opened, and the one during which the bag
     // last changed.
     std::optional<uint64_t> question_in_, bag_changed_in_;

@@ -41,9 +41,9 @@ constexpr const char* kFullText = "已满级！";
 constexpr const char* kLevUpCharmKey = "equipforge_update_lev";
 constexpr const char* kWithoutCharm = "直接升级";
 // A make touched before its quotes came, and a question whose count or price changed since.
-constexpr const char* kNotQuoted = "请求处理中，请稍候";
-constexpr const char* kCountChanged = "材料数量已变化，请重新确认";
-constexpr const char* kItemChanged = "装备已变化，请重新选择";
+constexpr const char* kNotQuoted = ShortfallQuote::kNotQuoted;
+constexpr const char* kCountChanged = ShortfallQuote::kMaterialChanged;
+constexpr const char* kItemChanged = ShortfallQuote::kItemChanged;
 
 struct ButtonWord {
     const char* (*tab)();
@@ -164,11 +164,27 @@ void EquipForgeCostView::registerEvents() {
     });
     bindEvents();
     auto& bus = services::GlobalEvent::getInstance();
-    for (const char* changed : {BackPackEvent::GET_ALL_DATA, BackPackEvent::ADD_GOODS,
-                                BackPackEvent::MODIFY_GOODS_NUM, BackPackEvent::DELETE_GOODS})
-        make_events_.push_back(bus.Bind(changed, [weak](const services::EventArgs& args) {
-            if (auto self = weak.lock()) self->onBagChanged(args);
-        }));
+    // The bag changes under the strip (a push, the bags a relogin brings), and a question whose
+    // shortfall or price changed comes again at the new price.
+    shortfall_ = std::make_unique<ShortfallQuote>(
+        ShortfallQuote::Hooks{.bagChanged =
+                                  [weak](int64_t bag) {
+                                      if (auto self = weak.lock()) self->onBagChanged(bag);
+                                  },
+                              .why =
+                                  [weak] {
+                                      const auto self = weak.lock();
+                                      return self ? self->whyChanged() : kItemChanged;
+                                  },
+                              .requote =
+                                  [weak] {
+                                      const auto self = weak.lock();
+                                      return self && self->requote();
+                                  },
+                              .reopen =
+                                  [weak] {
+                                      if (auto self = weak.lock()) self->onMakeBtnTouch();
+                                  }});
     // Bound after the strip's own handlers: the answer is taken by then.
     for (const char* answered : {evtGoldQuote(), evtPriceQuote()})
         make_events_.push_back(bus.Bind(answered, [weak](const services::EventArgs&) {
@@ -176,10 +192,9 @@ void EquipForgeCostView::registerEvents() {
         }));
 }
 
-void EquipForgeCostView::onBagChanged(const services::EventArgs& args) {
-    // (bag, ...): the worn items' own bags hold no materials.
-    if (deleted_ || !equip_vo || args.empty()) return;
-    const int64_t bag = args[0].toInt(0);
+void EquipForgeCostView::onBagChanged(int64_t bag) {
+    // The worn items' own bags hold no materials.
+    if (deleted_ || !equip_vo) return;
     if (bag == Bag_Code::ROLE_EQUIP || bag == Bag_Code::HERO_EQUIP) return;
     if (question_in_ != refill_serial_) {
         bag_changed_in_ = refill_serial_;
@@ -198,36 +213,48 @@ bool EquipForgeCostView::refillIfBagChanged() {
                        static_cast<long long>(equip_vo->id),
                        changed ? "its count changed" : "its count held");
     common::message(changed ? kCountChanged : kNotQuoted);
-    if (buysShortages(type) && lev_less.size() > 0) reask_ = std::make_pair(equip_vo->id, type);
+    if (buysShortages(type) && lev_less.size() > 0 && shortfall_) {
+        question_for_ = std::make_pair(equip_vo->id, type);
+        shortfall_->askAgain();
+    }
     return true;
 }
 
-void EquipForgeCostView::refuseChanged(int64_t id, const std::string& tab) {
-    if (deleted_ || !equip_vo || equip_vo->id != id || type != tab) {
-        engine::logWarning("forge cost: the question's item or tab is no longer shown");
-        common::message(kItemChanged);
-        return;
-    }
-    engine::logWarning("forge cost: the count or price of item %lld changed since its question",
-                       static_cast<long long>(id));
-    common::message(kCountChanged);
+std::optional<PaidRequests::Quote> EquipForgeCostView::quoteNow() const {
+    if (deleted_ || !equip_vo || !gold_value) return std::nullopt;
+    // Each refill counts again: its serial stands for the count and the quotes it asked.
+    PaidRequests::Goods goods = purchaseGoods(equip_vo->id, lev_less);
+    goods.push_back(static_cast<int64_t>(refill_serial_));
+    return PaidRequests::Quote{*gold_value, std::move(goods)};
+}
+
+const char* EquipForgeCostView::whyChanged() const {
+    const bool shown = !deleted_ && equip_vo && equip_vo->id == question_for_.first &&
+                       type == question_for_.second;
+    return shown ? kCountChanged : kItemChanged;
+}
+
+bool EquipForgeCostView::requote() {
+    question_in_.reset();  // answered
+    if (deleted_ || !equip_vo || equip_vo->id != question_for_.first ||
+        type != question_for_.second)
+        return false;
     // The bag changed since the fill that replaced the question's: counted from the bag now.
     if (bag_changed_in_ == refill_serial_) setDataVo(equip_vo, type);
-    if (!buysShortages(type) || lev_less.size() == 0) return;  // the next touch buys nothing
-    reask_ = std::make_pair(id, tab);
+    if (!buysShortages(type) || lev_less.size() == 0) return false;  // the next touch buys nothing
     // The refill asked both quotes already, unless they came.
     askAgainIfQuoted();
+    return true;
 }
 
 void EquipForgeCostView::askAgainIfQuoted() {
-    if (!reask_ || deleted_) return;
-    if (!equip_vo || equip_vo->id != reask_->first || type != reask_->second) {
-        reask_.reset();
+    if (!shortfall_ || !shortfall_->asksAgain() || deleted_) return;
+    if (!equip_vo || equip_vo->id != question_for_.first || type != question_for_.second) {
+        shortfall_->cancelAgain();
         return;
     }
     if (!gold_value || !allotment_ready_) return;
-    reask_.reset();
-    onMakeBtnTouch();
+    shortfall_->quoted();
 }
 
 void EquipForgeCostView::onMakeBtnTouch() {
@@ -285,14 +312,8 @@ void EquipForgeCostView::onMakeBtnTouch() {
         }
     }
 
-    // The purchase was agreed for the row, the shortfall it counted and the gold it showed; a
-    // refilled strip (another item or tab, a bag change) or another price buys nothing, says so
-    // and asks again.
-    const int64_t id = equip_vo->id;
-    const std::string tab = type;
-    const PaidRequests::Goods shortfall = purchaseGoods(id, lev_less);
-    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_, gold = gold_value, id,
-                           tab, shortfall] {
+    const std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
+    const auto makeStep = [weak] {
         auto self = weak.lock();
         if (!self || self->deleted_) {
             engine::logWarning("forge cost: the strip of the question is gone");
@@ -300,18 +321,6 @@ void EquipForgeCostView::onMakeBtnTouch() {
             return;
         }
         self->question_in_.reset();  // answered
-        if (self->refill_serial_ != serial || self->gold_value != gold) {
-            engine::logWarning(
-                "forge cost: the question showed %d gold for its count, the tap would pay %s "
-                "for %s: nothing is bought",
-                gold.value_or(0),
-                self->gold_value ? std::to_string(*self->gold_value).c_str() : "nothing",
-                self->equip_vo && purchaseGoods(self->equip_vo->id, self->lev_less) == shortfall
-                    ? "the same count"
-                    : "another count");
-            self->refuseChanged(id, tab);
-            return;
-        }
         self->runMakeStep();
     };
     // A strip that cannot ask the quotes (an artifact not worn) sends nothing that buys.
@@ -329,14 +338,20 @@ void EquipForgeCostView::onMakeBtnTouch() {
             showTipsWithSources(lev_less[1]["item_bid"].toInt(0));
         } else {
             const Value list = purchaseList();
-            if (list.size() > 0) {
-                const auto window =
-                    BackPackCtrl::showGoodsLess(list, Value(*gold_value), "gold", makeStep,
-                                                "equip_cost_less_view" + type, *gold_value);
-                if (window)
+            if (list.size() > 0 && shortfall_) {
+                // The purchase was agreed for the row, the shortfall it counted and the gold it
+                // showed; a refilled strip (another item or tab, a bag change) or another price
+                // buys nothing, says so and asks again.
+                question_for_ = std::make_pair(equip_vo->id, type);
+                const auto now = [weak] {
+                    const auto self = weak.lock();
+                    return self ? self->quoteNow() : std::nullopt;
+                };
+                const PaidRequests::Quote shown =
+                    quoteNow().value_or(PaidRequests::Quote{*gold_value, {}});
+                if (shortfall_->ask({list, {}, "equip_cost_less_view" + type, shown}, now,
+                                    [makeStep](const PaidRequests::Quote&) { makeStep(); }))
                     question_in_ = refill_serial_;
-                else
-                    makeStep();
             } else {
                 makeStep();
             }

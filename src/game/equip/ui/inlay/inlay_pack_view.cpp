@@ -52,8 +52,8 @@ constexpr const char* kInlay = "xq";
 constexpr const char* kLevelUp = "sj";
 constexpr const char* kLock = "lock";
 // A tap refused before the price of what it buys came, and one whose count changed since.
-constexpr const char* kNotQuoted = "请求处理中，请稍候";
-constexpr const char* kCountChanged = "宝石数量已变化，请重新确认";
+constexpr const char* kNotQuoted = ShortfallQuote::kNotQuoted;
+constexpr const char* kCountChanged = ShortfallQuote::kJewelsChanged;
 constexpr const char* kRules =
     "1、50级装备可镶嵌3颗宝石，60级装备可镶嵌4颗宝石 \n2、宝石可在市场购买 \n"
     "3、镶嵌和摘除宝石无铜币消耗，可放心使用 \n4、装备等级越高，可镶嵌的宝石等级越高";
@@ -91,6 +91,11 @@ std::shared_ptr<InlayPackView> InlayPackView::New(EquipCtrl* ctrl, const engine:
         EquipEvents::EQUIP_GOLD_MATRIAL, [weak](const services::EventArgs& a) {
             if (auto self = weak.lock()) self->onQuote(a);
         });
+    // After the grid's own binding: the prices are taken by then.
+    view->price_handle = services::GlobalEvent::getInstance().Bind(
+        EquipEvents::GET_GOODS_PRICE, [weak](const services::EventArgs&) {
+            if (auto self = weak.lock()) self->askAgainIfQuoted();
+        });
     const auto touch = [weak](void (InlayPackView::*fn)()) {
         return [weak, fn](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
@@ -98,6 +103,23 @@ std::shared_ptr<InlayPackView> InlayPackView::New(EquipCtrl* ctrl, const engine:
         };
     };
     view->up_btn->addTouchEventListener(touch(&InlayPackView::onAction));
+    // The question of a missing jewel buys only the count it priced: the bag's changes count
+    // again while it is open, and a refused tap asks again at the new count's price.
+    view->shortfall_ = std::make_unique<ShortfallQuote>(
+        ShortfallQuote::Hooks{.bagChanged =
+                                  [weak](int64_t bag) {
+                                      if (auto self = weak.lock()) self->onBagChanged(bag);
+                                  },
+                              .why = [] { return kCountChanged; },
+                              .requote =
+                                  [weak] {
+                                      const auto self = weak.lock();
+                                      return self && self->requote();
+                                  },
+                              .reopen =
+                                  [weak] {
+                                      if (auto self = weak.lock()) self->onAction();
+                                  }});
     view->inlay_btn->addTouchEventListener(touch(&InlayPackView::onRemove));
     return view;
 }
@@ -289,12 +311,59 @@ void InlayPackView::onQuote(const services::EventArgs& a) {
     coupon_price = a[0].toInt(0);
     costAssetsPrice = a[2];
     setActionLabel();
+    askAgainIfQuoted();
+}
+
+void InlayPackView::askAgainIfQuoted() {
+    if (!shortfall_ || !shortfall_->asksAgain() || !coupon_price || pre_select_info.isNil() ||
+        !jewel_pack || !jewel_pack->isPriced(pre_select_info["bid"].toInt()))
+        return;
+    shortfall_->quoted();
+}
+
+void InlayPackView::onBagChanged(int64_t bag) {
+    // The jewels lie in the main bag. With no question open the next tap counts again.
+    if (bag == Bag::BACKPACK && shortfall_ && shortfall_->asking()) recount();
+}
+
+void InlayPackView::recount() {
+    if (btn_flag == kLock || pre_select_info.isNil()) return;
+    const std::optional<int64_t> lacking = shortNow(pre_select_info);
+    if (!lacking || *lacking == shortPriced()) return;
+    engine::logInfo("jewel bag: %lld of jewel %lld short now, %lld priced; counted again",
+                    static_cast<long long>(*lacking),
+                    static_cast<long long>(pre_select_info["bid"].toInt()),
+                    static_cast<long long>(shortPriced()));
+    // A level-up shows its one jewel: counted, priced and selected again as the mode enters.
+    if (btn_flag == kLevelUp && equip_vo && !jewel_vo.isNil())
+        canPickInlayVo(equip_vo, jewel_vo);
+    else
+        onSelect(pre_select_info);
+}
+
+bool InlayPackView::requote() {
+    if (pre_select_info.isNil() || !equip_vo) return false;
+    recount();
+    // Nothing short any more: the next tap goes buying nothing.
+    if (shortPriced() == 0) return false;
+    if (!coupon_price && !quote_ticket) askQuote();
+    askAgainIfQuoted();
+    return true;
 }
 
 std::optional<PaidRequests::Quote> InlayPackView::paidQuote() const {
     if (!coupon_price || !missing_made || pre_select_info.isNil()) return std::nullopt;
-    return PaidRequests::Quote{*coupon_price,
-                               {pre_select_info["bid"].toInt(), missing_bid, less_stone_num}};
+    return ShortfallQuote::quoteOf(*coupon_price,
+                                   {pre_select_info["bid"].toInt(), missing_bid, less_stone_num},
+                                   costAssetsPrice);
+}
+
+std::optional<PaidRequests::Quote> InlayPackView::quoteNow() const {
+    if (pre_select_info.isNil()) return std::nullopt;
+    const std::optional<int64_t> lacking = shortNow(pre_select_info);
+    if (!lacking || *lacking != shortPriced())
+        return PaidRequests::Quote{-1, {pre_select_info["bid"].toInt(), lacking.value_or(0)}};
+    return paidQuote();
 }
 
 void InlayPackView::purchaseGate(uint32_t number, bool buying, const std::function<void()>& send) {
@@ -333,39 +402,38 @@ void InlayPackView::purchaseGate(uint32_t number, bool buying, const std::functi
         askQuote();
         return;
     }
+    if (!shortfall_) return;
     const int64_t quote = *coupon_price;
     const PaidRequests::Quote shown = paidQuote().value_or(PaidRequests::Quote{quote, {}});
     const std::weak_ptr<InlayPackView> weak = weak_from_this();
-    // The tap buys only at the gold its question showed (the next touch shows a new price).
+    // The tap buys only the count and at the gold its question showed, counted at the tap.
     const auto now = [weak]() -> std::optional<PaidRequests::Quote> {
         const auto self = weak.lock();
-        return self ? self->paidQuote() : std::nullopt;
+        return self ? self->quoteNow() : std::nullopt;
     };
     // A purchase waits for its answer per item and what it buys.
-    const auto confirm = PaidRequests::onQuotedTap(
-        shown, now, [send, number, item](const PaidRequests::Quote& paid) {
-            const auto sender = [&send] {
-                send();
-                return true;
-            };
-            PaidRequests::Goods goods{item};
-            goods.insert(goods.end(), paid.goods.begin(), paid.goods.end());
-            if (paid.price <= 0) {
-                // Quoted at no gold: the server may still price it.
-                PaidRequests::getInstance().runFree(number, goods, sender);
-                return;
-            }
-            if (!common::isMoneyIn(kGoldCode, Value(paid.price))) return;
-            PaidRequests::getInstance().run(number, goods, sender);
-        });
+    const auto pay = [send, number, item](const PaidRequests::Quote& paid) {
+        const auto sender = [&send] {
+            send();
+            return true;
+        };
+        PaidRequests::Goods goods{item};
+        goods.insert(goods.end(), paid.goods.begin(), paid.goods.end());
+        if (paid.price <= 0) {
+            // Quoted at no gold: the server may still price it.
+            PaidRequests::getInstance().runFree(number, goods, sender);
+            return;
+        }
+        if (!common::isMoneyIn(kGoldCode, Value(paid.price))) return;
+        PaidRequests::getInstance().run(number, goods, sender);
+    };
     if (quote <= 0) {
-        confirm();
+        shortfall_->tap(shown, now, pay)();
         return;
     }
-    const std::string key = "equip_cost_less_view" + type.toText("");
-    if (!BackPackCtrl::showGoodsLess(use_goods_list, Value(quote), "gold", confirm, key, quote,
-                                     costAssetsPrice))
-        confirm();
+    shortfall_->ask(
+        {use_goods_list, costAssetsPrice, "equip_cost_less_view" + type.toText(""), shown}, now,
+        pay);
 }
 
 void InlayPackView::onAction() {
@@ -385,7 +453,7 @@ void InlayPackView::onAction() {
                                static_cast<long long>(pre_select_info["bid"].toInt()),
                                static_cast<long long>(*lacking));
             common::message(kCountChanged);
-            onSelect(pre_select_info);
+            recount();
             return;
         }
     }
@@ -430,6 +498,11 @@ void InlayPackView::DeleteMe() {
         services::GlobalEvent::getInstance().UnBind(quote_handle);
         quote_handle = 0;
     }
+    if (price_handle != 0) {
+        services::GlobalEvent::getInstance().UnBind(price_handle);
+        price_handle = 0;
+    }
+    shortfall_.reset();
     if (jewel_pack) {
         jewel_pack->DeleteMe();
         jewel_pack.reset();

@@ -11,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/equip/shortfall_quote.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 
@@ -66,9 +67,19 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     // `number`: the request `send` makes, paid when it buys the missing jewel.
     // `buying`: the request lets the server buy what is short (a level-up with state 1).
     void purchaseGate(uint32_t number, bool buying, const std::function<void()>& send);
-    // What buying the missing jewel or material pays now: its gold quote, the jewel selected,
-    // the one missing and how many; nothing before the quote came.
+    // What buying the missing jewel or material pays: its gold quote, the jewel selected, the
+    // one missing and how many, and the quote's extra costs; nothing before the quote came.
     std::optional<PaidRequests::Quote> paidQuote() const;
+    // The same counted from the bag now: a count the quote did not price has no price.
+    std::optional<PaidRequests::Quote> quoteNow() const;
+    // The bag changed while a question is open: counted again.
+    void onBagChanged(int64_t bag);
+    // A selection whose count changed is counted and priced again.
+    void recount();
+    // A refused question asks the price of the count now; whether one is short.
+    bool requote();
+    // Once the selected jewel's price and quote both came, a refused question comes again.
+    void askAgainIfQuoted();
     // How many of `record`'s jewel the bag lacks now for the mode shown (none: no level-up),
     // and how many the pick counted short and priced.
     std::optional<int64_t> shortNow(const engine::Value& record) const;
@@ -93,6 +104,8 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     std::optional<uint64_t> quote_ticket;  // of our latest quote request, until answered
     engine::Value costAssetsPrice;
     uint64_t quote_handle = 0;
+    uint64_t price_handle = 0;
+    std::unique_ptr<ShortfallQuote> shortfall_;
     std::shared_ptr<engine::Widget> root_wnd;
     std::shared_ptr<engine::Widget> grid_panel;
     std::shared_ptr<base::SizedLabel> title_label;
