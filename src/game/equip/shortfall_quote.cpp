@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/alive_binding.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -11,25 +12,27 @@ namespace game {
 
 using engine::Value;
 
-ShortfallQuote::ShortfallQuote(Hooks hooks)
-    : hooks_(std::move(hooks)), self_(std::make_shared<ShortfallQuote*>(this)) {
+ShortfallQuote::ShortfallQuote(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+std::shared_ptr<ShortfallQuote> ShortfallQuote::New(Hooks hooks) {
+    auto quote = std::make_shared<ShortfallQuote>(std::move(hooks));
     auto& bus = services::GlobalEvent::getInstance();
-    const std::weak_ptr<ShortfallQuote*> owner = self_;
     for (const char* changed : {BackPackEvent::GET_ALL_DATA, BackPackEvent::ADD_GOODS,
                                 BackPackEvent::MODIFY_GOODS_NUM, BackPackEvent::DELETE_GOODS})
-        events_.push_back(bus.Bind(changed, [owner](const services::EventArgs& args) {
-            // (bag, ...)
-            const auto self = owner.lock();
-            if (!self || !*self || args.empty()) return;
-            if (const auto& hook = (*self)->hooks_.bagChanged) hook(args[0].toInt(0));
-        }));
+        quote->events_.push_back(bus.Bind(
+            changed,
+            common::bindAlive(quote, [](ShortfallQuote& self, const services::EventArgs& args) {
+                // (bag, ...)
+                if (args.empty()) return;
+                if (const auto& hook = self.hooks_.bagChanged) hook(args[0].toInt(0));
+            })));
+    return quote;
 }
 
 ShortfallQuote::~ShortfallQuote() {
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto h : events_)
         bus.UnBind(h);
-    *self_ = nullptr;
 }
 
 PaidRequests::Quote ShortfallQuote::quoteOf(int64_t gold, PaidRequests::Goods goods,
@@ -44,20 +47,19 @@ PaidRequests::Quote ShortfallQuote::quoteOf(int64_t gold, PaidRequests::Goods go
 std::function<void()> ShortfallQuote::tap(const PaidRequests::Quote& shown,
                                           PaidRequests::Current now,
                                           std::function<void(const PaidRequests::Quote&)> pay) {
-    const std::weak_ptr<ShortfallQuote*> owner = self_;
+    const std::weak_ptr<ShortfallQuote> owner = common::weakSelf(this);
     // Nothing quoted now (the page gone, the quote not come) is a price no question showed.
     auto current = [now = std::move(now)]() -> std::optional<PaidRequests::Quote> {
         const std::optional<PaidRequests::Quote> q = now ? now() : std::nullopt;
         return q.value_or(PaidRequests::Quote{-1, {}});
     };
     auto paying = [owner, pay = std::move(pay)](const PaidRequests::Quote& paid) {
-        if (const auto self = owner.lock(); self && *self) (*self)->open_ = false;
+        if (const auto self = owner.lock()) self->open_ = false;
         if (pay) pay(paid);
     };
     return PaidRequests::onQuotedTap(shown, std::move(current), std::move(paying), [owner] {
-        const auto self = owner.lock();
-        if (self && *self) {
-            (*self)->refuse();
+        if (const auto self = owner.lock()) {
+            self->refuse();
             return;
         }
         engine::logWarning("shortfall quote: the page of the question is gone");

@@ -19,7 +19,7 @@ namespace game {
 // bag's changes (a push, the bags a relogin brings) reach the owner to count again, and its tap
 // buys only while the owner still quotes what it showed: else it buys nothing, says why, and
 // comes again once the quote of the new count came (`quoted`).
-class ShortfallQuote {
+class ShortfallQuote : public std::enable_shared_from_this<ShortfallQuote> {
   public:
     // The words of a refused tap.
     static constexpr const char* kNotQuoted = "请求处理中，请稍候";
@@ -45,6 +45,9 @@ class ShortfallQuote {
         PaidRequests::Quote shown;
     };
 
+    // Made owned, so the bag's bindings and the questions' taps hold it only weakly: a question
+    // outlives the page that opened it.
+    static std::shared_ptr<ShortfallQuote> New(Hooks hooks);
     explicit ShortfallQuote(Hooks hooks);
     ~ShortfallQuote();
     ShortfallQuote(const ShortfallQuote&) = delete;
@@ -79,8 +82,6 @@ class ShortfallQuote {
     Hooks hooks_;
     bool reask_ = false;
     bool open_ = false;
-    // Held by the questions' taps: a question outlives the page that opened it.
-    std::shared_ptr<ShortfallQuote*> self_;
     std::vector<services::GlobalEvent::Handle> events_;
 };
 

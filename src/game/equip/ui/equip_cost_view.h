@@ -154,7 +154,7 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     std::vector<std::pair<int64_t, int64_t>> needs_;  // {bid, need} per material cell
     bool next_is_record_ = false;
     // The question on the shortfall, and the item and tab it was opened for.
-    std::unique_ptr<ShortfallQuote> shortfall_;
+    std::shared_ptr<ShortfallQuote> shortfall_;
     common::GoodsVoPtr question_item_;
     std::string question_tab_;
     std::vector<services::GlobalEvent::Handle> events_;

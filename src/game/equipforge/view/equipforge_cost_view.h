@@ -273,7 +273,7 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     std::vector<services::GlobalEvent::Handle> make_events_;
     // The question on the shortfall, and the item and tab it was opened for (or asks again
     // for once its new quotes came).
-    std::unique_ptr<ShortfallQuote> shortfall_;
+    std::shared_ptr<ShortfallQuote> shortfall_;
     std::pair<int64_t, std::string> question_for_;
     // The refill whose purchase question was last opened, and the one during which the bag
     // last changed.

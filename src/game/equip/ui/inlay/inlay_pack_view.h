@@ -105,7 +105,7 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     engine::Value costAssetsPrice;
     uint64_t quote_handle = 0;
     uint64_t price_handle = 0;
-    std::unique_ptr<ShortfallQuote> shortfall_;
+    std::shared_ptr<ShortfallQuote> shortfall_;
     std::shared_ptr<engine::Widget> root_wnd;
     std::shared_ptr<engine::Widget> grid_panel;
     std::shared_ptr<base::SizedLabel> title_label;
