@@ -51,9 +51,11 @@ std::optional<int64_t> readNumber(const std::string& text) {
     return text[0] == '-' ? -n : n;
 }
 
+// Markup: the description in green. What it holds is text, never markup.
 std::string heading(uint32_t number) {
     const std::string_view desc = config::ProtoDesc::get(number);
-    return "协议:" + std::to_string(number) + "数据\n" + std::string(desc) + "\n";
+    return "协议:" + std::to_string(number) + "数据\n<div fontcolor=#00ff00>" +
+           escapeRichText(desc) + "</div><div fontcolor=#ffffff> </div>\n";
 }
 
 const base::_DefaultEncode* firstScalarRun(const base::BaseProtocalStruct& message) {
@@ -193,7 +195,7 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
                     const char type = k < run->m_format.size() ? run->m_format[k] : 'I';
                     const std::string line =
                         run->m_value_names[k] + ":" + (type == 's' ? "字符串" : "数字") + "\n";
-                    text += line;
+                    text += escapeRichText(line);
                     const double y = 500 - 60 * static_cast<double>(k + 1);
                     auto box = createEditBox(col->node, 5, y - 25, 170, 50, 25, line, {},
                                              PathTool::getBgRes("bg_13"));
@@ -225,11 +227,11 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
             if (auto self = weak.lock()) self->dropColumn(number);
         },
         true);
-    // White rich text, size 20, lines 5 apart; what it shows is plain text, never markup.
+    // White rich text, size 20, lines 5 apart; the heading's markup is ours, the rest escaped.
     col->label = createRichLabel(20, kColumnTextColour, {0, 1}, {0, kColumnInnerHeight},
                                  kColumnLineSpace, 0, kColumnWidth);
     col->label->setName("text");
-    col->label->setString(escapeRichText(text));
+    col->label->setString(text);
     col->node->addChild(col->label);
     columns_.push_back(col);
     return col;

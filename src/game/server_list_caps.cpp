@@ -259,10 +259,10 @@ constexpr ServerListCap kCaps[] = {
      "it deals, the first entries of the show list; nothing reads the rest"},
 
     // action
-    {12861, "goods_list", 100,
+    {12849, "goods_list", 100,
      "the coupon shop's offers: nothing states a count, the default; the grid builds a page of "
      "eight as the player turns to it"},
-    {12861, "item_effect_list", 100,
+    {12849, "item_effect_list", 100,
      "the coupon shop's reward marks: one per goods item shown, as many as its offers"},
     {16603, "aim_list.item_list", 20,
      "a goal's rewards: the widest goal row (710 wide, cells 84 apart) shows eight; a daily "

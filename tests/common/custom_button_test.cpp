@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,51 @@ TEST_F(CustomButtonTest, TouchFeedbackAndClickSound) {
     step(0.06);
     EXPECT_DOUBLE_EQ(silent->getRoot()->getScale(), 1);
     EXPECT_EQ(clickSounds(), 1u);
+}
+
+// A claim button a push switches off, greys or hides under the finger (and maybe back before
+// the lift): the lift claims nothing and plays no click, and the button bounces back to rest.
+TEST_F(CustomButtonTest, AButtonSwitchedOffUnderTheFingerNeitherTapsNorSounds) {
+    struct Case {
+        const char* what;
+        std::function<void(CustomButton&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"switched off", [](CustomButton& b) { b.setEnabled(false); }},
+        {"switched off and on",
+         [](CustomButton& b) {
+             b.setEnabled(false);
+             b.setEnabled(true);
+         }},
+        {"greyed and restored",
+         [](CustomButton& b) {
+             b.setGrayAndUnClick(true);
+             b.setGrayAndUnClick(false);
+         }},
+        {"hidden and shown",
+         [](CustomButton& b) {
+             b.setVisible(false);
+             b.setVisible(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto button = make();
+        std::vector<TouchType> seen;
+        button->addTouchEventListener(
+            [&](engine::Button*, TouchType type) { seen.push_back(type); });
+        const size_t sounds = clickSounds();
+        touches().touchBegan(1, centreOf(*button));
+        step(0.06);
+        c.change(*button);
+        touches().touchEnded(1, centreOf(*button));
+        EXPECT_EQ(seen, (std::vector<TouchType>{TouchType::BEGAN, TouchType::CANCELED}));
+        EXPECT_EQ(clickSounds(), sounds);
+        step(0.4);
+        EXPECT_DOUBLE_EQ(button->getRoot()->getScale(), 1);
+        button->DeleteMe();
+        parent->removeAllChildren();
+    }
 }
 
 TEST_F(CustomButtonTest, CallbackThatDeletesTheButtonOnReleaseIsSafe) {

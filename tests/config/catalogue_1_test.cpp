@@ -81,8 +81,8 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         int module;
         size_t numbers, classes, records;
     };
-    // Module 128: the module table's 34 numbers and 68 classes, with the coupon shop's two
-    // numbers of our own (12861, 12862) and their four classes.
+    // Module 128: the module table's 34 numbers and 68 classes; 12849 and 12850 in the coupon
+    // shop's layouts, which nest none of the seven partner records the table's 12850 had.
     const Row rows[] = {
         {11, 2, 2, 0},     {12, 2, 3, 0},    {100, 2, 3, 0},    {101, 6, 11, 0},
         {102, 32, 48, 15}, {103, 43, 77, 1}, {104, 18, 33, 1},  {105, 82, 149, 42},
@@ -91,7 +91,7 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         {114, 15, 29, 1},  {115, 8, 14, 1},  {116, 8, 16, 0},   {117, 28, 56, 0},
         {118, 2, 4, 0},    {119, 3, 5, 0},   {120, 11, 22, 1},  {121, 2, 4, 0},
         {122, 15, 30, 2},  {124, 49, 91, 5}, {126, 6, 11, 1},   {127, 19, 33, 2},
-        {128, 36, 72, 17},
+        {128, 34, 68, 10},
     };
     size_t numbers = 0, classes = 0;
     std::set<int> expected;
@@ -104,8 +104,8 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         classes += c.classes;
         expected.insert(r.module);
     }
-    EXPECT_EQ(numbers, 569u + 2u);
-    EXPECT_EQ(classes, 1045u + 4u);
+    EXPECT_EQ(numbers, 569u);
+    EXPECT_EQ(classes, 1045u);
     std::set<int> loaded;
     for (const int m : catalogue.modules())
         if (m <= 128) loaded.insert(m);
@@ -119,9 +119,9 @@ TEST_F(Catalogue1Test, ModulesHaveTheNumbersAndClassesOfTheModuleTable) {
         (client ? clients : servers) += 1;
         if (client && cls->rules.empty()) ++emptyClients;
     }
-    EXPECT_EQ(servers, 560u + 2u);
-    EXPECT_EQ(clients, 1045u - 560u + 2u);
-    EXPECT_EQ(emptyClients, 197u + 1u);
+    EXPECT_EQ(servers, 560u);
+    EXPECT_EQ(clients, 1045u - 560u);
+    EXPECT_EQ(emptyClients, 197u);
     // The two hand-written client records come with module 102.
     ASSERT_NE(catalogue.findRecord("Dcs10299list"), nullptr);
     EXPECT_TRUE(catalogue.findRecord("Dcs10299list")->handWritten);
@@ -165,9 +165,11 @@ TEST_F(Catalogue1Test, ListingShowsClassesAndRecordsAsTheTablesGiveThem) {
         "12419 sc SC_12419 mission_bid__I;mission_status__C;commit_num__H;loop_count__H;"
         "loop_num__H;code__C;process_status__C;target__I;target_value__I;value__I;"
         "show_lave_time__C;lave_time__I;accept_time__I",
-        "12849 cs CS_12849 lev__I;bid__I",
-        "12849 sc SC_12849 code__C;msg__s",
-        "12850 cs CS_12850",
+        "12849 cs CS_12849",
+        "12849 sc SC_12849 goods_list__T__id@H##item_bid@I##item_num@I##pay_type@C##price@I##"
+        "limit_num@I;item_effect_list__T__bid@I##effect_1@C##effect_2@C",
+        "12850 cs CS_12850 id__H;num__H",
+        "12850 sc SC_12850 code__C;msg__s;id__H;num__H",
         "record Dsc10201animate_res HsCC",
         "record Dsc10299list CD|Dsc10299list2|",
         "record Dsc10500attrs_ext_list CD|Dsc10500attr|",
@@ -177,9 +179,6 @@ TEST_F(Catalogue1Test, ListingShowsClassesAndRecordsAsTheTablesGiveThem) {
         "record Dsc11200partner_attr IIIIIIIIIIIIHHIIIIII",
         "record Dsc11237rune_list IID|Dsc11237items|",
         "record Dsc11237attr CCI",
-        "record Dsc12850partner_attr IIIIIIIIIIIIII",
-        "record Dsc12850tmp_partner IICCICIHICCCD|Dsc12850partner_attr|ID|Dsc12850aptitude|"
-        "ID|Dsc12850skill|D|Dsc12850jindan_skill|D|Dsc12850talisman_skill|D|Dsc12850ext|",
     };
     for (const char* line : want)
         EXPECT_TRUE(lines.count(line)) << line;
@@ -445,7 +444,7 @@ TEST_F(Catalogue1Test, EveryServerClassDecodesItsSampleAndDropsCutFrames) {
                 << cls->name << " cut at " << cut;
         EXPECT_EQ(log.errors().size(), cuts.size()) << cls->name;
     }
-    EXPECT_EQ(servers, 560u - 50u + 2u);  // and the coupon shop's two
+    EXPECT_EQ(servers, 560u - 50u);
 }
 
 TEST_F(Catalogue1Test, EveryClientClassEncodesAFilledMessage) {
@@ -464,7 +463,7 @@ TEST_F(Catalogue1Test, EveryClientClassEncodesAFilledMessage) {
         EXPECT_EQ(bodyOf(UserMsgAdapter::takeFrame()), want) << cls->name;
         EXPECT_TRUE(log.errors().empty()) << cls->name;
     }
-    EXPECT_EQ(clients, 485u - 46u + 2u);  // and the coupon shop's two
+    EXPECT_EQ(clients, 485u - 46u);
 }
 
 TEST(ProtoDesc, DescribesTheNumbersOfModules102To128WhereTheirUseIsKnown) {

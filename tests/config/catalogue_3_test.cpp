@@ -95,10 +95,9 @@ TEST_F(Catalogue3Test, TheModuleListLoadsTheWholeCatalogueInTextOrder) {
         ASSERT_TRUE(msg) << cls->name;
         EXPECT_EQ(msg->className(), cls->name);
     }
-    // Modules 11 to 128 with the coupon shop's two requests, 129 to 166 with the four added
-    // artifact requests, 167 to 223; module
+    // Modules 11 to 128, 129 to 166 with the four added artifact requests, 167 to 223; module
     // 131 counts only where something loaded it beside the list.
-    EXPECT_EQ(clients, 485u + 2u + 607u + 4u - 6u + 686u + (catalogue.hasModule(131) ? 6u : 0u));
+    EXPECT_EQ(clients, 485u + 607u + 4u - 6u + 686u + (catalogue.hasModule(131) ? 6u : 0u));
 
     LogCapture log;
     config::loadCatalogueModules();

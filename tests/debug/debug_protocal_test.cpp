@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "base/base_protocal_struct.h"
 #include "base/protocal_rules_mgr.h"
 #include "common/gm_cmd.h"
 #include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_markup.h"
+#include "config/protocal/all_proto.h"
 #include "debug/devtools_fixture.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
@@ -115,6 +118,44 @@ TEST_F(DebugProtocalTest, TheNumberBoxTakesOnlyFiveDigitNumbersAndASecondColumnT
     play(R"([{"send": 10305, "fields": {"assets": [{"label": 1, "val": 43}]}}])");
     for (const auto& c : p->columns())
         EXPECT_EQ(text(*c).find("43"), std::string::npos);
+}
+
+// The heading names the number and draws its description in green; its field lines are text.
+TEST_F(DebugProtocalTest, TheHeadingDrawsTheDescriptionInGreen) {
+    const std::string desc(config::ProtoDesc::get(10304));
+    ASSERT_FALSE(desc.empty());
+    auto p = open(std::nullopt);
+    p->addNumber("10304");
+    ASSERT_EQ(p->columns().size(), 1u);
+    const common::RichLabel& label = *p->columns().front()->label;
+    size_t greens = 0;
+    for (const auto& element : label.getParsedElements()) {
+        if (element.content != desc) continue;
+        ++greens;
+        EXPECT_EQ(common::richlabel::parseMarkupColor(element.attr("fontcolor")),
+                  (engine::Color4B{0, 255, 0, 255}));
+    }
+    EXPECT_EQ(greens, 1u);
+    // Drawn: the description in green, the rest in the column's white, no markup as text.
+    std::vector<std::pair<std::string, engine::Color4B>> drawn;
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (const auto* l = dynamic_cast<const engine::Label*>(&n))
+            drawn.emplace_back(l->getString(), l->getTextColor());
+        for (const auto& c : n.getChildren())
+            walk(*c);
+    };
+    walk(label);
+    std::string all, green;
+    for (const auto& [t, colour] : drawn) {
+        all += t;
+        if (colour == engine::Color4B{0, 255, 0, 255}) green += t;
+    }
+    // Wrapped to the column's width, padded with blanks.
+    std::erase_if(green, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_EQ(green, desc);
+    EXPECT_NE(all.find("协议:10304数据"), std::string::npos) << all;
+    EXPECT_NE(all.find("rid:数字"), std::string::npos) << all;
+    EXPECT_EQ(all.find("fontcolor"), std::string::npos) << all;
 }
 
 TEST_F(DebugProtocalTest, ASendButtonFillsTheFieldsFromTheBoxesAndSendsOverTheSocket) {

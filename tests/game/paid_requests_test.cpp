@@ -283,7 +283,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         role("cash_coupon", Value(100000));
         auto& w = action().shopWindows().getTreasureShopPanel();
         if (!w.isOpen()) action().openTreasureShop();
-        play(R"([{"send": 12861, "fields": {"goods_list": [{"id": 1, "item_bid": 1, "item_num": 1,
+        play(R"([{"send": 12849, "fields": {"goods_list": [{"id": 1, "item_bid": 1, "item_num": 1,
                   "pay_type": 22, "price": )" +
              std::to_string(price) + R"(, "limit_num": 5}], "item_effect_list": []}},
                   {"wait": 0.3}])");
@@ -2189,9 +2189,9 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          0, everyRequest,
          // A push reprices the goods while the question shows.
          [&] { secretShop(1, 25); }},
-        {"coupon shop goods paid in an asset (12862)", 12862, [&] { couponShop(); },
+        {"coupon shop goods paid in an asset (12850)", 12850, [&] { couponShop(); },
          [&] { couponWindow().getMainView()->exchange(); }, [&] { tapButton("确定", false); },
-         [&] { play(R"([{"send": 12862, "fields": {"code": 0, "msg": ""}}])"); },
+         [&] { play(R"([{"send": 12850, "fields": {"code": 0, "msg": ""}}])"); },
          // A shop whose list has not come: nothing is priced.
          [&] {
              action().closeTreasureShop();

@@ -506,7 +506,7 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
                  action.openPartnerComingPanel(1);
              }},
             {{12857}, "merchant", [&action] { action.openTravelShop(); }},
-            {{12861}, "coupon shop", [&action] { action.openTreasureShop(); }},
+            {{12849}, "coupon shop", [&action] { action.openTreasureShop(); }},
             {{16626}, "luck box", [&action] { action.openLuckBoxPanel(); }},
             {{16671, 16672}, "dice hunt", [&action] { action.openSkyTreasurePanel(); }},
             {{16674}, "dice hunt lap rewards", [&action] { action.openSkyRewardPanel(); }},

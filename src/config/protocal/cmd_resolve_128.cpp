@@ -72,11 +72,13 @@ constexpr MessageClassDef kClasses[] = {
      "remark@s##pay_type@H"},
     {"CS_12848", "cs", 12848, "num__I"},
     {"SC_12848", "sc", 12848, "code__C;msg__s;count__C;limit_count__C"},
-    {"CS_12849", "cs", 12849, "lev__I;bid__I"},
-    {"SC_12849", "sc", 12849, "code__C;msg__s"},
-    {"CS_12850", "cs", 12850, ""},
-    {"SC_12850", "sc", 12850,
-     "tmp_partner_list__T__tmp_id@I##tmp_partner@D|Dsc12850tmp_partner|##status@C"},
+    // The coupon shop's list and exchange, in the layouts its page reads (docs/protocol.md).
+    {"CS_12849", "cs", 12849, ""},
+    {"SC_12849", "sc", 12849,
+     "goods_list__T__id@H##item_bid@I##item_num@I##pay_type@C##price@I##limit_num@I;"
+     "item_effect_list__T__bid@I##effect_1@C##effect_2@C"},
+    {"CS_12850", "cs", 12850, "id__H;num__H"},
+    {"SC_12850", "sc", 12850, "code__C;msg__s;id__H;num__H"},
     {"CS_12851", "cs", 12851, "id__C"},
     {"SC_12851", "sc", 12851, "code__C;msg__s"},
     {"CS_12852", "cs", 12852, ""},
@@ -105,31 +107,9 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_12859", "sc", 12859, "code__C;msg__s;type__C"},
     {"CS_12860", "cs", 12860, "id__H"},
     {"SC_12860", "sc", 12860, "code__C;msg__s;id__H"},
-    // The coupon shop's list and exchange: numbers of our own (docs/protocol.md), since 12849
-    // and 12850 carry other layouts.
-    {"CS_12861", "cs", 12861, ""},
-    {"SC_12861", "sc", 12861,
-     "goods_list__T__id@H##item_bid@I##item_num@I##pay_type@C##price@I##limit_num@I;"
-     "item_effect_list__T__bid@I##effect_1@C##effect_2@C"},
-    {"CS_12862", "cs", 12862, "id__H;num__H"},
-    {"SC_12862", "sc", 12862, "code__C;msg__s;id__H;num__H"},
 };
 
 constexpr RecordClassDef kRecords[] = {
-    {"Dsc12850partner_attr",
-     "atk_s@I##atk_p@I##def_s@I##def_p@I##hp_max@I##atk_speed@I##hit@I##dodge@I##crit@I##"
-     "tenacity@I##hit_rate_show@I##dodge_rate_show@I##crit_rate_show@I##tenacity_rate_show@I"},
-    {"Dsc12850aptitude", "code@I##val@I##val_max@I"},
-    {"Dsc12850skill", "skill_bid@I"},
-    {"Dsc12850jindan_skill", "skill_bid@I"},
-    {"Dsc12850talisman_skill", "skill_bid@I"},
-    {"Dsc12850ext", "key@I##val@I"},
-    {"Dsc12850tmp_partner",
-     "id@I##bid@I##type@C##color@C##lifttime@I##lev@C##exp@I##grow@H##score@I##stage@C##"
-     "rebirth@C##acc@C##partner_attr@D|Dsc12850partner_attr|##power@I##"
-     "aptitude@D|Dsc12850aptitude|##innate_skill@I##skill@D|Dsc12850skill|##"
-     "jindan_skill@D|Dsc12850jindan_skill|##talisman_skill@D|Dsc12850talisman_skill|##"
-     "ext@D|Dsc12850ext|"},
     {"Dsc12857attrs_ext", "attr_code@H##attr_val@I"},
     {"Dsc12857attr", "state@C##code@C##value@I"},
     {"Dsc12857attrs_ext_list", "id@C##attr@D|Dsc12857attr|"},

@@ -107,6 +107,14 @@ std::shared_ptr<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create()
         detail::NodeAllocator<EventListenerTouchOneByOne>{});
 }
 
+void EventListener::setEnabled(bool enabled) {
+    if (enabled_ && !enabled && registered_) {
+        EventDispatcher::getInstance().letGoWhere(
+            [this](const EventListener& l) { return &l == this; });
+    }
+    enabled_ = enabled;
+}
+
 std::shared_ptr<EventListenerKeyboard> EventListenerKeyboard::create() {
     return std::make_shared<EventListenerKeyboard>();
 }
@@ -242,6 +250,8 @@ void EventDispatcher::forTarget(const Node* node, bool recursive,
 
 void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recursive) {
     forTarget(node, recursive, [](EventListener& l) { l.paused_ = true; });
+    // Paused is out of the touch: resumed before the lift, it still taps nothing.
+    letGoWhere([](const EventListener& l) { return l.paused_; });
 }
 
 void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recursive) {
@@ -349,9 +359,11 @@ void EventDispatcher::touchBegan(int id, Vec2 point) {
         guarded("touch began", [&] { claimed = began(record->touch, ev); });
         ev.currentTarget_ = nullptr;
         if (!claimed) continue;
-        // A listener that removed itself while claiming gets nothing more.
+        // A listener that removed itself while claiming gets nothing more; one that was
+        // hidden, paused or switched off while claiming is out of the touch at once.
         if (listener->registered_) {
             record->claims.push_back({listener, listener->registration_, listener->heirs});
+            if (!canHear(*listener)) record->claims.back().letGo = true;
         }
         if (listener->isSwallowTouches()) break;
     }
@@ -446,6 +458,26 @@ void EventDispatcher::loseClaim(TouchRecord& record, size_t at) {
         record.claims[at] = std::move(taken);
         return;
     }
+}
+
+void EventDispatcher::letGoWhere(const std::function<bool(const EventListener&)>& pick) {
+    for (auto& [id, record] : touches_) {
+        for (auto& claim : record->claims) {
+            if (claim.listener && pick(*claim.listener)) claim.letGo = true;
+        }
+    }
+}
+
+void EventDispatcher::nodeHidden(const Node& node) {
+    if (touches_.empty()) return;
+    letGoWhere([&node](const EventListener& l) {
+        if (!l.sceneGraph_) return false;
+        const NodePtr own = l.node_.lock();
+        for (const Node* n = own.get(); n != nullptr; n = n->getParent()) {
+            if (n == &node) return true;
+        }
+        return false;
+    });
 }
 
 void EventDispatcher::letGo(int id, const EventListener& claimer) {

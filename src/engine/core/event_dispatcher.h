@@ -43,7 +43,8 @@ class EventListener {
     EventListener& operator=(const EventListener&) = delete;
 
     Type getType() const { return type_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Switched off, it is out of any touch it claimed, even if switched on before the lift.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     bool isPaused() const { return paused_; }
     bool isRegistered() const { return registered_; }
@@ -74,10 +75,11 @@ class EventListener {
 // listeners after it.
 //
 // A claimer that can no longer hear its touch (its node left the scene, was hidden or released,
-// or the listener was removed, paused or let go of it) is out of that touch for good, even if it
-// could hear again before the finger lifts: at the next phase it hears onTouchLost once (when
-// its node is still live), and the rest of the touch goes to the first of the heirs it named
-// when it claimed that can hear, through onTouchInherited. So a gesture always ends somewhere.
+// or the listener was removed, switched off, paused or let go of it) is out of that touch for
+// good, even if it could hear again before the finger lifts, with no phase in between: at the
+// next phase it hears onTouchLost once (when its node is still live), and the rest of the touch
+// goes to the first of the heirs it named when it claimed that can hear, through
+// onTouchInherited. So a gesture always ends somewhere.
 class EventListenerTouchOneByOne : public EventListener {
   public:
     static std::shared_ptr<EventListenerTouchOneByOne> create();
@@ -141,6 +143,9 @@ class EventDispatcher {
     // The listener lets go of a touch it claimed (its node is leaving the scene): it is lost as
     // if it could no longer hear it, and its heirs take the rest.
     void letGo(int id, const EventListener& claimer);
+    // The node was hidden: claimers at it or under it are out of their touches for good, even
+    // if shown again before the lift (Node::setVisible tells).
+    void nodeHidden(const Node& node);
 
     // Observers see every injected touch before the listeners do.
     using TouchObserver = std::function<void(const Touch&, TouchPhase)>;
@@ -156,6 +161,7 @@ class EventDispatcher {
     Event* getCurrentEvent() const { return current_; }
 
   private:
+    friend class EventListener;  // switched off, it lets go of its touches
     struct Claim;
     struct TouchRecord;
 
@@ -175,6 +181,8 @@ class EventDispatcher {
     void loseClaim(TouchRecord& record, size_t at);
     void dispatchKey(KeyCode key, bool pressed);
     void forTarget(const Node* node, bool recursive, const std::function<void(EventListener&)>& fn);
+    // Every claim of a touch under way whose listener `pick` picks lets go.
+    void letGoWhere(const std::function<bool(const EventListener&)>& pick);
 
     // Registration order. A removal leaves a hole (nullptr), closed in bulk later, so screens
     // that drop widgets by the thousand do not shift the list once for each.

@@ -10,6 +10,7 @@
 #include "engine/core/action_manager.h"
 #include "engine/core/director.h"
 #include "engine/core/error_boundary.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/size_class_lists.h"
@@ -452,6 +453,7 @@ Rect Node::getBoundingBox() const {
 // ---------------------------------------------------------------- visibility and colour
 
 void Node::setVisible(bool visible) {
+    const bool was = visible_;
     if (visibleHook_) {
         // The hook may replace itself; call a copy.
         VisibleHook hook = visibleHook_;
@@ -459,6 +461,8 @@ void Node::setVisible(bool visible) {
     } else {
         setVisibleBase(visible);
     }
+    // Hidden under a finger is out of that touch, even if shown again before the lift.
+    if (was && !visible_) EventDispatcher::getInstance().nodeHidden(*this);
 }
 
 bool Node::isVisibleInTree() const {

@@ -101,6 +101,9 @@ void Widget::setSwallowTouches(bool swallow) {
 
 void Widget::setEnabled(bool enabled) {
     enabled_ = enabled;
+    // Switched off under the finger: the owner hears CANCELED now and no tap at the lift, even
+    // if switched on again before it; the phases still go up to a scroll view holding it.
+    if (!enabled) cancelPress();
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {

@@ -25,10 +25,11 @@ class Event;
 //
 // Each finger is judged by its own position: a lift is ENDED only when that finger is inside
 // the widget at the lift, whatever other fingers or the content did meanwhile. A widget that
-// leaves the scene (or is hidden, or turned off) under its finger is out of that touch: its
-// owner hears CANCELED and nothing more, even if it is back before the lift, and the rest of
-// the touch goes to the touch-enabled widgets it hands its phases to, so a scroll view that
-// was dragged from it still hears the end and comes to rest.
+// leaves the scene, is hidden (itself or an ancestor), is paused or is switched off
+// (setEnabled(false) or its touch) under its finger is out of that touch: its owner hears
+// CANCELED and nothing more, even if it is back before the lift, and the rest of the touch goes
+// to the touch-enabled widgets it hands its phases to, so a scroll view that was dragged from it
+// still hears the end and comes to rest.
 class Widget : public Node {
   public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };

@@ -367,10 +367,9 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender16636(int64_t orderBid, int64_t version);
     void sender16637(int64_t orderBid, int64_t version);
     void sender16638(int64_t orderBid, int64_t version);
-    // The coupon shop: its list and its exchange travel on numbers of their own (the catalogue's
-    // 12849 and 12850 carry other layouts); the members keep the design's names.
-    static constexpr uint32_t kTreasureShopList = 12861;
-    static constexpr uint32_t kTreasureShopExchange = 12862;
+    // The coupon shop: its list and its exchange travel on messages of their own.
+    static constexpr uint32_t kTreasureShopList = 12849;
+    static constexpr uint32_t kTreasureShopExchange = 12850;
     // Asks the coupon list; whether the request went out.
     bool sender12849();
     // Exchanges `num` units of offer `id`, paid in the offer's asset: only from the confirming

@@ -59,14 +59,8 @@ void ActionCtrl::configTreasure() {
     bind(16637, &ActionCtrl::hander16637);
     bind(16638, &ActionCtrl::hander16638);
     isRequire12849.clear();
-    // The coupon shop's handlers keep the design's names on the shop's own numbers.
-    const auto bindAs = [this](uint32_t number, const char* name,
-                               void (ActionCtrl::*fn)(const Value&)) {
-        RegisterProtocal(number, name);
-        defineHandler(name, [this, fn](const Value& msg) { (this->*fn)(msg); });
-    };
-    bindAs(kTreasureShopList, "hander12849", &ActionCtrl::hander12849);
-    bindAs(kTreasureShopExchange, "hander12850", &ActionCtrl::hander12850);
+    bind(kTreasureShopList, &ActionCtrl::hander12849);
+    bind(kTreasureShopExchange, &ActionCtrl::hander12850);
 }
 
 std::optional<std::string> ActionCtrl::getTreasureTabName() const {
@@ -132,9 +126,9 @@ bool ActionCtrl::sender12850(int64_t id, int64_t num) {
         return false;
     }
     // One exchange of an offer at a time: another offer's goes meanwhile.
-    static_assert(kTreasureShopExchange == 12862);
+    static_assert(kTreasureShopExchange == 12850);
     const auto sent =
-        PaidRequests::getInstance().send(12862, {id}, {{"id", Value(id)}, {"num", Value(num)}});
+        PaidRequests::getInstance().send(12850, {id}, {{"id", Value(id)}, {"num", Value(num)}});
     return sent && *sent;
 }
 

@@ -242,6 +242,68 @@ TEST_F(EventDispatcherTest, HidingAClaimerMidTouchWithholdsTheRest) {
     EXPECT_EQ(log, (Log{"n:began"}));
 }
 
+// Out of the touch at once, not at the next phase: a claimer switched off, hidden or paused and
+// back before the lift, with no move between, hears only that it lost the touch, and its heir
+// takes the rest.
+TEST_F(EventDispatcherTest, AClaimerOffHiddenOrPausedMidTouchIsOutEvenIfBackBeforeTheLift) {
+    struct Ctx {
+        NodePtr holder, node, other;
+        std::shared_ptr<EventListenerTouchOneByOne> listener;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Ctx&)> off, on;
+        Log expected;
+    };
+    const Log out{"n:began", "n:lost", "heir:ended"};
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Ctx&) {}, [](Ctx&) {}, {"n:began", "n:ended"}},
+        {"another node hidden",
+         [](Ctx& c) { c.other->setVisible(false); },
+         [](Ctx& c) { c.other->setVisible(true); },
+         {"n:began", "n:ended"}},
+        {"listener switched off", [](Ctx& c) { c.listener->setEnabled(false); },
+         [](Ctx& c) { c.listener->setEnabled(true); }, out},
+        {"node hidden", [](Ctx& c) { c.node->setVisible(false); },
+         [](Ctx& c) { c.node->setVisible(true); }, out},
+        {"parent hidden", [](Ctx& c) { c.holder->setVisible(false); },
+         [](Ctx& c) { c.holder->setVisible(true); }, out},
+        {"node paused", [&](Ctx& c) { dispatcher().pauseEventListenersForTarget(c.node.get()); },
+         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.node.get()); }, out},
+        {"parent paused with its subtree",
+         [&](Ctx& c) { dispatcher().pauseEventListenersForTarget(c.holder.get(), true); },
+         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.holder.get(), true); }, out},
+    };
+    for (const auto& c : cases) {
+        for (const bool back : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (back ? ", back before the lift" : ", still out"));
+            Ctx ctx;
+            auto heir = listen(box(scene), "heir");
+            ctx.other = box(scene, 200, 200);
+            ctx.holder = box(scene);
+            ctx.node = box(ctx.holder);
+            ctx.listener = listen(ctx.node, "n");
+            ctx.listener->heirs = {heir};
+            ctx.listener->onTouchLost = [this](Touch&) { log.push_back("n:lost"); };
+            step(0);
+
+            log.clear();
+            dispatcher().touchBegan(1, {5, 5});
+            c.off(ctx);
+            if (back) c.on(ctx);
+            dispatcher().touchEnded(1, {5, 5});
+            EXPECT_EQ(log, c.expected);
+
+            // Back, it hears the next touch as ever.
+            log.clear();
+            c.on(ctx);
+            dispatcher().tap({5, 5});
+            EXPECT_EQ(log, (Log{"n:began", "n:ended"}));
+            scene->removeAllChildren();
+        }
+    }
+}
+
 TEST_F(EventDispatcherTest, ANodeReleasedMidTouchHearsNothingMore) {
     NodePtr bottom = box(scene);
     listen(bottom, "bottom", true, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,4 +121,53 @@ TEST_F(WidgetTest, APressZoomKeepsTheTapAndAMovedWidgetLosesIt) {
     w->setPosition(300, 100);
     touches().touchEnded(1, {72, 72});
     EXPECT_EQ(events.back(), Type::CANCELED);
+}
+
+// A widget off, hidden or paused at any time of the touch taps nothing at the lift, even when
+// back before it with no move between; its owner hears CANCELED once.
+TEST_F(WidgetTest, AWidgetOutOfItsTouchForAMomentDoesNotTapAtTheLift) {
+    struct Case {
+        const char* what;
+        std::function<void(Widget& w, engine::Node& parent, bool off)> set;
+    };
+    const std::vector<Case> cases = {
+        {"switched off", [](Widget& w, engine::Node&, bool off) { w.setEnabled(!off); }},
+        {"touch switched off", [](Widget& w, engine::Node&, bool off) { w.setTouchEnabled(!off); }},
+        {"hidden", [](Widget& w, engine::Node&, bool off) { w.setVisible(!off); }},
+        {"its plain parent hidden",
+         [](Widget&, engine::Node& parent, bool off) { parent.setVisible(!off); }},
+        {"paused",
+         [this](Widget& w, engine::Node&, bool off) {
+             if (off) {
+                 touches().pauseEventListenersForTarget(&w);
+             } else {
+                 touches().resumeEventListenersForTarget(&w);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const bool back : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (back ? ", back before the lift" : ", still out"));
+            auto parent = engine::Node::create();
+            scene->addChild(parent);
+            auto w = makeWidget(0, 0, 50, 50);
+            parent->addChild(w);
+            events.clear();
+
+            touches().touchBegan(1, {10, 10});
+            c.set(*w, *parent, true);
+            if (back) c.set(*w, *parent, false);
+            touches().touchEnded(1, {10, 10});
+            EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::CANCELED}));
+            EXPECT_EQ(w->getTapsReported(), 0u);
+            EXPECT_FALSE(w->isHighlighted());
+
+            // Back, the next tap is a tap.
+            c.set(*w, *parent, false);
+            events.clear();
+            touches().tap({10, 10});
+            EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
+            scene->removeAllChildren();
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
@@ -119,6 +120,34 @@ TEST_F(RebatePageTest, TheButtonClaimsTheWholeRebateWhileItCanBeClaimed) {
         drain();
         EXPECT_EQ(sentField(16604, "bid").size(), 2u);
     }
+}
+
+// A push that greys the claim button under the finger, even one the next push undoes before
+// the lift, leaves the lift claiming nothing; the next tap claims.
+TEST_F(RebatePageTest, APushThatGreysTheButtonUnderTheFingerLeavesTheLiftClaimingNothing) {
+    auto* page = open(packets(2), at(0));
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr button = page->claim_btn->getRoot()->shared_from_this();
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    const auto state = [&](const char* s) {
+        play(R"([{"send": 16603, "fields": {"bid": 5600, "aim_list": )" + packets(2) +
+             R"(, "int_args": [{"val": )" + s + "}]}}]");
+    };
+    auto& touches = engine::EventDispatcher::getInstance();
+    for (const bool undone : {false, true}) {
+        SCOPED_TRACE(undone ? "greyed and restored" : "greyed");
+        state("1");
+        touches.touchBegan(1, centre);
+        state("2");
+        if (undone) state("1");
+        touches.touchEnded(1, centre);
+        drain();
+        EXPECT_TRUE(sentField(16604, "bid").empty());
+    }
+    state("1");
+    action_testing::tapNode(button);
+    play(R"([{"expect": 16604, "fields": {"bid": 5600, "aim": 0, "arg": 0}}])");
 }
 
 // The claim time stands 15 after the end of the rebate line, however long the sums make it.

@@ -101,14 +101,16 @@ void ActionExShopView::build(const engine::NodePtr& parent) {
         if (self && self->cost_label)
             self->cost_label->setString(std::to_string(self->need_num1 * n));
     });
+    // The coupon shop's price is an asset, whose common icon stands smaller than an item's.
+    const double iconScale = kind_ == ActionExShopPage::Kind::Coupon ? 0.45 : 0.6;
     common::createLabel2(20, 302, {}, kInset, 165, std::string("消耗"), right);
     cost_icon = common::createSprite("", 90, 175, right);
-    cost_icon->setScale(0.6);
+    cost_icon->setScale(iconScale);
     cost_label = common::createLabel2(20, 309, {}, 115, 165, std::string(), right);
     cost_label->setName("cost_label");
     common::createLabel2(20, 302, {}, kInset, 125, std::string("拥有"), right);
     have_icon = common::createSprite("", 90, 135, right);
-    have_icon->setScale(0.6);
+    have_icon->setScale(iconScale);
     have_label = common::createLabel2(20, 309, {}, 115, 125, std::string(), right);
     have_label->setName("have_label");
     auto tips = common::CustomButton::New(right, common::PathTool::getBtnRes("btn5"));

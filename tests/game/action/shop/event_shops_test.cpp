@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
@@ -753,13 +754,13 @@ class CouponShopTest : public EventShopsTest {
         return out;
     }
     void list(const std::string& goods) {
-        play(R"([{"send": 12861, "fields": {"goods_list": [)" + goods +
+        play(R"([{"send": 12849, "fields": {"goods_list": [)" + goods +
              R"(], "item_effect_list": []}}, {"wait": 0.3}])");
     }
     // The shop opened as its window opens it, on its answered list.
     std::shared_ptr<game::ActionTreasureShop> open(const std::string& goods) {
         ctrl().openTreasureShop();
-        play(R"([{"expect": 12861}])");
+        play(R"([{"expect": 12849}])");
         list(goods);
         return ctrl().shopWindows().getTreasureShopPanel().getMainView();
     }
@@ -773,7 +774,7 @@ class CouponShopTest : public EventShopsTest {
     }
     std::vector<int64_t> exchanged() {
         drain();
-        return sentField(12862, "num");
+        return sentField(12850, "num");
     }
     services::GlobalEvent::Handle flights = 0;
     std::vector<int64_t> flown;
@@ -804,6 +805,26 @@ TEST_F(CouponShopTest, TheWindowAsksTheListAndBuildsItsGridFromTheAnswer) {
     EXPECT_TRUE(exchanged().empty());
 }
 
+// "消耗" and "拥有" show the coupon's common icon at the shop's own scale.
+TEST_F(CouponShopTest, TheCostAndBalanceShowTheAssetIconAtItsScale) {
+    const std::string icon = "common/" + config::EnumsTables::assetKey(22);
+    action_testing::writePictures(writableDir(), {icon});
+    const auto view = open(offers(2));
+    ASSERT_TRUE(view);
+    const engine::NodePtr right = action_testing::named(view->root, "right_panel");
+    ASSERT_NE(right, nullptr);
+    std::vector<double> scales;
+    const std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(n);
+        if (sprite && sprite->getResourceName().find(icon) != std::string::npos)
+            scales.push_back(sprite->getScaleX());
+        for (const auto& c : n->getChildren())
+            walk(c);
+    };
+    walk(right);
+    EXPECT_EQ(scales, (std::vector<double>{0.45, 0.45}));
+}
+
 TEST_F(CouponShopTest, AnExchangeAsksItsPriceAndGoesOnceUntilItsAnswer) {
     const auto view = open(offers(3));
     ASSERT_TRUE(view);
@@ -828,19 +849,19 @@ TEST_F(CouponShopTest, AnExchangeAsksItsPriceAndGoesOnceUntilItsAnswer) {
     EXPECT_TRUE(exchanged().empty());
     tapExchange(*view);
     confirm();
-    play(R"([{"expect": 12862, "fields": {"id": 1, "num": 2}}])");
+    play(R"([{"expect": 12850, "fields": {"id": 1, "num": 2}}])");
     // A second exchange of the offer while the first waits sends nothing.
     tapExchange(*view);
     confirm();
     EXPECT_EQ(exchanged(), (std::vector<int64_t>{2}));
     // The answer: its text, and the goods fly from the offer's cell.
-    play(R"([{"send": 12862, "fields": {"code": 1, "msg": "兑换成功", "id": 1, "num": 2}}])");
+    play(R"([{"send": 12850, "fields": {"code": 1, "msg": "兑换成功", "id": 1, "num": 2}}])");
     EXPECT_EQ(lastToast(), "兑换成功");
     EXPECT_EQ(flown, (std::vector<int64_t>{1}));
     // A refusal only says why; the next exchange goes.
     tapExchange(*view);
     confirm();
-    play(R"([{"send": 12862, "fields": {"code": 0, "msg": "兑换次数不足", "id": 1, "num": 2}}])");
+    play(R"([{"send": 12850, "fields": {"code": 0, "msg": "兑换次数不足", "id": 1, "num": 2}}])");
     EXPECT_EQ(lastToast(), "兑换次数不足");
     EXPECT_EQ(flown.size(), 1u);
     EXPECT_EQ(exchanged(), (std::vector<int64_t>{2, 2}));
