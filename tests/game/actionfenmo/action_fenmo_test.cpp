@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
@@ -19,6 +20,7 @@
 #include "game/actionfenmo/holiday_fixture.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/ui/fb_auto_node.h"
+#include "game/edge_bars.h"
 #include "game/team/team_side_bar_item.h"
 
 namespace {
@@ -183,6 +185,23 @@ TEST_F(FenMoTest, TheArrowSlidesOnceWhileASlideRuns) {
     wait(0.25);
     EXPECT_DOUBLE_EQ(holderX(), 0);
     EXPECT_DOUBLE_EQ(node(bar(), "arrow")->getScaleX(), -1) << "mirrored back";
+}
+
+// The bar stands against the right edge, one point inside the visible area, its top 186 below
+// the screen's; folded, its panel lies wholly past the edge, and it comes back to its place.
+TEST_F(FenMoTest, TheBarStandsAtTheRightEdgeAndFoldsOffIt) {
+    report(1, 12200, 0, 5);
+    ASSERT_TRUE(bar());
+    edge_bars::expectAtRightEdge(*bar(), 1);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_NEAR(testing_support::screenBox(*bar()).getMinY(),
+                g.SCREEN_HEIGHT - 186 / g.SCALE_RATE - game::ActionFenMoFloorUi::kHeight, 0.5);
+    tapArrow();
+    wait(0.25);
+    edge_bars::expectFoldedAway(*node(bar(), "holder"));
+    tapArrow();
+    wait(0.25);
+    edge_bars::expectAtRightEdge(*node(bar(), "holder"), 1);
 }
 
 TEST_F(FenMoTest, OnlyATeamLeaderSwitchesThePatrol) {
