@@ -12,6 +12,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/actionfenmo/action_fengmo_mon_ui.h"
 #include "game/actionfenmo/action_fenmo_ctrl.h"
 #include "game/actionfenmo/action_fenmo_data.h"
@@ -22,6 +23,7 @@
 #include "game/dungeon/ui/fb_auto_node.h"
 #include "game/edge_bars.h"
 #include "game/team/team_side_bar_item.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -162,6 +164,16 @@ TEST_F(FenMoTest, AnEmptyTeamShowsTheBackgroundAndATapReachesTheOwnRowOnly) {
         };
     }
     const auto list = node(bar(), "member_list");
+    // Each member row stands whole inside the member list.
+    const auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(list);
+    ASSERT_TRUE(scroll);
+    for (const auto& row : bar()->teamRows()) {
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*row),
+                                    testing_support::screenBox(*scroll->getInnerContainer())));
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*row),
+                                            testing_support::screenBox(*scroll)));
+    }
     const std::vector<std::pair<const char*, engine::Vec2>> taps = {
         {"below the rows", list->convertToWorldSpace({20, 10})},
         {"on the own row", bar()->teamRows()[0]->convertToWorldSpace({40, 30})},
