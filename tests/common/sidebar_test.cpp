@@ -10,6 +10,8 @@
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/screen_box.h"
+#include "support/shown_tree.h"
 
 using common::Sidebar;
 
@@ -61,10 +63,17 @@ TEST_F(SidebarTest, RightEdgePlaceAndSlide) {
     bar->layoutBase(Sidebar::Type::RIGHT, {300, 400}, 10, 50);
     EXPECT_DOUBLE_EQ(bar->getPositionX(), g.SCREEN_RIGHT_X - 10 - 300 * g.SCALE_RATE);
     EXPECT_EQ(bar->getPositionY(), 50);
+    // Drawn: its right edge 10 inside the visible area, its foot at 50.
+    const engine::Rect box = testing_support::screenBox(*bar);
+    EXPECT_NEAR(box.getMaxX(), g.SCREEN_RIGHT_X - 10, 0.5);
+    EXPECT_NEAR(box.getMinY(), 50, 0.5);
     EXPECT_EQ(bar->getArrowBtn()->getScaleX(), -1);
     bar->onArrowBtnTouched();
     slide();
     EXPECT_EQ(bar->getMovePanel()->getPosition(), engine::Vec2(300, 0));
+    // Folded, the panel slid by its own width would still show its offset's breadth on the
+    // screen: it is not drawn.
+    EXPECT_EQ(testing_support::shownTree(*bar->getMovePanel()), "");
 }
 
 TEST_F(SidebarTest, ArrowTouchSlides) {

@@ -63,6 +63,8 @@ common::TabBarEntry ActionFenMoFloorUi::floorTabEntry() const {
 
 void ActionFenMoFloorUi::ctor() {
     setName("fenmo_floor_ui");
+    // Placed by its lower-left corner against the screen's right edge.
+    setAnchorPoint({0, 0});
     setContentSize({kWidth, kHeight});
     const engine::NodePtr self = shared_from_this();
     actionNode = common::createLayout(self, 0, 0, engine::Size{kWidth, kHeight});

@@ -235,6 +235,9 @@ void TrophyArenaView::setReportData(const std::vector<TrophyReport>& reports) {
         list->setInnerContainerSize({kContentWidth, height});
     for (size_t i = 0; i < std::max(rows, report_list.size()); ++i) {
         const ArenaReportItemPtr row = reportRow(i, height);
+        // A row left from a longer list would hang below the shorter content: it goes away
+        // until a list reaches it again.
+        row->setVisible(i < rows);
         if (i >= newest.size()) {
             row->setData(Value(), nullptr);
             reportRow(i, height);

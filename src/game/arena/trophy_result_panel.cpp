@@ -275,7 +275,9 @@ void TrophyResultPanel::fillColumn(const engine::ScrollViewPtr& column, bool mir
     for (const PartnerEntry& p : partners)
         entries.push_back({false, {}, p});
     std::vector<engine::NodePtr> blocks;
-    double total = 0;
+    // The stack's own height: every block but the first lies 10 over the one above, so the
+    // last block's foot is the content's bottom and a drag can bring it into view.
+    double total = kOverlap;
     for (const Entry& e : entries) {
         blocks.push_back(createHead(mirrored, e));
         total += blocks.back()->getContentSize().height - kOverlap;

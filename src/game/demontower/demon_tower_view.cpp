@@ -211,7 +211,10 @@ void DemonTowerView::createTowerList() {
     tower_list->setName("tower_list");
     tower_list->setBounceEnabled(false);
     const int64_t floors = config::towerFloorCount();
-    const double inner = kFloorStep * static_cast<double>(floors) + kTowerBase;
+    // The floors overlap, each cell taller than the step: the content reaches the top floor's
+    // own top, so a drag brings the whole of it into view.
+    const double inner = kFloorStep * static_cast<double>(floors) + kTowerBase +
+                         (floors > 0 ? std::max(0.0, DemonTowerLevel::HEIGHT - kFloorStep) : 0.0);
     tower_list->setInnerContainerSize({kTowerListW, std::max(inner, size.height)});
     const engine::NodePtr box = tower_list->getInnerContainer();
     auto tower = common::createImage(box, PathTool::getDemonTowerRes("bg_ta1"), kTowerListW / 2, 0,

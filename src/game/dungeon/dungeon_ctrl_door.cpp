@@ -26,8 +26,10 @@ using engine::Value;
 namespace {
 
 constexpr double kAnswerCloseDelay = 0.2;
-// Side bars stand against the right edge, below the top bar.
-constexpr double kTopBarHeight = 100;
+// Side bars hang from their top-left corner, one point inside the screen's right edge and 186
+// below its top, under the top bar.
+constexpr double kSideTop = 186;
+constexpr double kSideRightInset = 1;
 
 std::shared_ptr<DoorSideUI> doorBar(const Value& held) {
     return std::dynamic_pointer_cast<DoorSideUI>(held.toObject<engine::Node>());
@@ -57,8 +59,10 @@ Value DungeonCtrl::makeSideBar(Value held) {
     if (auto node = held.toObject<engine::Node>()) {
         const auto& c = common::GlobalConstants::getInstance();
         node->setScale(c.SCALE_RATE);
-        node->setAnchorPoint({1, 1});
-        node->setPosition({c.SCREEN_RIGHT_X, c.SCREEN_SIZE.height - kTopBarHeight * c.SCALE_RATE});
+        node->setAnchorPoint({0, 1});
+        node->setPosition(
+            {c.SCREEN_RIGHT_X - node->getContentSize().width * c.SCALE_RATE - kSideRightInset,
+             c.SCREEN_HEIGHT - kSideTop / c.SCALE_RATE});
         services::ViewManager::getInstance().addToLayerByTag(node, services::ViewMgrTag::UI_TAG);
     }
     return held;

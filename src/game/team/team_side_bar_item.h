@@ -20,7 +20,8 @@ namespace game {
 // TeamCtrl::clickSideBarRow (a tap on the four-door or seal-demon list, for the own role's row).
 class TeamSideBarItem : public engine::Widget {
   public:
-    static constexpr double kWidth = 250;
+    // As wide as the side bars' member lists (245) that hold it.
+    static constexpr double kWidth = 245;
     static constexpr double kHeight = 70;
 
     static std::shared_ptr<TeamSideBarItem> create();

@@ -73,7 +73,9 @@
 #include "game/role/role_ctrl.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -1589,6 +1591,54 @@ TEST_F(FestivalWindowsTest, ThePartnerWindowsFillRunsAlongItsTrack) {
                      300 * window->bar->getPercent() / 100);
     EXPECT_GT(testing_support::drawnFill(*window->bar), 0);
     window->close();
+}
+
+// However many milestones the event has, every box stands whole inside the list's content: a
+// finger dragging the list to its end sees the last box and a tap on its chest selects it.
+TEST_F(FestivalWindowsTest, ThePartnerWindowsLastBoxIsReachedAndTapped) {
+    for (const int64_t n : {7, 35}) {
+        SCOPED_TRACE(n);
+        Value group = Value::table();
+        std::string missions;
+        for (int64_t id = 1; id <= n; ++id) {
+            Value m = Value::table();
+            m.set("args", Value(10 * id));
+            m.set("item_list",
+                  Value::array({Value::array({Value(101), Value(id), Value(0), Value(0)})}));
+            m.set("assets", Value::table());
+            group.set(id, m);
+            missions += (id > 1 ? ", " : "") + std::string(R"({"id": )") + std::to_string(id) +
+                        R"(, "state": 0})";
+        }
+        Value groups = Value::table();
+        groups.set(1, group);
+        replaceTable("PartnerGainMission", groups);
+        showIcons({"partner_coming"});
+        ASSERT_TRUE(ctrl().openPartnerComingPanel(1));
+        play(R"([{"expect": 22000},
+                 {"send": 22000, "fields": {"end_time": 0, "is_buy": 0, "mission_list1": [)" +
+             missions + "]}}]");
+        const auto window = ctrl().partnerComingWindow();
+        ASSERT_TRUE(window && window->isOpen());
+        ASSERT_EQ(window->boxs.size(), static_cast<size_t>(n));
+        engine::ScrollView& list = *window->list;
+        testing_support::settle(list);
+        const engine::Rect content = testing_support::screenBox(*list.getInnerContainer());
+        for (const auto& box : window->boxs) {
+            EXPECT_TRUE(
+                testing_support::inside(testing_support::screenBox(*box->getRoot()), content))
+                << "a box past the list's end";
+        }
+        testing_support::dragToEnd(list, {-80, 0});
+        const auto& last = window->boxs.back();
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last->getRoot()),
+                                            testing_support::screenBox(list)));
+        tapNode(named(last->getRoot(), "chest"));
+        EXPECT_EQ(window->selectId, n);
+        EXPECT_TRUE(last->arrow->isVisible());
+        window->close();
+        play(R"([{"wait": 0.1}])");
+    }
 }
 
 TEST_F(FestivalWindowsTest, PartnerBarAndScrollNeverDivideByAnEmptySpan) {

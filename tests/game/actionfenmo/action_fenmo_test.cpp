@@ -5,12 +5,14 @@
 #include <string>
 
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/actionfenmo/action_fengmo_mon_ui.h"
 #include "game/actionfenmo/action_fenmo_ctrl.h"
 #include "game/actionfenmo/action_fenmo_data.h"
@@ -19,7 +21,9 @@
 #include "game/actionfenmo/holiday_fixture.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/ui/fb_auto_node.h"
+#include "game/edge_bars.h"
 #include "game/team/team_side_bar_item.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -160,6 +164,16 @@ TEST_F(FenMoTest, AnEmptyTeamShowsTheBackgroundAndATapReachesTheOwnRowOnly) {
         };
     }
     const auto list = node(bar(), "member_list");
+    // Each member row stands whole inside the member list.
+    const auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(list);
+    ASSERT_TRUE(scroll);
+    for (const auto& row : bar()->teamRows()) {
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*row),
+                                    testing_support::screenBox(*scroll->getInnerContainer())));
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*row),
+                                            testing_support::screenBox(*scroll)));
+    }
     const std::vector<std::pair<const char*, engine::Vec2>> taps = {
         {"below the rows", list->convertToWorldSpace({20, 10})},
         {"on the own row", bar()->teamRows()[0]->convertToWorldSpace({40, 30})},
@@ -183,6 +197,23 @@ TEST_F(FenMoTest, TheArrowSlidesOnceWhileASlideRuns) {
     wait(0.25);
     EXPECT_DOUBLE_EQ(holderX(), 0);
     EXPECT_DOUBLE_EQ(node(bar(), "arrow")->getScaleX(), -1) << "mirrored back";
+}
+
+// The bar stands against the right edge, one point inside the visible area, its top 186 below
+// the screen's; folded, its panel lies wholly past the edge, and it comes back to its place.
+TEST_F(FenMoTest, TheBarStandsAtTheRightEdgeAndFoldsOffIt) {
+    report(1, 12200, 0, 5);
+    ASSERT_TRUE(bar());
+    edge_bars::expectAtRightEdge(*bar(), 1);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_NEAR(testing_support::screenBox(*bar()).getMinY(),
+                g.SCREEN_HEIGHT - 186 / g.SCALE_RATE - game::ActionFenMoFloorUi::kHeight, 0.5);
+    tapArrow();
+    wait(0.25);
+    edge_bars::expectFoldedAway(*node(bar(), "holder"));
+    tapArrow();
+    wait(0.25);
+    edge_bars::expectAtRightEdge(*node(bar(), "holder"), 1);
 }
 
 TEST_F(FenMoTest, OnlyATeamLeaderSwitchesThePatrol) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scrolling_value.h"
@@ -19,6 +20,7 @@
 #include "game/actionfuben/action_fuben_target_item.h"
 #include "game/actionfuben/action_fuben_target_ui.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/edge_bars.h"
 #include "support/finger.h"
 
 namespace {
@@ -148,6 +150,26 @@ TEST_F(FuBenBarsTest, TapsNameTheCurrentTarget) {
               (std::vector<std::string>{"RankCtrl.openMainView LocalRank 420"}));
     tapNamed(targets().shared_from_this(), "rules_btn");
     EXPECT_EQ(callsOf("WeddingCtrl.showDetail").size(), 1u);
+}
+
+// The floor bar stands against the right edge, six points inside the visible area, its top 193
+// below the screen's; folded by its arrow, its panel lies wholly past the edge.
+TEST_F(FuBenBarsTest, TheFloorBarStandsAtTheRightEdgeAndFoldsOffIt) {
+    floor(0, 1);
+    const auto bar = screen().floorUi();
+    ASSERT_TRUE(bar);
+    edge_bars::expectAtRightEdge(*bar, 6);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_NEAR(testing_support::screenBox(*bar).getMinY(),
+                g.SCREEN_HEIGHT - 193 / g.SCALE_RATE - game::ActionFuBenFloorUi::kHeight, 0.5);
+    const auto holder = node(bar, "holder");
+    ASSERT_TRUE(holder);
+    tapNamed(bar, "arrow");
+    wait(0.25);
+    edge_bars::expectFoldedAway(*holder);
+    tapNamed(bar, "arrow");
+    wait(0.25);
+    edge_bars::expectAtRightEdge(*holder, 6);
 }
 
 TEST_F(FuBenBarsTest, TheTeamTabHidesTheTargetPanelAndItsRetapOpensTheTeam) {

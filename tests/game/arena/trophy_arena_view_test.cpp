@@ -14,7 +14,10 @@
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/arena/trophy_arena_view.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
+#include "support/shown_tree.h"
 
 namespace {
 
@@ -188,6 +191,56 @@ TEST_F(TrophyArenaViewTest, ReportsHangFromTheTopNewestFirstOneAfterAnother) {
     EXPECT_EQ(list->getInnerContainerSize().height, 248);
     for (size_t i = 0; i < 7; ++i)
         EXPECT_EQ(page->report_list[i]->desc->getString().empty(), i >= 3) << i;
+}
+
+// Every report row drawn stands whole inside the list's content, its top one step below the
+// one above and 2 in from the left; rows left from a longer list are not drawn under a shorter
+// one, and a finger dragging the list to its end brings the last report wholly into view.
+TEST_F(TrophyArenaViewTest, ReportRowsStandInsideTheirContentWhateverCameBefore) {
+    sendArena({}, 7);
+    auto page = open();
+    play(R"([{"wait": 0.8}])");
+    const auto list =
+        std::dynamic_pointer_cast<engine::ScrollView>(named(page->root, "ScrollView_1"));
+    ASSERT_NE(list, nullptr);
+    const auto drawnRows = [&page] {
+        std::vector<game::ArenaReportItemPtr> out;
+        for (const auto& row : page->report_list)
+            if (!testing_support::shownTree(*row).empty() && row->isVisible()) out.push_back(row);
+        return out;
+    };
+    const auto check = [&list](const std::vector<game::ArenaReportItemPtr>& rows) {
+        const engine::Rect content = testing_support::screenBox(*list->getInnerContainer());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            const engine::Rect box = testing_support::screenBox(*rows[i]);
+            EXPECT_TRUE(testing_support::inside(box, content)) << "off the list's content";
+            EXPECT_NEAR(box.getMaxY(), content.getMaxY() - 62.0 * static_cast<double>(i), 0.5);
+            EXPECT_NEAR(box.getMinX(), content.getMinX() + 2, 0.5);
+        }
+    };
+    ASSERT_EQ(drawnRows().size(), 7u);
+    check(drawnRows());
+    testing_support::dragToEnd(*list, {0, 60});
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*page->report_list[6]),
+                                        testing_support::screenBox(*list)));
+
+    sendArena({}, 3);
+    page->setData(game::TrophyArenaCtrl::getInstance().getArenaInfo());
+    play(R"([{"wait": 0.5}])");
+    EXPECT_EQ(drawnRows().size(), 4u) << "four rows fill the list; the rest are not drawn";
+    check(drawnRows());
+    for (size_t i = 4; i < page->report_list.size(); ++i) {
+        EXPECT_EQ(testing_support::shownTree(*page->root).find("report_" + std::to_string(i + 1)),
+                  std::string::npos)
+            << i;
+    }
+
+    sendArena({}, 6);
+    page->setData(game::TrophyArenaCtrl::getInstance().getArenaInfo());
+    play(R"([{"wait": 0.8}])");
+    ASSERT_EQ(drawnRows().size(), 6u) << "a longer list shows the rows again";
+    check(drawnRows());
 }
 
 TEST_F(TrophyArenaViewTest, TheInfoButtonShowsTheRules) {

@@ -18,6 +18,8 @@
 #include "game/arena/arena_fixture.h"
 #include "game/arena/arena_panel.h"
 #include "game/arena/trophy_result_panel.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace {
@@ -271,8 +273,19 @@ TEST_F(TrophyResultPanelTest, ALongColumnGrowsBeyondTheView) {
         heroes.append(record({{"hero_bid", 10401}, {"hero_lev", 1}, {"hero_hurt", 10}}));
     result.set("my_hero_hurts", heroes);
     TrophyResultPanel& panel = show(result);
-    EXPECT_EQ(blocks(panel.left_scroll).size(), 9u);
-    EXPECT_DOUBLE_EQ(panel.left_scroll->getInnerContainerSize().height, 97 + 8 * 70);
+    const auto column = blocks(panel.left_scroll);
+    ASSERT_EQ(column.size(), 9u);
+    // The stack's own height: the role block, then eight partners each 10 over the one above.
+    EXPECT_DOUBLE_EQ(panel.left_scroll->getInnerContainerSize().height, 107 + 8 * 70);
+    const engine::Rect content =
+        testing_support::screenBox(*panel.left_scroll->getInnerContainer());
+    for (size_t i = 0; i < column.size(); ++i) {
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*column[i]), content)) << i;
+    }
+    // A finger dragging the column to its end sees the last block's foot.
+    testing_support::dragToEnd(*panel.left_scroll, {0, 60});
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*column.back()),
+                                        testing_support::screenBox(*panel.left_scroll)));
 }
 
 }  // namespace

@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "common/global_constants.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/chief/chief_const.h"
 #include "game/chief/chief_ctrl.h"
 #include "game/chief/view/chief_result_panel.h"
 #include "game/chief/view/chief_side_viwe.h"
+#include "game/edge_bars.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -154,6 +157,35 @@ TEST_F(ChiefCtrlTest, TheReadyAreaShowsAClockBeforeItsCountdown) {
     ASSERT_TRUE(time);
     EXPECT_LT(clock->getPosition().x, time->getPosition().x);
     EXPECT_LE(std::abs(clock->getPosition().y - (time->getPosition().y + 9)), 9);
+}
+
+// The side panel stands against the right edge, six points inside the visible area, its top 140
+// below the screen's; its arrow folds the panel wholly off the edge and back.
+TEST_F(ChiefCtrlTest, TheSidePanelStandsAtTheRightEdgeAndFoldsOffIt) {
+    login(30);
+    enterMap(30200);
+    auto side = ctrl().sideUi();
+    ASSERT_TRUE(side);
+    const auto root = side->getRoot();
+    edge_bars::expectAtRightEdge(*root, 6);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_NEAR(testing_support::screenBox(*root).getMaxY(), g.SCREEN_HEIGHT - 140 / g.SCALE_RATE,
+                0.5)
+        << "its top";
+    const auto slide = root->getChildByName("slide");
+    const auto arrow = root->getChildByName("arrow");
+    ASSERT_TRUE(slide && arrow);
+    const auto tap = [&arrow] {
+        const engine::Size s = arrow->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            arrow->convertToWorldSpace({s.width / 2, s.height / 2}));
+    };
+    tap();
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectFoldedAway(*slide);
+    tap();
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectAtRightEdge(*slide, 6);
 }
 
 TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {

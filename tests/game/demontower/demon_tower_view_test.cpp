@@ -22,6 +22,7 @@
 #include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/demontower/demon_tower_ctrl.h"
 #include "game/demontower/demon_tower_events.h"
 #include "game/demontower/demon_tower_level.h"
@@ -29,7 +30,9 @@
 #include "game/demontower/demon_tower_view.h"
 #include "game/demontower/tower_fixture.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -167,6 +170,24 @@ TEST_F(TowerViewTest, TheConnectorReachesTheSelectedFloor) {
         EXPECT_NEAR(top, middle, 0.5);
         EXPECT_GT(drawn.height, testing_support::kSmallPicture.height);
     }
+}
+
+// Every floor stands whole on the tower's content; dragged by finger to its top, the list shows
+// the top floor whole.
+TEST_F(TowerViewTest, TheTopFloorIsDraggedWholeIntoView) {
+    tower.openView();
+    engine::ScrollView& list = *view().tower_list;
+    const engine::Rect content = testing_support::screenBox(*list.getInnerContainer());
+    ASSERT_FALSE(view().item_list.empty());
+    for (const auto& cell : view().item_list) {
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*cell->getRootWnd()), content))
+            << cell->getRootWnd()->getName();
+    }
+    testing_support::dragToEnd(list, {0, -80});
+    const auto& top = view().item_list.back();
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*top->getRootWnd()),
+                                        testing_support::screenBox(list)));
 }
 
 TEST_F(TowerViewTest, FloorTapsFollowTheTeamRule) {

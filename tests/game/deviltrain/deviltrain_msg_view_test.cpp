@@ -9,6 +9,7 @@
 #include "common/story_bubble.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/deviltrain_fixture.h"
 #include "game/deviltrain/view/devil_train_panel.h"
@@ -17,6 +18,7 @@
 #include "game/deviltrain/view/message/deviltrain_msg_view.h"
 #include "services/game_net.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 
 namespace deviltrain_testing {
 namespace {
@@ -87,6 +89,32 @@ TEST_F(DeviltrainMsgViewTest, TheFewestStarsAreSelectedAndATouchMovesTheArrows) 
     tapCell(v, 4);
     EXPECT_EQ(selected(v), (Strings{"37053"}));
     EXPECT_EQ(v.selectBid, 37053);
+}
+
+// Every guard's cell stands whole on the strip's content, in both stages; dragged to its end
+// by finger, the strip shows the last cell whole, its arrows included.
+TEST_F(DeviltrainMsgViewTest, TheLastCellOfTheStripIsDraggedWholeIntoView) {
+    enter(120, true);
+    for (const std::string& answer : {qualification({3, 1, 1, 2}), qualification({1, 2, 3, 1, 2}),
+                                      challenge({1, 1, 0, 0, 0, 0})}) {
+        auto& v = page(answer.find("21900") != std::string::npos ? 1 : 2, answer);
+        ASSERT_GE(v.cellCount(), 4u);
+        auto& strip = *std::dynamic_pointer_cast<engine::ScrollView>(
+            v.getRoot()->getChildByName("guard_strip"));
+        const engine::Rect content = testing_support::screenBox(*strip.getInnerContainer());
+        for (size_t i = 1; i <= v.cellCount(); ++i) {
+            if (!v.cell(i)->getRoot()->isVisible()) continue;
+            EXPECT_TRUE(
+                testing_support::inside(testing_support::screenBox(*v.cell(i)->getRoot()), content))
+                << i;
+        }
+        testing_support::dragToEnd(strip, {-80, 0});
+        size_t last = 0;
+        for (size_t i = 1; i <= v.cellCount(); ++i)
+            if (v.cell(i)->getRoot()->isVisible()) last = i;
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*v.cell(last)->getRoot()),
+                                            testing_support::screenBox(strip)));
+    }
 }
 
 TEST_F(DeviltrainMsgViewTest, ABeatenGuardLeavesNothingToPick) {

@@ -6,12 +6,14 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/global_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
+#include "game/edge_bars.h"
 #include "game/game_events.h"
 #include "game/mainui/main_ctrl.h"
 #include "game/mission/mission_ctrl.h"
@@ -114,6 +116,27 @@ TEST_F(DoorDungeonTest, TheSideBarHidesInBattlesAndLeavesWhenClosed) {
     EXPECT_TRUE(ctrl.door_side_ui.isNil());
     EXPECT_TRUE(bars().empty());
     EXPECT_FALSE(bar->getParent());
+}
+
+TEST_F(DoorDungeonTest, TheSideBarStandsAtTheRightEdgeAndFoldsOffIt) {
+    play(R"([{"send": 13071, "fields": {"dung_bid": 60001, "box_num": 3, "open_box_num": 1}}])");
+    ASSERT_EQ(bars().size(), 1u);
+    const auto bar = bars()[0];
+    edge_bars::expectAtRightEdge(*bar, 1);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_NEAR(testing_support::screenBox(*bar).getMaxY(), g.SCREEN_HEIGHT - 186 / g.SCALE_RATE,
+                0.5)
+        << "its top";
+    const auto moving = bar->getChildByName("moving");
+    ASSERT_TRUE(moving);
+    const auto panel = moving->getChildByName("panel");
+    ASSERT_TRUE(panel);
+    tap(bar->getChildByName("arrow").get());
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectFoldedAway(*panel);
+    tap(bar->getChildByName("arrow").get());
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectAtRightEdge(*panel, 1);
 }
 
 TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {

@@ -8,6 +8,8 @@
 #include "base/lazy_loader.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/geometry.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
@@ -17,6 +19,8 @@
 #include "game/mission/mission_ctrl.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace {
@@ -94,6 +98,38 @@ TEST_F(VipSideBarTest, TheNameStripAndThePanelTakeTheirSizes) {
         EXPECT_EQ(n->getContentSize().width, c.size.width) << c.name;
         EXPECT_EQ(n->getContentSize().height, c.size.height) << c.name;
     }
+}
+
+// The bar stands by its lower-left corner at the visible area's left edge, 308 up; its arrow
+// slides the panel wholly off that edge and back.
+TEST_F(VipSideBarTest, TheBarStandsAtTheLeftEdgeAndFoldsOffIt) {
+    testing_support::writeSmallPictures(writableDir(), {"fb_common/fb_arrow"});
+    ctrl.dung_bid = 70001;
+    ctrl.openVipSideBar(true);
+    ASSERT_TRUE(ctrl.vipSideBar);
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect box = testing_support::screenBox(bar());
+    EXPECT_NEAR(box.getMinX(), g.SCREEN_X, 0.5);
+    EXPECT_NEAR(box.getMinY(), 308, 0.5);
+    const auto content = bar().getChildByName("content");
+    ASSERT_TRUE(content);
+    const auto panel = content->getChildByName("panel");
+    const auto arrow = bar().getChildByName("arrow");
+    ASSERT_TRUE(panel && arrow);
+    EXPECT_GE(testing_support::screenBox(*panel).getMinX(), g.SCREEN_X - 0.5);
+    const auto tap = [&arrow] {
+        const engine::Size s = arrow->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            arrow->convertToWorldSpace({s.width / 2, s.height / 2}));
+    };
+    tap();
+    play(R"([{"wait": 0.6}])");
+    EXPECT_LE(testing_support::screenBox(*panel).getMaxX(), g.SCREEN_X + 0.5)
+        << "still on the screen";
+    tap();
+    play(R"([{"wait": 0.6}])");
+    EXPECT_NEAR(testing_support::screenBox(*panel).getMinX(), box.getMinX(), 0.5)
+        << "back in place";
 }
 
 TEST_F(VipSideBarTest, RewardCellsAreReusedAndTheGuardIsAnnounced) {

@@ -3,6 +3,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/auto_scroll_view.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
@@ -12,6 +13,7 @@
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -115,6 +117,51 @@ TEST_F(EndlessRankTest, RowsAreNumberedByPlaceWithMedalsAndTheOwnRowIsGreen) {
     page()->onTouchUnit(2);
     EXPECT_TRUE(rows[1]->isSelected());
     EXPECT_FALSE(rows[0]->isSelected());
+}
+
+// Every row stands whole inside the list, number and name included; dragging the list to its
+// end by finger shows the rows past the first batch, the last wholly in view, and a tap on it
+// selects it.
+TEST_F(EndlessRankTest, RowsStandInsideTheListAndTheLastIsReachedByFinger) {
+    friends(9);
+    page();
+    advance(1.5);
+    ASSERT_EQ(shown(), 7u);
+    engine::ScrollView& list = *page()->list();
+    const auto check =
+        [&list](const std::vector<std::shared_ptr<game::EndlessPartnerRankUnit>>& rows) {
+            const engine::Rect view = testing_support::screenBox(list);
+            const engine::Rect content = testing_support::screenBox(*list.getInnerContainer());
+            for (size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE(i);
+                const engine::Rect box = testing_support::screenBox(*rows[i]);
+                EXPECT_TRUE(testing_support::inside(box, content)) << "off the list's content";
+                EXPECT_GE(box.getMinX(), view.getMinX() - 0.5);
+                EXPECT_LE(box.getMaxX(), view.getMaxX() + 0.5);
+                for (const char* part : {"rank_no", "name", "wave"}) {
+                    EXPECT_TRUE(testing_support::inside(
+                        testing_support::screenBox(*findIn(rows[i], part)), box))
+                        << part;
+                }
+            }
+            if (!rows.empty()) {
+                EXPECT_NEAR(testing_support::screenBox(*rows[0]).getMaxY(), content.getMaxY(), 0.5)
+                    << "the first row hangs from the top of the content";
+            }
+        };
+    check(page()->shownRows());
+    for (int i = 0; i < 3 && shown() < 9; ++i) {
+        testing_support::dragCellsToEnd(list, {0, 60});
+        advance(1);
+    }
+    ASSERT_EQ(shown(), 9u);
+    testing_support::dragCellsToEnd(list, {0, 60});
+    check(page()->shownRows());
+    const auto last = page()->shownRows().back();
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last),
+                                        testing_support::screenBox(list)));
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*last));
+    EXPECT_TRUE(last->isSelected());
 }
 
 TEST_F(EndlessRankTest, AnEmptyListShowsTheEmptyPictureOnce) {

@@ -6,7 +6,9 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/player_head.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/drawing/draw_node.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/battle/battle.h"
@@ -20,6 +22,7 @@
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace endless_testing {
@@ -303,6 +306,39 @@ TEST_F(EndlessRunScreensTest, TheSettlementGivesBackTheLayersHoweverItGoes) {
     EXPECT_FALSE(endless().accPanel());
     endless().openAccPanel(false);
     EXPECT_EQ(hidden(), before + lobbyCover()) << "never given back twice";
+}
+
+// Every row of the settlement stands whole inside the list, its number and head included; a
+// finger dragging the list to its end brings the last row wholly into view, and a tap selects it.
+TEST_F(EndlessRunScreensTest, SettlementRowsStandInsideTheListDownToTheLastOne) {
+    play(result(rows(9, 0)));
+    advance(0.3);
+    ASSERT_EQ(acc().getUnits().size(), 9u);
+    engine::ScrollView& list = *acc().list();
+    const engine::Rect view = testing_support::screenBox(list);
+    const engine::Rect content = testing_support::screenBox(*list.getInnerContainer());
+    for (const auto& [i, unit] : acc().getUnits()) {
+        SCOPED_TRACE(i);
+        const engine::Rect box = testing_support::screenBox(*unit);
+        EXPECT_TRUE(testing_support::inside(box, content)) << "off the list's content";
+        EXPECT_GE(box.getMinX(), view.getMinX() - 0.5);
+        EXPECT_LE(box.getMaxX(), view.getMaxX() + 0.5);
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*findIn(unit, "rank_no")), box));
+        for (const auto& child : unit->getChildren()) {
+            if (!std::dynamic_pointer_cast<common::PlayerHead>(child)) continue;
+            EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*child), box))
+                << "the head";
+        }
+    }
+    // Rows hang one pitch apart from the top of the content.
+    EXPECT_NEAR(testing_support::screenBox(*acc().getUnits().at(1)).getMaxY(), content.getMaxY(),
+                0.5);
+    testing_support::dragCellsToEnd(list, {0, 60});
+    const auto& last = acc().getUnits().at(9);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last), view));
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*last));
+    EXPECT_TRUE(last->isSelected());
 }
 
 // The escort dungeon fills the same row with its scores: no arrow, even on the own row.

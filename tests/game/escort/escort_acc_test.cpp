@@ -6,6 +6,7 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/escort/view/escort_acc_panel.h"
@@ -13,6 +14,8 @@
 #include "game/escort/escort_fixture.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace escort_testing {
@@ -80,6 +83,36 @@ TEST_F(EscortAccTest, TheListScrollsTheOwnRowIntoViewAndMarksIt) {
             EXPECT_EQ(nameColour(i), i == c.own ? kGreen : kLightBlue) << c.n << " " << i;
         EXPECT_EQ(selectedRows(), c.own ? std::vector<int64_t>{c.own} : std::vector<int64_t>{});
     }
+}
+
+// Every row stands whole inside the list, its rank number and name included; a finger dragging
+// the list to its end brings the last row wholly into view and a tap selects it.
+TEST_F(EscortAccTest, RowsStandInsideTheListDownToTheLastOne) {
+    play(result(12, 0));
+    advance(0.5);
+    auto acc = panel();
+    ASSERT_TRUE(acc);
+    ASSERT_EQ(acc->getUnits().size(), 12u);
+    engine::ScrollView& list = *acc->list();
+    const engine::Rect view = testing_support::screenBox(list);
+    const engine::Rect content = testing_support::screenBox(*list.getInnerContainer());
+    for (const auto& [i, unit] : acc->getUnits()) {
+        SCOPED_TRACE(i);
+        const engine::Rect box = testing_support::screenBox(*unit);
+        EXPECT_TRUE(testing_support::inside(box, content));
+        EXPECT_GE(box.getMinX(), view.getMinX() - 0.5);
+        EXPECT_LE(box.getMaxX(), view.getMaxX() + 0.5);
+        for (const char* part : {"rank_no", "name"}) {
+            EXPECT_TRUE(
+                testing_support::inside(testing_support::screenBox(*findIn(unit, part)), box))
+                << part;
+        }
+    }
+    testing_support::dragCellsToEnd(list, {0, 60});
+    const auto& last = acc->getUnits().at(12);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last), view));
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*last));
+    EXPECT_EQ(selectedRows(), std::vector<int64_t>{12});
 }
 
 TEST_F(EscortAccTest, ScoreRewardAndEmptyTexts) {

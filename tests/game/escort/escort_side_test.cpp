@@ -2,6 +2,7 @@
 
 #include <tuple>
 #include "base/feature_links.h"
+#include "common/global_constants.h"
 #include "engine/core/event_dispatcher.h"
 
 #include "engine/drawing/sprite.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
+#include "game/edge_bars.h"
 #include "game/escort/escort_fixture.h"
 #include "game/team/sidebar_team_ui.h"
 #include "game/team/team_side_bar_item.h"
@@ -188,6 +190,26 @@ TEST_F(EscortSideTest, FloatingTextsDropLossesOfZeroAndMoreThanFiveAtOnce) {
     EXPECT_EQ(pops->getChildrenCount(), 0u) << "removed after rising and fading";
     play(R"([{"send": 19805, "fields": {"state": 1, "hp": 490, "del_hp": 10}}])");
     EXPECT_EQ(textOf(pops, "pop"), "血量 +10");
+}
+
+// The bar hangs from its top-left corner one point inside the right edge, 186 below the top;
+// folded, its panel lies wholly past the edge.
+TEST_F(EscortSideTest, TheBarStandsAtTheRightEdgeAndFoldsOffIt) {
+    ASSERT_TRUE(bar());
+    edge_bars::expectAtRightEdge(*bar(), 1);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_NEAR(testing_support::screenBox(*bar()).getMaxY(), g.SCREEN_HEIGHT - 186 / g.SCALE_RATE,
+                0.5)
+        << "its top";
+    const auto panel = findIn(bar(), "panel");
+    const auto arrow = findIn(bar(), "arrow");
+    ASSERT_TRUE(panel && arrow);
+    tap(arrow.get());
+    advance(0.3);
+    edge_bars::expectFoldedAway(*panel);
+    tap(arrow.get());
+    advance(0.3);
+    edge_bars::expectAtRightEdge(*panel, 1);
 }
 
 TEST_F(EscortSideTest, TheArrowSlidesOncePerMoveAndTheTeamTabOpensTheTeamOnASecondTouch) {

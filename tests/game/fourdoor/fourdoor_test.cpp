@@ -14,6 +14,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/answer_btn.h"
 #include "game/answer_deal.h"
 #include "game/dungeon/dungeon_fixture.h"
@@ -25,6 +26,7 @@
 #include "game/mainui/main_ctrl.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace {
@@ -383,6 +385,16 @@ TEST_F(FourDoorTest, TheBarSlidesOnceAtATimeAndTheTeamTabOpensTheTeam) {
     };
     collect(list);
     ASSERT_EQ(rows.size(), 2u);
+    // Each member row stands whole inside the member list.
+    const auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(list);
+    ASSERT_TRUE(scroll);
+    for (const auto& row : rows) {
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*row),
+                                    testing_support::screenBox(*scroll->getInnerContainer())));
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*row),
+                                            testing_support::screenBox(*scroll)));
+    }
     std::vector<int64_t> ran;
     for (const auto& row : rows)
         row->clickEventFn = [&ran](const Value& member) {

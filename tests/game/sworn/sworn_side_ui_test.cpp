@@ -6,12 +6,14 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/sworn/sworn_side_ui.h"
+#include "game/edge_bars.h"
 #include "game/game_events.h"
 #include "game/team/sidebar_team_ui.h"
 #include "game/team/team_side_bar_item.h"
@@ -54,6 +56,26 @@ class SwornSideTest : public DungeonTest {
              R"(, "time_out": 0, )" + lists + "}}]");
     }
 };
+
+TEST_F(SwornSideTest, TheBarStandsAtTheRightEdgeAndFoldsOffIt) {
+    state(1, R"("ElemList": [], "MonList": [], "BossList": [])");
+    ASSERT_TRUE(bar());
+    edge_bars::expectAtRightEdge(*bar(), 1);
+    const auto& g = common::GlobalConstants::getInstance();
+    EXPECT_NEAR(testing_support::screenBox(*bar()).getMaxY(), g.SCREEN_HEIGHT - 186 / g.SCALE_RATE,
+                0.5)
+        << "its top";
+    const auto moving = bar()->getChildByName("moving");
+    ASSERT_TRUE(moving);
+    const auto panel = moving->getChildByName("panel");
+    ASSERT_TRUE(panel);
+    tap(bar()->getChildByName("arrow").get());
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectFoldedAway(*panel);
+    tap(bar()->getChildByName("arrow").get());
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectAtRightEdge(*panel, 1);
+}
 
 TEST_F(SwornSideTest, EachFloorShowsItsTargetAndButtons) {
     struct Case {

@@ -37,7 +37,8 @@ constexpr double kOnlineRewardStripX = 260, kOnlineRewardStripY = 150, kOnlineRe
 constexpr double kCellW = 125;
 constexpr double kOnlineRewardClaimGuard = 0.2;
 constexpr double kEmptyTabH = 92;
-constexpr size_t kMaxRewards = 16;
+// Four cells share the strip with gaps of 20; more keep that gap and the row scrolls.
+constexpr double kLeastGap = 20;
 
 std::string stateIcon(int64_t aim, int64_t status) {
     return common::PathTool::getActionRes("action_online_" +
@@ -81,6 +82,9 @@ void ActionOnlineReward::overrideView() {
     strip_->setName("strip");
     common::createImage(strip_, common::PathTool::getActionRes("action_online_bg"),
                         kOnlineRewardStripW / 2, kOnlineRewardStripH / 2);
+    rewards_ = common::createScrollView(kOnlineRewardStripW, kOnlineRewardStripH, 0, 0, strip_,
+                                        engine::ScrollView::Direction::HORIZONTAL);
+    rewards_->setName("reward_row");
     desc_label = common::createRichLabel(20, 302, {0.5, 0.5},
                                          {kOnlineRewardStripX + kOnlineRewardStripW / 2, 120}, 0, 0,
                                          kOnlineRewardStripW);
@@ -248,21 +252,29 @@ void ActionOnlineReward::clearItems() {
 
 void ActionOnlineReward::updateGoodsItem(const std::vector<HolidayAim::Item>& items) {
     clearItems();
-    const size_t n = std::min(items.size(), kMaxRewards);
+    const size_t n = items.size();
+    const double count = static_cast<double>(n);
+    // The free width shared by n + 1 equal gaps; past four cells the gaps stay at the least
+    // and the row grows past the strip, to be dragged.
+    const double gap =
+        n == 0
+            ? kLeastGap
+            : std::max(kLeastGap, std::floor((kOnlineRewardStripW - kCellW * count) / (count + 1)));
+    rewards_->setInnerContainerSize(
+        {std::max(kOnlineRewardStripW, kCellW * count + gap * (count + 1)), kOnlineRewardStripH});
+    rewards_->jumpToLeft();
     if (n == 0) return;
-    const double gap = std::floor((kOnlineRewardStripW - kCellW * static_cast<double>(n)) /
-                                  static_cast<double>(n + 1));
     for (size_t i = 0; i < n; ++i) {
         if (i >= cells.size()) {
             cell_bgs.push_back(common::createImage(
-                strip_, common::PathTool::getActionRes("action_online_cellbg"), 0, 0));
-            auto c = common::AwardItem::New(strip_);
+                rewards_, common::PathTool::getActionRes("action_online_cellbg"), 0, 0));
+            auto c = common::AwardItem::New(rewards_);
             c->addDefaultTip();
             // Placed by its centre, on its background.
             c->setAnchorPoint(0.5, 0.5);
             cells.push_back(c);
             auto name = common::createRichLabel(18, 302, {0.5, 1}, {0, 0}, 0, 0, kCellW);
-            strip_->addChild(name);
+            rewards_->addChild(name);
             names.push_back(name);
         }
         const double x = gap + (gap + kCellW) * static_cast<double>(i) + kCellW / 2;

@@ -65,6 +65,8 @@ class ActionOnlineReward : public ActionBaseView {
     int64_t dayCount() const;
     const HolidayAim* findAim(int64_t aim) const;
     std::shared_ptr<engine::Layout> strip_;
+    // The reward cells' row inside the strip: it scrolls when more cells come than it shows.
+    std::shared_ptr<engine::ScrollView> rewards_;
     int64_t reward_evt_ = 0;
 };
 

@@ -485,8 +485,11 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
     });
     const size_t n = missions.size();
     const double track = n > 1 ? kBoxStep * static_cast<double>(n - 1) : 0;
+    // Wide enough for the last box: boxes stand a step apart, wider than the pitch, so a long
+    // list measured by the pitch would leave its last boxes past the content's end.
+    const double boxesEnd = n > 0 ? track + PartnerComingItem::WIDTH : 0;
     list->setInnerContainerSize(
-        {std::max(list->getContentSize().width, kListPitch * static_cast<double>(n)),
+        {std::max({list->getContentSize().width, kListPitch * static_cast<double>(n), boxesEnd}),
          list->getContentSize().height});
     std::vector<std::optional<int64_t>> thresholds;
     for (size_t i = 0; i < n; ++i) {

@@ -234,6 +234,8 @@ void EndlessAccPanel::makeRowsNearView(bool paced) {
             auto acc = weak.lock();
             if (!acc || acc->serial != mine || acc->units.count(i)) return;
             auto unit = EndlessAccRankUnit::create();
+            // Placed by its lower-left corner, the row stands whole inside the list.
+            unit->setAnchorPoint({0, 0});
             unit->setPosition((kListWidth - EndlessAccRankUnit::kWidth) / 2,
                               top - EndlessAccRankUnit::kHeight);
             const std::weak_ptr<EndlessAccPanel> back = acc;

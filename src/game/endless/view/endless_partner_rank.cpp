@@ -261,6 +261,8 @@ void EndlessPartnerRank::ShowRank() {
             row->setVisible(true);
         } else {
             row = EndlessPartnerRankUnit::create();
+            // Placed by its lower-left corner (adjust), the row stands whole inside the list.
+            row->setAnchorPoint({0, 0});
             page->scroll->addChild(row);
             const std::weak_ptr<EndlessPartnerRank> back = page;
             row->setTouchFunc([back](int64_t no) {

@@ -12,8 +12,12 @@
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tab_bar_button.h"
+#include "common/tab_button.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
@@ -34,6 +38,8 @@
 #include "game/role/role_vo.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -423,6 +429,54 @@ TEST_F(MorePagesTest, OnlineCheckInRewardsStandOnTheirBackgrounds) {
             page->names[i]->getParent()->convertToWorldSpace(page->names[i]->getPosition()).x,
             cell.x, 1e-6);
     }
+}
+
+// Every reward a day brings is drawn: four share the strip, more stand in a row that a finger
+// drags to its last cell, each cell whole on the row with its name under it.
+TEST_F(MorePagesTest, OnlineCheckInShowsEveryRewardOfADay) {
+    const auto day = [](int n) {
+        std::string items;
+        for (int i = 0; i < n; ++i)
+            items += (i ? ", " : "") + std::string(R"({"bid": )") + std::to_string(101 + i) +
+                     R"(, "num": 1})";
+        return items;
+    };
+    auto* page = open<game::ActionOnlineReward>(
+        one(9701, T::OnlineReward),
+        {R"({"bid": 9701, "aim_list": [{"aim": 1, "aim_str": "第1天", "status": 1, "item_list": [)" +
+         day(20) + R"(]}, {"aim": 2, "aim_str": "第2天", "status": 0, "item_list": [)" + day(4) +
+         "]}]}"});
+    ASSERT_NE(page, nullptr);
+    auto* row =
+        dynamic_cast<engine::ScrollView*>(page->cells[0]->getRoot()->getParent()->getParent());
+    ASSERT_NE(row, nullptr) << "the cells stand in a scrolling row";
+    const auto check = [&](size_t n) {
+        ASSERT_EQ(page->shown_cells, n);
+        const engine::Rect content = testing_support::screenBox(*row->getInnerContainer());
+        for (size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            const engine::Rect cell = testing_support::screenBox(*page->cells[i]->getRoot());
+            EXPECT_TRUE(testing_support::inside(cell, content));
+            EXPECT_TRUE(
+                testing_support::inside(testing_support::screenBox(*page->names[i]), content));
+            if (i > 0) {
+                EXPECT_GT(cell.getMinX(),
+                          testing_support::screenBox(*page->cells[i - 1]->getRoot()).getMaxX())
+                    << "cells overlap";
+            }
+        }
+    };
+    check(20);
+    testing_support::dragToEnd(*row, {-80, 0});
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*page->cells[19]->getRoot()),
+                                        testing_support::screenBox(*row)))
+        << "the last reward is dragged into view";
+    const auto second = page->tab_bar->getBtnByName(Value(2));
+    ASSERT_NE(second, nullptr);
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*second->getRoot()));
+    check(4);
+    EXPECT_DOUBLE_EQ(row->getInnerContainerSize().width, row->getContentSize().width)
+        << "four rewards share the strip";
 }
 
 TEST_F(MorePagesTest, AttentionTextsFollowTheEdition) {

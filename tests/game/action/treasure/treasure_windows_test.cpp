@@ -19,6 +19,7 @@
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
@@ -38,6 +39,7 @@
 #include "game/backpack/tips/goods_tips.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -549,6 +551,47 @@ TEST_F(TreasureWindowsTest, OwnOrderRowsWearTheirStateButtonsUnderTheirSectionSt
     expectOrderBar(page->item_list.at(1)->root, {427, 19}, 0.4);
     expectTitleStrip(page->running_title, "title_text", "进行中");
     expectTitleStrip(page->closed_title, "title_text", "已揭晓");
+}
+
+// The section strips stand whole on the record list, centred across it, their titles on them,
+// each above the first record of its group, and every record row whole on the list too.
+TEST_F(TreasureWindowsTest, OwnOrderStripsAndRowsStandWholeOnTheList) {
+    action_testing::writePictures(writableDir(), {"common/line7", "common/title_bg"});
+    ctrl().openTreasurePanel();
+    std::string list;
+    for (int i = 1; i <= 6; ++i)
+        list += (i > 1 ? "," : "") + std::string(R"({"type": 10, "order_bid": )") +
+                std::to_string(i) + R"(, "version": 1, "rest": 40, "total": 100,
+                 "order_status": )" +
+                (i <= 3 ? "0" : "1") + R"(, "item_list": [{"item_bid": 1, "item_cnt": 1}]})";
+    play(R"([{"expect": 16635}, {"send": 16635, "fields": {"order_list": [)" + list + "]}}]");
+    const auto page = ctrl().shopWindows().getTreasurePanel().getRecordPage();
+    ASSERT_TRUE(page);
+    engine::ScrollView& scroll = *page->scroll;
+    const engine::Rect view = testing_support::screenBox(scroll);
+    const engine::Rect content = testing_support::screenBox(*scroll.getInnerContainer());
+    for (const auto& strip : {page->running_title, page->closed_title}) {
+        SCOPED_TRACE(strip->getName());
+        ASSERT_TRUE(strip->isVisible());
+        const engine::Rect box = testing_support::screenBox(*strip);
+        EXPECT_TRUE(testing_support::inside(box, content));
+        EXPECT_NEAR(box.getMidX(), view.getMidX(), 0.5) << "centred across the list";
+        const auto text = action_testing::named(strip, "title_text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*text), content));
+    }
+    const auto top = [](const engine::NodePtr& n) {
+        return testing_support::screenBox(*n).getMaxY();
+    };
+    EXPECT_GT(testing_support::screenBox(*page->running_title).getMinY(),
+              top(page->item_list.at(1)->root));
+    EXPECT_GT(testing_support::screenBox(*page->closed_title).getMinY(),
+              top(page->item_list.at(4)->root));
+    EXPECT_LT(testing_support::screenBox(*page->closed_title).getMaxY(),
+              testing_support::screenBox(*page->item_list.at(3)->root).getMinY());
+    for (const auto& [i, cell] : page->item_list) {
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*cell->root), content)) << i;
+    }
 }
 
 TEST_F(TreasureWindowsTest, TheDrawCountdownReadsAsMinutesSecondsAndHundredths) {

@@ -262,7 +262,14 @@ void DeviltrainMsgView::setStageOneData(const Value& record) {
     time_suffix = "后进入下一阶段";
     setLessTime(record["end_time"].toInt(0));
 
-    const double content = std::max(kStripWidth, kCellStep * static_cast<double>(list.size()));
+    // Wide enough for the last guard's cell (its arrows at its right edge), which stands past
+    // 245 per guard by the strip's first offset.
+    const double last = list.empty()
+                            ? 0
+                            : kStageOneLeft + kCellStep * static_cast<double>(list.size() - 1) +
+                                  DeviltrainGuardItem::kWidth;
+    const double content =
+        std::max({kStripWidth, kCellStep * static_cast<double>(list.size()), last});
     guard_scroll->setInnerContainerSize({content, kStripHeight});
     const std::weak_ptr<DeviltrainMsgView> weak = weak_from_this();
     for (size_t i = 1; i <= list.size(); ++i) {

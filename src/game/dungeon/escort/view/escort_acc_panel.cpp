@@ -250,6 +250,8 @@ void EscortAccPanel::showRankList(const Value& rows, int64_t /*rank*/) {
             auto acc = weak.lock();
             if (!acc || acc->serial != mine) return;
             auto unit = EndlessAccRankUnit::create();
+            // Placed by its lower-left corner, the row stands whole inside the list.
+            unit->setAnchorPoint({0, 0});
             unit->setPosition((kListWidth - EndlessAccRankUnit::kWidth) / 2,
                               top - EndlessAccRankUnit::kHeight);
             const std::weak_ptr<EscortAccPanel> back = acc;
