@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/widgets/layout.h"
+#include "engine/widgets/place_check.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/finger.h"
 #include "support/finger_check.h"
@@ -13,7 +14,15 @@ namespace testing_support {
 
 namespace {
 
-constexpr double kRounding = 0.5;
+// Points a row may stand over, as the place check allows.
+constexpr double kRounding = engine::PlaceCheck::kTolerance;
+
+bool within(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.origin.x >= outer.origin.x - kRounding &&
+           inner.origin.y >= outer.origin.y - kRounding &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + kRounding &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + kRounding;
+}
 
 std::string boxText(const engine::Rect& r) {
     std::ostringstream out;
@@ -37,12 +46,12 @@ std::vector<std::string> rowsOutOfPlace(engine::ScrollView& list, bool dragToEnd
             out.push_back(nodePath(*row) + " begins at " +
                           std::to_string(box.origin.x - contentBox.origin.x) +
                           " of its list, not at its left edge");
-        if (!inside(box, contentBox))
+        if (!within(box, contentBox))
             out.push_back(nodePath(*row) + " drawn at " + boxText(box) +
                           " stands out of its list's content " + boxText(contentBox));
         if (lowest == nullptr || box.origin.y < screenBox(*lowest).origin.y) lowest = row.get();
     }
-    if (dragToEnd && lowest != nullptr && !inside(screenBox(*lowest), screenBox(list)))
+    if (dragToEnd && lowest != nullptr && !within(screenBox(*lowest), screenBox(list)))
         out.push_back(nodePath(*lowest) + ", the last row, does not stand wholly in the view " +
                       boxText(screenBox(list)) + " at the list's end");
     return out;

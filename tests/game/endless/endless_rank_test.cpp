@@ -12,6 +12,7 @@
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/list_rows.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -152,6 +153,8 @@ TEST_F(EndlessRankTest, ThePreviewListsEveryBandAndBuildsOncePerOpening) {
     testing_support::dragCellsToEnd(*list, {0, 120});
     advance(0.3);
     EXPECT_EQ(units.size(), 11u) << "the last page holds the one band left";
+    // Each band drawn from the list's left edge inside its content, the last one in the view.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*list), std::vector<std::string>{});
     const auto inView = [&](const engine::Node& row) {
         const engine::Vec2 at = testing_support::centreOf(row);
         const engine::Vec2 low = list->convertToWorldSpace({0, 0});
