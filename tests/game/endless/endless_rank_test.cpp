@@ -189,6 +189,12 @@ TEST_F(EndlessRankTest, TheEscortPreviewIsWiderWithATitleOnlyWhereTheTitleExists
     EXPECT_TRUE(findIn(units.at(1), "title")) << "band 1 carries title 15100";
     EXPECT_FALSE(findIn(units.at(2), "title"));
     EXPECT_EQ(units.at(1)->cellCount(), 4u) << "items only";
+    // The wider bands drawn from the list's left edge inside its content, the last one in the
+    // view once a finger has taken the list to its end.
+    const auto list =
+        std::dynamic_pointer_cast<game::AutoScrollView>(findIn(panel->getWindow(), "preview_list"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*list), std::vector<std::string>{});
     panel->close();
     EXPECT_TRUE(panel->getUnits().empty());
 }
