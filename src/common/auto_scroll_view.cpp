@@ -5,6 +5,7 @@
 
 #include "common/alive_binding.h"
 #include "common/safe_call.h"
+#include "common/scroll_vertical_unit.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -112,6 +113,8 @@ void AutoScrollView::createRow(int64_t number, std::optional<double> delay) {
     if (entry.isNil() || views.count(number)) return;
     engine::NodePtr row = createFunc(number, entry, delay);
     if (!row) return;
+    // Hung from its corner, a row that sizes itself after it was placed stays in place.
+    row->setAnchorPoint(0, 0);
     addChild(row);
     views[number] = std::move(row);
 }
@@ -125,7 +128,7 @@ void AutoScrollView::adjustPos() {
     double k = 0;
     for (auto& [number, row] : views) {  // by entry number
         if (!engine::isLive(row)) continue;
-        row->setPositionY(H - h - k * (g + h));
+        common::placeRowFromOrigin(*row, H - h - k * (g + h));
         k += 1;
     }
 }

@@ -11,4 +11,13 @@ void ScrollVerticalUnit::setData(int64_t number, const engine::Value& entry) {
     unitData = entry;
 }
 
+void placeRowFromOrigin(engine::Node& row, double y) {
+    engine::Vec2 anchor;
+    if (!row.isIgnoreAnchorPointForPosition()) {
+        anchor = row.getAnchorPointInPoints();
+        anchor = {anchor.x * row.getScaleX(), anchor.y * row.getScaleY()};
+    }
+    row.setPosition(anchor.x, y + anchor.y);
+}
+
 }  // namespace common

@@ -36,4 +36,8 @@ class ScrollVerticalUnit : public engine::Widget {
 
 using ScrollVerticalUnitPtr = std::shared_ptr<ScrollVerticalUnit>;
 
+// Places a row of a lazy vertical list from its own origin: its box starts at x 0 and its foot
+// at `y` of the list's content, whatever its anchor and scale.
+void placeRowFromOrigin(engine::Node& row, double y);
+
 }  // namespace common

@@ -181,6 +181,8 @@ void ScrollVerticalView::createUnit(int64_t n) {
             }));
         auto old = views.find(n);
         if (old != views.end() && old->second) old->second->removeFromParent();
+        // Hung from its corner, a unit that sizes itself after it was placed stays in place.
+        made->setAnchorPoint(0, 0);
         addChild(made);
         unit = made.get();
         views[n] = std::move(made);
@@ -204,7 +206,7 @@ void ScrollVerticalView::adjustPos(int64_t n) {
             auto* unit = getUnit(i);
             if (unit == nullptr) continue;
             used += unit->getContentSize().height;
-            unit->setPositionY(H - used - (i - 1) * g);
+            placeRowFromOrigin(*unit, H - used - (i - 1) * g);
             unit->setVisible(true);
         }
         return;
@@ -214,7 +216,7 @@ void ScrollVerticalView::adjustPos(int64_t n) {
     for (int64_t i = 1; i <= n; ++i) {
         auto* unit = getUnit(i);
         if (unit == nullptr) continue;
-        unit->setPositionY(H - h - (i - 1) * (g + h));
+        placeRowFromOrigin(*unit, H - h - (i - 1) * (g + h));
         unit->setVisible(true);
     }
 }

@@ -26,6 +26,7 @@
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_checks.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -150,6 +151,8 @@ class CommonBackgroundTest : public testing_support::EngineTest {
         CommonBackground::changeSetVisible(mainIcons);
     }
     void TearDown() override {
+        // The screens as the test left them, before its windows are dropped.
+        testing_support::checkStandingScreens();
         ctrl().windows.clear();
         base::LazyLoader::getInstance().reset();
         EngineTest::TearDown();

@@ -26,6 +26,7 @@
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_checks.h"
 #include "test_peer/test_peer.h"
 
 using engine::CallRecord;
@@ -49,6 +50,8 @@ class ErrorHandlingTest : public testing_support::EngineTest {
         config::loadCatalogueModules();
     }
     void TearDown() override {
+        // The screens as the test left them, before its windows are dropped.
+        testing_support::checkStandingScreens();
         net.DisconnectLoginServer();
         common::setDebugger(std::nullopt);
         common::GlobalConstants::getInstance().reset();
@@ -224,6 +227,7 @@ TEST_F(ErrorHandlingTest, AMethodFailingAtABoundaryClosesItsObjectAndRunsGuarded
 
     EXPECT_FALSE(tick(other));
     EXPECT_FALSE(other.isOpen());
+    failing.close();  // as its owner does: a window is not dropped while open
 }
 
 TEST_F(ErrorHandlingTest, OnlyTheInnermostMethodThatTheHandledErrorLeftIsGuarded) {

@@ -238,6 +238,7 @@ TEST_F(NumberInputTest, TheKeyboardPanelStaysOnScreenInEveryDirection) {
     kb->openKeyBoardByDir("right", {1400, 300});
     EXPECT_EQ(kb->arrowIcon->getRotation(), 90);
     EXPECT_EQ(kb->root_panel->getPosition(), Vec2(1280 - 358 - a / 2, 127.5));
+    kb->close();  // as its opener does: a window is not dropped while open
 }
 
 TEST_F(NumberInputTest, TheSmallPadSendsTheSharedKeyCodes) {

@@ -61,6 +61,7 @@ TEST_F(TipsAndNoticeTest, ATipsBoxFitsItsTextWithinItsMargins) {
     view->open();
     view->showTips("规则", 350, 20);
     EXPECT_EQ(view->tips_label->getPosition(), Vec2(17, view->getContentSize().height - 16));
+    view->close();  // as its opener does: a window is not dropped while open
 }
 
 TEST_F(TipsAndNoticeTest, TheSelfClosingBoxAsksTheManagerAfterItsDelayOrAnOutsideTouch) {

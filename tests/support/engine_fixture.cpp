@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
 #include "support/finger_check.h"
+#include "support/screen_check_hooks.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +24,19 @@ fs::path sourceDir() {
 
 fs::path dataDir() {
     return sourceDir() / "tests/data";
+}
+
+namespace {
+
+ScreenCheckHooks& screenChecks() {
+    static ScreenCheckHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void setScreenCheckHooks(ScreenCheckHooks hooks) {
+    screenChecks() = std::move(hooks);
 }
 
 void EngineTest::SetUp() {
@@ -45,6 +60,7 @@ void EngineTest::SetUp() {
     scene = makeScene();
     engine::Director::getInstance().runWithScene(scene);
     fingerChecked_ = false;
+    if (screenChecks().start) screenChecks().start();
 }
 
 void EngineTest::checkScrollViewsByFinger() {
@@ -62,6 +78,11 @@ void EngineTest::checkScrollViewsByFinger() {
 }
 
 void EngineTest::TearDown() {
+    const ScreenCheckHooks& checks = screenChecks();
+    if (checks.lookAtStanding) {
+        checks.lookAtStanding();
+        checks.endPlaces();
+    }
     engine::Director::getInstance().reset();
     scene.reset();
     engine::UserDefault::getInstance().close();
@@ -70,6 +91,7 @@ void EngineTest::TearDown() {
     files.setWritablePath("");
     std::error_code ec;
     fs::remove_all(writable_, ec);
+    if (checks.endSizes) checks.endSizes();
 }
 
 }  // namespace testing_support

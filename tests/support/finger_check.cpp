@@ -11,6 +11,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/widgets/list_view.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/finger.h"
 #include "support/frame_rate.h"
@@ -137,6 +138,141 @@ std::vector<std::pair<engine::ListView*, const engine::Widget*>> listItemsOf(
 }
 
 constexpr int kMostKinds = 12;
+constexpr int kMostDragsToEnd = 60;
+
+// Lists whose last child is still known to stand out of the view at its end, by the end of the
+// view's path of names, with the reason. Mend the list, then take its entry out.
+struct LeftList {
+    std::string_view path;
+    std::string_view reason;
+};
+constexpr LeftList kLastChildLeft[] = {
+    {"endless_acc_panel/panel/rank_list",
+     "not mended yet: the settlement's rank rows are placed by their corner while they hang from "
+     "their centre (endless_acc_panel.cpp), mended on another branch"},
+    {"escort_acc_panel/panel/rank_list",
+     "not mended yet: the escort settlement shows the same rank rows as the endless one "
+     "(endless_acc_panel.cpp), mended on another branch"},
+    {"endless_partner_rank/rank_list",
+     "not mended yet: the partner ranking's rows are placed by their corner while they hang from "
+     "their centre (endless_partner_rank.cpp), mended on another branch"},
+    {"treasure_record_view/record_scroll",
+     "not mended yet: the crowd treasure's record titles stand left of the list "
+     "(action_treasure_record_view.cpp), mended on another branch"},
+    {"reward_strip",
+     "not mended yet: the reward popup's strip moves its cells inside the strip out of their rows "
+     "(arena_display_reward.cpp), so its last row does not end where its cells do"},
+    {"vip_fb_view/scroll", "not mended yet: the VIP dungeon list's last unit stands past its end"},
+    {"find_list", "not mended yet: the daily task finder's last cell stands past its list's end"},
+    {"preview_cell/strip",
+     "not mended yet: the devil train preview row's strip is narrower than its last reward"},
+};
+
+bool lastChildLeft(const std::string& viewPath) {
+    for (const LeftList& left : kLastChildLeft) {
+        if (viewPath.size() >= left.path.size() &&
+            viewPath.compare(viewPath.size() - left.path.size(), left.path.size(), left.path) == 0)
+            return true;
+    }
+    return false;
+}
+constexpr double kInside = 2;  // points the last child may stand over the view's edge
+
+// The box of a node in scene points.
+engine::Rect sceneBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// The child the list ends with: the lowest of a vertical list, the right-most of a
+// horizontal one.
+std::shared_ptr<engine::Node> lastChild(engine::ScrollView& view, bool vertical) {
+    std::shared_ptr<engine::Node> last;
+    double best = 0;
+    for (const auto& child : view.getInnerContainer()->getChildren()) {
+        if (!child || !child->isVisible() || child->getContentSize().width < 1 ||
+            child->getContentSize().height < 1)
+            continue;
+        const engine::Rect box = sceneBox(*child);
+        const double end = vertical ? -box.origin.y : box.origin.x + box.size.width;
+        if (!last || end > best) {
+            last = child;
+            best = end;
+        }
+    }
+    return last;
+}
+
+// The list dragged by a finger to the end it scrolls to: its last child must stand wholly inside
+// the view, and a finger on it (or on what it holds to be touched) must press it.
+void checkLastChild(const std::shared_ptr<engine::ScrollView>& view, FingerCheck& result) {
+    // A page view turns by swipes a page at a time: its pages are walked by its own tests.
+    if (dynamic_cast<const engine::PageView*>(view.get()) != nullptr) return;
+    auto& touches = engine::EventDispatcher::getInstance();
+    using D = engine::ScrollView::Direction;
+    const engine::Size box = view->getContentSize();
+    const engine::Size inner = view->getInnerContainerSize();
+    const bool vertical = view->getDirection() != D::HORIZONTAL && inner.height > box.height + 0.5;
+    const bool horizontal = view->getDirection() != D::VERTICAL && inner.width > box.width + 0.5;
+    if (!vertical && !horizontal) return;
+    // Toward the end: up for a vertical list (its content moves up), left for a horizontal one.
+    const engine::Vec2 by = vertical ? engine::Vec2{0, box.height * 0.6 * view->getScaleY()}
+                                     : engine::Vec2{-box.width * 0.6 * view->getScaleX(), 0};
+    for (int i = 0; i < kMostDragsToEnd && engine::isLive(view); ++i) {
+        const engine::Vec2 before = view->getInnerContainerPosition();
+        const engine::Vec2 from = centreOf(*view) - by * 0.5;
+        touches.touchBegan(kFinger, from);
+        for (int k = 1; k <= kDragSteps; ++k) {
+            engine::Director::getInstance().step(kFrame);
+            touches.touchMoved(kFinger, from + by * (static_cast<double>(k) / kDragSteps));
+        }
+        touches.touchCancelled(kFinger, from + by);
+        if (!engine::isLive(view)) return;
+        settle(*view);
+        if (view->getInnerContainerPosition() == before) break;
+    }
+    if (!engine::isLive(view) || !view->isVisibleInTree()) return;
+    const auto last = lastChild(*view, vertical);
+    if (!last) return;
+    const engine::Rect shown = sceneBox(*view);
+    const engine::Rect at = sceneBox(*last);
+    // Past the end it was dragged to, or across the other axis: out of every finger's reach. A
+    // last child short of the end (content taller than what it holds) was passed on the way.
+    const bool across =
+        vertical ? at.origin.x < shown.origin.x - kInside ||
+                       at.origin.x + at.size.width > shown.origin.x + shown.size.width + kInside
+                 : at.origin.y < shown.origin.y - kInside ||
+                       at.origin.y + at.size.height > shown.origin.y + shown.size.height + kInside;
+    const bool past =
+        vertical ? at.origin.y < shown.origin.y - kInside
+                 : at.origin.x + at.size.width > shown.origin.x + shown.size.width + kInside;
+    const bool inside = !across && !past;
+    if (!inside && lastChildLeft(nodePath(*view))) return;
+    if (!inside) {
+        result.failures.push_back(nodePath(*view) + ": dragged to its end, its last child " +
+                                  nodePath(*last) + " does not stand wholly inside it");
+        return;
+    }
+    std::vector<std::shared_ptr<engine::Widget>> cells;
+    if (auto w = std::dynamic_pointer_cast<engine::Widget>(last)) {
+        const engine::Vec2 c = centreOf(*w);
+        if (w->isTouchEnabled() && w->isEnabled() && w->hitTest(c) && view->hitTest(c))
+            cells.push_back(w);
+    }
+    touchables(*last, *view, cells);
+    if (cells.empty()) return;  // nothing in it takes a finger
+    const auto& cell = cells.back();
+    const engine::Vec2 c = centreOf(*cell);
+    touches.touchBegan(kFinger, c);
+    const bool pressed = engine::isLive(view) && anyHighlighted(*view->getInnerContainer());
+    if (touches.isTouchInProgress(kFinger)) touches.touchCancelled(kFinger, c);
+    if (!pressed)
+        result.failures.push_back(nodePath(*view) +
+                                  ": dragged to its end, a finger on its last child " +
+                                  nodePath(*cell) + " does not press it");
+}
 
 // `quiet`: the view's window is closing while its test goes on. Its finger takes no time (no frame
 // is stepped), lifts as a cancel so no tap fires, and every view is put back where it stood; a tap
@@ -257,7 +393,10 @@ FingerCheck check(engine::Node& root, bool quiet) {
     collect(root, views);
     for (const auto& view : views) {
         if (!engine::isLive(view) || !canTakeAFinger(*view)) continue;
-        checkView(view, quiet, result);
+        const size_t failed = result.failures.size();
+        if (checkView(view, quiet, result) && !quiet && result.failures.size() == failed &&
+            engine::isLive(view) && canTakeAFinger(*view))
+            checkLastChild(view, result);
     }
     return result;
 }

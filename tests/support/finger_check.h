@@ -15,8 +15,11 @@ namespace testing_support {
 // itself is dragged by a finger from the centre of a visible touchable child of each kind it
 // holds (its class and its name without numbers) and must move each time, and a tap on a child
 // it was dragged from must still do what a tap does: its callback hears the tap, or its list
-// selects it (a child with neither is checked as a press). A child a view must not move from
-// is listed in finger_check.cpp by its kind, with the reason.
+// selects it (a child with neither is checked as a press). Then, at the test's end, the view is
+// dragged by the finger to the end it scrolls to: its last child (the lowest, or the right-most)
+// must stand wholly inside the view, and a finger on it, or on what it holds to be touched, must
+// press it. A child a view must not move from is listed in finger_check.cpp by its kind, with
+// the reason.
 struct FingerCheck {
     int viewsDragged = 0;               // views a drag from a child was tried on
     std::vector<std::string> failures;  // one line per view that failed

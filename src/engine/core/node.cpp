@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/size_class_lists.h"
+#include "engine/core/sized_at.h"
 
 namespace engine {
 
@@ -139,6 +140,7 @@ Node::Node() = default;
 
 Node::~Node() {
     NodeRegistry::remove(this);
+    if (SizedAt::on()) SizedAt::forget(this);
 }
 
 void Node::initReference() {
@@ -391,8 +393,9 @@ void Node::setPosition(const Vec2& p) {
 void Node::setAnchorPoint(const Vec2& anchor) {
     anchor_ = anchor;
 }
-void Node::setContentSize(const Size& size, SourceLocation) {
+void Node::setContentSize(const Size& size, SourceLocation where) {
     contentSize_ = size;
+    if (SizedAt::on()) SizedAt::note(*this, where);
 }
 
 void Node::setScale(double sx, double sy) {

@@ -33,13 +33,13 @@ void LayerColor::setColor(const Color4B& color) {
     setOpacity(color.a);
 }
 
-void LayerColor::setContentSize(const Size& size, SourceLocation) {
+void LayerColor::setContentSize(const Size& size, SourceLocation where) {
     const auto side = [](double v, const char* which) {
         if (std::isfinite(v) && v >= 0) return v;
         logError("LayerColor: %s %g is not a size; using 0", which, v);
         return 0.0;
     };
-    Node::setContentSize(Size{side(size.width, "width"), side(size.height, "height")});
+    Node::setContentSize(Size{side(size.width, "width"), side(size.height, "height")}, where);
 }
 
 }  // namespace engine

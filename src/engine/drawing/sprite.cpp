@@ -169,7 +169,7 @@ void Sprite::setOwnSize(const Size& size) {
 }
 
 void Sprite::setContentSize(const Size& size, SourceLocation where) {
-    Node::setContentSize(size);
+    Node::setContentSize(size, where);
     if (!drawsAtOwnSize()) return;
     asked_ = AskedSize{size, where};
     if (!checkQueued_) {

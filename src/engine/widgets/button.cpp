@@ -187,9 +187,9 @@ void Button::ignoreContentAdaptWithSize(bool ignore) {
     adaptSize();
 }
 
-void Button::setContentSize(const Size& size, SourceLocation) {
+void Button::setContentSize(const Size& size, SourceLocation where) {
     customSize_ = size;
-    Widget::setContentSize(ignoreSize_ ? getVirtualRendererSize() : size);
+    Widget::setContentSize(ignoreSize_ ? getVirtualRendererSize() : size, where);
     fitRenderers();
 }
 

@@ -54,8 +54,8 @@ std::string EditBox::describe() const {
     return out;
 }
 
-void EditBox::setContentSize(const Size& size, SourceLocation) {
-    Node::setContentSize(size);
+void EditBox::setContentSize(const Size& size, SourceLocation where) {
+    Node::setContentSize(size, where);
     if (isLive(background_)) background_->setPreferredSize(size);
 }
 

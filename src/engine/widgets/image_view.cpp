@@ -1,6 +1,7 @@
 #include "engine/widgets/image_view.h"
 
 #include "engine/core/log.h"
+#include "engine/core/sized_at.h"
 #include "engine/drawing/scale9_sprite.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ void ImageView::fitRenderer() {
 }
 
 void ImageView::setContentSize(const Size& size, SourceLocation where) {
+    SizedAt::note(*this, where);
     customSize_ = size;
     layoutOnly_ = false;
     asked_ = AskedSize{size, where};

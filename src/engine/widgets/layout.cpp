@@ -221,9 +221,9 @@ std::string Layout::describe() const {
     return out;
 }
 
-void Layout::setContentSize(const Size& size, SourceLocation) {
+void Layout::setContentSize(const Size& size, SourceLocation where) {
     const bool changed = size != getContentSize();
-    Widget::setContentSize(size);
+    Widget::setContentSize(size, where);
     if (!changed) return;
     fitBackGroundImage();
     requestDoLayout();

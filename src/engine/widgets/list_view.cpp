@@ -54,9 +54,9 @@ bool ListView::isVertical() const {
     return getDirection() != Direction::HORIZONTAL;
 }
 
-void ListView::setContentSize(const Size& size, SourceLocation) {
+void ListView::setContentSize(const Size& size, SourceLocation where) {
     const bool changed = size != getContentSize();
-    ScrollView::setContentSize(size);
+    ScrollView::setContentSize(size, where);
     if (changed) forceDoLayout();
 }
 

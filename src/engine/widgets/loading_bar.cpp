@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/sized_at.h"
 #include "engine/drawing/scale9_sprite.h"
 
 namespace engine {
@@ -123,6 +124,7 @@ void LoadingBar::queueCheck() {
 }
 
 void LoadingBar::setContentSize(const Size& size, SourceLocation where) {
+    SizedAt::note(*this, where);
     customSize_ = size;
     asked_ = AskedSize{size, where};
     queueCheck();

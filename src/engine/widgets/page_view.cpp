@@ -25,9 +25,9 @@ std::string PageView::describe() const {
     return ScrollView::describe() + formatText(" page=%d/%zu", current_, getPages().size());
 }
 
-void PageView::setContentSize(const Size& size, SourceLocation) {
+void PageView::setContentSize(const Size& size, SourceLocation where) {
     const bool changed = size != getContentSize();
-    ScrollView::setContentSize(size);
+    ScrollView::setContentSize(size, where);
     if (changed) pagesChanged();
 }
 

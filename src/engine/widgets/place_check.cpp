@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/core/size_check.h"
+#include "engine/core/sized_at.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 
@@ -34,6 +36,8 @@ struct PlaceCheckState {
     std::unordered_map<const Node*, WatchedCell> cells;
     // Waiting for their first look (or a look after a placing call of their own).
     std::vector<std::weak_ptr<Node>> pending;
+    // Nodes of the tree already reported, so a node is named once however often it is looked at.
+    std::unordered_map<const Node*, std::weak_ptr<Node>> reported;
     ScheduleId frameEnd = 0;
 };
 
@@ -109,7 +113,8 @@ std::string fmt(double v) {
 // How far the box stands out of the holder's, in the holder's points; empty when inside. On an
 // axis where the cell is larger than its holder (a head on a thinner strip) it cannot stand
 // inside: there its centre must lie within the holder's middle, as a centred cell's does.
-std::string standsOut(const Rect& cell, const Rect& holder, double scale) {
+std::string standsOut(const Rect& cell, const Rect& holder, double scale,
+                      bool coverPasses = false) {
     const double tol = PlaceCheck::kTolerance;
     std::string out;
     const auto side = [&](const char* name, double by) {
@@ -122,6 +127,9 @@ std::string standsOut(const Rect& cell, const Rect& holder, double scale) {
     const auto axis = [&](double cellFrom, double cellSize, double from, double size,
                           const char* low, const char* high) {
         if ((cellSize - size) * scale > tol) {
+            if (coverPasses && cellFrom <= from + tol / scale &&
+                cellFrom + cellSize >= from + size - tol / scale)
+                return;
             const double off = (cellFrom + cellSize / 2) - (from + size / 2);
             if (off < 0)
                 side(low, -off);
@@ -152,22 +160,28 @@ std::string boxText(const Rect& r) {
     return out.str();
 }
 
-void report(const Node& cell, const WatchedCell& entry, const Node& holder, const std::string& how,
-            const Rect& box, const char* kindOfHolder) {
-    const SourceLocation& where = entry.hasPlaced ? entry.placed : entry.made;
+void reportAt(const Node& cell, const SourceLocation& where, const char* whichCall,
+              const std::string& holderPath, const Size& holderSize, const std::string& how,
+              const Rect& box, const char* kindOfHolder) {
     std::ostringstream what;
     what << "stands out of " << kindOfHolder << " by " << how << ": drawn at " << boxText(box)
-         << " in " << fmt(holder.getContentSize().width) << " x "
-         << fmt(holder.getContentSize().height)
-         << (entry.hasPlaced ? " (the call placed it)" : " (the call made it)");
+         << " in " << fmt(holderSize.width) << " x " << fmt(holderSize.height) << " (" << whichCall
+         << ")";
     PlaceFault fault{where.file_name(), static_cast<unsigned>(where.line()),
-                     sizeCheckNodePath(cell), sizeCheckNodePath(holder), what.str()};
+                     sizeCheckNodePath(cell), holderPath, what.str()};
     logError("cell off its holder: %s at %s:%u: %s", fault.node.c_str(), fault.file.c_str(),
              fault.line, fault.what.c_str());
     if (state().listener) {
         const PlaceCheck::Listener listener = state().listener;  // it may install another
         listener(fault);
     }
+}
+
+void report(const Node& cell, const WatchedCell& entry, const Node& holder, const std::string& how,
+            const Rect& box, const char* kindOfHolder) {
+    reportAt(cell, entry.hasPlaced ? entry.placed : entry.made,
+             entry.hasPlaced ? "the call placed it" : "the call made it", sizeCheckNodePath(holder),
+             holder.getContentSize(), how, box, kindOfHolder);
 }
 
 // Judges one cell on screen; false when it is not judged now (not on screen or not settled).
@@ -205,12 +219,116 @@ bool look(const Node& cell, const WatchedCell& entry) {
     return true;
 }
 
+// The inner container a scroll view scrolls, when `node` is one.
+bool isInnerContainer(const Node& node) {
+    auto* view = dynamic_cast<ScrollView*>(node.getParent());
+    return view != nullptr && view->getInnerContainer().get() == &node;
+}
+
+bool clips(const Node& node) {
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return widget != nullptr && widget->isClippingEnabled() && hasBox(node);
+}
+
+// What holds a node of the tree: the inner container of the scroll view it hangs in (its rows
+// are judged against the content, which the view scrolls), else the nearest ancestor that
+// clips it, else the screen (null).
+const Node* treeHolderOf(const Node& node) {
+    for (const Node* p = node.getParent(); p != nullptr; p = p->getParent()) {
+        if (dynamic_cast<const Scene*>(p) != nullptr) return nullptr;
+        if (isInnerContainer(*p)) return p;
+        if (clips(*p)) return p;
+    }
+    return nullptr;
+}
+
+bool settledUpTo(const Node& node, const Node* holder) {
+    for (const Node* n = &node; n != nullptr && n != holder; n = n->getParent()) {
+        if (n->getNumberOfRunningActions() > 0) return false;
+    }
+    return true;
+}
+
+// The call behind a node: the screen's call that sized it, or its nearest ancestor's.
+std::optional<SourceLocation> siteOf(const Node& node) {
+    std::optional<SourceLocation> engineCall;
+    for (const Node* n = &node; n != nullptr; n = n->getParent()) {
+        const std::optional<SourceLocation> at = SizedAt::of(*n);
+        if (!at) continue;
+        if (!SizedAt::inEngine(*at)) return at;
+        if (!engineCall) engineCall = at;
+    }
+    return engineCall;
+}
+
+bool wholly(const Rect& box, const Rect& holder) {
+    return box.origin.x >= holder.origin.x + holder.size.width ||
+           box.origin.x + box.size.width <= holder.origin.x ||
+           box.origin.y >= holder.origin.y + holder.size.height ||
+           box.origin.y + box.size.height <= holder.origin.y;
+}
+
+// Judges one node of the tree against what holds it. A node wholly outside a clipping holder
+// or the screen is hidden there on purpose (a folded bar, a page turned away); a row wholly
+// outside its list's content is not.
+void lookInTree(const Node& node) {
+    if (!hasBox(node) || isInnerContainer(node) || dynamic_cast<const Scene*>(&node) != nullptr)
+        return;
+    // A node the screen sized, or a row of a list: a label sized by its own text, or a part a
+    // widget sizes for itself, is placed by what holds it.
+    const std::optional<SourceLocation> sized = SizedAt::of(node);
+    const bool row = node.getParent() != nullptr && isInnerContainer(*node.getParent());
+    if (!row && (!sized || SizedAt::inEngine(*sized))) return;
+    const Node* holder = treeHolderOf(node);
+    if (!settledUpTo(node, holder)) return;
+    const Rect world = worldBox(node);
+    Rect box;
+    Rect holderBox;
+    double scale = 1;
+    const char* kind = "the screen";
+    if (holder != nullptr) {
+        scale = std::max(
+            std::abs(worldBox(*holder).size.width) / std::max(1.0, holder->getContentSize().width),
+            1e-6);
+        box = boxIn(world, *holder);
+        holderBox = Rect{0, 0, holder->getContentSize().width, holder->getContentSize().height};
+        kind = isInnerContainer(*holder) ? "its list's content" : "the clipping node that holds it";
+    } else {
+        const Director& director = Director::getInstance();
+        box = world;
+        holderBox = Rect{director.getVisibleOrigin(), director.getVisibleSize()};
+    }
+    const bool content = holder != nullptr && isInnerContainer(*holder);
+    if (!content && wholly(box, holderBox)) return;
+    // A cover larger than the screen or its clip passes on an axis it covers whole.
+    const std::string how = standsOut(box, holderBox, scale, !content);
+    if (how.empty()) return;
+    PlaceCheckState& s = state();
+    const auto seen = s.reported.find(&node);
+    if (seen != s.reported.end() && !seen->second.expired()) return;
+    s.reported[&node] = const_cast<Node&>(node).weak_from_this();
+    const std::optional<SourceLocation> site =
+        row && (!sized || SizedAt::inEngine(*sized)) ? siteOf(node) : sized;
+    reportAt(node, site.value_or(SourceLocation{}), site ? "the call sized it" : "never sized",
+             holder != nullptr ? sizeCheckNodePath(*holder) : std::string("the screen"),
+             holder != nullptr ? holder->getContentSize() : holderBox.size, how, box, kind);
+}
+
+void walkTree(const Node& node) {
+    if (!node.isVisible()) return;
+    lookInTree(node);
+    for (const NodePtr& child : node.getChildren()) {
+        if (child && !child->isReleased()) walkTree(*child);
+    }
+}
+
 }  // namespace
 
 void PlaceCheck::start(Listener listener) {
     PlaceCheckState& s = state();
     s.on = true;
     s.listener = std::move(listener);
+    SizedAt::setOn(true);
     ensureFrameEnd();
 }
 
@@ -219,6 +337,7 @@ void PlaceCheck::stop() {
     Scheduler& scheduler = Director::getInstance().getScheduler();
     if (s.frameEnd != 0 && scheduler.isScheduled(s.frameEnd)) scheduler.unschedule(s.frameEnd);
     s = PlaceCheckState{};
+    SizedAt::setOn(false);
 }
 
 bool PlaceCheck::watching() {
@@ -283,6 +402,8 @@ void PlaceCheck::check(const Node* root) {
     }
     for (const auto& [node, entry] : under)
         look(*node, entry);
+    // Every other sized node the screen places, against its list, its clip or the screen.
+    if (root->isRunning() && root->isVisibleInTree()) walkTree(*root);
 }
 
 }  // namespace engine

@@ -30,6 +30,14 @@ struct PlaceFault {
 // A cell is looked at once at the end of the first frame it stands on screen settled (in the
 // running scene, shown, no action moving it), again after each placing call of its own, and
 // with every cell under a node whenever `check` is asked (a screen test's end, a window's close).
+//
+// `check` also judges every other node under the root that a screen sized (engine::SizedAt) and
+// every row of a list, at rest: a row or what it holds against the inner container of its scroll
+// view (sideways and in height), any other node against its nearest clipping ancestor, a node
+// with no clipping ancestor against the screen's visible area. Wholly outside a clip or the
+// screen passes (hidden on purpose: a folded bar, a page turned away); on an axis where such a
+// node is larger than its holder it passes when it covers it. Its fault names the call that
+// sized it, and each node is named once while the check runs.
 class PlaceCheck {
   public:
     using Listener = std::function<void(const PlaceFault&)>;
@@ -47,7 +55,8 @@ class PlaceCheck {
     // is looked at again at the frame's end.
     static void placed(const Node& cell, SourceLocation where);
 
-    // Looks now at every watched cell on screen under `root` (the running scene when null).
+    // Looks now at every watched cell and every sized node on screen under `root` (the running
+    // scene when null).
     static void check(const Node* root = nullptr);
     // Looks at the cells waiting for their first look (the frame's end).
     static void checkPending();

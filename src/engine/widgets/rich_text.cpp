@@ -314,10 +314,10 @@ void RichText::onRelease() {
     Widget::onRelease();
 }
 
-void RichText::setContentSize(const Size& size, SourceLocation) {
+void RichText::setContentSize(const Size& size, SourceLocation where) {
     if (!ignoreSize_ && size.width != customSize_.width) markDirty();
     customSize_ = size;
-    Node::setContentSize(size);
+    Node::setContentSize(size, where);
 }
 
 void RichText::pushBackElement(const RichElementPtr& element) {

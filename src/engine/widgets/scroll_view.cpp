@@ -143,9 +143,9 @@ std::string ScrollView::describe() const {
 
 // ---------------------------------------------------------------- sizes
 
-void ScrollView::setContentSize(const Size& size, SourceLocation) {
+void ScrollView::setContentSize(const Size& size, SourceLocation where) {
     const Size oldView = getContentSize();
-    Layout::setContentSize(size);
+    Layout::setContentSize(size, where);
     if (!inner_) return;
     resizeKeepingTop(oldView, inner_->getContentSize());
 }

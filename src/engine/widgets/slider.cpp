@@ -5,6 +5,7 @@
 
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
+#include "engine/core/sized_at.h"
 
 namespace engine {
 
@@ -79,7 +80,8 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
     layoutParts();
 }
 
-void Slider::setContentSize(const Size& size, SourceLocation) {
+void Slider::setContentSize(const Size& size, SourceLocation where) {
+    SizedAt::note(*this, where);
     customSize_ = size;
     layoutParts();
 }

@@ -177,7 +177,7 @@ void Text::ignoreContentAdaptWithSize(bool ignore) {
     }
 }
 
-void Text::setContentSize(const Size& size, SourceLocation) {
+void Text::setContentSize(const Size& size, SourceLocation where) {
     if (ignoreSize_ || !label_) {
         // The text decides its size; the request is remembered for when adaptation goes off.
         customSize_ = size;
@@ -186,7 +186,7 @@ void Text::setContentSize(const Size& size, SourceLocation) {
         return;
     }
     customSize_ = size;
-    Widget::setContentSize(size);
+    Widget::setContentSize(size, where);
     label_->setDimensions(size.width, size.height);
     labelChanged();
 }

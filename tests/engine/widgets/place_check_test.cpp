@@ -145,6 +145,76 @@ TEST_F(PlaceCheckTest, ACellIsLookedAtOnceItStandsOnScreen) {
     EXPECT_EQ(faults.size(), 2u) << "a cell off the running scene is not judged";
 }
 
+// A check judges every node the screen sized, not only the watched cells: a list's row against
+// the list's content (a row placed by corner coordinates while it hangs from its centre stands
+// half its width left of the list), any node against the clipping node above it, a node with no
+// clipping ancestor against the screen. Wholly outside a clip or the screen (a bar folded away)
+// passes; a row wholly outside its content does not.
+TEST_F(PlaceCheckTest, ACheckJudgesEverySizedNodeAgainstItsListItsClipOrTheScreen) {
+    const engine::Size screen = director().getVisibleSize();
+    struct Case {
+        const char* name;
+        const char* where;  // "list", "clip" or "screen"
+        engine::Vec2 at;
+        engine::Vec2 anchor;
+        const char* fault;  // what the fault says, "" for none
+    };
+    const Case cases[] = {
+        {"a row by its corner, hung from its centre", "list", {0, 331}, {0.5, 0.5}, "312 left"},
+        {"a row by its corner, hung from its corner", "list", {0, 331}, {0, 0}, ""},
+        {"a row wholly right of its content", "list", {700, 0}, {0, 0}, "its list's content"},
+        {"a node half out of its clip", "clip", {250, 0}, {0, 0}, "the clipping node"},
+        {"a node wholly out of its clip", "clip", {400, 0}, {0, 0}, ""},
+        {"a panel past the screen's right edge",
+         "screen",
+         {screen.width - 30, 100},
+         {0, 0},
+         "170 right"},
+        {"a panel folded out of the screen", "screen", {screen.width + 1, 100}, {0, 0}, ""},
+        {"a panel one unit inside the edge", "screen", {screen.width - 201, 100}, {0, 0}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        faults.clear();
+        engine::NodePtr holder;
+        engine::NodePtr parent;
+        const std::string where = c.where;
+        if (where == "list") {
+            auto view = engine::ScrollView::create();
+            view->setContentSize({635, 471});
+            view->setInnerContainerSize({635, 471});
+            holder = view;
+            parent = view->getInnerContainer();
+        } else if (where == "clip") {
+            auto clip = engine::Layout::create();
+            clip->setContentSize({300, 80});
+            clip->setClippingEnabled(true);
+            holder = clip;
+            parent = clip;
+        } else {
+            holder = engine::Node::create();
+            parent = holder;
+        }
+        scene->addChild(holder);
+        auto node = engine::Widget::create();
+        node->setContentSize(where == "list" ? engine::Size{624, 140} : engine::Size{200, 100});
+        node->setAnchorPoint(c.anchor);
+        node->setPosition(c.at);
+        parent->addChild(node);
+        engine::PlaceCheck::check();
+        const std::string fault = c.fault;
+        if (fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0].what);
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_NE(faults[0].what.find(fault), std::string::npos) << faults[0].what;
+            EXPECT_NE(faults[0].file.find("place_check_test.cpp"), std::string::npos)
+                << "named by the call that sized it";
+        }
+        holder->removeFromParent();
+    }
+}
+
 // Off unless started: the game keeps no cells.
 TEST_F(PlaceCheckTest, NothingIsKeptUnlessStarted) {
     engine::PlaceCheck::stop();

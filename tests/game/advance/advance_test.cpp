@@ -31,6 +31,7 @@
 #include "game/equipforge/view/equipforge_panel.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "services/global_event.h"
+#include "support/list_rows.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -324,6 +325,9 @@ TEST_F(AdvanceTest, TheGuideWindowQueuesRiseRowsAndPlacesItsHeader) {
     EXPECT_EQ(fill->getContentSize().height, 22);
     EXPECT_EQ(ground->getContentSize().width, 520);
     EXPECT_EQ(ground->getContentSize().height, 24);
+    // Each rise row drawn from the list's left edge inside its content, the last one in the view
+    // once a finger has taken the list to its end.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*list), std::vector<std::string>{});
     AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 

@@ -23,6 +23,7 @@
 #include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
 #include "game/dailygoal/view/goal_sub_panel.h"
+#include "support/list_rows.h"
 #include "support/picture_size.h"
 
 namespace {
@@ -196,6 +197,9 @@ TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
         ASSERT_NE(prog, nullptr);
         EXPECT_EQ(prog->getTextColor(), (engine::Color4B{0, 255, 0, 255})) << prog->getString();
     }
+    // Each row drawn from the list's left edge inside its content, the last one in the view once
+    // a finger has taken the list to its end.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*sub().getCellScroll()), std::vector<std::string>{});
 }
 
 TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {

@@ -14,6 +14,7 @@
 #include "support/config_fixture.h"
 #include "support/finger.h"
 #include "support/screen_box.h"
+#include "support/list_rows.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -199,6 +200,8 @@ TEST_F(EndlessRankTest, ThePreviewListsEveryBandAndBuildsOncePerOpening) {
     testing_support::dragCellsToEnd(*list, {0, 120});
     advance(0.3);
     EXPECT_EQ(units.size(), 11u) << "the last page holds the one band left";
+    // Each band drawn from the list's left edge inside its content, the last one in the view.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*list), std::vector<std::string>{});
     const auto inView = [&](const engine::Node& row) {
         const engine::Vec2 at = testing_support::centreOf(row);
         const engine::Vec2 low = list->convertToWorldSpace({0, 0});
@@ -233,6 +236,12 @@ TEST_F(EndlessRankTest, TheEscortPreviewIsWiderWithATitleOnlyWhereTheTitleExists
     EXPECT_TRUE(findIn(units.at(1), "title")) << "band 1 carries title 15100";
     EXPECT_FALSE(findIn(units.at(2), "title"));
     EXPECT_EQ(units.at(1)->cellCount(), 4u) << "items only";
+    // The wider bands drawn from the list's left edge inside its content, the last one in the
+    // view once a finger has taken the list to its end.
+    const auto list =
+        std::dynamic_pointer_cast<game::AutoScrollView>(findIn(panel->getWindow(), "preview_list"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*list), std::vector<std::string>{});
     panel->close();
     EXPECT_TRUE(panel->getUnits().empty());
 }

@@ -11,6 +11,7 @@
 #include "game/endless/view/endless_preview_panel.h"
 #include "game/escort/escort_fixture.h"
 #include "support/finger.h"
+#include "support/list_rows.h"
 #include "support/skeleton_files.h"
 
 namespace escort_testing {
@@ -145,6 +146,9 @@ TEST_F(EscortLobbyTest, RowsShowRankMarksColoursAndTheOwnRowInGreen) {
     }
     EXPECT_EQ(textOf(unit(*ui, 4)->shared_from_this(), "no"), "4");
     EXPECT_EQ(textOf(unit(*ui, 4)->shared_from_this(), "score"), "496分");
+    // Each row drawn from the list's left edge inside its content, the last one in the view once
+    // a finger has taken the list to its end.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*ui->list()), std::vector<std::string>{});
 }
 
 TEST_F(EscortLobbyTest, TheListEndAsksOnePageASecond) {

@@ -20,6 +20,7 @@
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/list_rows.h"
 #include "support/log_capture.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
@@ -292,6 +293,9 @@ TEST_F(CicadaScreensTest, TheLobbyRankingScrollsUnderAFingerOnARowAndSelectsTheR
     ASSERT_GT(reached->getNo(), lowest) << "a row the drag brought into view";
     engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*reached));
     EXPECT_EQ(list->getCurUnit(), reached);
+    // Each row drawn from the list's left edge inside its content, the last one in the view once
+    // a finger has taken the list to its end.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*list), std::vector<std::string>{});
 }
 
 TEST_F(CicadaScreensTest, TheZoneTableLightsTheRoleZoneAndThePreviewListsItsBand) {

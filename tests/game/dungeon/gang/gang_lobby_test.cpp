@@ -26,6 +26,7 @@
 #include "game/dungeon/gang/view/gang_setting_scroll.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
+#include "support/list_rows.h"
 #include "support/picture_size.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -430,6 +431,9 @@ TEST_F(GangLobbyTest, EachRankTabIsAskedOncePerOpeningAndRefilledSortedOnRank) {
     ASSERT_TRUE(guild);
     EXPECT_EQ(guild->textOf("srv"), "17服");
     EXPECT_EQ(guild->textOf("hard"), "4级");
+    // The rows of both rankings drawn from their list's left edge inside its content.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*panel.list(game::GangDungRankPanel::Cross)),
+              std::vector<std::string>{});
     // The side bar's guild answer while the cross tab shows refills the cross list.
     play(R"([{"send": 21112, "fields": {"my_ord": 0, "my_val": 0, "rank_list": []}}])");
     EXPECT_EQ(panel.list(game::GangDungRankPanel::Cross)->getTotal(), 1);
@@ -534,6 +538,9 @@ TEST_F(GangLobbyTest, TheAwardPreviewListsDifficultyOneWithItsSingleSideTab) {
     auto* first = dynamic_cast<game::GangDungAwardPreviewUnit*>(panel.list()->getUnit(1));
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->desc().empty());
+    // Each row drawn from the list's left edge inside its content, the last one in the view once
+    // a finger has taken the list to its end.
+    EXPECT_EQ(testing_support::rowsOutOfPlace(*panel.list()), std::vector<std::string>{});
     gang.openAwardPanel(false);
     run(0.1);
     EXPECT_FALSE(gang.awardPanel->isOpen());

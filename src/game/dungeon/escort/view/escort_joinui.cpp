@@ -68,6 +68,8 @@ void EscortJoinUI::build() {
     dung_bid = EscortModel::getInstance().getDungBid();
     setName("escort_joinui");
     setContentSize({kListWidth + kWidth + 10, kHeight});
+    // The window places the page by its corner.
+    setAnchorPoint(0, 0);
     const auto self = shared_from_this();
     const auto weak = weakOf(this);
     right = engine::Node::create();

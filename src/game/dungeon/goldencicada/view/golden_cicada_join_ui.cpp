@@ -104,6 +104,8 @@ void GoldenCicadaJoinUI::fillDaily(GoldenCicadaRewardCell& row, size_t pos) cons
 void GoldenCicadaJoinUI::build() {
     setName("golden_cicada_join");
     setContentSize(engine::Size{kWidth, kHeight});
+    // The window places the page by its corner.
+    setAnchorPoint(0, 0);
     const engine::NodePtr self = shared_from_this();
     const std::weak_ptr<GoldenCicadaJoinUI> weak =
         std::static_pointer_cast<GoldenCicadaJoinUI>(shared_from_this());
