@@ -103,6 +103,8 @@ void GoldenCicadaJoinUI::fillDaily(GoldenCicadaRewardCell& row, size_t pos) cons
 
 void GoldenCicadaJoinUI::build() {
     setName("golden_cicada_join");
+    // Both hosts place the page by its lower left corner in their content area.
+    setAnchorPoint({0, 0});
     setContentSize(engine::Size{kWidth, kHeight});
     const engine::NodePtr self = shared_from_this();
     const std::weak_ptr<GoldenCicadaJoinUI> weak =
