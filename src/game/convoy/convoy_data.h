@@ -12,8 +12,9 @@ namespace game {
 // escort mission while it runs, and the guessing game's rounds.
 class ConvoyData {
   public:
-    // The most members' choices a guessing round holds: each is a cell of the game window.
-    static constexpr size_t kMaxGuessMembers = 10;
+    // The most members' choices a guessing round holds: each is a cell of the game window's
+    // 774-wide row, which holds eight cells 86 apart with 25 around them.
+    static constexpr size_t kMaxGuessMembers = 8;
     struct Bonus {
         int64_t quantity = 0;
         int64_t coin = 0;

@@ -46,6 +46,8 @@ class ArenaReportItemTest : public game_testing::GameServicesTest {
     }
     std::shared_ptr<ArenaReportItem> row() {
         auto item = ArenaReportItem::create();
+        // By its bottom centre, as the report lists place their rows.
+        item->setPosition(640, 300);
         scene->addChild(item);
         return item;
     }

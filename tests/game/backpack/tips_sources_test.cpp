@@ -16,6 +16,7 @@
 #include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips_fixture.h"
 #include "services/game_net.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -153,12 +154,35 @@ TEST_F(TipsSourcesTest, PanelRowsAndSlideFromTheScreenCentre) {
     EXPECT_EQ(tips->source_item_list.at(11), row);
 }
 
-TEST_F(TipsSourcesTest, TipsAwayFromTheCentreSlideLeftByThePanelWidth) {
-    auto tips = open(1);
-    tips->setPosition({300, 200});
-    tips->openGoodsSource();
-    step(0.2);
-    EXPECT_EQ(tips->main_container->getPosition(), (engine::Vec2{45, 200}));
+// Tips away from the centre slide left by the panel's width, but never past the screen's left
+// edge: tips and panel both stand on screen once the panel is out.
+TEST_F(TipsSourcesTest, TipsAwayFromTheCentreSlideLeftAndStayOnScreen) {
+    struct Case {
+        const char* what;
+        double x, slidTo;
+    };
+    const Case cases[] = {
+        {"room on the left: the panel's width", 700, 445},
+        {"too near the left edge: stops at it", 300, 172},
+    };
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect screen{0, 0, static_cast<double>(g.SCREEN_WIDTH),
+                              static_cast<double>(g.SCREEN_HEIGHT)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tips = open(1);
+        tips->setPosition({c.x, 200});
+        ASSERT_NE(tips->source_btn, nullptr);
+        engine::EventDispatcher::getInstance().tap(screenCentre(*tips->source_btn->getRoot()));
+        step(0.2);
+        ASSERT_TRUE(tips->is_open);
+        EXPECT_EQ(tips->main_container->getPosition(), (engine::Vec2{c.slidTo, 200}));
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*tips->main_container), screen));
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*tips->source_panel), screen));
+        tips->close();
+    }
 }
 
 TEST_F(TipsSourcesTest, TouchingARowClosesTheTips) {

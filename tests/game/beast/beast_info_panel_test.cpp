@@ -83,8 +83,9 @@ TEST_F(BeastInfoPanelTest, SkillCellQualityAndTips) {
             json(R"({"name": "灵咬", "desc": "咬", "lev": )" + std::to_string(c.lev) + "}"), 4);
         EXPECT_EQ(cell->quality(), c.quality) << c.lev;
     }
+    // Where the page puts its first skill cell, by its centre.
     auto cell = game::BeastSkillCell::create(json(R"({"name": "灵咬", "desc": "咬", "lev": 1})"), 4,
-                                             pageParent());
+                                             pageParent(), {40, 60});
     cell->setGray(true);
     EXPECT_FALSE(cell->isActivity());
     const std::string grey = cell->tipsText();

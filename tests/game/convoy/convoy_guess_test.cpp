@@ -16,6 +16,7 @@
 #include "game/convoy/view/convoy_guess_panel.h"
 #include "game/convoy/view/convoy_guess_view.h"
 #include "game/game_events.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -125,6 +126,43 @@ TEST_F(ConvoyGuessTest, ARoundResultOfEveryMemberAListCanCarryMakesABoundedRow) 
         members + "]}}]");
     ASSERT_TRUE(view());
     EXPECT_LE(view()->memberCells().size(), game::ConvoyData::kMaxGuessMembers);
+}
+
+// A round's cells stand in their row, centred, whatever the team counts now (a player out of
+// a team still sees the round's results), and the row stands in the content.
+TEST_F(ConvoyGuessTest, TheRoundsCellsStandInsideTheirRow) {
+    enterMap(1001);
+    missionUpdate(0);
+    play(roundStart(1, 0));
+    advance(3.5);
+    for (const int n : {3, 8, 12}) {
+        SCOPED_TRACE(n);
+        std::string members;
+        for (int i = 1; i <= n; ++i)
+            members += std::string(i > 1 ? "," : "") + R"({"rid": )" + std::to_string(i) +
+                       R"(, "srv_id": "s1_3", "finger": 1, "win": 0})";
+        play(R"([{"send": 12438, "fields": {"total_win": 0, "round": 1, "sys_finger": 2, )"
+             R"("team_win": [)" +
+             members + "]}}]");
+        ASSERT_TRUE(view());
+        const auto row = view()->getRoot()->getChildByName("cell_row");
+        ASSERT_NE(row, nullptr);
+        const engine::Rect rowBox = testing_support::screenBox(*row);
+        EXPECT_TRUE(
+            testing_support::inside(rowBox, testing_support::screenBox(*view()->getRoot())));
+        size_t shown = 0;
+        double left = rowBox.getMaxX(), right = rowBox.getMinX();
+        for (const auto& cell : view()->memberCells()) {
+            if (!cell->isVisible()) continue;
+            ++shown;
+            const engine::Rect box = testing_support::screenBox(*cell);
+            EXPECT_TRUE(testing_support::inside(box, rowBox)) << cell->getName();
+            left = std::min(left, box.getMinX());
+            right = std::max(right, box.getMaxX());
+        }
+        EXPECT_EQ(shown, std::min<size_t>(n, game::ConvoyData::kMaxGuessMembers));
+        EXPECT_NEAR(left - rowBox.getMinX(), rowBox.getMaxX() - right, 1) << "centred";
+    }
 }
 
 // The start effect shipped as a skeleton of the given length: the hands stay down while it

@@ -12,6 +12,7 @@
 #include "game/escort/escort_fixture.h"
 #include "support/finger.h"
 #include "support/list_rows.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace escort_testing {
@@ -71,6 +72,29 @@ TEST_F(EscortLobbyTest, OpeningAsksTheSummaryAndTheFirstPageAndFillsTheOwnLineOn
     EXPECT_EQ(label(*ui, "my_name"), "玩7");
     EXPECT_EQ(label(*ui, "my_score"), "493分");
     EXPECT_EQ(ui->totalNum(), 10);
+}
+
+// The content stands by its lower left corner at (20, 30) in the 982 x 594 window: its ranking
+// on the left and its summary on the right lie inside the window and on the screen.
+TEST_F(EscortLobbyTest, TheContentStandsInsideTheWindow) {
+    auto ui = open();
+    ASSERT_TRUE(ui);
+    page(1, 5);
+    const engine::Node* window = ui->getParent();
+    ASSERT_NE(window, nullptr);
+    const engine::Rect frame = testing_support::screenBox(*window);
+    const engine::Rect content = testing_support::screenBox(*ui);
+    EXPECT_EQ(content.origin, (engine::Vec2{frame.getMinX() + 20, frame.getMinY() + 30}));
+    EXPECT_TRUE(testing_support::inside(content, frame));
+    EXPECT_TRUE(testing_support::inside(frame, engine::Rect{0, 0, 1280, 720}));
+    ASSERT_TRUE(ui->list());
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*ui->list()), content));
+    for (const char* name : {"rank", "reward", "preview_btn", "desc"}) {
+        SCOPED_TRACE(name);
+        const auto node = findIn(ui, name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*node), frame));
+    }
 }
 
 // The window's inner background fills its 949 x 508 box.

@@ -22,6 +22,7 @@
 #include "support/finger.h"
 #include "support/list_rows.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -136,6 +137,24 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
 
 // The ranking's tabs are a tab bar: the first stands selected from the start, a tap on the other
 // selects it and acts, and choosing the first again asks the zone's ranking once more.
+// The 1055 x 574 page stands centred in the window's content area by its lower left corner,
+// its ranking list with it.
+TEST_F(CicadaScreensTest, TheLobbyStandsInsideTheWindowsContentArea) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    const engine::Node* area = lobby->getParent();
+    ASSERT_NE(area, nullptr);
+    const engine::Rect box = testing_support::screenBox(*lobby);
+    const engine::Rect holder = testing_support::screenBox(*area);
+    EXPECT_NEAR(box.getMidX(), holder.getMidX(), 0.5);
+    EXPECT_NEAR(box.getMidY(), holder.getMidY(), 0.5);
+    EXPECT_TRUE(testing_support::inside(box, holder));
+    EXPECT_TRUE(testing_support::inside(box, engine::Rect{0, 0, 1280, 720}));
+    const auto list = findIn(lobby, "rank_list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*list), box));
+}
+
 TEST_F(CicadaScreensTest, TheRankingTabsShowTheirSelectionAndActOnAChange) {
     recordLink("RankCtrl.openMainView");
     for (const char* file : {"btn/btn_tab_select", "btn/btn_tab_unselect"})

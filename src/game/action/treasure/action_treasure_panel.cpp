@@ -1,5 +1,6 @@
 #include "game/action/treasure/action_treasure_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/feature_links.h"
@@ -93,9 +94,13 @@ void ActionTreasurePanel::loadCallBack() {
     auto holder = engine::Layout::create();
     holder->setName("tabs");
     const double count = static_cast<double>(tab_names.size());
-    holder->setContentSize({kTabWidth, count * kTabHeight + (count - 1) * kTabSpace});
+    const double columnHeight = count * kTabHeight + (count - 1) * kTabSpace;
+    holder->setContentSize({kTabWidth, columnHeight});
     holder->setAnchorPoint({0, 1});
-    holder->setPosition(frame.width + kTabOffsetX, frame.height - kTabTop);
+    // A column too long to start kTabTop below the top rises until its foot meets the content
+    // area's bottom, so its last tab never stands below the frame or the screen.
+    holder->setPosition(frame.width + kTabOffsetX,
+                        std::max(frame.height - kTabTop, std::min(columnHeight, frame.height)));
     if (panel) panel->addChild(holder, -1);
     // Making the bar marks its first tab without running the switch.
     tabBar = common::TabSelectBar::New(holder, common::TabSelectBarDirection::vertical, kTabSpace);

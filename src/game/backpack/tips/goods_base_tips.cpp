@@ -473,7 +473,9 @@ void GoodsBaseTips::createSoureceContainer(const Value& record, bool show) {
     if (at.x == g.SCREEN_WIDTH / 2.0) {
         x = (g.SCREEN_WIDTH - WIDTH - kPanelWidth) / 2 + WIDTH / 2;
     } else if (at.x - WIDTH / 2 >= g.SCREEN_X) {
-        x = at.x - kPanelWidth;
+        // Slid left to make room for the panel, but never past the screen's left edge: a tips
+        // less than a panel's width from it would stand partly off screen.
+        x = std::max(at.x - kPanelWidth, std::ceil(g.SCREEN_X + WIDTH / 2));
     }
     slideMainContainer({std::floor(x), at.y});
 }

@@ -338,7 +338,8 @@ void ConvoyGuessView::onRoundResult(const Value& record) {
     for (auto& c : cells)
         c->setVisible(false);
     const Value list = data.getTeamWin();
-    const int64_t count = ConvoyCalculate::getTeamMemberNum();
+    // The row holds every result shown, also where the team counts fewer members now.
+    const int64_t count = std::max(ConvoyCalculate::getTeamMemberNum(), list.size());
     const double rowWidth = static_cast<double>(count) * kCellStep + kCellGap;
     const double left = (kWidth - rowWidth) / 2;
     const Value role = RoleCtrl::getInstance().getSelfRoleVo();

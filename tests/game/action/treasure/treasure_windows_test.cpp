@@ -401,6 +401,34 @@ TEST_F(TreasureWindowsTest, TheTabBarSwitchesPagesAndAShownTabAsksAgain) {
     EXPECT_EQ(panel.getTabName(), "");
 }
 
+// The shipped grades give five 111-high tabs 5 apart: the column rises so that its last tab
+// stands on the content area's bottom, on screen, every tab taking its tap.
+TEST_F(TreasureWindowsTest, TheTabColumnStandsOnScreenBesideTheFrame) {
+    ctrl().openTreasurePanel(Value(TT::TenGold));
+    play(R"([{"expect": 16630, "fields": {"page": 10}}])");
+    auto& panel = ctrl().shopWindows().getTreasurePanel();
+    const auto bar = panel.getTabBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->getBtnTabel().size(), 5u);
+    const auto area = panel.getPanelContainer();
+    ASSERT_TRUE(area);
+    const auto column = action_testing::named(area, "tabs");
+    ASSERT_NE(column, nullptr);
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Rect box = testing_support::screenBox(*column);
+    EXPECT_EQ(box.size, (engine::Size{62, 575}));
+    EXPECT_TRUE(testing_support::inside(box, screen));
+    EXPECT_GE(box.getMinY(), testing_support::screenBox(*area).getMinY() - 0.5);
+    const auto& tabs = bar->getBtnTabel();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*tabs[i]->getRoot()), box));
+    }
+    const engine::Rect last = testing_support::screenBox(*tabs.back()->getRoot());
+    engine::EventDispatcher::getInstance().tap({last.getMidX(), last.getMidY()});
+    EXPECT_EQ(bar->getSelectIndex(), std::optional<int>(5));
+}
+
 // The lines of a node's tree that hold `part`.
 std::string treeLinesWith(const engine::NodePtr& root, const std::string& part) {
     std::string out;

@@ -179,7 +179,7 @@ TEST_F(EndlessPartnerListTest, TheFilterHighlightsTheChosenRow) {
     login(60);
     partners(4);
     auto list = makeList();
-    list->setPosition(400, -200);  // the filter clear of the main screen's icons
+    list->setPosition(400, 60);  // the filter clear of the main screen's icons, on screen
     const common::CustomCombox& box = *list->getCombox();
     auto* bar = box.getSelectBar();
     ASSERT_NE(bar, nullptr);

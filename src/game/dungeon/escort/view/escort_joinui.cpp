@@ -67,9 +67,9 @@ std::shared_ptr<EscortJoinUI> EscortJoinUI::create() {
 void EscortJoinUI::build() {
     dung_bid = EscortModel::getInstance().getDungBid();
     setName("escort_joinui");
+    // The window places the content by its lower left corner.
+    setAnchorPoint({0, 0});
     setContentSize({kListWidth + kWidth + 10, kHeight});
-    // The window places the page by its corner.
-    setAnchorPoint(0, 0);
     const auto self = shared_from_this();
     const auto weak = weakOf(this);
     right = engine::Node::create();

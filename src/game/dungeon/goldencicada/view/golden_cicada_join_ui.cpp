@@ -103,9 +103,9 @@ void GoldenCicadaJoinUI::fillDaily(GoldenCicadaRewardCell& row, size_t pos) cons
 
 void GoldenCicadaJoinUI::build() {
     setName("golden_cicada_join");
+    // Both hosts place the page by its lower left corner in their content area.
+    setAnchorPoint({0, 0});
     setContentSize(engine::Size{kWidth, kHeight});
-    // The window places the page by its corner.
-    setAnchorPoint(0, 0);
     const engine::NodePtr self = shared_from_this();
     const std::weak_ptr<GoldenCicadaJoinUI> weak =
         std::static_pointer_cast<GoldenCicadaJoinUI>(shared_from_this());
