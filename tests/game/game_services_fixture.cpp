@@ -19,6 +19,7 @@
 #include "engine/widgets/scroll_view_watch.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
+#include "support/cell_check.h"
 #include "support/finger.h"
 #include "support/finger_check.h"
 #include "support/place_check.h"
@@ -122,6 +123,8 @@ void GameServicesTest::SetUp() {
     common::installBaseViewServices();
     // The place case: every cell drawn outside the box that holds it.
     testing_support::startPlaceWatch();
+    // The cell case: every item cell handed data that names no item.
+    testing_support::startCellWatch();
     watchClosingWindows(true);
     config::loadCatalogueModules();
     base::MessageCodec::install();
@@ -159,6 +162,8 @@ void GameServicesTest::TearDown() {
     engine::SizeCheck::flush();
     for (const std::string& failure : testing_support::endSizeWatch())
         ADD_FAILURE() << "size not drawn: " << failure;
+    for (const std::string& failure : testing_support::endCellWatch())
+        ADD_FAILURE() << "cell shows nothing: " << failure;
 }
 
 void GameServicesTest::play(const std::string& scriptJson) {
