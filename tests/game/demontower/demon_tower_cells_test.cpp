@@ -3,7 +3,7 @@
 // count where it has one, and a tap on it opens the tips of that item.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
