@@ -7,6 +7,7 @@
 #include "common/custom_scroll_view.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 
@@ -55,10 +56,7 @@ bool isItem(const Value& entry) {
 }
 
 Value goodsRecord(const Value& entry) {
-    Value record = Value::table();
-    record.set("bid", Value(entry["bid"].toInt(0)));
-    record.set("quantity", Value(entry["num"].toInt(0)));
-    return record;
+    return common::plainItem(entry["bid"].toInt(0), entry["num"].toInt(0));
 }
 
 // A cell for the entry, centred on its place, opening its tips on a tap: an item cell for an

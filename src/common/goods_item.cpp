@@ -33,6 +33,7 @@
 #include "config/destiny_tables.h"
 #include "config/item_table.h"
 #include "config/row_field.h"
+#include "engine/core/cell_check.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/texture.h"
@@ -171,6 +172,27 @@ int64_t strengthOf(const Value& value) {
     return value["intensify_lev"].toInt();
 }
 
+// What a value given to a cell is when it names no item, empty when it names one.
+std::string namesNoItem(const Value& value) {
+    constexpr size_t kShown = 80;  // enough of a table to know it again
+    const auto shown = [](const Value& v) {
+        std::string text = v.debugString();
+        if (text.size() > kShown) {
+            text.resize(kShown);
+            text.append("...");
+        }
+        return text;
+    };
+    if (const GoodsVo* vo = GoodsVo::of(value))
+        return vo->bid > 0 ? "" : "an item record of bid " + std::to_string(vo->bid);
+    if (value.isTable()) {
+        const Value& bid = value["bid"];
+        if (bid.isNil()) return "a table with no bid: " + shown(value);
+        return bid.toInt() > 0 ? "" : "a table of bid " + shown(bid);
+    }
+    return "a bare " + shown(value) + " where a record or a table with a bid is read";
+}
+
 }  // namespace
 
 std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent,
@@ -301,13 +323,15 @@ void GoodsItem::showEmpty() {
     if (engine::isLive(id_label)) id_label->setVisible(false);
 }
 
-void GoodsItem::setData(const Value& value) {
+void GoodsItem::setData(const Value& value, engine::SourceLocation where) {
     removeTFCardMask();
     goods_vo = value;
     if (value.isNil()) {
         showEmpty();
         return;
     }
+    if (const std::string fault = namesNoItem(value); !fault.empty())
+        engine::CellCheck::report(*root_wnd, where, fault);
     setItemStatus(true);
 
     const int64_t bid = itemBidOf(value);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/item_cell_parts.h"
@@ -58,8 +59,15 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     GoodsItem& operator=(const GoodsItem&) = delete;
 
     // ---- content
-    // A record, or nil for none: an emptied cell shows what a cell shows before its first fill.
-    void setData(const engine::Value& value);
+    // A record or a plain table with a bid (plainItem for a bare bid), or nil for none: an
+    // emptied cell shows what a cell shows before its first fill. Anything else names no item:
+    // the cell shows an empty frame and `where` is reported (engine/core/cell_check.h).
+    void setData(const engine::Value& value,
+                 engine::SourceLocation where = engine::SourceLocation::current());
+    // A bare number is no item: plainItem(bid, quantity) says what it is.
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void setData(T, engine::SourceLocation = engine::SourceLocation::current()) = delete;
     void setNum(const engine::Value& value);
     void setNumLabelPos(double x = 67, double y = 3);
     void setNumLabelFontType(std::optional<double> size = {}, std::optional<int64_t> color = {},

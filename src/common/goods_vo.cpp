@@ -454,4 +454,11 @@ int64_t itemQuantityOf(const Value& value) {
     return value["quantity"].toInt();
 }
 
+Value plainItem(int64_t bid, std::optional<int64_t> quantity) {
+    const Value item = Value::table();
+    item.set("bid", Value(bid));
+    if (quantity) item.set("quantity", Value(*quantity));
+    return item;
+}
+
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -181,5 +182,9 @@ class GoodsVo {
 // The bid and quantity of an item-like value: a wrapped record or a plain table.
 int64_t itemBidOf(const engine::Value& value);
 int64_t itemQuantityOf(const engine::Value& value);
+
+// The plain table {bid, quantity} of an item known by its bid alone: what a screen holding a
+// bare bid hands an item cell or the tips. A bare number names no item there.
+engine::Value plainItem(int64_t bid, std::optional<int64_t> quantity = {});
 
 }  // namespace common

@@ -1,4 +1,5 @@
 #include "common/star_up_panel.h"
+#include "common/goods_vo.h"
 
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
@@ -323,9 +324,7 @@ void StarUpPanel::updateItem(int64_t bid, int64_t num) {
     const Value row = config::ItemTable::get(bid);
     btn_add_star->setVisible(!row.isNil());
     if (row.isNil()) return;
-    Value shown = Value::table();
-    shown.set("bid", Value(bid));
-    item->setData(shown);
+    item->setData(common::plainItem(bid));
     item_name->setString(row["name"].toText());
     if (auto colour = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
         item_name->setTextColor(*colour);

@@ -18,6 +18,7 @@
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/cell_check.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
@@ -26,6 +27,7 @@
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 #include "support/shown_tree.h"
+#include "support/site_watch.h"
 
 using common::GoodsItem;
 using common::GoodsVo;
@@ -180,6 +182,54 @@ TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
     shown.clear();
     cell->setData(record(0));
     EXPECT_TRUE(shown.empty());
+}
+
+// A plain table with a bid shows its item as a record does; data naming no item draws an empty
+// frame and is reported with the call that filled the cell; nothing given empties it quietly.
+TEST_F(GoodsItemTest, DataNamingNoItemIsReportedWithTheCallThatFilledTheCell) {
+    item_rows::install({item_rows::Row(10001).withType(5).withQuality(4).withRes("36090")});
+    std::vector<engine::CellFault> faults;
+    const auto before = engine::CellCheck::setListener(
+        [&faults](const engine::CellFault& f) { faults.push_back(f); });
+    auto cell = GoodsItem::New(scene);
+    cell->getRootWnd()->setName("drop");
+
+    cell->setData(common::plainItem(10001, 3));
+    EXPECT_EQ(cell->item_icon_path, item("36090"));
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell4"));
+    EXPECT_EQ(cell->num_label->getString(), "3");
+    cell->setData(common::plainItem(10001));
+    EXPECT_FALSE(cell->num_label->isVisible()) << "no quantity, no count";
+    cell->setData(Value());
+    EXPECT_TRUE(faults.empty()) << "an item, and an emptied cell, are no fault";
+
+    struct Case {
+        const char* given;
+        Value value;
+        const char* what;
+    };
+    Value noBid = Value::table();
+    noBid.set("quantity", Value(2));
+    const std::vector<Case> cases = {
+        {"a bare bid", Value(10001), "a bare 10001"},
+        {"a table without a bid", noBid, "a table with no bid"},
+        {"a table of bid 0", common::plainItem(0), "a table of bid 0"},
+        {"a record of bid 0", GoodsVo::wrap(GoodsVo::New()), "an item record of bid 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        faults.clear();
+        cell->setData(record(10001));
+        const unsigned line = __LINE__ + 1;
+        cell->setData(c.value);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(testing_support::siteFile(faults[0].file), "tests/common/goods_item_test.cpp");
+        EXPECT_EQ(faults[0].line, line);
+        EXPECT_NE(faults[0].node.find("drop(Widget)"), std::string::npos) << faults[0].node;
+        EXPECT_EQ(faults[0].what.rfind(c.what, 0), 0u) << faults[0].what;
+        EXPECT_TRUE(cell->item_icon_path.empty()) << "nothing of the item before stays";
+    }
+    engine::CellCheck::setListener(before);
 }
 
 TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {

@@ -16,6 +16,7 @@
 #include "engine/widgets/place_check.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/scroll_view_watch.h"
+#include "support/cell_check.h"
 #include "support/finger.h"
 #include "support/finger_check.h"
 #include "support/place_check.h"
@@ -135,6 +136,8 @@ void startScreenChecks() {
     common::installBaseViewServices();
     // The place case: every node drawn outside the box that holds it.
     startPlaceWatch();
+    // The cell case: every item cell handed data that names no item.
+    startCellWatch();
     watchClosingWindows(true);
 }
 
@@ -165,6 +168,8 @@ void endSizeChecks() {
     engine::SizeCheck::flush();
     for (const std::string& failure : endSizeWatch())
         ADD_FAILURE() << "size not drawn: " << failure;
+    for (const std::string& failure : endCellWatch())
+        ADD_FAILURE() << "cell shows nothing: " << failure;
 }
 
 void checkStandingScreens() {

@@ -7,6 +7,7 @@
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/goods_sources.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -52,13 +53,6 @@ std::string itemName(int64_t bid) {
 std::string expIcon() {
     const std::string path = PathTool::getItemRes("practice_exp");
     return path.empty() ? std::string() : "<img src='" + path + "' scale=0.35 />";
-}
-
-Value goodsVo(int64_t bid, int64_t num) {
-    Value vo = Value::table();
-    vo.set("bid", Value(bid));
-    vo.set("quantity", Value(num));
-    return vo;
 }
 
 std::shared_ptr<common::CustomButton> button(const engine::NodePtr& parent, const char* name,
@@ -124,7 +118,8 @@ AlchemyRightView::AlchemyRightView(AlchemyCrtl& c, const engine::NodePtr& contai
     // Placed by its centre, left of its texts.
     bottom_goods->setAnchorPoint(0.5, 0.5);
     bottom_goods->setPosition(60, 55);
-    bottom_goods->setData(goodsVo(AlchemyConstants::LIANDAN_BID, AlchemyConstants::ALCHEMY_NUM));
+    bottom_goods->setData(
+        common::plainItem(AlchemyConstants::LIANDAN_BID, AlchemyConstants::ALCHEMY_NUM));
     bottom_goods->setDefaultTip(true);
     bottom_goods->root_wnd->setName("bottom_goods");
     common::createLabel(20, {}, {}, 110, 55, std::string("放满八个材料，可炼丹"), root_wnd, 2,
@@ -155,7 +150,7 @@ void AlchemyRightView::setDataVo(const AlchemyVoPtr& slot) {
         reward_label->setString("放入炼丹材料奖励");
         return;
     }
-    top_goods->setData(goodsVo(slot->item_bid, 0));
+    top_goods->setData(common::plainItem(slot->item_bid, 0));
     reward_label->setString(
         common::tipsFormat("放入<div fontcolor=%s>%s</div>奖励",
                            {Value(qualityText(slot->item_bid)), Value(itemName(slot->item_bid))}));

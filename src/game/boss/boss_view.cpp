@@ -7,6 +7,7 @@
 #include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -219,9 +220,7 @@ void BossView::showDetails() {
     const Value drops = conf["drop_show"];
     for (int64_t i = 1; drops.isTable() && i <= drops.size(); ++i) {
         auto cell = common::GoodsItem::New(drop_area);
-        Value vo = Value::table();
-        vo.set("bid", drops[i][1].toInt(0));
-        cell->setData(vo);
+        cell->setData(common::plainItem(drops[i][1].toInt(0)));
         cell->setDefaultTip();
         const int64_t num = drops[i][2].toInt(1);
         if (num != 1) cell->setNum(Value(num));

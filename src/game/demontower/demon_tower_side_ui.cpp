@@ -10,6 +10,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -253,8 +254,9 @@ void DemonTowerSideUI::updateDropList(int64_t) {
         auto item = common::GoodsItem::New(box);
         item->setAnchorPoint(0.5, 0.5);  // placed by its centre
         item->setPosition(kDropStep * static_cast<double>(i - 1) + 37, 40);
-        item->setData(Value(bid));
+        item->setData(common::plainItem(bid));
         item->setDefaultTip();
+        item->getRootWnd()->setName("drop_" + std::to_string(i));
         drop_list.push_back(item);
     }
     drop_scroll->setInnerContainerSize(

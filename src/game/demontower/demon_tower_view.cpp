@@ -11,13 +11,13 @@
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/tab_select_bar.h"
 #include "common/team_match_choice.h"
-#include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/dungeon_tables.h"
@@ -490,10 +490,9 @@ void DemonTowerView::updateInfo() {
     updateDropList();
     if (cell->first_kill.isTable() && cell->first_kill[1].isNumber()) {
         const int64_t bid = cell->first_kill[1].toInt();
-        first_kill_item->setData(Value(bid));
-        first_kill_item->setNum(cell->first_kill[2]);
-        common::handleTouchEnded(first_kill_item->getRootWnd(),
-                                 [bid](engine::Widget*) { common::TipsHelp::showGoodsTips(bid); });
+        first_kill_item->setData(common::plainItem(bid, cell->first_kill[2].toInt(0)));
+        // A touch opens the tips of the item shown (the cell was made untouchable).
+        first_kill_item->setDefaultTip();
     }
     mon_form->updatePosItems(cell->mon_list);
     mon_form->updateFormName(cell->formation_type);
@@ -524,7 +523,7 @@ void DemonTowerView::updateDropList() {
         auto item = common::GoodsItem::New(box);
         item->setAnchorPoint(0.5, 0.5);  // placed by its centre
         item->setPosition(kTowerDropStep * static_cast<double>(i - 1) + 40, 45);
-        item->setData(Value(bid));
+        item->setData(common::plainItem(bid));
         item->setDefaultTip();
         item->getRootWnd()->setName("drop_" + std::to_string(i));
         drop_list.push_back(item);

@@ -12,6 +12,7 @@
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -552,10 +553,7 @@ void DungWinUI::turnCard(int64_t pos, const Value& record, bool isAuto) {
     const Value first = record["items"][1];
     if (first.isTable()) {
         const int64_t bid = first["item_bid"].toInt(0);
-        Value shown = Value::table();
-        shown.set("bid", Value(bid));
-        shown.set("quantity", Value(first["num"].toInt(0)));
-        cell->setData(shown);
+        cell->setData(common::plainItem(bid, first["num"].toInt(0)));
         const Value item = config::ItemTable::get(bid);
         if (item.isTable()) {
             const auto quality = config::ConfigColor::qualityColor(item["quality"].toInt(0));

@@ -10,6 +10,7 @@
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -286,10 +287,7 @@ void ActionWallPanel::updateProgressData() {
         const Value& reward = box["item_list"][1];
         s.rewardBid = reward["bid"].toInt(0);
         if (s.rewardBid > 0) {
-            Value cell = Value::table();
-            cell.set("bid", Value(s.rewardBid));
-            cell.set("quantity", Value(reward["num"].toInt(1)));
-            s.item->setData(cell);
+            s.item->setData(common::plainItem(s.rewardBid, reward["num"].toInt(1)));
             s.item->setBackgroundRes(common::PathTool::getBgRes("bg_51"));
         }
         const int64_t aim = s.aim;

@@ -7,6 +7,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -139,10 +140,7 @@ void AuctionMainUnit::setData(const AuctionVoPtr& listing) {
     id_ = listing->id;
     preAuction_ = listing->isPreAuction();
 
-    Value goods = Value::table();
-    goods.set("bid", Value(listing->item_bid));
-    goods.set("quantity", Value(listing->item_number));
-    goods_->setData(goods);
+    goods_->setData(common::plainItem(listing->item_bid, listing->item_number));
     nameLabel_->setString(name_);
     nameLabel_->setTextColor(
         config::ConfigColor::color4Of(BackPackTool::getItemColor(listing->item_bid, false))

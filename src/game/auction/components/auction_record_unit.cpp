@@ -3,6 +3,7 @@
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -153,10 +154,7 @@ void AuctionRecordUnit::fillSelf(const AuctionBidRecord& r) {
 }
 
 void AuctionRecordUnit::fillGuild(const AuctionSaleRecord& r) {
-    Value goods = Value::table();
-    goods.set("bid", Value(r.item_bid));
-    goods.set("quantity", Value(r.item_number));
-    goods_->setData(goods);
+    goods_->setData(common::plainItem(r.item_bid, r.item_number));
     nameLabel_->setString(BackPackTool::getItemName(r.item_bid));
     timeLabel_->setString(saleTime(r.buy_time));
     const char* format = r.type == 0 ? "%s<img src='%s' scale=0.35 />竞拍价成交"

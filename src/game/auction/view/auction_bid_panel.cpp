@@ -5,6 +5,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/auction_tables.h"
@@ -134,9 +135,7 @@ void AuctionBidPanel::setData(int64_t itemBid, int64_t listingId, int64_t price)
     name_ = BackPackTool::getItemName(item_bid);
     colorText_ = BackPackTool::getItemColor(item_bid, true).toText();
     if (!goods_) return;
-    Value goods = Value::table();
-    goods.set("bid", Value(item_bid));
-    goods_->setData(goods);
+    goods_->setData(common::plainItem(item_bid));
     nameLabel_->setString(name_);
     nameLabel_->setTextColor(
         config::ConfigColor::color4Of(BackPackTool::getItemColor(item_bid, false))

@@ -387,9 +387,7 @@ void ShortcutAlert::nextShow() {
 
 void ShortcutAlert::update__() {
     const Value row = config::ItemTable::get(vo["bid"].toInt(0));
-    Value shown = Value::table();
-    shown.set("bid", vo["bid"]);
-    goods_item->setData(shown);
+    goods_item->setData(common::plainItem(vo["bid"].toInt(0)));
     goods_item->setNum(Value(""));
     name_label->setString(row["name"].toText());
     const auto colour = config::ConfigColor::quality4BColor(row["quality"].toInt(0));

@@ -11,6 +11,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -129,9 +130,7 @@ void ConvoyView::build(const engine::NodePtr& parent) {
     goods_item = common::GoodsItem::New(root);
     goods_item->setScale(0.8);
     goods_item->setPosition(60, 140);
-    Value goods = Value::table();
-    goods.set("bid", itemBid());
-    goods_item->setData(goods);
+    goods_item->setData(common::plainItem(itemBid()));
     goods_item->setDefaultTip();
 
     const Value item = config::ItemTable::get(itemBid());

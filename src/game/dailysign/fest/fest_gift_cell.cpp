@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -72,9 +73,7 @@ void FestGiftCell::setData(const FestPack& pack, const Value& records) {
     pack_ = pack.row;
     const Value first = pack.row["items"][1];
     if (first[1].isInt() && first[2].isInt()) {
-        Value goods = Value::table();
-        goods.set("bid", first[1]);
-        item->setData(goods);
+        item->setData(common::plainItem(first[1].toInt(0)));
         item->setNum(first[2]);
         item->setVisible(true);
     } else {

@@ -8,6 +8,7 @@
 #include "common/common_tips_manager.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/time_tool.h"
@@ -160,7 +161,7 @@ void FBYingUI::showGoods() {
     const Value items = dung_info["item_show"];
     for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
         auto cell = common::GoodsItem::New(goods_box);
-        cell->setData(items[i]);
+        cell->setData(common::plainItem(items[i].toInt(0)));
         cell->setNum(Value(1));
         cell->setDefaultTip();
         cell->setPosition(10 + kGoodsPitch * static_cast<double>(i - 1), 0);

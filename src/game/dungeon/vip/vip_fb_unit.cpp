@@ -12,6 +12,7 @@
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -204,9 +205,7 @@ void VipFbUnit::initDungeon(int64_t bid) {
         // Placed by its centre on the strip.
         auto cell = common::GoodsItem::New(shared_from_this());
         cell->setAnchorPoint(0.5, 0.5);
-        Value goods = Value::table();
-        goods.set("bid", item);
-        cell->setData(goods);
+        cell->setData(common::plainItem(item));
         cell->setPosition(x, kRewardY);
         cell->setDefaultTip();
         if (vip) {

@@ -14,6 +14,7 @@
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -313,9 +314,7 @@ void EquipCostView::placeCoin(int64_t coin, double x) {
 void EquipCostView::placeMaterial(int k, int64_t bid, double x) {
     const auto& cell = goods_items[static_cast<size_t>(k)];
     const auto& caption = captions[static_cast<size_t>(k)];
-    const Value t = Value::table();
-    t.set("bid", bid);
-    cell->setData(t);
+    cell->setData(common::plainItem(bid));
     cell->setAnchorPoint(0.5, 0.5);
     cell->setPosition(x, kRowY);
     cell->setVisible(true);
@@ -492,9 +491,7 @@ void EquipCostView::equipRefineUpdate() {
     }
     const int64_t bid = cost["item_bid"].toInt(0);
     if (bid > 0) {
-        const Value t = Value::table();
-        t.set("bid", bid);
-        stone_item->setData(t);
+        stone_item->setData(common::plainItem(bid));
         stone_item->setVisible(true);
     }
     stone_num->setVisible(true);

@@ -10,6 +10,7 @@
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -143,9 +144,7 @@ void EquipOffView::canPutEquip(const common::GoodsVoPtr& item) {
 void EquipOffView::setEquipVo(const Value& record) {
     if (record.isNil() || !equip_cell) return;
     const int64_t bid = common::itemBidOf(record);
-    const Value t = Value::table();
-    t.set("bid", bid);
-    equip_cell->setData(t);
+    equip_cell->setData(common::plainItem(bid));
 
     const Value row = config::ItemTable::get(bid);
     const GoodsVo* vo = GoodsVo::of(record);

@@ -9,6 +9,7 @@
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/hero_tool.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -275,7 +276,7 @@ void EquipForgeCostView::drawItemName(int k, int64_t bid) {
 void EquipForgeCostView::drawAssetCell(int k, int64_t showBid, int64_t amount, int64_t balance,
                                        bool withPrice) {
     Cell& cell = ensureCell(k, withPrice);
-    cell.item->setData(record({{"bid", Value(showBid)}}));
+    cell.item->setData(common::plainItem(showBid));
     cell.item->setNum(Value(amount));
     if (cell.item->num_label)
         cell.item->num_label->setTextColor(
@@ -286,7 +287,7 @@ void EquipForgeCostView::drawAssetCell(int k, int64_t showBid, int64_t amount, i
 void EquipForgeCostView::drawCountedCell(int k, int64_t bid, int64_t need, int64_t owned,
                                          bool withPrice, bool showCount, bool countInCostList) {
     Cell& cell = ensureCell(k, withPrice);
-    cell.item->setData(record({{"bid", Value(bid)}}));
+    cell.item->setData(common::plainItem(bid));
     if (showCount) {
         cell.item->setNum(Value(common::tipsFormat("%s/%s", {Value(owned), Value(need)})));
     } else {

@@ -4,6 +4,7 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
 #include "config/forge_tables.h"
@@ -135,7 +136,7 @@ void EquipForgeCostView::updatePartnerResolve(const common::GoodsVoPtr& vo) {
     const auto draw = [&](int64_t bid, int64_t amount) {
         hero_resolve_matrials.append(record({{"bid", Value(bid)}, {"num", Value(amount)}}));
         Cell& cell = ensureCell(++k, false);
-        cell.item->setData(record({{"bid", Value(bid)}}));
+        cell.item->setData(common::plainItem(bid));
         // What comes back is no cost: the first amount as a number, the others as text.
         cell.item->setNum(k == 1 ? Value(amount)
                                  : Value(common::tipsFormat("%s", {Value(amount)})));

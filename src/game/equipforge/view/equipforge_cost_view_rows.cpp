@@ -6,6 +6,7 @@
 #include "common/common_alert.h"
 #include "common/common_goods_type.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/hero_tool.h"
 #include "common/string_format.h"
 #include "common/tips_format.h"
@@ -171,7 +172,7 @@ void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& 
                 if (!self || self->deleted_ || self->refill_serial_ != serial) return;
                 const auto& item = self->cells_[index].item;
                 if (!item || !engine::isLive(item->getRootWnd())) return;
-                item->setData(record({{"bid", Value(bid)}}));
+                item->setData(common::plainItem(bid));
                 item->setNum(Value(count));
                 self->drawItemName(index, bid);
                 services::GlobalEvent::getInstance().Fire(evtChangeStone(),
@@ -193,7 +194,7 @@ void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& 
         return;
     }
     rec.set("is_add", Value(*owned));
-    cell.setData(record({{"bid", Value(charmBid)}}));
+    cell.setData(common::plainItem(charmBid));
     drawItemName(index, charmBid);
     playEffect(cell);
 }
@@ -222,7 +223,7 @@ void EquipForgeCostView::restoreStrengthCell(int index, bool artifact, const Val
     if (index == lucky_index_) {
         rec.set("is_add", Value(bid));
         rec.set("add_num", Value(num));
-        item->setData(record({{"bid", Value(bid)}}));
+        item->setData(common::plainItem(bid));
         item->setNum(Value(num));
         drawItemName(index, bid);
         services::GlobalEvent::getInstance().Fire(
@@ -232,7 +233,7 @@ void EquipForgeCostView::restoreStrengthCell(int index, bool artifact, const Val
     const auto owned = bags().getBackPackBidToId(bid);
     if (!owned) return;
     rec.set("is_add", Value(*owned));
-    item->setData(record({{"bid", Value(bid)}}));
+    item->setData(common::plainItem(bid));
     drawItemName(index, bid);
 }
 
@@ -294,7 +295,7 @@ void EquipForgeCostView::clickLevCellFunc(const Value& vo, common::GoodsItem& ce
     auto shown = common::GoodsItem::New(body);
     shown->setAnchorPoint(0.5, 0.5);
     shown->setPosition(common::CommonAlert::WIDTH / 2, 90);
-    shown->setData(record({{"bid", Value(bid)}}));
+    shown->setData(common::plainItem(bid));
     shown->setNum(Value(common::StringFormat("{0}/{1}", {Value(owned), Value(need)})));
     if (shown->num_label)
         shown->num_label->setTextColor(
@@ -329,7 +330,7 @@ void EquipForgeCostView::clickLevCellFunc(const Value& vo, common::GoodsItem& ce
             const auto& item = self->cells_[index].item;
             if (!item) return;
             self->had_use_jicheng = true;
-            item->setData(record({{"bid", Value(bid)}}));
+            item->setData(common::plainItem(bid));
             item->setNum(Value(common::tipsFormat("%s/%s", {Value(need), Value(need)})));
             if (item->num_label)
                 item->num_label->setTextColor(config::ConfigColor::labelColor(kWhite));
@@ -352,7 +353,7 @@ void EquipForgeCostView::initLevCellVo(int index) {
     const auto& item = cells_[index].item;
     if (held <= 0 || held < num || !item) return;
     had_use_jicheng = true;
-    item->setData(record({{"bid", Value(bid)}}));
+    item->setData(common::plainItem(bid));
     item->setNum(Value(common::tipsFormat("%s/%s", {Value(num), Value(num)})));
     if (item->num_label) item->num_label->setTextColor(config::ConfigColor::labelColor(kWhite));
     drawItemName(index, bid);
@@ -570,7 +571,7 @@ void EquipForgeCostView::applyResonanceChoice(const Value& row, bool pulse) {
         item->setNum(Value(needCoin));
     const auto& item = cells_[2].item;
     if (!item || !engine::isLive(item->getRootWnd())) return;
-    item->setData(record({{"bid", Value(bid)}}));
+    item->setData(common::plainItem(bid));
     const int64_t owned = bags().getBackPackItemNumByBid(bid);
     item->setNum(Value(common::StringFormat("{0}/{1}", {Value(owned), Value(num)})));
     if (item->num_label) item->num_label->setTextColor(config::ConfigColor::labelColor(kWhite));

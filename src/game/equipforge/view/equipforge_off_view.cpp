@@ -159,7 +159,7 @@ void EquipForgeOffView::setShopEquip(const engine::Value& shop_vo,
 void EquipForgeOffView::setEquipVo(const engine::Value& item) {
     const int64_t bid = field(item, "bid").toInt(0);
     const Value row = config::ItemTable::get(bid);
-    equip_cell->setData(Value(bid));
+    equip_cell->setData(common::plainItem(bid));
 
     std::string name = row["name"].toText();
     const int64_t strengthen = field(item, "intensify_lev").toInt(0);

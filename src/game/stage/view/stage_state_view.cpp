@@ -7,6 +7,7 @@
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
@@ -248,19 +249,13 @@ void StageStateView::onDataUpdate() {
     const int64_t countColour = owned_ < cost.item_num ? 311 : 302;
     // Without a seat the cost names no item: the cell stays empty rather than unknown.
     if (!config::ItemTable::get(cost.item_bid).isNil()) {
-        Value item = Value::table();
-        item.set("bid", Value(cost.item_bid));
-        item.set("quantity", Value(cost.item_num));
-        cailiao2->setData(item);
+        cailiao2->setData(common::plainItem(cost.item_bid, cost.item_num));
     }
     cailiao2->setNum(Value(std::to_string(owned_) + "/" + std::to_string(cost.item_num)));
     cailiao2->setNumLabelFontType({}, countColour);
     cailiao2->getRootWnd()->setVisible(true);
 
-    Value coin = Value::table();
-    coin.set("bid", Value(kCoinAsset));
-    coin.set("quantity", Value(need_coin));
-    cailiao1->setData(coin);
+    cailiao1->setData(common::plainItem(kCoinAsset, need_coin));
     cailiao1->getRootWnd()->setVisible(need_coin > 0);
 
     stupidAutoUse();

@@ -4,6 +4,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
@@ -149,9 +150,7 @@ engine::LayoutPtr StageView::createLeadV() {
     cell->getRootWnd()->setName("open_item");
     cell->getRootWnd()->setPosition(kLeadCentreX - common::GoodsItem::GOODS_WIDTH / 2,
                                     kLeadItemY - common::GoodsItem::GOODS_HEIGHT / 2);
-    Value shown = Value::table();
-    shown.set("bid", Value(bid));
-    cell->setData(shown);
+    cell->setData(common::plainItem(bid));
     cell->setDefaultTip();
     if (const Value row = config::ItemTable::get(bid); !row.isNil()) {
         auto name = common::createLabel(

@@ -12,6 +12,7 @@
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
@@ -105,10 +106,7 @@ void applyMarks(common::GoodsItem& cell, int64_t bid, const Effects& effects) {
 
 void showGoalItem(common::GoodsItem& cell, base::SizedLabel& name, const HolidayAim::Item& item,
                   const Effects* effects) {
-    Value shown = Value::table();
-    shown.set("bid", Value(item.bid));
-    shown.set("quantity", Value(item.num));
-    cell.setData(shown);
+    cell.setData(common::plainItem(item.bid, item.num));
     showItemName(name, item.bid);
     if (effects) applyMarks(cell, item.bid, *effects);
 }

@@ -9,6 +9,7 @@
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -294,10 +295,7 @@ void EquipFuseCompose::setDataRight(const Value& itemRow) {
         cells[k]->setVisible(true);
         cells[k]->setPosition(MIDDLE_POS_X - 60.0 * n - 60 + kCellSpacing * i,
                               cells[k]->getRootWnd()->getPositionY());
-        Value shown = Value::table();
-        shown.set("bid", material);
-        shown.set("quantity", 1);
-        cells[k]->setData(shown);
+        cells[k]->setData(common::plainItem(material, 1));
         count_labels[k]->setString(std::to_string(stock) + "/" + std::to_string(need));
         count_labels[k]->setTextColor(type_ == 2 || stock >= need ? kEnough : kShort);
         name_labels[k]->setString(row["name"].toText(""));
@@ -305,10 +303,7 @@ void EquipFuseCompose::setDataRight(const Value& itemRow) {
         fewest = std::min(fewest, stock / need);
     }
 
-    Value single = Value::table();
-    single.set("bid", bid);
-    single.set("quantity", type_ == 1 ? fewest : stockOf(bag, bid));
-    product_cell->setData(single);
+    product_cell->setData(common::plainItem(bid, type_ == 1 ? fewest : stockOf(bag, bid)));
     product_name->setString(itemRow["name"].toText(""));
     product_name->setTextColor(qualityColor(itemRow));
 

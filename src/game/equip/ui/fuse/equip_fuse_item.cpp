@@ -3,6 +3,7 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -72,10 +73,7 @@ void EquipFuseItem::setData(const Value& itemRow) {
     data = itemRow;
     const int64_t bid = itemRow["bid"].toInt();
     const int64_t stock = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
-    Value shown = Value::table();
-    shown.set("bid", bid);
-    shown.set("quantity", stock);
-    goods->setData(shown);
+    goods->setData(common::plainItem(bid, stock));
     name_label->setString(itemRow["name"].toText(""));
     if (auto color = config::ConfigColor::quality4BColor(itemRow["quality"].toInt(1)))
         name_label->setTextColor(*color);

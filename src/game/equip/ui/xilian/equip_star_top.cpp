@@ -10,6 +10,7 @@
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -132,9 +133,7 @@ std::shared_ptr<engine::Widget> EquipStarTop::createTitle(const std::string& tex
 void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
     equip_vo = vo;
     if (!vo || !engine::isLive(root_wnd)) return;
-    const Value bidOnly = Value::table();
-    bidOnly.set("bid", vo->bid);
-    equip_cell->setData(bidOnly);
+    equip_cell->setData(common::plainItem(vo->bid));
     power_label->setString(
         common::StringFormat("战力  {0}", {Value(vo->getAttrExtByCode(GoodsVo::AttrExt::power))}));
 

@@ -10,6 +10,7 @@
 #include "common/common_tips_manager.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -159,12 +160,6 @@ void showWashSkillTips(int64_t skillId, const engine::NodePtr& row) {
         "<div fontcolor=" + colorOf(318) + ">" + skill["desc"].toText() + "</div>", at, 18);
 }
 
-Value bidRecord(int64_t bid) {
-    Value t = Value::table();
-    t.set("bid", Value(bid));
-    return t;
-}
-
 void openEquipTips(const common::GoodsVoPtr& vo) {
     if (!vo) return;
     base::FeatureLinks::call("RoleEquipTips.openByVo",
@@ -207,7 +202,7 @@ StoneRowParts buildStoneRowParts(const engine::NodePtr& row, double width, doubl
 void fillStoneRowParts(const StoneRowParts& parts, int64_t bid, const Value& itemRow,
                        const std::string& bgImage, const Value& shownCount) {
     common::updateImage(parts.bg, common::PathTool::getEquipRes(bgImage));
-    parts.goods_item->setData(bidRecord(bid));
+    parts.goods_item->setData(common::plainItem(bid));
     parts.goods_item->setNum(shownCount);
     parts.name_label->setString(itemRow["name"].toText());
     parts.name_label->setTextColor(config::ConfigColor::quality4BColor(itemRow["quality"].toInt(1))

@@ -1,0 +1,36 @@
+#include "support/cell_check.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/cell_check.h"
+#include "support/site_watch.h"
+
+namespace testing_support {
+
+namespace {
+
+SiteWatch& watch() {
+    static SiteWatch w("cell case", KESTRAVA_CELLS_ALLOW, "tools/cells_allow.txt",
+                       "KESTRAVA_CELL_SITES_OUT");
+    return w;
+}
+
+// At the end of a whole run of the binary: an entry firing less than its count fails.
+[[maybe_unused]] ::testing::Environment* const kWholeRun =
+    ::testing::AddGlobalTestEnvironment(wholeRunCheckOf(watch));
+
+}  // namespace
+
+void startCellWatch() {
+    watch().start();
+    engine::CellCheck::setListener([](const engine::CellFault& fault) {
+        watch().record({fault.file, fault.line, fault.node + ": " + fault.what});
+    });
+}
+
+std::vector<std::string> endCellWatch() {
+    engine::CellCheck::setListener({});
+    return watch().end();
+}
+
+}  // namespace testing_support
