@@ -14,6 +14,7 @@
 #include "game/login/denglu_mgr.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace battle_testing {
 
@@ -103,6 +104,10 @@ void BattleScreenTest::SetUp() {
         "900": {"name": "法宝斩", "icon": 1900, "cd": 3, "group": 9000, "type": 2,
                 "desc": "法宝", "cost_anger": 10, "attr_desc2": "消耗灵力"}})"));
     replaceTable("FabaoConstant", json(R"({"2": {"value": 3}, "5": {"value": 10}})"));
+    // The formation pictures at a known size: a missing one draws 0 x 0, and the level plate
+    // centred on its bottom edge would stand half over the screen's top.
+    for (const char* type : {"type_12.png", "type_22.png"})
+        testing_support::writePng(writableDir() / "resource/form" / type, 60, 60);
 }
 
 void BattleScreenTest::login(int64_t level) {

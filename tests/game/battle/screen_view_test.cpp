@@ -7,6 +7,8 @@
 #include "base/label_sizing.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -16,6 +18,8 @@
 #include "game/battle/bmp_font.h"
 #include "game/battle/screen_fixture.h"
 #include "services/global_event.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -222,6 +226,53 @@ TEST_F(ScreenViewTest, AShakeSwingsAroundItsBaseWithDampedSteps) {
     for (int i = 0; i < 20; ++i)
         step(0.1);
     EXPECT_EQ(root->getPosition(), (engine::Vec2{base.x + 500, base.y}));
+    // The map scrolls back: the screen stands where the game keeps it.
+    root->setPosition(base);
+}
+
+// Drawn where the screen puts them: the black background from (-10, -10) at 1.2 times the
+// screen, over every edge; the black layer on the screen; the fabao button centred on
+// (800, 130), and on the screen where a drag clamps it; the other side's formation level
+// centred on its button's bottom edge, on the screen.
+TEST_F(ScreenViewTest, TheBackgroundLayersAndControlsStandWhereTheScreenPutsThem) {
+    testing_support::writePng(writableDir() / "resource/battle/huihe_di.png", 200, 60);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    startFight(R"([])", R"({"def_formation_type": 2, "def_formation_lev": 4})");
+    step(0.1);
+    const engine::Rect screen{0, 0, 1280, 720};
+    const auto box = [&](const std::string& name) {
+        const auto node = find(name);
+        EXPECT_TRUE(node) << name;
+        return node ? testing_support::screenBox(*node) : engine::Rect{};
+    };
+    struct Case {
+        const char* name;
+        engine::Rect drawn;
+    } cases[] = {{"black_bg", {-10, -10, 1536, 864}},
+                 {"black_layer", {0, 0, 1280, 720}},
+                 {"fabao_btn", {720, 98, 160, 64}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(box(c.name), c.drawn) << c.name << " " << testing::PrintToString(box(c.name));
+    EXPECT_TRUE(testing_support::inside(screen, box("black_bg"))) << "the background covers it";
+
+    const auto button = find("form_btn_other");
+    ASSERT_TRUE(button);
+    const auto lev = find("lev");
+    ASSERT_TRUE(lev && lev->getParent());
+    const engine::Rect plate = testing_support::screenBox(*lev->getParent());
+    const engine::Rect face = testing_support::screenBox(*button);
+    EXPECT_TRUE(testing_support::inside(face, screen)) << testing::PrintToString(face);
+    EXPECT_TRUE(testing_support::inside(plate, screen)) << testing::PrintToString(plate);
+    EXPECT_DOUBLE_EQ(plate.getMidY(), face.getMinY()) << "on the button's bottom edge";
+    EXPECT_DOUBLE_EQ(plate.getMidX(), face.getMidX());
+
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, {800, 130});
+    step(0.35);
+    touch.touchMoved(1, {1270, 710});
+    touch.touchEnded(1, {1270, 710});
+    EXPECT_TRUE(testing_support::inside(box("fabao_btn"), screen))
+        << testing::PrintToString(box("fabao_btn"));
 }
 
 TEST_F(ScreenViewTest, TheDamageTotalShowsOnlyForDamageAndRestartsItsTime) {

@@ -22,6 +22,8 @@
 #include "game/form/form_ctrl.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -82,6 +84,41 @@ TEST_F(BossRowTest, TheRowStandsAtItsPlaceUnderTheTopRightCorner) {
     const auto newcomer = show({{501, 0}}, 10001);
     ASSERT_TRUE(newcomer);
     EXPECT_DOUBLE_EQ(newcomer->getPositionX(), g.SCREEN_WIDTH - g.SCREEN_X - 115);
+}
+
+// The row's strip, its heads and its bar stand on the screen, the strip up to its top edge,
+// in a plain and in the newcomer dungeon.
+TEST_F(BossRowTest, TheStripItsHeadsAndItsBarStandOnTheScreen) {
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect screen{0, 0, static_cast<double>(g.SCREEN_WIDTH),
+                              static_cast<double>(g.SCREEN_HEIGHT)};
+    struct Case {
+        int64_t dungeon;
+        std::vector<std::pair<int64_t, int64_t>> list;
+    } cases[] = {{30001, {{501, 0}, {502, 0}, {503, 1}}}, {10001, {{501, 0}, {502, 0}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        ctrl.openBossUI(false);
+        ctrl.setDungBid(c.dungeon);
+        const auto row = show(c.list, c.dungeon);
+        ASSERT_TRUE(row && row->row());
+        run(0.1);
+        const engine::Rect strip = testing_support::screenBox(*row->row());
+        EXPECT_TRUE(testing_support::inside(strip, screen)) << testing::PrintToString(strip);
+        EXPECT_DOUBLE_EQ(strip.getMaxY(), g.SCREEN_HEIGHT) << "the strip ends at the top edge";
+        for (const char* part : {"bar_bg", "bar"}) {
+            const engine::Rect box = testing_support::screenBox(*node(row, part));
+            EXPECT_TRUE(testing_support::inside(box, strip))
+                << part << " " << testing::PrintToString(box);
+        }
+        for (size_t i = 1; i <= c.list.size(); ++i) {
+            const auto head = node(row, "head" + std::to_string(i));
+            ASSERT_TRUE(head) << i;
+            const engine::Rect box = testing_support::screenBox(*head);
+            EXPECT_TRUE(testing_support::inside(box, strip))
+                << i << " " << testing::PrintToString(box);
+        }
+    }
 }
 
 TEST_F(BossRowTest, TheBarFillsAsBossesFallFullWhenAllButOneHaveFallen) {
@@ -383,6 +420,37 @@ TEST_F(TeamBarTest, TheTeamTabsCornerRibbonNamesTheTeamFormationOnlyWithATeam) {
         {label->getContentSize().width / 2, label->getContentSize().height / 2}));
     EXPECT_LT(at.x, tab->getContentSize().width / 2);
     EXPECT_GT(at.y, tab->getContentSize().height / 2);
+}
+
+// The eagle gorge's page hangs 46 under the bar's top, at its left edge, wholly on the screen,
+// and the wave's reward cells stand on the page.
+TEST_F(TeamBarTest, TheEagleGorgePageHangsUnderTheTabsWithItsRewardCellsOnTheScreen) {
+    Value waves = Value::table();
+    waves.set(3, record({{"item", Value::array({Value(10001), Value(10003)})}}));
+    testing_support::ConfigTest::replaceTable("YCJ", waves);
+    testing_support::ConfigTest::replaceTable(
+        "YcjOther",
+        record({{"limit", Value(2)}, {"max_wave", Value(10)}, {"npc_hp", Value(1000)}}));
+    const auto bar = enter(40001);
+    ASSERT_TRUE(bar && page(bar));
+    play(R"([{"send": 13031, "fields": {"bid": 40001, "round_num": 3, "cur_hp": 250}}])");
+    run(0.1);
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect screen{0, 0, static_cast<double>(g.SCREEN_WIDTH),
+                              static_cast<double>(g.SCREEN_HEIGHT)};
+    const engine::Rect barBox = testing_support::screenBox(*bar);
+    const engine::Rect pageBox = testing_support::screenBox(*page(bar));
+    EXPECT_DOUBLE_EQ(pageBox.getMaxY(), barBox.getMaxY() - 46 * bar->getScale())
+        << testing::PrintToString(pageBox);
+    EXPECT_DOUBLE_EQ(pageBox.getMinX(), barBox.getMinX());
+    EXPECT_TRUE(testing_support::inside(pageBox, screen)) << testing::PrintToString(pageBox);
+    for (const char* name : {"item1", "item2"}) {
+        const auto cell = node(page(bar), name);
+        ASSERT_TRUE(cell && cell->isVisible()) << name;
+        const engine::Rect box = testing_support::screenBox(*cell);
+        EXPECT_TRUE(testing_support::inside(box, pageBox))
+            << name << " " << testing::PrintToString(box);
+    }
 }
 
 TEST_F(TeamBarTest, TheArrowSlidesTheBarAsideAndBackIgnoringTapsMidSlide) {

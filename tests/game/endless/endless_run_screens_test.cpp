@@ -22,6 +22,7 @@
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
 #include "support/screen_box.h"
 #include "support/value_records.h"
 
@@ -123,6 +124,23 @@ TEST_F(EndlessRunScreensTest, TheOverlayShowsWaveRankAndGainsDuringAFightAndGoes
     EXPECT_FALSE(overlay()) << "no overlay before the next progress";
     play(progress(1, 14, 3, "乙"));
     EXPECT_TRUE(overlay());
+}
+
+// The overlay lies across the top of the battle view: its lower left corner 113 under the
+// top, its top on the screen's top edge.
+TEST_F(EndlessRunScreensTest, TheOverlayLiesAcrossTheTopOfTheScreen) {
+    startFight();
+    play(progress(1, 12, 3, "乙"));
+    ASSERT_TRUE(overlay());
+    run(0.1);
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect box = testing_support::screenBox(*overlay());
+    EXPECT_EQ(
+        box, (engine::Rect{g.SCREEN_X, g.SCREEN_HEIGHT - EndlessBattleUI::kHeight * g.SCALE_RATE,
+                           g.SCREEN_WIDTH * g.SCALE_RATE, EndlessBattleUI::kHeight * g.SCALE_RATE}))
+        << testing::PrintToString(box);
+    EXPECT_TRUE(testing_support::inside(
+        box, {0, 0, static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)}));
 }
 
 TEST_F(EndlessRunScreensTest, AnotherPlayersNameStaysTextInTheRankLine) {

@@ -26,6 +26,7 @@
 #include "game/mainui/main_ctrl.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/screen_box.h"
 #include "support/value_records.h"
 
@@ -173,6 +174,35 @@ TEST_F(FourDoorTest, QuestionsDealSeededAndSendTheTappedLetter) {
     EXPECT_TRUE(panel()->isOpen());
     play(R"([{"wait": 0.3}])");
     EXPECT_FALSE(panel()->isOpen());
+}
+
+// The container's top right corner stands at the screen's right edge, 100 under its top; the
+// 460-wide answer list is centred on the 425-wide container, and every answer shown stands
+// inside the container, three options or four.
+TEST_F(FourDoorTest, TheAnswersStandInsideThePanelAtTheScreensRightEdge) {
+    const engine::Rect screen{0, 0, 1280, 720};
+    for (const int64_t id : {11, 12}) {
+        SCOPED_TRACE(id);
+        question(id);
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        const auto root = panel()->getRootWnd();
+        const engine::Rect box =
+            testing_support::screenBox(*root->findDescendantByName("container"));
+        EXPECT_DOUBLE_EQ(box.getMaxX(), 1280);
+        EXPECT_DOUBLE_EQ(box.getMaxY(), 620);
+        EXPECT_DOUBLE_EQ(box.size.width, 425);
+        const engine::Rect list =
+            testing_support::screenBox(*root->findDescendantByName("answer_list"));
+        EXPECT_DOUBLE_EQ(list.size.width, 460);
+        EXPECT_DOUBLE_EQ(list.getMidX(), box.getMidX());
+        for (const auto& b : panel()->buttons()) {
+            if (!b->isVisible()) continue;
+            const engine::Rect face = testing_support::screenBox(*b);
+            EXPECT_TRUE(testing_support::inside(face, box)) << testing::PrintToString(face);
+            EXPECT_TRUE(testing_support::inside(face, list)) << testing::PrintToString(face);
+            EXPECT_TRUE(testing_support::inside(face, screen)) << testing::PrintToString(face);
+        }
+    }
 }
 
 TEST_F(FourDoorTest, AnAnswerThatCannotBeSentIsNotMarked) {

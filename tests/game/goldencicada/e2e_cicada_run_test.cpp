@@ -12,6 +12,7 @@
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "common/path_tool.h"
@@ -36,6 +37,7 @@
 #include "game/paid_requests.h"
 #include "game/server_list_caps.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
 #include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -474,6 +476,21 @@ TEST_F(CicadaRunTest, TheBarShowsTheWaveInDigitsAndTheScoreIcon) {
                "rewards": []}}])");
     EXPECT_EQ(wave->getString(), "3");
     EXPECT_EQ(textOf(bar, "score"), "850");
+}
+
+// The bar stands in the battle view by its lower left corner, 113 under the screen's top.
+TEST_F(CicadaRunTest, TheBarStandsUnderTheTopLeftCornerOfTheScreen) {
+    teamLedBy(7);
+    const auto bar = fight();
+    ASSERT_TRUE(bar);
+    run(0.1);
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect box = testing_support::screenBox(*bar);
+    EXPECT_EQ(box, (engine::Rect{g.SCREEN_X, g.SCREEN_HEIGHT - 113 * g.SCALE_RATE,
+                                 720 * g.SCALE_RATE, 110 * g.SCALE_RATE}))
+        << testing::PrintToString(box);
+    EXPECT_TRUE(testing_support::inside(
+        box, {0, 0, static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)}));
 }
 
 // The result: the title, the info bar, the waves in the digits; the cards come 1/15 s apart

@@ -100,6 +100,8 @@ GoldenCiadaFbUI::~GoldenCiadaFbUI() = default;
 void GoldenCiadaFbUI::build() {
     setName("golden_cicada_fb");
     setContentSize(engine::Size{kWidth, kHeight});
+    // Laid out from its lower left corner, which the battle view places 113 under the top.
+    setAnchorPoint(0, 0);
     const engine::NodePtr self = shared_from_this();
     // The red ring shows where the stencil is drawn: more of it with every wave.
     stencil = engine::DrawNode::create();

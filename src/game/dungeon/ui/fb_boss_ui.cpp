@@ -18,11 +18,13 @@ using engine::Value;
 
 namespace {
 
-constexpr double kBarY = 80;
 // Half a head's pitch on each side of a head, and the row's height about its heads and bar.
 constexpr double kHeadMargin = FbBossUI::kHeadPitch / 2;
 constexpr double kRowBottom = -70;
-constexpr double kRowTop = 100;
+// The row stands 90 under the screen's top: its strip ends at that edge.
+constexpr double kRowTop = 90;
+// The bar's 23-high background ends at the strip's top.
+constexpr double kBarY = kRowTop - 12;
 
 }  // namespace
 

@@ -117,7 +117,8 @@ void FbTeamUI::init() {
 
     if (_type == 2) {
         _view = YcjSideUI::create();
-        _view->setPosition(0, -kPageDrop);
+        // The page hangs from its top left corner, 46 under the bar's top.
+        _view->setPosition(0, kHeight - kPageDrop);
         addChild(_view, 1);
     }
     showContent(true);

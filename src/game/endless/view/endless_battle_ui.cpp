@@ -102,6 +102,8 @@ void EndlessBattleUI::build() {
     const auto& g = common::GlobalConstants::getInstance();
     setName("endless_battle_ui");
     setContentSize(g.SCREEN_WIDTH, kHeight);
+    // Laid out from its lower left corner, which the battle view places 113 under the top.
+    setAnchorPoint(0, 0);
     const auto self = shared_from_this();
     const auto weak = weakOf(this);
     const double cy = kHeight / 2;
