@@ -147,15 +147,6 @@ struct LeftList {
     std::string_view reason;
 };
 constexpr LeftList kLastChildLeft[] = {
-    {"endless_acc_panel/panel/rank_list",
-     "not mended yet: the settlement's rank rows are placed by their corner while they hang from "
-     "their centre (endless_acc_panel.cpp), mended on another branch"},
-    {"escort_acc_panel/panel/rank_list",
-     "not mended yet: the escort settlement shows the same rank rows as the endless one "
-     "(endless_acc_panel.cpp), mended on another branch"},
-    {"endless_partner_rank/rank_list",
-     "not mended yet: the partner ranking's rows are placed by their corner while they hang from "
-     "their centre (endless_partner_rank.cpp), mended on another branch"},
     {"treasure_record_view/record_scroll",
      "not mended yet: the crowd treasure's record titles stand left of the list "
      "(action_treasure_record_view.cpp), mended on another branch"},
