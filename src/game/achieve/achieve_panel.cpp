@@ -140,6 +140,8 @@ void AchievePanel::createTabBar() {
     }
     tabBar = common::TabSelectBar::New(frame, common::TabSelectBarDirection::vertical, 5);
     tabBar->setTextWidth(25);
+    // The column hangs down from near the frame's top.
+    tabBar->setAnchorPoint(0, 1);
     tabBar->setPosition(kFrameWidth - 5, kFrameHeight - 80);
     tabBar->setLocalZOrder(kBehindFrame);
     tabBar->setTabArray(std::move(entries));

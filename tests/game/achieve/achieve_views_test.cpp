@@ -32,6 +32,8 @@
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -453,6 +455,36 @@ TEST_F(AchieveViewsTest, TheFrameHasItsBackgroundAndTheTabsHangBehindIt) {
     EXPECT_EQ(panel->titleImage(), "chengjiu");
     ASSERT_TRUE(panel->achieveView());
     EXPECT_TRUE(panel->achieveView()->root_wnd->isVisible());
+    AchieveCtrl::getInstance().closeView();
+}
+
+// The tab column hangs from near the frame's top down its right edge, standing out past it,
+// every tab on the screen where a finger reaches it.
+TEST_F(AchieveViewsTest, TheTabColumnHangsDownTheFramesRightEdge) {
+    login(20);
+    AchieveCtrl::getInstance().openView(1);
+    auto* panel = AchieveCtrl::getInstance().getView();
+    ASSERT_TRUE(panel && panel->isOpen());
+    step(0.1);
+    engine::Node* frame = findOne(*panel->getRootWnd(), "frame");
+    ASSERT_TRUE(frame);
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Rect framed = testing_support::screenBox(*frame);
+    const engine::Rect column = testing_support::screenBox(*panel->getTabBar()->getRoot());
+    EXPECT_TRUE(testing_support::inside(column, screen)) << ::testing::PrintToString(column);
+    EXPECT_LT(column.getMaxY(), framed.getMaxY())
+        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
+    EXPECT_GT(column.getMinY(), framed.getMinY())
+        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
+    EXPECT_LT(column.getMinX(), framed.getMaxX())
+        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
+    EXPECT_GT(column.getMaxX(), framed.getMaxX())
+        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
+    for (const auto& tab : panel->getTabBar()->getBtnTabel()) {
+        const engine::Rect box = testing_support::screenBox(*tab->getRoot());
+        EXPECT_TRUE(testing_support::inside(box, column))
+            << ::testing::PrintToString(box) << " in " << ::testing::PrintToString(column);
+    }
     AchieveCtrl::getInstance().closeView();
 }
 

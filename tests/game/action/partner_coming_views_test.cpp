@@ -61,6 +61,9 @@ class PartnerViewsTest : public ActionTest {
     void SetUp() override {
         ActionTest::SetUp();
         holder = std::make_shared<engine::Node>();
+        // The views hang from their top-left corner: this point puts them on the screen,
+        // where a finger on a skill opens its tips beside it.
+        holder->setPosition({100, 500});
         engine::Director::getInstance().getRunningScene()->addChild(holder);
         replaceTable("PartnerBase", keyed({{36100, record({{"bid", Value(36100)},
                                                            {"name", Value("诗剑仙")},

@@ -31,7 +31,9 @@
 #include "game/equipforge/view/equipforge_panel.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "services/global_event.h"
+#include "support/geometry_printers.h"
 #include "support/list_rows.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -572,6 +574,32 @@ TEST_F(AdvanceTest, EveryShippedGuideCardHintsFromItsQuestionMark) {
         step(1.0 / 60);
         holdEachHint("sub-menu " + std::to_string(b + 1));
     }
+}
+
+// The tab column hangs from near the frame's top down its right edge, standing out past it,
+// wholly on the screen.
+TEST_F(AdvanceTest, TheTabColumnHangsDownTheFramesRightEdge) {
+    login(30);
+    AdvanceCtrl::getInstance().openAdvancePanel(true);
+    auto* panel = AdvanceCtrl::getInstance().mainUi();
+    ASSERT_TRUE(panel && panel->isOpen());
+    drain();
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Rect framed = testing_support::screenBox(*panel->getRootPanel());
+    ASSERT_TRUE(panel->tabBar);
+    const engine::Rect column = testing_support::screenBox(*panel->tabBar->getRoot());
+    const auto shown = [&] {
+        return ::testing::PrintToString(column) + " by " + ::testing::PrintToString(framed);
+    };
+    EXPECT_TRUE(testing_support::inside(column, screen)) << shown();
+    EXPECT_LT(column.getMaxY(), framed.getMaxY()) << shown();
+    EXPECT_GT(column.getMinY(), framed.getMinY()) << shown();
+    EXPECT_LT(column.getMinX(), framed.getMaxX()) << shown();
+    EXPECT_GT(column.getMaxX(), framed.getMaxX()) << shown();
+    for (const auto& tab : panel->tabBar->getBtnTabel())
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*tab->getRoot()), column))
+            << shown();
+    AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 
 }  // namespace

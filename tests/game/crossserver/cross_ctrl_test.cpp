@@ -6,6 +6,7 @@
 
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
+#include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_panel.h"
@@ -16,6 +17,8 @@
 #include "game/crossserver/ui/cross_prog_ui.h"
 #include "game/crossserver/ui/prog_unit.h"
 #include "services/global_event.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace {
@@ -373,6 +376,33 @@ TEST_F(CrossShippedFeaturesTest, EachStepShowsItsFeaturesAndTheirGatesOpen) {
     EXPECT_EQ(achieve->tabs()[1].name, 3);
     game::AchieveCtrl::getInstance().closeView();
     step(0.05);
+}
+
+// The tab column hangs from near the frame's top down its right edge, standing out past it,
+// wholly on the screen.
+TEST_F(CrossCtrlTest, TheTabColumnHangsDownTheFramesRightEdge) {
+    login(60);
+    prog(1, 0);
+    game::CrossCtrl::getInstance().openProgPanel(true);
+    auto* panel = game::CrossCtrl::getInstance().getPanel();
+    ASSERT_TRUE(panel && panel->isOpen());
+    step(0.1);
+    const engine::Rect screen{0, 0, 1280, 720};
+    const engine::Rect framed = testing_support::screenBox(*panel->getRootPanel());
+    ASSERT_TRUE(panel->tabBar);
+    const engine::Rect column = testing_support::screenBox(*panel->tabBar->getRoot());
+    const auto shown = [&] {
+        return ::testing::PrintToString(column) + " by " + ::testing::PrintToString(framed);
+    };
+    EXPECT_TRUE(testing_support::inside(column, screen)) << shown();
+    EXPECT_LT(column.getMaxY(), framed.getMaxY()) << shown();
+    EXPECT_GT(column.getMinY(), framed.getMinY()) << shown();
+    EXPECT_LT(column.getMinX(), framed.getMaxX()) << shown();
+    EXPECT_GT(column.getMaxX(), framed.getMaxX()) << shown();
+    for (const auto& tab : panel->tabBar->getBtnTabel())
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*tab->getRoot()), column))
+            << shown();
+    game::CrossCtrl::getInstance().openProgPanel(false);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ namespace {
 
 constexpr double kViewW = 800;
 constexpr double kCellScale = 0.8;
+constexpr double kCellGap = 5;
 constexpr const char* kNotOpen = "活动尚未开启，请耐心等待！";
 
 using action_view::link;
@@ -157,13 +158,18 @@ void ActionDoubleItem::setDataVo(const HolidayDetailPtr& record) {
                         10, HEIGHT - 10, {0, 1});
     if (record->aim_list.empty() || record->aim_list.front().item_list.empty()) return;
     const auto& items = record->aim_list.front().item_list;
-    const double cell = kit::RewardStrip::kCell * kCellScale;
-    const double step = cell + 5;
     const double markW = mark->getContentSize().width;
-    const double total = step * static_cast<double>(items.size()) + markW;
+    const double n = static_cast<double>(items.size());
+    // A row wider than the card is drawn smaller, so every reward stays on the card and in
+    // the list where a finger reaches it.
+    const double fits = (WIDTH - markW) / (n * (kit::RewardStrip::kCell + kCellGap / kCellScale));
+    const double scale = std::clamp(fits, 0.0, kCellScale);
+    const double cell = kit::RewardStrip::kCell * scale;
+    const double step = cell + kCellGap * scale / kCellScale;
+    const double total = step * n + markW;
     const double x0 = (WIDTH - total) / 2;
-    items_list.show(items, item_effects, x0, 110 - cell / 2, step, kCellScale);
-    mark->setPosition(x0 + step * static_cast<double>(items.size()) + markW / 2, 110);
+    items_list.show(items, item_effects, x0, 110 - cell / 2, step, scale);
+    mark->setPosition(x0 + step * n + markW / 2, 110);
 }
 
 void ActionDoubleItem::onGo() {

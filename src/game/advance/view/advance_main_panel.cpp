@@ -290,6 +290,8 @@ void AdvanceMainPanel::loadCallBack() {
     tabBar->setTitleSize(kTabTitleSize);
     tabBar->setTextWidth(kTabTextWidth);
     tabBar->setTitleOffset(kTabTitleOffsetX, 0);
+    // The column hangs down from near the frame's top.
+    tabBar->setAnchorPoint(0, 1);
     tabBar->setPosition(getRootPanel()->getContentSize().width - kTabInset,
                         getRootPanel()->getContentSize().height - kTabTopOffset);
     tabBar->setLocalZOrder(kBehindFrame);

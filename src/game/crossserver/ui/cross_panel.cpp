@@ -75,6 +75,8 @@ void CrossPanel::loadCallBack() {
                                        kTabSpace);
     tabBar->setTitleSize(kTabTitleSize);
     tabBar->setTextWidth(kTabTextWidth);
+    // The column hangs down from near the frame's top.
+    tabBar->setAnchorPoint(0, 1);
     tabBar->setPosition(getRootPanel()->getContentSize().width - kTabInset,
                         getRootPanel()->getContentSize().height - kTabTopOffset);
     tabBar->setLocalZOrder(kBehindFrame);

@@ -147,6 +147,51 @@ TEST_F(MorePagesTest, DoublePageLoadsThreeCardsAPageOnlyAsTheListReachesItsEnd) 
     EXPECT_EQ(lastToast(), "活动尚未开启，请耐心等待！");
 }
 
+// Every card's rewards and double mark stand on the card, inside the list: three at 0.8 scale
+// 5 apart, a longer row drawn smaller to fit.
+TEST_F(MorePagesTest, DoubleCardsKeepTheirRewardRowOnTheCard) {
+    const auto items = [](int n) {
+        std::string out = "[";
+        for (int i = 0; i < n; ++i)
+            out += (i ? "," : "") + std::string(R"({"bid": 10001, "num": 1})");
+        return out + "]";
+    };
+    std::string list = "[";
+    std::vector<std::string> records;
+    const int counts[] = {3, 12, 20};
+    for (int i = 0; i < 3; ++i) {
+        const std::string bid = std::to_string(7200 + i);
+        list += (i ? "," : "") + std::string(R"({"bid": )") + bid + R"(, "panel_type": 31})";
+        records.push_back(R"({"bid": )" + bid + R"(, "aim_list": [{"aim": 1, "item_list": )" +
+                          items(counts[i]) + "}]}");
+    }
+    auto* page = open<game::ActionDoubleView>(list + "]", records);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.made(), 3u);
+    const engine::Node* content = page->scroll_view->getInnerContainer().get();
+    const engine::Rect inner = testing_support::screenBox(*content);
+    for (size_t k = 1; k <= 3; ++k) {
+        game::ActionDoubleItem* card = page->item_list.find(k);
+        ASSERT_NE(card, nullptr);
+        const auto& cells = card->items_list.cells();
+        ASSERT_EQ(card->items_list.shown(), static_cast<size_t>(counts[k - 1]));
+        const engine::Rect drawn = testing_support::screenBox(*card->mark->getParent());
+        EXPECT_TRUE(testing_support::inside(drawn, inner)) << k;
+        for (size_t i = 0; i < card->items_list.shown(); ++i) {
+            const engine::Rect box = testing_support::screenBox(*cells[i]->getRoot());
+            EXPECT_TRUE(testing_support::inside(box, drawn))
+                << "card " << k << " cell " << i << ": " << ::testing::PrintToString(box) << " on "
+                << ::testing::PrintToString(drawn);
+        }
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*card->mark), drawn)) << k;
+    }
+    const auto& three = page->item_list.find(1)->items_list.cells();
+    const engine::Rect first = testing_support::screenBox(*three[0]->getRoot());
+    const engine::Rect second = testing_support::screenBox(*three[1]->getRoot());
+    EXPECT_NEAR(first.size.width, 74 * 0.8, 0.01);
+    EXPECT_NEAR(second.getMinX() - first.getMaxX(), 5, 0.01);
+}
+
 TEST_F(MorePagesTest, AnniversaryGiftBoxStandsOverItsGlowWithAnArrowAfterItsName) {
     testing_support::writeSkeleton(writableDir(), "E60062", {{"E60062", 1, {}}});
     testing_support::writePng(writableDir() / "resource" / "common" / "arrow_down.png");
