@@ -50,6 +50,9 @@ constexpr double kPartnerFallbackHeight = 90;
 
 // A block's parts, x from its left edge (mirrored blocks take them from the right edge).
 constexpr double kHeadX = 56;
+constexpr double kPartnerHeadScale = 0.8;
+// The partner head, centred on its block, is taller than a block of a thin background image.
+constexpr double kPartnerHeadHeight = common::HeroPhotoCell::kSize * kPartnerHeadScale;
 constexpr double kResultPanelNameX = 112;
 constexpr double kHurtLabelX = 250;
 constexpr double kBarX = 310;
@@ -282,6 +285,9 @@ void TrophyResultPanel::fillColumn(const engine::ScrollViewPtr& column, bool mir
         blocks.push_back(createHead(mirrored, e));
         total += blocks.back()->getContentSize().height - kOverlap;
     }
+    // A last partner's head hangs below its block's foot: the content reaches its foot too.
+    if (!entries.back().isRole)
+        total += std::max(0.0, (kPartnerHeadHeight - blocks.back()->getContentSize().height) / 2);
     const double height = std::max(kColumnHeight, total);
     column->setInnerContainerSize({kColumnWidth, height});
     double top = height;
@@ -381,7 +387,7 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
 
     if (!entry.isRole) {
         auto cell = common::HeroPhotoCell::create();
-        cell->setScale(0.8);
+        cell->setScale(kPartnerHeadScale);
         cell->setPosition(x(kHeadX), size.height / 2);
         cell->setPartnerLev(entry.partner.level);
         cell->setHeroVo(common::PartnerVo::New(entry.partner.bid));

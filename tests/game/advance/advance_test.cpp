@@ -532,6 +532,43 @@ TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
     EXPECT_TRUE(view->items[2]->getSelected());
 }
 
+// A tap on a menu item's image unfolds it, a second folds it: folded, the image stands over the
+// gap again, inside its item and the menu's content, and takes the next tap.
+TEST_F(AdvanceTest, AFoldedMenuItemStandsInItsPlaceAgain) {
+    replaceTable("GuideData", guideFixture());
+    login(30);
+    AdvanceCtrl::getInstance().openView();
+    auto* view = AdvanceCtrl::getInstance().advanceUi();
+    ASSERT_TRUE(view && view->isOpen());
+    for (int n = 0; n < 4; ++n)
+        step(1.0 / 60);
+    ASSERT_FALSE(view->items.empty());
+    const auto item = view->items[0];
+    const auto image = item->root->getChildByName("item_image");
+    ASSERT_TRUE(image);
+    const auto tapImage = [&] {
+        const engine::Size size = image->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            image->convertToWorldSpace({size.width / 2, size.height / 2}));
+        for (int n = 0; n < 3; ++n)
+            step(1.0 / 60);
+    };
+    const auto standsInPlace = [&] {
+        const engine::Rect box = testing_support::screenBox(*image);
+        return testing_support::inside(box, testing_support::screenBox(*item->root)) &&
+               testing_support::inside(
+                   box, testing_support::screenBox(*view->menu->getInnerContainer()));
+    };
+    tapImage();
+    ASSERT_TRUE(item->getSelected());
+    EXPECT_TRUE(standsInPlace()) << "unfolded";
+    tapImage();
+    ASSERT_FALSE(item->getSelected());
+    EXPECT_TRUE(standsInPlace()) << "folded";
+    tapImage();
+    EXPECT_TRUE(item->getSelected()) << "the folded image takes the tap";
+}
+
 // The shipped guide: every card's question mark shows its one-line hint while it is held.
 TEST_F(AdvanceTest, EveryShippedGuideCardHintsFromItsQuestionMark) {
     login(50);

@@ -275,8 +275,10 @@ TEST_F(TrophyResultPanelTest, ALongColumnGrowsBeyondTheView) {
     TrophyResultPanel& panel = show(result);
     const auto column = blocks(panel.left_scroll);
     ASSERT_EQ(column.size(), 9u);
-    // The stack's own height: the role block, then eight partners each 10 over the one above.
-    EXPECT_DOUBLE_EQ(panel.left_scroll->getInnerContainerSize().height, 107 + 8 * 70);
+    // The stack's own height: the role block, then eight partners each 10 over the one above,
+    // and below the last the part of its 0.8-scaled head that hangs under its 80-high block.
+    EXPECT_DOUBLE_EQ(panel.left_scroll->getInnerContainerSize().height,
+                     107 + 8 * 70 + (119 * 0.8 - 80) / 2);
     const engine::Rect content =
         testing_support::screenBox(*panel.left_scroll->getInnerContainer());
     for (size_t i = 0; i < column.size(); ++i) {
@@ -285,6 +287,27 @@ TEST_F(TrophyResultPanelTest, ALongColumnGrowsBeyondTheView) {
     // A finger dragging the column to its end sees the last block's foot.
     testing_support::dragToEnd(*panel.left_scroll, {0, 60});
     EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*column.back()),
+                                        testing_support::screenBox(*panel.left_scroll)));
+}
+
+// A partner's head, at 0.8 of its 119 points, is taller than its 80-high block: the last
+// one's foot lies in the column's content, and a finger dragging the column sees it whole.
+TEST_F(TrophyResultPanelTest, TheLastPartnersHeadStandsInItsColumn) {
+    Value result = fight(true, 5);
+    Value heroes = Value::table();
+    for (int i = 0; i < 6; ++i)
+        heroes.append(record({{"hero_bid", 10401}, {"hero_lev", 1}, {"hero_hurt", 10}}));
+    result.set("my_hero_hurts", heroes);
+    TrophyResultPanel& panel = show(result);
+    const auto column = blocks(panel.left_scroll);
+    ASSERT_EQ(column.size(), 7u);
+    const auto head = column.back()->getChildByName("head");
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(testing_support::inside(
+        testing_support::screenBox(*head),
+        testing_support::screenBox(*panel.left_scroll->getInnerContainer())));
+    testing_support::dragToEnd(*panel.left_scroll, {0, 60});
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*head),
                                         testing_support::screenBox(*panel.left_scroll)));
 }
 

@@ -147,6 +147,9 @@ TEST_F(TipsArtifactTest, TallPanelShrinksOnlyItsArtifactBlockOnce) {
     const double plainHeight = plain->getContentSize().height;
     g.SCREEN_HEIGHT = 20;
     auto tiny = open(10);
+    const double tinyHeight = tiny->getContentSize().height;
+    // Centred on a screen 20 high, it belongs to that screen only: it goes with it.
+    tiny->close();
     g.SCREEN_HEIGHT = saved;
 
     EXPECT_DOUBLE_EQ(tall->artifact_container->getContentSize().height,
@@ -157,7 +160,7 @@ TEST_F(TipsArtifactTest, TallPanelShrinksOnlyItsArtifactBlockOnce) {
     // A later layout does not fit again.
     tall->adjustPosition();
     EXPECT_DOUBLE_EQ(tall->getContentSize().height, static_cast<int>(full) - 40);
-    EXPECT_EQ(tiny->getContentSize().height, plainHeight);
+    EXPECT_EQ(tinyHeight, plainHeight);
 }
 
 // An epigraph's effect rows: the effect cell, drawn at half its size, stands whole right of the

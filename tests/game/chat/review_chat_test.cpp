@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_fixture.h"
@@ -31,6 +32,9 @@ class ReviewChatTest : public chat_testing::ChatTest {
         bubble_ = std::make_shared<game::ChatMsg>();
         scene->addChild(bubble_->root());
         bubble_->setData(history.back().toValue());
+        // Hung by its top as the chat list hangs it, here at the screen's top.
+        bubble_->root()->setAnchorPoint(0, 1);
+        bubble_->root()->setPosition(0, engine::Director::getInstance().getVisibleSize().height);
         return *bubble_;
     }
     std::string shownName() const {

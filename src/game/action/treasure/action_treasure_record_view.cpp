@@ -49,6 +49,8 @@ engine::NodePtr ActionTreasureRecordView::createTitlePart(const std::string& tex
     auto strip = engine::Layout::create();
     strip->setContentSize(kOwnTitleWidth, kTitleHeight);
     strip->setAnchorPoint({0.5, 1});
+    // Shown and placed by the layout, above the first record of its group only.
+    strip->setVisible(false);
     strip->setBackGroundImage(common::PathTool::getCommonRes("title_bg"));
     // The text in the record lists' title style, centred on the strip.
     auto title = common::ornamentTitle(text, kOwnTitleWidth / 2, kTitleHeight / 2 + 10);

@@ -220,6 +220,8 @@ void AdvanceItem::setSelected(bool flag) {
     if (!flag) {
         select_id.reset();
         root->setContentSize({kMenuWidth, height()});
+        // Folded, the item is its image over the gap again.
+        if (auto image = root->getChildByName("item_image")) image->setPositionY(gap);
         return;
     }
     if (three_data.isTable())

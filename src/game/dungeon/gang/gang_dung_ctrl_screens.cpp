@@ -35,9 +35,12 @@ namespace {
 constexpr double kSideRight = 10;  // from the right edge
 constexpr double kSideTop = 150;   // from the top
 constexpr double kBannerTop = 10;
-constexpr double kMapBottom = 10;
+// The small map's background reaches 20 below the map it frames: its foot stands 10 up.
+constexpr double kMapBottom = 30;
 constexpr double kSkillRight = 20;
-constexpr double kSkillBottom = 70;
+// The cells hang from the bar's middle with their name and cost below them: the cost's foot
+// lies some 89 below the bar's origin, so the bar stands high enough to keep it on screen.
+constexpr double kSkillBottom = 100;
 constexpr double kButtonsTop = 60;
 constexpr double kButtonsRight = 60;
 constexpr double kButtonStep = 90;
@@ -189,7 +192,7 @@ void GangDungCtrl::openSmalMapUI(bool show, bool toggle) {
     mapUi = GangDungSmallMapUI::create();
     mapUi->setScale(g.SCALE_RATE);
     mapUi->setAnchorPoint({0.5, 0});
-    mapUi->setPosition(g.SCREEN_WIDTH / 2.0, kMapBottom);
+    mapUi->setPosition(g.SCREEN_WIDTH / 2.0, kMapBottom * g.SCALE_RATE);
     if (auto ui = layer(services::ViewMgrTag::UI_TAG)) ui->addChild(mapUi);
 }
 
@@ -204,7 +207,7 @@ void GangDungCtrl::showSkillUI(bool show) {
     skillUI->setScale(g.SCALE_RATE);
     const engine::Size size = skillUI->getVSize();
     skillUI->setPosition(g.SCREEN_WIDTH - g.SCREEN_X - kSkillRight - size.width * g.SCALE_RATE / 2,
-                         kSkillBottom);
+                         kSkillBottom * g.SCALE_RATE);
     if (auto ui = layer(services::ViewMgrTag::UI_TAG)) ui->addChild(skillUI, -1);
     skillUI->onDataUpdate();
     send21110();

@@ -622,6 +622,29 @@ TEST_F(TreasureWindowsTest, OwnOrderStripsAndRowsStandWholeOnTheList) {
     }
 }
 
+// Before the own orders arrive, and with none, the page shows no section strip: none stands at
+// the list's origin outside its content.
+TEST_F(TreasureWindowsTest, OwnOrdersPageShowsNoSectionStripBeforeItsOrders) {
+    action_testing::writePictures(writableDir(), {"common/line7", "common/title_bg"});
+    ctrl().openTreasurePanel(Value(TT::Record));
+    play(R"([{"expect": 16635}])");
+    const auto page = ctrl().shopWindows().getTreasurePanel().getRecordPage();
+    ASSERT_TRUE(page);
+    const engine::Rect content = testing_support::screenBox(*page->scroll->getInnerContainer());
+    const auto shownOutside = [&content](const engine::NodePtr& strip) {
+        return strip->isVisibleInTree() &&
+               !testing_support::inside(testing_support::screenBox(*strip), content);
+    };
+    for (const auto& strip : {page->running_title, page->closed_title}) {
+        SCOPED_TRACE(strip->getName());
+        EXPECT_FALSE(strip->isVisible());
+        EXPECT_FALSE(shownOutside(strip));
+    }
+    play(R"([{"send": 16635, "fields": {"order_list": []}}])");
+    for (const auto& strip : {page->running_title, page->closed_title})
+        EXPECT_FALSE(shownOutside(strip)) << strip->getName();
+}
+
 TEST_F(TreasureWindowsTest, TheDrawCountdownReadsAsMinutesSecondsAndHundredths) {
     ctrl().openTreasurePanel(Value(TT::TenGold));
     play(R"([{"expect": 16630, "fields": {"page": 10}}])");

@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/time_tool.h"
 #include "common/tips_help.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/image_view.h"
@@ -35,6 +36,7 @@
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace {
@@ -378,6 +380,29 @@ TEST_F(GangDungTest, TheOverlayBackgroundsStretchToTheirParts) {
     EXPECT_EQ(sizeOf(gang.sideUi, "panel_bg").width, game::GangDungSideUI::kWidth);
     EXPECT_EQ(sizeOf(gang.skillUI, "strip").width, 4 * game::GangDungSkillBarUI::kCellStep);
     EXPECT_EQ(sizeOf(gang.mapUi, "map_bg"), (engine::Size{1111 + 20, 111 + 40}));
+}
+
+// At the bottom of the screen: the skill cells' name and cost labels under them and the small
+// map's frame around its strip stand on the screen, not past its foot.
+TEST_F(GangDungTest, TheSkillBarAndTheSmallMapStandWholeOnTheScreen) {
+    enterMap(kDungScene);
+    ASSERT_TRUE(gang.skillUI);
+    gang.openSmalMapUI(true, true);
+    ASSERT_TRUE(gang.mapUi);
+    const engine::Director& director = engine::Director::getInstance();
+    const engine::Rect screen{director.getVisibleOrigin(), director.getVisibleSize()};
+    const auto onScreen = [&screen](const engine::NodePtr& root, const std::string& name) {
+        const auto node = root ? root->findDescendantByName(name) : nullptr;
+        return node && testing_support::inside(testing_support::screenBox(*node), screen);
+    };
+    for (int id = 1; id <= 4; ++id) {
+        const auto cell = gang.skillUI->getChildByName("skill_" + std::to_string(id));
+        ASSERT_TRUE(cell) << id;
+        for (const char* part : {"frame", "name", "cost", "count"})
+            EXPECT_TRUE(onScreen(cell, part)) << id << " " << part;
+    }
+    EXPECT_TRUE(onScreen(gang.mapUi, "map_bg"));
+    EXPECT_TRUE(onScreen(gang.mapUi, "map"));
 }
 
 TEST_F(GangDungTest, TheSmallMapIgnoresAMissingOrEmptySceneSize) {
