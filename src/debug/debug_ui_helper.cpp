@@ -516,6 +516,8 @@ void DebugUIHelper::updateObjBorder() {
     const engine::Rect box = n->getBoundingBox();
     border->setContentSize(box.size);
     border->setAnchorPoint(n->getAnchorPoint());
+    // A layer stands by its corner whatever its anchor: the frame stands as the node does.
+    border->setIgnoreAnchorPointForPosition(n->isIgnoreAnchorPointForPosition());
     border->setPosition(n->getPosition());
     border->drawRect({0, 0}, {box.size.width, box.size.height}, engine::Color4F{0, 1, 0, 1});
 }

@@ -96,6 +96,7 @@ class CDPlayManagerTest : public testing_support::ConfigTest {
     std::shared_ptr<engine::Widget> icon() {
         auto w = engine::Widget::create();
         w->setContentSize({80, 80});
+        w->setPosition(200, 200);  // on screen, as a window's icon stands
         w->setTouchEnabled(true);
         scene->addChild(w);
         return w;

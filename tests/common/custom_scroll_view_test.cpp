@@ -52,10 +52,13 @@ class TestItem : public CustomScrollItem {
     ClickFn click;
 };
 
-std::shared_ptr<CustomScrollItem> makeItem(const Value&) {
-    auto item = engine::Node::make<TestItem>();
-    item->setContentSize({780, 75});
-    return item;
+// Items of the cell size the list is told, as every screen's item class is made.
+CustomScrollView::ItemClass itemsOf(engine::Size size) {
+    return [size](const Value&) -> std::shared_ptr<CustomScrollItem> {
+        auto item = engine::Node::make<TestItem>();
+        item->setContentSize(size);
+        return item;
+    };
 }
 
 // The devil-train list: one column of 780 x 75 in 780 x 450, gap 5, pool of 8.
@@ -89,7 +92,7 @@ Value rankEntries(int n) {
 class CustomScrollViewTest : public testing_support::ConfigTest {
   protected:
     std::shared_ptr<CustomScrollView> make(CustomScrollParams p = rankParams()) {
-        auto view = CustomScrollView::create(makeItem, p);
+        auto view = CustomScrollView::create(itemsOf(p.itemSize), p);
         scene->addChild(view);
         return view;
     }
@@ -415,7 +418,9 @@ TEST_F(CustomScrollViewTest, CountsAtTheTopOfTheirRangeStillMakeAList) {
         huge.cols = std::numeric_limits<int>::max();
         huge.spaceX.reset();
         huge.spaceY.reset();
-        auto big = make(huge);
+        // Never shown: no count of cells that large fits a view, and the default gaps that
+        // make room for them come out negative.
+        auto big = CustomScrollView::create(itemsOf(huge.itemSize), huge);
         big->updateScrollData(rankEntries(3), false, true);
         EXPECT_EQ(big->getScrollItemList().size(), 3u);
     }
@@ -424,10 +429,10 @@ TEST_F(CustomScrollViewTest, CountsAtTheTopOfTheirRangeStillMakeAList) {
 TEST_F(CustomScrollViewTest, BadConstructionIsLoggedAndInert) {
     testing_support::LogCapture log;
     auto noClass = CustomScrollView::create(nullptr, rankParams());
-    auto noParams = CustomScrollView::create(makeItem, std::nullopt);
+    auto noParams = CustomScrollView::create(itemsOf({780, 75}), std::nullopt);
     CustomScrollParams zero = rankParams();
     zero.cols = 0;
-    auto noCols = CustomScrollView::create(makeItem, zero);
+    auto noCols = CustomScrollView::create(itemsOf({780, 75}), zero);
     EXPECT_EQ(log.errors().size(), 3u);
     EXPECT_TRUE(log.contains("CustomScrollView 创建失败！"));
     for (const auto& view : {noClass, noParams, noCols}) {

@@ -167,16 +167,17 @@ TEST_F(NodeFactoriesTest, SizedPicturesDrawAtTheirSizeAndLabelsAreMeasuredOnce) 
     const Size size{200, 16};
     for (const common::SizedFill fill :
          {common::SizedFill::NineSlice, common::SizedFill::Stretch}) {
-        auto image = common::createSizedImage(scene, kPanel, size, 0, 0, {0.5, 0.5}, fill);
+        auto image = common::createSizedImage(scene, kPanel, size, 640, 400, {0.5, 0.5}, fill);
         EXPECT_EQ(image->getContentSize(), size);
         EXPECT_EQ(image->getVirtualRenderer()->getContentSize(), size);
         EXPECT_EQ(image->isScale9Enabled(), fill == common::SizedFill::NineSlice);
         auto bar = engine::LoadingBar::create(kPanel, 50);
+        bar->setPosition(640, 360);
         scene->addChild(bar);
         common::sizeBar(*bar, size, fill);
         EXPECT_EQ(bar->getContentSize(), size);
         EXPECT_EQ(bar->getVirtualRenderer()->getContentSize(), (Size{100, 16}));
-        auto sprite = common::createSizedSprite(kPanel, size, 0, 0, fill);
+        auto sprite = common::createSizedSprite(kPanel, size, 640, 320, fill);
         scene->addChild(sprite);
         EXPECT_EQ(sprite->getContentSize(), size);
     }
@@ -214,14 +215,18 @@ TEST_F(NodeFactoriesTest, BigBackdropCoversTheScreenEitherWay) {
 }
 
 TEST_F(NodeFactoriesTest, ButtonDefaults) {
-    auto button = common::createButton(scene, "", 0, 0, {}, kPanel);
+    // A window's holder on screen: the button stands at its origin.
+    auto holder = engine::Node::create();
+    holder->setPosition(200, 200);
+    scene->addChild(holder);
+    auto button = common::createButton(holder, "", 0, 0, {}, kPanel);
     ASSERT_NE(button->getLabel(), nullptr);
     EXPECT_EQ(button->getLabel()->getString(), "");
     EXPECT_DOUBLE_EQ(*button->font_size, 30);
     EXPECT_EQ(*button->font_color4, Color4B(243, 232, 185, 255));  // Color4 entry 36
     EXPECT_EQ(button->getPosition(), Vec2(0, 0));
     EXPECT_EQ(button->getSize(), Size(30, 20));
-    EXPECT_EQ(button->getRoot()->getParent(), scene.get());
+    EXPECT_EQ(button->getRoot()->getParent(), holder.get());
 
     auto sized = common::createButton2(kPanel, scene, 60, 40, 20, 73, "买", 5, 6);
     EXPECT_EQ(sized->getSize(), Size(60, 40));

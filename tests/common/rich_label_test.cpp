@@ -62,6 +62,7 @@ class RichLabelTest : public testing_support::EngineTest {
         o.maxWidth = maxWidth;
         o.isOld = isOld;
         auto label = RichLabel::create(o);
+        label->setPosition(100, 600);  // its lines run down from its top left, on screen
         scene->addChild(label);
         label->setString(text);
         return label;

@@ -84,7 +84,7 @@ TEST_F(ShortcutEquipPanelTest, ATouchOutsideClosesAndReachesWhatLiesBeneath) {
     auto beneath = engine::Widget::create();
     beneath->setContentSize(50, 50);
     beneath->setTouchEnabled(true);
-    beneath->setPosition(10, 10);
+    beneath->setPosition(35, 35);  // its box from (10, 10), on screen
     int touched = 0;
     beneath->addTouchEventListener([&](engine::Widget*, engine::Widget::TouchEventType t) {
         if (t == engine::Widget::TouchEventType::ENDED) ++touched;

@@ -35,8 +35,10 @@ class TrainAptitudeBarTest : public testing_support::ConfigTest {
 TEST_F(TrainAptitudeBarTest, ABarShownWithoutItsFillPictureIsReportedWhereItWasMade) {
     const unsigned line = __LINE__ + 1;
     game::TrainAptitudeBar empty(scene, "", {204, 22}, {198, 16});
+    empty.setPosition(640, 400);
     empty.updateExpBar(1, 2);
     game::TrainAptitudeBar filled(scene, "", {204, 22}, {198, 16});
+    filled.setPosition(640, 300);
     testing_support::writeSmallPictures(writableDir(), {"common/exp_pro"});
     filled.setBarImage("resource/common/exp_pro.png");
     filled.updateExpBar(1, 4);

@@ -17,6 +17,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "services/view_manager.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -138,6 +139,30 @@ TEST_F(DebugUIHelperTest, EditsApplyOnlyChangedTextAndKeysNudgeShownOrHidden) {
     press(engine::KeyCode::W);
     release(engine::KeyCode::W);
     EXPECT_EQ(target->getPositionY(), 101);
+}
+
+// The frame of a picked node outlines the box the node is drawn in: a layer standing by its
+// corner (at the screen's origin, or scaled), and a node hung from its centre.
+TEST_F(DebugUIHelperTest, TheFrameOfAPickedNodeOutlinesItsDrawnBox) {
+    const auto atOrigin = box("at_origin", 0, 0, 40, 40);
+    const auto scaled = box("scaled", 100, 100, 50, 40);
+    scaled->setScale(2);
+    const auto centred = box("centred", 1100, 600, 80, 40);
+    centred->setIgnoreAnchorPointForPosition(false);
+    centred->setAnchorPoint({0.5, 0.5});
+    auto& ui = DebugUIHelper::getInstance(centred);
+    ui.open();
+    for (const auto& node : {atOrigin, scaled, centred}) {
+        SCOPED_TRACE(node->getName());
+        const engine::Rect drawn = testing_support::screenBox(*node);
+        engine::EventDispatcher::getInstance().tap(
+            {drawn.origin.x + drawn.size.width / 2, drawn.origin.y + drawn.size.height / 2});
+        ASSERT_EQ(ui.obj(), node);
+        const auto frame = find(holder, "draw_border");
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(testing_support::screenBox(*frame), drawn);
+    }
+    ui.close();
 }
 
 TEST_F(DebugUIHelperTest, DraggingThePanelsBackgroundMovesThePanelAndPicksNothing) {

@@ -195,6 +195,7 @@ TEST_F(DebugValueTest, TheButtonBarListsTheHistoryNewestFirstAndRunsATouchedRow)
     gm.gm_callback("加元宝 1");
     gm.gm_callback("设等级 100");
     auto bar = debug::DebugUIView::create(scene);
+    bar->root()->setPosition(300, 600);  // where its caller puts it, on screen
     bar->toggleList();
     ASSERT_TRUE(bar->isListShown());
     EXPECT_EQ(bar->rows(), (std::vector<std::string>{"设等级 100", "加元宝 1"}));

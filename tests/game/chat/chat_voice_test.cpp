@@ -48,6 +48,7 @@ class ChatVoiceTest : public chat_testing::ChatTest {
         server.serve(kUpload, "ok");
         button = engine::Widget::create();
         button->setContentSize(100, 50);
+        button->setPosition(640, 100);  // on screen, as the chat window's button
         scene->addChild(button);
     }
     static engine::HeadlessNativeAudio& audio() { return *engine::HeadlessNativeAudio::active(); }
