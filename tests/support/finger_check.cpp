@@ -147,9 +147,10 @@ struct LeftList {
     std::string_view reason;
 };
 constexpr LeftList kLastChildLeft[] = {
-    {"treasure_record_view/record_scroll",
-     "not mended yet: the crowd treasure's record titles stand left of the list "
-     "(action_treasure_record_view.cpp), mended on another branch"},
+    {"escort_acc_panel/panel/rank_list",
+     "the escort settlement makes its rank rows one a frame, from the top: a list at its largest "
+     "still making rows when the test ends has no row at its foot yet (the rows made stand inside, "
+     "and EscortAccTest drags a whole list to its last row)"},
     {"reward_strip",
      "not mended yet: the reward popup's strip moves its cells inside the strip out of their rows "
      "(arena_display_reward.cpp), so its last row does not end where its cells do"},
