@@ -147,6 +147,9 @@ struct LeftList {
     std::string_view reason;
 };
 constexpr LeftList kLastChildLeft[] = {
+    {"treasure_record_view/record_scroll",
+     "the crowd treasure's own orders come a page at a time: a drag to the foot loads the next "
+     "page, so the list grows under the finger and its new rows come into view with the next drag"},
     {"escort_acc_panel/panel/rank_list",
      "the escort settlement makes its rank rows one a frame, from the top: a list at its largest "
      "still making rows when the test ends has no row at its foot yet (the rows made stand inside, "
