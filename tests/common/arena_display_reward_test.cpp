@@ -22,6 +22,7 @@
 #include "engine/drawing/sprite.h"
 #include "item_rows.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -439,6 +440,30 @@ TEST_F(ArenaDisplayRewardTest, ItemRecordsAndCurrenciesInItemCells) {
     EXPECT_EQ(cells[1]->num_label->getString(), "1");  // shown for every count
     tap(*cells[0]->getRootWnd());
     EXPECT_EQ(tips, (std::vector<std::string>{"vo 10002"}));
+}
+
+// Once every reward is shown, the player drags the strip by touch back to its start and again to
+// its end: the last reward stands whole in the strip, its row ends where it does, and a tap on
+// it reaches it.
+TEST_F(ArenaDisplayRewardTest, TheLastRewardIsReachedByAFingerAndTakesATap) {
+    constexpr int kGiven = 30;
+    popup->updateData("奖励", rewards(kGiven));
+    revealAll(kGiven);
+    auto& strip = *popup->scroll;
+    testing_support::dragCellsToEnd(strip, {200, 0});
+    EXPECT_EQ(popup->shownPlaces().front(), 1u) << "back at its start";
+    testing_support::dragCellsToEnd(strip, {-200, 0});
+    ASSERT_EQ(popup->shownPlaces().back(), static_cast<size_t>(kGiven));
+    const auto last = popup->itemList().back()->getRoot();
+    const engine::Rect box = testing_support::screenBox(*last);
+    EXPECT_TRUE(testing_support::inside(box, testing_support::screenBox(strip)))
+        << "the last reward stands whole in the strip";
+    const engine::Rect row = testing_support::screenBox(*last->getParent());
+    EXPECT_NEAR(row.origin.x + row.size.width, box.origin.x + box.size.width, 0.5)
+        << "its row ends where it does";
+    const unsigned taps = last->getTapsReported();
+    tapAt(testing_support::centreOf(*last));
+    EXPECT_EQ(last->getTapsReported(), taps + 1) << "a tap on it reaches it";
 }
 
 }  // namespace

@@ -155,12 +155,17 @@ constexpr LeftList kLastChildLeft[] = {
      "still making rows when the test ends has no row at its foot yet (the rows made stand inside, "
      "and EscortAccTest drags a whole list to its last row)"},
     {"reward_strip",
-     "not mended yet: the reward popup's strip moves its cells inside the strip out of their rows "
-     "(arena_display_reward.cpp), so its last row does not end where its cells do"},
-    {"vip_fb_view/scroll", "not mended yet: the VIP dungeon list's last unit stands past its end"},
-    {"find_list", "not mended yet: the daily task finder's last cell stands past its list's end"},
+     "the case's drags run out before the end of a strip of hundreds of rewards, which its reveal "
+     "(a place each 0.2 s) scrolls back to the newest; the popup's own test reaches the last one"},
+    {"vip_fb_view/scroll",
+     "the case's tap on a card's sweep button opens the one-key sweep window over the page, so "
+     "its drags to the end land on that window; the page's own test reaches the last card"},
+    {"find_list",
+     "the case's tap on a row's button opens its price question over the list, so its drags to "
+     "the end land on the question; the window's own test reaches the last row"},
     {"preview_cell/strip",
-     "not mended yet: the devil train preview row's strip is narrower than its last reward"},
+     "the case's tap on a reward opens its tips over the row, so its drags to the end land on "
+     "the tips; the preview's own test reaches the last reward"},
 };
 
 bool lastChildLeft(const std::string& viewPath) {

@@ -15,6 +15,8 @@
 #include "game/daydoing/daydoing_fixture.h"
 #include "game/paid_requests.h"
 #include "services/view_manager.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 
 namespace daydoing_testing {
 namespace {
@@ -216,6 +218,30 @@ TEST_F(DayDoingFindTest, ADerivedWindowKeepsItsOwnHooks) {
     EXPECT_EQ(sent(14107), asked);
     preview->close();
     EXPECT_EQ(sent(14103), 0u);
+}
+
+// More rows than the list shows: the player drags it by touch to its end, the last row stands
+// whole in the view and its button asks for that row's find-back.
+TEST_F(DayDoingFindTest, TheLastRowIsReachedByAFingerAndFindsItsTaskBack) {
+    open();
+    list(R"([{"id": 1, "num": 3}, {"id": 2, "num": 1}, {"id": 3, "num": 1}, {"id": 4, "num": 1},
+             {"id": 5, "num": 1}, {"id": 2, "num": 2}])");
+    ASSERT_EQ(win().rows().size(), 6u);
+    const auto list = std::dynamic_pointer_cast<engine::ScrollView>(
+        win().getRootWnd()->findDescendantByName("find_list"));
+    ASSERT_TRUE(list);
+    testing_support::dragCellsToEnd(*list, {0, 120});
+    const auto& last = win().rows().back()->cell;
+    ASSERT_TRUE(last);
+    const engine::Rect view = testing_support::screenBox(*list);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last->getSelf()), view))
+        << "the sixth row stands whole in the view";
+    const auto button = last->getSelf()->findDescendantByName("find_btn");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*button), view));
+    tapRow(5);
+    tapConfirm();
+    EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{2}));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/deviltrain/deviltrain_fixture.h"
 #include "game/deviltrain/view/message/deviltrain_msg_preview.h"
 #include "game/deviltrain/view/message/deviltrain_preview_cell.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace deviltrain_testing {
@@ -240,6 +242,32 @@ TEST_F(DeviltrainMsgPreviewTest, DerivedPopupsKeepTheFrameAndReplaceTheContent) 
     engine::EventDispatcher::getInstance().tap({5, 5});
     settle();
     EXPECT_FALSE(zones->isOpen());
+}
+
+// A row of many rewards: the player drags its strip by touch to its end, the last reward stands
+// whole in the strip and a tap on it reaches it.
+TEST_F(DeviltrainMsgPreviewTest, TheLastRewardOfAStripIsReachedByAFingerAndTakesATap) {
+    replaceTable("DemonDanceReward3", Value::array({record({{"min_lev", Value(115)},
+                                                            {"max_lev", Value(124)},
+                                                            {"kill_num", Value(1)},
+                                                            {"show_reward", rewards(12)},
+                                                            {"assets", Value::table()}})}));
+    enter(117, false, true);
+    ctrl().openMsgPreiew(PreTab::Guard);
+    const auto list = rows();
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list[0]->goods().size(), 12u);
+    const auto strip =
+        std::dynamic_pointer_cast<engine::ScrollView>(list[0]->getRoot()->getChildByName("strip"));
+    ASSERT_TRUE(strip);
+    testing_support::dragCellsToEnd(*strip, {-150, 0});
+    const auto& last = list[0]->goods().back()->getRoot();
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last),
+                                        testing_support::screenBox(*strip)))
+        << "the twelfth reward stands whole in its strip";
+    const unsigned taps = last->getTapsReported();
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*last));
+    EXPECT_EQ(last->getTapsReported(), taps + 1) << "a tap on it reaches it";
 }
 
 }  // namespace

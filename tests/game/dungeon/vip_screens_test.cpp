@@ -18,6 +18,8 @@
 #include "game/dungeon/vip/vip_fb_unit.h"
 #include "game/dungeon/vip/vip_fb_view.h"
 #include "game/dungeon/vip_fixture.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -417,6 +419,29 @@ TEST_F(VipShippedRowsTest, EveryCardHasItsDungeonAndOpensByItsLevel) {
     }
     tap(fly->dungeons()[1]->getChildByName("fight_btn").get());
     play(R"([{"expect": 13000, "fields": {"dung_bid": 70502}}])");
+}
+
+// The player drags the page by touch to its right end: the seventh card stands whole in the view
+// and its fight button enters its dungeon.
+TEST_F(VipShippedRowsTest, TheLastCardIsReachedByAFingerAndEntersItsDungeon) {
+    setRole("lev", Value(120));
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 0);
+    play(R"([{"expect": 13080}, {"expect": 13086}])");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->dungeons().size(), 7u);
+    auto& scroll = *page->scroll();
+    testing_support::dragCellsToEnd(scroll, {-300, 0});
+    const auto last = page->dungeons().back();
+    ASSERT_TRUE(last);
+    const engine::Rect view = testing_support::screenBox(scroll);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last), view))
+        << "the seventh card stands whole in the view";
+    const auto fight = last->getChildByName("fight_btn");
+    ASSERT_TRUE(fight);
+    ASSERT_TRUE(fight->isVisibleInTree());
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*fight), view));
+    tap(fight.get());
+    play(R"([{"expect": 13000, "fields": {"dung_bid": 70007}}])");
 }
 
 }  // namespace
