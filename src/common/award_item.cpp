@@ -21,6 +21,7 @@
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/cell_check.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/place_check.h"
@@ -94,7 +95,9 @@ void AwardItem::hideSmallIcon() {
     if (small_icon) small_icon->setVisible(false);
 }
 
-void AwardItem::setData(int64_t id, std::optional<int64_t> count, const std::string& frameImage) {
+void AwardItem::setData(int64_t id, std::optional<int64_t> count, const std::string& frameImage,
+                        engine::SourceLocation where) {
+    if (id <= 0) engine::CellCheck::report(*root, where, "an id of " + std::to_string(id));
     bid = id;
     num = count;
     const Value row = config::ItemTable::get(id);

@@ -29,6 +29,9 @@ namespace common {
 // rows: an id with an item row shows the item, else an asset code shows the currency. Reused by
 // calling setData again; every decoration is made at first use.
 //
+// An id of 0 (what a missing field reads as) names nothing the cell can show: it keeps an empty
+// frame, so `where` is reported (engine/core/cell_check.h).
+//
 // The root holds the cell (keepAliveWith): a caller may drop its pointer, and handlers hold the
 // cell weakly. A cell made without a parent waits for its owner to add it.
 class AwardItem : public std::enable_shared_from_this<AwardItem> {
@@ -46,7 +49,8 @@ class AwardItem : public std::enable_shared_from_this<AwardItem> {
     AwardItem(const AwardItem&) = delete;
     AwardItem& operator=(const AwardItem&) = delete;
 
-    void setData(int64_t bid, std::optional<int64_t> num = {}, const std::string& frameImage = "");
+    void setData(int64_t bid, std::optional<int64_t> num = {}, const std::string& frameImage = "",
+                 engine::SourceLocation where = engine::SourceLocation::current());
     void setCustomData(const std::string& iconImage, std::optional<int64_t> num = {});
     void setLabel(const engine::Value& value);
     void setNumLabelColor(const engine::Color4B& color);

@@ -10,6 +10,7 @@
 #include "common/goods_vo.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "engine/core/log.h"
 
 namespace game::dungeon_ui {
 
@@ -51,6 +52,16 @@ bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, dou
 
 namespace {
 
+// A reward names an item or an asset by a bid above 0: a zero-filled record names nothing, and
+// gets no empty frame.
+bool namesReward(const Value& entry) {
+    if (!entry["bid"].isNumber()) return false;
+    if (entry["bid"].toInt() > 0) return true;
+    engine::logError("dungeon reward of bid %lld skipped: it names nothing",
+                     static_cast<long long>(entry["bid"].toInt()));
+    return false;
+}
+
 bool isItem(const Value& entry) {
     return entry["item"].truthy();
 }
@@ -84,7 +95,7 @@ std::vector<engine::NodePtr> addAwardRow(const engine::NodePtr& parent, const Va
     if (!engine::isLive(parent) || !list.isTable()) return cells;
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value entry = list[i];
-        if (!entry["bid"].isNumber()) continue;
+        if (!namesReward(entry)) continue;
         const engine::NodePtr cell = rewardCell(parent, entry);
         cell->setPosition(pitch * static_cast<double>(cells.size()), y);
         cell->setName("award" + std::to_string(i));
@@ -144,7 +155,7 @@ std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePt
     Value entries = Value::table();
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value entry = list[i];
-        if (!entry["bid"].isNumber()) continue;
+        if (!namesReward(entry)) continue;
         Value e = Value::table();
         e.set("bid", entry["bid"]);
         e.set("num", entry["num"]);

@@ -96,8 +96,10 @@ TEST_F(FestivalTest, RetrievalListsSortRetrievableFirstAndPushesAmendInPlace) {
 }
 
 TEST_F(FestivalTest, SkyGiftsPushedWhileShownJoinThemAndTheLayerGoesWithTheLast) {
-    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 1}, {"id": 2}]}},
-             {"send": 20601, "fields": {"item_list": [{"id": 2}, {"id": 3}]}}, {"wait": 0.3}])");
+    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 1, "item_bid": 101},
+               {"id": 2, "item_bid": 101}]}},
+             {"send": 20601, "fields": {"item_list": [{"id": 2, "item_bid": 101},
+               {"id": 3, "item_bid": 101}]}}, {"wait": 0.3}])");
     ASSERT_TRUE(ctrl().getSkyGiftLayer());
     EXPECT_EQ(ctrl().getSkyGiftLayer()->cellCount(), 3u);
     EXPECT_EQ(gifts(data().getSkyGiftList()), "1 2 3");
@@ -110,7 +112,8 @@ TEST_F(FestivalTest, SkyGiftsPushedWhileShownJoinThemAndTheLayerGoesWithTheLast)
     EXPECT_FALSE(ctrl().isSkyGiftEffectShown());
     EXPECT_FALSE(ctrl().getSkyGiftLayer());
     // A later push starts a new layer with its own gifts.
-    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 5}]}}, {"wait": 0.3}])");
+    play(
+        R"([{"send": 20601, "fields": {"item_list": [{"id": 5, "item_bid": 101}]}}, {"wait": 0.3}])");
     ASSERT_TRUE(ctrl().getSkyGiftLayer());
     EXPECT_EQ(ctrl().getSkyGiftLayer()->cellCount(), 1u);
     EXPECT_EQ(data().getSkyGiftCount(), 1);

@@ -182,7 +182,8 @@ TEST_F(FestivalWindowsTest, SkyGiftLayerNeedsGiftsMergesPushesAndDropsAGiftRefus
     EXPECT_FALSE(ctrl().getSkyGiftLayer());
     play(R"([{"send": 20601, "fields": {"item_list": [{"id": 1, "item_bid": 101, "num": 2},
                {"id": 2, "item_bid": 102}]}}, {"wait": 0.3},
-             {"send": 20601, "fields": {"item_list": [{"id": 2}, {"id": 3}]}}, {"wait": 1.5}])");
+             {"send": 20601, "fields": {"item_list": [{"id": 2, "item_bid": 102},
+               {"id": 3, "item_bid": 101}]}}, {"wait": 1.5}])");
     const auto layer = ctrl().getSkyGiftLayer();
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->cellCount(), 3u);

@@ -168,10 +168,14 @@ TEST_F(TreasureTest, BuysAndOwnOrders) {
     EXPECT_TRUE(buyShown());
     EXPECT_EQ(take(), (Strings{"GET_TREASURE_SUCCESS 0 2 3 8", "GET_TREASURE_SUCCESS 1 2 3 8"}));
     play(R"([{"send": 16635, "fields": {"order_list": [
-               {"order_bid": 1, "version": 5, "order_status": 1},
-               {"order_bid": 2, "version": 9, "order_status": 0},
-               {"order_bid": 3, "version": 5, "order_status": 0},
-               {"order_bid": 4, "version": 9, "order_status": 1}]}},
+               {"order_bid": 1, "version": 5, "order_status": 1,
+                "item_list": [{"item_bid": 1, "item_cnt": 100}]},
+               {"order_bid": 2, "version": 9, "order_status": 0,
+                "item_list": [{"item_bid": 1, "item_cnt": 100}]},
+               {"order_bid": 3, "version": 5, "order_status": 0,
+                "item_list": [{"item_bid": 1, "item_cnt": 100}]},
+               {"order_bid": 4, "version": 9, "order_status": 1,
+                "item_list": [{"item_bid": 1, "item_cnt": 100}]}]}},
              {"send": 16636, "fields": {"order_bid": 3, "version": 5, "order_status": 0,
                "buy_cnt": 4}},
              {"send": 16636, "fields": {"order_bid": 3, "version": 5, "order_status": 1}},

@@ -249,7 +249,11 @@ TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays
                                                 {"per_time", Value(30)},
                                                 {"effect_bid", Value(0)}}));
     replaceTable("YearTurntableCost", list({record({{"cost_num", Value(1)}})}));
-    replaceTable("YearTurntableShow", Value::table());
+    // The disc's eight prizes: the reward of the ten-draw row stands among them.
+    Value prizes = Value::table();
+    for (int i = 0; i < 8; ++i)
+        prizes.append(record({{"show_bid", Value(501)}}));
+    replaceTable("YearTurntableShow", prizes);
     makeRole({{"lev", Value(60)}});
     auto& wheel = game::YearRotateCtrl::getInstance();
     wheel.openRotatePanel();

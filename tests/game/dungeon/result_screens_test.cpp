@@ -18,6 +18,7 @@
 #include "game/mainui/main_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/value_records.h"
 
 namespace {
@@ -384,14 +385,38 @@ TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
     play(R"([{"expect": 13001}])");
 }
 
+// A zero-filled gain or item (a frame padded with empty records) names nothing: it gets no
+// cell, logged, and the rewards that name something keep theirs.
+TEST_F(StarPanelTest, AZeroFilledRewardGetsNoCell) {
+    ctrl.setDungBid(30001);
+    enterMap(5001);
+    testing_support::LogCapture log;
+    play(R"([{"send": 13081, "fields": {"bid": 30001,
+             "gain": [{"type": 0, "count": 0}, {"type": 2, "count": 80}],
+             "items": [{"item_bid": 10001, "num": 2, "is_bind": 0},
+                       {"item_bid": 0, "num": 0, "is_bind": 0}]}}])");
+    ASSERT_TRUE(panel() && panel()->isOpen());
+    step(0.5);
+    step(1.0);
+    const auto rewards = node(root(), "rewards");
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->getChildrenCount(), 2u);
+    EXPECT_FALSE(node(rewards, "award1"));
+    EXPECT_TRUE(node(rewards, "award2"));
+    EXPECT_TRUE(node(rewards, "award3"));
+    EXPECT_FALSE(node(rewards, "award4"));
+    EXPECT_TRUE(log.contains("dungeon reward of bid 0 skipped"));
+}
+
 // A sweep's rewards are all cells of the tally, whichever series swept: a gain per one-byte
 // asset code and the items after them. Past the band's width the row scrolls, and only the
 // cells in view are made.
 TEST_F(StarPanelTest, EveryRewardOfALongSweepHasItsCellWhereTheRowScrolls) {
     std::string gains, items;
-    for (int code = 0; code < 256; ++code)
-        gains += std::string(code ? ", " : "") + R"({"type": )" + std::to_string(code) +
-                 R"(, "count": )" + std::to_string(code + 1) + "}";
+    // 256 gains of the asset codes a u8 names (1 to 255, then 1 again).
+    for (int i = 0; i < 256; ++i)
+        gains += std::string(i ? ", " : "") + R"({"type": )" + std::to_string(i % 255 + 1) +
+                 R"(, "count": )" + std::to_string(i + 1) + "}";
     for (int i = 1; i <= 100; ++i)
         items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
                  std::to_string(i % 256) + R"(, "is_bind": 0})";

@@ -17,6 +17,7 @@
 #include "config/lucky_box_tables.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -53,6 +54,15 @@ Value prizeOf(const Value& deal, int64_t rewardId) {
     for (const Value& p : deal["reward_list"].elements())
         if (p["reward_id"].toInt(0) == rewardId) return p;
     return Value();
+}
+
+// A card turns up only onto a prize that names an item or an asset: a zero-filled record, or a
+// reward id the deal does not hold, would show an empty card.
+bool namesPrize(const Value& prize, int64_t rewardId) {
+    if (prize["item_id"].toInt(0) > 0) return true;
+    engine::logError("turntable prize %lld names no item: the card stays down",
+                     static_cast<long long>(rewardId));
+    return false;
 }
 
 void shortOf(int64_t bid) {
@@ -256,8 +266,10 @@ void ActionTurnTableView::clickShuffle() {
 
 void ActionTurnTableView::updateBoxSuccess(int64_t index, int64_t rewardId) {
     if (index < 1 || index > static_cast<int64_t>(cell_list.size())) return;
+    const Value prize = prizeOf(ctrl->getData().getTurnTableData(), rewardId);
+    if (!namesPrize(prize, rewardId)) return;
     auto& card = cell_list[static_cast<size_t>(index - 1)];
-    card->setGoodsInfo(prizeOf(ctrl->getData().getTurnTableData(), rewardId));
+    card->setGoodsInfo(prize);
     card->turnActionByDir(true, true);
 }
 
@@ -282,8 +294,10 @@ void ActionTurnTableView::updateLuckBoxData(bool animate) {
     for (const Value& c : deal["card_list"].elements()) {
         const int64_t i = c["index"].toInt(0);
         if (i < 1 || i > 9) continue;
+        const Value prize = prizeOf(deal, c["reward_id"].toInt(0));
+        if (!namesPrize(prize, c["reward_id"].toInt(0))) continue;
         auto& card = cell_list[static_cast<size_t>(i - 1)];
-        card->setGoodsInfo(prizeOf(deal, c["reward_id"].toInt(0)));
+        card->setGoodsInfo(prize);
         card->turnActionByDir(true, false);
     }
     updateGoodsItem();

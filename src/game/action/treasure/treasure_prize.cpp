@@ -4,6 +4,7 @@
 #include "common/award_item.h"
 #include "common/path_tool.h"
 #include "common/train_aptitude_bar.h"
+#include "engine/core/log.h"
 #include "engine/widgets/layout.h"
 #include "game/action/shop/shop_view_tool.h"
 
@@ -23,6 +24,16 @@ void showTreasurePrize(common::AwardItem& prize, base::SizedLabel& name,
                        const ActionTreasureVo& order) {
     const engine::Value& first = order.get("item_list")[1];
     const int64_t bid = first["item_bid"].toInt();
+    // An order that names no prize (a zero-filled record, an emptied one) shows none: no empty
+    // frame, no name.
+    prize.setVisible(bid > 0);
+    name.setVisible(bid > 0);
+    if (bid <= 0) {
+        engine::logError("treasure order %lld names no prize item",
+                         static_cast<long long>(order.num("order_bid")));
+        prize.removeItemEffect();
+        return;
+    }
     prize.setData(bid, first["item_cnt"].toInt());
     if (order.num("shelf") == 0)
         prize.addItemEffect("E60542", true);

@@ -100,7 +100,14 @@ void YearRotatePanel::loadCallBack() {
         auto cell = common::AwardItem::New(disc);
         cell->setPosition(radius * std::cos(rad), radius * std::sin(rad));
         cell->setAnchorPoint(0.5, 0.5);
-        cell->setData(show[i]["show_bid"].toInt(0), 1);
+        // A prize without its design row shows no empty frame.
+        if (const int64_t bid = show[i]["show_bid"].toInt(0); bid > 0) {
+            cell->setData(bid, 1);
+        } else {
+            engine::logError("YearTurntableShow has no item for prize %lld",
+                             static_cast<long long>(i));
+            cell->setVisible(false);
+        }
         cell->addDefaultTip();
         awards_list.push_back(cell);
     }

@@ -10,6 +10,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -32,6 +33,19 @@ using game::YearRotateCtrl;
 
 constexpr int64_t kItem = 18112;
 
+// The eight prizes of the disc, in prize order: shipped items.
+constexpr int64_t kShownBids[] = {10001, 10003, 10005, 10007, 10009, 10001, 10003, 10005};
+
+Value prizeRows() {
+    Value rows = Value::table();
+    for (const int64_t bid : kShownBids) {
+        Value row = Value::table();
+        row.set("show_bid", Value(bid));
+        rows.append(row);
+    }
+    return rows;
+}
+
 class YearWheelTest : public DrawsTest {
   public:
     void SetUp() override {
@@ -52,7 +66,7 @@ class YearWheelTest : public DrawsTest {
             cost.set(key, row);
         }
         base::Config::set("YearTurntableCost", cost);
-        base::Config::set("YearTurntableShow", Value::table());
+        base::Config::set("YearTurntableShow", prizeRows());
         Value daily = Value::table();
         daily.set(10, Value::table());
         base::Config::set("YearTurntableDaily", daily);
@@ -265,6 +279,35 @@ TEST_F(YearWheelTest, TheDiscStopsWithThePrizeUnderTheNeedle) {
     EXPECT_NEAR(game::draws::mod360(win()->disc->getRotation()), 315, 1e-6);
     EXPECT_TRUE(win()->select->isVisible());
     EXPECT_FALSE(win()->isRotateTableing);
+}
+
+// Prize cell i shows the item of design row i, read from the item table.
+TEST_F(YearWheelTest, EachPrizeCellShowsTheItemOfItsDesignRow) {
+    open();
+    const auto& cells = win()->awards_list;
+    ASSERT_EQ(cells.size(), std::size(kShownBids));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(cells[i]->bid, kShownBids[i]);
+        EXPECT_EQ(cells[i]->name, config::ItemTable::get(kShownBids[i])["name"].toText());
+        EXPECT_FALSE(cells[i]->name.empty());
+    }
+}
+
+// A prize whose design row is missing gets no empty frame on the disc: its cell stays hidden,
+// logged, and the other prizes show theirs.
+TEST_F(YearWheelTest, APrizeWithoutItsDesignRowIsNotDrawn) {
+    Value rows = prizeRows();
+    rows.set(3, Value::table());
+    base::Config::set("YearTurntableShow", rows);
+    testing_support::LogCapture log;
+    open();
+    const auto& cells = win()->awards_list;
+    ASSERT_EQ(cells.size(), std::size(kShownBids));
+    EXPECT_FALSE(cells[2]->getRoot()->isVisible());
+    EXPECT_TRUE(cells[3]->getRoot()->isVisible());
+    EXPECT_EQ(cells[3]->bid, kShownBids[3]);
+    EXPECT_TRUE(log.contains("YearTurntableShow has no item for prize 3"));
 }
 
 TEST_F(YearWheelTest, TooFewItemsSendNothing) {

@@ -266,6 +266,9 @@ TEST_F(TreasureWindowsTest, AnOrderDroppedByARefreshStaysWholeForTheWindowHoldin
     // An emptied record buys nothing.
     auto empty = game::ActionTreasureVo::New();
     buyView().updateTreasureVo(empty);
+    const auto prize = buyView().getRoot()->getChildByName("prize");
+    ASSERT_TRUE(prize);
+    EXPECT_FALSE(prize->isVisible()) << "no prize, no empty frame";
     buyView().num_bar->setNum(10);
     buyView().buy();
     auto alert = game::ActionTreasureBuyAlert::show(&ctrl(), empty, 10);
