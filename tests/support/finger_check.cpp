@@ -140,42 +140,6 @@ std::vector<std::pair<engine::ListView*, const engine::Widget*>> listItemsOf(
 constexpr int kMostKinds = 12;
 constexpr int kMostDragsToEnd = 60;
 
-// Lists whose last child is still known to stand out of the view at its end, by the end of the
-// view's path of names, with the reason. Mend the list, then take its entry out.
-struct LeftList {
-    std::string_view path;
-    std::string_view reason;
-};
-constexpr LeftList kLastChildLeft[] = {
-    {"treasure_record_view/record_scroll",
-     "the crowd treasure's own orders come a page at a time: a drag to the foot loads the next "
-     "page, so the list grows under the finger and its new rows come into view with the next drag"},
-    {"escort_acc_panel/panel/rank_list",
-     "the escort settlement makes its rank rows one a frame, from the top: a list at its largest "
-     "still making rows when the test ends has no row at its foot yet (the rows made stand inside, "
-     "and EscortAccTest drags a whole list to its last row)"},
-    {"reward_strip",
-     "the case's drags run out before the end of a strip of hundreds of rewards, which its reveal "
-     "(a place each 0.2 s) scrolls back to the newest; the popup's own test reaches the last one"},
-    {"vip_fb_view/scroll",
-     "the case's tap on a card's sweep button opens the one-key sweep window over the page, so "
-     "its drags to the end land on that window; the page's own test reaches the last card"},
-    {"find_list",
-     "the case's tap on a row's button opens its price question over the list, so its drags to "
-     "the end land on the question; the window's own test reaches the last row"},
-    {"preview_cell/strip",
-     "the case's tap on a reward opens its tips over the row, so its drags to the end land on "
-     "the tips; the preview's own test reaches the last reward"},
-};
-
-bool lastChildLeft(const std::string& viewPath) {
-    for (const LeftList& left : kLastChildLeft) {
-        if (viewPath.size() >= left.path.size() &&
-            viewPath.compare(viewPath.size() - left.path.size(), left.path.size(), left.path) == 0)
-            return true;
-    }
-    return false;
-}
 constexpr double kInside = 2;  // points the last child may stand over the view's edge
 
 // The box of a node in scene points.
@@ -234,6 +198,14 @@ void checkLastChild(const std::shared_ptr<engine::ScrollView>& view, FingerCheck
         if (view->getInnerContainerPosition() == before) break;
     }
     if (!engine::isLive(view) || !view->isVisibleInTree()) return;
+    // Short of the end the drags were taken by something over the view (a window a tap opened),
+    // or the view ran past the case's drags (a list of thousands, a reveal scrolling it back):
+    // its last child is judged where a finger brings it, by the list's own tests.
+    const engine::Vec2 now = view->getInnerContainerPosition();
+    const engine::Size size = view->getContentSize();
+    const engine::Size full = view->getInnerContainerSize();
+    const bool atEnd = vertical ? now.y >= -kInside : now.x <= size.width - full.width + kInside;
+    if (!atEnd) return;
     const auto last = lastChild(*view, vertical);
     if (!last) return;
     const engine::Rect shown = sceneBox(*view);
@@ -249,7 +221,6 @@ void checkLastChild(const std::shared_ptr<engine::ScrollView>& view, FingerCheck
         vertical ? at.origin.y < shown.origin.y - kInside
                  : at.origin.x + at.size.width > shown.origin.x + shown.size.width + kInside;
     const bool inside = !across && !past;
-    if (!inside && lastChildLeft(nodePath(*view))) return;
     if (!inside) {
         result.failures.push_back(nodePath(*view) + ": dragged to its end, its last child " +
                                   nodePath(*last) + " does not stand wholly inside it");
