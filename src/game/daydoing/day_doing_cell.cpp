@@ -27,6 +27,7 @@ constexpr double kNameWidth = 110;
 constexpr double kCountX = 215;
 constexpr double kExpX = 285;
 using daydoing_view::kHighlightDrop;
+using daydoing_view::kHighlightX;
 
 base::SizedLabelPtr cellLabel(const engine::NodePtr& parent, double size, int64_t colour, double x,
                               double y, const std::string& text, const char* name) {
@@ -95,7 +96,7 @@ void DayDoingCell::touchSelf() {
     if (const auto mark = highlight.lock(); engine::isLive(mark) && engine::isLive(root)) {
         mark->setVisible(true);
         const engine::Vec2 p = root->getPosition();
-        mark->setPosition({p.x, p.y - kHighlightDrop});
+        mark->setPosition({kHighlightX, p.y - kHighlightDrop});
     }
     if (row["is_guild"].toInt(0) == 1 &&
         common::GameData::getInstance().getRoleVo()["gname"].toText().empty()) {

@@ -49,6 +49,7 @@ constexpr double kScrollTime = 0.1;
 constexpr double kGuideInset = 45;
 constexpr double kFirstRowMark = 77;
 using daydoing_view::kHighlightDrop;
+using daydoing_view::kHighlightX;
 constexpr double kHintGap = 10;
 constexpr double kRewardStrip = 164;
 using daydoing_view::kRewardStep;
@@ -253,8 +254,8 @@ void DayDoingView::build() {
     scroll = common::createScrollView(kListWidth, kListHeight, kListX, kListY, r);
     scroll->setName("task_list");
     highlight =
-        common::createSizedImage(scroll, img("current"), {kHighlightWidth, kHighlightHeight}, kRowX,
-                                 0, {0, 0}, common::SizedFill::NineSlice, false, 10);
+        common::createSizedImage(scroll, img("current"), {kHighlightWidth, kHighlightHeight},
+                                 kHighlightX, 0, {0, 0}, common::SizedFill::NineSlice, false, 10);
     highlight->setName("current");
     highlight->setVisible(false);
 
@@ -425,7 +426,7 @@ void DayDoingView::checkExpAndShowGuide() {
     }
     guide->setPosition({kGuideInset, contentHeight - kGuideInset});
     highlight->setVisible(true);
-    highlight->setPosition({kRowX, contentHeight - kRowStep - kHighlightDrop});
+    highlight->setPosition({kHighlightX, contentHeight - kRowStep - kHighlightDrop});
 }
 
 void DayDoingView::findBtnRedPointState(const Value& answer) {
@@ -490,7 +491,7 @@ void DayDoingView::setCurSelectPos(uint64_t serial) {
             if (cells_list[k]->getRiChangId().toInt(-1) != *richang_id) continue;
             const double pos = static_cast<double>(k + 1);
             highlight->setVisible(true);
-            highlight->setPosition({kRowX, h - kRowStep * pos - kHighlightDrop});
+            highlight->setPosition({kHighlightX, h - kRowStep * pos - kHighlightDrop});
             scroll->scrollToPercentVertical(k + 1 <= 5 ? 0 : kRowStep * pos / h * 100, kScrollTime,
                                             true);
             if (is_show_guide) {
@@ -507,7 +508,7 @@ void DayDoingView::setCurSelectPos(uint64_t serial) {
     }
     if (cells_list.empty() || cells_list.front()->getData()["complete"].toInt(0) == 1) return;
     highlight->setVisible(true);
-    highlight->setPosition({kRowX, h - kFirstRowMark});
+    highlight->setPosition({kHighlightX, h - kFirstRowMark});
     if (is_show_guide) showGuide(cells_list.front());
 }
 

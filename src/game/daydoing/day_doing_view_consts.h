@@ -14,6 +14,9 @@ constexpr double kNameX = 72;
 constexpr double kRowX = 13;
 constexpr double kCellFrame = 1.0 / 60;
 constexpr double kHighlightDrop = 2;
+// The 328-wide marker is wider than the 315-wide row it covers: it stands centred in the
+// 330-wide list, so the whole frame shows around the row instead of its right edge being cut.
+constexpr double kHighlightX = 1;
 constexpr double kRewardStep = 64;
 constexpr double kRewardScale = 0.75;
 

@@ -565,7 +565,9 @@ void DemonTowerView::updateLinePos() {
     const double y =
         pre_sel_item->getRootWnd()->convertToWorldSpace({0, DemonTowerLevel::HEIGHT / 2}).y;
     const double rate = common::GlobalConstants::getInstance().SCALE_RATE;
-    const double rise = y / (rate > 0 ? rate : 1) - base;
+    // A floor scrolled past the screen's edge is reached at that edge: beyond it nothing shows.
+    const double reach = std::clamp(y / (rate > 0 ? rate : 1), 0.0, screenSize().height);
+    const double rise = reach - base;
     line->setScaleY(rise >= 0 ? 1 : -1);
     common::sizeImage(*line, {line->getVirtualRendererSize().width, std::max(std::abs(rise), 1.0)},
                       common::SizedFill::Stretch);

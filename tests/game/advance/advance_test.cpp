@@ -428,6 +428,34 @@ TEST_F(AdvanceTest, TheRiseListWaitsForItsAnswer) {
     }
 }
 
+TEST_F(AdvanceTest, TheRiseRowsHoldTheirIconCells) {
+    Value promote = Value::table();
+    std::string rows;
+    for (int64_t id = 1; id <= 3; ++id) {
+        promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
+        rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
+    }
+    replaceTable("Promote", promote);
+    login(30);
+    AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
+    auto* panel = AdvanceCtrl::getInstance().mainUi();
+    ASSERT_TRUE(panel && panel->resourceUi);
+    auto list = panel->resourceUi->views.at(game::AdvanceMainPanel::Tag::Rise);
+    rise(rows, 900, 1000);
+    for (int i = 0; i < 20; ++i)
+        step(0.03);
+    ASSERT_EQ(list->getUnitCount(), 3u);
+    for (int64_t n = 1; n <= 3; ++n) {
+        const auto* unit = list->getUnit(n);
+        ASSERT_TRUE(unit);
+        const auto cell = unit->findDescendantByName("cell");
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*cell),
+                                            testing_support::screenBox(*unit)))
+            << "row " << n;
+    }
+}
+
 TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {
     login(30);
     AdvanceCtrl::getInstance().openView();

@@ -22,6 +22,7 @@
 #include "game/daydoing/day_doing_panel.h"
 #include "game/daydoing/day_doing_view.h"
 #include "game/daydoing/daydoing_fixture.h"
+#include "support/screen_box.h"
 
 namespace daydoing_testing {
 namespace {
@@ -210,6 +211,27 @@ TEST_F(DayDoingViewTest, ThePreSelectedActivityIsHighlightedWhereItStands) {
     state(2, 0, R"([{"id": 1, "num": 10}, {"id": 3, "num": 3}, {"id": 5, "num": 2}])");
     settle();
     EXPECT_FALSE(shown("current"));
+}
+
+TEST_F(DayDoingViewTest, TheMarkerCoversItsRowInsideTheList) {
+    const auto drawn = [this](int64_t row) {
+        const auto list = testing_support::screenBox(*node("task_list"));
+        const auto mark = testing_support::screenBox(*node("current"));
+        const auto cell = testing_support::screenBox(*view().cells()[row]->getSelf());
+        EXPECT_TRUE(testing_support::inside(mark, list)) << "the marker stands in the list";
+        EXPECT_TRUE(testing_support::inside(cell, mark)) << "the marker covers row " << row + 1;
+    };
+    open();
+    state(2, 10, R"([{"id": 3, "num": 3}, {"id": 1, "num": 4}])");
+    settle();
+    ASSERT_TRUE(shown("current"));
+    drawn(0);
+
+    open(203);
+    state(2, 0);
+    settle();
+    ASSERT_TRUE(shown("current"));
+    drawn(2);
 }
 
 TEST_F(DayDoingViewTest, TheChestOpensAtFiftyAndTheFindDotWaitsForThePress) {

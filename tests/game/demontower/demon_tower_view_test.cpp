@@ -3,6 +3,7 @@
 // clear replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
@@ -167,9 +169,29 @@ TEST_F(TowerViewTest, TheConnectorReachesTheSelectedFloor) {
                                   .pre_sel_item->getRootWnd()
                                   ->convertToWorldSpace({0, game::DemonTowerLevel::HEIGHT / 2})
                                   .y;
-        EXPECT_NEAR(top, middle, 0.5);
+        const double screenTop = common::GlobalConstants::getInstance().SCREEN_HEIGHT;
+        EXPECT_NEAR(top, std::min(middle, screenTop), 0.5) << "a floor past the top is met there";
         EXPECT_GT(drawn.height, testing_support::kSmallPicture.height);
     }
+}
+
+// The list starts at its bottom, so a high floor stands above the screen: the connector rises
+// to the screen's top and no further, and comes down again with the floor once it is dragged in.
+TEST_F(TowerViewTest, TheConnectorStaysOnTheScreen) {
+    testing_support::writeSmallPictures(writableDir(), {"demontower/line"});
+    tower.openView();
+    passList("40001", R"([{"ceng": 9, "count": 0}])");
+    ASSERT_EQ(selected(), 9);
+    step(0.6);
+    const auto& line = view().line;
+    ASSERT_TRUE(line->isVisible());
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect screen{0, 0, static_cast<double>(g.SCREEN_WIDTH),
+                              static_cast<double>(g.SCREEN_HEIGHT)};
+    const engine::Rect drawn = testing_support::screenBox(*line);
+    EXPECT_TRUE(testing_support::inside(drawn, screen))
+        << drawn.origin.y << " + " << drawn.size.height;
+    EXPECT_NEAR(drawn.origin.y + drawn.size.height, g.SCREEN_HEIGHT, 0.5);
 }
 
 // Every floor stands whole on the tower's content; dragged by finger to its top, the list shows

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "common/global_constants.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
@@ -50,6 +51,10 @@ class FireInfoTest : public DungeonUiTest {
     }
     std::shared_ptr<game::FbInfoUI> make() {
         auto panel = game::FbInfoUI::create([this] { ++closed; });
+        // Where the battle hangs the bar: across the top of the screen.
+        const auto& c = common::GlobalConstants::getInstance();
+        panel->setScale(c.SCALE_RATE);
+        panel->setPosition(c.SCREEN_X, c.SCREEN_HEIGHT - 113 * c.SCALE_RATE);
         uiLayer()->addChild(panel);
         return panel;
     }

@@ -20,6 +20,7 @@ void EquipViewTest::SetUp() {
              {"next_bid", battle_testing::json("[]")}});
     host = engine::Widget::create();
     host->setContentSize(723, 310);
+    host->setPosition(640, 360);
     scene->addChild(host);
 }
 

@@ -132,6 +132,9 @@ TEST_F(CostViewTest, StrengthenShortOfStonesPricesTheShortfallBeforeBuying) {
     tapNode(button.get());
     EXPECT_EQ(toasts.back(), "您的元宝不足");
     EXPECT_EQ(sentCount(10519), 0u);
+    // The dialog dims the screen over the strip: the player closes it on the dim area first.
+    engine::EventDispatcher::getInstance().tap({20, 20});
+    EXPECT_FALSE(lessDialogButton());
 
     gold(60);
     make();
@@ -483,7 +486,9 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
     tapNode(findText(services::ViewManager::getInstance().getMainScene(), "确定").get());
     EXPECT_EQ(forge_testing::openForgeTab(), Tab::STRENGTHEN);
     game::EquipForgeCtrl::getInstance().closeEquipForge();
-    // Two touches within 0.3 s.
+    // Two touches within 0.3 s, on the fully strengthened sword (the wash would dim the screen
+    // with its dialog under the second touch).
+    show(kSwordId);
     tapNode(strip->make_btn->getRoot());
     tapNode(strip->make_btn->getRoot());
     EXPECT_EQ(toasts.back(), "少侠稍事休息，操作太过频繁");

@@ -28,7 +28,8 @@ constexpr double kCellSize = 93;
 constexpr double kWayCellSize = 74;
 constexpr double kIconScale = 1.2;
 constexpr double kCellX = 60;
-constexpr double kCellRaise = 10;
+// Raised so far that the 93-high cell meets the 107-high row's top, above its name plate.
+constexpr double kCellRaise = 7;
 constexpr double kWayCellX = 45;
 constexpr double kPlateWidth = 80;
 constexpr double kPlateHeight = 28;
