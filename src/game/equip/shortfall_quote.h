@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -38,6 +39,33 @@ class ShortfallQuote : public std::enable_shared_from_this<ShortfallQuote> {
         // The question again, at the quote that came.
         std::function<void()> reopen;
     };
+    // The hooks of a page held weakly, by its members: `counted` counts again after a bag's
+    // change, `requoted` asks the quote of the new count, `again` asks the question again, and
+    // `why` gives the words of a refused tap (else `words`, also once the page is gone).
+    template <class Page>
+    static Hooks hooksOf(const std::weak_ptr<Page>& page, void (Page::*counted)(int64_t),
+                         bool (Page::*requoted)(), void (Page::*again)(),
+                         std::type_identity_t<const char* (Page::*)() const> why,
+                         const char* words) {
+        return Hooks{.bagChanged =
+                         [page, counted](int64_t bag) {
+                             if (const auto p = page.lock()) ((*p).*counted)(bag);
+                         },
+                     .why =
+                         [page, why, words] {
+                             const auto p = page.lock();
+                             return p && why ? ((*p).*why)() : words;
+                         },
+                     .requote =
+                         [page, requoted] {
+                             const auto p = page.lock();
+                             return p && ((*p).*requoted)();
+                         },
+                     .reopen =
+                         [page, again] {
+                             if (const auto p = page.lock()) ((*p).*again)();
+                         }};
+    }
     struct Question {
         engine::Value items;   // {item_bid, count} each, as the window lists them
         engine::Value assets;  // the quote's extra costs, {assets_code, val} each

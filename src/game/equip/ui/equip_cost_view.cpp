@@ -196,27 +196,9 @@ void EquipCostView::build() {
     // The bag changes under the strip (a push, the bags a relogin brings again), and a question
     // whose shortfall changed comes again at the new price.
     const std::weak_ptr<EquipCostView> weak = weak_from_this();
-    shortfall_ = ShortfallQuote::New(ShortfallQuote::Hooks{.bagChanged =
-                                                               [weak](int64_t bag) {
-                                                                   if (auto self = weak.lock())
-                                                                       self->onBagChanged(bag);
-                                                               },
-                                                           .why =
-                                                               [weak] {
-                                                                   const auto self = weak.lock();
-                                                                   return self ? self->whyChanged()
-                                                                               : kItemChanged;
-                                                               },
-                                                           .requote =
-                                                               [weak] {
-                                                                   const auto self = weak.lock();
-                                                                   return self && self->requote();
-                                                               },
-                                                           .reopen =
-                                                               [weak] {
-                                                                   if (auto self = weak.lock())
-                                                                       self->makeBuy();
-                                                               }});
+    shortfall_ = ShortfallQuote::New(
+        ShortfallQuote::hooksOf(weak, &EquipCostView::onBagChanged, &EquipCostView::requote,
+                                &EquipCostView::makeBuy, &EquipCostView::whyChanged, kItemChanged));
     events_.push_back(events.Bind(EquipEvents::EQUIP_GOLD_MATRIAL,
                                   common::bindAlive(this, &EquipCostView::onGoldQuote)));
     events_.push_back(events.Bind(EquipEvents::GET_GOODS_PRICE,

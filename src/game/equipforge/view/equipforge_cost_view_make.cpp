@@ -166,27 +166,9 @@ void EquipForgeCostView::registerEvents() {
     auto& bus = services::GlobalEvent::getInstance();
     // The bag changes under the strip (a push, the bags a relogin brings), and a question whose
     // shortfall or price changed comes again at the new price.
-    shortfall_ = ShortfallQuote::New(ShortfallQuote::Hooks{.bagChanged =
-                                                               [weak](int64_t bag) {
-                                                                   if (auto self = weak.lock())
-                                                                       self->onBagChanged(bag);
-                                                               },
-                                                           .why =
-                                                               [weak] {
-                                                                   const auto self = weak.lock();
-                                                                   return self ? self->whyChanged()
-                                                                               : kItemChanged;
-                                                               },
-                                                           .requote =
-                                                               [weak] {
-                                                                   const auto self = weak.lock();
-                                                                   return self && self->requote();
-                                                               },
-                                                           .reopen =
-                                                               [weak] {
-                                                                   if (auto self = weak.lock())
-                                                                       self->onMakeBtnTouch();
-                                                               }});
+    shortfall_ = ShortfallQuote::New(ShortfallQuote::hooksOf(
+        weak, &EquipForgeCostView::onBagChanged, &EquipForgeCostView::requote,
+        &EquipForgeCostView::onMakeBtnTouch, &EquipForgeCostView::whyChanged, kItemChanged));
     // Bound after the strip's own handlers: the answer is taken by then.
     for (const char* answered : {evtGoldQuote(), evtPriceQuote()})
         make_events_.push_back(bus.Bind(answered, [weak](const services::EventArgs&) {

@@ -105,23 +105,9 @@ std::shared_ptr<InlayPackView> InlayPackView::New(EquipCtrl* ctrl, const engine:
     view->up_btn->addTouchEventListener(touch(&InlayPackView::onAction));
     // The question of a missing jewel buys only the count it priced: the bag's changes count
     // again while it is open, and a refused tap asks again at the new count's price.
-    view->shortfall_ =
-        ShortfallQuote::New(ShortfallQuote::Hooks{.bagChanged =
-                                                      [weak](int64_t bag) {
-                                                          if (auto self = weak.lock())
-                                                              self->onBagChanged(bag);
-                                                      },
-                                                  .why = [] { return kCountChanged; },
-                                                  .requote =
-                                                      [weak] {
-                                                          const auto self = weak.lock();
-                                                          return self && self->requote();
-                                                      },
-                                                  .reopen =
-                                                      [weak] {
-                                                          if (auto self = weak.lock())
-                                                              self->onAction();
-                                                      }});
+    view->shortfall_ = ShortfallQuote::New(
+        ShortfallQuote::hooksOf(weak, &InlayPackView::onBagChanged, &InlayPackView::requote,
+                                &InlayPackView::onAction, nullptr, kCountChanged));
     view->inlay_btn->addTouchEventListener(touch(&InlayPackView::onRemove));
     return view;
 }
