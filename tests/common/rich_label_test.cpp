@@ -167,6 +167,38 @@ TEST_F(RichLabelTest, LineBreaking) {
     EXPECT_EQ(label->getElementWithRowCol(2, 1)->text, "1");
 }
 
+// Blanks stand for what other colours draw and overshoot it a little at each change of colour:
+// a line of many colours breaks where its drawn width, blanks included, would pass the wrap.
+TEST_F(RichLabelTest, ALineOfManyColoursIsDrawnInsideItsWrapWidth) {
+    setOldVersionSwitch(false);
+    std::string rewards;
+    std::string units;
+    for (int i = 0; i < 16; ++i) {
+        const char* colour = i % 2 ? "#ff0000" : "#00ff00";
+        rewards += std::string(i ? "、" : "") + "<div fontcolor=" + colour + ">w*" +
+                   std::to_string(i + 1) + "</div>";
+        units += std::string(i ? "、" : "") + "w*" + std::to_string(i + 1);
+    }
+    const double wrap = 316;
+    struct Case {
+        const char* layout;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"uniform", "<div><div fontcolor=#ffff00>name</div> found " + rewards + "</div>"},
+        {"style-run", "<div><div fontcolor=#ffff00>name</div> found <img src='" +
+                          std::string(kImage) + "'/>" + rewards + "</div>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const auto label = make(c.text, 0, wrap);
+        ASSERT_GT(label->getLineCount(), 3u) << "the text takes more than three lines";
+        EXPECT_LE(label->getSize().width, wrap);
+        EXPECT_GT(label->getSize().width, wrap - 40) << "the lines are filled";
+        EXPECT_NE(joinedText(*label).find(units), std::string::npos) << "nothing is lost";
+    }
+}
+
 TEST_F(RichLabelTest, AnchorPlacesTheBoxAgainstThePosition) {
     auto label = make("ab");
     label->setPosition(100, 100);

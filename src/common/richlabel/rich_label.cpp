@@ -52,6 +52,89 @@ Blanks blanksFor(double width, double blank) {
     return {static_cast<int>(whole), (whole - exact) * blank};
 }
 
+// Where the pen of the blank-padded layouts stands on a line. A style's units are drawn by
+// one label padded with blanks, and a unit that waited behind other styles pads the wait with
+// whole blanks, so a line of many colours is drawn wider than the sum of its units, by up to a
+// blank per change of colour. Lines break by this pen, so none is drawn past the wrap width.
+// It follows the uniform and style-run layouts below step for step.
+class PaddedPen {
+    // A style and the width drawn by other styles since its last unit on the line.
+    struct Wait {
+        const RichItem* style;
+        double blank;
+        double pending;
+    };
+
+  public:
+    // uniform: every style of the text waits from the line's start (`styles`, in order of
+    // first appearance); otherwise a style waits from its first unit on the line.
+    PaddedPen(bool uniform, const std::vector<const RichItem*>& styles) : uniform_(uniform) {
+        if (uniform_) {
+            for (const RichItem* style : styles)
+                waits_.push_back({style, blankWidth(*style), 0});
+        }
+    }
+
+    // The pen's move for `item`: its width on the line and the wait of its style.
+    struct Step {
+        double width;
+        const Wait* own;
+    };
+
+    double x() const { return x_; }
+
+    Step next(const RichItem& item) const {
+        if (!uniform_ && !item.isText()) {
+            const double w = item.lineSize().width;
+            return {w + (waits_.empty() ? 0 : overshoot(w, waits_.front())), nullptr};
+        }
+        const bool newline = uniform_ && item.isNewline();
+        const Wait* own = newline ? nullptr : ownOf(item);
+        double pad = 0;
+        if (own && !(uniform_ && sawNewline_)) pad = overshoot(own->pending, *own);
+        return {widthOf(item) + pad, own};
+    }
+
+    // Moves the pen by `step`, the move next(item) gave on this line.
+    void take(const RichItem& item, const Step& step) {
+        x_ += step.width;
+        if (!uniform_ && !item.isText()) return;
+        const bool newline = uniform_ && item.isNewline();
+        sawNewline_ = sawNewline_ || newline;
+        for (Wait& wait : waits_) {
+            wait.pending = newline || &wait == step.own ? 0 : wait.pending + step.width;
+        }
+        if (!step.own && !uniform_) waits_.push_back({&item, blankWidth(item), 0});
+    }
+
+    void newLine() {
+        x_ = 0;
+        sawNewline_ = false;
+        if (!uniform_) waits_.clear();
+        for (Wait& w : waits_)
+            w.pending = 0;
+    }
+
+  private:
+    static double overshoot(double width, const Wait& w) {
+        return blanksFor(width, w.blank).overshoot;
+    }
+    double widthOf(const RichItem& item) const {
+        return uniform_ ? item.box.width : item.lineSize().width;
+    }
+    // The wait of the item's style, or none.
+    const Wait* ownOf(const RichItem& item) const {
+        const auto it = std::find_if(waits_.begin(), waits_.end(),
+                                     [&](const Wait& w) { return sameStyle(*w.style, item); });
+        return it == waits_.end() ? nullptr : &*it;
+    }
+
+    bool uniform_;
+    std::vector<Wait> waits_;
+    double x_ = 0;
+    bool sawNewline_ = false;
+};
+
 engine::Color4F toColor4F(const engine::Color4B& c) {
     return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1.0};
 }
@@ -214,22 +297,41 @@ engine::Vec2 RichLabel::origin() const {
 
 void RichLabel::breakLines() {
     lines_.assign(3, {});
+    // The adjacent-run layout draws units side by side; the others pad with blanks.
+    const bool padded = maxWidth_ > 0 && !useOldVersionLayout();
+    std::vector<const RichItem*> styles;
+    const bool uniform = padded && isUniform();
+    if (uniform) {
+        for (const auto& item : items_) {
+            if (item->isNewline()) continue;
+            if (std::none_of(styles.begin(), styles.end(),
+                             [&](const RichItem* s) { return sameStyle(*s, *item); }))
+                styles.push_back(item.get());
+        }
+    }
+    PaddedPen pen(uniform, styles);
     size_t row = 0;
     double rowWidth = 0;
     auto nextRow = [&] {
         ++row;
         rowWidth = 0;
+        pen.newLine();
         if (row >= lines_.size()) lines_.emplace_back();
     };
     for (const auto& item : items_) {
         const double w = item->lineSize().width;
         bool started = false;
-        if (maxWidth_ > 0 && rowWidth + w > maxWidth_) {
+        PaddedPen::Step step{};
+        if (padded) step = pen.next(*item);
+        const double reach = padded ? pen.x() + step.width : rowWidth + w;
+        if (maxWidth_ > 0 && reach > maxWidth_) {
             nextRow();
             started = true;
+            if (padded) step = pen.next(*item);
         }
         lines_[row].push_back(item.get());
         rowWidth += w;
+        if (padded) pen.take(*item, step);
         if (!started && item->isNewline()) nextRow();
     }
     for (size_t r = 0; r < lines_.size(); ++r) {

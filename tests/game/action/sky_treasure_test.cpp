@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,13 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_sky_treasure_events.h"
 #include "game/arena/trophy_arena_ctrl.h"
 #include "support/config_fixture.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 
 namespace {
@@ -106,6 +109,33 @@ class SkyTreasureTest : public ActionTest {
     }
     std::vector<services::GlobalEvent::Handle> handles;
 };
+
+// A record of many rewards, their names in one colour between the separators in another,
+// wraps inside the list: the blanks the colours pad with never carry a line past its edge.
+TEST_F(SkyTreasureTest, ARecordOfManyRewardsWrapsInsideTheList) {
+    std::string rewards;
+    for (int i = 0; i < 30; ++i)
+        rewards += std::string(i ? ", " : "") + R"({"item_bid": )" + std::to_string(1 + i % 8) +
+                   R"(, "cnt": )" + std::to_string(1 + i % 9) + "}";
+    play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "turn": 2, "my_score": 5,
+              "my_index": 1, "shop_list": [],
+              "record_list": [{"role_name": "WWWWWWWWWWWW", "event_id": 1, "reward": [)" +
+         rewards + "]}]}}]");
+    take();
+    const auto list = action_testing::named(scene(), "record_scroll");
+    const auto line = action_testing::named(scene(), "record_1");
+    ASSERT_TRUE(list && line);
+    const auto content = std::dynamic_pointer_cast<engine::ScrollView>(list)->getInnerContainer();
+    const engine::Rect drawn = testing_support::screenBox(*line);
+    EXPECT_GT(drawn.size.height, 100) << "the record takes several lines";
+    EXPECT_LE(drawn.size.width, 316) << "wrapped at 316";
+    EXPECT_TRUE(testing_support::inside(drawn, testing_support::screenBox(*content)))
+        << "drawn " << drawn.getMinX() << ".." << drawn.getMaxX() << " in "
+        << testing_support::screenBox(*content).getMinX() << ".."
+        << testing_support::screenBox(*content).getMaxX();
+    const std::string text = action_testing::text(line);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '*'), 30) << "every reward is there";
+}
 
 TEST_F(SkyTreasureTest, RefusedThrowEndsThePlayAtOnceAndALostOneAfterTenSeconds) {
     ctrl().sender16672(1);

@@ -245,29 +245,35 @@ TEST_F(DeviltrainMsgPreviewTest, DerivedPopupsKeepTheFrameAndReplaceTheContent) 
 }
 
 // A row of many rewards: the player drags its strip by touch to its end, the last reward stands
-// whole in the strip and a tap on it reaches it.
+// whole in the strip and a tap on it reaches it; a design row of more than twenty loses none.
 TEST_F(DeviltrainMsgPreviewTest, TheLastRewardOfAStripIsReachedByAFingerAndTakesATap) {
-    replaceTable("DemonDanceReward3", Value::array({record({{"min_lev", Value(115)},
-                                                            {"max_lev", Value(124)},
-                                                            {"kill_num", Value(1)},
-                                                            {"show_reward", rewards(12)},
-                                                            {"assets", Value::table()}})}));
     enter(117, false, true);
-    ctrl().openMsgPreiew(PreTab::Guard);
-    const auto list = rows();
-    ASSERT_EQ(list.size(), 1u);
-    ASSERT_EQ(list[0]->goods().size(), 12u);
-    const auto strip =
-        std::dynamic_pointer_cast<engine::ScrollView>(list[0]->getRoot()->getChildByName("strip"));
-    ASSERT_TRUE(strip);
-    testing_support::dragCellsToEnd(*strip, {-150, 0});
-    const auto& last = list[0]->goods().back()->getRoot();
-    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last),
-                                        testing_support::screenBox(*strip)))
-        << "the twelfth reward stands whole in its strip";
-    const unsigned taps = last->getTapsReported();
-    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*last));
-    EXPECT_EQ(last->getTapsReported(), taps + 1) << "a tap on it reaches it";
+    for (const int count : {12, 24}) {
+        SCOPED_TRACE(count);
+        replaceTable("DemonDanceReward3", Value::array({record({{"min_lev", Value(115)},
+                                                                {"max_lev", Value(124)},
+                                                                {"kill_num", Value(1)},
+                                                                {"show_reward", rewards(count)},
+                                                                {"assets", Value::table()}})}));
+        ctrl().openMsgPreiew(PreTab::Guard);
+        const auto list = rows();
+        ASSERT_EQ(list.size(), 1u);
+        ASSERT_EQ(list[0]->goods().size(), static_cast<size_t>(count));
+        const auto strip = std::dynamic_pointer_cast<engine::ScrollView>(
+            list[0]->getRoot()->getChildByName("strip"));
+        ASSERT_TRUE(strip);
+        testing_support::dragCellsToEnd(*strip, {-150, 0});
+        const auto& last = list[0]->goods().back()->getRoot();
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last),
+                                            testing_support::screenBox(*strip)))
+            << "the last reward stands whole in its strip";
+        const unsigned taps = last->getTapsReported();
+        engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*last));
+        EXPECT_EQ(last->getTapsReported(), taps + 1) << "a tap on it reaches it";
+        tapNode(preview().getRootPanel()->getChildByName("close_btn"));
+        settle();
+        ASSERT_FALSE(ctrl().msgPreview() && ctrl().msgPreview()->isOpen());
+    }
 }
 
 }  // namespace

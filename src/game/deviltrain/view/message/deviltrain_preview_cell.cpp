@@ -30,8 +30,6 @@ constexpr double kPreviewStripWidth = 318;
 constexpr double kStripLeft = 295;
 constexpr double kRankStripLeft = 145;
 constexpr double kStripStep = 79.5;
-// A row shows at most this many rewards.
-constexpr size_t kMaxRewards = 20;
 
 }  // namespace
 
@@ -116,7 +114,7 @@ void DeviltrainPreviewCell::setRankData(const Value& record) {
 }
 
 void DeviltrainPreviewCell::createGoods(const std::vector<Value>& entries, double x, double y) {
-    const size_t n = std::min(entries.size(), kMaxRewards);
+    const size_t n = entries.size();
     const auto make = [this](const engine::NodePtr& parent, const Value& e, double cx, double cy) {
         auto cell = common::AwardItem::New(parent);
         cell->setData(e[1].toInt(0), e[2].toInt(0));
