@@ -7,6 +7,7 @@
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -126,10 +127,7 @@ void EndlessDujieView::setItemData(int64_t itemBid, int64_t count, int64_t forme
         item->setPosition(kWidth / 2, kItemY);
         item->setDefaultTip();
     }
-    Value vo = Value::table();
-    vo.set("bid", Value(itemBid));
-    vo.set("quantity", Value(count));
-    item->setData(vo);
+    item->setData(common::plainItem(itemBid, count));
     item->addItemEffect("E60542", true);
 
     oldPrice->setString(std::to_string(formerPrice));

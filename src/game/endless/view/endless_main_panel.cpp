@@ -1,6 +1,7 @@
 #include "game/endless/view/endless_main_panel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -8,6 +9,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/hero_photo_cell.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -263,10 +265,10 @@ void EndlessPartnerInfo::showDujieItem(const Value& offerRow, int64_t boughtFlag
         dujieLabel->setAnchorPoint({0.5, 0.5});
         dujieLabel->setName("offer_label");
     }
-    Value vo = Value::table();
-    vo.set("bid", offerRow["item_bid"]);
-    vo.set("quantity", offerRow["number"]);
-    dujieItem->setData(vo);
+    const Value number = offerRow["number"];
+    dujieItem->setData(
+        common::plainItem(offerRow["item_bid"].toInt(0),
+                          number.isNil() ? std::nullopt : std::optional<int64_t>(number.toInt(0))));
     const bool bought = boughtFlag == 1;
     dujieLabel->setString(bought ? kBought : kOffer);
     if (bought) {
