@@ -413,11 +413,8 @@ void DungWinUI::buildRewardPage(const Value& list, int page,
         common::delayRun(layout, static_cast<double>(i - first + 1) / 30, [weak, item, i, first] {
             const auto on = weak.lock();
             if (!on) return;
-            Value record = Value::table();
-            record.set("bid", Value(item["item_bid"].toInt(0)));
-            record.set("quantity", Value(item["num"].toInt(0)));
             auto cell = common::GoodsItem::New(on);
-            cell->setData(record);
+            cell->setData(common::plainItem(item["item_bid"].toInt(0), item["num"].toInt(0)));
             cell->getRootWnd()->setName("reward_" + std::to_string(i));
             cell->setPosition(static_cast<double>(i - first) * kCellPitch, 0);
         });

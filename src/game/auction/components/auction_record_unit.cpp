@@ -129,10 +129,7 @@ void AuctionRecordUnit::setData() {
 }
 
 void AuctionRecordUnit::fillSelf(const AuctionBidRecord& r) {
-    Value goods = Value::table();
-    goods.set("bid", Value(r.item_bid));
-    goods.set("quantity", Value(r.item_number));
-    goods_->setData(goods);
+    goods_->setData(common::plainItem(r.item_bid, r.item_number));
     nameLabel_->setString(BackPackTool::getItemName(r.item_bid));
     priceLabel_->setString(std::to_string(r.price));
     const double labelWidth = priceLabel_->getContentSize().width;

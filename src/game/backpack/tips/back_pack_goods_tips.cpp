@@ -202,10 +202,7 @@ void BackPackGoodsTips::setData() {
     item_id = vo ? vo->id : data["id"].toInt();
     item_num = 1;
     const Value row = config::ItemTable::get(item_bid);
-    Value shown = Value::table();
-    shown.set("bid", item_bid);
-    shown.set("quantity", 1);
-    goods_item->setData(vo ? data : shown);
+    goods_item->setData(vo ? data : common::plainItem(item_bid, 1));
     goods_item->setNum(Value(1));
     name_label->setString(row["name"].toText());
     desc_label->setString(row["desc"].toText());

@@ -1,5 +1,7 @@
 #include "game/backpack/tips/goods_less_view.h"
 
+#include <optional>
+
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
@@ -8,6 +10,7 @@
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -184,11 +187,11 @@ void GoodsLessView::fillItems(double rowY) {
     const double left = (kGoodsW - (kCellWidth + kCellGap) * static_cast<double>(n) + kCellGap) / 2;
     for (int64_t i = 1; i <= n; ++i) {
         const Value entry = items[i];
-        Value shown = Value::table();
-        shown.set("bid", entry["item_bid"]);
-        shown.set("quantity", entry["count"]);
         auto cell = common::GoodsItem::New(panel);
-        cell->setData(shown);
+        const Value count = entry["count"];
+        cell->setData(common::plainItem(
+            entry["item_bid"].toInt(0),
+            count.isNil() ? std::nullopt : std::optional<int64_t>(count.toInt(0))));
         cell->setDefaultTip();
         const double x = left + static_cast<double>(i - 1) * (kCellWidth + kCellGap);
         cell->setAnchorPoint(0, 0.5);
