@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,37 @@ TEST_F(RichLabelTest, ALineOfManyColoursIsDrawnInsideItsWrapWidth) {
         EXPECT_LE(label->getSize().width, wrap);
         EXPECT_GT(label->getSize().width, wrap - 40) << "the lines are filled";
         EXPECT_NE(joinedText(*label).find(units), std::string::npos) << "nothing is lost";
+    }
+}
+
+// The same over many texts of mixed colours, scripts and images, at many wrap widths: no line is
+// drawn wider than its wrap.
+TEST_F(RichLabelTest, MixedTextsAreDrawnInsideTheirWrapWidth) {
+    setOldVersionSwitch(false);
+    std::mt19937 random(7);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ffffff"};
+    const char* units[] = {"a", "W", "i", "啊", "、", " ", "1", "*", "m", "。"};
+    for (int round = 0; round < 300; ++round) {
+        const int styles = 1 + pick(5);
+        const bool images = pick(2) == 0;
+        std::string text = "<div>";
+        for (int piece = 0, n = 3 + pick(20); piece < n; ++piece) {
+            std::string run;
+            for (int u = 0, k = 1 + pick(6); u < k; ++u)
+                run += units[pick(10)];
+            if (run.find('1') != std::string::npos) run += "a";  // keep digit runs short
+            const int colour = pick(styles);
+            text += colour == 0
+                        ? run
+                        : std::string("<div fontcolor=") + colours[colour] + ">" + run + "</div>";
+            if (images && pick(6) == 0) text += std::string("<img src='") + kImage + "'/>";
+        }
+        text += "</div>";
+        const double wrap = 60 + pick(340);
+        const auto label = make(text, 0, wrap);
+        EXPECT_LE(label->getSize().width, wrap) << text << " at " << wrap;
+        label->removeFromParent();
     }
 }
 
