@@ -27,11 +27,12 @@ constexpr int kNodeZOrder = 2;
 constexpr double kFadeSeconds = 0.2;
 constexpr double kDefaultRevealSpeed = 15;
 
+// Sizes and colours first: they differ more often than font names and cost less to compare.
 bool sameFontAndSize(const RichItem& a, const RichItem& b) {
-    return a.fontName == b.fontName && a.fontSize == b.fontSize;
+    return a.fontSize == b.fontSize && a.fontName == b.fontName;
 }
 bool sameStyle(const RichItem& a, const RichItem& b) {
-    return sameFontAndSize(a, b) && a.color == b.color;
+    return a.color == b.color && sameFontAndSize(a, b);
 }
 
 double blankWidth(const RichItem& style) {
