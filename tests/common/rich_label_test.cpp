@@ -204,23 +204,32 @@ TEST_F(RichLabelTest, ALineOfManyColoursIsDrawnInsideItsWrapWidth) {
 // drawn wider than its wrap.
 TEST_F(RichLabelTest, MixedTextsAreDrawnInsideTheirWrapWidth) {
     setOldVersionSwitch(false);
+    // A wait of other colours that is a whole number of blanks but sums a hair over it.
+    const auto rounding = make(
+        "<div><div fontcolor=#ffff00>啊啊1啊a</div>  W、<div fontcolor=#ffff00> </div>"
+        "<div fontcolor=#ff0000>W*</div></div>",
+        0, 164);
+    EXPECT_LE(rounding->getSize().width, 164);
+
     std::mt19937 random(7);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ffffff"};
-    const char* units[] = {"a", "W", "i", "啊", "、", " ", "1", "*", "m", "。"};
-    for (int round = 0; round < 300; ++round) {
+    const char* units[] = {"a", "W", "i", "啊", "、", " ", "1", "*", "m", "。", "\n"};
+    for (int round = 0; round < 2000; ++round) {
         const int styles = 1 + pick(5);
-        const bool images = pick(2) == 0;
+        const bool images = pick(3) == 0;
+        const bool sizes = pick(3) == 0;
         std::string text = "<div>";
         for (int piece = 0, n = 3 + pick(20); piece < n; ++piece) {
             std::string run;
             for (int u = 0, k = 1 + pick(6); u < k; ++u)
-                run += units[pick(10)];
+                run += units[pick(pick(8) == 0 ? 11 : 10)];
             if (run.find('1') != std::string::npos) run += "a";  // keep digit runs short
             const int colour = pick(styles);
-            text += colour == 0
-                        ? run
-                        : std::string("<div fontcolor=") + colours[colour] + ">" + run + "</div>";
+            const std::string size = sizes && pick(2) ? " fontsize=26" : "";
+            text += colour == 0 && size.empty() ? run
+                                                : std::string("<div fontcolor=") + colours[colour] +
+                                                      size + ">" + run + "</div>";
             if (images && pick(6) == 0) text += std::string("<img src='") + kImage + "'/>";
         }
         text += "</div>";

@@ -41,16 +41,19 @@ double blankWidth(const RichItem& style) {
         .width;
 }
 
-// ceil(width / blank) blanks and the overshoot of those blanks past the width.
+// ceil(width / blank) blanks and the overshoot of those blanks past the width. Widths are sums
+// of measured widths, so a whole number of blanks comes out a hair over or under: within a
+// billionth of a blank it counts as whole, not as one blank more.
 struct Blanks {
     int count = 0;
     double overshoot = 0;
 };
 Blanks blanksFor(double width, double blank) {
     if (width <= 0 || blank <= 0) return {};
+    constexpr double kWhole = 1e-9;
     const double exact = width / blank;
-    const double whole = std::ceil(exact);
-    return {static_cast<int>(whole), (whole - exact) * blank};
+    const double whole = std::ceil(exact - kWhole);
+    return {static_cast<int>(whole), std::max(0.0, whole - exact) * blank};
 }
 
 // Where the pen of the blank-padded layouts stands on a line. A style's units are drawn by
@@ -76,34 +79,45 @@ class PaddedPen {
         }
     }
 
-    // The pen's move for `item`: its width on the line and the wait of its style.
+    // The pen's move for `item`: its width on the line, the blanks' overshoot its style adds
+    // before it, and the wait of its style.
     struct Step {
         double width;
+        double pad;
         const Wait* own;
+        double to;  // where the pen then stands, summed in the layouts' order
     };
-
-    double x() const { return x_; }
 
     Step next(const RichItem& item) const {
         if (!uniform_ && !item.isText()) {
             const double w = item.lineSize().width;
-            return {w + (waits_.empty() ? 0 : overshoot(w, waits_.front())), nullptr};
+            const double pad = waits_.empty() ? 0 : overshoot(w, waits_.front());
+            return {w, pad, nullptr, x_ + w + pad};
         }
         const bool newline = uniform_ && item.isNewline();
         const Wait* own = newline ? nullptr : ownOf(item);
         double pad = 0;
         if (own && !(uniform_ && sawNewline_)) pad = overshoot(own->pending, *own);
-        return {widthOf(item) + pad, own};
+        const double w = widthOf(item);
+        return {w, pad, own, x_ + pad + w};
     }
 
-    // Moves the pen by `step`, the move next(item) gave on this line.
+    // Moves the pen by `step`, the move next(item) gave on this line, in the order of the
+    // layouts' own sums, so the two never differ by a rounding.
     void take(const RichItem& item, const Step& step) {
-        x_ += step.width;
+        x_ = step.to;
         if (!uniform_ && !item.isText()) return;
         const bool newline = uniform_ && item.isNewline();
         sawNewline_ = sawNewline_ || newline;
+        bool passed = false;  // the own wait's place: the waits before it grew by the width first
         for (Wait& wait : waits_) {
-            wait.pending = newline || &wait == step.own ? 0 : wait.pending + step.width;
+            if (newline || &wait == step.own) {
+                wait.pending = 0;
+                passed = true;
+            } else {
+                wait.pending = passed ? wait.pending + step.pad + step.width
+                                      : wait.pending + step.width + step.pad;
+            }
         }
         if (!step.own && !uniform_) waits_.push_back({&item, blankWidth(item), 0});
     }
@@ -237,6 +251,8 @@ void RichLabel::clearContent() {
     items_.clear();
     lines_.clear();
     uniformEntries_.clear();
+    uniform_ = false;
+    styles_.clear();
     container_->stopAllActions();
     container_->removeAllChildren();
     while (!richText_->getElements().empty()) {
@@ -271,7 +287,20 @@ bool RichLabel::build() {
         }
         groups_[i] = std::move(*built);
     }
+    noteStyles();
     return true;
+}
+
+void RichLabel::noteStyles() {
+    uniform_ = isUniform();
+    styles_.clear();
+    if (!uniform_) return;
+    for (const auto& item : items_) {
+        if (item->isNewline()) continue;
+        if (std::none_of(styles_.begin(), styles_.end(),
+                         [&](const RichItem* s) { return sameStyle(*s, *item); }))
+            styles_.push_back(item.get());
+    }
 }
 
 void RichLabel::setMaxWidth(double width, bool relayout) {
@@ -300,17 +329,10 @@ void RichLabel::breakLines() {
     lines_.assign(3, {});
     // The adjacent-run layout draws units side by side; the others pad with blanks.
     const bool padded = maxWidth_ > 0 && !useOldVersionLayout();
-    std::vector<const RichItem*> styles;
-    const bool uniform = padded && isUniform();
-    if (uniform) {
-        for (const auto& item : items_) {
-            if (item->isNewline()) continue;
-            if (std::none_of(styles.begin(), styles.end(),
-                             [&](const RichItem* s) { return sameStyle(*s, *item); }))
-                styles.push_back(item.get());
-        }
-    }
-    PaddedPen pen(uniform, styles);
+    const bool uniform = padded && uniform_;
+    // One style pads nothing: its pen is the plain sum.
+    const bool follow = padded && !(uniform && styles_.size() <= 1);
+    PaddedPen pen(follow && uniform, styles_);  // unused unless it follows
     size_t row = 0;
     double rowWidth = 0;
     auto nextRow = [&] {
@@ -323,16 +345,16 @@ void RichLabel::breakLines() {
         const double w = item->lineSize().width;
         bool started = false;
         PaddedPen::Step step{};
-        if (padded) step = pen.next(*item);
-        const double reach = padded ? pen.x() + step.width : rowWidth + w;
+        if (follow) step = pen.next(*item);
+        const double reach = follow ? step.to : rowWidth + w;
         if (maxWidth_ > 0 && reach > maxWidth_) {
             nextRow();
             started = true;
-            if (padded) step = pen.next(*item);
+            if (follow) step = pen.next(*item);
         }
         lines_[row].push_back(item.get());
         rowWidth += w;
-        if (padded) pen.take(*item, step);
+        if (follow) pen.take(*item, step);
         if (!started && item->isNewline()) nextRow();
     }
     for (size_t r = 0; r < lines_.size(); ++r) {
@@ -348,7 +370,7 @@ void RichLabel::layout() {
     hideAllTextLabels();
     double width = 0;
     double height = 0;
-    if (!useOldVersionLayout() && isUniform()) {
+    if (!useOldVersionLayout() && uniform_) {
         layoutUniform(width, height);
     } else {
         const bool adjacent = useOldVersionLayout();

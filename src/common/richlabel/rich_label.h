@@ -127,6 +127,8 @@ class RichLabel : public engine::Node {
     LineBox layoutStyleRun(std::vector<richlabel::RichItem*>& line, double top);
     void layoutUniform(double& width, double& height);
     bool isUniform() const;
+    // Notes, once per text, whether it is uniform and its styles in order of first appearance.
+    void noteStyles();
     std::shared_ptr<base::SizedLabel> makeTextLabel(const richlabel::RichItem& style);
     static void applyStyle(base::SizedLabel& label, const richlabel::RichItem& style);
     void hideAllTextLabels();
@@ -153,6 +155,8 @@ class RichLabel : public engine::Node {
     std::vector<richlabel::RichItemPtr> items_;                // flat, text order
     std::vector<std::vector<richlabel::RichItem*>> lines_;
     std::vector<std::unique_ptr<UniformEntry>> uniformEntries_;
+    bool uniform_ = false;
+    std::vector<const richlabel::RichItem*> styles_;  // of a uniform text
 
     LinkListener linkListener_;
     std::vector<std::string> linkKinds_;
