@@ -9,6 +9,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 
 namespace game {
@@ -23,8 +24,9 @@ constexpr double kColumn = 200;
 constexpr double kHeaderTop = DeviltrainStageView::kHeight - 50;
 constexpr int64_t kHighlight = 310;
 constexpr int64_t kDefaultText = 302;
-// The rows a table shows; the design data holds a few zones.
-constexpr int64_t kMaxZones = 20;
+// The rows a table shows. A zone is a band of one-byte role levels: a longer table is not the
+// design's.
+constexpr int64_t kMaxZones = 255;
 
 }  // namespace
 
@@ -102,6 +104,11 @@ void DeviltrainStageView::overrideView() {
     createRightTitle();
     const Value zones = base::Config::get("DemonDanceGroup");
     const int64_t n = std::min<int64_t>(zones.size(), kMaxZones);
+    if (zones.size() > kMaxZones)
+        engine::logError(
+            "devil train zones: DemonDanceGroup has %lld rows, the table shows the "
+            "first %lld (a zone is a band of one-byte role levels)",
+            static_cast<long long>(zones.size()), static_cast<long long>(kMaxZones));
     for (int64_t i = 1; i <= n; ++i) {
         if (!zones[i].isTable()) continue;
         const Value record = zones[i].shallowCopy();

@@ -15,6 +15,7 @@
 #include "game/deviltrain/view/message/deviltrain_msg_preview.h"
 #include "game/deviltrain/view/message/deviltrain_preview_cell.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/screen_box.h"
 #include "support/value_records.h"
 
@@ -204,6 +205,26 @@ TEST_F(DeviltrainMsgPreviewTest, TheZoneTableLightsTheRolesZoneAndATouchClosesIt
     EXPECT_FALSE(table->isOpen());
     ctrl().openStageView(true);
     EXPECT_TRUE(table->isOpen()) << "made once and opened again";
+}
+
+// Every zone of the design gets its row, up to the bands one-byte levels can hold; a longer table
+// is logged.
+TEST_F(DeviltrainMsgPreviewTest, TheZoneTableListsEveryBandOneByteLevelsHold) {
+    Value zones = Value::table();
+    for (int i = 1; i <= 300; ++i)
+        zones.append(record({{"name", Value("区" + std::to_string(i))},
+                             {"min_lev", Value(i)},
+                             {"max_lev", Value(i)}}));
+    replaceTable("DemonDanceGroup", zones);
+    enter(130, true);
+    testing_support::LogCapture log;
+    ctrl().openStageView(true);
+    auto* table = ctrl().stageViewOf();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->cells().size(), 255u);
+    EXPECT_EQ(text(table->cells()[254]->getRoot()->getChildByName("name")), "区255");
+    EXPECT_TRUE(log.contains("devil train zones")) << "the rows past the bands are logged";
+    EXPECT_TRUE(table->cells()[129]->highlighted()) << "the role's own band";
 }
 
 // A later event's popups built on these bases: their own size and content, the frame's
