@@ -74,6 +74,7 @@
 #include "services/game_net.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
 #include "support/skeleton_files.h"
@@ -985,8 +986,9 @@ TEST_F(FestivalWindowsTest, BlessingTipsShowTheBlessingWithoutTouchingTheItemRec
     page->showBlessingTips(1, {400, 300});
 }
 
-// However many aims a record holds, the page draws its three columns.
+// However many aims a record holds, the page draws its three columns and logs the cut.
 TEST_F(FestivalWindowsTest, BlessingDrawsAtMostThreeColumns) {
+    testing_support::LogCapture log;
     std::string aims;
     for (int i = 1; i <= 5; ++i)
         aims += std::string(i > 1 ? ", " : "") + R"({"aim": )" + std::to_string(i) +
@@ -997,6 +999,7 @@ TEST_F(FestivalWindowsTest, BlessingDrawsAtMostThreeColumns) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->columns.size(), 3u);
     EXPECT_EQ(page->tip_str, "福利\n福利\n福利");
+    EXPECT_TRUE(log.contains("5 blessings, the page draws the first 3")) << log.lines().size();
 }
 
 // A blessing claimed up, then open again (a new day's record), loses the claimed colour.

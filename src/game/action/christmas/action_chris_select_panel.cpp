@@ -29,9 +29,6 @@ namespace {
 constexpr double kPageX = 30, kPageY = 20, kPageW = 640, kPageH = 380;
 constexpr double kTabX = 30, kTabY = 410;
 constexpr double kListH = 300;
-// Rows the give page shows at the most; the friends list of the server is longer only when
-// broken.
-constexpr size_t kMaxFriendRows = 200;
 
 struct TabLook {
     const char* name;
@@ -104,8 +101,7 @@ void ActionChrisSelectPanel::DeleteMe() {
     unbind();
     if (tab_bar_) tab_bar_->DeleteMe();
     tab_bar_.reset();
-    for (FriendRow& row : give_.rows)
-        if (row.give) row.give->DeleteMe();
+    give_.rows.clear();
     if (ask_.ask) ask_.ask->DeleteMe();
     give_ = GivePage();
     ask_ = AskPage();
@@ -150,11 +146,18 @@ void ActionChrisSelectPanel::buildGivePage() {
     give_.candy =
         common::createLabel(22, selectColor(310), {}, 20, kPageH - 30, "", give_.root, 2, {0, 0.5});
     give_.candy->setName("candy_held");
-    give_.list = common::createScrollView(kPageW, kListH, 0, 20, give_.root);
-    give_.list->setName("friend_list");
-    give_.list->setBounceEnabled(false);
-    give_.empty = common::createLabel(22, selectColor(302), {}, kPageW / 2, 20 + kListH / 2, "暂无好友",
-                                      give_.root, 2, {0.5, 0.5});
+    give_.rows.create(
+        give_.root, 0, 20, engine::Size{kPageW, kListH}, engine::Size{kPageW, kRowH}, 0,
+        [weak = common::weakSelf(this)](const engine::NodePtr& parent) {
+            const auto self = weak.lock();
+            return self ? self->makeFriendRow(parent) : std::make_shared<FriendRow>();
+        },
+        common::bindAlive(this, [](ActionChrisSelectPanel& self, FriendRow& row, size_t pos) {
+            self.fillFriendRow(row, pos);
+        }));
+    give_.rows.view()->setName("friend_list");
+    give_.empty = common::createLabel(22, selectColor(302), {}, kPageW / 2, 20 + kListH / 2,
+                                      "暂无好友", give_.root, 2, {0.5, 0.5});
     give_.empty->setName("no_friend");
 }
 
@@ -176,44 +179,52 @@ void ActionChrisSelectPanel::buildAskPage() {
 
 void ActionChrisSelectPanel::refreshGivePage() {
     give_.candy->setString("拥有糖果：" + std::to_string(candyHeld()));
-    for (FriendRow& row : give_.rows) {
-        if (row.give) row.give->DeleteMe();
-        if (row.root) row.root->removeFromParent();
-    }
-    give_.rows.clear();
     // By name, then role key, so the list keeps its order between redraws.
     std::map<std::pair<std::string, std::string>, Value> byName;
     FriendCtrl::getInstance().getFriends().forEach([&](const engine::Key& k, const Value& f) {
         if (f.isTable() && k.isText()) byName[{f["name"].toText(""), k.asText()}] = f;
     });
-    const size_t count = std::min(byName.size(), kMaxFriendRows);
-    const double inner = std::max(kListH, kRowH * static_cast<double>(count));
-    give_.list->setInnerContainerSize({kPageW, inner});
-    size_t k = 0;
-    for (const auto& [key, f] : byName) {
-        if (k == count) break;
-        FriendRow row;
-        row.rid = f["rid"].toInt(0);
-        row.srv_id = f["srv_id"].toText("");
-        const double y = inner - kRowH * static_cast<double>(k + 1);
-        row.root = common::createLayout(give_.list, 0, y, engine::Size{kPageW, kRowH});
-        row.root->setName("friend" + std::to_string(k + 1));
-        common::createLabel(22, selectColor(302), {}, 20, kRowH / 2, key.first, row.root, 2, {0, 0.5})
-            ->setName("name");
-        row.give =
-            common::createButton(row.root, "赠送", kPageW - 90, kRowH / 2, engine::Size{120, 50},
-                                 common::PathTool::getBtnRes("btn1"), 22);
-        row.give->getRoot()->setName("give_btn");
-        const int64_t rid = row.rid;
-        const std::string srvId = row.srv_id;
-        row.give->addTouchEventListener(common::bindAlive(
-            this, [this, rid, srvId](engine::Button*, common::CustomButton::TouchType t) {
-                if (t == common::CustomButton::TouchType::ENDED) onGive(rid, srvId);
-            }));
-        give_.rows.push_back(std::move(row));
-        ++k;
-    }
-    give_.empty->setVisible(give_.rows.empty());
+    give_.friends.clear();
+    give_.friends.reserve(byName.size());
+    for (const auto& [key, f] : byName)
+        give_.friends.push_back({f["rid"].toInt(0), f["srv_id"].toText(""), key.first});
+    // A redraw (a bag change) keeps the list where the player scrolled it.
+    give_.rows.show(give_.friends.size(), false);
+    give_.empty->setVisible(give_.friends.empty());
+}
+
+std::shared_ptr<ActionChrisSelectPanel::FriendRow> ActionChrisSelectPanel::makeFriendRow(
+    const engine::NodePtr& parent) {
+    auto row = std::make_shared<FriendRow>();
+    row->root = common::createLayout(parent, 0, 0, engine::Size{kPageW, kRowH});
+    row->root->setName("friend_row");
+    row->name =
+        common::createLabel(22, selectColor(302), {}, 20, kRowH / 2, "", row->root, 2, {0, 0.5});
+    row->name->setName("name");
+    row->give =
+        common::createButton(row->root, "赠送", kPageW - 90, kRowH / 2, engine::Size{120, 50},
+                             common::PathTool::getBtnRes("btn1"), 22);
+    row->give->getRoot()->setName("give_btn");
+    FriendRow* const raw = row.get();
+    // The row owns the button, so the button's call never outlives it.
+    row->give->addTouchEventListener(common::bindAlive(
+        this,
+        [raw](ActionChrisSelectPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) self.onGive(raw->rid, raw->srv_id);
+        }));
+    return row;
+}
+
+void ActionChrisSelectPanel::fillFriendRow(FriendRow& row, size_t pos) {
+    if (pos == 0 || pos > give_.friends.size() || !row.name) return;
+    const Friend& f = give_.friends[pos - 1];
+    row.rid = f.rid;
+    row.srv_id = f.srv_id;
+    row.name->setString(f.name);
+}
+
+ActionChrisSelectPanel::FriendRow::~FriendRow() {
+    if (give) give->DeleteMe();
 }
 
 void ActionChrisSelectPanel::onGive(int64_t rid, const std::string& srvId) {

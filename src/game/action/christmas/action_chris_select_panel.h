@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/common_background.h"
+#include "common/scroll_rows.h"
 #include "engine/core/value.h"
 #include "services/global_event.h"
 
@@ -36,17 +37,29 @@ class ActionChrisSelectPanel : public common::CommonBackground,
     static constexpr int64_t kGiveBid = 5053, kReceiveBid = 5054;
     static constexpr double kRowH = 64;
 
+    struct Friend {
+        int64_t rid = 0;
+        std::string srv_id;
+        std::string name;
+    };
+    // A row of the friend list, reused for whichever friend scrolls into it.
     struct FriendRow {
         int64_t rid = 0;
         std::string srv_id;
         engine::NodePtr root;
+        std::shared_ptr<base::SizedLabel> name;
         std::shared_ptr<common::CustomButton> give;
+        FriendRow() = default;
+        FriendRow(const FriendRow&) = delete;
+        FriendRow& operator=(const FriendRow&) = delete;
+        ~FriendRow();
     };
     struct GivePage {
         engine::NodePtr root;
         std::shared_ptr<base::SizedLabel> candy, empty;
-        std::shared_ptr<engine::ScrollView> list;
-        std::vector<FriendRow> rows;
+        // Every friend, by name then role; rows are made only for those in view.
+        std::vector<Friend> friends;
+        common::ScrollRows<FriendRow> rows;
     };
     struct AskPage {
         engine::NodePtr root;
@@ -77,6 +90,8 @@ class ActionChrisSelectPanel : public common::CommonBackground,
     void buildAskPage();
     // The candy held and one row per friend.
     void refreshGivePage();
+    std::shared_ptr<FriendRow> makeFriendRow(const engine::NodePtr& parent);
+    void fillFriendRow(FriendRow& row, size_t pos);
     void onGive(int64_t rid, const std::string& srvId);
     void onAsk();
     void unbind();

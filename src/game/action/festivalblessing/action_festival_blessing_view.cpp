@@ -16,6 +16,7 @@
 #include "common/tips_help.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -121,6 +122,10 @@ void ActionFestivalBlessingView::setDataVo(const HolidayDetailPtr& record, bool)
             common::bindAlive(this, &ActionFestivalBlessingView::setTimeFormatString));
     }
     if (record->aim_list.empty()) return;
+    // The page has its three columns only; a longer list is a broken record.
+    if (record->aim_list.size() > kColumns)
+        engine::logError("festival blessing %lld: %zu blessings, the page draws the first %zu",
+                         static_cast<long long>(holiday_bid), record->aim_list.size(), kColumns);
     tip_str.clear();
     for (size_t i = 0; i < std::min(record->aim_list.size(), kColumns); ++i) {
         drawColumn(i, record->aim_list[i]);

@@ -1,6 +1,7 @@
 #include "game/action/hefu/action_multi_exchange.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "base/label_sizing.h"
@@ -11,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -90,10 +92,19 @@ void ActionMultiExItem::updateHolidayVo(const HolidayAim& aim, const kit::Effect
                                  : common::StringFormat("可兑换{0}次", {Value(*limit)}));
     const auto costCount = aim.arg(6);
     if (!costCount) return;
-    const auto k = static_cast<size_t>(std::clamp<int64_t>(
-        *costCount, 0, static_cast<int64_t>(std::min(aim.item_list.size(), kMaxCosts))));
-    const std::vector<HolidayAim::Item> need(aim.item_list.begin(), aim.item_list.begin() + k);
-    const std::vector<HolidayAim::Item> gain(aim.item_list.begin() + k, aim.item_list.end());
+    const auto k = static_cast<size_t>(
+        std::clamp<int64_t>(*costCount, 0, static_cast<int64_t>(aim.item_list.size())));
+    // The row has room for five costs; the costs past them are not shown, never shown as
+    // rewards.
+    if (k > kMaxCosts)
+        engine::logError("multi exchange %lld, aim %lld: %zu costs, the row shows the first %zu",
+                         static_cast<long long>(holiday_bid), static_cast<long long>(aim.aim), k,
+                         kMaxCosts);
+    const auto costEnd = aim.item_list.begin() + static_cast<std::ptrdiff_t>(k);
+    const std::vector<HolidayAim::Item> need(
+        aim.item_list.begin(),
+        aim.item_list.begin() + static_cast<std::ptrdiff_t>(std::min(k, kMaxCosts)));
+    const std::vector<HolidayAim::Item> gain(costEnd, aim.item_list.end());
     costs.show(need, marks, kCostX, 6, kStep);
     const auto& bag = BackPackCtrl::getInstance().getData();
     for (size_t i = 0; i < costs.shown(); ++i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/action/action_item_const.h"
 #include "game/action/action_nodes.h"
 #include "game/action/christmas/action_chris_select_panel.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -49,7 +51,41 @@ class ChrisSelectTest : public action_testing::ActionTest {
             root->convertToWorldSpace({s.width / 2, s.height / 2}));
     }
     static std::string candyText() { return win()->givePage().candy->getString(); }
+    // The friend rows on screen, top first.
+    static std::vector<Panel::FriendRow*> shownRows() {
+        std::vector<Panel::FriendRow*> out;
+        for (const auto& [pos, row] : win()->givePage().rows.shownRows())
+            out.push_back(row);
+        return out;
+    }
 };
+
+// A long friend list is shown whole: a finger drags it to its last friend, who can be given a
+// candy like the first.
+TEST_F(ChrisSelectTest, EveryFriendOfALongListIsReachedAndGiven) {
+    constexpr int kFriends = 260;
+    std::string list;
+    for (int i = 0; i < kFriends; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%03d", i);
+        list += std::string(i ? ", " : "") + R"({"rid": )" + std::to_string(1000 + i) +
+                R"(, "srv_id": "s1", "name": ")" + name + "\"}";
+    }
+    play(R"([{"send": 13300, "fields": {"friend_list": [)" + list + "]}}]");
+    candy(901, 3);
+    ctrl().openChrisManPanel(true);
+    ASSERT_TRUE(win() && win()->isOpen());
+    auto& view = *win()->givePage().rows.view();
+    testing_support::dragCellsToEnd(view, {0, 60});
+    const auto rows = shownRows();
+    ASSERT_FALSE(rows.empty());
+    const Panel::FriendRow* last = rows.back();
+    EXPECT_EQ(last->rid, 1000 + kFriends - 1);
+    EXPECT_EQ(last->name->getString(), "F259");
+    EXPECT_LT(win()->givePage().rows.made(), 20u) << "rows are made only for the friends in view";
+    tapButton(last->give);
+    play(R"([{"expect": 16657, "fields": {"rid": 1259, "srv_id": "s1", "num": 1}}])");
+}
 
 TEST_F(ChrisSelectTest, TheAskTabAsksTheGuildAtMostOnceInFiveMinutes) {
     ctrl().openChrisManPanel(true, Value(Panel::kAskTab));
@@ -90,18 +126,18 @@ TEST_F(ChrisSelectTest, TheGiveTabGivesOneCandyToTheTappedFriend) {
     ctrl().openChrisManPanel(true, Value("nothing"));
     ASSERT_TRUE(win()->isOpen());
     EXPECT_EQ(win()->selected(), Panel::kGiveTab) << "an unknown tag opens the first tab";
-    const auto& rows = win()->givePage().rows;
+    const auto rows = shownRows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(win()->givePage().empty->isVisible());
-    EXPECT_EQ((std::vector<int64_t>{rows[0].rid, rows[1].rid, rows[2].rid}),
+    EXPECT_EQ((std::vector<int64_t>{rows[0]->rid, rows[1]->rid, rows[2]->rid}),
               (std::vector<int64_t>{20, 21, 22}))
         << "by name, then by role";
 
-    tapButton(rows[1].give);
+    tapButton(rows[1]->give);
     EXPECT_EQ(lastToast(), "糖果不足，无法赠送");
     candy(901, 3);
     EXPECT_EQ(candyText(), "拥有糖果：3") << "the bag's change redraws the count";
-    tapButton(win()->givePage().rows[1].give);
+    tapButton(shownRows()[1]->give);
     play(R"([{"expect": 16657, "fields": {"give_bid": 5053, "rec_bid": 5054, "rid": 21,
                "srv_id": "s2", "bid": 25290, "num": 1}}])");
 }

@@ -39,6 +39,7 @@
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
@@ -413,6 +414,26 @@ TEST_F(MorePagesTest, MultiExchangeShowsAllowanceAndExchangesOncePerSecond) {
     play(R"([{"wait": 0.05}])");
     EXPECT_EQ(sentField(16604, "arg"), (std::vector<int64_t>{1}));
     EXPECT_EQ(lastToast(), "正在领取中。。。");
+}
+
+// A row names more costs than its five cost cells: the five show, the others are logged and
+// never shown as rewards; the rewards are the entries after every cost.
+TEST_F(MorePagesTest, MultiExchangeCostsPastTheRowsRoomAreNotShownAsRewards) {
+    testing_support::LogCapture log;
+    auto* page =
+        open<game::ActionMultiExchange>(one(9501, T::MultiExchange), {R"({"bid": 9501, "aim_list": [
+             {"aim": 3, "status": 1, "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1},
+              {"bid": 103, "num": 1}, {"bid": 104, "num": 1}, {"bid": 105, "num": 1},
+              {"bid": 106, "num": 1}, {"bid": 107, "num": 1}, {"bid": 201, "num": 4}],
+              "int_args": [{"key": 1, "val": 3}, {"key": 6, "val": 7}]}]})"});
+    ASSERT_NE(page, nullptr);
+    const auto* row = page->item_list.find(1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->costs.shown(), 5u);
+    EXPECT_EQ(row->costs.cells()[4]->bid, 105);
+    ASSERT_EQ(row->rewards.shown(), 1u);
+    EXPECT_EQ(row->rewards.cells()[0]->bid, 201);
+    EXPECT_TRUE(log.contains("7 costs, the row shows the first 5"));
 }
 
 TEST_F(MorePagesTest, MultiVipClaimsEachRewardWithItsArgumentAndFliesOnlyIt) {
