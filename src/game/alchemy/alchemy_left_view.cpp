@@ -12,6 +12,7 @@
 #include "common/safe_call.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
+#include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/alchemy/alchemy_const.h"
@@ -80,6 +81,10 @@ AlchemyLeftView::~AlchemyLeftView() {
 
 void AlchemyLeftView::setDataVo(const std::vector<AlchemyVoPtr>& list, bool isSelf) {
     is_self = isSelf;
+    // The furnace has its eight places; a list of more slots is bad input.
+    if (list.size() > items_list.size())
+        engine::logError("alchemy: %zu slots in the furnace, the first %zu drawn", list.size(),
+                         items_list.size());
     setGoodsList(list);
     automateClick();
 }

@@ -20,6 +20,7 @@
 #include "game/answer/quiz_fixture.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_help.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -220,6 +221,27 @@ TEST_F(AlchemyTest, GroupSlotsCountEveryItemOfTheirGroupAndShareATotal) {
     own(14801, 1, slot(1, 30011, 4, 0, 0, 70));
     EXPECT_EQ(market(),
               (V{"addNeedByGroup 70 2 1", "removeNeedByGroup 70 1", "addNeedByGroup 70 4 1"}));
+}
+
+// The furnace has eight places: a slot list of more is bad input, drawn in its first eight with
+// the cut logged.
+TEST_F(AlchemyTest, AFurnaceOfMoreThanEightSlotsDrawsItsEightAndLogsTheCut) {
+    testing_support::LogCapture log;
+    EXPECT_TRUE(FeatureLinks::call("AlchemyCrtl.openAlchemyAction").truthy());
+    play(R"([{"expect": 14801}])");
+    std::string slots;
+    for (int64_t o = 1; o <= 10; ++o)
+        slots += (o > 1 ? "," : "") + slot(o, 30001, 1, 1);
+    own(14801, 1, slots);
+    ASSERT_NE(view(), nullptr);
+    const auto& cells = view()->left().items();
+    ASSERT_EQ(cells.size(), 8u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_TRUE(cells[i]->isVisible());
+        ASSERT_NE(cells[i]->getDataVo(), nullptr);
+        EXPECT_EQ(cells[i]->getDataVo()->ord, static_cast<int64_t>(i + 1));
+    }
+    EXPECT_TRUE(log.contains("alchemy: 10 slots in the furnace, the first 8 drawn"));
 }
 
 TEST_F(AlchemyTest, AnotherRolesFurnaceTakesHelpOnlyAndLeavesTheOwnAsItWas) {

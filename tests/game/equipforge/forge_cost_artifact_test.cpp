@@ -8,6 +8,7 @@
 #include "game/equipforge/forge_cost_fixture.h"
 #include "game/role/role_ctrl.h"
 #include "services/game_net.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -130,6 +131,39 @@ TEST_F(ForgeCostArtifactTest, ResolveShowsWhatComesBackAndAsksOncePerDay) {
     ASSERT_EQ(sent(17715).size(), 1u);
     EXPECT_EQ(sent(17715)[0]["bag_code"].toInt(), Bag_Code::PARTNER_ARTIFACT);
     EXPECT_EQ(sent(17715)[0]["id"].toInt(), 30);
+}
+
+// The strip has four cells: a design row asking for more is drawn in its first four, in order,
+// with the cut logged.
+TEST_F(ForgeCostArtifactTest, ARowOfMoreThanFourCellsDrawsItsFirstFourAndLogsTheCut) {
+    Value stages = Value::table();
+    stages.set(
+        0,
+        row({{"upstage_cost",
+              list({list({Value(3), Value(50000)}), list({Value(kMaterial), Value(1)}),
+                    list({Value(kMaterial), Value(2)}), list({Value(kMaterial), Value(3)}),
+                    list({Value(kMaterial), Value(4)})})},
+             {"decompose_assets", list({list({Value(37), Value(30)}), list({Value(3), Value(7)})})},
+             {"decompose_items",
+              list({list({Value(kMaterial), Value(4)}), list({Value(kMaterial), Value(5)}),
+                    list({Value(kMaterial), Value(6)})})}}));
+    Value upStage = Value::table();
+    upStage.set(kArtifact, stages);
+    replaceTable("UpStage", upStage);
+    testing_support::LogCapture log;
+    showArtifact(artifact(30, 0, 5), Hero::UPDATELEV);
+    EXPECT_EQ(visibleCells(), 4);
+    EXPECT_EQ(count(4), "0/3");
+    EXPECT_EQ(strip().hero_updateLev_matrials.size(), 4);
+    EXPECT_TRUE(log.contains(
+        "forge cost: the advance row of artifact 20401 at 0 asks for 5 cells, the strip draws 4"));
+    showArtifact(artifact(30, 0, 0), Hero::ARTIFACT_RESOLVE);
+    EXPECT_EQ(visibleCells(), 4);
+    EXPECT_EQ(count(1), "30");
+    EXPECT_EQ(count(2), "7");
+    EXPECT_EQ(count(4), "5");
+    EXPECT_TRUE(log.contains(
+        "forge cost: the resolve row of artifact 20401 at 0 asks for 5 cells, the strip draws 4"));
 }
 
 TEST_F(ForgeCostArtifactTest, AdvanceCountsOnlyArtifactsWithinTheMaterialLimits) {

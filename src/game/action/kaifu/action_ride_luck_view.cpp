@@ -118,7 +118,11 @@ void ActionRideLuckView::setDataVo(const HolidayDetailPtr& record, bool) {
     setLessTime(record->remain_sec);
     if (record->client_reward.empty()) return;
     const std::vector<std::string> elements = common::Split(record->client_reward, ",");
-    const size_t spines = std::min(elements.empty() ? 0 : elements.size() - 1, kMaxSpines);
+    const size_t described = elements.empty() ? 0 : elements.size() - 1;
+    const size_t spines = std::min(described, kMaxSpines);
+    if (described > kMaxSpines)
+        engine::logError("ride luck %lld: %zu skeletons in the keyword, the first %zu drawn",
+                         static_cast<long long>(holiday_bid), described, kMaxSpines);
     for (size_t i = 0; i < spines; ++i) {
         const std::vector<std::string> f = common::Split(elements[i], "|");
         if (f.size() < 5) {

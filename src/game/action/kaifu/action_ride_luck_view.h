@@ -17,7 +17,8 @@ namespace game {
 class ActionRideLuckView : public ActionBaseView {
   public:
     static void registerPanelTypes();
-    // Skeletons a keyword may place; the elements after these are not drawn.
+    // Skeletons a keyword may place (the usual keyword places two); a keyword with more is
+    // bad input: the first are drawn and the cut is logged.
     static constexpr size_t kMaxSpines = 8;
 
     ActionRideLuckView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid);

@@ -44,6 +44,7 @@ class EquipForgeCtrl;
 // them ({bid, num, is_add, add_num ...}); the host and the window read them directly.
 class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostView> {
   public:
+    // The strip's places: a design row asking for more draws its first four and logs the cut.
     static constexpr int kMaxCells = 4;
     static constexpr double kPanelWidth = 500;
     static constexpr double kPanelHeight = 110;

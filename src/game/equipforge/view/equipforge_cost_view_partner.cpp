@@ -9,6 +9,7 @@
 #include "config/config_color.h"
 #include "config/forge_tables.h"
 #include "config/intensify_tables.h"
+#include "engine/core/log.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
 
@@ -36,6 +37,17 @@ int64_t balanceOfShown(int64_t shownBid) {
     if (shownBid == kArtifactPointItem) return roleAsset(kArtifactPoint);
     if (shownBid == kCouponItem) return roleAsset(kCoupon);
     return 0;
+}
+
+// The strip has its four cells: a design row asking for more is bad input, drawn in its first
+// four with the cut logged.
+void logCut(const char* row, int64_t bid, int64_t at, size_t wanted) {
+    if (wanted <= static_cast<size_t>(EquipForgeCostView::kMaxCells)) return;
+    engine::logError(
+        "forge cost: the %s row of artifact %lld at %lld asks for %zu cells, the "
+        "strip draws %d",
+        row, static_cast<long long>(bid), static_cast<long long>(at), wanted,
+        EquipForgeCostView::kMaxCells);
 }
 
 }  // namespace
@@ -72,7 +84,9 @@ void EquipForgeCostView::updatePartnerUpdateLev(const common::GoodsVoPtr& vo) {
     const Value row = config::ForgeTables::upStage(vo->bid, stage);
     if (!row.isTable()) return;
     int k = 0;
-    for (const Value& entry : row["upstage_cost"].elements()) {
+    const auto costs = row["upstage_cost"].elements();
+    logCut("advance", vo->bid, stage, costs.size());
+    for (const Value& entry : costs) {
         if (k >= kMaxCells) break;
         const auto [id, amount] = entryPair(entry);
         if (k == 0) {
@@ -108,15 +122,18 @@ void EquipForgeCostView::updatePartnerExtendVo(const common::GoodsVoPtr& vo) {
     const Value row = config::ForgeTables::partnerShenqi(vo->intensify_lev);
     if (!row.isTable()) return;
     int k = 0;
+    size_t wanted = 0;
     for (const Value& entry : row["trans_assets"].elements()) {
-        if (k >= kMaxCells) break;
         const auto [code, amount] = entryPair(entry);
         const int64_t shown = artifactAssetItem(code);
         if (shown == 0) continue;
+        if (++wanted > static_cast<size_t>(kMaxCells)) continue;
         hero_extends_matrials.append(record({{"bid", Value(shown)}, {"num", Value(amount)}}));
         drawAssetCell(++k, shown, amount, balanceOfShown(shown), false);
     }
-    for (const Value& entry : row["trans_items"].elements()) {
+    const auto items = row["trans_items"].elements();
+    logCut("inheritance", vo->bid, vo->intensify_lev, wanted + items.size());
+    for (const Value& entry : items) {
         if (k >= kMaxCells) break;
         const auto [bid, num] = entryPair(entry);
         hero_extends_matrials.append(record({{"bid", Value(bid)}, {"num", Value(num)}}));
@@ -144,13 +161,16 @@ void EquipForgeCostView::updatePartnerResolve(const common::GoodsVoPtr& vo) {
             cell.item->num_label->setTextColor(config::ConfigColor::labelColor(kWhite));
         drawItemName(k, bid);
     };
+    size_t wanted = 0;
     for (const Value& entry : row["decompose_assets"].elements()) {
-        if (k >= kMaxCells) break;
         const auto [code, amount] = entryPair(entry);
         const int64_t shown = artifactAssetItem(code);
-        if (shown > 0) draw(shown, amount);
+        if (shown <= 0) continue;
+        if (++wanted <= static_cast<size_t>(kMaxCells)) draw(shown, amount);
     }
-    for (const Value& entry : row["decompose_items"].elements()) {
+    const auto items = row["decompose_items"].elements();
+    logCut("resolve", vo->bid, stage, wanted + items.size());
+    for (const Value& entry : items) {
         if (k >= kMaxCells) break;
         const auto [bid, num] = entryPair(entry);
         draw(bid, num);

@@ -43,6 +43,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -511,6 +512,26 @@ TEST_F(KaiFuPagesTest, TheLuckPagePlacesItsSkeletonsAndLeadsToTheGrowthTab) {
     EXPECT_EQ(page->spines().size(), 1u);
     page->onButton();  // no third element: nothing happens
     EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+}
+
+// A keyword placing more skeletons than the page draws is bad input: the first are drawn, each
+// where the keyword puts it, and the cut is logged.
+TEST_F(KaiFuPagesTest, ALuckKeywordWithTooManySkeletonsDrawsTheFirstAndLogsTheCut) {
+    const size_t many = game::ActionRideLuckView::kMaxSpines + 2;
+    std::string keyword;
+    for (size_t i = 0; i < many; ++i)
+        keyword += "R1|stand|1|" + std::to_string(10 * (i + 1)) + "|300,";
+    keyword += "ride";
+    testing_support::LogCapture log;
+    auto* page = open<game::ActionRideLuckView>(
+        5074, 66,
+        R"([{"expect": 16603}, )" +
+            record(5074, R"("remain_sec": 0, "client_reward": ")" + keyword + R"(")") + "]");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->spines().size(), game::ActionRideLuckView::kMaxSpines);
+    for (size_t i = 0; i < page->spines().size(); ++i)
+        EXPECT_EQ(page->spines()[i]->getPositionX(), static_cast<double>(10 * (i + 1)));
+    EXPECT_TRUE(log.contains("ride luck 5074: 10 skeletons in the keyword, the first 8 drawn"));
 }
 
 TEST_F(KaiFuPagesTest, PagesThatLayTheirOwnRootStretchTheWindowBackgroundOverThePage) {
