@@ -19,6 +19,7 @@
 #include "game/deviltrain/view/devil_train_panel.h"
 #include "game/deviltrain/view/qualification/deviltrain_qualification_item.h"
 #include "game/deviltrain/view/qualification/deviltrain_qualification_view.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -269,8 +270,10 @@ TEST_F(DevilTrainPanelTest, TeamRowsShowMedalsAndMarkOnlyTheirOwnLeader) {
     Value crowd = Value::table();
     for (int i = 0; i < 40; ++i)
         crowd.append(member(100 + i, "众", 0));
+    testing_support::LogCapture log;
     row->updateTargetInfo(teamRow(7, crowd));
     EXPECT_EQ(row->heads().size(), game::DeviltrainQualificationItem::kMaxHeads);
+    EXPECT_EQ(log.errors().size(), 1u) << "the cut is logged once";
 }
 
 TEST_F(DevilTrainPanelTest, AGuardWithoutAnNpcRecordGetsNoHeader) {

@@ -91,14 +91,27 @@ TEST_F(DeviltrainMsgViewTest, TheFewestStarsAreSelectedAndATouchMovesTheArrows) 
     EXPECT_EQ(v.selectBid, 37053);
 }
 
-// Every guard's cell stands whole on the strip's content, in both stages; dragged to its end
-// by finger, the strip shows the last cell whole, its arrows included.
+// Every guard's cell stands whole on the strip's content, in both stages, however many the
+// server lists; dragged to its end by finger, the strip shows the last cell whole, its arrows
+// included.
 TEST_F(DeviltrainMsgViewTest, TheLastCellOfTheStripIsDraggedWholeIntoView) {
     enter(120, true);
-    for (const std::string& answer : {qualification({3, 1, 1, 2}), qualification({1, 2, 3, 1, 2}),
-                                      challenge({1, 1, 0, 0, 0, 0})}) {
+    const struct {
+        std::string answer;
+        size_t cells;
+    } cases[] = {{qualification({3, 1, 1, 2}), 4},
+                 {qualification({1, 2, 3, 1, 2}), 5},
+                 {challenge({1, 1, 0, 0, 0, 0}), 6},
+                 {qualification(std::vector<int>(14, 2)), 14},
+                 {challenge(std::vector<int>(15, 0)), 15}};
+    for (const auto& c : cases) {
+        const std::string& answer = c.answer;
+        SCOPED_TRACE(c.cells);
         auto& v = page(answer.find("21900") != std::string::npos ? 1 : 2, answer);
-        ASSERT_GE(v.cellCount(), 4u);
+        size_t shownCells = 0;
+        for (size_t i = 1; i <= v.cellCount(); ++i)
+            if (v.cell(i)->getRoot()->isVisible()) ++shownCells;
+        ASSERT_EQ(shownCells, c.cells);
         auto& strip = *std::dynamic_pointer_cast<engine::ScrollView>(
             v.getRoot()->getChildByName("guard_strip"));
         const engine::Rect content = testing_support::screenBox(*strip.getInnerContainer());

@@ -39,8 +39,6 @@ constexpr double kVipGiftListW = 470, kVipGiftListH = 260, kVipGiftListX = 20, k
 constexpr double kVipGiftRightX = 520;
 constexpr double kGiftX = kVipGiftRightX + 180, kGiftY = 240, kGiftScale = 1.37;
 constexpr double kVipGiftRowStep = ActionVipGiftItem::HEIGHT + 5;
-// Rows of one full build: a hostile list costs bounded work.
-constexpr size_t kMaxEntries = 300;
 
 std::string vipBadge(int64_t lev) {
     std::string name = "v";
@@ -222,11 +220,10 @@ void ActionVipGift::setDataVo(const HolidayDetailPtr& record, bool asked) {
     holiday_vo = record;
     ActionBaseView::setDataVo(record);
     rank_list.clear();
+    // Every entry: the pages show six at a time, and the message gate bounds the list.
     if (record->rank_list.isTable())
-        for (const Value& e : record->rank_list.elements()) {
-            if (rank_list.size() >= kMaxEntries) break;
+        for (const Value& e : record->rank_list.elements())
             if (e.isTable()) rank_list.push_back(e);
-        }
     empty_hint->setVisible(rank_list.empty());
     newest_label->setVisible(false);
     const RoleVo* role = RoleCtrl::getInstance().getRoleVo();

@@ -15,6 +15,7 @@
 #include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -34,13 +35,18 @@ namespace {
 constexpr double kStripW = 800, kStripX = 43, kStripY = 150;
 constexpr double kTodayX = 50, kTodayY = 40, kTodayW = 520, kTodayShift = 40;
 constexpr double kClaimX = 700, kClaimY = 70;
-constexpr size_t kMaxOffers = 32;
+// Today's rewards stand in one line that does not scroll; past this many they are cut.
+constexpr size_t kMaxToday = 32;
 
 std::vector<HolidayAim::Item> itemsOf(const Value& list, const char* bid, const char* cnt) {
     std::vector<HolidayAim::Item> out;
     if (!list.isTable()) return out;
     for (const Value& e : list.elements()) {
-        if (out.size() >= kMaxOffers) break;
+        if (out.size() >= kMaxToday) {
+            engine::logError("choose reward: %zu of today's rewards, the first %zu shown",
+                             list.elements().size(), kMaxToday);
+            break;
+        }
         if (e.isTable()) out.push_back({e[bid].toInt(0), e[cnt].toInt(0)});
     }
     return out;
@@ -238,11 +244,11 @@ void ActionChooseReward::setDataVo(const HolidayDetailPtr& record, bool) {
     refresh_btn->setRichText(
         common::StringFormat("{0}<img src='{1}' scale=0.5 />刷新",
                              {Value(r["refresh_cost"].toInt(0)), Value(kit::assetIcon(coin))}));
-    // Cards side by side in offer order.
+    // Cards side by side in offer order, every one: the strip scrolls.
     std::vector<Value> offers;
     if (r["choose_list"].isTable())
         for (const Value& e : r["choose_list"].elements())
-            if (e.isTable() && offers.size() < kMaxOffers) offers.push_back(e);
+            if (e.isTable()) offers.push_back(e);
     const int64_t refresh = r["refresh_status"].toInt(0);
     days_list.hideAll();
     const engine::Size view = card_view->getContentSize();

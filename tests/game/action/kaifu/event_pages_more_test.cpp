@@ -376,6 +376,46 @@ TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
     EXPECT_EQ(page->item_list.shown(), 0u);
 }
 
+// Every offer is a card on the strip, more than a screen of them too: a finger drags the strip
+// to the last card, which stands whole in view and takes a tap.
+TEST_F(MorePagesTest, ChooseRewardShowsEveryOfferOnItsStrip) {
+    constexpr int kOffers = 40;
+    std::string offers = "[";
+    for (int i = 1; i <= kOffers; ++i)
+        offers += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+                  R"(, "item_bid": 10001, "item_cnt": 1, "item_status": 0})";
+    offers += "]";
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" +
+         one(9301, T::ChooseReward, 86399 * 3) + R"(}},
+             {"expect": 16640, "fields": {"holiday_bid": 9301}},
+             {"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 500000,
+              "refresh_status": 0, "refresh_cost": 20, "coin_type": 3, "status": 1,
+              "choose_list": )" +
+         offers + "}}]");
+    auto* page = dynamic_cast<game::ActionChooseReward*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->days_list.made(), static_cast<size_t>(kOffers));
+    for (int i = 1; i <= kOffers; ++i)
+        EXPECT_TRUE(page->days_list.find(i)->getRoot()->isVisible()) << i;
+    auto& strip = *page->card_view;
+    testing_support::dragToEnd(strip, {-120, 0});
+    const auto& last = *page->days_list.find(kOffers)->getRoot();
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(last),
+                                        testing_support::screenBox(strip)));
+    // On the card's title line, above its reward cell.
+    engine::EventDispatcher::getInstance().tap(last.convertToWorldSpace(
+        {game::ActionChooseRewardItem::WIDTH / 2, game::ActionChooseRewardItem::HEIGHT - 20}));
+    const auto find = [](const std::string& word) {
+        return action_testing::findNode(
+            engine::Director::getInstance().getRunningScene(),
+            [&](const auto& n) { return action_testing::text(n) == word; });
+    };
+    ASSERT_NE(find("确定"), nullptr) << "the last card asks to pick it";
+    action_testing::tapNode(find("确定"));
+    play(R"([{"expect": 16642, "fields": {"holiday_bid": 9301, "id": 40}}])");
+}
+
 TEST_F(MorePagesTest, GuildTiersSplitLeaderAndMemberRewards) {
     auto* page =
         open<game::ActionGuildRank>(one(9401, T::GuildRank), {R"({"bid": 9401, "aim_list": [

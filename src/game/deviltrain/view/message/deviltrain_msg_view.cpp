@@ -43,8 +43,6 @@ constexpr double kRuleY = 20;
 constexpr double kRuleWidth = 520;
 constexpr double kRuleHeight = 150;
 constexpr double kBubbleY = kStripY + DeviltrainGuardItem::kHeight - 20;
-// The cells shown; a longer list from the server is cut.
-constexpr size_t kMaxCells = 12;
 constexpr int kClockTag = 7101;
 constexpr int kBubbleTag = 7102;
 
@@ -52,9 +50,10 @@ void fireCloseOthers() {
     services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
 }
 
+// Every record of the list: the strip scrolls, and the message gate bounds the list.
 std::vector<Value> elements(const Value& list) {
     std::vector<Value> out;
-    for (int64_t i = 1; i <= list.size() && out.size() < kMaxCells; ++i)
+    for (int64_t i = 1; i <= list.size(); ++i)
         if (list[i].isTable()) out.push_back(list[i]);
     return out;
 }

@@ -9,6 +9,7 @@
 #include "common/path_tool.h"
 #include "common/player_head.h"
 #include "common/time_tool.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 
 namespace game {
@@ -76,8 +77,15 @@ void DeviltrainQualificationItem::createTeamHeads(const Value& members, double x
     for (const auto& head : cell_list)
         head->setVisible(false);
     std::vector<Value> list;
-    for (int64_t i = 1; i <= members.size() && list.size() < kMaxHeads; ++i)
-        if (members[i].isTable()) list.push_back(members[i]);
+    for (int64_t i = 1; i <= members.size(); ++i) {
+        if (!members[i].isTable()) continue;
+        if (list.size() == kMaxHeads) {
+            engine::logError("devil train ranks: a team of %lld members, the first %zu shown",
+                             static_cast<long long>(members.size()), kMaxHeads);
+            break;
+        }
+        list.push_back(members[i]);
+    }
     const double width = kHeadStep * static_cast<double>(list.size());
     const double left = x + (kHeadStrip - width) / 2 + kHeadStep / 2;
     for (size_t i = 0; i < list.size(); ++i) {

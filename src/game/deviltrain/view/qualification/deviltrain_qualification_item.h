@@ -24,7 +24,7 @@ class DeviltrainQualificationItem : public common::CustomScrollItem {
   public:
     static constexpr double kWidth = 770;
     static constexpr double kHeight = 75;
-    // The heads of one row; a longer member list from the server is cut.
+    // The heads one row lays out in its strip; a longer member list is cut (logged).
     static constexpr size_t kMaxHeads = 5;
 
     static std::shared_ptr<DeviltrainQualificationItem> New();

@@ -254,7 +254,8 @@ size_t GangDungBannerUI::floatCount() const {
 }
 
 void GangDungBannerUI::floatText(const std::string& text, bool rise) {
-    if (floatCount() > 4) return;
+    // A new text is dropped while the most that may float at once are alive.
+    if (floatCount() >= static_cast<size_t>(kMaxFloats)) return;
     auto label =
         common::createLabel(20, rise ? kGreen : kRed, {}, 0, 0, text, floats_, 2, {0, 0.5});
     label->setName("float");

@@ -28,6 +28,7 @@ namespace game {
 // from the side record on SideBarInfo and hides during fights.
 class GangDungBannerUI : public FbUINode {
   public:
+    // The durability changes that float at once.
     static constexpr int kMaxFloats = 5;
 
     static std::shared_ptr<GangDungBannerUI> create(engine::Size size = {300, 136}) {
