@@ -8,9 +8,10 @@ page whose rest comes later; each such count is listed below with its reason. An
 entries without a word: the online check-in strip once kept 16 of a day's 20 rewards and the
 devil train preview 20 of a row's rewards.
 
-Found: a std::min whose arguments hold a size() and a named count (kName or NAME), and an if that
-leaves a loop or a function once a size or an index reaches a named count. The key is the source
-file and the count's name.
+Found: a std::min whose arguments hold a size() and a named count (kName or NAME); an if that
+leaves a loop or a function once a size or an index reaches a named count; and a list grown only
+while a size stays below a named count (a loop's condition, or an if that adds to a list). The
+key is the source file and the count's name.
 
 Usage: python3 tools/check_shown_lists.py [--root DIR]
 """
@@ -28,11 +29,26 @@ COUNT = r"(?:k[A-Z]\w*|[A-Z][A-Z0-9]*_[A-Z0-9_]+|[A-Z]{3,}\d*)"
 COUNT_RE = re.compile(r"\b(" + COUNT + r")\b")
 MIN_RE = re.compile(r"\bstd::min\s*(?:<[^<>()]*>)?\s*\(")
 IF_RE = re.compile(r"\bif\s*\(")
+HEAD_RE = re.compile(r"\b(for|while|if)\s*\(")
+BELOW_RE = re.compile(r"size\(\)\)?\s*<=?\s*(?:\w+::)*(" + COUNT + r")\b")
+ADD_RE = re.compile(r"\b(?:push_back|emplace_back|append|push)\s*\(")
 REACH_RE = re.compile(r"^(.*?)\s*(?:>=|>)\s*(?:\w+::)*(" + COUNT + r")$", re.S)
 LEAVE_RE = re.compile(r"\s*\{?\s*(break|return|continue)\b")
 
 # (file, count) -> why the count may stop what is shown.
 ALLOWED = {
+    ("src/game/achieve/achieve_data.cpp", "kRecentMax"):
+        "the five achievements that most recently moved, as designed",
+    ("src/game/action/action_ctrl_sky_treasure.cpp", "kMaxHuntRecords"):
+        "the hunt's records kept across throws, the newest fifty: what the feature keeps across "
+        "messages is bounded",
+    ("src/game/action/action_data_wheels.cpp", "kRotateRecordCap"):
+        "the wheel's records kept across draws, the newest fifty; the window shows record_len "
+        "(20) of them",
+    ("src/game/action/hefu/action_marray_rank.cpp", "kMinEntries"):
+        "pads the ranking to the design's least rows; it cuts nothing",
+    ("src/game/backpack/back_pack_ctrl_gain.cpp", "MAX_EFFECT_QUEUE"):
+        "the design's queue of at most three waiting reveals; a dropped one is logged",
     ("src/common/deviltrain_stage_view.cpp", "kMaxZones"):
         "a zone is a band of one-byte role levels: 255 at most; a longer table is logged",
     ("src/common/global_message_mgr.cpp", "kMaxWaiting"):
@@ -110,6 +126,21 @@ def cuts(code):
         left = reach.group(1)
         if "size()" in left or (re.fullmatch(r"\w+", left) and leave.group(1) == "break"):
             found.append((code.count("\n", 0, m.start()) + 1, reach.group(2), "if (" + cond + ")"))
+    # A list grown only while its size is below the count: a loop's condition, or an if that
+    # adds to it.
+    for m in HEAD_RE.finditer(code):
+        end = matching(code, m.end() - 1)
+        cond = code[m.end() : end]
+        below = BELOW_RE.search(cond)
+        if not below:
+            continue
+        if m.group(1) != "for":
+            rest = code[end + 1 :].lstrip()
+            stop = matching(code, code.index("{", end)) if rest.startswith("{") else code.find(";", end)
+            if not ADD_RE.search(code[end + 1 : stop + 1]):
+                continue
+        found.append((code.count("\n", 0, m.start()) + 1, below.group(1),
+                      m.group(1) + " (" + cond.strip() + ")"))
     return found
 
 

@@ -34,6 +34,18 @@ void Strip::fill(const Value& list) {
 }
 """
 
+# A list grown only while it is short of a count: in the loop's condition, and in an if that adds.
+GROWN_BELOW = """
+std::vector<Value> elements(const Value& list) {
+    std::vector<Value> out;
+    for (int64_t i = 1; i <= list.size() && out.size() < kMaxCells; ++i)
+        if (list[i].isTable()) out.push_back(list[i]);
+    for (const Value& e : list.elements())
+        if (e.isTable() && offers.size() < kMaxOffers) offers.push_back(e);
+    return out;
+}
+"""
+
 # What cuts no entry: a range guard, a scroll area's height from its rows, a count of another kind
 # of thing, the lesser of two sizes.
 NOT_A_CUT = """
@@ -42,6 +54,7 @@ void Page::open(int tab, const Value& list) {
     if (requestTimes >= kMaxRequests) return;
     const double h = std::min(kStep * static_cast<double>(list.size()), kMaxHeight);
     const size_t n = std::min(names.size(), labels.size());
+    if (pieces.size() < kFields) return;
     // const size_t cut = std::min(list.size(), kMaxRows);
 }
 """
@@ -65,6 +78,9 @@ class ShownListsCheck(unittest.TestCase):
              ["deviltrain_preview_cell.cpp:4:", "kMaxRewards"]),
             (LEFT, "src/common/strip.cpp", ["strip.cpp:4:", "kMaxCells", "strip.cpp:9:",
                                              "MAX_HEADS"]),
+            (GROWN_BELOW, "src/game/deviltrain/view/message/deviltrain_msg_view.cpp",
+             ["deviltrain_msg_view.cpp:4:", "kMaxCells", "deviltrain_msg_view.cpp:7:",
+              "kMaxOffers"]),
         ]
         for source, path, named in cases:
             with self.subTest(path=path):
