@@ -28,7 +28,6 @@ FOLDERS = ("src/game", "src/common")
 COUNT = r"(?:k[A-Z]\w*|[A-Z][A-Z0-9]*_[A-Z0-9_]+|[A-Z]{3,}\d*)"
 COUNT_RE = re.compile(r"\b(" + COUNT + r")\b")
 MIN_RE = re.compile(r"\bstd::min\s*(?:<[^<>()]*>)?\s*\(")
-IF_RE = re.compile(r"\bif\s*\(")
 HEAD_RE = re.compile(r"\b(for|while|if)\s*\(")
 BELOW_RE = re.compile(r"size\(\)\)?\s*<=?\s*(?:\w+::)*(" + COUNT + r")\b")
 ADD_RE = re.compile(r"\b(?:push_back|emplace_back|append|push)\s*\(")
@@ -114,33 +113,30 @@ def cuts(code):
             continue
         for name in COUNT_RE.findall(args):
             found.append((code.count("\n", 0, m.start()) + 1, name, "std::min(" + args.strip() + ")"))
-    # A size reaching the count leaves (break, return, continue); a plain counter reaching it
-    # leaves its loop (break).
-    for m in IF_RE.finditer(code):
-        end = matching(code, m.end() - 1)
-        cond = code[m.end() : end].strip()
-        reach = REACH_RE.match(cond)
-        leave = LEAVE_RE.match(code, end + 1)
-        if not reach or not leave or "||" in cond or "&&" in cond:
-            continue
-        left = reach.group(1)
-        if "size()" in left or (re.fullmatch(r"\w+", left) and leave.group(1) == "break"):
-            found.append((code.count("\n", 0, m.start()) + 1, reach.group(2), "if (" + cond + ")"))
-    # A list grown only while its size is below the count: a loop's condition, or an if that
-    # adds to it.
     for m in HEAD_RE.finditer(code):
         end = matching(code, m.end() - 1)
-        cond = code[m.end() : end]
+        cond = code[m.end() : end].strip()
+        line = code.count("\n", 0, m.start()) + 1
+        # A size reaching the count leaves (break, return, continue); a plain counter reaching
+        # it leaves its loop (break).
+        reach = REACH_RE.match(cond)
+        leave = LEAVE_RE.match(code, end + 1)
+        if m.group(1) == "if" and reach and leave and "||" not in cond and "&&" not in cond:
+            left = reach.group(1)
+            if "size()" in left or (re.fullmatch(r"\w+", left) and leave.group(1) == "break"):
+                found.append((line, reach.group(2), "if (" + cond + ")"))
+                continue
+        # A list grown only while its size is below the count: a loop's condition, or an if or
+        # while that adds to it.
         below = BELOW_RE.search(cond)
         if not below:
             continue
         if m.group(1) != "for":
-            rest = code[end + 1 :].lstrip()
-            stop = matching(code, code.index("{", end)) if rest.startswith("{") else code.find(";", end)
-            if not ADD_RE.search(code[end + 1 : stop + 1]):
+            block = re.compile(r"\s*\{").match(code, end + 1)
+            stop = matching(code, block.end() - 1, "{", "}") if block else code.find(";", end)
+            if not ADD_RE.search(code, end + 1, stop + 1):
                 continue
-        found.append((code.count("\n", 0, m.start()) + 1, below.group(1),
-                      m.group(1) + " (" + cond.strip() + ")"))
+        found.append((line, below.group(1), m.group(1) + " (" + cond + ")"))
     return found
 
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/global_constants.h"
+#include "common/tab_select_bar.h"
 #include "engine/core/node.h"
 #include "support/screen_box.h"
 #include "support/shown_tree.h"
@@ -31,6 +32,25 @@ inline void expectFoldedAway(const engine::Node& moved) {
     const engine::Rect box = testing_support::screenBox(moved);
     EXPECT_GE(box.getMinX(), visibleArea().getMaxX() - 0.5)
         << "still on the screen from " << box.getMinX();
+}
+
+// A vertical tab column hung from near the frame's top down its right edge: it stands out past
+// that edge, within the frame's height, wholly on the screen, and holds every tab.
+inline void expectTabColumnDownRightEdge(const engine::Node& frame,
+                                         const common::TabSelectBar& bar) {
+    const engine::Rect framed = testing_support::screenBox(frame);
+    const engine::Rect column = testing_support::screenBox(*bar.getRoot());
+    const auto shown = [&] {
+        return ::testing::PrintToString(column) + " by " + ::testing::PrintToString(framed);
+    };
+    EXPECT_TRUE(testing_support::inside(column, {0, 0, 1280, 720})) << shown();
+    EXPECT_LT(column.getMaxY(), framed.getMaxY()) << shown();
+    EXPECT_GT(column.getMinY(), framed.getMinY()) << shown();
+    EXPECT_LT(column.getMinX(), framed.getMaxX()) << shown();
+    EXPECT_GT(column.getMaxX(), framed.getMaxX()) << shown();
+    for (const auto& tab : bar.getBtnTabel())
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*tab->getRoot()), column))
+            << shown();
 }
 
 }  // namespace edge_bars

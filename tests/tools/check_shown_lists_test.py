@@ -42,6 +42,9 @@ std::vector<Value> elements(const Value& list) {
         if (list[i].isTable()) out.push_back(list[i]);
     for (const Value& e : list.elements())
         if (e.isTable() && offers.size() < kMaxOffers) offers.push_back(e);
+    if (queue.size() < MAX_QUEUE) {
+        queue.push_back(e);
+    }
     return out;
 }
 """
@@ -80,7 +83,7 @@ class ShownListsCheck(unittest.TestCase):
                                              "MAX_HEADS"]),
             (GROWN_BELOW, "src/game/deviltrain/view/message/deviltrain_msg_view.cpp",
              ["deviltrain_msg_view.cpp:4:", "kMaxCells", "deviltrain_msg_view.cpp:7:",
-              "kMaxOffers"]),
+              "kMaxOffers", "deviltrain_msg_view.cpp:8:", "MAX_QUEUE"]),
         ]
         for source, path, named in cases:
             with self.subTest(path=path):

@@ -29,6 +29,7 @@
 #include "game/achieve/achieve_view.h"
 #include "game/deviltrain/devil_train_ctrl.h"
 #include "game/deviltrain/view/devil_train_panel.h"
+#include "game/edge_bars.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
@@ -468,23 +469,8 @@ TEST_F(AchieveViewsTest, TheTabColumnHangsDownTheFramesRightEdge) {
     step(0.1);
     engine::Node* frame = findOne(*panel->getRootWnd(), "frame");
     ASSERT_TRUE(frame);
-    const engine::Rect screen{0, 0, 1280, 720};
-    const engine::Rect framed = testing_support::screenBox(*frame);
-    const engine::Rect column = testing_support::screenBox(*panel->getTabBar()->getRoot());
-    EXPECT_TRUE(testing_support::inside(column, screen)) << ::testing::PrintToString(column);
-    EXPECT_LT(column.getMaxY(), framed.getMaxY())
-        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
-    EXPECT_GT(column.getMinY(), framed.getMinY())
-        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
-    EXPECT_LT(column.getMinX(), framed.getMaxX())
-        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
-    EXPECT_GT(column.getMaxX(), framed.getMaxX())
-        << ::testing::PrintToString(column) << " in " << ::testing::PrintToString(framed);
-    for (const auto& tab : panel->getTabBar()->getBtnTabel()) {
-        const engine::Rect box = testing_support::screenBox(*tab->getRoot());
-        EXPECT_TRUE(testing_support::inside(box, column))
-            << ::testing::PrintToString(box) << " in " << ::testing::PrintToString(column);
-    }
+    ASSERT_TRUE(panel->getTabBar());
+    edge_bars::expectTabColumnDownRightEdge(*frame, *panel->getTabBar());
     AchieveCtrl::getInstance().closeView();
 }
 

@@ -26,6 +26,7 @@
 #include "game/automate/view/automate_panel.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
+#include "game/edge_bars.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/forge_open_tab.h"
 #include "game/equipforge/view/equipforge_panel.h"
@@ -53,6 +54,17 @@ class AdvanceTest : public ActivityTest {
         play(R"([{"send": 20100, "fields": {"power": [{"code": 1, "val": )" +
              std::to_string(power) + R"(}, {"code": 2, "val": )" + std::to_string(recommended) +
              R"(}], "promote": [)" + promote + "]}}]");
+    }
+    // `count` rise rows of the design, each with one shown target; their 20100 entries.
+    std::string riseRows(int64_t count) {
+        Value promote = Value::table();
+        std::string rows;
+        for (int64_t id = 1; id <= count; ++id) {
+            promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
+            rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
+        }
+        replaceTable("Promote", promote);
+        return rows;
     }
     static std::string values(int64_t code, std::vector<int64_t> v) {
         std::string s = R"({"code": )" + std::to_string(code) + R"(, "val": [)";
@@ -285,13 +297,7 @@ TEST_F(AdvanceTest, TheGuideWindowAsksEachTabOnceAnOpening) {
 // Rise rows come one per queue tick up to the first batch; the header's digits and grade
 // follow the rise data, "ji" 8 after the grade image.
 TEST_F(AdvanceTest, TheGuideWindowQueuesRiseRowsAndPlacesItsHeader) {
-    Value promote = Value::table();
-    std::string rows;
-    for (int64_t id = 1; id <= 7; ++id) {
-        promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
-        rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
-    }
-    replaceTable("Promote", promote);
+    const std::string rows = riseRows(7);
     login(30);
     AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
     auto* panel = AdvanceCtrl::getInstance().mainUi();
@@ -392,13 +398,7 @@ TEST_F(AdvanceTest, TheGuideWindowsFrameHasItsOwnBands) {
 // The rise list is built from the answer to this opening's 20100: empty until it comes, also
 // when it comes while the resource tab is shown.
 TEST_F(AdvanceTest, TheRiseListWaitsForItsAnswer) {
-    Value promote = Value::table();
-    std::string rows;
-    for (int64_t id = 1; id <= 3; ++id) {
-        promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
-        rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
-    }
-    replaceTable("Promote", promote);
+    const std::string rows = riseRows(3);
     login(30);
     const auto tapTab = [](game::AdvanceMainPanel& panel, int index) {
         const auto node = panel.tabBar->getBtnByIndex(index)->getRoot();
@@ -429,13 +429,7 @@ TEST_F(AdvanceTest, TheRiseListWaitsForItsAnswer) {
 }
 
 TEST_F(AdvanceTest, TheRiseRowsHoldTheirIconCells) {
-    Value promote = Value::table();
-    std::string rows;
-    for (int64_t id = 1; id <= 3; ++id) {
-        promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
-        rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
-    }
-    replaceTable("Promote", promote);
+    const std::string rows = riseRows(3);
     login(30);
     AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
     auto* panel = AdvanceCtrl::getInstance().mainUi();
@@ -649,21 +643,8 @@ TEST_F(AdvanceTest, TheTabColumnHangsDownTheFramesRightEdge) {
     auto* panel = AdvanceCtrl::getInstance().mainUi();
     ASSERT_TRUE(panel && panel->isOpen());
     drain();
-    const engine::Rect screen{0, 0, 1280, 720};
-    const engine::Rect framed = testing_support::screenBox(*panel->getRootPanel());
     ASSERT_TRUE(panel->tabBar);
-    const engine::Rect column = testing_support::screenBox(*panel->tabBar->getRoot());
-    const auto shown = [&] {
-        return ::testing::PrintToString(column) + " by " + ::testing::PrintToString(framed);
-    };
-    EXPECT_TRUE(testing_support::inside(column, screen)) << shown();
-    EXPECT_LT(column.getMaxY(), framed.getMaxY()) << shown();
-    EXPECT_GT(column.getMinY(), framed.getMinY()) << shown();
-    EXPECT_LT(column.getMinX(), framed.getMaxX()) << shown();
-    EXPECT_GT(column.getMaxX(), framed.getMaxX()) << shown();
-    for (const auto& tab : panel->tabBar->getBtnTabel())
-        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*tab->getRoot()), column))
-            << shown();
+    edge_bars::expectTabColumnDownRightEdge(*panel->getRootPanel(), *panel->tabBar);
     AdvanceCtrl::getInstance().openAdvancePanel(false);
 }
 

@@ -16,6 +16,7 @@
 #include "game/crossserver/ui/cross_panel.h"
 #include "game/crossserver/ui/cross_prog_ui.h"
 #include "game/crossserver/ui/prog_unit.h"
+#include "game/edge_bars.h"
 #include "services/global_event.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
@@ -387,21 +388,8 @@ TEST_F(CrossCtrlTest, TheTabColumnHangsDownTheFramesRightEdge) {
     auto* panel = game::CrossCtrl::getInstance().getPanel();
     ASSERT_TRUE(panel && panel->isOpen());
     step(0.1);
-    const engine::Rect screen{0, 0, 1280, 720};
-    const engine::Rect framed = testing_support::screenBox(*panel->getRootPanel());
     ASSERT_TRUE(panel->tabBar);
-    const engine::Rect column = testing_support::screenBox(*panel->tabBar->getRoot());
-    const auto shown = [&] {
-        return ::testing::PrintToString(column) + " by " + ::testing::PrintToString(framed);
-    };
-    EXPECT_TRUE(testing_support::inside(column, screen)) << shown();
-    EXPECT_LT(column.getMaxY(), framed.getMaxY()) << shown();
-    EXPECT_GT(column.getMinY(), framed.getMinY()) << shown();
-    EXPECT_LT(column.getMinX(), framed.getMaxX()) << shown();
-    EXPECT_GT(column.getMaxX(), framed.getMaxX()) << shown();
-    for (const auto& tab : panel->tabBar->getBtnTabel())
-        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*tab->getRoot()), column))
-            << shown();
+    edge_bars::expectTabColumnDownRightEdge(*panel->getRootPanel(), *panel->tabBar);
     game::CrossCtrl::getInstance().openProgPanel(false);
 }
 

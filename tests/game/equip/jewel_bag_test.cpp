@@ -82,6 +82,24 @@ class JewelBagTest : public JewelTest {
             play(R"([{"send": 10532, "fields": {"val": )" + std::to_string(val) +
                  R"(, "assets_list": []}}])");
     }
+    // The price answer: every other jewel at 1, the first (37561) at 2000 gold.
+    void answerPricesOfOne() {
+        answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+                         {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+                         {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+                         {"id": 37561, "type": 1, "num": 2000}])");
+    }
+    // Partner 55's first jewel, not held, chosen and its inlay tapped, quoted at 500: the
+    // shortage view asks.
+    void askToInlayTheFirstJewel() {
+        wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+        bag->setDataVo(worn(55));
+        settle();
+        tapNode(cellOf(37561).cell->getRootWnd());
+        answerPricesOfOne();
+        answerQuotes(500);
+        tapAction();
+    }
     // Every button of the open shortage view but its close button.
     static engine::Button* lessConfirm() {
         const auto scene = services::ViewManager::getInstance().getMainScene();
@@ -427,10 +445,7 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     tapAction();
     drain();
     EXPECT_TRUE(sent(10521).empty());
-    answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
-                     {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
-                     {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
-                     {"id": 37561, "type": 1, "num": 2000}])");
+    answerPricesOfOne();
     answerQuotes(1500);
     ASSERT_EQ(lessConfirm(), nullptr);
     tapAction();
@@ -447,16 +462,7 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
 // A push brings the jewel the inlay question priced while it is open: the tap buys nothing and
 // says so, no question comes again, and the next tap inlays the jewel now held.
 TEST_F(JewelBagTest, AnInlayQuestionWhoseJewelCameBuysNothingAndTheNextTapInlaysIt) {
-    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
-    bag->setDataVo(worn(55));
-    settle();
-    tapNode(cellOf(37561).cell->getRootWnd());
-    answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
-                     {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
-                     {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
-                     {"id": 37561, "type": 1, "num": 2000}])");
-    answerQuotes(500);
-    tapAction();
+    askToInlayTheFirstJewel();
     engine::Button* confirm = lessConfirm();
     ASSERT_NE(confirm, nullptr) << "the shortage view asks";
     hold({{37561, 1}});
@@ -471,16 +477,7 @@ TEST_F(JewelBagTest, AnInlayQuestionWhoseJewelCameBuysNothingAndTheNextTapInlays
 }
 
 TEST_F(JewelBagTest, TheShortageViewsDayTickHoldsOnlyForThePriceItWasTickedAt) {
-    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
-    bag->setDataVo(worn(55));
-    settle();
-    tapNode(cellOf(37561).cell->getRootWnd());
-    answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
-                     {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
-                     {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
-                     {"id": 37561, "type": 1, "num": 2000}])");
-    answerQuotes(500);
-    tapAction();
+    askToInlayTheFirstJewel();
     const auto scene = services::ViewManager::getInstance().getMainScene();
     const auto box = engine::UiLoader::findChildByName(scene, "check_box");
     ASSERT_TRUE(box && box->getParent()) << "the shortage view asks first";
