@@ -59,6 +59,7 @@ void AutomateCtrl::config() {
     isAttackCheckRedPoint = false;
     isShowAttackRedPoint_ = false;
     stopMarkChain();
+    switch_10296.clear();
     fillLinks();
 }
 
@@ -69,7 +70,14 @@ void AutomateCtrl::fillLinks() {
             return Value();
         });
     };
-    action("AutomateCtrl.sender10296", [this] { sender10296(); });
+    // The item source's hunting way asks for hunting on (a first argument of 1).
+    FeatureLinks::fill("AutomateCtrl.sender10296", [this](const std::vector<Value>& a) {
+        if (a.empty() || a[0].isNil())
+            sender10296();
+        else
+            sender10296(a[0].toInt(0) == AutomateState::automate);
+        return Value();
+    });
     action("AutomateCtrl.openAutomatePanel", [this] { openAutomatePanel(); });
     AutomateTips::fillLinks();
     const auto count = [](const std::optional<int64_t>& n) { return n ? Value(*n) : Value(); };
@@ -154,12 +162,20 @@ void AutomateCtrl::openOfflineView() {
 
 // ---- hunting requests
 
-void AutomateCtrl::sender10296() {
+void AutomateCtrl::sender10296(std::optional<bool> hunt) {
+    const bool want = hunt.value_or(!data.isAutomate());
+    // The server switches to the other state whatever it is asked: a switch to the state
+    // counted here, or a second one before the first is answered, would undo what was asked.
+    if (want == data.isAutomate()) return;
+    if (isSwitchPending()) {
+        engine::logInfo("[AutomateCtrl] a hunting switch waits for its answer; no other is sent");
+        return;
+    }
     if (ConVoyCtrl::getInstance().isConvoyState()) {
         common::message("当前护送任务中");
         return;
     }
-    sendRequest(10296);
+    switch_10296.send(want);
 }
 
 void AutomateCtrl::sender10930() {
@@ -185,6 +201,8 @@ void AutomateCtrl::sender10934() {
 // ---- hunting handlers
 
 void AutomateCtrl::hander10296(const Value& msg) {
+    // A 10297 before the answer already ended the wait.
+    if (isSwitchPending()) switch_10296.take();
     const MessageFields fields(10296, msg, {{"status", 0, 1}});
     if (fields.integer("code", 0) == 1 && fields.has("status"))
         data.setAutomateState(fields.integer("status"));
@@ -193,6 +211,8 @@ void AutomateCtrl::hander10296(const Value& msg) {
 
 void AutomateCtrl::hander10297(const Value& msg) {
     const MessageFields fields(10297, msg, {{"status", 0, 1}});
+    // The server's own word on the state ends the wait of a switch asked before it.
+    switch_10296.clear();
     if (fields.has("status")) data.setAutomateState(fields.integer("status"));
 }
 
@@ -248,7 +268,7 @@ bool AutomateCtrl::isAutomateScene() const {
 }
 
 void AutomateCtrl::cancelAutomate() {
-    if (isAutomateScene() && data.isAutomate()) sender10296();
+    if (isAutomateScene() && data.isAutomate()) sender10296(false);
 }
 
 bool AutomateCtrl::isFollower() const {
@@ -264,13 +284,19 @@ void AutomateCtrl::onSceneSuccess(const Value& list) {
         if (!data.isGuaJi())
             data.setAutomateState(AutomateState::non_automate);
         else
-            sender10296();
+            sender10296(true);
     }
     data.setGuaJi(false);
 }
 
+bool AutomateCtrl::isStopAsked() const {
+    return switch_10296.waits([](bool hunt) { return !hunt; });
+}
+
 void AutomateCtrl::countRoleAutomate() {
     if (!isAutomateScene() || !data.isAutomate() || isFollower()) return;
+    // The player's own walk ended the patrol: it takes the role nowhere while hunting stops.
+    if (isStopAsked()) return;
     const Value pos = FeatureLinks::call("SceneModel.getRandomWalkGridPos");
     Value target = Value::table();
     target.set("pos", pos);

@@ -8,6 +8,7 @@
 #include "engine/core/value.h"
 #include "game/automate/automate_data.h"
 #include "game/held_screen.h"
+#include "game/pending_requests.h"
 #include "services/global_time_ticket.h"
 
 namespace game {
@@ -27,7 +28,12 @@ class AutomateCtrl : public base::Controller<AutomateCtrl> {
     AutomateData& getData() { return data; }
 
     // ---- hunting requests
-    void sender10296();
+    // Asks the server to switch hunting: `hunt` is the state the caller wants, none for the
+    // other one. 10296 names no state, so it goes only when the state counted here differs
+    // from the one asked and no switch waits for its answer (or for 10297, or a relink).
+    void sender10296(std::optional<bool> hunt = std::nullopt);
+    // A switch asked of the server waits for its answer.
+    bool isSwitchPending() const { return !switch_10296.empty(); }
     void sender10930();
     void sender10931();
     void sender10932();
@@ -91,6 +97,8 @@ class AutomateCtrl : public base::Controller<AutomateCtrl> {
     void registerProtocals() override;
     void fillLinks();
     bool isFollower() const;
+    // A switch that waits asks for hunting off.
+    bool isStopAsked() const;
     // Puts the mark on the followed leader or the own role, retrying on a bounded chain.
     void markRole(uint64_t chain, int tries);
     void stopMarkChain();
@@ -98,6 +106,8 @@ class AutomateCtrl : public base::Controller<AutomateCtrl> {
     void useAnswer(const engine::Value& msg);
 
     AutomateData data;
+    // The state each 10296 in flight asks for.
+    PendingRequests<bool> switch_10296{10296};
     HeldScreen<AutomateAttackPanel> attackPanel;
     HeldScreen<AutomatePanel> automatePanel;
     HeldScreen<AutomateOfflineView> offlineView;

@@ -198,7 +198,8 @@ void guaji(const Way& w) {
     }
     const Value map = w.arg(1);
     if (map.isInt() && map.toInt() == SceneModel::getInstance().getSceneId()) {
-        link("AutomateCtrl.sender10296");
+        // Already there: hunting on, never the switch back off.
+        link("AutomateCtrl.sender10296", {Value(1)});
         return;
     }
     link("AutomateModel.setGuaJi", {Value(true)});

@@ -101,6 +101,49 @@ TEST_F(AutomateHuntingTest, ArrivingWithoutTheFlagShowsNotHuntingAndEscortsRefus
     EXPECT_TRUE(requests(10296).empty());
 }
 
+// 10296 names no state: two scene touches within one round trip ask once, and the patrol
+// takes the role from the player's own walk no more while hunting stops.
+TEST_F(AutomateHuntingTest, ASceneTouchAsksOnceAndThePlayersWalkEndsThePatrol) {
+    startHunting();
+    peer.clearReceived();
+    const size_t walks = walkLines().size();
+    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ONTOUCHSCENE_END);
+    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ONTOUCHSCENE_END);
+    services::GlobalEvent::getInstance().Fire(game::SceneEvent::SCENE_WALKEND);
+    drain();
+    EXPECT_EQ(requests(10296).size(), 1u) << "a second switch would turn hunting on again";
+    EXPECT_EQ(walkLines().size(), walks) << "the player's walk is not taken over";
+
+    play(R"([{"send": 10296, "fields": {"code": 1, "msg": "", "status": 0}}])");
+    EXPECT_FALSE(automate().getData().isAutomate());
+    peer.clearReceived();
+    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ONTOUCHSCENE_END);
+    drain();
+    EXPECT_TRUE(requests(10296).empty()) << "not hunting: a touch asks nothing";
+}
+
+// Arriving on a hunting map to hunt while the role already hunts asks nothing: the switch
+// would turn hunting off where the server kept it. So does the item source's hunting way.
+TEST_F(AutomateHuntingTest, AskingToHuntWhileHuntingSendsNothing) {
+    patch("config/config_source_data",
+          R"({"SourceData": {"22": {"name": "挂机", "source": "guaji", "args": [101011]},
+                             "23": {"name": "挂机", "source": "guaji", "args": [101011]}}})");
+    recordLink("SceneController.gotoScene");
+    startHunting();
+    game::SourceCalculate::clickLinkToFunc(Value(22));
+    ASSERT_TRUE(automate().getData().isGuaJi());
+    peer.clearReceived();
+    enterMap(101011);
+    drain();
+    EXPECT_TRUE(requests(10296).empty());
+    EXPECT_TRUE(automate().getData().isAutomate());
+    EXPECT_FALSE(automate().getData().isGuaJi()) << "the flag is taken at arrival";
+
+    game::SourceCalculate::clickLinkToFunc(Value(23));
+    drain();
+    EXPECT_TRUE(requests(10296).empty()) << "in the map and hunting: nothing to switch";
+}
+
 TEST_F(AutomateHuntingTest, DoublePointsFireOnlyOnChangeAndFeedTheIcon) {
     trace(game::ActivityContants::ACTIVITIES_ICON);
     trace(game::AutomateEvent::CHANGE_DOUBLE_NUM);

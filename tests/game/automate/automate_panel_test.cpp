@@ -189,6 +189,40 @@ TEST_F(AutomatePanelTest, TheTipsHeadsStripScrollsUnderAFingerOnAHead) {
     EXPECT_LT(held->getInnerContainerPosition().x, before);
 }
 
+// The patrol button asks the switch once until the server says the state: its answer, the
+// push 10297, or nothing at all after a relink.
+TEST_F(AutomatePanelTest, ThePatrolButtonAsksOnceUntilTheServerSaysTheState) {
+    enterMap(10101);
+    const auto tapPatrol = [&] {
+        const auto view = open(40);
+        ASSERT_TRUE(view);
+        tapCentre(*view->patrolBtn()->getRoot());
+        advance(1);  // the tap closes the window
+    };
+    const auto asked = [&] {
+        const size_t n = requests(10296).size();
+        peer.clearReceived();
+        return n;
+    };
+    peer.clearReceived();
+    tapPatrol();
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u) << "two taps within one round trip";
+    play(R"([{"send": 10297, "fields": {"status": 1}}])");
+    EXPECT_TRUE(automate().getData().isAutomate());
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u) << "the push ended the wait; the tap asks hunting off";
+    reconnect();
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u) << "a switch lost with its connection waits no more";
+    tapPatrol();
+    EXPECT_EQ(asked(), 0u);
+    play(R"([{"send": 10296, "fields": {"code": 1, "msg": "", "status": 0}}])");
+    EXPECT_FALSE(automate().getData().isAutomate());
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u) << "answered: the next tap asks again";
+}
+
 TEST_F(AutomatePanelTest, TheDoubleRowsFollowTheServer) {
     auto view = open(40);
     ASSERT_TRUE(view);
