@@ -123,6 +123,7 @@ void BackPackCtrl::config() {
     is_play_effect_ = false;
     itembid_10504.clear();
     bid_10551.clear();
+    gift_10577.clear();
     login_event_success = getBackPackEvt = roleLevEvt = 0;
     use_good_event = put_equip_evt = relogin_event = 0;
     update_backpack_num_event = add_star_fashion_evt = 0;
@@ -421,9 +422,16 @@ void BackPackCtrl::sender_10557(int64_t bag, const Value& ids) {
     sendRequest(10557, {{"bag_code", Value(bag)}, {"args", ids}});
 }
 
-void BackPackCtrl::sender_10577(int64_t giftId, const Value& chosen, int64_t count) {
-    sendRequest(10577,
-                {{"gift_id", Value(giftId)}, {"chose_ids", chosen}, {"use_num", Value(count)}});
+bool BackPackCtrl::sender_10577(int64_t giftId, const Value& chosen, int64_t count) {
+    if (gift_10577.waits([giftId](int64_t asked) { return asked == giftId; })) {
+        engine::logInfo("[BackPackCtrl] the claim of gift %lld waits for its answer",
+                        static_cast<long long>(giftId));
+        return false;
+    }
+    return gift_10577
+        .send(giftId,
+              {{"gift_id", Value(giftId)}, {"chose_ids", chosen}, {"use_num", Value(count)}})
+        .has_value();
 }
 
 void BackPackCtrl::sender_10583(int64_t bid, int64_t partnerId) {
@@ -553,6 +561,8 @@ void BackPackCtrl::hander_10557(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10577(const Value& msg) {
+    // The answer says what became of the claim whether or not this run still waits for it.
+    if (!gift_10577.empty()) gift_10577.take();
     showAnswerMsg(msg);
     if (answerSucceeded(msg)) fire(BackPackEvent::GET_GIFT_SUCCESS);
 }

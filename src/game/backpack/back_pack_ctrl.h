@@ -110,8 +110,9 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
     void sender_10552(int64_t bag, int64_t cells, int64_t state);
     // {id} entries.
     void sender_10557(int64_t bag, const engine::Value& ids);
-    // chosen: {bid} entries (the ids of the gift's list entries).
-    void sender_10577(int64_t giftId, const engine::Value& chosen, int64_t count);
+    // chosen: {bid} entries (the ids of the gift's list entries). A claim of the same gift
+    // waiting for its answer sends nothing: the count opens that many gifts each time.
+    bool sender_10577(int64_t giftId, const engine::Value& chosen, int64_t count);
     void sender_10583(int64_t bid, int64_t partnerId);
     // {item_bid} entries.
     void sender_10584(const engine::Value& bids);
@@ -197,6 +198,8 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
     // name no item, so each takes the oldest.
     PendingRequests<int64_t> itembid_10504{10504};
     PendingRequests<int64_t> bid_10551{10551};
+    // The gift item of each choice claim waiting for its answer.
+    PendingRequests<int64_t> gift_10577{10577};
 
     uint64_t login_event_success = 0;
     uint64_t getBackPackEvt = 0;

@@ -10,6 +10,7 @@
 #include "common/custom_button.h"
 #include "common/goods_vo.h"
 #include "common/tips_help.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "game/backpack/back_pack_events.h"
@@ -94,6 +95,37 @@ TEST_F(DialogGiftTest, TheServersCandidatesOpenTheDialogAndARefusalKeepsIt) {
     EXPECT_NE(screenText().find("物品31002"), std::string::npos) << "the candidates' names";
     play(R"([{"send": 10577, "fields": {"code": 0, "msg": "不行"}}])");
     EXPECT_NE(screenText().find("礼包奖励选择"), std::string::npos);
+    play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
+    EXPECT_EQ(screenText().find("礼包奖励选择"), std::string::npos);
+}
+
+// "领取奖励" opens the gifts by the count it carries: tapped twice within one round trip it
+// claims once; after a refusal the player may confirm again.
+TEST_F(DialogGiftTest, TheConfirmClaimsOnceUntilItsAnswer) {
+    item(kGift, "", {3});
+    Value gifts = Value::table();
+    Value row = Value::table();
+    row.set("ext", 1);
+    gifts.set(kGift, row);
+    base::Config::set("ItemGift", gifts);
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 88, "bid": 30020,
+                                         "quantity": 3}]}},
+             {"send": 10578, "fields": {"gift_id": 88, "item_list": [
+                 {"id": 1, "bid": 31001, "cnt": 2}, {"id": 2, "bid": 31002, "cnt": 1}]}}])");
+    const engine::Node& scene = *engine::Director::getInstance().getRunningScene();
+    const engine::Node* confirm = findDeep(scene, "confirm_btn");
+    const engine::Node* cell = findDeep(scene, "cell1");
+    ASSERT_TRUE(confirm && cell);
+    tap(*cell);
+    tap(*confirm);
+    tap(*confirm);
+    drain();
+    EXPECT_EQ(sent(10577), 1u) << "a second claim would open as many gifts again";
+    play(R"([{"send": 10577, "fields": {"code": 0, "msg": "不行"}}])");
+    ASSERT_NE(screenText().find("礼包奖励选择"), std::string::npos) << "a refusal keeps it open";
+    tap(*confirm);
+    drain();
+    EXPECT_EQ(sent(10577), 2u) << "answered: the confirm claims again";
     play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
     EXPECT_EQ(screenText().find("礼包奖励选择"), std::string::npos);
 }
