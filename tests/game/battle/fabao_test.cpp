@@ -10,6 +10,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "game/backpack/ui/shortcut_alert.h"
 #include "game/battle/battle.h"
 #include "game/battle/fabao_select.h"
 #include "game/battle/screen_fixture.h"
@@ -226,6 +227,46 @@ TEST_F(FabaoTest, ARowsSkillIconStandsInItsRowUnderItsCooldownShade) {
         ASSERT_TRUE(find(name));
         EXPECT_TRUE(inside(screenBox(*find(name)), screenBox(*panel)));
     }
+}
+
+// The bag's quick-use offer hides with the main interface for the fight: a finger on the fabao
+// button dragged over its place gets the fabao, never the potion; it comes back after the fight.
+TEST_F(FabaoTest, TheQuickUseOfferHidesForTheFightAndComesBackAfterIt) {
+    base::Config::get("ItemData")
+        .set(2001,
+             json(R"({"bid": 2001, "name": "药", "type": 7, "fast_use": "1", "use_type": [1]})"));
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+               {"id": 31, "bid": 2001, "pos": 1, "quantity": 5}]}}])");
+    step(0.1);
+    auto& popup = game::ShortcutAlert::getInstance();
+    ASSERT_TRUE(popup.isOpen());
+    ASSERT_TRUE(popup.holder->isVisible());
+    const engine::Vec2 offer = centreOf(popup.panel);
+
+    startFight();
+    EXPECT_FALSE(popup.holder->isVisible());
+    requests(10505);
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, offer);
+    touch.touchEnded(1, offer);
+    step(0.1);
+    EXPECT_TRUE(requests(10505).empty()) << "a tap on the fight screen uses no potion";
+
+    const engine::Vec2 over{1000, 300};
+    touch.touchBegan(1, find("fabao_btn")->getPosition());
+    step(0.35);
+    touch.touchMoved(1, over);
+    touch.touchEnded(1, over);
+    ASSERT_EQ(find("fabao_btn")->getPosition(), over);
+    touch.touchBegan(1, over);
+    touch.touchEnded(1, over);
+    step(0.1);
+    EXPECT_TRUE(findText("你还没有主动法宝技能，是否去获得主动技能法宝？"));
+    EXPECT_TRUE(requests(10505).empty());
+
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    step(1.2);
+    EXPECT_TRUE(popup.holder->isVisible()) << "back with the main interface";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/goods_use.h"
+#include "game/game_events.h"
+#include "game/scene/scene_model.h"
 #include "services/game_net.h"
 #include "services/global_time_ticket.h"
 #include "services/render_mgr.h"
@@ -143,6 +145,8 @@ void ShortcutAlert::initUI() {
     if (!layer) return;
     layoutView();
     layer->addChild(holder, kHolderZ);
+    // Made during a fight, it starts hidden with the main interface.
+    mainHidden_ = SceneModel::getInstance().getIsOnFight();
     initEvent();
     isComplete = true;
 }
@@ -240,6 +244,14 @@ void ShortcutAlert::initEvent() {
     events_.push_back(
         bus.Bind(BackPackEvent::DELETE_GOODS, later([](ShortcutAlert& s, const Value& items) {
                      s.onDeleteGoods(Value(Bag_Code::BACKPACK), items);
+                 })));
+    // What the fight hides, the offer hides with: over the fight it would take the fight's taps.
+    events_.push_back(
+        bus.Bind(MainContants::SHOW_UI,
+                 common::bindAlive(this, [](ShortcutAlert& self, const services::EventArgs& a) {
+                     if (a.empty()) return;
+                     self.mainHidden_ = !a[0].truthy();
+                     if (self.holder) self.holder->setVisible(self.isOpen_ && !self.mainHidden_);
                  })));
     events_.push_back(
         bus.Bind(BackPackEvent::MODIFY_GOODS_NUM,
@@ -401,7 +413,7 @@ void ShortcutAlert::update__() {
 
 void ShortcutAlert::setVisible(bool flag) {
     visible = flag;
-    if (holder) holder->setVisible(flag && !_isForceHide);
+    if (holder) holder->setVisible(flag && !_isForceHide && !mainHidden_);
     isOpen_ = flag;
     if (!flag) {
         link("MissionHelp.clearCache");
@@ -416,7 +428,7 @@ void ShortcutAlert::close() {
 }
 
 void ShortcutAlert::hide(bool show) {
-    if (holder) holder->setVisible(show);
+    if (holder) holder->setVisible(show && !mainHidden_);
 }
 
 void ShortcutAlert::isForceHide(bool flag) {

@@ -52,7 +52,8 @@ class ShortcutAlert : public std::enable_shared_from_this<ShortcutAlert> {
     bool isOpen() const { return isOpen_; }
     // Hides the popup, then displays the next offer that qualifies.
     void close();
-    // Shows or hides the holder only.
+    // Shows or hides the holder only; while the main interface is hidden (a fight), it stays
+    // hidden and comes back with it.
     void hide(bool visible);
     // A screen covering the popup: setForceState(flag), then hide(!flag).
     void isForceHide(bool flag);
@@ -101,6 +102,8 @@ class ShortcutAlert : public std::enable_shared_from_this<ShortcutAlert> {
     void onModifyGoodsNum(const engine::Value& bag, const engine::Value& counts);
     bool isOpen_ = false;
     bool _isForceHide = false;
+    // The main interface is hidden (a fight covers the screen): so is the holder.
+    bool mainHidden_ = false;
     void onPanelTouched();
     std::vector<services::GlobalEvent::Handle> events_;
 };
