@@ -107,18 +107,32 @@ engine::Size CommonSkill::getContentSize() const {
 void CommonSkill::addListener() {
     root_wnd->setTouchEnabled(true);
     const std::weak_ptr<CommonSkill> weak = weak_from_this();
+    // The page closed under the finger: its tips go with it, not at the finger's next move.
+    if (!root_wnd->hasLifeHook())
+        root_wnd->setLifeHook([weak](engine::Node&, engine::NodeEvent event) {
+            const auto self = weak.lock();
+            if (event != engine::NodeEvent::Exit || !self || !self->tipsShown_) return;
+            self->tipsShown_ = false;
+            CommonTipsManager::getInstance().hideTips();
+        });
     root_wnd->addTouchEventListener([weak](engine::Widget* sender, TouchType type) {
+        // A touch that is cancelled (a list dragged from the cell, a finger slid off, the page
+        // closed under it) closes the tips as a lift does: they never outlive the press.
+        if (type == TouchType::ENDED || type == TouchType::CANCELED) {
+            if (const auto self = weak.lock()) self->tipsShown_ = false;
+            CommonTipsManager::getInstance().hideTips();
+            return;
+        }
         const auto self = weak.lock();
         if (!self) return;
         if (type == TouchType::BEGAN) {
             // A free cell has no skill to explain.
             if (!self->bid) return;
+            self->tipsShown_ = true;
             const Value careerSkills =
                 base::Config::get("RoleCareerSkill")[self->career.value_or(0)];
             CommonTipsManager::getInstance().showSkillTips(skillRecord(*self->bid), careerSkills,
                                                            sender->getTouchBeganPosition(), sender);
-        } else if (type == TouchType::ENDED) {
-            CommonTipsManager::getInstance().hideTips();
         }
     });
 }

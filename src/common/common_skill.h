@@ -55,7 +55,8 @@ class CommonSkill : public std::enable_shared_from_this<CommonSkill> {
     // The size of the icon sprite, not of the cell.
     engine::Size getContentSize() const;
 
-    // Touch begins: the skill's tips box beside the touch; touch ends: every tips box closes.
+    // Touch begins: the skill's tips box beside the touch; touch ends or is cancelled: every
+    // tips box closes.
     void addListener();
     // A tap on a cell holding a skill calls back with the cell.
     void addClickCallBack(std::function<void(CommonSkill&)> callback);
@@ -77,6 +78,8 @@ class CommonSkill : public std::enable_shared_from_this<CommonSkill> {
 
   private:
     std::function<void(CommonSkill&)> click_;
+    // The tips this cell opened on a press are up.
+    bool tipsShown_ = false;
 };
 
 }  // namespace common

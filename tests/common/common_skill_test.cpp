@@ -9,6 +9,7 @@
 #include "common/common_tips_manager.h"
 #include "common/dialog_fixture.h"
 #include "common/game_data.h"
+#include "common/node_factories.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
@@ -154,6 +155,55 @@ TEST_F(CommonSkillTest, HoldingTheCellShowsItsTipsAndTappingCallsTheOwner) {
     cell->setFreeCell();
     tapAt({245, 245});
     EXPECT_EQ(calls, 1);
+}
+
+// A touch that is cancelled closes the tips as a lift does: the list dragged from the cell,
+// the finger slid off it, the page closed under the finger.
+TEST_F(CommonSkillTest, ACancelledTouchClosesTheTips) {
+    enum class Ends { ListDragged, SlidOff, PageClosed };
+    for (const Ends ends : {Ends::ListDragged, Ends::SlidOff, Ends::PageClosed}) {
+        SCOPED_TRACE(static_cast<int>(ends));
+        auto layer =
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+        auto page = engine::Node::create();
+        layer->addChild(page);
+        // The list's top, or the page itself: the cell stands at (200, 200) on the screen.
+        std::shared_ptr<CommonSkill> cell;
+        if (ends == Ends::PageClosed) {
+            cell = CommonSkill::New(page);
+            cell->setPosition({200, 200});
+        } else {
+            auto list = common::createScrollView(300, 300, 100, 100, page);
+            list->setInnerContainerSize({300, 900});
+            cell = CommonSkill::New(list);
+            cell->setPosition({100, 700});
+        }
+        cell->setData(101, 2);
+        cell->addListener();
+        auto& touch = engine::EventDispatcher::getInstance();
+        auto& tips = CommonTipsManager::getInstance();
+        const Vec2 on{245, 245};
+        touch.touchBegan(1, on);
+        ASSERT_EQ(tips.tipsList().size(), 1u);
+        switch (ends) {
+            case Ends::ListDragged:
+                touch.touchMoved(1, {245, 300});
+                EXPECT_TRUE(tips.tipsList().empty()) << "the list took the drag";
+                touch.touchEnded(1, {245, 300});
+                break;
+            case Ends::SlidOff:
+                touch.touchMoved(1, {360, 245});
+                touch.touchEnded(1, {360, 245});
+                break;
+            case Ends::PageClosed:
+                page->removeFromParent();
+                EXPECT_TRUE(tips.tipsList().empty()) << "closed with its page";
+                touch.touchEnded(1, on);
+                break;
+        }
+        EXPECT_TRUE(tips.tipsList().empty());
+        if (page->getParent()) page->removeFromParent();
+    }
 }
 
 }  // namespace
