@@ -555,7 +555,10 @@ void ErrorMessage::setErrorMsg(const std::string& text, std::optional<std::strin
     text_->setPosition(10, labelHeight - 10);
     holder->addChild(text_);
 
-    const double height = std::max(labelHeight, view.height) - 30;
+    // The label hangs 10 below the content's top: the content is 10 taller again below it, so
+    // scrolled to its end the last line shows whole. A short text stands where it always did.
+    constexpr double kMargin = 10;
+    const double height = std::max(labelHeight + 2 * kMargin, view.height - 30);
     content_ = engine::Layout::create();
     content_->setContentSize(view.width, height);
     holder->setAnchorPoint(0, 1);

@@ -15,6 +15,8 @@
 #include "game/chat/new/chat_windows.h"
 #include "game/setting/set_ctrl.h"
 #include "services/global_event.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -182,6 +184,27 @@ TEST_F(ChatSendTest, ConversationsAreStoredWithTheirNewestFifty) {
 
     fresh.deleteCache("s1_3", 7, "s2_1", 8);
     EXPECT_EQ(game::ChatData().getFriendMsg("s1_3", 7, "s2_1", 8).second.size(), 0);
+}
+
+// A long run of server alerts in the untitled window: scrolled by the finger to its end, the
+// last line shows whole, and back at its start, the first.
+TEST_F(ChatSendTest, ALongAlertScrolledToItsEndShowsItsLastLine) {
+    std::string script = "[";
+    for (int i = 0; i < 40; ++i)
+        script += std::string(i ? "," : "") + R"({"send": 12799, "fields": {"msg": "第)" +
+                  std::to_string(i) + R"(条服务器提示"}})";
+    play(script + R"(, {"wait": 1.1}])");
+    const auto& window = common::ErrorMessage::getInstance();
+    ASSERT_TRUE(window.isShown());
+    auto& scroll = *window.getScrollView();
+    const engine::Rect view = testing_support::screenBox(scroll);
+    const auto text = [&] { return testing_support::screenBox(*window.getTextLabel()); };
+    ASSERT_GT(text().size.height, view.size.height);
+    EXPECT_LE(text().getMaxY(), view.getMaxY()) << "the first line shows at the start";
+    testing_support::dragToEnd(scroll, {0, 200});
+    EXPECT_GE(text().getMinY(), view.getMinY() - 0.5) << "the last line is cut";
+    testing_support::dragToEnd(scroll, {0, -200});
+    EXPECT_LE(text().getMaxY(), view.getMaxY() + 0.5);
 }
 
 TEST_F(ChatSendTest, AlertsOfOneSecondShareOneWindowAndGuildRecordsAreCut) {
