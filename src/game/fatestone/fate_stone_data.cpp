@@ -183,13 +183,32 @@ void FateStoneData::putOnFateStoneFunc(const Value& answer) {
         ctrl.sender21430();
         return;
     }
+    const auto takeOff = [&](const GoodsVoPtr& worn) {
+        deleteBagItems(oneId("bag_code", bag, worn->id));
+        worn->hero_bid = 0;
+        stones->addItemInBagCode(oneItem(Bag_Code::FATESTONE_PACK, "items", worn));
+    };
     const int64_t replacedId = answer["eqm_item_id"].toInt(0);
     if (replacedId > 0) {
-        if (const GoodsVoPtr replaced = getFateStoneById(bag, replacedId)) {
-            deleteBagItems(oneId("bag_code", bag, replacedId));
-            replaced->hero_bid = 0;
-            stones->addItemInBagCode(oneItem(Bag_Code::FATESTONE_PACK, "items", replaced));
-        }
+        if (const GoodsVoPtr replaced = getFateStoneById(bag, replacedId)) takeOff(replaced);
+    }
+    // A slot holds one stone: one the answer did not name goes back to the bag, as the server
+    // can only have done when it filled the slot.
+    const ItemMap* worn =
+        partnerId > 0 ? &getPartnerFateStoneById(partnerId) : getRoleFateStoneList();
+    std::vector<GoodsVoPtr> left;
+    if (worn)
+        for (const auto& [id, vo] : *worn)
+            if (vo && vo->pos == slot && id != bagItemId) left.push_back(vo);
+    for (const GoodsVoPtr& vo : left) {
+        engine::logError(
+            "fate stones: the put-on of stone %lld into slot %lld of wearer %lld names no "
+            "replaced stone (eqm_item_id %lld) while the slot holds stone %lld; it goes back to "
+            "the bag",
+            static_cast<long long>(bagItemId), static_cast<long long>(slot),
+            static_cast<long long>(partnerId), static_cast<long long>(replacedId),
+            static_cast<long long>(vo->id));
+        takeOff(vo);
     }
     stones->deleteBagItems(oneId("code", Bag_Code::FATESTONE_PACK, bagItemId));
     stone->hero_bid = partnerId;

@@ -9,6 +9,7 @@
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/fatestone/fate_stone_calculate.h"
 #include "game/role/role_ctrl.h"
+#include "support/log_capture.h"
 
 namespace fatestone_testing {
 namespace {
@@ -68,6 +69,35 @@ TEST_F(FateStoneStateTest, PutOnIntoAnEmptySlotAndOntoAPartner) {
     EXPECT_EQ(data().getFateStoneVoByIdPos(31, 2)->id, 102);
     EXPECT_EQ(data().getFateStoneVoByIdPos(0, 2), nullptr);
     EXPECT_EQ(data().getFateStoneVoByIdPos(-1, 1), nullptr);
+}
+
+// A put-on answer naming no replaced stone (or one not worn) while the slot holds one: the slot
+// still holds one stone, the one it held goes back to the bag, and the fault is logged.
+TEST_F(FateStoneStateTest, APutOnNamingNoReplacedStoneStillLeavesOneStoneInTheSlot) {
+    struct Case {
+        int64_t partner, bagStone, named, held;
+    };
+    // One after the other: each stone taken off is in the bag for the next case.
+    for (const Case c : {Case{0, 101, 0, 11}, Case{0, 102, 999, 101}, Case{31, 11, 0, 21}}) {
+        SCOPED_TRACE(c.partner * 10000 + c.named);
+        testing_support::LogCapture log;
+        putOn(c.bagStone, c.named, 1, c.partner);
+        const auto worn = data().getFateStoneVoByIdPos(c.partner, 1);
+        ASSERT_TRUE(worn);
+        EXPECT_EQ(worn->id, c.bagStone);
+        size_t inSlot = 0;
+        const auto* list =
+            c.partner ? &data().getPartnerFateStoneById(c.partner) : data().getRoleFateStoneList();
+        ASSERT_TRUE(list);
+        for (const auto& [id, vo] : *list)
+            inSlot += vo && vo->pos == 1 ? 1 : 0;
+        EXPECT_EQ(inSlot, 1u) << "a slot holds one stone";
+        const auto back = game::BackPackCtrl::getInstance().getData().getBagItemById(
+            Bag_Code::FATESTONE_PACK, c.held);
+        ASSERT_TRUE(back) << "the stone it held is back in the bag";
+        EXPECT_EQ(back->hero_bid, 0);
+        EXPECT_EQ(log.errors().size(), 1u);
+    }
 }
 
 TEST_F(FateStoneStateTest, PutOnOfAStoneNotHeldAsksForTheWornStonesAndMovesNothing) {
