@@ -141,6 +141,7 @@ TEST_F(AutomateHuntingTest, AskingToHuntWhileHuntingSendsNothing) {
 
     game::SourceCalculate::clickLinkToFunc(Value(23));
     drain();
+    EXPECT_EQ(callsOf("SceneController.gotoScene").size(), 1u) << "already in the map";
     EXPECT_TRUE(requests(10296).empty()) << "in the map and hunting: nothing to switch";
 }
 
