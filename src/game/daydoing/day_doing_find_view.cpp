@@ -261,7 +261,9 @@ void DayDoingFindView::ask(int64_t id) {
         !PaidRequests::canShow(*shown, "a find-back",
                                id == 0 ? PaidRequests::Zero::refused : PaidRequests::Zero::shown))
         return;
-    if (!common::isMoneyIn(1, Value(shown->price))) return;
+    // A row counts the gold at its touch; the one-key find-back asks first and counts the gold
+    // at its "确定".
+    if (id != 0 && !common::isMoneyIn(1, Value(shown->price))) return;
     const int64_t exp = shown->goods.back();
     const std::string text =
         id == 0 ? common::StringFormat(

@@ -14,6 +14,8 @@
 #include "game/daydoing/day_doing_view.h"
 #include "game/daydoing/daydoing_fixture.h"
 #include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
 #include "support/screen_box.h"
@@ -39,6 +41,19 @@ void tapConfirm() {
 
 class DayDoingFindTest : public DayDoingTest {
   protected:
+    // The text of every rich label on screen, where an open question shows its price.
+    static std::string alertText() {
+        std::string out;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            if (const auto* rich = dynamic_cast<const common::RichLabel*>(&n))
+                out += rich->getString() + "\n";
+            for (const auto& c : n.getChildren())
+                walk(*c);
+        };
+        walk(*services::ViewManager::getInstance().getMainScene());
+        return out;
+    }
     void open(int64_t vip = 2) {
         login(30, vip);
         ctrl().openfindView();
@@ -173,6 +188,21 @@ TEST_F(DayDoingFindTest, EverythingFoundBackClosesTheWindowAndTheNextOpeningAsks
     const size_t asked = sent(14107);
     ctrl().openfindView();
     EXPECT_EQ(sent(14107), asked + 1);
+}
+
+// A role short of gold is asked the one-key price all the same; its "确定" counts the gold, says
+// it falls short and finds nothing back.
+TEST_F(DayDoingFindTest, TheOneKeyFindBackAsksItsPriceFirstAndCountsTheGoldOnConfirm) {
+    open();
+    list(R"([{"id": 1, "num": 3}, {"id": 3, "num": 2}])");
+    ASSERT_EQ(win().sum_gold, 26);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(10));
+    tap(win().one_key_btn->getButton());
+    EXPECT_NE(lastToast(), "您的元宝不足") << "asked first";
+    ASSERT_TRUE(alertText().find(">26<") != std::string::npos) << alertText();
+    tapConfirm();
+    EXPECT_EQ(lastToast(), "您的元宝不足");
+    EXPECT_EQ(sent(14108), 0u);
 }
 
 TEST_F(DayDoingFindTest, ClosingDropsTheBindingsAndRefreshesTheExperience) {

@@ -33,6 +33,17 @@ engine::NodePtr VipTest::find(const std::string& name, bool byText) {
     return search(engine::Director::getInstance().getRunningScene(), name, byText);
 }
 
+void VipTest::giveItemRows(std::initializer_list<int64_t> bids) {
+    Value items = base::Config::get("ItemData");
+    for (const int64_t bid : bids) {
+        Value row = items[10001].deepCopy();
+        row.set(1, Value(bid));
+        row.set(2, Value("物品" + std::to_string(bid)));
+        items.set(bid, row);
+    }
+    testing_support::ConfigTest::replaceTable("ItemData", items);
+}
+
 std::string VipTest::countLine(const engine::NodePtr& card) {
     const auto label = std::dynamic_pointer_cast<common::RichLabel>(
         card ? card->getChildByName("count_text") : nullptr);

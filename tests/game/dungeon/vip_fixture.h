@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/node.h"
@@ -34,6 +35,9 @@ class VipTest : public DungeonTest {
     // Whether the screens read the Dungeon rows the client ships (the demon towers, the single
     // dungeons), not the fixture's own.
     virtual bool shippedRows() const { return false; }
+    // Item rows for ids the sample item table does not hold: copies of item 10001's row, each
+    // under its own id and name.
+    static void giveItemRows(std::initializer_list<int64_t> bids);
 
     int64_t flyLev = 0;
 };

@@ -3,21 +3,29 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tips_help.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/dungeon/vip/vip_fb_unit.h"
 #include "game/dungeon/vip/vip_fb_view.h"
 #include "game/dungeon/vip_fixture.h"
+#include "support/config_fixture.h"
 #include "support/finger.h"
 #include "support/screen_box.h"
 #include "support/skeleton_files.h"
@@ -442,6 +450,58 @@ TEST_F(VipShippedRowsTest, TheLastCardIsReachedByAFingerAndEntersItsDungeon) {
     EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*fight), view));
     tap(fight.get());
     play(R"([{"expect": 13000, "fields": {"dung_bid": 70007}}])");
+}
+
+// The fly-up sweep on the shipped reward rows: five dungeons of two sure rewards each give ten
+// a half. A finger reaches every one of them in its pane, and a tap on each opens its tips.
+TEST_F(VipShippedRowsTest, EverySureRewardOfTheOneKeySweepIsReachedShownAndTipped) {
+    giveItemRows({36170, 36171, 36172, 36173, 36740, 27301, 25900, 27300, 27302});
+    ctrl.openOneKeyPanel(true, 2);
+    std::string list;
+    for (int64_t bid = 70501; bid <= 70505; ++bid)
+        list += std::string(list.empty() ? "" : ", ") + R"({"bid": )" + std::to_string(bid) +
+                R"(, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 30, "speed_gold": 0})";
+    play(R"([{"expect": 21314, "fields": {"type": 2}},
+             {"send": 21314, "fields": {"type": 2, "status": 0, "list": [)" +
+         list + "]}}]");
+    for (const char* name : {"left_upper", "right_upper"}) {
+        SCOPED_TRACE(name);
+        const auto pane = std::dynamic_pointer_cast<engine::ScrollView>(find(name));
+        ASSERT_TRUE(pane);
+        std::vector<engine::NodePtr> cells;
+        for (const auto& child : pane->getInnerContainer()->getChildren())
+            if (dynamic_cast<engine::Widget*>(child.get())) cells.push_back(child);
+        ASSERT_EQ(cells.size(), 10u) << "every sure reward of the five dungeons";
+        std::shared_ptr<game::GoodsTips> last;
+        // The tips open over the window; a touch on the window beside them closes them.
+        const auto closeTips = [&] {
+            if (!last || !last->isOpen()) return;
+            const engine::Rect tips = testing_support::screenBox(*last->getMainContainer());
+            const engine::Rect back = testing_support::screenBox(*find("one_key_back"));
+            for (const engine::Vec2 at : {engine::Vec2{back.getMinX() + 8, back.getMinY() + 8},
+                                          engine::Vec2{back.getMaxX() - 8, back.getMinY() + 8}})
+                if (!tips.containsPoint(at)) {
+                    engine::EventDispatcher::getInstance().tap(at);
+                    break;
+                }
+            ASSERT_FALSE(last->isOpen());
+        };
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const auto& cell = cells[i];
+            closeTips();
+            const auto shown = [&] {
+                return testing_support::inside(testing_support::screenBox(*cell),
+                                               testing_support::screenBox(*pane));
+            };
+            if (!shown()) testing_support::dragCellsUntil(*pane, {-80, 0}, shown);
+            ASSERT_TRUE(shown()) << "cell " << i + 1 << " drawn whole in its pane";
+            tap(cell.get());
+            const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+            ASSERT_TRUE(tips && tips->isOpen()) << "cell " << i + 1 << " opens its tips";
+            EXPECT_NE(tips, last) << "cell " << i + 1 << " opens tips of its own";
+            last = tips;
+        }
+    }
 }
 
 }  // namespace

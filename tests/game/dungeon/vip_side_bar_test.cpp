@@ -1,6 +1,7 @@
 // The side bar inside a single dungeon: patrol button, guard, rewards.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/geometry.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
@@ -171,6 +174,23 @@ TEST_F(VipSideBarTest, TheRewardCellsStandInsideThePanelUnderTheirTitle) {
     }
     EXPECT_LE(bar().items()[0]->getRoot()->getBoundingBox().getMaxX(),
               panel->getContentSize().width);
+}
+
+// Inside the dungeon each of the level's reward cells opens its item's tips on a touch.
+TEST_F(VipSideBarTest, EachRewardCellOpensItsTipsOnATouch) {
+    giveItemRows({501, 502, 503, 504});
+    ctrl.setDungBid(70001);
+    enterMap(5001);
+    ASSERT_TRUE(ctrl.vipSideBar);
+    ASSERT_EQ(bar().items().size(), 4u);
+    std::shared_ptr<game::GoodsTips> last;
+    for (size_t i = 0; i < bar().items().size(); ++i) {
+        tap(bar().items()[i]->getRoot().get());
+        const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+        ASSERT_TRUE(tips && tips->isOpen()) << "cell " << i + 1;
+        EXPECT_NE(tips, last) << "cell " << i + 1 << " opens tips of its own";
+        last = tips;
+    }
 }
 
 }  // namespace

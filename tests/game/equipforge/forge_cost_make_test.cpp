@@ -291,6 +291,59 @@ TEST_F(ForgeCostMakeTest, AQuestionBuysOnlyTheShortfallItPriced) {
     }
 }
 
+// The question is keyed on what it priced: another kind of item reaching the bag, with the
+// question open or before the touch, leaves the stone's shortfall and price as they were, so the
+// question's tap buys at once and the touch asks at once, at the quotes it had.
+TEST_F(ForgeCostMakeTest, AnotherKindOfItemLeavesTheQuestionAsItPriced) {
+    const auto arrives = [this] {
+        play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+                  {"id": 777, "bid": 36002, "quantity": 1}]}}])");
+    };
+    const auto buy = [this] {
+        std::function<const engine::Node*(const engine::Node&)> find =
+            [&](const engine::Node& n) -> const engine::Node* {
+            if (!n.isVisible()) return nullptr;
+            if (n.describe().find("换取") != std::string::npos) return &n;
+            for (const auto& c : n.getChildren())
+                if (const engine::Node* hit = find(*c)) return hit;
+            return nullptr;
+        };
+        const engine::Node* button = find(*engine::Director::getInstance().getRunningScene());
+        ASSERT_TRUE(button) << screenText();
+        tapNode(button);
+        drain();
+    };
+    for (const bool questionOpen : {true, false}) {
+        SCOPED_TRACE(questionOpen ? "the question open" : "before the touch");
+        assets(600, 0, 100);
+        fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});
+        fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040)});
+        show(9, Tab::STRENGTHEN);
+        answerGold(30);  // one stone short
+        answerPrices({{36001, 2, 1000}});
+        const size_t before = sent(17700).size();
+        if (questionOpen) {
+            make();
+            ASSERT_TRUE(dialogShows(">30<img")) << screenText();
+            arrives();
+        } else {
+            arrives();
+            make();
+            EXPECT_NE(lastToast(), "请求处理中，请稍候");
+            ASSERT_TRUE(dialogShows(">30<img")) << "asked at once: " << screenText();
+        }
+        buy();
+        EXPECT_NE(lastToast(), "材料数量已变化，请重新确认");
+        ASSERT_EQ(sent(17700).size(), before + 1) << "the stone it priced is bought";
+        EXPECT_EQ(sent(17700).back()["state"].toInt(), 1);
+        // The quotes the new count asked come after the tap.
+        answerGold(30);
+        answerPrices({{36001, 2, 1000}});
+        play(R"([{"send": 17700, "fields": {"code": 0, "msg": ""}}])");
+        engine::Director::getInstance().advance(0.35, 1.0 / 60);
+    }
+}
+
 // A touch before the quotes came says why it buys nothing.
 TEST_F(ForgeCostMakeTest, ATouchBeforeTheQuotesSaysWhy) {
     fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});

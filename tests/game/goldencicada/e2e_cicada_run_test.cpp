@@ -18,6 +18,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -302,6 +303,48 @@ bool shown(const engine::NodePtr& node) {
 std::string imageOf(const engine::NodePtr& node) {
     const auto image = std::dynamic_pointer_cast<engine::ImageView>(node);
     return image ? image->getRenderFile() : "";
+}
+
+// The supply choice under its title: each offered supply a 180 by 242 card background with its
+// two decorations inside it, and a touch on the background, beside the button, selects the card.
+TEST_F(CicadaRunTest, EachSupplyIsACardBackgroundWithItsDecorationsThatTakesTouches) {
+    for (const char* file : {"fb_common/supply_title", "fb_common/supply_card_bg",
+                             "fb_common/supply_card_top", "fb_common/supply_card_line"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    teamLedBy(7);
+    fight();
+    offer(30);
+    ASSERT_TRUE(cicada().buffUI());
+    const auto title = buffNode("title");
+    EXPECT_TRUE(shown(title));
+    EXPECT_NE(imageOf(title).find("supply_title"), std::string::npos);
+    const engine::Rect panel = testing_support::screenBox(*cicada().buffUI()->panel());
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*title), panel));
+    for (const char* name : {"card_1", "card_2", "card_3"}) {
+        SCOPED_TRACE(name);
+        const auto card = std::dynamic_pointer_cast<engine::ImageView>(buffNode(name));
+        ASSERT_TRUE(card) << "the card is its background picture";
+        EXPECT_NE(imageOf(card).find("supply_card_bg"), std::string::npos);
+        const engine::Rect box = testing_support::screenBox(*card);
+        const double scale = common::GlobalConstants::getInstance().SCALE_RATE;
+        EXPECT_NEAR(box.size.width, 180 * scale, 0.01);
+        EXPECT_NEAR(box.size.height, 242 * scale, 0.01);
+        for (const char* decoration : {"card_top", "card_line"}) {
+            const auto image = findIn(card, decoration);
+            ASSERT_TRUE(shown(image)) << decoration;
+            EXPECT_NE(imageOf(image).find("supply_" + std::string(decoration)), std::string::npos);
+            EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*image), box))
+                << decoration;
+        }
+    }
+    // Above the buy button, below the text: the background itself.
+    const auto third = buffNode("card_3");
+    const engine::Rect box = testing_support::screenBox(*third);
+    engine::EventDispatcher::getInstance().tap(
+        {box.getMidX(), box.getMinY() + box.size.height * 0.33});
+    EXPECT_EQ(cicada().buffUI()->selected(), 2u);
+    EXPECT_TRUE(ids(19813).empty()) << "a touch on the card buys nothing";
 }
 
 // A face-down card shows its back; turning, the back narrows away before the front, with the

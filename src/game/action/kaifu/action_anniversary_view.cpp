@@ -38,6 +38,9 @@ namespace {
 
 constexpr double kGridX = 40, kGridTop = 300, kGridW = 400;
 constexpr double kCellGapX = 40, kCellGapY = 22;
+// Three rows fill the grid's height, as far from its top and bottom.
+constexpr size_t kPerRow = 3;
+constexpr double kGridPad = (kGridTop - 3 * kit::RewardStrip::kCell - 2 * kCellGapY) / 2;
 constexpr double kRightX = 520;
 constexpr double kPackNameY = 25;
 constexpr double kArrowGap = 15;
@@ -121,7 +124,8 @@ void ActionAnniversaryView::overrideView() {
     pack_arrow->setName("pack_arrow");
 
     label(bottom_container, kGridX, 350, "开启礼包有概率获得以下稀有道具之一：");
-    grid_ = common::createLayout(bottom_container, 0, 0, engine::Size{kGridW, kGridTop});
+    grid_ = common::createScrollView(kGridW, kGridTop, 0, 0, bottom_container);
+    grid_->setName("rare_grid");
     items_list.setParent(grid_);
     label(bottom_container, kRightX, 300, "数量");
     num_bar = common::CommonNumBar::New(bottom_container, engine::Size{200, 40});
@@ -203,14 +207,19 @@ void ActionAnniversaryView::setDataVo(const HolidayDetailPtr& record, bool) {
     item_effects = kit::effectsOf(*record);
     items_list.hideAll();
     if (!first) return;
-    // Three to a row, top down.
+    // Three to a row, top down; rows past the grid's three scroll up into it.
     const auto& items = first->item_list;
     items_list.show(items, item_effects, 0, 0);
+    const size_t rows = (items_list.shown() + kPerRow - 1) / kPerRow;
+    const double rowStep = kit::RewardStrip::kCell + kCellGapY;
+    const double height =
+        std::max(kGridTop, 2 * kGridPad + rowStep * static_cast<double>(rows) - kCellGapY);
+    grid_->setInnerContainerSize({kGridW, height});
     for (size_t i = 0; i < items_list.shown(); ++i) {
         const double x =
-            kGridX + (kit::RewardStrip::kCell + kCellGapX) * static_cast<double>(i % 3);
-        const double y =
-            kGridTop - 40 - (kit::RewardStrip::kCell + kCellGapY) * static_cast<double>(i / 3 + 1);
+            kGridX + (kit::RewardStrip::kCell + kCellGapX) * static_cast<double>(i % kPerRow);
+        const double y = height - kGridPad - kit::RewardStrip::kCell -
+                         rowStep * static_cast<double>(i / kPerRow);
         items_list.cells()[i]->setPosition(x, y);
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/widgets/scroll_view.h"
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/kit/page_kit.h"
 
@@ -63,7 +64,7 @@ class ActionAnniversaryView : public ActionBaseView {
   private:
     void onNumber(int64_t n);
     void showHolding();
-    std::shared_ptr<engine::Layout> grid_;
+    engine::ScrollViewPtr grid_;
     int64_t role_evt_ = 0;
     std::vector<std::shared_ptr<common::CustomButton>> buttons_;
 };

@@ -20,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicade_view_consts.h"
 #include "game/paid_requests.h"
@@ -38,6 +39,10 @@ constexpr double kCardPitch = 211;
 constexpr double kCardWidth = 180;
 constexpr double kCardHeight = 242;
 constexpr double kCardY = 170;
+// The card's decorations: a flourish along its top edge, a line between the text and the button.
+constexpr double kDecorInset = 4;
+constexpr double kLineY = 68;
+constexpr double kTitleY = kPanelHeight - 8;
 constexpr double kFrameWidth = 215;
 constexpr double kFrameHeight = 277;
 constexpr std::array<int64_t, 3> kHeaderIds{1001, 1002, 1003};
@@ -61,7 +66,7 @@ struct GoldenCicadeBuffUI::Parts {
     std::array<std::shared_ptr<common::RichLabel>, 3> effects;
     std::shared_ptr<common::RichLabel> wave;
     std::shared_ptr<common::RichLabel> time;
-    std::vector<engine::LayoutPtr> cards;
+    std::vector<std::shared_ptr<engine::ImageView>> cards;
     engine::NodePtr select;
 };
 
@@ -86,6 +91,9 @@ void GoldenCicadeBuffUI::createRootWnd() {
     root_wnd = root;
     parts->panel = dungeon_ui::createCentrePanel(root, kPanelWidth, kPanelHeight, "panel");
     const engine::NodePtr panel = parts->panel;
+    common::createImage(panel, common::PathTool::getFbCommon("supply_title"), kPanelWidth / 2,
+                        kTitleY, {0.5, 1})
+        ->setName("title");
     common::createLabel2(22, 302, {}, 40, kPanelHeight - 60, "加成：", panel);
     for (size_t i = 0; i < kHeaderIds.size(); ++i) {
         const Value row = supplyRow(kHeaderIds[i]);
@@ -166,10 +174,18 @@ void GoldenCicadeBuffUI::showData(const Value& offer) {
     for (int64_t i = 1; i <= list.size(); ++i) {
         const size_t index = static_cast<size_t>(i - 1);
         const int64_t id = list[i]["id"].toInt(0);
-        auto card =
-            common::createLayout(panel, left + kCardPitch * static_cast<double>(index), kCardY,
-                                 engine::Size{kCardWidth, kCardHeight}, 0.5, 0.5, true);
+        // The card is its background, which takes the touches, with its two decorations.
+        auto card = common::createSizedImage(
+            panel, common::PathTool::getFbCommon("supply_card_bg"), {kCardWidth, kCardHeight},
+            left + kCardPitch * static_cast<double>(index), kCardY);
+        card->setTouchEnabled(true);
         card->setName("card_" + std::to_string(i));
+        common::createImage(card, common::PathTool::getFbCommon("supply_card_top"), kCardWidth / 2,
+                            kCardHeight - kDecorInset, {0.5, 1})
+            ->setName("card_top");
+        common::createImage(card, common::PathTool::getFbCommon("supply_card_line"), kCardWidth / 2,
+                            kLineY)
+            ->setName("card_line");
         card->addTouchEventListener(
             [weak, index](engine::Widget*, engine::Widget::TouchEventType t) {
                 if (t != engine::Widget::TouchEventType::ENDED) return;

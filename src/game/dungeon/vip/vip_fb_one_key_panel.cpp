@@ -1,6 +1,7 @@
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/feature_links.h"
 #include "common/alive_binding.h"
@@ -57,6 +58,7 @@ constexpr double kRowStep = 79;
 constexpr double kCellX = 10;
 constexpr double kChanceStep = 84;
 constexpr size_t kPerRow = 4;
+constexpr size_t kPerPage = 2 * kPerRow;
 
 // Confirmation texts by the role's vip_diamond: 0 none, 1 diamond VIP, 2 permanent.
 constexpr const char* kLeftText[] = {
@@ -282,17 +284,27 @@ void VipFbOneKeyPanel::updateInfo(const Value& summary) {
         for (size_t i = 0; i < cells.size(); ++i) {
             auto cell = common::AwardItem::New(pane);
             cell->setData(cells[i].id, cells[i].count);
+            cell->addDefaultTip();
             cell->setAnchorPoint(0, 1);
+            // The sure rewards fill a pane's two rows of four, then the next pane's width to its
+            // right: the pane scrolls sideways to them.
+            const size_t page = grid ? i / kPerPage : 0;
             const size_t column = grid ? i % kPerRow : i;
-            const size_t row = grid ? i / kPerRow : 0;
+            const size_t row = grid ? i % kPerPage / kPerRow : 0;
             cell->setPosition(
-                kCellX + kCellStep * static_cast<double>(column),
+                kHalfWidth * static_cast<double>(page) + kCellX +
+                    kCellStep * static_cast<double>(column),
                 pane->getContentSize().height - 5 - kRowStep * static_cast<double>(row));
             cells_.push_back(cell);
         }
     };
-    place(left_.upper, rewards.left, true);
-    place(right_.upper, rewards.right, true);
+    for (const auto& [half, cells] :
+         {std::pair{&left_, &rewards.left}, {&right_, &rewards.right}}) {
+        place(half->upper, *cells, true);
+        const size_t pages = (cells->size() + kPerPage - 1) / kPerPage;
+        half->upper->setInnerContainerSize(
+            {kHalfWidth * static_cast<double>(std::max<size_t>(pages, 1)), kUpperHeight});
+    }
     for (Half* half : {&left_, &right_}) {
         place(half->lower, rewards.chance, false);
         const bool many = rewards.chance.size() > kPerRow;

@@ -190,6 +190,7 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
         if (i >= items_.size()) {
             // Placed by its centre: its left edge 16 in, the next 85 on, two to a row.
             auto cell = common::AwardItem::New(container);
+            cell->addDefaultTip();
             cell->setAnchorPoint(0.5, 0.5);
             cell->setPosition(
                 kSiderCellX + kSiderCellStep * static_cast<double>(i % 2) +

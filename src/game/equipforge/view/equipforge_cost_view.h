@@ -232,17 +232,21 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     bool buysWithGold() const;
     void bindEvents();
     // The bag changed under the strip: with a question opened on this fill it is filled again at
-    // once, so the question buys nothing at its tap; else the next make touch fills it again
-    // first.
+    // once, so the question buys nothing at its tap if what it priced changed; else the next
+    // make touch fills it again first.
     void onBagChanged(int64_t bag);
-    // Fills the strip again when the bag changed since its fill; whether it did.
+    // Fills the strip again when the bag changed since its fill, keeping its quotes where the
+    // shortfall they priced held; whether that shortfall changed (the touch then buys nothing).
     bool refillIfBagChanged();
+    // Fills the strip again from the bag; the quotes stay when the item and shortfall they
+    // priced held. Whether they changed.
+    bool recount();
     // A tap on a question whose shortfall or price changed since: why, and whether it asks
     // again at the new price once both quotes of the new count came.
     const char* whyChanged() const;
     bool requote();
-    // What the question's tap would buy now: the gold quote of the refill shown, the item and
-    // its shortfall; nothing before the quote came.
+    // What the question's tap would buy now: the gold quote, the operation, the item and its
+    // shortfall; nothing before the quote came.
     std::optional<PaidRequests::Quote> quoteNow() const;
     void askAgainIfQuoted();
     void onGoldQuote(const services::EventArgs& args);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "base/feature_links.h"
@@ -68,6 +69,13 @@ std::string wordOf(const std::string& tab) {
     for (const ButtonWord& w : kWords)
         if (tab == w.tab()) return w.word;
     return "";
+}
+
+// The operation a quote prices, as a number the quote can carry.
+int64_t tabNumber(const std::string& tab) {
+    for (size_t i = 0; i < std::size(kWords); ++i)
+        if (tab == kWords[i].tab()) return static_cast<int64_t>(i + 1);
+    return 0;
 }
 
 // The operations whose shortages are bought with gold as part of the request.
@@ -184,19 +192,38 @@ void EquipForgeCostView::onBagChanged(int64_t bag) {
         bag_changed_in_ = refill_serial_;
         return;
     }
-    // Counted again from the bag: a new refill, whose quotes are asked anew.
+    // Counted again from the bag while the question is open: its tap buys only while the count
+    // it priced holds.
+    recount();
+    question_in_ = refill_serial_;
+}
+
+bool EquipForgeCostView::recount() {
+    const PaidRequests::Goods before = purchaseGoods(equip_vo->id, lev_less);
+    const std::optional<int32_t> gold = gold_value;
+    const Value coin = use_coin_goods, coupon = use_coupon_goods, ingots = use_gold_goods;
+    const bool allotted = allotment_ready_;
     setDataVo(equip_vo, type);
+    if (!equip_vo || purchaseGoods(equip_vo->id, lev_less) != before) return true;
+    // Nothing it priced changed (another item came or went): its quotes still hold, and the
+    // ones the refill asked again replace them when they come.
+    gold_value = gold;
+    use_coin_goods = coin;
+    use_coupon_goods = coupon;
+    use_gold_goods = ingots;
+    allotment_ready_ = allotted;
+    return false;
 }
 
 bool EquipForgeCostView::refillIfBagChanged() {
     if (bag_changed_in_ != refill_serial_ || !equip_vo) return false;
-    const PaidRequests::Goods before = purchaseGoods(equip_vo->id, lev_less);
-    setDataVo(equip_vo, type);
-    const bool changed = purchaseGoods(equip_vo->id, lev_less) != before;
+    const int64_t id = equip_vo->id;
+    const bool changed = recount();
     engine::logWarning("forge cost: the bag changed since item %lld was counted; %s",
-                       static_cast<long long>(equip_vo->id),
+                       static_cast<long long>(id),
                        changed ? "its count changed" : "its count held");
-    common::message(changed ? kCountChanged : kNotQuoted);
+    if (!changed) return false;
+    common::message(kCountChanged);
     if (buysShortages(type) && lev_less.size() > 0 && shortfall_) {
         question_for_ = std::make_pair(equip_vo->id, type);
         shortfall_->askAgain();
@@ -206,9 +233,9 @@ bool EquipForgeCostView::refillIfBagChanged() {
 
 std::optional<PaidRequests::Quote> EquipForgeCostView::quoteNow() const {
     if (deleted_ || !equip_vo || !gold_value) return std::nullopt;
-    // Each refill counts again: its serial stands for the count and the quotes it asked.
+    // What the question priced: the operation, the item and each shortfall, at the gold quoted.
     PaidRequests::Goods goods = purchaseGoods(equip_vo->id, lev_less);
-    goods.push_back(static_cast<int64_t>(refill_serial_));
+    goods.push_back(tabNumber(type));
     return PaidRequests::Quote{*gold_value, std::move(goods)};
 }
 

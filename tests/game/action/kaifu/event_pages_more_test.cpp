@@ -14,6 +14,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
@@ -34,6 +35,7 @@
 #include "game/action/kaifu/action_online_reward.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
 #include "game/action/view/action_panel.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/game_net.h"
@@ -218,6 +220,59 @@ TEST_F(MorePagesTest, AnniversaryGiftBoxStandsOverItsGlowWithAnArrowAfterItsName
     EXPECT_EQ((*arrow)->getPositionY(), name->getPositionY());
     EXPECT_GT((*arrow)->getPositionX(), name->getPositionX() + name->getContentSize().width / 2);
     EXPECT_LT((*arrow)->getPositionY(), (*box)->getPositionY());
+}
+
+// The rare items stand three to a row inside their grid on the page: a full pack of nine
+// wholly, under the caption; a pack of twenty scrolls in the grid, and a finger reaches its last
+// item, whose tap opens its tips.
+TEST_F(MorePagesTest, AnniversaryRareItemsStandInTheirGridOnThePage) {
+    const auto pack = [](int n) {
+        std::string items;
+        for (int i = 0; i < n; ++i)
+            items += std::string(i ? ", " : "") + R"({"bid": 10001, "num": 1})";
+        return R"({"bid": 5055, "client_reward": "周年礼包", "aim_list": [{"aim": 1,
+                   "item_list": [)" +
+               items + "]}]}";
+    };
+    auto* page = open<game::ActionAnniversaryView>(one(5055, T::Anniversary), {pack(9)});
+    ASSERT_NE(page, nullptr);
+    const auto grid = std::dynamic_pointer_cast<engine::ScrollView>(
+        action_testing::named(page->rootWnd(), "rare_grid"));
+    ASSERT_TRUE(grid);
+    const engine::Rect drawn = testing_support::screenBox(*grid);
+    const engine::Rect bottom =
+        testing_support::screenBox(*action_testing::named(page->rootWnd(), "bottom_container"));
+    EXPECT_TRUE(testing_support::inside(drawn, bottom)) << "the grid lies in the page";
+    const auto& cells = page->items_list.cells();
+    ASSERT_EQ(page->items_list.shown(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        const engine::Rect box = testing_support::screenBox(*cells[i]->getRoot());
+        EXPECT_TRUE(testing_support::inside(box, drawn))
+            << "item " << i + 1 << ": " << ::testing::PrintToString(box);
+        const auto gap = [&](size_t before, double (engine::Rect::*from)() const,
+                             double (engine::Rect::*to)() const) {
+            return (box.*from)() - (testing_support::screenBox(*cells[before]->getRoot()).*to)();
+        };
+        if (i % 3) {
+            EXPECT_NEAR(gap(i - 1, &engine::Rect::getMinX, &engine::Rect::getMaxX), 40, 0.01);
+        }
+        if (i >= 3) {
+            EXPECT_NEAR(-gap(i - 3, &engine::Rect::getMaxY, &engine::Rect::getMinY), 22, 0.01);
+        }
+    }
+
+    play(R"([{"send": 16603, "fields": )" + pack(20) + "}]");
+    ASSERT_EQ(page->items_list.shown(), 20u);
+    const auto& last = cells[19];
+    const auto reached = [&] {
+        return testing_support::inside(testing_support::screenBox(*last->getRoot()), drawn);
+    };
+    EXPECT_FALSE(reached());
+    testing_support::dragCellsUntil(*grid, {0, 80}, reached);
+    ASSERT_TRUE(reached()) << "the last item, drawn whole in the grid";
+    action_testing::tapNode(last->getRoot());
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    EXPECT_TRUE(tips && tips->isOpen()) << "its tips";
 }
 
 TEST_F(MorePagesTest, AnniversaryBuysAtOnceOnceTheDayBoxWasTicked) {
