@@ -142,8 +142,8 @@ ALLOWED = {
         "the bag's cells in use, its capacity: the items shown are min(the list, the cells in use)",
     ("src/game/dungeon/gang/view/gang_dung_rank_unit.cpp", "max"):
         "a rank row shows its first three rewards and a \"...\" mark when there are more",
-    ("src/game/dungeon/gang/view/gang_setting_view.cpp", "7"):
-        "21100's list is the seven weekdays, Monday first: seven columns",
+    ("src/game/dungeon/gang/view/gang_setting_view.cpp", "kWeekdays"):
+        "21100's list is the seven weekdays, Monday first: seven columns; a longer list is logged",
     ("src/game/action/skypresent/sky_present_panel.cpp", "3"):
         "the event's three gift packs, one place each",
     ("src/game/action/catrotate/cat_rotate_panel.cpp", "recordCap_"):
@@ -165,8 +165,8 @@ ALLOWED = {
         "the type mark of the first four records; every record is listed",
     ("src/game/action/rank_action/rank_action_reward.cpp", "kShownCells"):
         "a tier row's two reward cells and its \"more\" label; a touch shows every reward",
-    ("src/game/action/view/action_first_charge_panel.cpp", "6"):
-        "the reward grid holds two rows of three: at most six rewards",
+    ("src/game/action/view/action_first_charge_panel.cpp", "kGridCells"):
+        "the reward grid holds two rows of three: at most six rewards; a goal with more is logged",
     ("src/game/action/kaifu/action_attention_view.cpp", "2"):
         "the page's two gifts, the photo-sharing and the messaging gift",
     ("src/game/action/kaifu/action_rank_item.cpp", "k"):
@@ -186,7 +186,8 @@ ALLOWED = {
     ("src/common/auto_scroll_view.cpp", "count"):
         "the first page of rows: the next is added as the list reaches its end",
     ("src/common/common_notice.cpp", "kMaxEntries"):
-        "the notice lists up to eight received assets or items, in two rows of four",
+        "the notice lists up to eight received assets or items, in two rows of four; the ninth "
+        "and later are ignored and logged",
     ("src/common/goods_item.cpp", "kShown"):
         "a value's text in a report, cut to a length: not a list",
     ("src/common/path_tool.cpp", "80"):
