@@ -123,7 +123,8 @@ ALLOWED = {
         "the best-team summary names the first three teams, \"rank_1\" to \"rank_3\"; a touch "
         "opens the rank screen with the whole list",
     ("src/game/endless/partner/endless_hire_panel.cpp", "kMaxUnits"):
-        "the hire market's twelve places, 3 to a line in 4 lines: up to 12 offers",
+        "the hire market's twelve places, 3 to a line in 4 lines: up to 12 offers, which 18710's "
+        "server-list bound keeps, logging a cut",
     ("src/game/arena/new/arena_report.cpp", "kPerPage"):
         "the report pages: a page's rows are made as the player turns to it",
     ("src/game/endless/view/endless_main_panel.cpp", "fortuneCellsOnScreen"):
@@ -137,7 +138,7 @@ ALLOWED = {
     ("src/game/chat/new/chat_msg.cpp", "keep"):
         "a text cut at a character boundary: not a list",
     ("src/game/automate/view/automate_project_list.cpp", "kPlans"):
-        "the selector's four plans: the default plan and plans 1 to 3",
+        "the selector's four rows: the default plan and plans 1 to 3; a record of more is logged",
     ("src/game/backpack/ui/back_pack_bag_view.cpp", "cur_cell_num"):
         "the bag's cells in use, its capacity: the items shown are min(the list, the cells in use)",
     ("src/game/dungeon/gang/view/gang_dung_rank_unit.cpp", "max"):
@@ -145,7 +146,7 @@ ALLOWED = {
     ("src/game/dungeon/gang/view/gang_setting_view.cpp", "kWeekdays"):
         "21100's list is the seven weekdays, Monday first: seven columns; a longer list is logged",
     ("src/game/action/skypresent/sky_present_panel.cpp", "3"):
-        "the event's three gift packs, one place each",
+        "holiday 1015 carries exactly three packs, one for each slot; a record of more is logged",
     ("src/game/action/catrotate/cat_rotate_panel.cpp", "recordCap_"):
         "fortune_cat_records (30): the most draw-record lines the window shows",
     ("src/game/action/rotate/action_rotate_panel.cpp", "recordCap_"):
@@ -168,7 +169,8 @@ ALLOWED = {
     ("src/game/action/view/action_first_charge_panel.cpp", "kGridCells"):
         "the reward grid holds two rows of three: at most six rewards; a goal with more is logged",
     ("src/game/action/kaifu/action_attention_view.cpp", "2"):
-        "the page's two gifts, the photo-sharing and the messaging gift",
+        "the page's two gifts, the photo-sharing and the messaging gift; a record of more is "
+        "logged",
     ("src/game/action/kaifu/action_rank_item.cpp", "k"):
         "splits a tier's rewards at its mark into two halves: nothing is dropped",
     ("src/game/action/kaifu/action_ride_luck_view.cpp", "kMaxSpines"):
