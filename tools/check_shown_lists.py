@@ -13,12 +13,13 @@ size alone (list.size(), or a variable the function set from a size), any name i
 - a std::min of a size and a count, or of a reckoning with a size and a named count;
 - a list resized to a count;
 - an if that leaves a loop or a function once a size reaches a count, or that leaves a loop once
-  a counter reaches it (i >= kMax, ++shown == kMax), alone or joined with && or ||;
+  a counter reaches it (i >= kMax, ++shown == kMax); joined with && or ||, one that leaves a loop;
 - a list grown only while its size stays below a count (a loop's condition, or an if or while
   that adds to it);
-- a loop whose index runs to a count over a list: joined with && to the list's end, or reading
-  the list's entries by it (a list whose size the function takes, or an entry whose fields it
-  reads), where an array of places of our own is not a list.
+- a loop whose index runs to a count over a list: joined with && to the list's end (an index
+  below its size, an iterator short of its end), or reading the list's entries by it (a list
+  whose size the function takes, or an entry whose fields it reads); an array of places of our
+  own is not a list.
 A function is the stretch between two closing braces at the start of a line. The key is the source
 file and the count's name.
 
@@ -45,6 +46,7 @@ HEAD_RE = re.compile(r"\b(for|while|if)\s*\(")
 RESIZE_RE = re.compile(r"\.\s*resize\s*\(")
 ADD_RE = re.compile(r"\b(?:push_back|emplace_back|append|push)\s*\(")
 COMPARE_RE = re.compile(r"^(.*?)\s*(>=|<=|==|(?<!-)>(?!>)|(?<!<)<(?!<))\s*(.+)$", re.S)
+END_RE = re.compile(r"!=\s*[\w.>\-]*(?:\.|->)r?end\(\)")
 LEAVE_RE = re.compile(r"\s*\{?\s*(break|return|continue)\b")
 HELD_RE = re.compile(r"\b(\w+)\s*(?:=(?!=)|\{)\s*([^;{}]*)")
 LOCAL_COUNT_RE = re.compile(r"\b(?:const|constexpr)\s+(?:static\s+)?[\w:]+\s+(\w+)\s*(?:=|\{)\s*"
@@ -389,6 +391,7 @@ def cuts_in(code, start, stop, scope):
         # An index run to a count, over a list it also runs to the end of, or that its body reads.
         bounded = {}
         ended = set()
+        walks = any(END_RE.search(p) for p in split_logic(cond))
         for left, op, right in parts:
             if op in ("<", "<=") and re.fullmatch(r"\w+", left):
                 if scope.is_size(right):
@@ -400,7 +403,7 @@ def cuts_in(code, start, stop, scope):
         for index, name in bounded.items():
             body_end = statement_end(code, end + 1)
             body = code[end + 1 : body_end + 1]
-            if index in ended or reads_list(code[start:stop], body, index):
+            if index in ended or walks or reads_list(code[start:stop], body, index):
                 found.append((at, name, kind + " (" + cond + ")"))
     return found
 

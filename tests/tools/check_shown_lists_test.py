@@ -131,6 +131,12 @@ void Strip::fill(const std::vector<Value>& list) {
     for (size_t i = 0; i < list.size() && i < kMaxHeads; ++i) add(list[i]);
 }
 """, 3, "kMaxHeads"),
+    ("a counter joined with && to an iterator over the list", """
+void Strip::fill(const std::vector<Value>& list) {
+    size_t n = 0;
+    for (auto it = list.begin(); it != list.end() && n < kMaxHeads; ++it, ++n) add(*it);
+}
+""", 4, "kMaxHeads"),
 ]
 
 # What the forms above must not take for a cut: places of our own run to their count, a clamp
