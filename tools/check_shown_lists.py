@@ -54,6 +54,10 @@ LOCAL_COUNT_RE = re.compile(r"\b(?:const|constexpr)\s+(?:static\s+)?[\w:]+\s+(\w
 COUNTER_RE = re.compile(r"^(?:\+\+|--)?\s*(\w+)\s*(?:\+\+|--)?$")
 # A template's arguments (static_cast<size_t>), whose brackets are no comparison.
 TEMPLATE_RE = re.compile(r"(\w)\s*<[\w:\s,*&]*>(?=\s*[({])")
+# A number's type made from a value: size_t{16}, int64_t(n).
+TYPED_RE = re.compile(r"^(?:std::)?(?:u?int(?:8|16|32|64)_t|size_t|ptrdiff_t|int|long|unsigned)\s*"
+                      r"[({]")
+OPEN_CLOSE = {"(": ("(", ")"), "{": ("{", "}")}
 CAST_RE = re.compile(r"^static_cast\s*<[^<>]*>\s*\((.*)\)$", re.S)
 # A length of a drawn area or a text's width cuts no entry.
 LENGTH_RE = re.compile(r"\b(?:double|float)\b")
@@ -212,11 +216,16 @@ def sources(root):
 
 
 def bare(expr):
+    """An expression without the casts, brackets and qualifiers around it."""
     expr = expr.strip()
     while True:
         m = CAST_RE.match(expr)
+        typed = TYPED_RE.match(expr)
         if m and matching(expr, expr.index("(")) == len(expr) - 1:
             expr = m.group(1).strip()
+        elif typed and matching(expr, typed.end() - 1, *OPEN_CLOSE[expr[typed.end() - 1]]) == (
+                len(expr) - 1):
+            expr = expr[typed.end() : -1].strip()
         elif expr.startswith("(") and matching(expr, 0) == len(expr) - 1:
             expr = expr[1:-1].strip()
         else:

@@ -71,6 +71,11 @@ void Strip::fill(const Value& list) {
     for (int64_t i = 1; i <= n; ++i) add(list[i]);
 }
 """, 3, "16"),
+    ("a count made a size's type", """
+void Strip::fill(const std::vector<Value>& list) {
+    for (size_t i = 0; i < std::min(list.size(), size_t{16}); ++i) add(list[i]);
+}
+""", 3, "16"),
     ("a lower-case count", """
 void Strip::fill(const std::vector<Value>& list, size_t maxShown) {
     for (size_t i = 0; i < std::min(list.size(), maxShown); ++i) add(list[i]);
