@@ -12,8 +12,9 @@ A count is a named one (kName or NAME), a local constant, or a number above one;
 size alone (list.size(), or a variable the function set from a size), any name is one too. Found:
 - a std::min of a size and a count, or of a reckoning with a size and a named count;
 - a list resized to a count;
-- an if that leaves a loop or a function once a size reaches a count, or that leaves a loop once
-  a counter reaches it (i >= kMax, ++shown == kMax); joined with && or ||, one that leaves a loop;
+- an if that leaves a loop or a function once a size reaches a count, or once a counter reaches
+  it: one that leaves a loop (i >= kMax) or counts as it tests (++shown == kMax); joined with &&
+  or ||, one that leaves a loop;
 - a list grown only while its size stays below a count (a loop's condition, or an if or while
   that adds to it);
 - a loop whose index runs to a count over a list: joined with && to the list's end (an index
@@ -174,6 +175,9 @@ ALLOWED = {
         "a tier row's two reward cells and its \"more\" label; a touch shows every reward",
     ("src/game/action/view/action_first_charge_panel.cpp", "kGridCells"):
         "the reward grid holds two rows of three: at most six rewards; a goal with more is logged",
+    ("src/game/action/luckbox/luck_box_left_view.cpp", "9"):
+        "a spin's steps round the board's nine places: not a list; a board with every prize won "
+        "stops the spin",
     ("src/game/action/kaifu/action_attention_view.cpp", "2"):
         "the page's two gifts, the photo-sharing and the messaging gift; a record of more is "
         "logged",
@@ -380,7 +384,8 @@ def cuts_in(code, start, stop, scope):
                     continue
                 name = scope.count(right)
                 counter = COUNTER_RE.match(left)
-                if name and ("size()" in left or (counter and leave.group(1) == "break")):
+                counting = counter and ("++" in left or leave.group(1) == "break")
+                if name and ("size()" in left or counting):
                     hit = name
                     break
             if hit:

@@ -115,6 +115,15 @@ void Strip::fill(const Value& list) {
     }
 }
 """, 6, "kMax"),
+    ("a counter counted as it is tested, leaving the function", """
+void Strip::fill(const Value& list) {
+    size_t shown = 0;
+    for (const Value& e : list.elements()) {
+        add(e);
+        if (++shown >= kMax) return;
+    }
+}
+""", 6, "kMax"),
     ("a list resized to the count", """
 void Strip::fill(const Value& list) {
     cells = makeCells(list);
