@@ -156,7 +156,8 @@ TEST_F(FirstChargeTest, AGoalOfMoreThanSixRewardsFillsTheGridAndLogsTheRest) {
     const auto& cells = win()->items_list;
     ASSERT_EQ(cells.size(), 6u);
     EXPECT_TRUE(cells[5]->getRoot()->isVisible());
-    EXPECT_EQ(cells[5]->bid, 106);
+    ASSERT_TRUE(win()->curAimInfo);
+    EXPECT_EQ(cells[5]->bid, win()->curAimInfo->item_list.at(5).bid) << "the sixth reward";
     EXPECT_LT(cells[5]->getPosition().y, cells[2]->getPosition().y) << "the sixth ends row two";
     EXPECT_TRUE(log.contains("8 rewards, the grid shows the first 6")) << log.lines().size();
 }

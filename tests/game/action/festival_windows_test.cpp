@@ -725,7 +725,7 @@ TEST_F(FestivalWindowsTest, GiftPacksOfMoreThanThreeFillTheSlotsAndLogTheRest) {
     for (int i = 1; i <= 4; ++i)
         aims += std::string(i > 1 ? ", " : "") + R"({"aim": )" + std::to_string(10 + i) +
                 R"(, "aim_str": "礼包)" + std::to_string(i) +
-                R"(", "status": 2, "int_args": [{"key": 1, "val": 0}], "item_list": [{"bid": 101,
+                R"(", "status": 2, "int_args": [{"key": 1, "val": 0}], "item_list": [{"bid": 10001,
                    "num": 1}]})";
     play(R"([{"expect": 16603, "fields": {"bid": 1015}},
              {"send": 16603, "fields": {"bid": 1015, "remain_sec": 60, "aim_list": [)" +
