@@ -21,8 +21,9 @@ size alone (list.size(), or a variable the function set from a size), any name i
   below its size, an iterator short of its end), or reading the list's entries by it (a list
   whose size the function takes, or an entry whose fields it reads); an array of places of our
   own is not a list.
-A function is the stretch between two closing braces at the start of a line. The key is the source
-file and the count's name.
+A text's length (a std::string or std::string_view the function declares) is no list. A function is
+the stretch between two closing braces at the start of a line. The key is the source file and the
+count's name.
 
 Usage: python3 tools/check_shown_lists.py [--root DIR]
 """
@@ -52,6 +53,8 @@ LEAVE_RE = re.compile(r"\s*\{?\s*(break|return|continue)\b")
 HELD_RE = re.compile(r"\b(\w+)\s*(?:=(?!=)|\{)\s*([^;{}]*)")
 LOCAL_COUNT_RE = re.compile(r"\b(?:const|constexpr)\s+(?:static\s+)?[\w:]+\s+(\w+)\s*(?:=|\{)\s*"
                             r"(" + NUMBER + r")\s*\}?\s*;")
+# A text declared (a parameter or a local): its size is a length.
+TEXT_RE = re.compile(r"\bstd::(?:string|string_view)\s*&?\s+(\w+)")
 COUNTER_RE = re.compile(r"^(?:\+\+|--)?\s*(\w+)\s*(?:\+\+|--)?$")
 # A template's arguments (static_cast<size_t>), whose brackets are no comparison.
 TEMPLATE_RE = re.compile(r"(\w)\s*<[\w:\s,*&]*>(?=\s*[({])")
@@ -138,12 +141,8 @@ ALLOWED = {
         "the fortune row's width in heads on screen; the row scrolls to every partner",
     ("src/game/chat/chat_ctrl.cpp", "kModelFields"):
         "the fields of a model link, checked present first: not a list",
-    ("src/game/chat/chat_ctrl.cpp", "kVoiceDataCap"):
-        "a recording's bytes, not a list; a longer recording is logged",
     ("src/game/chat/chat_ctrl.cpp", "20"):
         "the guild event window shows the first 20 entries of 13586's msg_list",
-    ("src/game/chat/new/chat_msg.cpp", "keep"):
-        "a text cut at a character boundary: not a list",
     ("src/game/automate/view/automate_project_list.cpp", "kPlans"):
         "the selector's four rows: the default plan and plans 1 to 3; a record of more is logged",
     ("src/game/backpack/ui/back_pack_bag_view.cpp", "cur_cell_num"):
@@ -200,12 +199,6 @@ ALLOWED = {
     ("src/common/common_notice.cpp", "kMaxEntries"):
         "the notice lists up to eight received assets or items, in two rows of four; the ninth "
         "and later are ignored and logged",
-    ("src/common/goods_item.cpp", "kShown"):
-        "a value's text in a report, cut to a length: not a list",
-    ("src/common/path_tool.cpp", "80"):
-        "a path's text in a log line, cut to a length: not a list",
-    ("src/common/tips_format.cpp", "80"):
-        "a format's text in a log line, cut to a length: not a list",
 }
 
 
@@ -278,6 +271,12 @@ class Scope:
             if "size()" in m.group(2) and not LENGTH_RE.search(m.group(2)):
                 self.sizes.add(m.group(1))
         self.counts = {m.group(1) for m in LOCAL_COUNT_RE.finditer(body)}
+        self.texts = set(TEXT_RE.findall(body))
+
+    def is_text(self, expr):
+        """Whether an expression is the size of a text, whose length is no list."""
+        m = re.fullmatch(r"(\w+)\s*(?:\.|->)\s*size\(\)", bare(expr))
+        return m is not None and m.group(1) in self.texts
 
     def is_size(self, expr):
         return "size()" in expr or any(w in self.sizes for w in IDENT_RE.findall(expr))
@@ -351,6 +350,8 @@ def cuts_in(code, start, stop, scope):
         alone = any(scope.is_bare_size(a) for a in args)
         if not alone and not any(scope.is_size(a) for a in args):
             continue
+        if any(scope.is_text(a) for a in args):
+            continue
         for a in args:
             if scope.is_size(a):
                 continue
@@ -358,6 +359,9 @@ def cuts_in(code, start, stop, scope):
             for n in [name] if name else NAMED_IN_RE.findall(a):
                 found.append((line(m.start()), n, "std::min(" + text.strip() + ")"))
     for m in RESIZE_RE.finditer(code, start, stop):
+        owner = re.search(r"(\w+)\s*$", code[start : m.start()])
+        if owner and owner.group(1) in scope.texts:
+            continue
         end = matching(code, m.end() - 1)
         text = code[m.end() : end]
         name = scope.count(text)

@@ -154,7 +154,8 @@ void Strip::fill(const std::vector<Value>& list) {
 ]
 
 # What the forms above must not take for a cut: places of our own run to their count, a clamp
-# of an index to a list, a page's end, a text's length checked, a list resized to its own size.
+# of an index to a list, a page's end, a text's length checked or cut, a list resized to its own
+# size.
 NOT_A_CUT_EITHER = """
 void Page::build() {
     for (int k = 1; k <= kCards; ++k) cards[k - 1].node = find(std::to_string(k));
@@ -164,6 +165,9 @@ void Page::show(const Value& list, int64_t page, const std::string& name) {
     const int64_t last = std::min<int64_t>(list.size(), page * perPage);
     const size_t next = std::min(selected + 1, rows.size());
     if (name.empty() || name.size() > 6) return;
+    std::string shown = name;
+    shown.resize(kShown);
+    std::printf("%.*s", static_cast<int>(std::min<size_t>(name.size(), 80)), name.data());
     rows.resize(list.size());
     for (int64_t i = 1; i <= list.size(); ++i) rows[i - 1] = list[i];
 }
