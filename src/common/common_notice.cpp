@@ -4,6 +4,7 @@
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_loader.h"
@@ -89,6 +90,9 @@ void CommonNotice::setData(const engine::Value& list) {
         back->setAnchorPoint(0, 1);
         back->setPosition(0, height);
     }
+    if (n > kMaxEntries)
+        engine::logError("CommonNotice: %zu entries, the notice shows the first %zu", n,
+                         kMaxEntries);
     for (size_t i = 1; i <= std::min(n, kMaxEntries); ++i) {
         const engine::Value entry = list[static_cast<int64_t>(i)];
         auto cell = CommonNoticeItem::New(container);

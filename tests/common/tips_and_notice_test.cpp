@@ -16,6 +16,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_loader.h"
+#include "support/log_capture.h"
 
 using engine::Value;
 using engine::Vec2;
@@ -108,7 +109,11 @@ TEST_F(TipsAndNoticeTest, TheNoticeSizesItsContainerByTheEntries) {
     auto& notice = common::CommonNotice::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);
+        testing_support::LogCapture log;
         notice.setData(list(c.entries));
+        EXPECT_EQ(
+            log.contains(std::to_string(c.entries) + " entries, the notice shows the first 8"),
+            c.entries > 8);
         ASSERT_TRUE(notice.isOpen());
         const auto container = engine::UiLoader::findChildByName(notice.root_wnd, "container");
         EXPECT_EQ(container->getContentSize(), c.size);

@@ -19,6 +19,7 @@
 #include "game/action/view/action_first_charge_panel.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -146,6 +147,19 @@ TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_NEAR(cells[0]->getPosition().x, (284 - 3 * 66.6 - 30) / 2, 1e-9);
     EXPECT_NEAR(cells[3]->getPosition().x, 67.9, 1e-9) << "the second row centred for two";
+}
+
+// The grid's two rows hold six: a goal of more draws six and logs the rest.
+TEST_F(FirstChargeTest, AGoalOfMoreThanSixRewardsFillsTheGridAndLogsTheRest) {
+    testing_support::LogCapture log;
+    open("[" + chargeGoal(1, 1, "[]", 8) + "]");
+    const auto& cells = win()->items_list;
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_TRUE(cells[5]->getRoot()->isVisible());
+    ASSERT_TRUE(win()->curAimInfo);
+    EXPECT_EQ(cells[5]->bid, win()->curAimInfo->item_list.at(5).bid) << "the sixth reward";
+    EXPECT_LT(cells[5]->getPosition().y, cells[2]->getPosition().y) << "the sixth ends row two";
+    EXPECT_TRUE(log.contains("8 rewards, the grid shows the first 6")) << log.lines().size();
 }
 
 TEST_F(FirstChargeTest, TheIngotsStillToRechargeFollowKey51) {

@@ -717,6 +717,28 @@ TEST_F(FestivalWindowsTest, GiftPacksSelectTheFirstOpenPackAndClaimOnlyAReachedO
     window->close();
 }
 
+// The event carries three packs: a record of more fills the three slots and logs the rest.
+TEST_F(FestivalWindowsTest, GiftPacksOfMoreThanThreeFillTheSlotsAndLogTheRest) {
+    testing_support::LogCapture log;
+    FeatureLinks::call("SkyPresentCtrl.openPanel");
+    std::string aims;
+    for (int i = 1; i <= 4; ++i)
+        aims += std::string(i > 1 ? ", " : "") + R"({"aim": )" + std::to_string(10 + i) +
+                R"(, "aim_str": "礼包)" + std::to_string(i) +
+                R"(", "status": 2, "int_args": [{"key": 1, "val": 0}], "item_list": [{"bid": 10001,
+                   "num": 1}]})";
+    play(R"([{"expect": 16603, "fields": {"bid": 1015}},
+             {"send": 16603, "fields": {"bid": 1015, "remain_sec": 60, "aim_list": [)" +
+         aims + "]}}]");
+    const auto window = game::SkyPresentCtrl::getInstance().getPanel();
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->name_label_List[2]->getString(), "礼包3");
+    EXPECT_TRUE(window->finish_icon_list[2]->isVisible());
+    EXPECT_EQ(window->index, 2u) << "every pack claimed: the third is selected";
+    EXPECT_TRUE(log.contains("4 packs, the window shows the first 3")) << log.lines().size();
+    window->close();
+}
+
 // ---- the rebate popup and the one-shot openers
 
 TEST_F(FestivalWindowsTest, AnOpenerWhoseAnswerNeverCameLetsGo) {

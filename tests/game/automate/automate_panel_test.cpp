@@ -22,6 +22,7 @@
 #include "game/automate/view/automate_view.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/value_records.h"
 
 namespace automate_testing {
@@ -281,6 +282,24 @@ TEST_F(AutomatePanelTest, TheSelectorRefusesAnEmptyPlanAndPutsAnotherInUse) {
     play(R"([{"expect": 10645, "fields": {"id": 3}}])");
     list->showOrHideProjectView();
     EXPECT_FALSE(list->isUnfolded());
+}
+
+// The list has four rows, the default plan and plans 1 to 3: a record of more logs the rest.
+TEST_F(AutomatePanelTest, ARecordOfMoreThanFourPlansFillsTheFourRowsAndLogsTheRest) {
+    testing_support::LogCapture log;
+    play(R"([{"send": 10642, "fields": {"use_id": 3, "list": [
+        {"id": 0, "name": "默认", "skill_list": []}, {"id": 1, "name": "方案一", "skill_list": []},
+        {"id": 2, "name": "方案二", "skill_list": []},
+        {"id": 3, "name": "方案三", "skill_list": [{"index": 1, "skill_bid": 501}]},
+        {"id": 4, "name": "方案四", "skill_list": []}]}}])");
+    auto view = open(game::AutomateEvent::OpenAutoAttackLev);
+    ASSERT_TRUE(view && view->projectList());
+    auto list = view->projectList();
+    list->showOrHideProjectView();
+    ASSERT_TRUE(list->radioGroup());
+    EXPECT_EQ(list->radioGroup()->getBtnList().size(), 4u);
+    EXPECT_EQ(list->selectedRadio(), 4) << "plan 3, the last row, in use";
+    EXPECT_TRUE(log.contains("5 plans, the list shows the first 4")) << log.lines().size();
 }
 
 // Taps on the button fold and unfold the list; a tap elsewhere folds it too.

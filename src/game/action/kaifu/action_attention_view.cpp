@@ -9,6 +9,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -111,6 +112,9 @@ void ActionAttentionView::setDataVo(const HolidayDetailPtr& record, bool) {
     ActionBaseView::setDataVo(record);
     item_effects = kit::effectsOf(*record);
     clearItem();
+    if (record->aim_list.size() > 2)
+        engine::logError("follow-us gifts %lld: %zu gifts, the page shows the first 2",
+                         static_cast<long long>(record->bid), record->aim_list.size());
     for (int k = 0; k < 2; ++k)
         if (record->aim_list.size() > static_cast<size_t>(k))
             updateGoodsItem(k + 1, record->aim_list[static_cast<size_t>(k)].item_list);

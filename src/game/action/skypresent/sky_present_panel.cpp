@@ -19,6 +19,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
@@ -202,6 +203,9 @@ void SkyPresentPanel::setDataVo(const HolidayDetailPtr& record) {
     if (!record || !engine::isLive(time_label)) return;
     setLessTime(std::max<int64_t>(record->remain_sec, 0));
     data = record->aim_list;
+    if (data.size() > 3)
+        engine::logError("gift packs %lld: %zu packs, the window shows the first 3",
+                         static_cast<long long>(kBid), data.size());
     item_effects = record->item_effect_list;
     updateLabel();
     for (size_t i = 0; i < 3 && i < data.size(); ++i) {

@@ -16,6 +16,7 @@
 #include "common/string_format.h"
 #include "common/time_tool.h"
 #include "config/config_color.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -35,6 +36,7 @@ constexpr double kPanelW = 700, kPanelH = 555;
 constexpr double kGiftW = 294, kGiftH = 406, kGridW = 284, kGridH = 168;
 constexpr double kListW = 144, kListH = 406, kRowGap = 17;
 constexpr double kFirstChargePanelCellScale = 0.9, kCellGap = 15;
+constexpr size_t kGridCells = 6;  // two rows of three
 constexpr double kCloseScale = 1.3, kTitleSize = 24;
 using action_view::kLang;
 
@@ -316,7 +318,11 @@ void ActionFirstChargePanel::updateBtnState(std::optional<int64_t> status) {
 void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>& rewards) {
     for (const auto& c : items_list)
         c->setVisible(false);
-    const size_t n = std::min<size_t>(rewards.size(), 6);
+    const size_t n = std::min(rewards.size(), kGridCells);
+    if (rewards.size() > kGridCells)
+        engine::logError("first charge %lld: %zu rewards, the grid shows the first %zu",
+                         static_cast<long long>(holiday_bid.value_or(0)), rewards.size(),
+                         kGridCells);
     const size_t columns = rewards.size() <= 4 ? 2 : 3;
     const double cell = common::AwardItem::kWidth * kFirstChargePanelCellScale;
     const double rowGap = std::floor((kGridH - 2 * cell) / 3);

@@ -12,6 +12,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/log.h"
 #include "engine/core/touch.h"
 #include "engine/widgets/image_view.h"
 #include "game/automate/automate_ctrl.h"
@@ -159,6 +160,9 @@ void AutomateProjectList::buildRadios(double listHeight) {
     std::vector<common::RadioEntry> entries;
     const Value plans = projectInfo["list"];
     const auto colour = config::ConfigColor::labelColor(302);
+    if (plans.isTable() && plans.size() > kPlans)
+        engine::logError("AutomateProjectList: %lld plans, the list shows the first %d",
+                         static_cast<long long>(plans.size()), kPlans);
     for (int64_t i = 1; plans.isTable() && i <= plans.size() && i <= kPlans; ++i) {
         common::RadioEntry e;
         e.background = common::PathTool::getCommonRes("gouxuan1");

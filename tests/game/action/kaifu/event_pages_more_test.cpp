@@ -697,6 +697,20 @@ TEST_F(MorePagesTest, AttentionRewardsStandUnderTheirTextsInsideThePage) {
     EXPECT_DOUBLE_EQ(first.first - second.first, 190);
 }
 
+// The page has two gifts: a record of more fills both sections and logs the rest.
+TEST_F(MorePagesTest, AttentionRecordOfMoreThanTwoGiftsFillsBothSectionsAndLogsTheRest) {
+    testing_support::LogCapture log;
+    auto* page = open<game::ActionAttentionView>(
+        one(9802, T::Attention),
+        {R"({"bid": 9802, "aim_list": [{"aim": 1, "item_list": [{"bid": 10001, "num": 1}]},
+             {"aim": 2, "item_list": [{"bid": 10003, "num": 1}, {"bid": 10005, "num": 2}]},
+             {"aim": 3, "item_list": [{"bid": 10007, "num": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list[1].shown(), 2u);
+    EXPECT_EQ(page->item_list[1].cells()[1]->bid, 10005) << "the second gift's own rewards";
+    EXPECT_TRUE(log.contains("3 gifts, the page shows the first 2")) << log.lines().size();
+}
+
 TEST_F(MorePagesTest, CashTabsAskOnlyWhenOpenedAndTheRechargeGoalLeadsToRecharge) {
     ctrl().openMainPanel(game::ActionIDConstants::YunYing);
     play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [

@@ -27,6 +27,7 @@
 #include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
 #include "support/list_rows.h"
+#include "support/log_capture.h"
 #include "support/picture_size.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -320,6 +321,16 @@ TEST_F(GangLobbyTest, TodaysStartHourLocksTheDayAndNamesTheNextRun) {
     EXPECT_EQ(v.columns().size(), 2u);
     EXPECT_NE(v.titleLabel()->getString().find("暂无通关"), std::string::npos);
     EXPECT_EQ(modelHour(1), 9) << "an excluded start hour shows and holds 9:00";
+}
+
+// The week has seven days: an answer listing more draws Monday to Sunday and logs the rest.
+TEST_F(GangLobbyTest, AnAnswerOfMoreThanSevenDaysDrawsTheWeekAndLogsTheRest) {
+    clock(1, 8, 0);
+    testing_support::LogCapture log;
+    auto& v = hours({10, 11, 12, 13, 14, 15, 16, 17, 18});
+    ASSERT_EQ(v.columns().size(), 7u);
+    EXPECT_EQ(drum(v, 7).centerHour(), 16) << "Sunday shows its own hour";
+    EXPECT_TRUE(log.contains("9 days, the week shows the first 7")) << log.lines().size();
 }
 
 TEST_F(GangLobbyTest, TodaysDrumRefusesHoursThatHavePassedOrAreAboutTo) {

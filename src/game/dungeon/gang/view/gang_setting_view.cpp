@@ -33,6 +33,7 @@ constexpr double kSettingHeight = 515;
 constexpr double kBgWidth = 860;
 constexpr double kBgHeight = 360;
 constexpr double kColumnStep = 122;
+constexpr int64_t kWeekdays = 7;  // a column per weekday, Monday first
 constexpr double kSettingLightHeight = 40;
 
 std::string colour(int64_t index) {
@@ -143,7 +144,7 @@ void GangSettingView::loadCallBack() {
                                       kBgHeight - 18);
     header->setName("header");
     common::sizeImage(*header, {kBgWidth, 36});
-    const double firstX = (kBgWidth - kColumnStep * 7) / 2 + kColumnStep / 2;
+    const double firstX = (kBgWidth - kColumnStep * kWeekdays) / 2 + kColumnStep / 2;
     for (int64_t i = 1; i <= 7; ++i)
         common::createLabel2(20, 302, {}, firstX + kColumnStep * static_cast<double>(i - 1),
                              kBgHeight - 18, "周" + getDay(i), back)
@@ -212,8 +213,11 @@ void GangSettingView::setData(const Value& answer) {
         if (engine::isLive(c)) c->removeFromParent();
     columns_.clear();
     const int64_t today = gangLocalTime().weekday;
-    const int64_t n = list.isTable() ? std::min<int64_t>(list.size(), 7) : 0;
-    const double firstX = (kBgWidth - kColumnStep * 7) / 2;
+    const int64_t n = list.isTable() ? std::min<int64_t>(list.size(), kWeekdays) : 0;
+    if (list.isTable() && list.size() > kWeekdays)
+        engine::logError("guild defence hours: %lld days, the week shows the first %lld",
+                         static_cast<long long>(list.size()), static_cast<long long>(kWeekdays));
+    const double firstX = (kBgWidth - kColumnStep * kWeekdays) / 2;
     for (int64_t i = 1; i <= n; ++i) {
         const int64_t start = list[i]["start_index"].toInt(0);
         auto column = GangSettingItem::create(i == today, start, i);
