@@ -201,8 +201,13 @@ void AutomateCtrl::sender10934() {
 // ---- hunting handlers
 
 void AutomateCtrl::hander10296(const Value& msg) {
-    // A 10297 before the answer already ended the wait.
-    if (isSwitchPending()) switch_10296.take();
+    // The answer carries the state the server holds, so it is taken also when no switch waits
+    // for it (a 10297 ended the wait, a relogin dropped it, or it came after its time): a
+    // state counted wrong would turn every later switch the wrong way.
+    if (isSwitchPending())
+        switch_10296.take();
+    else
+        engine::logInfo("10296: an answer no switch waits for; the state it carries is taken");
     const MessageFields fields(10296, msg, {{"status", 0, 1}});
     if (fields.integer("code", 0) == 1 && fields.has("status"))
         data.setAutomateState(fields.integer("status"));

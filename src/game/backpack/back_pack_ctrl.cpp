@@ -561,8 +561,13 @@ void BackPackCtrl::hander_10557(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10577(const Value& msg) {
-    // The answer says what became of the claim whether or not this run still waits for it.
-    if (!gift_10577.empty()) gift_10577.take();
+    // A success says the gifts were opened also when no claim waits for it (a relogin dropped
+    // the wait, or it came after its time): the gift dialogs still close, else they would offer
+    // the count already opened.
+    if (!gift_10577.empty())
+        gift_10577.take();
+    else
+        engine::logInfo("10577: an answer no claim waits for; a success still closes the dialogs");
     showAnswerMsg(msg);
     if (answerSucceeded(msg)) fire(BackPackEvent::GET_GIFT_SUCCESS);
 }

@@ -64,6 +64,19 @@ class AutomatePanelTest : public AutomateTest {
     static void tapCentre(const engine::Node& node) {
         engine::EventDispatcher::getInstance().tap(testing_support::centreOf(node));
     }
+    // The patrol button of the hunting window, tapped as the player does.
+    void tapPatrol() {
+        const auto view = open(40);
+        ASSERT_TRUE(view);
+        tapCentre(*view->patrolBtn()->getRoot());
+        advance(1);  // the tap closes the window
+    }
+    // The switches asked since the last look.
+    size_t asked() {
+        const size_t n = requests(10296).size();
+        peer.clearReceived();
+        return n;
+    }
     static int count(const engine::Node* node, const char* kind) {
         int n = std::string(node->kind()) == kind ? 1 : 0;
         for (const auto& c : node->getChildren())
@@ -194,17 +207,6 @@ TEST_F(AutomatePanelTest, TheTipsHeadsStripScrollsUnderAFingerOnAHead) {
 // push 10297, or nothing at all after a relink.
 TEST_F(AutomatePanelTest, ThePatrolButtonAsksOnceUntilTheServerSaysTheState) {
     enterMap(10101);
-    const auto tapPatrol = [&] {
-        const auto view = open(40);
-        ASSERT_TRUE(view);
-        tapCentre(*view->patrolBtn()->getRoot());
-        advance(1);  // the tap closes the window
-    };
-    const auto asked = [&] {
-        const size_t n = requests(10296).size();
-        peer.clearReceived();
-        return n;
-    };
     peer.clearReceived();
     tapPatrol();
     tapPatrol();
@@ -222,6 +224,28 @@ TEST_F(AutomatePanelTest, ThePatrolButtonAsksOnceUntilTheServerSaysTheState) {
     EXPECT_FALSE(automate().getData().isAutomate());
     tapPatrol();
     EXPECT_EQ(asked(), 1u) << "answered: the next tap asks again";
+}
+
+// A switch whose answer does not come waits half a minute, and no longer than its login; its
+// late answer still carries the server's state, which the client takes (logged).
+TEST_F(AutomatePanelTest, AnUnansweredSwitchWaitsItsTimeAndItsLateAnswerSetsTheState) {
+    enterMap(10101);
+    peer.clearReceived();
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u);
+    play(R"([{"wait": 27}])");
+    tapPatrol();
+    EXPECT_EQ(asked(), 0u) << "within its time the switch still waits";
+    play(R"([{"wait": 2}])");
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u) << "no answer within 30 s: it waits no longer";
+    relogin();
+    testing_support::LogCapture log;
+    play(R"([{"send": 10296, "fields": {"code": 1, "msg": "", "status": 1}}])");
+    EXPECT_TRUE(automate().getData().isAutomate()) << "the server's state, though nobody waits";
+    EXPECT_TRUE(log.contains("10296: an answer no switch waits for"));
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u) << "the relogin dropped the wait: the tap asks hunting off";
 }
 
 TEST_F(AutomatePanelTest, TheDoubleRowsFollowTheServer) {

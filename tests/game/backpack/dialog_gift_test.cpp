@@ -19,6 +19,7 @@
 #include "game/backpack/use_fixture.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -128,6 +129,40 @@ TEST_F(DialogGiftTest, TheConfirmClaimsOnceUntilItsAnswer) {
     EXPECT_EQ(sent(10577), 2u) << "answered: the confirm claims again";
     play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
     EXPECT_EQ(screenText().find("礼包奖励选择"), std::string::npos);
+}
+
+// A claim whose answer does not come waits half a minute, and no longer than its login; a late
+// success still closes the dialog, whose count is opened already (logged).
+TEST_F(DialogGiftTest, AnUnansweredClaimWaitsItsTimeAndItsLateSuccessClosesTheDialog) {
+    item(kGift, "", {3});
+    Value gifts = Value::table();
+    Value row = Value::table();
+    row.set("ext", 1);
+    gifts.set(kGift, row);
+    base::Config::set("ItemGift", gifts);
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 88, "bid": 30020,
+                                         "quantity": 3}]}},
+             {"send": 10578, "fields": {"gift_id": 88, "item_list": [
+                 {"id": 1, "bid": 31001, "cnt": 2}, {"id": 2, "bid": 31002, "cnt": 1}]}}])");
+    const engine::Node& scene = *engine::Director::getInstance().getRunningScene();
+    const engine::Node* confirm = findDeep(scene, "confirm_btn");
+    const engine::Node* cell = findDeep(scene, "cell1");
+    ASSERT_TRUE(confirm && cell);
+    tap(*cell);
+    tap(*confirm);
+    play(R"([{"wait": 29}])");
+    tap(*confirm);
+    drain();
+    EXPECT_EQ(sent(10577), 1u) << "within its time the claim still waits";
+    play(R"([{"wait": 2}])");
+    tap(*confirm);
+    drain();
+    EXPECT_EQ(sent(10577), 2u) << "no answer within 30 s: it waits no longer";
+    relogin();
+    testing_support::LogCapture log;
+    play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
+    EXPECT_EQ(screenText().find("礼包奖励选择"), std::string::npos) << "the gifts were opened";
+    EXPECT_TRUE(log.contains("10577: an answer no claim waits for"));
 }
 
 TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
