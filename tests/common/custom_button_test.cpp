@@ -228,8 +228,9 @@ TEST_F(CustomButtonTest, TouchFeedbackAndClickSound) {
     EXPECT_EQ(clickSounds(), 1u);
 }
 
-// A claim button a push switches off, greys or hides under the finger (and maybe back before
-// the lift): the lift claims nothing and plays no click, and the button bounces back to rest.
+// A claim button a push switches off, greys or hides to the frame's end under the finger (and
+// maybe back before the lift): the lift claims nothing and plays no click, and the button
+// bounces back to rest.
 TEST_F(CustomButtonTest, AButtonSwitchedOffUnderTheFingerNeitherTapsNorSounds) {
     struct Case {
         const char* what;
@@ -247,9 +248,10 @@ TEST_F(CustomButtonTest, AButtonSwitchedOffUnderTheFingerNeitherTapsNorSounds) {
              b.setGrayAndUnClick(true);
              b.setGrayAndUnClick(false);
          }},
-        {"hidden and shown",
-         [](CustomButton& b) {
+        {"hidden to the frame's end and shown",
+         [this](CustomButton& b) {
              b.setVisible(false);
+             step(0);
              b.setVisible(true);
          }},
     };
