@@ -262,10 +262,8 @@ TEST_F(EventDispatcherTest, AClaimerOffHiddenOrPausedMidTouchIsOutEvenIfBackBefo
     const Log kept{"n:began", "n:ended"};
     const std::vector<Case> cases = {
         {"nothing changed", [](Ctx&) {}, [](Ctx&) {}, kept, kept},
-        {"another node hidden",
-         [](Ctx& c) { c.other->setVisible(false); },
-         [](Ctx& c) { c.other->setVisible(true); },
-         kept, kept},
+        {"another node hidden", [](Ctx& c) { c.other->setVisible(false); },
+         [](Ctx& c) { c.other->setVisible(true); }, kept, kept},
         {"listener switched off", [](Ctx& c) { c.listener->setEnabled(false); },
          [](Ctx& c) { c.listener->setEnabled(true); }, out, out},
         {"node hidden", [](Ctx& c) { c.node->setVisible(false); },
@@ -276,7 +274,8 @@ TEST_F(EventDispatcherTest, AClaimerOffHiddenOrPausedMidTouchIsOutEvenIfBackBefo
          [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.node.get()); }, out, out},
         {"parent paused with its subtree",
          [&](Ctx& c) { dispatcher().pauseEventListenersForTarget(c.holder.get(), true); },
-         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.holder.get(), true); }, out, out},
+         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.holder.get(), true); }, out,
+         out},
     };
     enum class Back { Never, InTheFrame, AfterAFrame };
     for (const auto& c : cases) {
@@ -335,7 +334,7 @@ TEST_F(EventDispatcherTest, AFramesRefreshThatShowsThePressedNodeAgainKeepsTheLi
     log.clear();
     reshow = false;
     dispatcher().touchBegan(2, {5, 5});  // heard: the node is shown as the touch begins
-    step(1.0 / 60);  // hidden again by the frame's end
+    step(1.0 / 60);                      // hidden again by the frame's end
     node->setVisible(true);
     dispatcher().touchEnded(2, {5, 5});
     engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
