@@ -275,6 +275,27 @@ TEST_F(CustomButtonTest, AButtonSwitchedOffUnderTheFingerNeitherTapsNorSounds) {
     }
 }
 
+// A refresh that redraws the button as it was, within the frame (hidden and shown again, its label
+// set again, greyed state set again): the lift taps once and clicks once.
+TEST_F(CustomButtonTest, ARedrawOfTheButtonAsItWasKeepsThePress) {
+    auto button = make();
+    button->setBtnLabel("领取");
+    std::vector<TouchType> seen;
+    button->addTouchEventListener([&](engine::Button*, TouchType type) { seen.push_back(type); });
+    const size_t sounds = clickSounds();
+    touches().touchBegan(1, centreOf(*button));
+    step(0.06);
+    button->setVisible(false);
+    button->setBtnLabel("领取");
+    button->setGrayAndUnClick(false);
+    button->setVisible(true);
+    step(0.06);
+    touches().touchEnded(1, centreOf(*button));
+    EXPECT_EQ(seen, (std::vector<TouchType>{TouchType::BEGAN, TouchType::ENDED}));
+    EXPECT_EQ(clickSounds(), sounds + 1);
+    button->DeleteMe();
+}
+
 TEST_F(CustomButtonTest, CallbackThatDeletesTheButtonOnReleaseIsSafe) {
     auto window = engine::Node::create();
     scene->addChild(window);
