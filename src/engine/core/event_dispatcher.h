@@ -77,10 +77,9 @@ class EventListener {
 // A claimer that can no longer hear its touch (its node left the scene, stayed hidden to the
 // frame's end or was released, or the listener was removed, switched off, paused or let go of
 // it) is out of that touch for good, even if it could hear again before the finger lifts, with
-// no phase in between: at the
-// next phase it hears onTouchLost once (when its node is still live), and the rest of the touch
-// goes to the first of the heirs it named when it claimed that can hear, through
-// onTouchInherited. So a gesture always ends somewhere.
+// no phase in between: at the next phase it hears onTouchLost once (when its node is still
+// live), and the rest of the touch goes to the first of the heirs it named when it claimed that
+// can hear, through onTouchInherited. So a gesture always ends somewhere.
 class EventListenerTouchOneByOne : public EventListener {
   public:
     static std::shared_ptr<EventListenerTouchOneByOne> create();
