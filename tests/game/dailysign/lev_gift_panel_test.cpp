@@ -181,6 +181,27 @@ TEST_F(LevGiftPanelTest, ARedrawOfTheSameRowsKeepsTheScrollAndThePress) {
     }
 }
 
+// A redraw that hands the pressed row another level (the level above it finished) changes what
+// the button claims: the lift claims nothing, and the next tap claims the level now shown.
+TEST_F(LevGiftPanelTest, ARowHandedAnotherLevelUnderTheFingerClaimsNothing) {
+    loginWelfare(40);
+    states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}});
+    openTab();
+    ASSERT_EQ(shownLevels().front(), 26);
+    game::LevGiftItem* first = row(26);
+    const engine::Vec2 at = testing_support::centreOf(*first->button()->getRoot());
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}, {26, 1, 0}});
+    frame();
+    touch.touchEnded(1, at);
+    ASSERT_EQ(row(30), first) << "the first row now shows 30";
+    drain();
+    EXPECT_EQ(sentCount(10528), 0u);
+    tap(first->button()->getRoot());
+    play(R"([{"expect": 10528, "fields": {"lev": 30, "type": 0}}])");
+}
+
 TEST_F(LevGiftPanelTest, OfferTimesOutAndItsPurchaseAsksFirst) {
     loginWelfare(40);
     states({{10, 1, 0}, {20, 1, 0}, {26, 1, 0}, {30, 1, 0}, {36, 0, 0}, {40, 0, 2}});
