@@ -183,6 +183,11 @@ void CustomScrollView::onItemClicked(CustomScrollItem* item, const engine::Value
     item->setSelected(true);
     preSelectItem = std::static_pointer_cast<CustomScrollItem>(item->shared_from_this());
     if (!paramTab.getItemInfo.empty()) preSelectItemInfo = item->getItemInfo();
+    // The player's own tap is the later choice: a click the list still owes is dropped.
+    if (!virtualClicking_) {
+        curIsSelected = false;
+        curSelectIndex = 0;
+    }
     if (clickCallBack) clickCallBack(item, entry);
 }
 
@@ -201,7 +206,11 @@ void CustomScrollView::flushScrollView() {
     preInnerConPos = offset;
     if (dataPosInfo.empty() || maxNum == 0) return;
 
+    // What each item under a finger shows: handed another entry, its press taps nothing.
+    std::vector<std::pair<CustomScrollItem*, std::string>> pressed;
     for (const auto& item : scrollItemList) {
+        if (item->isVisible() && engine::pressesUnder(*item))
+            pressed.emplace_back(item.get(), item->getItemInfo().debugString());
         item->setVisible(false);
         item->setSelected(false);
     }
@@ -268,10 +277,18 @@ void CustomScrollView::flushScrollView() {
         if (!paramTab.updateItemFunc.empty()) item->updateItem(entry, constItemParam);
         item->setVisible(true);
         item->setPosition(dataPosInfo[window[i] - 1]);
+        for (const auto& [was, shown] : pressed) {
+            if (was == item.get() && item->getItemInfo().debugString() != shown)
+                engine::cancelPressesUnder(*item);
+        }
         if (curIsSelected && curSelectIndex == window[i]) {
             curIsSelected = false;
             curSelectIndex = 0;
-            if (!paramTab.virtualclickScrollItem.empty()) item->virtualClick();
+            if (!paramTab.virtualclickScrollItem.empty()) {
+                virtualClicking_ = true;
+                item->virtualClick();
+                virtualClicking_ = false;
+            }
         }
         const bool selected = !preSelectItemInfo.isNil() && !paramTab.getItemInfo.empty() &&
                               item->getItemInfo() == preSelectItemInfo;

@@ -139,6 +139,7 @@ class CustomScrollView : public engine::ScrollView {
     int64_t curSelectIndex = 0;
     bool curIsSelected = false;
     bool scrollingCd = false;
+    bool virtualClicking_ = false;
     ClickFn clickCallBack;
     std::shared_ptr<base::SizedLabel> txtTips;
     std::shared_ptr<engine::Sprite> nullImg;

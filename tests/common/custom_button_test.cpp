@@ -228,8 +228,9 @@ TEST_F(CustomButtonTest, TouchFeedbackAndClickSound) {
     EXPECT_EQ(clickSounds(), 1u);
 }
 
-// A claim button a push switches off, greys or hides under the finger (and maybe back before
-// the lift): the lift claims nothing and plays no click, and the button bounces back to rest.
+// A claim button a push switches off, greys or hides to the frame's end under the finger (and
+// maybe back before the lift): the lift claims nothing and plays no click, and the button
+// bounces back to rest.
 TEST_F(CustomButtonTest, AButtonSwitchedOffUnderTheFingerNeitherTapsNorSounds) {
     struct Case {
         const char* what;
@@ -247,9 +248,10 @@ TEST_F(CustomButtonTest, AButtonSwitchedOffUnderTheFingerNeitherTapsNorSounds) {
              b.setGrayAndUnClick(true);
              b.setGrayAndUnClick(false);
          }},
-        {"hidden and shown",
-         [](CustomButton& b) {
+        {"hidden to the frame's end and shown",
+         [this](CustomButton& b) {
              b.setVisible(false);
+             step(0);
              b.setVisible(true);
          }},
     };
@@ -271,6 +273,27 @@ TEST_F(CustomButtonTest, AButtonSwitchedOffUnderTheFingerNeitherTapsNorSounds) {
         button->DeleteMe();
         parent->removeAllChildren();
     }
+}
+
+// A refresh that redraws the button as it was, within the frame (hidden and shown again, its label
+// set again, greyed state set again): the lift taps once and clicks once.
+TEST_F(CustomButtonTest, ARedrawOfTheButtonAsItWasKeepsThePress) {
+    auto button = make();
+    button->setBtnLabel("领取");
+    std::vector<TouchType> seen;
+    button->addTouchEventListener([&](engine::Button*, TouchType type) { seen.push_back(type); });
+    const size_t sounds = clickSounds();
+    touches().touchBegan(1, centreOf(*button));
+    step(0.06);
+    button->setVisible(false);
+    button->setBtnLabel("领取");
+    button->setGrayAndUnClick(false);
+    button->setVisible(true);
+    step(0.06);
+    touches().touchEnded(1, centreOf(*button));
+    EXPECT_EQ(seen, (std::vector<TouchType>{TouchType::BEGAN, TouchType::ENDED}));
+    EXPECT_EQ(clickSounds(), sounds + 1);
+    button->DeleteMe();
 }
 
 TEST_F(CustomButtonTest, CallbackThatDeletesTheButtonOnReleaseIsSafe) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -327,6 +328,88 @@ TEST_F(CustomScrollViewTest, SelectionFollowsTheEntryByIdentity) {
 
     view->updateScrollData(rankEntries(30), false, true);  // fresh records
     EXPECT_TRUE(markedRanks().empty());
+}
+
+// A data update that lands while a finger presses a row: the same entries (fresh records of the
+// same content) leave the row as it was, so the lift taps it and the player's scroll stays; a row
+// handed another entry under the finger taps nothing.
+TEST_F(CustomScrollViewTest, APressSurvivesAnUpdateThatKeepsItsRowsEntry) {
+    struct Case {
+        const char* what;
+        std::function<Value()> update;
+        bool taps;
+    };
+    const std::vector<Case> cases = {
+        {"the same entries", [] { return rankEntries(30); }, true},
+        {"one entry more at the end", [] { return rankEntries(31); }, true},
+        {"the entries reversed",
+         [] {
+             Value list = Value::table();
+             for (int i = 30; i >= 1; --i) {
+                 Value e = Value::table();
+                 e.set("rank", i);
+                 list.append(e);
+             }
+             return list;
+         },
+         false},
+    };
+    auto& touch = engine::EventDispatcher::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto view = make();
+        std::vector<int64_t> clicks;
+        view->addClickScrollItemFunc([&](CustomScrollItem*, const Value& entry) {
+            clicks.push_back(entry["rank"].toInt());
+        });
+        view->updateScrollData(rankEntries(30), false, true);
+        step(0.2);
+        // The player drags the list up by some rows and lets it come to rest.
+        touch.touchBegan(1, {390, 100});
+        for (int y = 120; y <= 400; y += 20) {
+            touch.touchMoved(1, {390, static_cast<double>(y)});
+            step(0.016);
+        }
+        step(0.5);
+        touch.touchEnded(1, {390, 400});
+        for (int i = 0; i < 120; ++i)
+            step(1.0 / 60);
+        // The content's top against the view's: what the player sees of the list.
+        const auto topShown = [&] {
+            return view->getInnerContainerPosition().y + view->getInnerContainerSize().height;
+        };
+        const double scrolled = topShown();
+        ASSERT_GT(view->getScrolledPercentVertical(), 5);
+
+        // Whichever row lies under the point pressed.
+        const Vec2 at{390, 250};
+        int64_t pressed = 0;
+        for (const auto& i : view->getScrollItemList())
+            if (i->isVisible() && i->hitTest(at)) pressed = item(i)->info["rank"].toInt();
+        ASSERT_GT(pressed, 0);
+        clicks.clear();
+        touch.touchBegan(2, at);
+        view->updateScrollData(c.update());
+        step(1.0 / 60);
+        touch.touchEnded(2, at);
+        EXPECT_DOUBLE_EQ(topShown(), scrolled) << "the player's scroll stays";
+        EXPECT_EQ(clicks, c.taps ? std::vector<int64_t>{pressed} : std::vector<int64_t>{});
+        scene->removeAllChildren();
+    }
+}
+
+// A tap of the player's own drops a click the list still owed for a scroll to an entry.
+TEST_F(CustomScrollViewTest, ThePlayersTapOutranksAPendingClick) {
+    auto view = make();
+    std::vector<int64_t> clicks;
+    view->addClickScrollItemFunc(
+        [&](CustomScrollItem*, const Value& entry) { clicks.push_back(entry["rank"].toInt()); });
+    view->updateScrollData(rankEntries(30), false, true);
+    step(0.2);
+    view->scrollToIndex(1, true);
+    engine::EventDispatcher::getInstance().tap({390, 327.5});  // the second row
+    step(0.2);
+    EXPECT_EQ(clicks, std::vector<int64_t>{2});
 }
 
 TEST_F(CustomScrollViewTest, ScrollToIndexScrollsAndClicksOncePlaced) {

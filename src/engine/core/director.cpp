@@ -4,6 +4,7 @@
 #include <iterator>
 #include <thread>
 
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -56,6 +57,8 @@ void Director::step(double dt) {
     deltaTime_ = dt;
     swapScene();
     scheduler_.update(dt);
+    // A node hidden under a finger this frame and not shown again is out of that touch.
+    EventDispatcher::getInstance().endFrame();
     // What the frame drew: every size a picture was asked this frame.
     SizeCheck::flush();
     drainAutorelease();

@@ -18,6 +18,7 @@ struct EventDispatcher::Claim {
     std::vector<std::weak_ptr<EventListenerTouchOneByOne>> heirs;  // nearest first
     bool inherited = false;  // taken over from a claimer that lost it
     bool letGo = false;      // its listener let go; lost at the next phase
+    bool hidden = false;     // its node was hidden this frame; judged at the frame's end
 };
 
 struct EventDispatcher::TouchRecord {
@@ -470,14 +471,29 @@ void EventDispatcher::letGoWhere(const std::function<bool(const EventListener&)>
 
 void EventDispatcher::nodeHidden(const Node& node) {
     if (touches_.empty()) return;
-    letGoWhere([&node](const EventListener& l) {
-        if (!l.sceneGraph_) return false;
-        const NodePtr own = l.node_.lock();
-        for (const Node* n = own.get(); n != nullptr; n = n->getParent()) {
-            if (n == &node) return true;
+    for (auto& [id, record] : touches_) {
+        for (auto& claim : record->claims) {
+            if (!claim.listener || !claim.listener->sceneGraph_) continue;
+            const NodePtr own = claim.listener->node_.lock();
+            for (const Node* n = own.get(); n != nullptr; n = n->getParent()) {
+                if (n == &node) {
+                    claim.hidden = true;
+                    break;
+                }
+            }
         }
-        return false;
-    });
+    }
+}
+
+void EventDispatcher::endFrame() {
+    for (auto& [id, record] : touches_) {
+        for (auto& claim : record->claims) {
+            if (!claim.hidden) continue;
+            claim.hidden = false;
+            // Still hidden as the frame ends: out for good, even if shown before the lift.
+            if (claim.listener && !canHear(*claim.listener)) claim.letGo = true;
+        }
+    }
 }
 
 void EventDispatcher::letGo(int id, const EventListener& claimer) {

@@ -74,12 +74,12 @@ class EventListener {
 // gets its moved, ended or cancelled phase. A swallowing claimer hides the touch from the
 // listeners after it.
 //
-// A claimer that can no longer hear its touch (its node left the scene, was hidden or released,
-// or the listener was removed, switched off, paused or let go of it) is out of that touch for
-// good, even if it could hear again before the finger lifts, with no phase in between: at the
-// next phase it hears onTouchLost once (when its node is still live), and the rest of the touch
-// goes to the first of the heirs it named when it claimed that can hear, through
-// onTouchInherited. So a gesture always ends somewhere.
+// A claimer that can no longer hear its touch (its node left the scene, stayed hidden to the
+// frame's end or was released, or the listener was removed, switched off, paused or let go of
+// it) is out of that touch for good, even if it could hear again before the finger lifts, with
+// no phase in between: at the next phase it hears onTouchLost once (when its node is still
+// live), and the rest of the touch goes to the first of the heirs it named when it claimed that
+// can hear, through onTouchInherited. So a gesture always ends somewhere.
 class EventListenerTouchOneByOne : public EventListener {
   public:
     static std::shared_ptr<EventListenerTouchOneByOne> create();
@@ -143,9 +143,13 @@ class EventDispatcher {
     // The listener lets go of a touch it claimed (its node is leaving the scene): it is lost as
     // if it could no longer hear it, and its heirs take the rest.
     void letGo(int id, const EventListener& claimer);
-    // The node was hidden: claimers at it or under it are out of their touches for good, even
-    // if shown again before the lift (Node::setVisible tells).
+    // The node was hidden (Node::setVisible tells). Hidden is judged at the frame's end: a
+    // claimer at it or under it that can still not hear then is out of its touch for good, even
+    // if shown again before the lift; one shown again within the frame (a refresh that hides
+    // and shows in one go) keeps its touch. A phase that comes while it is hidden loses it.
     void nodeHidden(const Node& node);
+    // The frame is over (the Director calls it after the frame's work).
+    void endFrame();
 
     // Observers see every injected touch before the listeners do.
     using TouchObserver = std::function<void(const Touch&, TouchPhase)>;

@@ -464,7 +464,7 @@ void Node::setVisible(bool visible) {
     } else {
         setVisibleBase(visible);
     }
-    // Hidden under a finger is out of that touch, even if shown again before the lift.
+    // Hidden under a finger to the frame's end is out of that touch, even if shown again later.
     if (was && !visible_) EventDispatcher::getInstance().nodeHidden(*this);
 }
 

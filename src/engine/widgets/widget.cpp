@@ -242,4 +242,22 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& tou
     }
 }
 
+bool pressesUnder(const Node& node) {
+    if (const auto* w = dynamic_cast<const Widget*>(&node); w != nullptr && w->isPressed()) {
+        return true;
+    }
+    for (const auto& c : node.getChildren()) {
+        if (pressesUnder(*c)) return true;
+    }
+    return false;
+}
+
+void cancelPressesUnder(Node& node) {
+    if (auto* w = dynamic_cast<Widget*>(&node); w != nullptr && w->isPressed()) w->cancelPress();
+    const auto kids = node.getChildren();  // an owner's CANCELED may change them
+    for (const auto& c : kids) {
+        if (isLive(c)) cancelPressesUnder(*c);
+    }
+}
+
 }  // namespace engine

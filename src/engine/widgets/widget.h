@@ -25,11 +25,12 @@ class Event;
 //
 // Each finger is judged by its own position: a lift is ENDED only when that finger is inside
 // the widget at the lift, whatever other fingers or the content did meanwhile. A widget that
-// leaves the scene, is hidden (itself or an ancestor), is paused or is switched off
-// (setEnabled(false) or its touch) under its finger is out of that touch: its owner hears
-// CANCELED and nothing more, even if it is back before the lift, and the rest of the touch goes
-// to the touch-enabled widgets it hands its phases to, so a scroll view that was dragged from it
-// still hears the end and comes to rest.
+// leaves the scene, is paused or is switched off (setEnabled(false) or its touch) under its
+// finger, or stays hidden (itself or an ancestor) to the frame's end, is out of that touch: its
+// owner hears CANCELED and nothing more, even if it is back before the lift, and the rest of the
+// touch goes to the touch-enabled widgets it hands its phases to, so a scroll view that was
+// dragged from it still hears the end and comes to rest. Hidden and shown again within the
+// frame (a refresh that redraws it where it was) it keeps the press, and the lift taps it.
 class Widget : public Node {
   public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
@@ -53,6 +54,8 @@ class Widget : public Node {
     virtual void setBright(bool bright) { bright_ = bright; }
     bool isBright() const { return bright_; }
     bool isHighlighted() const { return highlighted_; }
+    // A finger pressed it and has not lifted (its press may have been cancelled since).
+    bool isPressed() const { return pressed_; }
     // The press of the touch under way was taken over (cancelPress) or lost.
     bool isPressCancelled() const { return pressed_ && pressCancelled_; }
     // A container that takes over the touch (a scroll view starting a drag) drops the press:
@@ -126,5 +129,11 @@ class Widget : public Node {
 };
 
 using WidgetPtr = std::shared_ptr<Widget>;
+
+// Whether a finger presses the node or a widget under it.
+bool pressesUnder(const Node& node);
+// A refresh that gives the node other data where it stands (its action changed): every press at
+// it or under it is cancelled as a scroll view's drag cancels it, so the lift taps nothing.
+void cancelPressesUnder(Node& node);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
@@ -13,6 +14,7 @@
 #include "common/string_format.h"
 #include "config/gift_tables.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
@@ -112,8 +114,12 @@ void LevGiftPanel::build(const engine::NodePtr& parent) {
 void LevGiftPanel::updateData() {
     const Value list = stateList();
     if (list.isNil()) return;
-    for (auto& [slot, row] : items_)
+    // The levels the rows showed: a row handed another level under a finger taps nothing.
+    std::map<int64_t, int64_t> shown;
+    for (auto& [slot, row] : items_) {
+        if (row->root()->isVisible() && row->getDataInfo()) shown[slot] = row->getDataInfo()->lev;
         row->root()->setVisible(false);
+    }
     DailySignCtrl& ctrl = DailySignCtrl::getInstance();
     int64_t listed = 0;
     for (LevGiftRecord& r : gifts_) {
@@ -136,6 +142,8 @@ void LevGiftPanel::updateData() {
                 if (const auto self = weak.lock()) self->noteRequest(lev, icons);
             };
         }
+        if (const auto was = shown.find(slot); was != shown.end() && was->second != r.lev)
+            engine::cancelPressesUnder(*row->root());
         row->root()->setVisible(true);
         row->root()->setPosition(kScrollWidth / 2, height - kPitch * static_cast<double>(slot));
         const Value* state = nullptr;

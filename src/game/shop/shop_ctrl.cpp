@@ -23,7 +23,8 @@ void ShopCtrl::registerProtocals() {
     defineHandler("handle_13402", [this](const Value& msg) { model_.updateExchangeGoods(msg); });
 }
 
-void ShopCtrl::require13401(int64_t shopType) const {
+void ShopCtrl::require13401(int64_t shopType) {
+    model_.askWholeList(shopType);
     sendRequest(13401, {{"type", Value(shopType)}});
 }
 

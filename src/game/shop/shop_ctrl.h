@@ -11,7 +11,8 @@ namespace game {
 // lists (ShopModel). The shop windows are not built.
 class ShopCtrl : public base::Controller<ShopCtrl> {
   public:
-    void require13401(int64_t shopType) const;
+    // Asks for the shop's whole list: its answer redraws the shop's window from the start.
+    void require13401(int64_t shopType);
     void require13402(int64_t goodsId, int64_t count) const;
 
     ShopModel& getModel() { return model_; }

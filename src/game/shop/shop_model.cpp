@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "base/lazy_loader.h"
 #include "config/enums_tables.h"
@@ -35,6 +36,12 @@ int64_t tableLimit(const Value& v) {
     if (v.isNumber()) return v.toInt();
     if (v.isTable() && v[1].isNumber()) return v[1].toInt();
     return 0;
+}
+
+bool sameRecord(const ExchangeGoods& a, const ExchangeGoods& b) {
+    return a.id == b.id && a.bid == b.bid && a.num == b.num && a.price == b.price &&
+           a.pay_type == b.pay_type && a.server_limit_num == b.server_limit_num &&
+           a.buy_num == b.buy_num;
 }
 
 // The asset code of ingots.
@@ -115,12 +122,34 @@ void ShopModel::updateExchangeList(const Value& msg) {
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         return a.order != b.order ? a.order < b.order : a.goods.id < b.goods.id;
     });
+    auto& bus = services::GlobalEvent::getInstance();
+    const bool whole = std::exchange(wholeAsked_[type], false);
+    auto held = lists_.find(type);
+    const bool sameGoods = held != lists_.end() && held->second.size() == rows.size() &&
+                           std::equal(rows.begin(), rows.end(), held->second.begin(),
+                                      [](const Row& r, const ExchangeGoodsPtr& g) {
+                                          return g && g->id == r.goods.id;
+                                      });
+    if (!whole && sameGoods) {
+        // The same goods in the same order: each changed goods is refilled where it is shown.
+        std::vector<int64_t> changed;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (sameRecord(*held->second[i], rows[i].goods)) continue;
+            held->second[i] = std::make_shared<const ExchangeGoods>(rows[i].goods);
+            changed.push_back(static_cast<int64_t>(i));
+        }
+        for (const int64_t i : changed) {
+            const ExchangeGoodsPtr g = held->second[static_cast<size_t>(i)];
+            bus.Fire(ShopEvent::UPDATE_EXCHNAGE, {Value(g->id), Value::object(g), Value(type)});
+        }
+        return;
+    }
     std::vector<ExchangeGoodsPtr> list;
     list.reserve(rows.size());
     for (auto& r : rows)
         list.push_back(std::make_shared<const ExchangeGoods>(r.goods));
     lists_[type] = std::move(list);
-    services::GlobalEvent::getInstance().Fire(ShopEvent::RENDER_EXCHNAGE, {Value(type)});
+    bus.Fire(ShopEvent::RENDER_EXCHNAGE, {Value(type)});
 }
 
 void ShopModel::updateExchangeGoods(const Value& msg) {
@@ -140,7 +169,7 @@ void ShopModel::updateExchangeGoods(const Value& msg) {
         if (fields.integer("new_price", 0) > 0) changed->price = fields.integer("new_price");
         g = changed;
         services::GlobalEvent::getInstance().Fire(ShopEvent::UPDATE_EXCHNAGE,
-                                                  {Value(id), Value::object(g)});
+                                                  {Value(id), Value::object(g), Value(type)});
         return;
     }
     engine::logError("ShopModel: 13402 names goods %lld that shop %lld does not list",

@@ -40,15 +40,25 @@ class ShopModel {
     // ingots); none when the mall does not sell it for ingots, so nothing is bought blind.
     static std::optional<int64_t> getGoodsPriceByBid(int64_t bid);
 
-    // 13401: replaces the shop's list; fires RENDER_EXCHNAGE.
+    // 13401. A list other than the one held (another goods, another order), the shop's first,
+    // or the answer to a request asking for the whole list (askWholeList) replaces the shop's
+    // list and fires RENDER_EXCHNAGE; a poll's answer of the same goods renews only the goods
+    // whose counts or price changed, firing UPDATE_EXCHNAGE for each, so a window keeps its
+    // page and selection.
     void updateExchangeList(const engine::Value& msg);
+    // The next 13401 answer for the shop draws its list anew (a window opening on it).
+    void askWholeList(int64_t shopType) { wholeAsked_[shopType] = true; }
     // 13402: on success renews the goods' count (and price) and fires UPDATE_EXCHNAGE.
     void updateExchangeGoods(const engine::Value& msg);
 
-    void clear() { lists_.clear(); }
+    void clear() {
+        lists_.clear();
+        wholeAsked_.clear();
+    }
 
   private:
     std::map<int64_t, std::vector<ExchangeGoodsPtr>> lists_;
+    std::map<int64_t, bool> wholeAsked_;
 };
 
 }  // namespace game

@@ -242,9 +242,11 @@ TEST_F(EventDispatcherTest, HidingAClaimerMidTouchWithholdsTheRest) {
     EXPECT_EQ(log, (Log{"n:began"}));
 }
 
-// Out of the touch at once, not at the next phase: a claimer switched off, hidden or paused and
-// back before the lift, with no move between, hears only that it lost the touch, and its heir
-// takes the rest.
+// Out of the touch at once, not at the next phase: a claimer switched off or paused and back
+// before the lift, with no move between, hears only that it lost the touch, and its heir takes
+// the rest. Hidden is judged at the frame's end: shown again within the frame (a refresh that
+// hides and shows in one go) it keeps the touch and the lift is its own; still hidden as a frame
+// ends, it is out as if switched off.
 TEST_F(EventDispatcherTest, AClaimerOffHiddenOrPausedMidTouchIsOutEvenIfBackBeforeTheLift) {
     struct Ctx {
         NodePtr holder, node, other;
@@ -253,30 +255,34 @@ TEST_F(EventDispatcherTest, AClaimerOffHiddenOrPausedMidTouchIsOutEvenIfBackBefo
     struct Case {
         const char* what;
         std::function<void(Ctx&)> off, on;
-        Log expected;
+        Log inTheFrame;  // what it hears when back before the frame ends
+        Log otherwise;   // still out, or back only a frame on
     };
     const Log out{"n:began", "n:lost", "heir:ended"};
+    const Log kept{"n:began", "n:ended"};
     const std::vector<Case> cases = {
-        {"nothing changed", [](Ctx&) {}, [](Ctx&) {}, {"n:began", "n:ended"}},
-        {"another node hidden",
-         [](Ctx& c) { c.other->setVisible(false); },
-         [](Ctx& c) { c.other->setVisible(true); },
-         {"n:began", "n:ended"}},
+        {"nothing changed", [](Ctx&) {}, [](Ctx&) {}, kept, kept},
+        {"another node hidden", [](Ctx& c) { c.other->setVisible(false); },
+         [](Ctx& c) { c.other->setVisible(true); }, kept, kept},
         {"listener switched off", [](Ctx& c) { c.listener->setEnabled(false); },
-         [](Ctx& c) { c.listener->setEnabled(true); }, out},
+         [](Ctx& c) { c.listener->setEnabled(true); }, out, out},
         {"node hidden", [](Ctx& c) { c.node->setVisible(false); },
-         [](Ctx& c) { c.node->setVisible(true); }, out},
+         [](Ctx& c) { c.node->setVisible(true); }, kept, out},
         {"parent hidden", [](Ctx& c) { c.holder->setVisible(false); },
-         [](Ctx& c) { c.holder->setVisible(true); }, out},
+         [](Ctx& c) { c.holder->setVisible(true); }, kept, out},
         {"node paused", [&](Ctx& c) { dispatcher().pauseEventListenersForTarget(c.node.get()); },
-         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.node.get()); }, out},
+         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.node.get()); }, out, out},
         {"parent paused with its subtree",
          [&](Ctx& c) { dispatcher().pauseEventListenersForTarget(c.holder.get(), true); },
-         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.holder.get(), true); }, out},
+         [&](Ctx& c) { dispatcher().resumeEventListenersForTarget(c.holder.get(), true); }, out,
+         out},
     };
+    enum class Back { Never, InTheFrame, AfterAFrame };
     for (const auto& c : cases) {
-        for (const bool back : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (back ? ", back before the lift" : ", still out"));
+        for (const Back back : {Back::Never, Back::InTheFrame, Back::AfterAFrame}) {
+            SCOPED_TRACE(std::string(c.what) + (back == Back::Never        ? ", still out"
+                                                : back == Back::InTheFrame ? ", back in the frame"
+                                                                           : ", back a frame on"));
             Ctx ctx;
             auto heir = listen(box(scene), "heir");
             ctx.other = box(scene, 200, 200);
@@ -290,9 +296,11 @@ TEST_F(EventDispatcherTest, AClaimerOffHiddenOrPausedMidTouchIsOutEvenIfBackBefo
             log.clear();
             dispatcher().touchBegan(1, {5, 5});
             c.off(ctx);
-            if (back) c.on(ctx);
+            if (back == Back::AfterAFrame) step(0);
+            if (back != Back::Never) c.on(ctx);
+            step(0);
             dispatcher().touchEnded(1, {5, 5});
-            EXPECT_EQ(log, c.expected);
+            EXPECT_EQ(log, back == Back::InTheFrame ? c.inTheFrame : c.otherwise);
 
             // Back, it hears the next touch as ever.
             log.clear();
@@ -302,6 +310,35 @@ TEST_F(EventDispatcherTest, AClaimerOffHiddenOrPausedMidTouchIsOutEvenIfBackBefo
             scene->removeAllChildren();
         }
     }
+}
+
+// A refresh in a frame's work (a push handled in the scheduler) that hides the pressed node and
+// shows it again leaves the press whole; one that leaves it hidden to the next frame does not.
+TEST_F(EventDispatcherTest, AFramesRefreshThatShowsThePressedNodeAgainKeepsTheLift) {
+    NodePtr node = box(scene);
+    auto l = listen(node, "n");
+    bool reshow = true;
+    engine::Director::getInstance().getScheduler().scheduleUpdate(
+        [&](double) {
+            node->setVisible(false);
+            if (reshow) node->setVisible(true);
+        },
+        this, 0);
+    dispatcher().touchBegan(1, {5, 5});
+    for (int i = 0; i < 20; ++i)
+        step(1.0 / 60);
+    dispatcher().touchMoved(1, {6, 6});
+    dispatcher().touchEnded(1, {6, 6});
+    EXPECT_EQ(log, (Log{"n:began", "n:moved", "n:ended"}));
+
+    log.clear();
+    reshow = false;
+    dispatcher().touchBegan(2, {5, 5});  // heard: the node is shown as the touch begins
+    step(1.0 / 60);                      // hidden again by the frame's end
+    node->setVisible(true);
+    dispatcher().touchEnded(2, {5, 5});
+    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    EXPECT_EQ(log, (Log{"n:began"}));
 }
 
 TEST_F(EventDispatcherTest, ANodeReleasedMidTouchHearsNothingMore) {

@@ -123,19 +123,22 @@ TEST_F(WidgetTest, APressZoomKeepsTheTapAndAMovedWidgetLosesIt) {
     EXPECT_EQ(events.back(), Type::CANCELED);
 }
 
-// A widget off, hidden or paused at any time of the touch taps nothing at the lift, even when
-// back before it with no move between; its owner hears CANCELED once.
+// A widget off or paused at any time of the touch taps nothing at the lift, even when back
+// before it with no move between; its owner hears CANCELED once. Hidden counts at the frame's
+// end: hidden and shown again within the frame, the lift taps it; hidden as a frame ends, it is
+// out like the others.
 TEST_F(WidgetTest, AWidgetOutOfItsTouchForAMomentDoesNotTapAtTheLift) {
     struct Case {
         const char* what;
         std::function<void(Widget& w, engine::Node& parent, bool off)> set;
+        bool keptWhenBackInTheFrame = false;
     };
     const std::vector<Case> cases = {
         {"switched off", [](Widget& w, engine::Node&, bool off) { w.setEnabled(!off); }},
         {"touch switched off", [](Widget& w, engine::Node&, bool off) { w.setTouchEnabled(!off); }},
-        {"hidden", [](Widget& w, engine::Node&, bool off) { w.setVisible(!off); }},
+        {"hidden", [](Widget& w, engine::Node&, bool off) { w.setVisible(!off); }, true},
         {"its plain parent hidden",
-         [](Widget&, engine::Node& parent, bool off) { parent.setVisible(!off); }},
+         [](Widget&, engine::Node& parent, bool off) { parent.setVisible(!off); }, true},
         {"paused",
          [this](Widget& w, engine::Node&, bool off) {
              if (off) {
@@ -145,9 +148,12 @@ TEST_F(WidgetTest, AWidgetOutOfItsTouchForAMomentDoesNotTapAtTheLift) {
              }
          }},
     };
+    enum class Back { Never, InTheFrame, AfterAFrame };
     for (const auto& c : cases) {
-        for (const bool back : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (back ? ", back before the lift" : ", still out"));
+        for (const Back back : {Back::Never, Back::InTheFrame, Back::AfterAFrame}) {
+            SCOPED_TRACE(std::string(c.what) + (back == Back::Never        ? ", still out"
+                                                : back == Back::InTheFrame ? ", back in the frame"
+                                                                           : ", back a frame on"));
             auto parent = engine::Node::create();
             scene->addChild(parent);
             auto w = makeWidget(0, 0, 50, 50);
@@ -156,10 +162,14 @@ TEST_F(WidgetTest, AWidgetOutOfItsTouchForAMomentDoesNotTapAtTheLift) {
 
             touches().touchBegan(1, {10, 10});
             c.set(*w, *parent, true);
-            if (back) c.set(*w, *parent, false);
+            if (back == Back::AfterAFrame) step(0);
+            if (back != Back::Never) c.set(*w, *parent, false);
+            step(0);
             touches().touchEnded(1, {10, 10});
-            EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::CANCELED}));
-            EXPECT_EQ(w->getTapsReported(), 0u);
+            const bool kept = back == Back::InTheFrame && c.keptWhenBackInTheFrame;
+            EXPECT_EQ(events, kept ? (std::vector<Type>{Type::BEGAN, Type::ENDED})
+                                   : (std::vector<Type>{Type::BEGAN, Type::CANCELED}));
+            EXPECT_EQ(w->getTapsReported(), kept ? 1u : 0u);
             EXPECT_FALSE(w->isHighlighted());
 
             // Back, the next tap is a tap.

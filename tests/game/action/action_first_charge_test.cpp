@@ -135,6 +135,31 @@ TEST_F(FirstChargeTest, WhenAllAreClaimedAnAnswerTakesTheFirstAndAPushKeepsTheSe
     EXPECT_EQ(selected(), 1);
 }
 
+// A goal pressed as a push of the same goals lands: the lift selects it, and the goal the push
+// would pick does not take its place afterwards.
+TEST_F(FirstChargeTest, AGoalPressedAsAPushOfTheSameGoalsLandsIsSelectedAtTheLift) {
+    const std::string goals =
+        "[" + chargeGoal(1, 1) + "," + chargeGoal(2, 0) + "," + chargeGoal(3, 0) + "]";
+    open(goals);
+    EXPECT_EQ(selected(), 1);
+    engine::Vec2 at;
+    for (const auto& item : goalList()->getScrollItemList()) {
+        if (item->isVisible() && item->getItemInfo()["aim"].toInt(0) == 3) {
+            const engine::Size s = item->getContentSize();
+            at = item->convertToWorldSpace({s.width / 2, s.height / 2});
+        }
+    }
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play(R"([{"send": 16603, "fields": {"bid": 1020, "remain_sec": 3000, "aim_list": )" + goals +
+         "}}]");
+    touch.touchEnded(1, at);
+    EXPECT_EQ(selected(), 3);
+    play(R"([{"wait": 0.3}])");
+    EXPECT_EQ(selected(), 3);
+    EXPECT_EQ(win()->gift_title->getString(), "档3");
+}
+
 TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
     open("[" + chargeGoal(1, 1, "[]", 4) + "]");
     const auto& cells = win()->items_list;

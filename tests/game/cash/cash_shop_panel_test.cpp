@@ -13,6 +13,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
@@ -26,6 +27,7 @@
 #include "game/cash/view/cash_shop_page.h"
 #include "game/cash/view/cash_shop_panel.h"
 #include "game/cash/view/cash_shop_view.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
@@ -143,6 +145,41 @@ TEST_F(CashShopTest, APollKeepsTheSelectionAndTheExchangeReadsTheGoodsAsShownNow
     tapExchange();
     EXPECT_EQ(lastToast(), "该物品已售罄！");
     EXPECT_TRUE(sent(13402).empty());
+}
+
+// The player turns to page 2 and presses a goods as the 5-second poll's answer lands with a new
+// count for it: the page stays, no cell blinks out, the lift selects the goods, its cell shows the
+// new count, and "兑换" exchanges the goods framed.
+TEST_F(CashShopTest, APollThatLandsAsThePlayerTurnsAndPressesKeepsPageCellsAndTap) {
+    const std::string limits = R"([{"id": 3010, "val": 5}])";
+    openShop(12, {}, 0, limits);
+    setCoupons(1000);
+    auto& grid = *body().cash_page;
+    testing_support::drag(testing_support::centreOf(*grid.page_view),
+                          {-grid.page_view->getContentSize().width * 0.6, 0});
+    play(R"([{"wait": 0.5}])");
+    ASSERT_EQ(grid.cur_page, 2);
+    const auto cell = grid.item_list.at(10);
+    const engine::Vec2 at = testing_support::centreOf(*cell->getRoot());
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play(R"([{"wait": 4.6}])");
+    ASSERT_EQ(sent(13401).size(), 2u) << "the poll";
+    answer13401(R"([{"id": 3010, "buy_num": 2}])", limits);
+    for (int i = 0; i < 10; ++i) {
+        step(1.0 / 60);
+        for (int n = 9; n <= 12; ++n)
+            ASSERT_TRUE(grid.item_list.at(n)->getRoot()->isVisibleInTree()) << n << ", frame " << i;
+    }
+    touch.touchEnded(1, at);
+    EXPECT_EQ(selectedId(), 3010);
+    ASSERT_NE(cell->getShopVo(), nullptr);
+    EXPECT_EQ(cell->getShopVo()->remaining(), 3);
+    play(R"([{"wait": 0.5}])");
+    EXPECT_EQ(grid.cur_page, 2);
+    EXPECT_EQ(grid.page_view->getCurrentPageIndex(), 1);
+    tapExchange();
+    play(R"([{"expect": 13402, "fields": {"id": 3010, "num": 1}}])");
 }
 
 // The sold-out stamp is the game's text image over the sold goods alone.

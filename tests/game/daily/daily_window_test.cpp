@@ -29,6 +29,7 @@
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 #include "services/time_zone.h"
+#include "support/finger.h"
 
 namespace daily_testing {
 namespace {
@@ -404,6 +405,38 @@ TEST_F(DailyWindowTest, VitalityTrackAndClaims) {
     tap(panel().steps()[0]->getRoot().get());
     step(0.5);
     EXPECT_EQ(sentCount(13789), 0u);
+}
+
+// A vitality answer that brings the steps the track shows redraws them where they stand: a step
+// pressed as it lands is claimed at the lift.
+TEST_F(DailyWindowTest, AStepPressedAsTheSameStepsArriveIsClaimedAtTheLift) {
+    struct Case {
+        const char* what;
+        const char* push;
+    };
+    const Case cases[] = {
+        {"the vitality answer again",
+         R"([{"send": 13781, "fields": {"total_val": 45, "huoli_list": [{"id": 1, "num": 3,
+             "val": 15}], "lingqu_list": []}}])"},
+        {"the steps again", R"([{"send": 13790, "fields": {"huoli_limit_list": [
+             {"huoli": 20, "item_list": [{"item_bid": 1002, "item_cnt": 2}]},
+             {"huoli": 80, "item_list": [{"item_bid": 1001, "item_cnt": 1}]}]}}])"},
+    };
+    open();
+    fillAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(panel().steps().empty());
+        const engine::Vec2 at = testing_support::centreOf(*panel().steps()[0]->getRoot());
+        peer.clearReceived();
+        auto& touch = engine::EventDispatcher::getInstance();
+        touch.touchBegan(1, at);
+        play(c.push);
+        frame();
+        touch.touchEnded(1, at);
+        step(0.35);
+        EXPECT_EQ(sentField(13789, "huoli"), (std::vector<int64_t>{20}));
+    }
 }
 
 TEST_F(DailyWindowTest, NoVitalityTodayFillsOnePercent) {

@@ -202,6 +202,31 @@ TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
     EXPECT_EQ(testing_support::rowsOutOfPlace(*sub().getCellScroll()), std::vector<std::string>{});
 }
 
+// Every login row refreshes its status when any day's login claim is answered: the row of the
+// day shown, pressed as day 1's answer lands, claims at the lift.
+TEST_F(GoalWindowTest, AClaimPressedAsAnotherDaysAnswerRefreshesItsRowIsSentAtTheLift) {
+    open(3, Value(1), Value(2), Value(Tab::Daily),
+         R"([{"day": 1, "login_reward": 1}, {"day": 2, "login_reward": 1}])");
+    for (int i = 0; i < 60; ++i)
+        frame();
+    GoalScrollUnit* login = nullptr;
+    for (GoalScrollUnit* row : shownRows())
+        if (row->isGroup(game::GoalModel::DailyGroup::Login)) login = row;
+    ASSERT_NE(login, nullptr);
+    ASSERT_EQ(login->getStatus(), 1);
+    const auto pick = login->findDescendantByName("pickBtn");
+    ASSERT_NE(pick, nullptr);
+    const engine::Size size = pick->getContentSize();
+    const engine::Vec2 at = pick->convertToWorldSpace({size.width / 2, size.height / 2});
+    peer.clearReceived();
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play(R"([{"send": 17111, "fields": {"code": 1, "msg": "", "day": 1}}])");
+    frame();
+    touch.touchEnded(1, at);
+    play(R"([{"expect": 17111, "fields": {"day": 2}}])");
+}
+
 TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {
     struct Case {
         int64_t count;

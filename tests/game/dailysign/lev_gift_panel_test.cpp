@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "game/dailysign/daily_sign_view.h"
 #include "game/dailysign/lev_gift_panel.h"
@@ -136,6 +138,68 @@ TEST_F(LevGiftPanelTest, ALevelIsClaimedWhileAnotherLevelsClaimWaits) {
     tap(row(30)->button()->getRoot());
     play(R"([{"expect": 10528, "fields": {"lev": 26, "type": 0}},
              {"expect": 10528, "fields": {"lev": 30, "type": 0}}])");
+}
+
+// The page redraws every row on a state list, a claim's answer and a level change. One that brings
+// what the rows show leaves the player's scroll where it was, and a claim pressed as it lands is
+// sent at the lift.
+TEST_F(LevGiftPanelTest, ARedrawOfTheSameRowsKeepsTheScrollAndThePress) {
+    struct Case {
+        const char* what;
+        int64_t pressed;
+        std::function<void()> redraw;
+    };
+    const std::vector<std::tuple<int, int, int>> claimed{{10, 1, 0}, {16, 1, 0}, {20, 1, 0}};
+    const std::vector<Case> cases = {
+        {"the state list again", 30, [&] { states(claimed); }},
+        {"the first claim's answer, refused", 36,
+         [&] { states(claimed, 10528, R"("code": 0, "msg": "", "lev": 30, )"); }},
+        {"a level up", 40, [&] { levelUp(41); }},
+    };
+    loginWelfare(40);
+    states(claimed);
+    openTab();
+    auto* scroll = page()->scroll().get();
+    testing_support::drag(testing_support::centreOf(*scroll), {0, 150});
+    testing_support::settle(*scroll);
+    const double scrolled = scroll->getInnerContainerPosition().y;
+    ASSERT_NE(scrolled, scroll->getContentSize().height - scroll->getInnerContainerSize().height)
+        << "turned from the top";
+    auto& touch = engine::EventDispatcher::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(row(c.pressed), nullptr);
+        const engine::Vec2 at = testing_support::centreOf(*row(c.pressed)->button()->getRoot());
+        ASSERT_TRUE(engine::hitTest(*scroll, at)) << "in view";
+        touch.touchBegan(1, at);
+        c.redraw();
+        frame();
+        touch.touchEnded(1, at);
+        EXPECT_EQ(scroll->getInnerContainerPosition().y, scrolled);
+        play(R"([{"expect": 10528, "fields": {"lev": )" + std::to_string(c.pressed) +
+             R"(, "type": 0}}])");
+    }
+}
+
+// A redraw that hands the pressed row another level (the level above it finished) changes what
+// the button claims: the lift claims nothing, and the next tap claims the level now shown.
+TEST_F(LevGiftPanelTest, ARowHandedAnotherLevelUnderTheFingerClaimsNothing) {
+    loginWelfare(40);
+    states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}});
+    openTab();
+    ASSERT_EQ(shownLevels().front(), 26);
+    game::LevGiftItem* first = row(26);
+    const engine::Vec2 at = testing_support::centreOf(*first->button()->getRoot());
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}, {26, 1, 0}});
+    frame();
+    touch.touchEnded(1, at);
+    ASSERT_EQ(row(30), first) << "the first row now shows 30";
+    drain();
+    EXPECT_EQ(sentCount(10528), 0u);
+    tap(first->button()->getRoot());
+    play(R"([{"expect": 10528, "fields": {"lev": 30, "type": 0}}])");
 }
 
 TEST_F(LevGiftPanelTest, OfferTimesOutAndItsPurchaseAsksFirst) {

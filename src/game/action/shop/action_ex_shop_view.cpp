@@ -167,6 +167,11 @@ void ActionExShopView::clickExShopItem(const Value& offer) {
     const ActionExShopItem* cell = page->selectedItem();
     const ShopOffer o = cell ? cell->readOffer(offer) : ShopOffer{};
     if (!o.valid) return;
+    // The same offer again (a push renewing its limit and stock): the player's count and the
+    // description stay, the count held to the new limit.
+    const bool same = cur_holiday_aim.isTable() && offerKey(cur_holiday_aim) == offerKey(offer) &&
+                      item_bid2 == o.goodsBid;
+    const int64_t count = same ? std::max<int64_t>(num_bar->getNum(), 1) : 1;
     cur_holiday_aim = offer;
     item_bid1 = o.costBid;
     need_num1 = o.price;
@@ -175,9 +180,9 @@ void ActionExShopView::clickExShopItem(const Value& offer) {
     const shop_view::GoodsName name = shop_view::goodsName(o.goodsBid);
     title_label->setString(name.name);
     title_label->setTextColor(config::ConfigColor::labelColor(302));
-    setItemDesc(o.goodsBid);
+    if (!same) setItemDesc(o.goodsBid);
     num_bar->setMaxSuffix(limit_num);
-    num_bar->setNum(1);
+    num_bar->setNum(count);
     const std::string icon = iconOf(o.costBid);
     common::loadSpriteTexture(cost_icon, icon);
     common::loadSpriteTexture(have_icon, icon);

@@ -182,7 +182,7 @@ void CashShopView::bindEvents() {
     unbindEvents();
     const std::weak_ptr<CashShopView> weak = weak_from_this();
     auto& bus = services::GlobalEvent::getInstance();
-    // Every answer to the 5-second poll renders anew: the goods shown stays selected.
+    // A list ready or replaced renders anew: the goods shown stays selected where it still is.
     events_.push_back(bus.Bind(ShopEvent::RENDER_EXCHNAGE, [weak](const services::EventArgs& a) {
         const auto self = weak.lock();
         if (!self || !self->cash_page || (!a.empty() && a[0].toInt() != CashShopType)) return;
@@ -193,6 +193,7 @@ void CashShopView::bindEvents() {
     events_.push_back(bus.Bind(ShopEvent::UPDATE_EXCHNAGE, [weak](const services::EventArgs& a) {
         const auto self = weak.lock();
         if (!self || !self->cash_page || a.size() < 2) return;
+        if (a.size() > 2 && a[2].toInt() != CashShopType) return;  // another shop's goods
         self->cash_page->updateGoodsState(a[0].toInt(), a[1].toObject<const ExchangeGoods>());
     }));
     events_.push_back(bus.Bind(CashConstants::GET_SERVICE_RECORD, [weak](const auto&) {

@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -198,6 +199,29 @@ TEST_F(KaiFuPagesTest,
         ctrl().getMainPanel()->close();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     }
+}
+
+// The server's push of the same days refills the cards where they stand: the strip stays where
+// the player has it, and a day's claim pressed as the push lands is sent at the lift.
+TEST_F(KaiFuPagesTest, APushOfTheSameDaysKeepsTheStripAndTheClaimPressed) {
+    const std::string main = record(5030, R"("finish": 6, "aim_list": )" + days(8, {6}));
+    auto* page = open<game::ActionLianChong>(
+        5030, 64, R"([{"expect": 16603}, {"expect": 16603},)" + main + R"(, {"wait": 0.3}])");
+    ASSERT_NE(page, nullptr);
+    auto strip = std::dynamic_pointer_cast<engine::ScrollView>(named(page->rootWnd(), "day_strip"));
+    ASSERT_NE(strip, nullptr);
+    const engine::Vec2 scrolled = strip->getInnerContainerPosition();
+    const auto& card = page->cards()[5];
+    const engine::NodePtr button = card->button()->getRoot()->shared_from_this();
+    const engine::Size s = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({s.width / 2, s.height / 2});
+    ASSERT_TRUE(engine::hitTest(*strip, at)) << "in view";
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play("[" + main + "]");
+    touch.touchEnded(1, at);
+    play(R"([{"expect": 16604, "fields": {"bid": 5030, "aim": 6}}, {"wait": 0.3}])");
+    EXPECT_EQ(strip->getInnerContainerPosition(), scrolled);
 }
 
 TEST_F(KaiFuPagesTest, TheGrandRewardClaimsTheLinkedHolidayAndFliesOnlyItsCells) {

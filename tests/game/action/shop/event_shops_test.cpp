@@ -211,6 +211,55 @@ TEST_F(EventShopsTest, APushForTheOtherExchangeHolidayLeavesTheOpenShop) {
     EXPECT_EQ(shop().getMainView()->page->pages_num, 1);
 }
 
+// The server's push after an exchange renews the offers in place: the page the player turned to,
+// the offer selected and the count set stay (held to the new limit), and "兑换" pressed as a push
+// lands exchanges at the lift.
+TEST_F(EventShopsTest, APushOfTheOffersKeepsThePageTheSelectionTheCountAndThePress) {
+    data().setCurExChangeBid(5010);
+    holiday(5010, 12, true);
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 10001,
+               "quantity": 100, "pos": 1}]}}])");
+    const auto view = shop().getMainView();
+    auto page = view->page;
+    tapNode(page->right_btn);
+    play(R"([{"wait": 0.5}])");
+    ASSERT_EQ(page->cur_page, 2);
+    tapNode(page->cellOf(10)->getRoot());
+    for (int i = 0; i < 3; ++i)
+        tapNode(view->num_bar->add_btn->getRoot()->shared_from_this());
+    ASSERT_EQ(view->num_bar->getNum(), 4);
+
+    // A push: offer 10 has 3 left.
+    std::string aims;
+    for (int i = 1; i <= 12; ++i)
+        aims += (i > 1 ? "," : "") + std::string(R"({"aim": )") + std::to_string(i) +
+                R"(, "item_list": [{"bid": 10001, "num": 3}, {"bid": 1, "num": 2}],
+                "int_args": [{"key": 1, "val": )" +
+                (i == 10 ? "3" : "5") + "}]}";
+    const std::string push = R"([{"send": 16603, "fields": {"bid": 5010, "remain_sec": 50,
+                                 "aim_list": [)" +
+                             aims + "]}}]";
+    play(push);
+    play(R"([{"wait": 0.3}])");
+    EXPECT_EQ(page->cur_page, 2);
+    ASSERT_NE(page->selectedItem(), nullptr);
+    EXPECT_EQ(page->selectedItem()->getAim(), 10);
+    EXPECT_EQ(view->num_bar->getNum(), 3) << "the player's 4, held to the 3 left";
+
+    const engine::NodePtr button = action_testing::named(view->root, "exchange_btn");
+    ASSERT_NE(button, nullptr);
+    const engine::Size s = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({s.width / 2, s.height / 2});
+    peer.clearReceived();
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play(push);
+    touch.touchEnded(1, at);
+    drain();
+    EXPECT_EQ(sentField(16604, "aim"), std::vector<int64_t>{10});
+    EXPECT_EQ(sentField(16604, "arg"), std::vector<int64_t>{3});
+}
+
 TEST_F(EventShopsTest, ExchangesCheckTheStockAndNeverAskForNothing) {
     holiday(5010, 1, true);
     auto view = shop().getMainView();
