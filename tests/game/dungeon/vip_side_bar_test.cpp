@@ -13,6 +13,8 @@
 #include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/geometry.h"
+#include "engine/platform/file_utils.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
@@ -22,8 +24,11 @@
 #include "game/mission/mission_ctrl.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
+#include "support/geometry_printers.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -166,31 +171,58 @@ TEST_F(VipSideBarTest, TheRewardCellsStandInsideThePanelUnderTheirTitle) {
     ASSERT_TRUE(panel);
     const auto title = find("本关奖励", true);
     ASSERT_TRUE(title);
+    // Read on the screen: the cells lie in a row of their own on the panel.
+    const engine::Rect on = testing_support::screenBox(*panel);
     for (size_t i = 0; i < 2; ++i) {
-        const auto box = bar().items()[i]->getRoot()->getBoundingBox();
-        EXPECT_DOUBLE_EQ(box.getMinX(), 16 + 85 * static_cast<double>(i)) << i;
-        EXPECT_LT(box.getMaxY(), title->getBoundingBox().getMinY()) << i << " under the title";
-        EXPECT_GT(box.getMinY(), 0) << i;
+        const auto box = testing_support::screenBox(*bar().items()[i]->getRoot());
+        EXPECT_DOUBLE_EQ(box.getMinX() - on.getMinX(), 16 + 85 * static_cast<double>(i)) << i;
+        EXPECT_LT(box.getMaxY(), testing_support::screenBox(*title).getMinY())
+            << i << " under the title";
+        EXPECT_GT(box.getMinY(), on.getMinY()) << i;
     }
-    EXPECT_LE(bar().items()[0]->getRoot()->getBoundingBox().getMaxX(),
-              panel->getContentSize().width);
+    EXPECT_LE(testing_support::screenBox(*bar().items()[0]->getRoot()).getMaxX(), on.getMaxX());
 }
 
-// Inside the dungeon each of the level's reward cells opens its item's tips on a touch.
-TEST_F(VipSideBarTest, EachRewardCellOpensItsTipsOnATouch) {
+// Inside the dungeon, with four rewards, the level's reward cells stand in one row under their
+// title, above the patrol button: a finger drags the row to each, which then stands whole inside
+// the panel and opens its item's tips on a touch, and the patrol button still takes its touch.
+TEST_F(VipSideBarTest, EachRewardCellIsReachedInsideThePanelAndOpensItsTips) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn1.png", 120, 50);
+    engine::FileUtils::getInstance().purgeCachedEntries();
     giveItemRows({501, 502, 503, 504});
     ctrl.setDungBid(70001);
     enterMap(5001);
     ASSERT_TRUE(ctrl.vipSideBar);
     ASSERT_EQ(bar().items().size(), 4u);
+    const engine::Rect panel = testing_support::screenBox(*find("panel"));
+    const engine::Rect title = testing_support::screenBox(*find("本关奖励", true));
+    const engine::Rect button = testing_support::screenBox(*find("auto_btn"));
+    auto* row =
+        dynamic_cast<engine::ScrollView*>(bar().items()[0]->getRoot()->getParent()->getParent());
+    ASSERT_TRUE(row) << "the cells lie in a row that scrolls";
     std::shared_ptr<game::GoodsTips> last;
     for (size_t i = 0; i < bar().items().size(); ++i) {
-        tap(bar().items()[i]->getRoot().get());
+        SCOPED_TRACE("cell " + std::to_string(i + 1));
+        const auto cell = bar().items()[i]->getRoot();
+        const auto whole = [&] {
+            return testing_support::inside(testing_support::screenBox(*cell), panel);
+        };
+        if (!whole()) testing_support::dragCellsUntil(*row, {-40, 0}, whole);
+        const engine::Rect box = testing_support::screenBox(*cell);
+        EXPECT_TRUE(whole()) << testing::PrintToString(box);
+        EXPECT_LE(box.getMaxY(), title.getMinY()) << "under the title";
+        EXPECT_GE(box.getMinY(), button.getMaxY()) << "above the patrol button";
+        if (last && last->isOpen()) last->close();
+        tap(cell.get());
         const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
-        ASSERT_TRUE(tips && tips->isOpen()) << "cell " << i + 1;
-        EXPECT_NE(tips, last) << "cell " << i + 1 << " opens tips of its own";
+        ASSERT_TRUE(tips && tips->isOpen());
+        EXPECT_NE(tips, last) << "tips of its own";
         last = tips;
     }
+    if (last && last->isOpen()) last->close();
+    ASSERT_TRUE(bar().is_auto);
+    engine::EventDispatcher::getInstance().tap({button.getMidX(), button.getMidY()});
+    EXPECT_FALSE(bar().is_auto) << "the patrol button takes its touch";
 }
 
 }  // namespace

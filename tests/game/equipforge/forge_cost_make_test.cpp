@@ -293,7 +293,8 @@ TEST_F(ForgeCostMakeTest, AQuestionBuysOnlyTheShortfallItPriced) {
 
 // The question is keyed on what it priced: another kind of item reaching the bag, with the
 // question open or before the touch, leaves the stone's shortfall and price as they were, so the
-// question's tap buys at once and the touch asks at once, at the quotes it had.
+// question's tap buys at once and the touch asks at once, at the quotes it had; the prices under
+// the cells stay shown meanwhile.
 TEST_F(ForgeCostMakeTest, AnotherKindOfItemLeavesTheQuestionAsItPriced) {
     const auto arrives = [this] {
         play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
@@ -321,6 +322,8 @@ TEST_F(ForgeCostMakeTest, AnotherKindOfItemLeavesTheQuestionAsItPriced) {
         show(9, Tab::STRENGTHEN);
         answerGold(30);  // one stone short
         answerPrices({{36001, 2, 1000}});
+        const std::string price2 = price(2);
+        ASSERT_NE(price2, "");
         const size_t before = sent(17700).size();
         if (questionOpen) {
             make();
@@ -332,6 +335,7 @@ TEST_F(ForgeCostMakeTest, AnotherKindOfItemLeavesTheQuestionAsItPriced) {
             EXPECT_NE(lastToast(), "请求处理中，请稍候");
             ASSERT_TRUE(dialogShows(">30<img")) << "asked at once: " << screenText();
         }
+        EXPECT_EQ(price(2), price2) << "the stone's price still under its cell";
         buy();
         EXPECT_NE(lastToast(), "材料数量已变化，请重新确认");
         ASSERT_EQ(sent(17700).size(), before + 1) << "the stone it priced is bought";

@@ -347,6 +347,39 @@ TEST_F(CicadaRunTest, EachSupplyIsACardBackgroundWithItsDecorationsThatTakesTouc
     EXPECT_TRUE(ids(19813).empty()) << "a touch on the card buys nothing";
 }
 
+// The supplies' icons are dungeon effect pictures, named by the supply row's res: at half size in
+// the header for 1001, 1002 and 1003, and on each offered card.
+TEST_F(CicadaRunTest, TheSupplyIconsAreTheirDungeonEffectPictures) {
+    for (const char* file : {"dung_effect/1001", "dung_effect/1002"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    teamLedBy(7);
+    fight();
+    offer(30);
+    ASSERT_TRUE(cicada().buffUI());
+    const auto picture = [](const engine::NodePtr& node) {
+        const auto sprite = std::dynamic_pointer_cast<engine::Sprite>(node);
+        return sprite ? sprite->getResourceName() : std::string("<none>");
+    };
+    const struct {
+        const char* header;
+        const char* card;
+        const char* res;
+    } cases[] = {{"effect_icon_1", "card_1", "dung_effect/1001"},
+                 {"effect_icon_2", "card_2", "dung_effect/1001"},
+                 {"effect_icon_3", "card_3", "dung_effect/1002"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        const auto header = buffNode(c.header);
+        ASSERT_TRUE(header);
+        EXPECT_NE(picture(header).find(c.res), std::string::npos) << picture(header);
+        EXPECT_DOUBLE_EQ(header->getScale(), 0.5);
+        const auto icon = findIn(buffNode(c.card), "icon");
+        EXPECT_TRUE(shown(icon));
+        EXPECT_NE(picture(icon).find(c.res), std::string::npos) << picture(icon);
+    }
+}
+
 // A face-down card shows its back; turning, the back narrows away before the front, with the
 // prize and the ribbon on it, widens in. The price questions colour the price in palette 310.
 TEST_F(CicadaRunTest, CardsShowTheirBackThenTheirFrontWithThePrize) {

@@ -100,9 +100,10 @@ void GoldenCicadeBuffUI::createRootWnd() {
         const double x = 130 + 170.0 * static_cast<double>(i);
         const std::string res = row["res"].toText();
         if (common::isPlainResourceName(res)) {
-            auto icon = common::createSprite(common::PathTool::getFbCommon("supply_" + res), x,
+            auto icon = common::createSprite(common::PathTool::getDungEffectRes(res), x,
                                              kPanelHeight - 50, panel);
             icon->setScale(0.5);
+            icon->setName("effect_icon_" + std::to_string(i + 1));
         }
         common::createLabel2(20, 302, {}, x + 25, kPanelHeight - 60, row["effect_name"].toText(),
                              panel);
@@ -196,8 +197,9 @@ void GoldenCicadeBuffUI::showData(const Value& offer) {
         if (row.isNil()) continue;  // a card without icon, text and button
         const std::string res = row["res"].toText();
         if (common::isPlainResourceName(res))
-            common::createSprite(common::PathTool::getFbCommon("supply_" + res), kCardWidth / 2,
-                                 kCardHeight - 60, card);
+            common::createSprite(common::PathTool::getDungEffectRes(res), kCardWidth / 2,
+                                 kCardHeight - 60, card)
+                ->setName("icon");
         auto desc = common::createRichLabel(22, 302, {0.5, 0.5}, {kCardWidth / 2, 100}, 0, 0, 330);
         desc->setName("desc");
         desc->setString(

@@ -1,5 +1,7 @@
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
 
+#include <algorithm>
+
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
@@ -37,6 +39,8 @@ constexpr double kNameStripWidth = 153;
 constexpr double kNameStripHeight = 63;
 constexpr double kSiderCellX = 16;
 constexpr double kSiderCellStep = 85;
+// The reward row: one cell high, under the "本关奖励" title and above the patrol button.
+constexpr double kRewardRowY = 63;
 constexpr double kBarY = 308;
 constexpr double kOutX = -228;
 constexpr const char* kNameText = "<div fontcolor=#00ff00 shadow=1,-1,20,#000000>%s</div>";
@@ -99,6 +103,11 @@ void VipFbSiderBar::initView() {
             if (t == engine::Widget::TouchEventType::ENDED && !is_auto) clickAutoBtn();
         }));
     container->addChild(head);
+    rewardRow =
+        common::createScrollView(kSiderPanelWidth, common::AwardItem::kHeight, 0, kRewardRowY,
+                                 container, engine::ScrollView::Direction::HORIZONTAL);
+    rewardRow->setBounceEnabled(false);
+    rewardRow->setName("reward_row");
     auto_btn = common::CustomButton::New(container, common::PathTool::getBtnRes("btn1"));
     auto_btn->setLabelSize(26);
     auto_btn->setBtnLabel("自动巡逻");
@@ -188,14 +197,11 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
         bid ? config::singleShowItems(*bid, true) : std::vector<int64_t>{};
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= items_.size()) {
-            // Placed by its centre: its left edge 16 in, the next 85 on, two to a row.
-            auto cell = common::AwardItem::New(container);
+            // In one row, the first 16 in and each next 85 on.
+            auto cell = common::AwardItem::New(rewardRow);
             cell->addDefaultTip();
-            cell->setAnchorPoint(0.5, 0.5);
-            cell->setPosition(
-                kSiderCellX + kSiderCellStep * static_cast<double>(i % 2) +
-                    common::AwardItem::kWidth / 2,
-                kSiderPanelHeight - 200 - kSiderCellStep * static_cast<double>(i / 2));
+            cell->setAnchorPoint(0, 0);
+            cell->setPosition(kSiderCellX + kSiderCellStep * static_cast<double>(i), 0);
             items_.push_back(cell);
         }
         // The second cell shows the fly-up show row's item where that row lists one.
@@ -203,6 +209,13 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
         items_[i]->setData(item, 1);
         items_[i]->setVisible(true);
     }
+    // A row longer than the panel scrolls sideways to its last cell, as far in as the first.
+    const double last = list.empty()
+                            ? 0
+                            : kSiderCellX + kSiderCellStep * static_cast<double>(list.size() - 1) +
+                                  common::AwardItem::kWidth + kSiderCellX;
+    rewardRow->setInnerContainerSize(
+        {std::max(kSiderPanelWidth, last), common::AwardItem::kHeight});
 }
 
 void VipFbSiderBar::onArrowTouched() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/value.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/dungeon/ui/fb_ui_node.h"
 #include "services/global_event.h"
 
@@ -51,6 +52,8 @@ class VipFbSiderBar : public FbUINode {
 
     int64_t kind_ = 0;
     engine::NodePtr container;
+    // The level's rewards, one row across the panel that scrolls sideways to those past it.
+    engine::ScrollViewPtr rewardRow;
     engine::NodePtr arrow;
     std::shared_ptr<common::RichLabel> nameLabel;
     std::shared_ptr<common::PlayerHead> head;

@@ -371,6 +371,7 @@ void EquipForgeCostView::setDataVo(const common::GoodsVoPtr& vo,
     use_coupon_goods = Value::table();
     use_gold_goods = Value::table();
     allotment_ready_ = false;
+    priced_ = Value();
 
     clearGoodsItem();
     lev_notice->setVisible(false);

@@ -268,8 +268,9 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
         int64_t id = 0;
     };
     std::optional<Asked> gold_asked_, price_asked_;
-    // Whether a price answer was applied since the last refill.
+    // Whether a price answer was applied since the last refill, and that answer (nil before).
     bool allotment_ready_ = false;
+    engine::Value priced_;
     // The request an answer with this ticket answers, taken; nothing for another's answer.
     static std::optional<Asked> takeAsked(std::optional<Asked>& asked, const engine::Value& ticket);
     // Serial of the refill a quote belongs to: each refill starts a new one.

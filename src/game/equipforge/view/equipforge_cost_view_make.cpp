@@ -201,17 +201,17 @@ void EquipForgeCostView::onBagChanged(int64_t bag) {
 bool EquipForgeCostView::recount() {
     const PaidRequests::Goods before = purchaseGoods(equip_vo->id, lev_less);
     const std::optional<int32_t> gold = gold_value;
-    const Value coin = use_coin_goods, coupon = use_coupon_goods, ingots = use_gold_goods;
-    const bool allotted = allotment_ready_;
+    const Value priced = priced_;
     setDataVo(equip_vo, type);
     if (!equip_vo || purchaseGoods(equip_vo->id, lev_less) != before) return true;
-    // Nothing it priced changed (another item came or went): its quotes still hold, and the
-    // ones the refill asked again replace them when they come.
+    // Nothing it priced changed (another item came or went): its quotes still hold, the prices
+    // under the cells stay shown, and the quotes the refill asked again replace them when they
+    // come.
     gold_value = gold;
-    use_coin_goods = coin;
-    use_coupon_goods = coupon;
-    use_gold_goods = ingots;
-    allotment_ready_ = allotted;
+    if (priced.isTable()) {
+        priced_ = priced;
+        costGoodsItemAssets(priced);
+    }
     return false;
 }
 

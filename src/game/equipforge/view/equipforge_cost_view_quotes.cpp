@@ -59,6 +59,7 @@ void EquipForgeCostView::onPriceQuote(const services::EventArgs& args) {
     if (!asked || asked->serial != refill_serial_ || !equip_vo || asked->tab != type ||
         asked->id != equip_vo->id)
         return;
+    priced_ = args[0];
     costGoodsItemAssets(args[0]);
 }
 
