@@ -136,7 +136,7 @@ TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
     ASSERT_TRUE(cicada().buffUI());
     EXPECT_EQ(cicada().buffUI()->headerValue(1001), "20%");
     EXPECT_EQ(cicada().buffUI()->headerValue(1002), "0%");
-    EXPECT_EQ(cicada().buffUI()->headerValue(1003), "1") << "the revive is a count";
+    EXPECT_EQ(cicada().buffUI()->headerValue(1003), "1%") << "all three read as percentages";
     EXPECT_EQ(cicada().buffUI()->selected(), 0u);
     tap(findIn(buffNode("card_2"), "buy_btn").get());
     tap(findIn(buffNode("card_2"), "buy_btn").get());

@@ -159,10 +159,8 @@ void GoldenCicadeBuffUI::showData(const Value& offer) {
         held.push_back(mine[i]["id"].toInt(0));
     for (size_t i = 0; i < kHeaderIds.size(); ++i) {
         const int64_t sum = config::cicadaSupplyBonus(kHeaderIds[i], held);
-        // A bonus in percent reads "10%"; a count (the revive) reads as the count.
-        const bool percent =
-            supplyRow(kHeaderIds[i])["desc"].toText().find("%%") != std::string::npos;
-        parts->effects[i]->setString(std::to_string(sum) + (percent ? "%" : ""));
+        // Every header value reads as a percentage, the revive's count too.
+        parts->effects[i]->setString(std::to_string(sum) + "%");
     }
 
     for (const auto& card : parts->cards)
