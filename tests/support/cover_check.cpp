@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <typeinfo>
 
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -217,6 +218,18 @@ std::string generic(const std::string& path) {
     return out;
 }
 
+// A copy of the control stacked exactly over it (the same kind, path and box): the player sees
+// and touches the copy. Whether the one under it should still stand is its owner's question.
+bool isTwin(const engine::Widget& control, const engine::Node& taker) {
+    if (typeid(control) != typeid(taker)) return false;
+    if (generic(engine::sizeCheckNodePath(control)) != generic(engine::sizeCheckNodePath(taker)))
+        return false;
+    const Box a = worldBox(control);
+    const Box b = worldBox(taker);
+    return std::abs(a.x0 - b.x0) < 1 && std::abs(a.y0 - b.y0) < 1 && std::abs(a.x1 - b.x1) < 1 &&
+           std::abs(a.y1 - b.y1) < 1;
+}
+
 struct AllowEntry {
     std::string covered;
     std::string over;
@@ -312,6 +325,7 @@ std::vector<std::string> coveredControls(const engine::Node* root) {
             landing = land(*control, at, listeners);
         }
         if (landing.kind != FingerLanding::Kind::Taken) continue;
+        if (isTwin(*control, *landing.taker)) continue;
         const std::string coveredPath = engine::sizeCheckNodePath(*control);
         const std::string overPath = engine::sizeCheckNodePath(*landing.taker);
         if (allowed(generic(coveredPath), generic(overPath))) continue;

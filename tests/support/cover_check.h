@@ -22,8 +22,10 @@ namespace testing_support {
 // a window's ground (a touch layer over the whole screen, such as a popup's dim layer, or a panel
 // drawn across the screen's whole height or width, such as a drawer at its edge). A node of no
 // area (a test left it without its picture) takes a touch at its very point only and covers
-// nothing. A fault names the covered control, the node that took the touch, their drawn boxes
-// and the calls that sized them (engine::SizedAt).
+// nothing; a copy of the control stacked exactly over it (same kind, path and box) is what the
+// player sees there. A control drawn under what holds it (a tab behind its panel) is judged at
+// the centre of its part outside that node. A fault names the covered control, the node that took
+// the touch, their drawn boxes and the calls that sized them (engine::SizedAt).
 //
 // A control left at 0 x 0 (its picture missing in a test) is judged as a fingertip
 // (kFingertip) around the point its anchor hangs from, widened to the box of what it holds:

@@ -60,6 +60,9 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         {"a button inside it", "child", false, false},
         {"a popup's dim layer over the screen, its panel over the control", "dim", false, false},
         {"switched off under the button", "button", true, false},
+        {"a copy of it stacked exactly over it", "copy", false, false},
+        {"drawn behind its panel, its end out beside it", "behind", false, false},
+        {"drawn behind its panel, a button over its end", "behind_covered", false, true},
         {"nothing over it", "none", false, false},
     };
     for (const Case& c : cases) {
@@ -68,8 +71,22 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         root->setContentSize({1280, 720});
         root->setAnchorPoint({0, 0});
         scene->addChild(root);
-        auto tab = control(root, "tab", {110, 48}, {1167, 551});
         const std::string over = c.over;
+        engine::NodePtr holder = root;
+        if (over == "behind" || over == "behind_covered") {
+            // A panel at the tab's left, the tab hanging 30 out of its right edge, under it.
+            auto panel = control(root, "panel", {400, 300}, {1000, 500});
+            panel->setAnchorPoint({0, 0});
+            panel->setPosition(800, 400);
+            holder = panel;
+        }
+        auto tab = control(holder, "tab", {110, 48}, {1167, 551});
+        if (holder != root) {
+            tab->setPosition(400 - 55 + 30, 151);
+            holder->reorderChild(tab, -1);
+        }
+        if (over == "copy") control(root, "tab", {110, 48}, {1167, 551});
+        if (over == "behind_covered") control(root, "leave", {80, 80}, {1215, 551});
         if (over == "button" || over == "passing") {
             auto leave = control(root, "leave", {80, 80}, {1180, 560});
             if (over == "passing") leave->setSwallowTouches(false);
@@ -87,7 +104,7 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         const std::vector<std::string> faults = testing_support::coveredControls();
         if (c.fails) {
             ASSERT_EQ(faults.size(), 1u);
-            EXPECT_NE(faults[0].find("tab(Widget)"), std::string::npos) << faults[0];
+            EXPECT_NE(faults[0].find("/tab(Widget)"), std::string::npos) << faults[0];
             EXPECT_NE(faults[0].find("leave(Widget) (sized at "), std::string::npos) << faults[0];
             EXPECT_NE(faults[0].find("cover_check_test.cpp"), std::string::npos) << faults[0];
         } else {
