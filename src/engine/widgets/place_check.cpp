@@ -284,7 +284,7 @@ bool firstReport(const Node& node) {
     return true;
 }
 
-// A widget the screen sized, drawn on a larger node that does not clip it (a column on its
+// A widget the screen sized, drawn on a larger widget that does not clip it (a column on its
 // background), stands out of it by a quarter of its size or more while the point it was placed
 // at would hold it wholly inside hung from its corner instead of its centre, or the reverse: the
 // coordinates are the other point's. No clip and no list sees it, and the screen may hold it
@@ -295,7 +295,9 @@ void lookOnItsParent(const Node& node, const SourceLocation& sized) {
     // corner forgets.
     if (dynamic_cast<const Widget*>(&node) == nullptr) return;
     const Node* parent = node.getParent();
-    if (parent == nullptr || dynamic_cast<const Scene*>(parent) != nullptr || !hasBox(*parent) ||
+    // Drawn on a widget: a plain node's size is often a name for what it lays out around its
+    // origin, not a box it draws.
+    if (dynamic_cast<const Widget*>(parent) == nullptr || !hasBox(*parent) ||
         isInnerContainer(*parent) || isScrollView(parent) || !settledUpTo(node, parent))
         return;
     const Size size{node.getContentSize().width * std::abs(node.getScaleX()),
