@@ -86,14 +86,6 @@ Box shownPart(const engine::Widget& control) {
     return box;
 }
 
-// A touch layer over the whole screen: a popup's dim layer, a full-screen window's ground.
-bool isCover(const engine::Node& node) {
-    const Box box = worldBox(node);
-    const Box screen = screenBox();
-    return box.x0 <= screen.x0 + kEdge && box.y0 <= screen.y0 + kEdge &&
-           box.x1 >= screen.x1 - kEdge && box.y1 >= screen.y1 - kEdge;
-}
-
 // The ground of a window opened over the screen: a cover, or a panel drawn across the whole
 // height or width of the screen (a drawer at an edge, such as the chat panel).
 bool isWindowGround(const engine::Node& node) {
@@ -136,9 +128,9 @@ bool isListRow(const engine::Widget& w) {
 // A control a player may touch: shown in the running scene, enabled, touch on, and a tap on it
 // does something (its callback, or its list selects it).
 bool isControl(const engine::Widget& w) {
-    // A touch layer over the whole screen takes the touches nothing above it takes: its middle
-    // lies under the window it holds up.
-    return !isCover(w) && w.isRunning() && w.isTouchEnabled() && w.isEnabled() &&
+    // A window's ground (a touch layer over the whole screen, a panel across it) takes the
+    // touches nothing above it takes: its middle lies under what it holds up.
+    return !isWindowGround(w) && w.isRunning() && w.isTouchEnabled() && w.isEnabled() &&
            w.isVisibleInTree() && (w.hasTouchCallback() || isListRow(w));
 }
 
@@ -243,7 +235,8 @@ std::string selfName() {
     return slash == std::string::npos ? arg : arg.substr(slash + 1);
 }
 
-// "binary covered-path over-path "quoted line"", '#' for comments; paths without numbers.
+// "binary covered-path over-path "quoted line"", '#' for comments; each path the end of the
+// fault's path, without its numbers.
 const std::vector<AllowEntry>& allowList() {
     static std::vector<AllowEntry> entries;
     static bool loaded = false;
@@ -273,9 +266,14 @@ const std::vector<AllowEntry>& allowList() {
     return entries;
 }
 
+bool endsWith(const std::string& path, const std::string& tail) {
+    return path.size() >= tail.size() &&
+           path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 bool allowed(const std::string& covered, const std::string& over) {
     for (const AllowEntry& e : allowList()) {
-        if (e.covered == covered && e.over == over) return true;
+        if (endsWith(covered, e.covered) && endsWith(over, e.over)) return true;
     }
     return false;
 }

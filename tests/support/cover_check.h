@@ -31,9 +31,9 @@ namespace testing_support {
 // (kFingertip) around the point its anchor hangs from, widened to the box of what it holds:
 // the point a tap aimed at it lands, which is all a test without pictures fixes of its size.
 //
-// A fault a Part's own numbers make is listed in tools/covers_allow.txt: the test binary, the
-// covered control's path, the path of the node over it, and the quoted line of the design that
-// puts them there.
+// A fault the design's own numbers make is listed in tools/covers_allow.txt: the test binary, the
+// end of the covered control's path and of the path of the node over it (without numbers), and
+// the quoted line of the design that puts them there.
 inline constexpr engine::Size kFingertip{40, 40};
 
 // One line per covered control under `root` (the running scene when null).
