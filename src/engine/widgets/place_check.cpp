@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -284,16 +286,19 @@ bool firstReport(const Node& node) {
     return true;
 }
 
-// A widget the screen sized, drawn on a larger widget that does not clip it (a column on its
-// background), stands out of it by a quarter of its size or more while the point it was placed
-// at would hold it wholly inside hung from its corner instead of its centre, or the reverse: the
-// coordinates are the other point's. No clip and no list sees it, and the screen may hold it
-// whole.
+// A plain widget the screen sized, drawn on a larger widget that does not clip it (a column on
+// its background), stands out of it by a quarter of its size or more on both axes while the
+// point it was placed at would hold it wholly inside hung from its corner instead of its centre, or
+// the reverse: the coordinates are the other point's. No clip and no list sees it, and the screen
+// may hold it whole.
 void lookOnItsParent(const Node& node, const SourceLocation& sized) {
     if (state().cells.count(&node) != 0) return;  // a cell is judged against its holder
-    // A widget: it hangs from its centre unless told otherwise, which a caller placing it by its
-    // corner forgets.
+    // A plain widget, or a feature's own widget class: it hangs from its centre unless told
+    // otherwise, which a caller placing it by its corner forgets. The engine's other widgets
+    // (layouts, pictures, buttons) are made through factories that name their anchor.
     if (dynamic_cast<const Widget*>(&node) == nullptr) return;
+    const std::string_view type = typeid(node).name();
+    if (typeid(node) != typeid(Widget) && type.find("6engine") != std::string_view::npos) return;
     const Node* parent = node.getParent();
     // Drawn on a widget: a plain node's size is often a name for what it lays out around its
     // origin, not a box it draws.
@@ -308,10 +313,11 @@ void lookOnItsParent(const Node& node, const SourceLocation& sized) {
     const Rect box = boxIn(worldBox(node), *parent);
     const std::string how = standsOut(box, parentBox, 1);
     if (how.empty()) return;
-    // The mix-up moves it by half its size: a few points over the edge is another matter.
+    // The mix-up moves it by half its size on both axes: a few points over one edge, or a node
+    // centred on an edge on purpose, is another matter.
     const double outX = std::max(-box.origin.x, box.origin.x + box.size.width - room.width);
     const double outY = std::max(-box.origin.y, box.origin.y + box.size.height - room.height);
-    if (outX < size.width / 4 && outY < size.height / 4) return;
+    if (outX < size.width / 4 || outY < size.height / 4) return;
     const Vec2 anchor = node.getAnchorPoint();
     const Vec2 at = node.getPosition();
     const Vec2 corner{0, 0};

@@ -238,9 +238,10 @@ TEST_F(PlaceCheckTest, ANodePlacedByTheOtherPointThanItHangsFromStandsOutOfWhatI
     const Case cases[] = {
         {"by its corner, hung from its centre", {4, 6}, {0.5, 0.5}, "its corner's coordinates"},
         {"by its corner, hung from its corner", {4, 6}, {0, 0}, ""},
-        {"by its centre, hung from its corner", {740, 180}, {0, 0}, "its centre's coordinates"},
-        {"by its centre, hung from its centre", {740, 180}, {0.5, 0.5}, ""},
+        {"by its centre, hung from its corner", {790, 180}, {0, 0}, "its centre's coordinates"},
+        {"by its centre, hung from its centre", {790, 180}, {0.5, 0.5}, ""},
         {"a badge on the top right corner", {860, 360}, {0.5, 0.5}, ""},
+        {"centred on the left edge on purpose", {0, 180}, {0.5, 0.5}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
