@@ -175,6 +175,8 @@ void StarUpPanel::build(const engine::NodePtr& layer) {
     cost_layout = engine::Widget::create();
     cost_layout->setName("cost_layout");
     cost_layout->setContentSize(g_.width, g_.costH);
+    // Placed by its corner: a widget hangs from its centre unless told.
+    cost_layout->setAnchorPoint(0, 0);
     cost_layout->setPosition(0, g_.costY);
     panel->addChild(cost_layout);
     cost_layout->setVisible(false);

@@ -191,6 +191,7 @@ TEST_F(CommonTreeTest, RowCount) {
     EXPECT_FALSE(r->getNumLabel()->isVisible());
 
     auto empty = make(Value::array({header("none", 0)}));
+    empty->getRootWnd()->setPosition(300, 0);  // beside the first tree, not over it
     empty->autoSelected(1);
     EXPECT_EQ(empty->getTreeItemIByIndex(1)->getListView()->getContentSize().height, 0);
     EXPECT_EQ(empty->getTreeItemIByIndex(1)->getCurItem(), nullptr);

@@ -292,6 +292,7 @@ TEST_F(CustomScrollViewTest, EventsDuringTheCoolDownAreIgnored) {
     EXPECT_EQ(tops, 1);
 
     p.isBounce = false;
+    view->removeFromParent();  // the second list stands where the first stood
     auto still = make(p);
     still->updateScrollData(rankEntries(20), false, true);
     step(0.2);

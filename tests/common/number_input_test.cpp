@@ -121,6 +121,7 @@ TEST_F(NumberInputTest, PlusAndMinusStepWithinTheBounds) {
     EXPECT_EQ(b->getNum(), 10);
     // A maximum below the minimum shows the maximum, also after minus.
     auto low = bar(1, 0, 1);
+    low->setPosition(500, 300);  // beside the first, not over it
     EXPECT_EQ(low->getNum(), 0);
     low->subOne();
     EXPECT_EQ(low->getNum(), 0);

@@ -239,6 +239,7 @@ TEST_F(ScrollVerticalViewTest, EmptyStateAndOptions) {
     ScrollVerticalParams q;
     q.message = "暂无任务数据";
     auto texts = make(q);
+    texts->setPosition(600, 0);  // beside the first list, not over it
     EXPECT_TRUE(texts->isBounceEnabled());
     texts->initView(Value::table());
     ASSERT_NE(texts->getTipsLabel(), nullptr);

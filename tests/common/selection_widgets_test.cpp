@@ -111,6 +111,7 @@ TEST_F(SelectionWidgetsTest, RadioGroupsAreLaidOutFromTheTopOrTheLeft) {
     EXPECT_EQ(ys, (std::vector<double>{140, 70, 0}));
 
     auto row = RadioGroup::create(scene, RadioGroupDir::horizontal, 5, radios(3));
+    row->setPosition(300, 0);  // beside the column, not over it
     const auto& list = row->getBtnList();
     const double w1 = list[0]->getContentSize().width;
     const double w2 = list[1]->getContentSize().width;

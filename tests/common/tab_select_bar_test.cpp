@@ -143,6 +143,7 @@ TEST_F(TabSelectBarTest, ChangesAreReportedOnceAndARebuildReportsOnlyAfterCleari
     // A callback set after the list gets no call for the automatic selection.
     std::vector<int> late;
     auto quiet = TabSelectBar::New(scene, TabSelectBarDirection::vertical);
+    quiet->setPosition(0, 300);  // beside the first bar, not over it
     quiet->setTabArray(selectEntries(2));
     quiet->setChangeItemByIndex([&late](int i) { late.push_back(i); });
     quiet->setChangeItemByIndex({});  // an empty function keeps the old one
@@ -241,6 +242,7 @@ TEST_F(TabSelectBarTest, TabsAreFoundByIndexAndByNameOfTheSameType) {
     std::vector<TabEntry> bare = selectEntries(1);
     bare[0].icon_path.clear();
     auto plain = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 0, bare);
+    plain->setPosition(0, 300);  // beside the first bar, not over it
     plain->getBtnByIndex(1)->showCircleLabel(2);
     EXPECT_EQ(plain->getBtnByIndex(1)->getCircleIcon(), nullptr);
     EXPECT_TRUE(log.contains("tishi icon_path is nil!!!"));
@@ -261,6 +263,7 @@ TEST_F(TabSelectBarTest, HiddenTabsCloseUpAndShowingThemRestoresTheRow) {
 
     // A row: a hidden first tab keeps its place empty; the others close up.
     auto row = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 10, selectEntries(4));
+    row->setPosition(300, 0);  // beside the column, not over it
     row->setTabVisibleState({{1, false}, {3, false}});
     EXPECT_FALSE(row->getBtnByIndex(1)->isVisible());
     EXPECT_TRUE(row->getBtnByIndex(2)->isVisible());

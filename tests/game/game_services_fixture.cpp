@@ -16,12 +16,13 @@
 namespace game_testing {
 
 void GameServicesTest::SetUp() {
-    ConfigTest::SetUp();
     // The views run as in the client, which installs the same services at start: the first
-    // open callback protected, the scale rate, the close sound, the full-screen cover.
+    // open callback protected, the scale rate, the close sound, the full-screen cover. Before
+    // the engine fixture starts the screen checks, which install them with their own watches.
     common::installBaseViewServices();
-    // The size, place, finger and window cases (none outside a test: a benchmark measures the
-    // shipped path).
+    ConfigTest::SetUp();
+    // The size, place, cover, finger and window cases (none outside a test: a benchmark measures
+    // the shipped path); the binary's hooks started them already.
     testing_support::startScreenChecks();
     config::loadCatalogueModules();
     base::MessageCodec::install();

@@ -13,6 +13,7 @@
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "support/cover_check.h"
 #include "support/finger.h"
 #include "support/frame_rate.h"
 
@@ -236,6 +237,9 @@ void checkLastChild(const std::shared_ptr<engine::ScrollView>& view, FingerCheck
     if (cells.empty()) return;  // nothing in it takes a finger
     const auto& cell = cells.back();
     const engine::Vec2 c = centreOf(*cell);
+    // A window opened over the list (by a tap of the case's own, say) takes the finger there:
+    // not the list's fault, and its last entry is left to the list's own test.
+    if (whereAFingerLands(*cell, c).kind == FingerLanding::Kind::UnderAWindow) return;
     touches.touchBegan(kFinger, c);
     const bool pressed = engine::isLive(view) && anyHighlighted(*view->getInnerContainer());
     if (touches.isTouchInProgress(kFinger)) touches.touchCancelled(kFinger, c);

@@ -18,8 +18,8 @@ namespace testing_support {
 // selects it (a child with neither is checked as a press). Then, at the test's end, the view is
 // dragged by the finger to the end it scrolls to: its last child (the lowest, or the right-most)
 // must stand wholly inside the view, and a finger on it, or on what it holds to be touched, must
-// press it. A child a view must not move from is listed in finger_check.cpp by its kind, with
-// the reason.
+// press it, unless a window opened over the screen lies above it there (cover_check.h). A child a
+// view must not move from is listed in finger_check.cpp by its kind, with the reason.
 struct FingerCheck {
     int viewsDragged = 0;               // views a drag from a child was tried on
     std::vector<std::string> failures;  // one line per view that failed

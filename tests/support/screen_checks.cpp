@@ -17,6 +17,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/scroll_view_watch.h"
 #include "support/cell_check.h"
+#include "support/cover_check.h"
 #include "support/finger.h"
 #include "support/finger_check.h"
 #include "support/place_check.h"
@@ -53,6 +54,8 @@ void checkClosingPlaces(engine::Node& root) {
     const bool hidden = !root.isVisible();
     if (hidden) root.setVisible(true);
     engine::PlaceCheck::check(&root);
+    for (const std::string& failure : coveredControls(&root))
+        ADD_FAILURE() << "control covered, as the window closed: " << failure;
     if (hidden) root.setVisible(false);
 }
 
@@ -149,6 +152,9 @@ void lookAtStandingScreens() {
     // The nodes on screen as the test left them, before any finger moves a list.
     engine::PlaceCheck::checkPending();
     engine::PlaceCheck::check();
+    // Every control a finger is meant for takes it, before any finger moves a list.
+    for (const std::string& failure : coveredControls())
+        ADD_FAILURE() << "control covered: " << failure;
 }
 
 void endPlaceChecks() {

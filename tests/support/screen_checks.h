@@ -3,9 +3,10 @@
 namespace testing_support {
 
 // The generated checks every screen test runs under: the size case (size_check.h), the place
-// case (place_check.h), the cell case (cell_check.h), the finger case (finger_check.h) over the
-// windows left open, as each window closes and as a view leaves the screen, and the window case (a
-// window dropped while open). The game's fixture calls them in its own order; a binary of screen
+// case (place_check.h), the cell case (cell_check.h), the cover case (cover_check.h, with the
+// place case: as the test ends and as each window closes), the finger case (finger_check.h) over
+// the windows left open, as each window closes and as a view leaves the screen, and the window case
+// (a window dropped while open). The game's fixture calls them in its own order; a binary of screen
 // tests on the engine fixture alone installs them for every test with installScreenChecks. Each
 // step is done once a test, whoever asks; none runs outside a test (a benchmark measures the
 // shipped path).
@@ -14,7 +15,8 @@ namespace testing_support {
 // them, the place and cell watches and the window case.
 void startScreenChecks();
 // The screens as the test left them, before anything is taken down: the sizes set since the last
-// frame and every node on screen against what holds it. The finger case comes after.
+// frame, every node on screen against what holds it, and every control against what covers it
+// (the cover case, cover_check.h). The finger case comes after.
 void lookAtStandingScreens();
 // Ends the place and window cases: their failures fail the test.
 void endPlaceChecks();

@@ -332,6 +332,15 @@ void EventDispatcher::notifyObservers(const Touch& touch, TouchPhase phase) {
     }
 }
 
+std::vector<std::shared_ptr<EventListenerTouchOneByOne>> EventDispatcher::touchListenersInOrder() {
+    std::vector<std::shared_ptr<EventListenerTouchOneByOne>> out;
+    for (const auto& base : ordered(EventListener::Type::TouchOneByOne)) {
+        if (canHear(*base))
+            out.push_back(std::static_pointer_cast<EventListenerTouchOneByOne>(base));
+    }
+    return out;
+}
+
 void EventDispatcher::touchBegan(int id, Vec2 point) {
     if (!isFinite(point)) {
         logError("touch %d began at a point that is not a number; ignored", id);

@@ -139,6 +139,9 @@ class EventDispatcher {
     void touchCancelled(int id, Vec2 point);
     // Began and ended at one point, on a touch id not in use.
     void tap(Vec2 point);
+    // The touch listeners that would be offered a touch beginning now, in delivery order; none
+    // is called. A check asks each whether it would claim the point without firing a tap.
+    std::vector<std::shared_ptr<EventListenerTouchOneByOne>> touchListenersInOrder();
     bool isTouchInProgress(int id) const { return touches_.count(id) != 0; }
     // The listener lets go of a touch it claimed (its node is leaving the scene): it is lost as
     // if it could no longer hear it, and its heirs take the rest.

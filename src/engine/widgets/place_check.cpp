@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -110,11 +112,18 @@ std::string fmt(double v) {
     return buf;
 }
 
+// How a box larger than its holder on an axis is judged there.
+enum class Larger {
+    Centred,  // its centre within the holder's middle (a head on a thinner strip)
+    Covers,   // passes when it covers the holder (a cover over its clip or the screen)
+    Cut,      // cut on both sides: a fault (a row wider than its list's content)
+};
+
 // How far the box stands out of the holder's, in the holder's points; empty when inside. On an
-// axis where the cell is larger than its holder (a head on a thinner strip) it cannot stand
-// inside: there its centre must lie within the holder's middle, as a centred cell's does.
+// axis where the cell is larger than its holder it cannot stand inside: it is judged there as
+// `larger` says.
 std::string standsOut(const Rect& cell, const Rect& holder, double scale,
-                      bool coverPasses = false) {
+                      Larger larger = Larger::Centred) {
     const double tol = PlaceCheck::kTolerance;
     std::string out;
     const auto side = [&](const char* name, double by) {
@@ -126,8 +135,8 @@ std::string standsOut(const Rect& cell, const Rect& holder, double scale,
     };
     const auto axis = [&](double cellFrom, double cellSize, double from, double size,
                           const char* low, const char* high) {
-        if ((cellSize - size) * scale > tol) {
-            if (coverPasses && cellFrom <= from + tol / scale &&
+        if ((cellSize - size) * scale > tol && larger != Larger::Cut) {
+            if (larger == Larger::Covers && cellFrom <= from + tol / scale &&
                 cellFrom + cellSize >= from + size - tol / scale)
                 return;
             const double off = (cellFrom + cellSize / 2) - (from + size / 2);
@@ -268,6 +277,67 @@ bool wholly(const Rect& box, const Rect& holder) {
            box.origin.y + box.size.height <= holder.origin.y;
 }
 
+// Whether the node is named for the first time while the check runs.
+bool firstReport(const Node& node) {
+    PlaceCheckState& s = state();
+    const auto seen = s.reported.find(&node);
+    if (seen != s.reported.end() && !seen->second.expired()) return false;
+    s.reported[&node] = const_cast<Node&>(node).weak_from_this();
+    return true;
+}
+
+// A plain widget the screen sized, drawn on a larger widget that does not clip it (a column on
+// its background), stands out of it by a quarter of its size or more on both axes while the
+// point it was placed at would hold it wholly inside hung from its corner instead of its centre, or
+// the reverse: the coordinates are the other point's. No clip and no list sees it, and the screen
+// may hold it whole.
+void lookOnItsParent(const Node& node, const SourceLocation& sized) {
+    if (state().cells.count(&node) != 0) return;  // a cell is judged against its holder
+    // A plain widget, or a feature's own widget class: it hangs from its centre unless told
+    // otherwise, which a caller placing it by its corner forgets. The engine's other widgets
+    // (layouts, pictures, buttons) are made through factories that name their anchor.
+    if (dynamic_cast<const Widget*>(&node) == nullptr) return;
+    const std::string_view type = typeid(node).name();
+    if (typeid(node) != typeid(Widget) && type.find("6engine") != std::string_view::npos) return;
+    const Node* parent = node.getParent();
+    // Drawn on a widget: a plain node's size is often a name for what it lays out around its
+    // origin, not a box it draws.
+    if (dynamic_cast<const Widget*>(parent) == nullptr || !hasBox(*parent) ||
+        isInnerContainer(*parent) || isScrollView(parent) || !settledUpTo(node, parent))
+        return;
+    const Size size{node.getContentSize().width * std::abs(node.getScaleX()),
+                    node.getContentSize().height * std::abs(node.getScaleY())};
+    const Size room = parent->getContentSize();
+    if (size.width > room.width || size.height > room.height) return;
+    const Rect parentBox{0, 0, room.width, room.height};
+    const Rect box = boxIn(worldBox(node), *parent);
+    const std::string how = standsOut(box, parentBox, 1);
+    if (how.empty()) return;
+    // The mix-up moves it by half its size on both axes: a few points over one edge, or a node
+    // centred on an edge on purpose, is another matter.
+    const double outX = std::max(-box.origin.x, box.origin.x + box.size.width - room.width);
+    const double outY = std::max(-box.origin.y, box.origin.y + box.size.height - room.height);
+    if (outX < size.width / 4 || outY < size.height / 4) return;
+    const Vec2 anchor = node.getAnchorPoint();
+    const Vec2 at = node.getPosition();
+    const Vec2 corner{0, 0};
+    const Vec2 centre{0.5, 0.5};
+    if (anchor != corner && anchor != centre) return;
+    for (const Vec2& other : {corner, centre}) {
+        if (other == anchor) continue;
+        const Rect otherBox{at.x - other.x * size.width, at.y - other.y * size.height, size.width,
+                            size.height};
+        if (!standsOut(otherBox, parentBox, 1).empty()) continue;
+        if (!firstReport(node)) return;
+        const std::string asked = other == corner ? "its corner's" : "its centre's";
+        reportAt(node, sized, "the call sized it", sizeCheckNodePath(*parent), room,
+                 how + ", placed at " + asked + " coordinates while it hangs from (" +
+                     fmt(anchor.x * 100) + "%, " + fmt(anchor.y * 100) + "%)",
+                 box, "the node it is drawn on");
+        return;
+    }
+}
+
 // Judges one node of the tree against what holds it. A node wholly outside a clipping holder
 // or the screen is hidden there on purpose (a folded bar, a page turned away); a row wholly
 // outside its list's content is not.
@@ -300,15 +370,17 @@ void lookInTree(const Node& node) {
     }
     const bool content = holder != nullptr && isInnerContainer(*holder);
     if (!content && wholly(box, holderBox)) return;
-    // A cover larger than the screen or its clip passes on an axis it covers whole.
-    const std::string how = standsOut(box, holderBox, scale, !content);
-    if (how.empty()) return;
-    PlaceCheckState& s = state();
-    const auto seen = s.reported.find(&node);
-    if (seen != s.reported.end() && !seen->second.expired()) return;
-    s.reported[&node] = const_cast<Node&>(node).weak_from_this();
+    // A cover larger than the screen or its clip passes on an axis it covers whole; a row wider
+    // or taller than its list's content is cut whichever way it is centred.
+    const std::string how =
+        standsOut(box, holderBox, scale, content ? Larger::Cut : Larger::Covers);
     const std::optional<SourceLocation> site =
         row && (!sized || SizedAt::inEngine(*sized)) ? siteOf(node) : sized;
+    if (how.empty()) {
+        if (!row && sized) lookOnItsParent(node, *sized);
+        return;
+    }
+    if (!firstReport(node)) return;
     reportAt(node, site.value_or(SourceLocation{}), site ? "the call sized it" : "never sized",
              holder != nullptr ? sizeCheckNodePath(*holder) : std::string("the screen"),
              holder != nullptr ? holder->getContentSize() : holderBox.size, how, box, kind);

@@ -131,9 +131,7 @@ void Widget::setHighlighted(bool highlighted) {
 }
 
 bool Widget::onTouchBegan(Touch& touch, Event&) {
-    if (!enabled_ || !touchEnabled_ || !isVisibleInTree() || !hitTest(touch.getLocation())) {
-        return false;
-    }
+    if (!wouldTakeTouchAt(touch.getLocation())) return false;
     touchBegan_ = touch.getLocation();
     pressedAt_ = convertToWorldSpaceAR({0, 0});
     pressCancelled_ = false;

@@ -76,6 +76,11 @@ class Widget : public Node {
 
     // True when the world point lies in the widget and in every clipping ancestor.
     virtual bool hitTest(const Vec2& worldPoint) const;
+    // Whether a touch beginning at the world point would be claimed by this widget (enabled,
+    // touch on, shown, the point inside it); asks nothing of its owner.
+    bool wouldTakeTouchAt(const Vec2& worldPoint) const {
+        return enabled_ && touchEnabled_ && isVisibleInTree() && hitTest(worldPoint);
+    }
     // Whether this node clips its children to its own box (layouts with clipping on).
     virtual bool isClippingEnabled() const { return false; }
 

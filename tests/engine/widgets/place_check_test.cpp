@@ -158,9 +158,17 @@ TEST_F(PlaceCheckTest, ACheckJudgesEverySizedNodeAgainstItsListItsClipOrTheScree
         engine::Vec2 at;
         engine::Vec2 anchor;
         const char* fault;  // what the fault says, "" for none
+        double width = 0;   // 0: 624 in a list, 200 elsewhere
     };
     const Case cases[] = {
         {"a row by its corner, hung from its centre", "list", {0, 331}, {0.5, 0.5}, "312 left"},
+        {"a row wider than its content, centred on it",
+         "list",
+         {317.5, 331},
+         {0.5, 0.5},
+         "33 left, 33 right",
+         701},
+        {"a row as wide as its content, centred on it", "list", {317.5, 331}, {0.5, 0.5}, "", 635},
         {"a row by its corner, hung from its corner", "list", {0, 331}, {0, 0}, ""},
         {"a row wholly right of its content", "list", {700, 0}, {0, 0}, "its list's content"},
         {"a node half out of its clip", "clip", {250, 0}, {0, 0}, "the clipping node"},
@@ -198,6 +206,7 @@ TEST_F(PlaceCheckTest, ACheckJudgesEverySizedNodeAgainstItsListItsClipOrTheScree
         scene->addChild(holder);
         auto node = engine::Widget::create();
         node->setContentSize(where == "list" ? engine::Size{624, 140} : engine::Size{200, 100});
+        if (c.width > 0) node->setContentSize({c.width, node->getContentSize().height});
         node->setAnchorPoint(c.anchor);
         node->setPosition(c.at);
         parent->addChild(node);
@@ -212,6 +221,51 @@ TEST_F(PlaceCheckTest, ACheckJudgesEverySizedNodeAgainstItsListItsClipOrTheScree
                 << "named by the call that sized it";
         }
         holder->removeFromParent();
+    }
+}
+
+// A node drawn on a larger one that does not clip it (a column on its background) stands out of
+// it by half its size when placed by the point of its corner while it hangs from its centre, or
+// the reverse: no clip, list or screen edge sees that. Hung from the point it was placed by, it
+// passes, and so does a node that stands out however it hangs (a badge on the corner).
+TEST_F(PlaceCheckTest, ANodePlacedByTheOtherPointThanItHangsFromStandsOutOfWhatItIsDrawnOn) {
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        engine::Vec2 anchor;
+        const char* fault;  // what the fault says, "" for none
+    };
+    const Case cases[] = {
+        {"by its corner, hung from its centre", {4, 6}, {0.5, 0.5}, "its corner's coordinates"},
+        {"by its corner, hung from its corner", {4, 6}, {0, 0}, ""},
+        {"by its centre, hung from its corner", {790, 180}, {0, 0}, "its centre's coordinates"},
+        {"by its centre, hung from its centre", {790, 180}, {0.5, 0.5}, ""},
+        {"a badge on the top right corner", {860, 360}, {0.5, 0.5}, ""},
+        {"centred on the left edge on purpose", {0, 180}, {0.5, 0.5}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        faults.clear();
+        auto background = engine::Widget::create();
+        background->setContentSize({860, 360});
+        background->setPosition(640, 360);
+        scene->addChild(background);
+        auto column = engine::Widget::create();
+        column->setContentSize({120, 300});
+        column->setAnchorPoint(c.anchor);
+        column->setPosition(c.at);
+        background->addChild(column);
+        engine::PlaceCheck::check();
+        const std::string fault = c.fault;
+        if (fault.empty()) {
+            EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0].what);
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_NE(faults[0].what.find(fault), std::string::npos) << faults[0].what;
+            EXPECT_NE(faults[0].what.find("the node it is drawn on"), std::string::npos)
+                << faults[0].what;
+        }
+        background->removeFromParent();
     }
 }
 

@@ -692,6 +692,41 @@ TEST_F(ScrollViewChildTest, TheFingerCaseNamesAViewItsChildDoesNotMove) {
     EXPECT_NE(result.failures[0].find("did not move"), std::string::npos) << result.failures[0];
 }
 
+// A tap of the case's own on a row opens a window over the whole screen (a buy dialog over a list
+// of orders): the list, dragged to its end under it, is not faulted for a last row that the
+// window's dim layer keeps from the finger; without the window, the last row takes it.
+TEST_F(ScrollViewTest, TheFingerCaseLeavesALastRowUnderAWindowItsTapOpenedToTheListsOwnTest) {
+    for (const bool opensAWindow : {true, false}) {
+        SCOPED_TRACE(opensAWindow ? "the tap opens a window" : "the tap opens nothing");
+        view->setInnerContainerSize({200, 330});
+        view->jumpToTop();
+        std::shared_ptr<Widget> dim;
+        for (int i = 0; i < 3; ++i) {
+            auto row = Widget::create();
+            row->setName("order" + std::to_string(i));
+            row->setAnchorPoint(0, 0);
+            row->setContentSize(200, 100);
+            row->setPosition(0, 230 - 110.0 * i);
+            row->setTouchEnabled(true);
+            row->addClickEventListener([this, &dim, opensAWindow](Widget*) {
+                if (!opensAWindow || dim) return;
+                dim = Widget::create();
+                dim->setAnchorPoint(0, 0);
+                dim->setContentSize(1280, 720);
+                dim->setTouchEnabled(true);
+                scene->addChild(dim);
+            });
+            view->addChild(row);
+        }
+        const auto result = testing_support::checkScrollViewsTakeAFinger(*scene);
+        EXPECT_EQ(result.viewsDragged, 1);
+        EXPECT_TRUE(result.failures.empty()) << result.failures.front();
+        EXPECT_EQ(dim != nullptr, opensAWindow);
+        if (dim) dim->removeFromParent();
+        view->removeAllChildren();
+    }
+}
+
 // The same case over a window that is closing while its test goes on: it finds the same fault,
 // and leaves the view where it stood, the clock where it was and the child untapped.
 TEST_F(ScrollViewChildTest, TheClosingFingerCaseLeavesTheWindowAsItFoundIt) {

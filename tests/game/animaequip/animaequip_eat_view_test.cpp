@@ -88,6 +88,7 @@ TEST_F(AnimaEquipEatViewTest, TheExperienceBarsLeastShownPercentage) {
             }
             EXPECT_EQ(page->barText(), std::to_string(c.exp) + "/100");
         }
+        page->removeFromParent();  // the next feature's page stands where this one stood
     }
 }
 

@@ -158,6 +158,7 @@ TEST_F(AnimaEquipSubShowTest, TheTitleStripIsSwappedTheSkeletonHigherAndTheSlots
     EXPECT_GT(x(seat, "statusBtn"), x(seat, "godSoulBtn"));
     EXPECT_EQ(panel->getChildByName("spine_area")->getPositionY(),
               seat->getChildByName("spine_area")->getPositionY() + 98);
+    seat->removeFromParent();  // compared: it does not stay over the window
     std::vector<std::string> names;
     for (const auto& slot : panel->slots()) {
         auto label =

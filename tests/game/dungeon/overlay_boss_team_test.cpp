@@ -20,6 +20,7 @@
 #include "game/dungeon/ui/fb_team_ui.h"
 #include "game/dungeon/ui_fixture.h"
 #include "game/form/form_ctrl.h"
+#include "game/scene/scene_model.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
 #include "support/geometry_printers.h"
@@ -61,6 +62,9 @@ class BossRowTest : public DungeonUiTest {
     // The server names the dungeon's bosses: the row on the UI layer.
     std::shared_ptr<game::FbBossUI> show(const std::vector<std::pair<int64_t, int64_t>>& list,
                                          int64_t dungeon = 30001) {
+        // Inside the dungeon's map, where the server names its bosses (the main screen's icon
+        // bar is hidden there).
+        if (!game::SceneModel::getInstance().getIsOnFB()) enterMap(5001);
         play(bosses(list, dungeon));
         const auto row = ctrl.boss_ui;
         EXPECT_TRUE(row && row->getParent() == uiLayer().get());

@@ -59,6 +59,8 @@ class VipSideBarTest : public VipTest {
             signs.push_back(a.empty() ? 0 : a[0].toInt());
             return Value();
         });
+        // In the dungeon's map, where the bar stands (the main screen's icon bar is hidden).
+        enterMap(5001);
     }
     game::VipFbSiderBar& bar() { return *ctrl.vipSideBar; }
     std::vector<int64_t> signs;

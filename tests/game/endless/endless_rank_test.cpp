@@ -26,12 +26,11 @@ using game::EndlessPartnerRank;
 
 class EndlessRankTest : public EndlessTest {
   protected:
+    // The rank page as the player meets it: the left half of the trial's window.
     std::shared_ptr<EndlessPartnerRank> page() {
         if (!page_) {
-            page_ = EndlessPartnerRank::create();
-            services::ViewManager::getInstance()
-                .getLayerByTag(services::ViewMgrTag::UI_TAG)
-                ->addChild(page_);
+            endless().openMainPanel(true);
+            page_ = endless().mainPanel()->content()->rankPage();
         }
         return page_;
     }

@@ -134,6 +134,9 @@ void ActionTreasurePanel::loadCallBack() {
     auto rule = common::CustomButton::New(panel, common::PathTool::getCommonRes("tanhao2"));
     rule->getRoot()->setName("rule_btn");
     rule->setPosition(kRuleX, kRuleY);
+    // Over the pages the tabs put in the same container, whichever is shown (the own orders'
+    // list reaches the window's top right corner).
+    rule->getRoot()->setLocalZOrder(1);
     // The button's own listener holds this, so the button outlives every call.
     engine::Widget* const ruleRoot = rule->getRoot();
     shop_view::onEnded(*rule, [ruleRoot] {

@@ -95,6 +95,8 @@ void BeastEquipCell::update(const Value& item) {
     data_ = item;
     isEmpty_ = item.isNil();
     goodsItem_->setVisible(!isEmpty_);
+    // The background answers an empty slot only; the item over it takes the slot's taps.
+    clickObj_->setTouchEnabled(isEmpty_ && !normal_);
     if (isEmpty_) {
         goodsItem_->setData(Value());
         clickObj_->loadTexture(qualityCell(1));

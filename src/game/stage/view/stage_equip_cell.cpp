@@ -103,6 +103,8 @@ void StageEquipCell::update(common::GoodsVoPtr vo) {
     data = std::move(vo);
     item_->getRootWnd()->setVisible(data != nullptr);
     plus_->setVisible(data == nullptr);
+    // The frame answers an empty slot only; a worn piece over it takes the slot's taps.
+    frame_->setTouchEnabled(data == nullptr);
 }
 
 void StageEquipCell::setLabel(const std::string& text) {

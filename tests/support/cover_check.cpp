@@ -1,0 +1,339 @@
+#include "support/cover_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <typeinfo>
+
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/core/size_check.h"
+#include "engine/core/sized_at.h"
+#include "engine/widgets/list_view.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+
+namespace testing_support {
+
+namespace {
+
+constexpr double kEdge = 1;  // points a cover may fall short of the screen's edge
+
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 - x0 < 1 || y1 - y0 < 1; }
+    Box cut(const Box& by) const {
+        return {std::max(x0, by.x0), std::max(y0, by.y0), std::min(x1, by.x1), std::min(y1, by.y1)};
+    }
+    Box joined(const Box& with) const {
+        return {std::min(x0, with.x0), std::min(y0, with.y0), std::max(x1, with.x1),
+                std::max(y1, with.y1)};
+    }
+    engine::Vec2 centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+};
+
+// The node's own box in scene points.
+Box worldBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 corners[] = {node.convertToWorldSpace({0, 0}),
+                                    node.convertToWorldSpace({size.width, 0}),
+                                    node.convertToWorldSpace({0, size.height}),
+                                    node.convertToWorldSpace({size.width, size.height})};
+    Box b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const engine::Vec2& c : corners)
+        b = b.joined({c.x, c.y, c.x, c.y});
+    return b;
+}
+
+Box screenBox() {
+    const auto& director = engine::Director::getInstance();
+    const engine::Vec2 o = director.getVisibleOrigin();
+    const engine::Size s = director.getVisibleSize();
+    return {o.x, o.y, o.x + s.width, o.y + s.height};
+}
+
+bool hasSize(const engine::Node& node) {
+    return node.getContentSize().width >= 1 && node.getContentSize().height >= 1;
+}
+
+// The box a control is judged at: its own, or, at 0 x 0, a fingertip around the point it hangs
+// from widened to what it holds.
+Box judgedBox(const engine::Widget& control) {
+    if (hasSize(control)) return worldBox(control);
+    const engine::Vec2 at = control.convertToWorldSpace({0, 0});
+    Box box{at.x - kFingertip.width / 2, at.y - kFingertip.height / 2, at.x + kFingertip.width / 2,
+            at.y + kFingertip.height / 2};
+    for (const auto& child : control.getChildren()) {
+        if (child && child->isVisible() && hasSize(*child)) box = box.joined(worldBox(*child));
+    }
+    return box;
+}
+
+// What shows of the control: its box cut by every clipping ancestor and the screen.
+Box shownPart(const engine::Widget& control) {
+    Box box = judgedBox(control).cut(screenBox());
+    for (const engine::Node* p = control.getParent(); p != nullptr; p = p->getParent()) {
+        const auto* w = dynamic_cast<const engine::Widget*>(p);
+        if (w != nullptr && w->isClippingEnabled()) box = box.cut(worldBox(*w));
+    }
+    return box;
+}
+
+// The ground of a window opened over the screen: a cover, or a panel drawn across the whole
+// height or width of the screen (a drawer at an edge, such as the chat panel).
+bool isWindowGround(const engine::Node& node) {
+    if (!hasSize(node)) return false;
+    const Box box = worldBox(node);
+    const Box screen = screenBox();
+    const bool tall = box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge;
+    const bool wide = box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge;
+    return tall || wide;
+}
+
+// The largest strip of `box` that lies outside `over`, if any does.
+std::optional<Box> partOutside(const Box& box, const Box& over) {
+    const Box strips[] = {
+        {box.x0, box.y0, std::min(box.x1, over.x0), box.y1},
+        {std::max(box.x0, over.x1), box.y0, box.x1, box.y1},
+        {box.x0, box.y0, box.x1, std::min(box.y1, over.y0)},
+        {box.x0, std::max(box.y0, over.y1), box.x1, box.y1},
+    };
+    std::optional<Box> best;
+    double most = 0;
+    for (const Box& strip : strips) {
+        if (strip.empty()) continue;
+        const double area = (strip.x1 - strip.x0) * (strip.y1 - strip.y0);
+        if (area > most) {
+            most = area;
+            best = strip;
+        }
+    }
+    return best;
+}
+
+bool isListRow(const engine::Widget& w) {
+    const engine::Node* container = w.getParent();
+    if (container == nullptr) return false;
+    auto* list = dynamic_cast<engine::ListView*>(container->getParent());
+    return list != nullptr && list->getIndex(&w) >= 0;
+}
+
+// A control a player may touch: shown in the running scene, enabled, touch on, and a tap on it
+// does something (its callback, or its list selects it).
+bool isControl(const engine::Widget& w) {
+    // A window's ground (a touch layer over the whole screen, a panel across it) takes the
+    // touches nothing above it takes: its middle lies under what it holds up.
+    return !isWindowGround(w) && w.isRunning() && w.isTouchEnabled() && w.isEnabled() &&
+           w.isVisibleInTree() && (w.hasTouchCallback() || isListRow(w));
+}
+
+// Nothing moves it or what holds it, and no list it hangs in is scrolling.
+bool atRest(const engine::Node& node) {
+    for (const engine::Node* n = &node; n != nullptr; n = n->getParent()) {
+        if (n->getNumberOfRunningActions() > 0) return false;
+        const auto* view = dynamic_cast<const engine::ScrollView*>(n);
+        if (view != nullptr && view->isScrolling()) return false;
+    }
+    return true;
+}
+
+// The widget a listener belongs to, when it is that widget's own touch listener.
+engine::Widget* widgetOf(const engine::EventListenerTouchOneByOne& listener) {
+    auto* w = dynamic_cast<engine::Widget*>(listener.getNode().get());
+    return w != nullptr && w->getTouchListener().get() == &listener ? w : nullptr;
+}
+
+FingerLanding land(
+    const engine::Widget& control, engine::Vec2 at,
+    const std::vector<std::shared_ptr<engine::EventListenerTouchOneByOne>>& listeners) {
+    for (const auto& listener : listeners) {
+        engine::Widget* w = widgetOf(*listener);
+        // Reached in the order of delivery with nothing above keeping the touch.
+        if (w == &control) return {};
+        // A listener of another kind is asked nothing: only calling it would tell.
+        if (w == nullptr || !w->wouldTakeTouchAt(at)) continue;
+        if (control.isAncestorOf(w)) return {};
+        // A node of no area (a test left it without its picture) takes a touch at its very
+        // point only: it covers nothing a player sees.
+        if (!listener->isSwallowTouches() || !hasSize(*w)) continue;
+        for (const engine::Node* n = w; n != nullptr; n = n->getParent()) {
+            if (n->isAncestorOf(&control)) break;
+            if (isWindowGround(*n))
+                return {FingerLanding::Kind::UnderAWindow, w->shared_from_this()};
+        }
+        return {FingerLanding::Kind::Taken, w->shared_from_this()};
+    }
+    return {};
+}
+
+std::string fmt(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+}
+
+std::string boxText(const Box& b) {
+    return "(" + fmt(b.x0) + ", " + fmt(b.y0) + ") " + fmt(b.x1 - b.x0) + " x " + fmt(b.y1 - b.y0);
+}
+
+// The screen's call that sized the node, else its nearest ancestor's.
+std::string sizedBy(const engine::Node& node) {
+    std::optional<engine::SourceLocation> engineCall;
+    for (const engine::Node* n = &node; n != nullptr; n = n->getParent()) {
+        const auto at = engine::SizedAt::of(*n);
+        if (!at) continue;
+        const bool own = n == &node;
+        const std::string where = std::string(at->file_name()) + ":" + std::to_string(at->line());
+        if (!engine::SizedAt::inEngine(*at))
+            return (own ? "sized at " : "held by a node sized at ") + where;
+        if (!engineCall) engineCall = at;
+    }
+    if (engineCall)
+        return std::string("sized in the engine at ") + engineCall->file_name() + ":" +
+               std::to_string(engineCall->line());
+    return "never sized";
+}
+
+// Paths without the numbers a list gives its rows, so an entry holds for every row.
+std::string generic(const std::string& path) {
+    std::string out;
+    for (const char ch : path) {
+        if (ch < '0' || ch > '9') out += ch;
+    }
+    return out;
+}
+
+// A copy of the control stacked exactly over it (the same kind, path and box): the player sees
+// and touches the copy. Whether the one under it should still stand is its owner's question.
+bool isTwin(const engine::Widget& control, const engine::Node& taker) {
+    if (typeid(control) != typeid(taker)) return false;
+    if (generic(engine::sizeCheckNodePath(control)) != generic(engine::sizeCheckNodePath(taker)))
+        return false;
+    const Box a = worldBox(control);
+    const Box b = worldBox(taker);
+    return std::abs(a.x0 - b.x0) < 1 && std::abs(a.y0 - b.y0) < 1 && std::abs(a.x1 - b.x1) < 1 &&
+           std::abs(a.y1 - b.y1) < 1;
+}
+
+struct AllowEntry {
+    std::string covered;
+    std::string over;
+};
+
+std::string selfName() {
+    const std::string arg = ::testing::internal::GetArgvs().empty()
+                                ? std::string()
+                                : ::testing::internal::GetArgvs().front();
+    const size_t slash = arg.find_last_of('/');
+    return slash == std::string::npos ? arg : arg.substr(slash + 1);
+}
+
+// "binary covered-path over-path "quoted line"", '#' for comments; each path the end of the
+// fault's path, without its numbers.
+const std::vector<AllowEntry>& allowList() {
+    static std::vector<AllowEntry> entries;
+    static bool loaded = false;
+    if (loaded) return entries;
+    loaded = true;
+    std::ifstream in(KESTRAVA_COVERS_ALLOW);
+    if (!in) {
+        ADD_FAILURE() << "cover case: cannot read tools/covers_allow.txt";
+        return entries;
+    }
+    const std::string self = selfName();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string binary, covered, over, rest;
+        fields >> binary >> covered >> over;
+        std::getline(fields, rest);
+        const size_t open = rest.find('"');
+        const size_t close = rest.rfind('"');
+        if (over.empty() || open == std::string::npos || close <= open + 1) {
+            ADD_FAILURE() << "cover case: an allow entry without its quoted line: " << line;
+            continue;
+        }
+        if (binary == self) entries.push_back({covered, over});
+    }
+    return entries;
+}
+
+bool endsWith(const std::string& path, const std::string& tail) {
+    return path.size() >= tail.size() &&
+           path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool allowed(const std::string& covered, const std::string& over) {
+    for (const AllowEntry& e : allowList()) {
+        if (endsWith(covered, e.covered) && endsWith(over, e.over)) return true;
+    }
+    return false;
+}
+
+void collect(const engine::Node& node, std::vector<std::shared_ptr<engine::Widget>>& out) {
+    if (!node.isVisible()) return;
+    for (const auto& child : node.getChildren()) {
+        if (!child || child->isReleased()) continue;
+        if (auto w = std::dynamic_pointer_cast<engine::Widget>(child); w && isControl(*w))
+            out.push_back(w);
+        collect(*child, out);
+    }
+}
+
+}  // namespace
+
+FingerLanding whereAFingerLands(const engine::Widget& control, engine::Vec2 at) {
+    return land(control, at, engine::EventDispatcher::getInstance().touchListenersInOrder());
+}
+
+std::vector<std::string> coveredControls(const engine::Node* root) {
+    std::vector<std::string> failures;
+    std::shared_ptr<engine::Scene> running = engine::Director::getInstance().getRunningScene();
+    if (root == nullptr) root = running.get();
+    if (root == nullptr || !running || !root->isRunning() || !root->isVisibleInTree())
+        return failures;
+    std::vector<std::shared_ptr<engine::Widget>> controls;
+    collect(*root, controls);
+    const auto listeners = engine::EventDispatcher::getInstance().touchListenersInOrder();
+    for (const auto& control : controls) {
+        // A control whose listener hears nothing now (paused, say) takes no finger anywhere.
+        const bool hears = std::any_of(listeners.begin(), listeners.end(), [&](const auto& l) {
+            return l == control->getTouchListener();
+        });
+        if (!hears || !atRest(*control)) continue;
+        const Box shown = shownPart(*control);
+        if (shown.empty()) continue;  // nothing of it shows: no finger is meant for it
+        engine::Vec2 at = shown.centre();
+        FingerLanding landing = land(*control, at, listeners);
+        // Drawn under what holds it (a tab behind its panel): what shows of it is the part
+        // outside that node, judged at its centre; wholly under it, nothing shows.
+        if (landing.kind == FingerLanding::Kind::Taken &&
+            landing.taker->isAncestorOf(control.get())) {
+            const std::optional<Box> outside = partOutside(shown, worldBox(*landing.taker));
+            if (!outside) continue;
+            at = outside->centre();
+            landing = land(*control, at, listeners);
+        }
+        if (landing.kind != FingerLanding::Kind::Taken) continue;
+        if (isTwin(*control, *landing.taker)) continue;
+        const std::string coveredPath = engine::sizeCheckNodePath(*control);
+        const std::string overPath = engine::sizeCheckNodePath(*landing.taker);
+        if (allowed(generic(coveredPath), generic(overPath))) continue;
+        failures.push_back(coveredPath + " (" + sizedBy(*control) + ", drawn at " +
+                           boxText(judgedBox(*control)) + ") takes no finger at (" + fmt(at.x) +
+                           ", " + fmt(at.y) + "): " + overPath + " (" + sizedBy(*landing.taker) +
+                           ", drawn at " + boxText(worldBox(*landing.taker)) +
+                           ") lies over it and keeps the touch");
+    }
+    return failures;
+}
+
+}  // namespace testing_support
