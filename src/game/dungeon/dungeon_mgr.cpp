@@ -39,12 +39,16 @@ namespace {
 
 constexpr const char* kAutoFightTimer = "dungeon_mgr_auto_fight";
 constexpr double kAutoFightDelay = 1.0;
-// The buttons: 80 x 80 in the top right corner, the patrol button on the right edge above the
-// middle, the event icons left of the leave button.
+// The buttons: 80 x 80; the patrol button on the right edge above the middle, the event icons
+// left of the leave button.
 constexpr double kIconSize = 80;
 constexpr double kRightMargin = 60;
-constexpr double kTopMargin = 150;
 constexpr double kIconGap = 90;
+// The leave button stands in the very corner, its box 4 inside the visible area's right and top
+// edges: the side bars the dungeon scenes show at the right edge hang from 138 or more below the
+// top at every scale from 4:3 to 20:9 (their tabs and fold arrows included), and the guild
+// defence's top row starts left of it.
+constexpr double kCornerInset = 4;
 constexpr double kAutoAbove = 120;
 constexpr double kEffectRadius = 40;
 
@@ -107,6 +111,14 @@ std::optional<int64_t> DungeonMgr::getDungType() const {
 
 bool DungeonMgr::getIsNewerDung() const {
     return getDungType() == DungeonConst::DungType::New;
+}
+
+double DungeonMgr::exitIconX() {
+    return common::GlobalConstants::getInstance().SCREEN_RIGHT_X - kCornerInset - kIconSize / 2;
+}
+
+double DungeonMgr::exitIconY() {
+    return common::GlobalConstants::getInstance().SCREEN_HEIGHT - kCornerInset - kIconSize / 2;
 }
 
 engine::NodePtr DungeonMgr::mainRoot() {
@@ -203,10 +215,8 @@ void DungeonMgr::showExitIcon(bool show) {
         return;
     }
     if (exit_btn) return;
-    const auto& g = common::GlobalConstants::getInstance();
-    exit_btn = makeIcon(common::PathTool::getTxtRes("exit_icon"), "dungeon_exit_icon",
-                        g.SCREEN_WIDTH - kRightMargin, g.SCREEN_HEIGHT - kTopMargin,
-                        [this] { onExitTouched(); });
+    exit_btn = makeIcon(common::PathTool::getTxtRes("exit_icon"), "dungeon_exit_icon", exitIconX(),
+                        exitIconY(), [this] { onExitTouched(); });
 }
 
 void DungeonMgr::onExitTouched() {
@@ -259,7 +269,7 @@ void DungeonMgr::showAutoIcon(bool show) {
     if (auto_btn || !mainRoot()) return;
     const auto& g = common::GlobalConstants::getInstance();
     auto_btn = makeIcon(common::PathTool::getFbCommon("auto_bg"), "dungeon_auto_icon",
-                        g.SCREEN_WIDTH - kRightMargin, g.SCREEN_HEIGHT / 2.0 + kAutoAbove,
+                        g.SCREEN_RIGHT_X - kRightMargin, g.SCREEN_HEIGHT / 2.0 + kAutoAbove,
                         [this] { onAutoTouched(); });
     if (!auto_btn) return;
     auto label = engine::Sprite::create(common::PathTool::getTxtRes("auto_guaji"));
@@ -314,10 +324,8 @@ void DungeonMgr::showEventIcon(engine::NodePtr& icon, bool show, const std::stri
     }
     if (icon) return;
     // Left of the leave button.
-    const auto& g = common::GlobalConstants::getInstance();
-    icon = makeIcon(common::PathTool::getActionRes(image), name,
-                    g.SCREEN_WIDTH - kRightMargin - kIconGap, g.SCREEN_HEIGHT - kTopMargin,
-                    std::move(onTouch));
+    icon = makeIcon(common::PathTool::getActionRes(image), name, exitIconX() - kIconGap,
+                    exitIconY(), std::move(onTouch));
 }
 
 void DungeonMgr::showSpecialIcon(bool show) {

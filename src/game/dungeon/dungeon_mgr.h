@@ -54,6 +54,10 @@ class DungeonMgr {
 
     // The node the in-dungeon buttons go on: the main screen's root.
     static engine::NodePtr mainRoot();
+    // The centre of the leave button in the top right corner, for the screens that keep clear
+    // of it.
+    static double exitIconX();
+    static double exitIconY();
 
   private:
     struct Key {};
