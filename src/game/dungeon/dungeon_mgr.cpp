@@ -89,13 +89,23 @@ bool DungeonMgr::hasInstance() {
 }
 
 DungeonMgr::DungeonMgr(Key) {
-    scene_success_event = services::GlobalEvent::getInstance().Bind(
-        SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs&) { judgeFbScene(); });
+    auto& bus = services::GlobalEvent::getInstance();
+    scene_success_event =
+        bus.Bind(SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs&) { judgeFbScene(); });
+    // The buttons belong to the main screen, which a fight hides: on the layer that stands in
+    // for it they would lie over the battle's own corner buttons.
+    show_ui_event = bus.Bind(MainContants::SHOW_UI, [this](const services::EventArgs& a) {
+        ui_shown = a.empty() || a[0].truthy();
+        for (engine::Node* icon :
+             {exit_btn.get(), auto_btn.get(), special_btn.get(), killing_btn.get()})
+            if (icon) icon->setVisible(ui_shown);
+    });
 }
 
 DungeonMgr::~DungeonMgr() {
     auto& bus = services::GlobalEvent::getInstance();
     bus.UnBind(scene_success_event);
+    bus.UnBind(show_ui_event);
     if (auto_change_evt != 0) bus.UnBind(auto_change_evt);
 }
 
@@ -195,6 +205,7 @@ engine::NodePtr DungeonMgr::makeIcon(const std::string& image, const std::string
     button->setAnchorPoint({0.5, 0.5});
     button->setPosition({x, y});
     button->setName(name);
+    button->setVisible(ui_shown);
     button->addTouchEventListener(
         [onTouch = std::move(onTouch)](engine::Widget*, engine::Widget::TouchEventType t) {
             if (t == engine::Widget::TouchEventType::ENDED) onTouch();

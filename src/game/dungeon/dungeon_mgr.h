@@ -86,6 +86,8 @@ class DungeonMgr {
     HeldScreen<engine::Node> killing_btn;
     uint64_t scene_success_event = 0;
     uint64_t auto_change_evt = 0;
+    uint64_t show_ui_event = 0;
+    bool ui_shown = true;
 };
 
 }  // namespace game
