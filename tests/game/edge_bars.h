@@ -99,13 +99,13 @@ inline void fingerOn(const engine::Node& node) {
     engine::EventDispatcher::getInstance().tap({box.getMidX(), box.getMidY()});
 }
 
-// No control of the bar that a finger may touch (a shown, touchable widget) lies under the
-// node, in part or whole.
-inline void expectNoneUnder(const engine::Node& bar, const engine::Node& over) {
+// No control under the root that a finger may touch (a shown, touchable widget) lies under the
+// node, in part or whole; the node itself and what it holds aside.
+inline void expectNoneUnder(const engine::Node& root, const engine::Node& over) {
     const engine::Rect top = testing_support::screenBox(over);
     const std::function<void(const engine::Node&, const std::string&)> walk =
         [&](const engine::Node& node, const std::string& path) {
-            if (!node.isVisible()) return;
+            if (!node.isVisible() || &node == &over) return;
             const std::string at = path + "/" + node.getName();
             const auto* widget = dynamic_cast<const engine::Widget*>(&node);
             if (widget && widget->isTouchEnabled()) {
@@ -117,7 +117,7 @@ inline void expectNoneUnder(const engine::Node& bar, const engine::Node& over) {
             for (const auto& child : node.getChildren())
                 walk(*child, at);
         };
-    walk(bar, "");
+    walk(root, "");
 }
 
 // The question the scene shows is the one given; a finger then taps its "确定". False (with a
@@ -169,6 +169,13 @@ inline void expectFingerWorks(const FingerBar& bar) {
     fingerOn(*bar.arrow);
     bar.wait(0.3);
     expectAtRightEdge(*bar.moved, bar.inset);
+}
+
+// No control anywhere on the running scene lies under the node.
+inline void expectNoneOnSceneUnder(const engine::Node& over) {
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_TRUE(scene);
+    expectNoneUnder(*scene, over);
 }
 
 }  // namespace edge_bars

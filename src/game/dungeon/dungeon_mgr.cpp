@@ -131,6 +131,10 @@ double DungeonMgr::exitIconY() {
     return common::GlobalConstants::getInstance().SCREEN_HEIGHT - kCornerInset - kIconSize / 2;
 }
 
+engine::Rect DungeonMgr::exitIconBox() {
+    return {exitIconX() - kIconSize / 2, exitIconY() - kIconSize / 2, kIconSize, kIconSize};
+}
+
 engine::NodePtr DungeonMgr::mainRoot() {
     // The main screen's view, once it lands; until then its layer.
     const Value view = FeatureLinks::call("MainCtrl.getMainUiRoot");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "game/held_screen.h"
 
@@ -54,10 +55,8 @@ class DungeonMgr {
 
     // The node the in-dungeon buttons go on: the main screen's root.
     static engine::NodePtr mainRoot();
-    // The centre of the leave button in the top right corner, for the screens that keep clear
-    // of it.
-    static double exitIconX();
-    static double exitIconY();
+    // The leave button's box in the top right corner, for the screens that keep clear of it.
+    static engine::Rect exitIconBox();
 
   private:
     struct Key {};
@@ -66,6 +65,8 @@ class DungeonMgr {
     explicit DungeonMgr(Key);
 
   private:
+    static double exitIconX();
+    static double exitIconY();
     void onExitTouched();
     void onAutoTouched();
     void onAutoStatus(bool on);

@@ -237,7 +237,7 @@ TEST_F(FenMoTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth) {
             << "its top";
         const auto leave = game::DungeonMgr::getInstance().exitIcon();
         ASSERT_TRUE(leave);
-        edge_bars::expectNoneUnder(*bar(), *leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
         edge_bars::expectFingerWorks({node(bar(), "tab_1"), node(bar(), "tab_2"),
                                       node(bar(), "arrow"), node(bar(), "holder"),
                                       node(bar(), "floor"), [this] { return bar()->getCurIndex(); },

@@ -194,7 +194,7 @@ TEST_F(FuBenBarsTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth
             << "its top";
         const auto leave = game::DungeonMgr::getInstance().exitIcon();
         ASSERT_TRUE(leave);
-        edge_bars::expectNoneUnder(*bar, *leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
         const auto named = [&bar](const char* name) { return bar->findDescendantByName(name); };
         edge_bars::expectFingerWorks(
             {named("tab_1"), named("tab_2"), named("arrow"), named("holder"), named("floor"),

@@ -157,7 +157,7 @@ TEST_F(DoorDungeonTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWid
         ASSERT_TRUE(bar());
         const auto leave = game::DungeonMgr::getInstance().exitIcon();
         ASSERT_TRUE(leave);
-        edge_bars::expectNoneUnder(*bar(), *leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
         const auto moving = bar()->getChildByName("moving");
         ASSERT_TRUE(moving);
         const std::shared_ptr<game::FbSideFrame> frame = bar();

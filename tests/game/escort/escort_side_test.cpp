@@ -225,7 +225,7 @@ TEST_F(EscortSideTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidt
         ASSERT_TRUE(bar());
         const auto leave = game::DungeonMgr::getInstance().exitIcon();
         ASSERT_TRUE(leave);
-        edge_bars::expectNoneUnder(*bar(), *leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
         edge_bars::expectFingerWorks(
             {findIn(bar(), "tab1"), findIn(bar(), "tab2"), findIn(bar(), "arrow"),
              findIn(bar(), "panel"), findIn(bar(), "panel"),

@@ -91,7 +91,7 @@ TEST_F(SwornSideTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth
         ASSERT_TRUE(bar());
         const auto leave = game::DungeonMgr::getInstance().exitIcon();
         ASSERT_TRUE(leave);
-        edge_bars::expectNoneUnder(*bar(), *leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
         const auto moving = bar()->getChildByName("moving");
         ASSERT_TRUE(moving);
         const std::shared_ptr<game::FbSideFrame> frame = bar();

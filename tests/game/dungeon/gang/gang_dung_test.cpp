@@ -406,7 +406,7 @@ TEST_F(GangDungTest, AFingerReachesTheTabsTheArrowTheTopRowAndTheLeaveButtonOnEv
         ASSERT_TRUE(bar && gang.bannerUi);
         const auto leave = game::DungeonMgr::getInstance().exitIcon();
         ASSERT_TRUE(leave);
-        edge_bars::expectNoneUnder(*bar, *leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
         ASSERT_EQ(gang.buttons.size(), 4u);
         for (const auto& button : gang.buttons) {
             edge_bars::expectNoneUnder(*button, *leave);
