@@ -6,9 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/core/screen_dump.h"
+#include "engine/text/label.h"
+#include "engine/widgets/widget.h"
+#include "support/geometry_printers.h"
 #include "support/screen_box.h"
 #include "support/shown_tree.h"
 
@@ -51,6 +62,120 @@ inline void expectTabColumnDownRightEdge(const engine::Node& frame,
     for (const auto& tab : bar.getBtnTabel())
         EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*tab->getRoot()), column))
             << shown();
+}
+
+// The screen widths the client is laid out for at its design height of 720: 4:3, the design's
+// 16:9 and 20:9.
+inline constexpr double kScreenWidths[] = {960, 1280, 1600};
+
+// A screen of another width while it lives: the visible size and the band and scale the client
+// computes from it at start-up; the design's own screen comes back at the end.
+class ScreenWidth {
+  public:
+    explicit ScreenWidth(double width) { set(width); }
+    ~ScreenWidth() { set(1280); }
+    ScreenWidth(const ScreenWidth&) = delete;
+    ScreenWidth& operator=(const ScreenWidth&) = delete;
+
+  private:
+    static void set(double width) {
+        auto& g = common::GlobalConstants::getInstance();
+        const double design = g.SCREEN_WIDTH;
+        g.VISIBLE_WIDTH = width;
+        g.SCALE_RATE = width / design;
+        g.SCREEN_X = std::floor(design * (1 - g.SCALE_RATE) * 0.5);
+        g.SCREEN_RIGHT_X = std::ceil((1 - (1 - g.SCALE_RATE) * 0.5) * design);
+        // The design frame centred on the screen, as the platform lays it.
+        auto& director = engine::Director::getInstance();
+        director.setVisibleSize({width, g.VISIBLE_HEIGHT});
+        director.setVisibleOrigin({(design - width) / 2, 0});
+    }
+};
+
+// A finger's tap at the centre of what the node draws, through the touch dispatcher: whatever
+// lies over it there takes the tap.
+inline void fingerOn(const engine::Node& node) {
+    const engine::Rect box = testing_support::screenBox(node);
+    engine::EventDispatcher::getInstance().tap({box.getMidX(), box.getMidY()});
+}
+
+// No control under the root that a finger may touch (a shown, touchable widget) lies under the
+// node, in part or whole; the node itself and what it holds aside.
+inline void expectNoneUnder(const engine::Node& root, const engine::Node& over) {
+    const engine::Rect top = testing_support::screenBox(over);
+    const std::function<void(const engine::Node&, const std::string&)> walk =
+        [&](const engine::Node& node, const std::string& path) {
+            if (!node.isVisible() || &node == &over) return;
+            const std::string at = path + "/" + node.getName();
+            const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+            if (widget && widget->isTouchEnabled()) {
+                const engine::Rect box = testing_support::screenBox(node);
+                EXPECT_FALSE(testing_support::overlap(box, top))
+                    << at << " " << ::testing::PrintToString(box) << " lies under "
+                    << over.getName() << " " << ::testing::PrintToString(top);
+            }
+            for (const auto& child : node.getChildren())
+                walk(*child, at);
+        };
+    walk(root, "");
+}
+
+// The question the scene shows is the one given; a finger then taps its "确定". False (with a
+// failure) when the question or its button is not there.
+inline bool confirmQuestion(const std::string& question) {
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    if (!scene) return false;
+    const std::string shown = engine::dumpScreenTree(*scene);
+    EXPECT_NE(shown.find(question), std::string::npos) << "no question " << question;
+    if (shown.find(question) == std::string::npos) return false;
+    // The shown word "确定" of its button: a finger on it presses the button.
+    engine::NodePtr word;
+    const std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
+        if (!node->isVisible()) return;
+        const auto label = std::dynamic_pointer_cast<engine::Label>(node);
+        if (label && label->getString() == "确定") word = node;
+        for (const auto& child : node->getChildren())
+            walk(child);
+    };
+    walk(scene);
+    EXPECT_TRUE(word) << "no 确定 under " << question;
+    if (!word) return false;
+    fingerOn(*word);
+    return true;
+}
+
+// A side bar as a finger finds it: its two tabs, its fold arrow, the part the arrow slides and
+// the panel tab 1 shows, which tab is selected, and how the test lets time pass.
+struct FingerBar {
+    engine::NodePtr tab1, tab2, arrow, moved, panel;
+    std::function<int()> selected;
+    std::function<void(double)> wait;
+    double inset = 1;
+};
+
+// A finger on the team tab shows it in place of the panel, one on the first tab brings the
+// panel back; one on the arrow folds the bar off the right edge, and another brings it back.
+inline void expectFingerWorks(const FingerBar& bar) {
+    ASSERT_TRUE(bar.tab1 && bar.tab2 && bar.arrow && bar.moved && bar.panel);
+    fingerOn(*bar.tab2);
+    EXPECT_EQ(bar.selected(), 2) << "a finger on the team tab";
+    EXPECT_FALSE(bar.panel->isVisibleInTree());
+    fingerOn(*bar.tab1);
+    EXPECT_EQ(bar.selected(), 1) << "a finger on the first tab";
+    EXPECT_TRUE(bar.panel->isVisibleInTree());
+    fingerOn(*bar.arrow);
+    bar.wait(0.3);
+    expectFoldedAway(*bar.moved);
+    fingerOn(*bar.arrow);
+    bar.wait(0.3);
+    expectAtRightEdge(*bar.moved, bar.inset);
+}
+
+// No control anywhere on the running scene lies under the node.
+inline void expectNoneOnSceneUnder(const engine::Node& over) {
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_TRUE(scene);
+    expectNoneUnder(*scene, over);
 }
 
 }  // namespace edge_bars

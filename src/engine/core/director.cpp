@@ -215,6 +215,7 @@ void Director::reset() {
     deltaTime_ = 0;
     totalFrames_ = 0;
     visibleSize_ = {1280, 720};
+    visibleOrigin_ = {};
 }
 
 }  // namespace engine

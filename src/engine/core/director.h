@@ -60,8 +60,11 @@ class Director {
     std::shared_ptr<Scene> getRunningScene() const { return running_; }
 
     Size getVisibleSize() const { return visibleSize_; }
-    Vec2 getVisibleOrigin() const { return {}; }
+    // Where the visible area starts in scene units: left of 0 on a screen wider than the design
+    // frame it centres, right of 0 on a narrower one.
+    Vec2 getVisibleOrigin() const { return visibleOrigin_; }
     void setVisibleSize(const Size& size) { visibleSize_ = size; }
+    void setVisibleOrigin(const Vec2& origin) { visibleOrigin_ = origin; }
     Size getWinSize() const { return visibleSize_; }
 
     // ---- node life
@@ -94,6 +97,7 @@ class Director {
     double deltaTime_ = 0;
     uint64_t totalFrames_ = 0;
     Size visibleSize_{1280, 720};
+    Vec2 visibleOrigin_;
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> next_;
     std::vector<std::shared_ptr<Node>> autorelease_;

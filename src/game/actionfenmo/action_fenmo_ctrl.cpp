@@ -107,8 +107,10 @@ std::shared_ptr<ActionFenMoFloorUi> ActionFenMoCtrl::getFubenFloorUi() {
     auto bar = FbUINode::create<ActionFenMoFloorUi>(this);
     bar->setScale(g.SCALE_RATE);
     const engine::Size size = bar->getVSize();
+    // Its foot lies its scaled height below the top it hangs from, as its right edge lies its
+    // scaled width inside the screen: taken unscaled, the bar rose off the top of a wide screen.
     bar->setPosition(g.SCREEN_RIGHT_X - size.width * g.SCALE_RATE - kBarRightInset,
-                     g.SCREEN_HEIGHT - kBarTop / g.SCALE_RATE - size.height);
+                     g.SCREEN_HEIGHT - kBarTop / g.SCALE_RATE - size.height * g.SCALE_RATE);
     if (auto layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
         layer->addChild(bar);

@@ -42,19 +42,34 @@ void ActionFuBenScreen::createRootWnd() {
     auto bar = FbUINode::create<ActionFuBenFloorUi>(&ctrl);
     bar->setName("fuben_floor_ui");
     bar->setScale(g.SCALE_RATE);
-    bar->setPosition(g.SCREEN_RIGHT_X - ActionFuBenFloorUi::kWidth * g.SCALE_RATE - kBarRightInset,
-                     g.SCREEN_HEIGHT - kBarTop / g.SCALE_RATE - ActionFuBenFloorUi::kHeight);
     root->addChild(bar);
     fubenFloorUi = bar;
 
     auto target = ActionFuBenTargetUi::create(&ctrl);
     target->setScale(g.SCALE_RATE);
-    target->setPosition((g.SCREEN_X + g.SCREEN_RIGHT_X) / 2 -
-                            ActionFuBenTargetUi::kWidth * g.SCALE_RATE / 2 +
-                            kTargetShift * g.SCALE_RATE,
-                        g.SCREEN_HEIGHT);
     root->addChild(target);
     targetUi_ = target;
+    placeBars();
+}
+
+void ActionFuBenScreen::placeBars() {
+    if (!root_wnd) return;
+    // The places are the screen's; the root is centred on the window when it opens, which on a
+    // screen of another width is not the design frame's centre.
+    const auto& g = common::GlobalConstants::getInstance();
+    const auto onScreen = [this](const std::shared_ptr<engine::Node>& node, engine::Vec2 point) {
+        if (node) node->setPosition(root_wnd->convertToNodeSpace(point));
+    };
+    // The bar's foot lies its scaled height below the top it hangs from, as its right edge lies
+    // its scaled width inside the screen: taken unscaled, it rose off the top of a wide screen.
+    onScreen(
+        fubenFloorUi,
+        {g.SCREEN_RIGHT_X - ActionFuBenFloorUi::kWidth * g.SCALE_RATE - kBarRightInset,
+         g.SCREEN_HEIGHT - kBarTop / g.SCALE_RATE - ActionFuBenFloorUi::kHeight * g.SCALE_RATE});
+    onScreen(targetUi_,
+             {(g.SCREEN_X + g.SCREEN_RIGHT_X) / 2 - ActionFuBenTargetUi::kWidth * g.SCALE_RATE / 2 +
+                  kTargetShift * g.SCALE_RATE,
+              static_cast<double>(g.SCREEN_HEIGHT)});
 }
 
 void ActionFuBenScreen::openFloorByData(const engine::Value& floorData) {

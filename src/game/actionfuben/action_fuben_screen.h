@@ -32,10 +32,15 @@ class ActionFuBenScreen : public base::BaseView,
 
   protected:
     void createRootWnd() override;
-    void loadCallback() override { loadCallBack(); }
+    void loadCallback() override {
+        placeBars();
+        loadCallBack();
+    }
     void closeCallback() override { closeCallBack(); }
 
   private:
+    void placeBars();
+
     ActionFuBenCtrl& ctrl;
     engine::Value floorInfo_;
     std::shared_ptr<ActionFuBenFloorUi> fubenFloorUi;

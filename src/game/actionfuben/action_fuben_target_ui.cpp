@@ -19,6 +19,7 @@
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/actionfuben/action_fuben_mon_ui.h"
 #include "game/actionfuben/action_fuben_target_item.h"
+#include "game/dungeon/dungeon_mgr.h"
 #include "services/view_manager.h"
 
 namespace game {
@@ -134,12 +135,22 @@ void ActionFuBenTargetUi::updateTargetList(const Value& list) {
         cellInfo[at] = list[static_cast<int64_t>(at + 1)];
     near_->refreshIf([n](int64_t key) { return static_cast<size_t>(key) < n; });
     const double width = kFirstX + kPitch * static_cast<double>(cellInfo.size());
-    // The bar stands where it shows now: its row reaches the screen's right edge.
-    rowWidth = std::max(kRowWidth, kFirstX + kPitch * static_cast<double>(common::cellsToScreenEdge(
-                                                          *this, kFirstX, kPitch, kPitch)));
+    // The bar stands where it shows now: its row reaches the screen's right edge, short of the
+    // corner the dungeon's leave button takes.
+    rowWidth = std::max(kRowWidth, kFirstX + kPitch * static_cast<double>(cellsToLeaveButton()));
     cellRow->setContentSize(engine::Size{rowWidth, kHeight});
     cellRow->setInnerContainerSize({std::max(width, rowWidth), kHeight});
     makeCellsNearView();
+}
+
+size_t ActionFuBenTargetUi::cellsToLeaveButton() const {
+    const double at = convertToWorldSpace({kFirstX, 0}).x;
+    const double scale = convertToWorldSpace({kFirstX + 1, 0}).x - at;
+    if (!(scale > 0)) return 1;
+    const double edge = std::min(common::GlobalConstants::getInstance().SCREEN_RIGHT_X,
+                                 DungeonMgr::exitIconBox().getMinX() - kLeaveGap);
+    const double room = (edge - at) / scale - kPitch;
+    return room < 0 ? 1 : static_cast<size_t>(room / kPitch) + 1;
 }
 
 engine::Vec2 ActionFuBenTargetUi::placeOf(size_t at) const {

@@ -26,6 +26,7 @@ class ActionFuBenTargetUi : public engine::Layout {
     static constexpr double kHeight = 100;
     static constexpr double kFirstX = 50;
     static constexpr double kPitch = 70;
+    static constexpr double kLeaveGap = 8;
     // The row's least visible width: its cells end before the rules button.
     static constexpr double kRowWidth = kWidth - 50;
 
@@ -52,6 +53,8 @@ class ActionFuBenTargetUi : public engine::Layout {
     void makeCellsNearView();
     engine::NodePtr makeCell(size_t at);
     engine::Vec2 placeOf(size_t at) const;
+    // How many cells the row holds before the corner of the dungeon's leave button.
+    size_t cellsToLeaveButton() const;
 
     ActionFuBenCtrl* ctrl;
     engine::Value targetInfo;

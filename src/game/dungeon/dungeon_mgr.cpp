@@ -39,12 +39,16 @@ namespace {
 
 constexpr const char* kAutoFightTimer = "dungeon_mgr_auto_fight";
 constexpr double kAutoFightDelay = 1.0;
-// The buttons: 80 x 80 in the top right corner, the patrol button on the right edge above the
-// middle, the event icons left of the leave button.
+// The buttons: 80 x 80; the patrol button on the right edge above the middle, the event icons
+// left of the leave button.
 constexpr double kIconSize = 80;
 constexpr double kRightMargin = 60;
-constexpr double kTopMargin = 150;
 constexpr double kIconGap = 90;
+// The leave button stands in the very corner, its box 4 inside the visible area's right and top
+// edges: the side bars the dungeon scenes show at the right edge hang from 138 or more below the
+// top at every scale from 4:3 to 20:9 (their tabs and fold arrows included), and the guild
+// defence's top row starts left of it.
+constexpr double kCornerInset = 4;
 constexpr double kAutoAbove = 120;
 constexpr double kEffectRadius = 40;
 
@@ -85,13 +89,23 @@ bool DungeonMgr::hasInstance() {
 }
 
 DungeonMgr::DungeonMgr(Key) {
-    scene_success_event = services::GlobalEvent::getInstance().Bind(
-        SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs&) { judgeFbScene(); });
+    auto& bus = services::GlobalEvent::getInstance();
+    scene_success_event =
+        bus.Bind(SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs&) { judgeFbScene(); });
+    // The buttons belong to the main screen, which a fight hides: on the layer that stands in
+    // for it they would lie over the battle's own corner buttons.
+    show_ui_event = bus.Bind(MainContants::SHOW_UI, [this](const services::EventArgs& a) {
+        ui_shown = a.empty() || a[0].truthy();
+        for (engine::Node* icon :
+             {exit_btn.get(), auto_btn.get(), special_btn.get(), killing_btn.get()})
+            if (icon) icon->setVisible(ui_shown);
+    });
 }
 
 DungeonMgr::~DungeonMgr() {
     auto& bus = services::GlobalEvent::getInstance();
     bus.UnBind(scene_success_event);
+    bus.UnBind(show_ui_event);
     if (auto_change_evt != 0) bus.UnBind(auto_change_evt);
 }
 
@@ -107,6 +121,18 @@ std::optional<int64_t> DungeonMgr::getDungType() const {
 
 bool DungeonMgr::getIsNewerDung() const {
     return getDungType() == DungeonConst::DungType::New;
+}
+
+double DungeonMgr::exitIconX() {
+    return common::GlobalConstants::getInstance().SCREEN_RIGHT_X - kCornerInset - kIconSize / 2;
+}
+
+double DungeonMgr::exitIconY() {
+    return common::GlobalConstants::getInstance().SCREEN_HEIGHT - kCornerInset - kIconSize / 2;
+}
+
+engine::Rect DungeonMgr::exitIconBox() {
+    return {exitIconX() - kIconSize / 2, exitIconY() - kIconSize / 2, kIconSize, kIconSize};
 }
 
 engine::NodePtr DungeonMgr::mainRoot() {
@@ -183,6 +209,7 @@ engine::NodePtr DungeonMgr::makeIcon(const std::string& image, const std::string
     button->setAnchorPoint({0.5, 0.5});
     button->setPosition({x, y});
     button->setName(name);
+    button->setVisible(ui_shown);
     button->addTouchEventListener(
         [onTouch = std::move(onTouch)](engine::Widget*, engine::Widget::TouchEventType t) {
             if (t == engine::Widget::TouchEventType::ENDED) onTouch();
@@ -203,10 +230,8 @@ void DungeonMgr::showExitIcon(bool show) {
         return;
     }
     if (exit_btn) return;
-    const auto& g = common::GlobalConstants::getInstance();
-    exit_btn = makeIcon(common::PathTool::getTxtRes("exit_icon"), "dungeon_exit_icon",
-                        g.SCREEN_WIDTH - kRightMargin, g.SCREEN_HEIGHT - kTopMargin,
-                        [this] { onExitTouched(); });
+    exit_btn = makeIcon(common::PathTool::getTxtRes("exit_icon"), "dungeon_exit_icon", exitIconX(),
+                        exitIconY(), [this] { onExitTouched(); });
 }
 
 void DungeonMgr::onExitTouched() {
@@ -259,7 +284,7 @@ void DungeonMgr::showAutoIcon(bool show) {
     if (auto_btn || !mainRoot()) return;
     const auto& g = common::GlobalConstants::getInstance();
     auto_btn = makeIcon(common::PathTool::getFbCommon("auto_bg"), "dungeon_auto_icon",
-                        g.SCREEN_WIDTH - kRightMargin, g.SCREEN_HEIGHT / 2.0 + kAutoAbove,
+                        g.SCREEN_RIGHT_X - kRightMargin, g.SCREEN_HEIGHT / 2.0 + kAutoAbove,
                         [this] { onAutoTouched(); });
     if (!auto_btn) return;
     auto label = engine::Sprite::create(common::PathTool::getTxtRes("auto_guaji"));
@@ -314,10 +339,8 @@ void DungeonMgr::showEventIcon(engine::NodePtr& icon, bool show, const std::stri
     }
     if (icon) return;
     // Left of the leave button.
-    const auto& g = common::GlobalConstants::getInstance();
-    icon = makeIcon(common::PathTool::getActionRes(image), name,
-                    g.SCREEN_WIDTH - kRightMargin - kIconGap, g.SCREEN_HEIGHT - kTopMargin,
-                    std::move(onTouch));
+    icon = makeIcon(common::PathTool::getActionRes(image), name, exitIconX() - kIconGap,
+                    exitIconY(), std::move(onTouch));
 }
 
 void DungeonMgr::showSpecialIcon(bool show) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "game/held_screen.h"
 
@@ -54,6 +55,8 @@ class DungeonMgr {
 
     // The node the in-dungeon buttons go on: the main screen's root.
     static engine::NodePtr mainRoot();
+    // The leave button's box in the top right corner, for the screens that keep clear of it.
+    static engine::Rect exitIconBox();
 
   private:
     struct Key {};
@@ -62,6 +65,8 @@ class DungeonMgr {
     explicit DungeonMgr(Key);
 
   private:
+    static double exitIconX();
+    static double exitIconY();
     void onExitTouched();
     void onAutoTouched();
     void onAutoStatus(bool on);
@@ -82,6 +87,8 @@ class DungeonMgr {
     HeldScreen<engine::Node> killing_btn;
     uint64_t scene_success_event = 0;
     uint64_t auto_change_evt = 0;
+    uint64_t show_ui_event = 0;
+    bool ui_shown = true;
 };
 
 }  // namespace game

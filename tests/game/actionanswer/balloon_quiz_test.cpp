@@ -21,6 +21,7 @@
 #include "game/actionanswer/action_answer_target_ui.h"
 #include "game/answer/quiz_fixture.h"
 #include "game/answer_btn.h"
+#include "game/edge_bars.h"
 #include "game/game_events.h"
 #include "support/finger.h"
 #include "support/skeleton_files.h"
@@ -176,8 +177,10 @@ TEST_F(BalloonQuizTest, TheSidePanelSlidesOnceForTwoQuickTaps) {
     floor(2, 30);
     const auto& side = ctrl().getAnswerScreen().floorUi();
     ASSERT_NE(side, nullptr);
-    side->moveUiAction();
-    side->moveUiAction();
+    const auto arrow = side->getChildByName("arrow");
+    ASSERT_TRUE(arrow);
+    edge_bars::fingerOn(*arrow);
+    edge_bars::fingerOn(*arrow);
     step(0.3);
     EXPECT_TRUE(side->isOut());
     EXPECT_FALSE(side->isSliding());

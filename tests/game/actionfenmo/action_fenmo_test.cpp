@@ -20,10 +20,12 @@
 #include "game/actionfenmo/action_fenmo_panel.h"
 #include "game/actionfenmo/holiday_fixture.h"
 #include "game/dungeon/auto_fight.h"
+#include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/ui/fb_auto_node.h"
 #include "game/edge_bars.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/screen_box.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -214,6 +216,40 @@ TEST_F(FenMoTest, TheBarStandsAtTheRightEdgeAndFoldsOffIt) {
     tapArrow();
     wait(0.25);
     edge_bars::expectAtRightEdge(*node(bar(), "holder"), 1);
+}
+
+// On every screen width the bar hangs its scaled height below its top, a finger on each tab
+// and on the arrow does what it says, none of them lies under the dungeon's leave button, and
+// that button still asks and leaves.
+TEST_F(FenMoTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth) {
+    testing_support::writePng(writableDir() / "resource" / "sidebar" / "sidebar_arrow.png", 40, 52);
+    for (const double width : edge_bars::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(1001);
+        edge_bars::ScreenWidth screen(width);
+        enterMap(5001);
+        report(1, 12200, 0, 5);
+        ASSERT_TRUE(bar());
+        const auto& g = common::GlobalConstants::getInstance();
+        edge_bars::expectAtRightEdge(*bar(), 1);
+        EXPECT_NEAR(testing_support::screenBox(*bar()).getMaxY(),
+                    g.SCREEN_HEIGHT - 186 / g.SCALE_RATE, 0.5)
+            << "its top";
+        const auto leave = game::DungeonMgr::getInstance().exitIcon();
+        ASSERT_TRUE(leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
+        edge_bars::expectFingerWorks({node(bar(), "tab_1"), node(bar(), "tab_2"),
+                                      node(bar(), "arrow"), node(bar(), "holder"),
+                                      node(bar(), "floor"), [this] { return bar()->getCurIndex(); },
+                                      [this](double s) { wait(s); }});
+
+        const size_t left = sent(13001);
+        edge_bars::fingerOn(*leave);
+        ASSERT_TRUE(edge_bars::confirmQuestion("是否要退出副本？"));
+        wait(0.1);
+        EXPECT_EQ(sent(13001), left + 1) << "the yes leaves";
+        enterMap(1001);
+    }
 }
 
 TEST_F(FenMoTest, OnlyATeamLeaderSwitchesThePatrol) {

@@ -22,6 +22,7 @@
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/edge_bars.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -170,6 +171,43 @@ TEST_F(FuBenBarsTest, TheFloorBarStandsAtTheRightEdgeAndFoldsOffIt) {
     tapNamed(bar, "arrow");
     wait(0.25);
     edge_bars::expectAtRightEdge(*holder, 6);
+}
+
+// On every screen width the floor bar stands 6 inside the right edge and hangs its scaled
+// height below its top, a finger on each tab and on the arrow does what it says, none of them
+// lies under the dungeon's leave button, and that button still asks and leaves.
+TEST_F(FuBenBarsTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth) {
+    testing_support::writePng(writableDir() / "resource" / "sidebar" / "sidebar_arrow.png", 40, 52);
+    for (const double width : edge_bars::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(1001);
+        edge_bars::ScreenWidth wide(width);
+        game::DungeonMgr::getInstance().enter(80020);
+        enterMap(5101);
+        floor(0, 1);
+        const auto bar = screen().floorUi();
+        ASSERT_TRUE(bar);
+        const auto& g = common::GlobalConstants::getInstance();
+        edge_bars::expectAtRightEdge(*bar, 6);
+        EXPECT_NEAR(testing_support::screenBox(*bar).getMaxY(),
+                    g.SCREEN_HEIGHT - 193 / g.SCALE_RATE, 0.5)
+            << "its top";
+        const auto leave = game::DungeonMgr::getInstance().exitIcon();
+        ASSERT_TRUE(leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
+        const auto named = [&bar](const char* name) { return bar->findDescendantByName(name); };
+        edge_bars::expectFingerWorks(
+            {named("tab_1"), named("tab_2"), named("arrow"), named("holder"), named("floor"),
+             [bar] { return bar->getCurIndex(); }, [this](double s) { wait(s); }, 6});
+
+        // A member of the team is asked whether to leave the team, which leaves the dungeon.
+        const size_t left = sent(13001) + sent(13210);
+        edge_bars::fingerOn(*leave);
+        ASSERT_TRUE(edge_bars::confirmQuestion("是否退出队伍？"));
+        wait(0.1);
+        EXPECT_EQ(sent(13001) + sent(13210), left + 1) << "the yes leaves";
+        enterMap(1001);
+    }
 }
 
 TEST_F(FuBenBarsTest, TheTeamTabHidesTheTargetPanelAndItsRetapOpensTheTeam) {

@@ -27,6 +27,8 @@
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ class WindowLinkPagesTest : public chat_testing::WindowTest {
         return m;
     }
     Value missions;
+
+    // The window's send button and its right-hand panel (613 x 267, 75 up at x 651) as drawn.
+    static engine::NodePtr sendButton() {
+        auto* view = game::ChatWindows::getInstance().refView();
+        const auto root = view ? view->getRootWnd() : nullptr;
+        return root ? root->getChildByName("send_btn") : nullptr;
+    }
+    static engine::Rect rightPanel() {
+        const auto root = sendButton()->getParent();
+        const engine::Vec2 a = root->convertToWorldSpace({651, 75});
+        const engine::Vec2 b = root->convertToWorldSpace({651 + 613, 75 + 267});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
 };
 
 TEST_F(WindowLinkPagesTest, DoubleTapsShareWithinOneSecond) {
@@ -125,6 +140,32 @@ TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
     EXPECT_EQ(lines[0]["msg"].toText(),
               "<div fontcolor=#00ff00 click=" + std::to_string(game::ChatConst::Link::Mission) +
                   "|66|102>[主线-击败山贼]</div>");
+}
+
+// Ten missions stand in the right-hand panel, clear of "发送": a finger on "发送" shares the
+// mission the player chose, and no other.
+TEST_F(WindowLinkPagesTest, TheSendButtonSharesTheChosenMissionOfTen) {
+    for (int64_t bid = 1; bid <= 10; ++bid)
+        missions.append(mission(100 + bid, 1, 5));
+    auto* missionsPage = refPage<game::RefMissionUI>("mission");
+    ASSERT_NE(missionsPage, nullptr);
+    frames(0.5);
+    ASSERT_EQ(missionsPage->cells().size(), 10u);
+    const auto send = sendButton();
+    ASSERT_TRUE(send);
+    const engine::Rect sendBox = testing_support::screenBox(*send);
+    for (size_t i = 0; i < missionsPage->cells().size(); ++i) {
+        const engine::Rect cell = testing_support::screenBox(*missionsPage->cells()[i]->root());
+        EXPECT_TRUE(testing_support::inside(cell, rightPanel())) << "cell " << i + 1;
+        EXPECT_FALSE(testing_support::overlap(cell, sendBox)) << "cell " << i + 1;
+    }
+    tapOn(missionsPage->cells()[2]->root());
+    frames(1.5);
+    EXPECT_TRUE(sent(12418).empty()) << "one tap only chooses";
+    tapOn(send);
+    const auto asked = sent(12418);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["mission_bid"].toInt(), 103);
 }
 
 TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
@@ -431,6 +472,35 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
 
 // Eighteen heads a page, the first two pages made at once; a head on the second page shares
 // its partner on a second tap.
+// The partners' paged view keeps off "发送": a finger on "发送" shares the partner the player
+// chose.
+TEST_F(WindowLinkPagesTest, TheSendButtonSharesTheChosenPartner) {
+    std::string bag;
+    for (int id = 1; id <= 3; ++id)
+        bag += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) +
+               R"(, "bid": 30101, "lev": 5, "stage": 0, "aptitude": [], "skill": []})";
+    play(R"([{"send": 11200, "fields": {"volume": 30, "volume_open": 0, "partner_bag": [)" + bag +
+         "]}}]");
+    Value bases = Value::table();
+    bases.set(30101, testing_support::record({{"name", Value("青鸾")}}));
+    replaceTable("PartnerBase", bases);
+    auto* partnerPage = refPage<game::RefPartnerUI>("partner");
+    ASSERT_NE(partnerPage, nullptr);
+    frames(1);
+    const auto send = sendButton();
+    ASSERT_TRUE(send && partnerPage->pages());
+    EXPECT_FALSE(testing_support::overlap(testing_support::screenBox(*partnerPage->pages()),
+                                          testing_support::screenBox(*send)));
+    ASSERT_TRUE(partnerPage->head(1));
+    tapOn(partnerPage->head(1));
+    frames(1.5);
+    EXPECT_TRUE(sent(11222).empty()) << "one tap only chooses";
+    tapOn(send);
+    const auto asked = sent(11222);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["id"].toInt(), 2);
+}
+
 TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     std::string bag;
     for (int id = 1; id <= 20; ++id)

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
 #include "game/edge_bars.h"
@@ -20,6 +21,7 @@
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -137,6 +139,41 @@ TEST_F(DoorDungeonTest, TheSideBarStandsAtTheRightEdgeAndFoldsOffIt) {
     tap(bar->getChildByName("arrow").get());
     play(R"([{"wait": 0.3}])");
     edge_bars::expectAtRightEdge(*panel, 1);
+}
+
+// On every screen width a finger on each tab and on the arrow does what it says, none of them
+// lies under the dungeon's leave button, and that button still asks and leaves.
+TEST_F(DoorDungeonTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth) {
+    testing_support::writePng(writableDir() / "resource" / "fb_common" / "fb_arrow.png", 40, 52);
+    const auto bar = [] { return bars().empty() ? nullptr : bars()[0]; };
+    for (const double width : edge_bars::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(1001);
+        edge_bars::ScreenWidth screen(width);
+        enterMap(5001);
+        play(
+            R"([{"send": 13071, "fields": {"dung_bid": 60001, "box_num": 3, "open_box_num": 1}}])");
+        ASSERT_EQ(bars().size(), 1u);
+        ASSERT_TRUE(bar());
+        const auto leave = game::DungeonMgr::getInstance().exitIcon();
+        ASSERT_TRUE(leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
+        const auto moving = bar()->getChildByName("moving");
+        ASSERT_TRUE(moving);
+        const std::shared_ptr<game::FbSideFrame> frame = bar();
+        edge_bars::expectFingerWorks(
+            {moving->getChildByName("tab1"), moving->getChildByName("tab2"),
+             frame->getChildByName("arrow"), frame->getPanel(), frame->getPanel(),
+             [frame] { return frame->selectedTab(); },
+             [this](double s) { play(R"([{"wait": )" + std::to_string(s) + "}]"); }});
+
+        const size_t left = sent(13001);
+        edge_bars::fingerOn(*leave);
+        ASSERT_TRUE(edge_bars::confirmQuestion("是否要退出副本？"));
+        play(R"([{"wait": 0.1}])");
+        EXPECT_EQ(sent(13001), left + 1) << "the yes leaves";
+        enterMap(1001);
+    }
 }
 
 TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {

@@ -242,6 +242,22 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
     EXPECT_EQ(sent(13000), 1u);
 }
 
+// The dungeon's buttons belong to the main screen, which a fight hides, so they never lie over
+// the battle's own buttons in the corner; they come back after the fight.
+TEST_F(DungeonRunTest, TheDungeonsButtonsGiveTheCornerToTheBattleAndComeBackAfterIt) {
+    enterTheDungeon();
+    ASSERT_TRUE(mgr().exitIcon() && mgr().autoIcon());
+    play(battle_testing::kFightData);
+    run(0.2);
+    EXPECT_FALSE(mgr().exitIcon()->isVisibleInTree()) << "hidden with the main screen";
+    EXPECT_FALSE(mgr().autoIcon()->isVisibleInTree());
+    play(R"([{"send": 20020, "fields": {"result": 0}}])");
+    run(1.2);
+    ASSERT_EQ(exits, std::vector<bool>{false});
+    EXPECT_TRUE(mgr().exitIcon()->isVisibleInTree()) << "back after the fight";
+    EXPECT_TRUE(mgr().autoIcon()->isVisibleInTree());
+}
+
 TEST_F(DungeonRunTest, ALostFightShowsTheFailureScreenAfterTheFinishDisplayForThirtySeconds) {
     enterTheDungeon();
     tap(mgr().autoIcon().get());

@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/escort/view/escort_sideui.h"
 #include "game/edge_bars.h"
 #include "game/escort/escort_fixture.h"
@@ -212,6 +213,33 @@ TEST_F(EscortSideTest, TheBarStandsAtTheRightEdgeAndFoldsOffIt) {
     edge_bars::expectAtRightEdge(*panel, 1);
 }
 
+// On every screen width a finger on each tab and on the arrow does what it says, none of them
+// lies under the dungeon's leave button, and that button still asks and leaves.
+TEST_F(EscortSideTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth) {
+    testing_support::writePng(writableDir() / "resource" / "fb_common" / "fb_arrow.png", 40, 52);
+    for (const double width : edge_bars::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(41000);
+        edge_bars::ScreenWidth screen(width);
+        enterMap(23500);
+        ASSERT_TRUE(bar());
+        const auto leave = game::DungeonMgr::getInstance().exitIcon();
+        ASSERT_TRUE(leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
+        edge_bars::expectFingerWorks(
+            {findIn(bar(), "tab1"), findIn(bar(), "tab2"), findIn(bar(), "arrow"),
+             findIn(bar(), "panel"), findIn(bar(), "panel"),
+             [this] { return bar()->getCurIndex(); }, [this](double s) { advance(s); }});
+
+        const size_t left = sent(13001);
+        edge_bars::fingerOn(*leave);
+        ASSERT_TRUE(edge_bars::confirmQuestion("是否要退出副本？"));
+        advance(0.1);
+        EXPECT_EQ(sent(13001), left + 1) << "the yes leaves";
+        enterMap(41000);
+    }
+}
+
 TEST_F(EscortSideTest, TheArrowSlidesOncePerMoveAndTheTeamTabOpensTheTeamOnASecondTouch) {
     const auto moving = findIn(bar(), "moving");
     const auto arrow = findIn(bar(), "arrow");
@@ -225,7 +253,9 @@ TEST_F(EscortSideTest, TheArrowSlidesOncePerMoveAndTheTeamTabOpensTheTeamOnASeco
     EXPECT_DOUBLE_EQ(moving->getPositionX(), 0);
 
     const size_t asked = sent(13200);
-    bar()->changeIndexHander(2);
+    const auto tab1 = findIn(bar(), "tab1");
+    const auto tab2 = findIn(bar(), "tab2");
+    edge_bars::fingerOn(*tab2);
     const auto list = std::dynamic_pointer_cast<game::SidebarTeamUI>(
         findIn(findIn(bar(), "team"), "sidebar_team"));
     ASSERT_TRUE(list) << "the team tab shows the team list";
@@ -234,11 +264,11 @@ TEST_F(EscortSideTest, TheArrowSlidesOncePerMoveAndTheTeamTabOpensTheTeamOnASeco
     EXPECT_EQ(list->rows().size(), 2u);
     EXPECT_FALSE(findIn(bar(), "panel")->isVisible());
     EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
-    bar()->changeIndexHander(2);
+    edge_bars::fingerOn(*tab2);
     EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
-    bar()->changeIndexHander(1);
+    edge_bars::fingerOn(*tab1);
     EXPECT_TRUE(findIn(bar(), "panel")->isVisible());
-    bar()->changeIndexHander(2);
+    edge_bars::fingerOn(*tab2);
     EXPECT_EQ(sent(13200), asked + 1) << "one list for the bar";
     enterMap(1001);
     play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,

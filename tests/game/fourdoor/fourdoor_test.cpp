@@ -23,6 +23,7 @@
 #include "game/dungeon/fourdoor/door_main_view.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
+#include "game/edge_bars.h"
 #include "game/mainui/main_ctrl.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
@@ -383,25 +384,29 @@ TEST_F(FourDoorTest, TheBarSlidesOnceAtATimeAndTheTeamTabOpensTheTeam) {
         EXPECT_DOUBLE_EQ(node->getContentSize().width, w);
         EXPECT_DOUBLE_EQ(node->getContentSize().height, h);
     }
-    side->moveUiAction();
-    side->moveUiAction();  // ignored while sliding
+    const auto arrow = side->getChildByName("arrow");
+    ASSERT_TRUE(arrow);
+    edge_bars::fingerOn(*arrow);
+    edge_bars::fingerOn(*arrow);  // ignored while sliding
     run(0.1);
     EXPECT_TRUE(side->isSliding());
     run(0.15);
     EXPECT_FALSE(side->isSliding());
     EXPECT_TRUE(side->isSlidOut());
     EXPECT_DOUBLE_EQ(moving->getPositionX(), game::DoorSideUI::kWidth + 20);
-    side->moveUiAction();
+    edge_bars::fingerOn(*arrow);
     run(0.25);
     EXPECT_FALSE(side->isSlidOut());
     EXPECT_DOUBLE_EQ(moving->getPositionX(), 0);
 
     teamLedBy(7);
-    side->changeIndexHander(2);
+    const auto teamTab = moving->getChildByName("tab2");
+    ASSERT_TRUE(teamTab);
+    edge_bars::fingerOn(*teamTab);
     EXPECT_FALSE(side->getPanel()->isVisible());
     EXPECT_TRUE(side->getTeamNode()->isVisible());
     EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
-    side->changeIndexHander(2);
+    edge_bars::fingerOn(*teamTab);
     EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
     // A tap on the list runs the own row's action, when the row has one.
     std::vector<std::shared_ptr<game::TeamSideBarItem>> rows;

@@ -31,7 +31,13 @@ using TouchType = engine::Widget::TouchEventType;
 
 using ref_view::kFrame;
 constexpr double kListX = 652;  // the right-hand panel
-constexpr double kListTop = 320;
+// The right-hand panel stands 75 up and 267 high: its rows hang from its top, and the send
+// button below it stays clear.
+constexpr double kPanelBottom = 75;
+constexpr double kPanelHeight = 267;
+constexpr double kPanelTop = kPanelBottom + kPanelHeight;
+constexpr double kRowStep = 53;
+constexpr double kPagesHeight = 280;
 // The partner pages' arrows: 20 outside the view, the previous one 8 back towards it.
 constexpr double kArrowGap = 20;
 constexpr double kPrevArrowBack = 8;
@@ -161,8 +167,9 @@ void RefMissionUI::createTask() {
 void RefMissionUI::addCell(size_t i, const Value& mission) {
     auto cell = std::make_shared<RefTaskUI>();
     cell->setMisData(mission);
+    // Five rows 53 apart fill the panel's 267 from its top; a cell hangs from its middle.
     cell->root()->setPosition(kListX + 140 + 290 * static_cast<double>((i - 1) / 5),
-                              kListTop - 53 * static_cast<double>((i - 1) % 5 + 1));
+                              kPanelTop - kRowStep * (static_cast<double>((i - 1) % 5) + 0.5));
     root_->addChild(cell->root());
     RefTaskUI* raw = cell.get();
     // The cell calls back from its own touch, so it lives for the call.
@@ -351,12 +358,13 @@ RefPartnerUI::RefPartnerUI() {
     }
     // Pages of eighteen heads; the view makes the first two pages and each next one when the
     // last page made is reached.
-    scroll_view = common::CustomPageView::create({560, 280}, true, false);
+    scroll_view = common::CustomPageView::create({560, kPagesHeight}, true, false);
     scroll_view->setName("partner_pages");
     scroll_view->per_page = static_cast<int>(per_page);
     scroll_view->adjustArrowGap(kArrowGap);
     scroll_view->adjustArrowPos(kPrevArrowBack, 0, 0);
-    scroll_view->setPosition(kListX + 20, kListTop - 290);
+    // A little taller than the panel: centred on it, it keeps off the send button below.
+    scroll_view->setPosition(kListX + 20, kPanelBottom + (kPanelHeight - kPagesHeight) / 2);
     root_->addChild(scroll_view);
     heads_.assign(hero_data_list.size(), nullptr);
 }

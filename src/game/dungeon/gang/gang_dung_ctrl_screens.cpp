@@ -41,6 +41,8 @@ constexpr double kSkillRight = 20;
 // The cells hang from the bar's middle with their name and cost below them: the cost's foot
 // lies some 89 below the bar's origin, so the bar stands high enough to keep it on screen.
 constexpr double kSkillBottom = 100;
+// The top row starts one step left of the corner the dungeon's leave button takes; its steps
+// scale with its buttons, so the row keeps clear of the banner on a narrow screen.
 constexpr double kButtonsTop = 60;
 constexpr double kButtonsRight = 60;
 constexpr double kButtonStep = 90;
@@ -250,10 +252,10 @@ void GangDungCtrl::showButtons(bool show) {
     const auto& g = screen();
     static constexpr const char* kImages[] = {"open_map", "open_rank", "week_goal", "open_award"};
     for (size_t i = 0; i < std::size(kImages); ++i) {
-        auto btn = common::createImage(
-            ui, common::PathTool::getTxtRes(kImages[i]),
-            g.SCREEN_WIDTH - g.SCREEN_X - kButtonsRight - kButtonStep * static_cast<double>(i),
-            g.SCREEN_HEIGHT - kButtonsTop);
+        auto btn = common::createImage(ui, common::PathTool::getTxtRes(kImages[i]),
+                                       g.SCREEN_RIGHT_X - kButtonsRight -
+                                           kButtonStep * g.SCALE_RATE * static_cast<double>(i + 1),
+                                       g.SCREEN_HEIGHT - kButtonsTop);
         btn->setName(std::string("gang_btn_") + kImages[i]);
         btn->setScale(g.SCALE_RATE);
         btn->setTouchEnabled(true);

@@ -18,6 +18,7 @@
 #include "game/dungeon/gang/view/gang_dung_banner_ui.h"
 #include "game/dungeon/gang/view/gang_dung_side_ui.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/edge_bars.h"
 #include "game/game_events.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -146,8 +147,10 @@ TEST_F(GangHandlersTest, TheSideBarFoldsInFightsAndComesBackOnlyIfItWasOpen) {
     run(0.3);
     EXPECT_FALSE(bar->isFolded()) << "unfolded before the fight: back after it";
 
-    bar->moveUiAction();
-    bar->moveUiAction();  // ignored while sliding
+    const auto arrow = bar->findDescendantByName("arrow");
+    ASSERT_TRUE(arrow);
+    edge_bars::fingerOn(*arrow);
+    edge_bars::fingerOn(*arrow);  // ignored while sliding
     run(0.3);
     EXPECT_TRUE(bar->isFolded());
     fight(true);

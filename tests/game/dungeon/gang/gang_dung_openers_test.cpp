@@ -12,6 +12,7 @@
 #include "game/dungeon/gang/view/gang_dung_banner_ui.h"
 #include "game/dungeon/gang/view/gang_dung_side_ui.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/edge_bars.h"
 #include "game/team/sidebar_team_ui.h"
 #include "game/team/team_side_bar_item.h"
 #include "support/value_records.h"
@@ -147,7 +148,7 @@ TEST_F(GangOpenersTest, TheSideBarAsksTheRankingOnlyDuringTheRunAndShowsItSorted
               {"ord": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 60, "val": 30}]}}])");
     gang.sideUi->onRankTimer();
     EXPECT_EQ(sent(21112), first + 1);
-    gang.sideUi->onTabTouched(2);
+    edge_bars::fingerOn(*node(gang.sideUi, "tab2"));
     gang.sideUi->onRankTimer();
     EXPECT_EQ(sent(21112), first + 1) << "not while the team tab is selected";
     EXPECT_EQ(textOf(gang.bannerUi, "base_value"), "5/0") << "hp_max 0 draws, no division";
@@ -160,7 +161,7 @@ TEST_F(GangOpenersTest, TheTeamTabShowsTheOwnTeamAndStopsFollowingItWithTheBar) 
     const auto side = gang.sideUi;
     ASSERT_TRUE(side);
     const size_t asked = sent(13200);
-    side->onTabTouched(2);
+    edge_bars::fingerOn(*node(side, "tab2"));
     const auto team = node(side, "team");
     ASSERT_TRUE(team && team->isVisible());
     const auto list = node<game::SidebarTeamUI>(team, "sidebar_team");
@@ -169,8 +170,8 @@ TEST_F(GangOpenersTest, TheTeamTabShowsTheOwnTeamAndStopsFollowingItWithTheBar) 
     teamLedBy(7);
     ASSERT_EQ(list->rows().size(), 2u);
     EXPECT_TRUE(list->rows()[1]->isVisible());
-    side->onTabTouched(1);
-    side->onTabTouched(2);
+    edge_bars::fingerOn(*node(side, "tab1"));
+    edge_bars::fingerOn(*node(side, "tab2"));
     EXPECT_EQ(sent(13200), asked + 1) << "made and asked once";
     EXPECT_EQ(node<game::SidebarTeamUI>(team, "sidebar_team"), list);
 

@@ -22,6 +22,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/backpack/tips/goods_tips.h"
+#include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
@@ -31,12 +32,14 @@
 #include "game/dungeon/gang/view/gang_dung_skill_bar_unit.h"
 #include "game/dungeon/gang/view/gang_dung_small_map_ui.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/edge_bars.h"
 #include "game/game_events.h"
 #include "services/game_net.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -384,6 +387,49 @@ TEST_F(GangDungTest, TheOverlayBackgroundsStretchToTheirParts) {
 
 // At the bottom of the screen: the skill cells' name and cost labels under them and the small
 // map's frame around its strip stand on the screen, not past its foot.
+// On every screen width the side bar and the top row keep clear of the dungeon's leave button
+// and the row of the banner; a finger on each tab and on the arrow does what the bar says, and
+// the leave button still asks the guild defence's own question and leaves.
+TEST_F(GangDungTest, AFingerReachesTheTabsTheArrowTheTopRowAndTheLeaveButtonOnEveryWidth) {
+    const auto resource = writableDir() / "resource";
+    testing_support::writePng(resource / "fb_common" / "fb_arrow.png", 40, 52);
+    testing_support::writePng(resource / "common" / "tab_select.png", 126, 44);
+    testing_support::writePng(resource / "common" / "tab_unselect.png", 126, 44);
+    for (const char* image : {"open_map", "open_rank", "week_goal", "open_award"})
+        testing_support::writePng(resource / "txt" / (std::string(image) + ".png"), 80, 80);
+    for (const double width : edge_bars::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(1001);
+        edge_bars::ScreenWidth screen(width);
+        enterMap(kDungScene);
+        const auto bar = gang.sideUi;
+        ASSERT_TRUE(bar && gang.bannerUi);
+        const auto leave = game::DungeonMgr::getInstance().exitIcon();
+        ASSERT_TRUE(leave);
+        edge_bars::expectNoneOnSceneUnder(*leave);
+        ASSERT_EQ(gang.buttons.size(), 4u);
+        for (const auto& button : gang.buttons) {
+            edge_bars::expectNoneUnder(*button, *leave);
+            edge_bars::expectNoneUnder(*gang.bannerUi, *button);
+        }
+        for (size_t i = 1; i < gang.buttons.size(); ++i)
+            EXPECT_FALSE(testing_support::overlap(testing_support::screenBox(*gang.buttons[i - 1]),
+                                                  testing_support::screenBox(*gang.buttons[i])))
+                << i;
+        const auto named = [&bar](const char* name) { return bar->findDescendantByName(name); };
+        edge_bars::expectFingerWorks(
+            {named("tab1"), named("tab2"), named("arrow"), named("panel_bg"), named("panel"),
+             [bar] { return bar->cur_index; }, [this](double s) { run(s); }, 10});
+
+        const size_t left = sent(21103);
+        edge_bars::fingerOn(*leave);
+        ASSERT_TRUE(edge_bars::confirmQuestion("是否要退出帮会守卫战？"));
+        run(0.1);
+        EXPECT_EQ(sent(21103), left + 1) << "the yes leaves";
+        enterMap(1001);
+    }
+}
+
 TEST_F(GangDungTest, TheSkillBarAndTheSmallMapStandWholeOnTheScreen) {
     enterMap(kDungScene);
     ASSERT_TRUE(gang.skillUI);

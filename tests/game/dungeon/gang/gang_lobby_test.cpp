@@ -26,9 +26,11 @@
 #include "game/dungeon/gang/view/gang_setting_scroll.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
+#include "support/finger.h"
 #include "support/list_rows.h"
 #include "support/log_capture.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -61,10 +63,9 @@ class GangLobbyTest : public dungeon_testing::DungeonUiTest {
     static game::GangSettingScroll& drum(game::GangSettingView& v, int64_t day) {
         return *v.columns().at(static_cast<size_t>(day - 1))->scroll();
     }
+    // A finger on the drum's middle moves up (dy above 0) or down by dy in one move and lifts.
     void step(game::GangSettingScroll& d, double dy) {
-        d.onTouch(engine::Widget::TouchEventType::BEGAN, 100);
-        d.onTouch(engine::Widget::TouchEventType::MOVED, 100 + dy);
-        d.onTouch(engine::Widget::TouchEventType::ENDED, 100 + dy);
+        testing_support::dragFrom(d, {0, dy}, 1);
         run(0.05);
     }
     int64_t modelHour(int64_t day) { return model.getSettingHour().at(day).start_index; }
@@ -370,6 +371,44 @@ TEST_F(GangLobbyTest, TodaysDrumRefusesHoursThatHavePassedOrAreAboutTo) {
     EXPECT_FALSE(gang.settingView->isOpen());
     EXPECT_EQ(modelHour(1), 9);
     EXPECT_EQ(modelHour(3), 15);
+}
+
+// The seven columns stand in the background side by side, their middle rows on the band and
+// "确 定" clear of them, and a finger turns every drum.
+TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
+    testing_support::writeSmallPictures(
+        writableDir(), {"bg/bg_24", "common/sub_title_bg", "common/bg_85", "common/bg_86"});
+    setRole("position", Value(1));
+    clock(1, 8, 0);
+    auto& v = hours({9, 9, 9, 9, 9, 9, 9});
+    const auto box = v.getRootPanel()->findDescendantByName("bg");
+    ASSERT_TRUE(box && box->getChildByName("band"));
+    const engine::Rect back = testing_support::screenBox(*box);
+    const engine::Rect band = testing_support::screenBox(*box->getChildByName("band"));
+    const auto confirm = v.getRootPanel()->findDescendantByName("confirm");
+    ASSERT_TRUE(confirm);
+    ASSERT_EQ(v.columns().size(), 7u);
+    for (int64_t day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        const auto& column = *v.columns()[static_cast<size_t>(day - 1)];
+        const engine::Rect drawn = testing_support::screenBox(column);
+        EXPECT_TRUE(testing_support::inside(drawn, back)) << ::testing::PrintToString(drawn);
+        if (day > 1) {
+            const engine::Rect before =
+                testing_support::screenBox(*v.columns()[static_cast<size_t>(day - 2)]);
+            EXPECT_NEAR(drawn.getMinX() - before.getMinX(), 122, 0.5) << "one step right";
+        }
+        auto& d = drum(v, day);
+        const engine::Rect turned = testing_support::screenBox(d);
+        EXPECT_TRUE(testing_support::inside(turned, drawn));
+        EXPECT_NEAR(band.getMidY(), turned.getMinY() + game::GangSettingScroll::kMiddleRowY, 0.5)
+            << "the band lies behind the middle row";
+        EXPECT_FALSE(testing_support::overlap(turned, testing_support::screenBox(*confirm)));
+        step(d, 20);
+        EXPECT_EQ(d.centerHour(), 10) << "a finger moving up brings the next hour";
+        EXPECT_EQ(modelHour(day), 10);
+    }
+    EXPECT_EQ(sent(21101), 0u) << "no finger pressed 确 定";
 }
 
 TEST_F(GangLobbyTest, ColumnTouchesAreRefusedForMembersAndOnAStartedDay) {

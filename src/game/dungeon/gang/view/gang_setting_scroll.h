@@ -58,6 +58,8 @@ class GangSettingScroll : public engine::Layout {
     static constexpr double kHeight = 296;
     static constexpr double kUnitHeight = 37;
     static constexpr int kRows = 9;
+    // The middle (fourth) row's centre above the drum's foot: the chosen hour.
+    static constexpr double kMiddleRowY = kHeight - kUnitHeight * 3.5;
 
     static std::shared_ptr<GangSettingScroll> create(int64_t day);
     const char* kind() const override { return "GangSettingScroll"; }

@@ -32,8 +32,11 @@ constexpr double kSettingWidth = 902;
 constexpr double kSettingHeight = 515;
 constexpr double kBgWidth = 860;
 constexpr double kBgHeight = 360;
+constexpr double kBgRaise = 12;
 constexpr double kColumnStep = 122;
 constexpr int64_t kWeekdays = 7;  // a column per weekday, Monday first
+// The columns' feet stand 6 up in the background, below its 36-high header.
+constexpr double kColumnBottom = 6;
 constexpr double kSettingLightHeight = 40;
 
 std::string colour(int64_t index) {
@@ -135,8 +138,9 @@ void GangSettingView::loadCallBack() {
         config::fillDesignText("本周已通关：<div fontcolor=%s>暂无通关</div>", {colour(310)}));
     panelContainer->addChild(titleDesc);
 
+    // Raised a little from the middle, so the drums' feet stand clear of "确 定" below.
     auto back = common::createImage(panelContainer, PathTool::getBgRes("bg_24"), size.width / 2,
-                                    size.height / 2);
+                                    size.height / 2 + kBgRaise);
     common::sizeImage(*back, {kBgWidth, kBgHeight});
     back->setName("bg");
     bg = back;
@@ -150,8 +154,11 @@ void GangSettingView::loadCallBack() {
                              kBgHeight - 18, "周" + getDay(i), back)
             ->setAnchorPoint({0.5, 0.5});
     // The band behind the middle rows marks the chosen hours.
-    auto band = common::createImage(back, PathTool::getCommonRes("bg_85"), kBgWidth / 2,
-                                    (kBgHeight - 36) / 2 + 18 - GangSettingScroll::kUnitHeight);
+    const double middleRowY = kColumnBottom +
+                              (GangSettingItem::kHeight - GangSettingScroll::kHeight) / 2 +
+                              GangSettingScroll::kMiddleRowY;
+    auto band =
+        common::createImage(back, PathTool::getCommonRes("bg_85"), kBgWidth / 2, middleRowY);
     band->setName("band");
     common::sizeImage(*band, {kBgWidth, GangSettingScroll::kUnitHeight});
 
@@ -221,7 +228,10 @@ void GangSettingView::setData(const Value& answer) {
     for (int64_t i = 1; i <= n; ++i) {
         const int64_t start = list[i]["start_index"].toInt(0);
         auto column = GangSettingItem::create(i == today, start, i);
-        column->setPosition(firstX + kColumnStep * static_cast<double>(i - 1) + 1, 6);
+        // A column hangs from its middle.
+        column->setPosition(
+            firstX + kColumnStep * static_cast<double>(i - 1) + 1 + GangSettingItem::kWidth / 2,
+            kColumnBottom + GangSettingItem::kHeight / 2);
         bg->addChild(column);
         columns_.push_back(column);
     }
