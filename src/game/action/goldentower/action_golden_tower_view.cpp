@@ -224,7 +224,8 @@ void ActionGoldenTowerView::buildFuqiBar() {
     common::createImage(fuqiClip, common::PathTool::getActionRes("fuqi_fill"), kBarW / 2, 0,
                         {0.5, 0})
         ->setName("fuqi_fill");
-    common::createImage(root, common::PathTool::getActionRes("fuqi"), kBarX, kBarY - 50);
+    // The caption sits between the bar's foot and the record list below it.
+    common::createImage(root, common::PathTool::getActionRes("fuqi"), kBarX, kBarY - 10);
     baoZhu = common::createImage(root, common::PathTool::getActionRes("bao_zhu"), kBarX, kFireY);
     baoZhu->setName("bao_zhu");
     // A touch on the bar or the firecracker tells how luck works.

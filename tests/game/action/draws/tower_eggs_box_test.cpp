@@ -14,6 +14,7 @@
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
+#include "common/common_tips_manager.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
@@ -400,13 +401,33 @@ TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedL
         double height, fire;
     };
     // Fill 172 x score / 35 over a foot of 45; the firecracker rides 40 below the top.
-    for (const Case& c : {Case{0, 45, 241}, Case{35, 217, 413}, Case{70, 217, 413}}) {
+    for (const Case& c : {Case{0, 45, 375}, Case{35, 217, 547}, Case{70, 217, 547}}) {
         SCOPED_TRACE(c.score);
         page().onFuqiUpdate(c.score);
         EXPECT_DOUBLE_EQ(page().fuqiStencil->getContentSize().height, c.height);
         EXPECT_DOUBLE_EQ(page().baoZhu->getPositionY(), c.fire);
     }
     EXPECT_EQ(page().fuqiClip->getStencil(), page().fuqiStencil);
+}
+
+// The luck bar and its firecracker stand clear of the record list, which would take their
+// touches: a finger on either, with the list full, opens the luck rule.
+TEST_F(FirecrackerTest, AFingerOnTheLuckBarOrItsFirecrackerOpensTheLuckRule) {
+    open();
+    std::string records;
+    for (int i = 0; i < 15; ++i)
+        records += std::string(i ? "," : "") + R"({"msg": "抽中了"})";
+    play(R"([{"send": 16668, "fields": {"record_list": [)" + records + "]}}]");
+    run(2);
+    auto& tips = common::CommonTipsManager::getInstance();
+    for (const char* name : {"fuqi_bg", "bao_zhu"}) {
+        SCOPED_TRACE(name);
+        tips.hideTips();
+        ASSERT_TRUE(tips.tipsList().empty());
+        tapNode(named(page().root, name));
+        EXPECT_EQ(tips.tipsList().size(), 1u) << "the luck rule opens";
+    }
+    tips.hideTips();
 }
 
 // ---- the golden eggs
