@@ -182,6 +182,31 @@ TEST_F(CashShopTest, APollThatLandsAsThePlayerTurnsAndPressesKeepsPageCellsAndTa
     play(R"([{"expect": 13402, "fields": {"id": 3010, "num": 1}}])");
 }
 
+// What a 13401 answer tells the window: the answer to the window's own ask as it opens draws the
+// whole grid; a poll's answer of the same goods names only the goods whose counts changed, and
+// one that changes nothing says nothing.
+TEST_F(CashShopTest, APollsAnswerNamesOnlyTheGoodsItChanged) {
+    using Trace = std::vector<std::string>;
+    const std::string limits = R"([{"id": 3002, "val": 5}, {"id": 3003, "val": 5}])";
+    openShop(4, {}, 0, limits);
+    EXPECT_EQ(take(), Trace{"RENDER_EXCHNAGE"});
+    answer13401("[]", limits);
+    EXPECT_EQ(take(), Trace{});
+    answer13401(R"([{"id": 3002, "buy_num": 1}, {"id": 3003, "buy_num": 0}])", limits);
+    EXPECT_EQ(take(), Trace{"UPDATE_EXCHNAGE 3002"});
+    answer13401(R"([{"id": 3002, "buy_num": 1}])", R"([{"id": 3002, "val": 5}])");
+    EXPECT_EQ(take(), Trace{"UPDATE_EXCHNAGE 3003"});
+    // Closed and opened again: the open's answer draws the grid anew, whatever it brings.
+    ctrl().closeShopPanel();
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    take();
+    ctrl().openShopPanelByName();
+    play(R"([{"expect": 13401, "fields": {"type": 3}}])");
+    answer13401(R"([{"id": 3002, "buy_num": 1}])", R"([{"id": 3002, "val": 5}])");
+    EXPECT_EQ(take(), Trace{"RENDER_EXCHNAGE"});
+    EXPECT_EQ(selectedId(), 3001);
+}
+
 // A poll's answer that sells out goods on a page not built yet: when the player turns to it, the
 // goods shows what the poll brought, and "兑换" on it says it is sold out and sends nothing.
 TEST_F(CashShopTest, APageBuiltAfterAPollShowsTheGoodsAsThePollLeftThem) {
