@@ -183,8 +183,10 @@ void CustomScrollView::onItemClicked(CustomScrollItem* item, const engine::Value
     item->setSelected(true);
     preSelectItem = std::static_pointer_cast<CustomScrollItem>(item->shared_from_this());
     if (!paramTab.getItemInfo.empty()) preSelectItemInfo = item->getItemInfo();
-    // The player's own tap is the later choice: a click the list still owes is dropped.
+    // The player's own tap is the later choice: a click the list still owes is dropped, and the
+    // scroll to its entry with it, so the entry tapped stays where the player sees it.
     if (!virtualClicking_) {
+        if (curIsSelected) stopAutoScroll();
         curIsSelected = false;
         curSelectIndex = 0;
     }

@@ -91,7 +91,8 @@ class CustomScrollView : public engine::ScrollView {
     void updateScrollData(const engine::Value& list, bool isArray = false, bool jumpToStart = false,
                           const engine::Value& constItemParam = {});
     void addClickScrollItemFunc(ClickFn fn) { clickCallBack = std::move(fn); }
-    // n from 1 to maxNum; anything else is logged and ignored.
+    // n from 1 to maxNum; anything else is logged and ignored. With select, the entry is clicked
+    // once placed, unless the player taps an entry first: that tap drops the scroll and the click.
     void scrollToIndex(int64_t n, bool select = false);
     void scrollToViewPosByVal(const std::string& key, const engine::Value& value,
                               bool select = false);

@@ -26,11 +26,12 @@ class Event;
 // Each finger is judged by its own position: a lift is ENDED only when that finger is inside
 // the widget at the lift, whatever other fingers or the content did meanwhile. A widget that
 // leaves the scene, is paused or is switched off (setEnabled(false) or its touch) under its
-// finger, or stays hidden (itself or an ancestor) to the frame's end, is out of that touch: its
-// owner hears CANCELED and nothing more, even if it is back before the lift, and the rest of the
-// touch goes to the touch-enabled widgets it hands its phases to, so a scroll view that was
-// dragged from it still hears the end and comes to rest. Hidden and shown again within the
-// frame (a refresh that redraws it where it was) it keeps the press, and the lift taps it.
+// finger, or is still hidden (itself or an ancestor) as the frame ends or as a phase of the
+// touch comes, is out of that touch: its owner hears CANCELED and nothing more, even if it is
+// back before the lift, and the rest of the touch goes to the touch-enabled widgets it hands its
+// phases to, so a scroll view that was dragged from it still hears the end and comes to rest.
+// Hidden and shown again within the frame (a refresh that redraws it where it was) it keeps the
+// press, and the lift taps it.
 class Widget : public Node {
   public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };

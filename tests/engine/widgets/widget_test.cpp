@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
@@ -180,4 +181,119 @@ TEST_F(WidgetTest, AWidgetOutOfItsTouchForAMomentDoesNotTapAtTheLift) {
             scene->removeAllChildren();
         }
     }
+}
+
+// A redraw against the touch, all in one frame unless a step says otherwise: what the lift does
+// depends on whether the widget is as it was whenever a phase of the touch reaches it.
+TEST_F(WidgetTest, ARedrawWithinTheFrameKeepsThePressOnlyWhileNoPhaseFindsItChanged) {
+    struct Ctx {
+        std::shared_ptr<engine::Node> parent;
+        std::shared_ptr<Widget> w;
+        bool held = false;  // taken out of the tree and kept, as a screen keeps a row
+    };
+    using Op = std::function<void(Ctx&)>;
+    const Op press = [this](Ctx&) { touches().touchBegan(1, {10, 10}); };
+    const Op lift = [this](Ctx&) { touches().touchEnded(1, {10, 10}); };
+    const Op hide = [](Ctx& c) { c.w->setVisible(false); };
+    const Op show = [](Ctx& c) { c.w->setVisible(true); };
+    const Op frame = [this](Ctx&) { step(0); };
+    struct Case {
+        const char* what;
+        std::vector<Op> ops;
+        bool taps;
+    };
+    const std::vector<Case> cases = {
+        {"pressed, hidden, shown and lifted in one frame", {press, hide, show, lift}, true},
+        {"hidden and shown twice over frames, shown as each ends",
+         {press, hide, show, frame, hide, show, frame, lift},
+         true},
+        {"lifted while hidden, shown after", {press, hide, lift, show}, false},
+        {"moved over while hidden, shown before the frame ends",
+         {press, hide,
+          [this](Ctx&) {
+              touches().touchMoved(1, {11, 11});
+          },
+          show, lift},
+         false},
+        {"hidden, then removed",
+         {press, hide,
+          [](Ctx& c) {
+              c.w->retain();
+              c.held = true;
+              c.w->removeFromParent(false);
+          },
+          lift},
+         false},
+        {"hidden, removed, put back and shown within the frame",
+         {press, hide,
+          [](Ctx& c) {
+              c.w->retain();
+              c.w->removeFromParent(false);
+              c.parent->addChild(c.w);
+              c.w->release();
+          },
+          show, lift},
+         false},
+        {"moved away and back within the frame",
+         {press, [](Ctx& c) { c.w->setPosition(300, 0); }, [](Ctx& c) { c.w->setPosition(0, 0); },
+          frame, lift},
+         true},
+        {"moved away, hidden and shown",
+         {press, [](Ctx& c) { c.w->setPosition(300, 0); }, hide, show, frame, lift},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ctx ctx{engine::Node::create(), makeWidget(0, 0, 50, 50)};
+        scene->addChild(ctx.parent);
+        ctx.parent->addChild(ctx.w);
+        events.clear();
+        for (const auto& op : c.ops)
+            op(ctx);
+        EXPECT_EQ(events, c.taps ? (std::vector<Type>{Type::BEGAN, Type::ENDED})
+                                 : (std::vector<Type>{Type::BEGAN, Type::CANCELED}));
+        EXPECT_EQ(ctx.w->getTapsReported(), c.taps ? 1u : 0u);
+        EXPECT_FALSE(ctx.w->isHighlighted());
+        EXPECT_FALSE(touches().isTouchInProgress(1));
+        if (ctx.held) ctx.w->release();
+        scene->removeAllChildren();
+        step(0);
+    }
+}
+
+// Two fingers, each on its own widget, as a frame's refresh hides both: each lift taps its
+// widget when it was shown again as the frame ended, and only then.
+TEST_F(WidgetTest, TwoFingersKeepTheirPressesThroughARefreshEachByItsOwnWidget) {
+    auto a = makeWidget(0, 0, 50, 50);
+    auto b = makeWidget(100, 0, 50, 50);
+    scene->addChild(a);
+    scene->addChild(b);
+    bool showA = true;
+    engine::Director::getInstance().getScheduler().scheduleUpdate(
+        [&](double) {
+            a->setVisible(false);
+            b->setVisible(false);
+            b->setVisible(true);
+            if (showA) a->setVisible(true);
+        },
+        this, 0);
+    touches().touchBegan(1, {10, 10});
+    touches().touchBegan(2, {110, 10});
+    step(1.0 / 60);
+    touches().touchEnded(2, {110, 10});
+    step(1.0 / 60);
+    touches().touchEnded(1, {10, 10});
+    EXPECT_EQ(a->getTapsReported(), 1u);
+    EXPECT_EQ(b->getTapsReported(), 1u);
+
+    showA = false;
+    touches().touchBegan(1, {10, 10});
+    touches().touchBegan(2, {110, 10});
+    step(1.0 / 60);  // a stays hidden to the frame's end
+    a->setVisible(true);
+    touches().touchEnded(1, {10, 10});
+    touches().touchEnded(2, {110, 10});
+    engine::Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    EXPECT_EQ(a->getTapsReported(), 1u);
+    EXPECT_EQ(b->getTapsReported(), 2u);
 }

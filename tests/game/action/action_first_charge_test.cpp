@@ -19,6 +19,7 @@
 #include "game/action/view/action_first_charge_panel.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
@@ -158,6 +159,38 @@ TEST_F(FirstChargeTest, AGoalPressedAsAPushOfTheSameGoalsLandsIsSelectedAtTheLif
     play(R"([{"wait": 0.3}])");
     EXPECT_EQ(selected(), 3);
     EXPECT_EQ(win()->gift_title->getString(), "档3");
+}
+
+// Down the list, away from the goal a push selects: the player's goal pressed as the push lands
+// is selected at the lift, and the list stays where the player has it, the goal in view.
+TEST_F(FirstChargeTest, AGoalPressedAsAPushLandsStaysInViewAtTheLift) {
+    std::string goals = "[";
+    for (int64_t aim = 1; aim <= 6; ++aim)
+        goals += (aim > 1 ? "," : "") + chargeGoal(aim, aim == 6 ? 1 : 0);
+    goals += "]";
+    open(goals);
+    play(R"([{"wait": 0.3}])");
+    ASSERT_EQ(selected(), 6);
+    const auto list = goalList();
+    testing_support::dragToEnd(*list, {0, -200});
+    ASSERT_NEAR(list->getScrolledPercentVertical(), 0, 0.5);
+    const auto cellOf = [&](int64_t aim) -> common::CustomScrollItem* {
+        for (const auto& item : list->getScrollItemList())
+            if (item->isVisible() && item->getItemInfo()["aim"].toInt(0) == aim) return item.get();
+        return nullptr;
+    };
+    ASSERT_NE(cellOf(2), nullptr);
+    const engine::Vec2 at = testing_support::centreOf(*cellOf(2));
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play(R"([{"send": 16603, "fields": {"bid": 1020, "remain_sec": 3000, "aim_list": )" + goals +
+         "}}]");
+    touch.touchEnded(1, at);
+    play(R"([{"wait": 0.5}])");
+    EXPECT_EQ(selected(), 2);
+    EXPECT_NEAR(list->getScrolledPercentVertical(), 0, 0.5);
+    ASSERT_NE(cellOf(2), nullptr);
+    EXPECT_TRUE(engine::hitTest(*list, testing_support::centreOf(*cellOf(2))));
 }
 
 TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {

@@ -182,6 +182,58 @@ TEST_F(CashShopTest, APollThatLandsAsThePlayerTurnsAndPressesKeepsPageCellsAndTa
     play(R"([{"expect": 13402, "fields": {"id": 3010, "num": 1}}])");
 }
 
+// What a 13401 answer tells the window: the answer to the window's own ask as it opens draws the
+// whole grid; a poll's answer of the same goods names only the goods whose counts changed, and
+// one that changes nothing says nothing.
+TEST_F(CashShopTest, APollsAnswerNamesOnlyTheGoodsItChanged) {
+    using Trace = std::vector<std::string>;
+    const std::string limits = R"([{"id": 3002, "val": 5}, {"id": 3003, "val": 5}])";
+    openShop(4, {}, 0, limits);
+    EXPECT_EQ(take(), Trace{"RENDER_EXCHNAGE"});
+    answer13401("[]", limits);
+    EXPECT_EQ(take(), Trace{});
+    answer13401(R"([{"id": 3002, "buy_num": 1}, {"id": 3003, "buy_num": 0}])", limits);
+    EXPECT_EQ(take(), Trace{"UPDATE_EXCHNAGE 3002"});
+    answer13401(R"([{"id": 3002, "buy_num": 1}])", R"([{"id": 3002, "val": 5}])");
+    EXPECT_EQ(take(), Trace{"UPDATE_EXCHNAGE 3003"});
+    // Closed and opened again: the open's answer draws the grid anew, whatever it brings.
+    ctrl().closeShopPanel();
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    take();
+    ctrl().openShopPanelByName();
+    play(R"([{"expect": 13401, "fields": {"type": 3}}])");
+    answer13401(R"([{"id": 3002, "buy_num": 1}])", R"([{"id": 3002, "val": 5}])");
+    EXPECT_EQ(take(), Trace{"RENDER_EXCHNAGE"});
+    EXPECT_EQ(selectedId(), 3001);
+}
+
+// A poll's answer that sells out goods on a page not built yet: when the player turns to it, the
+// goods shows what the poll brought, and "兑换" on it says it is sold out and sends nothing.
+TEST_F(CashShopTest, APageBuiltAfterAPollShowsTheGoodsAsThePollLeftThem) {
+    const std::string limits = R"([{"id": 3020, "val": 5}])";
+    openShop(20, {}, 0, limits);
+    setCoupons(1000);
+    auto& grid = *body().cash_page;
+    ASSERT_EQ(grid.builtPages(), 2);
+    play(R"([{"wait": 4.6}])");
+    ASSERT_EQ(sent(13401).size(), 2u) << "the poll";
+    answer13401(R"([{"id": 3020, "buy_num": 5}])", limits);
+    for (int page = 2; page <= 3; ++page) {
+        testing_support::drag(testing_support::centreOf(*grid.page_view),
+                              {-grid.page_view->getContentSize().width * 0.6, 0});
+        play(R"([{"wait": 0.5}])");
+        ASSERT_EQ(grid.cur_page, page);
+    }
+    const auto cell = grid.item_list.at(20);
+    ASSERT_NE(cell->getShopVo(), nullptr);
+    EXPECT_EQ(cell->getShopVo()->remaining(), 0);
+    EXPECT_TRUE(named(cell->getRoot(), "sell_finish")->isVisible());
+    tapNode(cell->getRoot());
+    EXPECT_EQ(selectedId(), 3020);
+    tapExchange();
+    EXPECT_EQ(lastToast(), "该物品已售罄！");
+    EXPECT_TRUE(sent(13402).empty());
+}
 // The sold-out stamp is the game's text image over the sold goods alone.
 TEST_F(CashShopTest, ASoldOutGoodsWearsTheSoldOutTextStamp) {
     testing_support::writePng(writableDir() / "resource" / "txt" / "sell_finish.png");

@@ -139,6 +139,13 @@ void CashShopPage::selectItem(CashShopItem& cell) {
 
 void CashShopPage::updateGoodsState(int64_t goodsId, const ExchangeGoodsPtr& goods) {
     if (!goods) return;
+    // A page built later fills from the list: it shows the goods as renewed too.
+    for (auto& g : cash_array) {
+        if (g && g->id == goodsId) {
+            g = goods;
+            break;
+        }
+    }
     for (auto& [n, cell] : item_list) {
         if (cell && cell->getItemId() == goodsId) {
             cell->setDataVo(goods);

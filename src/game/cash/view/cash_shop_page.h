@@ -38,7 +38,8 @@ class CashShopPage : public PagedGridTab, public std::enable_shared_from_this<Ca
     void setDataVo(std::optional<int64_t> selectBid,
                    std::optional<int64_t> keepGoodsId = std::nullopt);
     void createPage(int index) override;
-    // Refills the first cell showing that goods; the selection stays.
+    // Refills the first cell showing that goods, and the goods a page built later fills from;
+    // the selection stays.
     void updateGoodsState(int64_t goodsId, const ExchangeGoodsPtr& goods);
     void addCallBack(Callback fn) { click_call_back = std::move(fn); }
     void DeleteMe() override;
