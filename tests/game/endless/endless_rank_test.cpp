@@ -8,6 +8,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/endless/endless_fixture.h"
+#include "game/endless/view/endless_main_panel.h"
 #include "game/endless/view/endless_partner_rank.h"
 #include "game/endless/view/endless_preview_panel.h"
 #include "services/view_manager.h"
