@@ -651,10 +651,10 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     }
 
     // The window at the frame of the budget (the default's count or the design's), then, put
-    // away and opened again, the largest frame one holds, the frame at the cap and the largest
-    // again. The largest may leave no more nodes, actions, timers and held bytes than the
-    // budget's frame did, and its second time no more than the cap frame added: what frames
-    // leave does not pile up.
+    // away and opened again, the largest frame one holds, the frame at the cap, the largest
+    // again and the budget's zero-filled. The largest may leave no more nodes, actions, timers and
+    // held bytes than the budget's frame did, and its second time no more than the cap frame added:
+    // what frames leave does not pile up.
     //
     // The lists around a nested list carry one entry each, or with `outer` above 1 that many:
     // the nested list is then at its largest in every entry of the lists around it.
@@ -683,6 +683,10 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap, outer));
         if (each) closeWindow(window), openWindow(window);
         const Cost again = sendFrame(cls, atMost);
+        // The budget's frame once more with its entries zero-filled: a screen draws no cell for
+        // an entry whose ids name nothing (the cell case of the screen tests sees it).
+        if (each) closeWindow(window), openWindow(window);
+        sendFrame(cls, server_list_frames::zeroFilledBody(cls, path, budget, outer));
         closeWindow(window);
         // Popups queued behind the one closed (the reward popups) show in turn: closed too, so
         // that the next list starts on a quiet screen.
