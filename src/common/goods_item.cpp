@@ -203,6 +203,14 @@ std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent,
     return cell;
 }
 
+bool GoodsItem::canShow(const Value& value, std::string_view list) {
+    const int64_t bid = itemBidOf(value);
+    if (bid > 0 && !kinds::rowOf(bid).isNil()) return true;
+    engine::logError("%.*s: an entry of bid %lld names no item, skipped",
+                     static_cast<int>(list.size()), list.data(), static_cast<long long>(bid));
+    return false;
+}
+
 void GoodsItem::setStrengthEffect(StrengthEffect effect) {
     strengthEffect() = std::move(effect);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
+#include "config/item_table.h"
 #include "game/action/action_events.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
@@ -31,6 +33,21 @@ engine::ScenePtr ActionTest::makeScene() {
 
 void ActionTest::SetUp() {
     GameServicesTest::SetUp();
+    // The items the tests' event records hand out: their reward cells show them.
+    std::vector<int64_t> rewards = {201, 202, 203, 210, 211, 212, 213, 214,
+                                    220, 221, 230, 501, 502, 777, 902, 10203};
+    for (int64_t bid = 101; bid <= 120; ++bid)
+        rewards.push_back(bid);
+    for (int64_t bid = 301; bid <= 308; ++bid)
+        rewards.push_back(bid);
+    for (const int64_t bid : rewards) {
+        if (config::ItemTable::hasRow(bid)) continue;
+        Value row = Value::table();
+        row.set("bid", Value(bid));
+        row.set("name", Value("奖励" + std::to_string(bid)));
+        row.set("quality", Value(2));
+        base::Config::get("ItemData").set(bid, row);
+    }
     auto& bus = services::GlobalEvent::getInstance();
     namespace A = game::ActionConstants;
     for (const char* event : {A::GET_HOLIDAY_LIST, A::GET_ACTION_REWARD_LIST, A::GET_SINGLE_HOLIDAY,
