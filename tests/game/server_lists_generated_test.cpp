@@ -463,6 +463,8 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
 
     void SetUp() override {
         ActivityTest::SetUp();
+        // What the shipped festival, dungeon and endless tables the windows show hand out.
+        giveItemRows({18094, 25290, 25800, 30643, 30644, 31282, 31350, 31352, 31737, 35044});
         login();
         // The read buffers grow once to the largest frame; after that a frame costs its
         // handler's work only.
@@ -989,6 +991,12 @@ class GatheringGroupListsTest : public activity_testing::ActivityTest,
 
     void SetUp() override {
         ActivityTest::SetUp();
+        // The goals' items of the full records are items of the tables: their cells show them.
+        std::vector<int64_t> items;
+        for (int64_t i = 1;
+             i <= static_cast<int64_t>(game::serverListCapOf(16603, "aim_list.item_list")); ++i)
+            items.push_back(100 + i);
+        giveItemRows(items);
         login();
     }
     void TearDown() override {
