@@ -172,7 +172,11 @@ bool ArenaDisplayReward::prepare(const std::optional<std::string>& title, const 
     panel->stopAllActionsByTag(kRevealTag);
 
     // Every entry has its place; only the places near the part shown have cells.
-    entries_ = list.isTable() ? list : Value();
+    entries_ = Value::table();
+    for (const Value& entry : list.elements()) {
+        const int64_t bid = fill == Fill::Rewards ? entry["bid"].toInt(0) : itemBidOf(entry);
+        if (AwardItem::canShow(bid, "reward popup")) entries_.append(entry);
+    }
     fill_ = fill;
     type_ = type;
     n_ = static_cast<int>(entries_.isTable() ? entries_.size() : 0);

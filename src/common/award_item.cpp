@@ -95,6 +95,15 @@ void AwardItem::hideSmallIcon() {
     if (small_icon) small_icon->setVisible(false);
 }
 
+bool AwardItem::canShow(int64_t id, std::string_view list) {
+    if (id > 0 &&
+        (config::ItemTable::get(id).isTable() || !config::EnumsTables::assetKey(id).empty()))
+        return true;
+    engine::logError("%.*s: an entry of id %lld names no item nor asset, skipped",
+                     static_cast<int>(list.size()), list.data(), static_cast<long long>(id));
+    return false;
+}
+
 void AwardItem::setData(int64_t id, std::optional<int64_t> count, const std::string& frameImage,
                         engine::SourceLocation where) {
     if (id <= 0) engine::CellCheck::report(*root, where, "an id of " + std::to_string(id));
@@ -106,6 +115,11 @@ void AwardItem::setData(int64_t id, std::optional<int64_t> count, const std::str
     removeItemEffect();
 
     const std::string assetKey = row.isNil() ? config::EnumsTables::assetKey(id) : "";
+    // Neither an item nor an asset: the cell keeps what it showed, which is not this id.
+    if (id > 0 && row.isNil() && assetKey.empty())
+        engine::CellCheck::report(*root, where,
+                                  "an id of " + std::to_string(id) +
+                                      " that names no row of the item tables nor an asset");
     if (!assetKey.empty()) {
         icon->setScale(0.7);
         load(icon, PathTool::getCommonRes(assetKey));
@@ -182,7 +196,10 @@ void AwardItem::setData(int64_t id, std::optional<int64_t> count, const std::str
     showMark(markText.has_value(), "", markText.value_or(""));
 }
 
-void AwardItem::setCustomData(const std::string& iconImage, std::optional<int64_t> count) {
+void AwardItem::setCustomData(const std::string& iconImage, std::optional<int64_t> count,
+                              engine::SourceLocation where) {
+    // An icon looked up for an id that names no item comes as "": the cell would show a frame.
+    if (iconImage.empty()) engine::CellCheck::report(*root, where, "an empty icon image");
     icon->setScale(0.7);
     load(icon, iconImage);
     load(frame, PathTool::getBgRes("qualitycell1"));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/item_cell_parts.h"
@@ -29,8 +30,9 @@ namespace common {
 // rows: an id with an item row shows the item, else an asset code shows the currency. Reused by
 // calling setData again; every decoration is made at first use.
 //
-// An id of 0 (what a missing field reads as) names nothing the cell can show: it keeps an empty
-// frame, so `where` is reported (engine/core/cell_check.h).
+// An id of 0 (what a missing field reads as), or one with neither an item row nor an asset code,
+// names nothing the cell can show: it keeps an empty frame, so `where` is reported
+// (engine/core/cell_check.h).
 //
 // The root holds the cell (keepAliveWith): a caller may drop its pointer, and handlers hold the
 // cell weakly. A cell made without a parent waits for its owner to add it.
@@ -49,9 +51,16 @@ class AwardItem : public std::enable_shared_from_this<AwardItem> {
     AwardItem(const AwardItem&) = delete;
     AwardItem& operator=(const AwardItem&) = delete;
 
+    // Whether an id names what a cell shows: an item row or an asset code. A server list's entry
+    // that names neither (a zero-filled record, another field's number) is skipped by the screen
+    // it feeds: this logs it as an error of `list` and answers false.
+    static bool canShow(int64_t id, std::string_view list);
+
     void setData(int64_t bid, std::optional<int64_t> num = {}, const std::string& frameImage = "",
                  engine::SourceLocation where = engine::SourceLocation::current());
-    void setCustomData(const std::string& iconImage, std::optional<int64_t> num = {});
+    // An empty image shows no icon, so `where` is reported.
+    void setCustomData(const std::string& iconImage, std::optional<int64_t> num = {},
+                       engine::SourceLocation where = engine::SourceLocation::current());
     void setLabel(const engine::Value& value);
     void setNumLabelColor(const engine::Color4B& color);
     void setNumScale(double scale);

@@ -73,7 +73,7 @@ void CommonNoticeItem::setData(int64_t bid, int64_t count) {
         return;
     }
     const int64_t quality = record["quality"].toInt(1);
-    setImage(icon, PathTool::getItemRes(record["item_res"].toText()));
+    setImage(icon, PathTool::getItemResByBid(bid));
     setText(name, record["name"].toText(), config::ConfigColor::quality4BColor(quality));
     setImage(frame, PathTool::getBgRes("qualitycell" + std::to_string(quality)));
     setText(number, std::to_string(count));

@@ -10,7 +10,6 @@
 #include "common/goods_vo.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
-#include "engine/core/log.h"
 
 namespace game::dungeon_ui {
 
@@ -52,14 +51,10 @@ bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, dou
 
 namespace {
 
-// A reward names an item or an asset by a bid above 0: a zero-filled record names nothing, and
-// gets no empty frame.
+// A reward names an item or an asset by its bid: a zero-filled record, or an id with no row,
+// names nothing and gets no empty frame.
 bool namesReward(const Value& entry) {
-    if (!entry["bid"].isNumber()) return false;
-    if (entry["bid"].toInt() > 0) return true;
-    engine::logError("dungeon reward of bid %lld skipped: it names nothing",
-                     static_cast<long long>(entry["bid"].toInt()));
-    return false;
+    return common::AwardItem::canShow(entry["bid"].toInt(0), "dungeon rewards");
 }
 
 bool isItem(const Value& entry) {

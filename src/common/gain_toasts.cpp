@@ -205,7 +205,7 @@ void GlobalGoodsMsg::setData(int64_t kind, int64_t bid, const Value& count) {
         const Value item = config::ItemTable::get(bid);
         if (item.isTable()) {
             const int64_t quality = item["quality"].toInt(1);
-            loadSpriteTexture(icon_, PathTool::getItemRes(item["item_res"].toText()));
+            loadSpriteTexture(icon_, PathTool::getItemResByBid(bid));
             name_->setString(item["name"].toText());
             if (auto c = config::ConfigColor::quality4BColor(quality)) name_->setTextColor(*c);
             loadSpriteTexture(frame_, PathTool::getBgRes("qualitycell" + std::to_string(quality)));

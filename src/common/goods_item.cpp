@@ -203,6 +203,14 @@ std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent,
     return cell;
 }
 
+bool GoodsItem::canShow(const Value& value, std::string_view list) {
+    const int64_t bid = itemBidOf(value);
+    if (bid > 0 && !kinds::rowOf(bid).isNil()) return true;
+    engine::logError("%.*s: an entry of bid %lld names no item, skipped",
+                     static_cast<int>(list.size()), list.data(), static_cast<long long>(bid));
+    return false;
+}
+
 void GoodsItem::setStrengthEffect(StrengthEffect effect) {
     strengthEffect() = std::move(effect);
 }
@@ -339,6 +347,10 @@ void GoodsItem::setData(const Value& value, engine::SourceLocation where) {
     const Value row = kinds::rowOf(bid);
     if (row.isNil()) {
         const std::string id = std::to_string(bid);
+        // A bid of 0 or below was reported above, as data naming no item.
+        if (bid > 0)
+            engine::CellCheck::report(*root_wnd, where,
+                                      "a bid of " + id + " that names no row of the item tables");
         sendReport(StringUtil::fillMarks("物品[%s]配置不存在", {id}));
         debugMessage(StringUtil::fillMarks("物品[%s]不存在", {id}));
         // Another item's picture would stand for this one: the cell shows nothing of it.

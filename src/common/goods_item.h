@@ -64,6 +64,10 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     // the cell shows an empty frame and `where` is reported (engine/core/cell_check.h).
     void setData(const engine::Value& value,
                  engine::SourceLocation where = engine::SourceLocation::current());
+    // Whether a record or plain table names an item of the loaded tables. A server list's entry
+    // that names none (a zero-filled record, another field's number) is skipped by the screen it
+    // feeds: this logs it as an error of `list` and answers false.
+    static bool canShow(const engine::Value& value, std::string_view list);
     // A bare number is no item: plainItem(bid, quantity) says what it is.
     template <class T>
     requires std::is_arithmetic_v<T>

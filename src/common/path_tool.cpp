@@ -8,6 +8,7 @@
 #include "common/pt_bg.h"
 #include "common/resource_names.h"
 #include "config/item_table.h"
+#include "engine/core/cell_check.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite_frame.h"
 #include "engine/platform/file_utils.h"
@@ -193,10 +194,11 @@ KESTRAVA_IMAGE_KIND(getSourceRes, "source")
 KESTRAVA_IMAGE_KIND(getSweepMapRes, "sweep_map")
 #undef KESTRAVA_IMAGE_KIND
 
-std::string PathTool::getItemResByBid(int64_t bid, bool asFrame) {
+std::string PathTool::getItemResByBid(int64_t bid, bool asFrame, engine::SourceLocation where) {
     const Value row = config::ItemTable::get(bid);
     if (!row.isTable()) {
-        engine::logWarning("PathTool: no item row for icon of %lld", static_cast<long long>(bid));
+        engine::CellCheck::report("item icon", where,
+                                  "an id of " + std::to_string(bid) + " that names no item");
         return {};
     }
     return getItemRes(row["item_res"].toText(), asFrame);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/base_controller.h"
+#include "engine/core/source_location.h"
 
 namespace common {
 
@@ -95,8 +96,12 @@ class PathTool : public base::Controller<PathTool> {
     static std::string getProgressRes(std::string_view name, bool asFrame = false);
     static std::string getSourceRes(std::string_view name, bool asFrame = false);
     static std::string getSweepMapRes(std::string_view name, bool asFrame = false);
-    // The icon of an item id: the item image of its row's `item_res` ("" without a row).
-    static std::string getItemResByBid(int64_t bid, bool asFrame = false);
+    // The icon of an item id: the item image of its row's `item_res`. The one lookup of an item's
+    // icon by its id: an id with no row of the item tables gives "" and reports `where` as a cell
+    // given it does (engine/core/cell_check.h).
+    static std::string getItemResByBid(
+        int64_t bid, bool asFrame = false,
+        engine::SourceLocation where = engine::SourceLocation::current());
     // The currency icons of the recharge cells: 1 ingot, 2 copper, 3 silver.
     static std::string getMoneyIconRes(int64_t kind, bool asFrame = false);
     // A role's head by career and sex (srv_id and rid name the role; every role of a career and

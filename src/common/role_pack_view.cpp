@@ -29,7 +29,10 @@ std::shared_ptr<PackGrids> PackGrids::create(const engine::Size& size, int rows,
 }
 
 void PackGrids::setData(std::vector<engine::Value> items) {
-    items_ = std::move(items);
+    // An item naming no row would draw an empty frame: it gets no place.
+    items_.clear();
+    for (engine::Value& item : items)
+        if (common::GoodsItem::canShow(item, "pack grids")) items_.push_back(std::move(item));
     cells_.assign(items_.size(), nullptr);
     view_->removeAllLayouts();
     engine::Value list = engine::Value::table();

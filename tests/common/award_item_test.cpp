@@ -14,6 +14,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "item_rows.h"
+#include "support/cell_check.h"
 #include "support/config_fixture.h"
 
 using common::AwardItem;
@@ -70,11 +71,35 @@ TEST_F(AwardItemTest, CurrenciesTakeTheFrameOfTheirCode) {
         EXPECT_EQ(cell->name, config::EnumsTables::assetName(code));
         EXPECT_EQ(cell->icon->getScale(), 0.7);
     }
-    // An id in neither table changes the picture not at all, the count still.
+    // An id in neither table changes the picture not at all, the count still; the call that
+    // filled the cell is reported.
     const std::string before = cell->icon->getResourceName();
+    testing_support::TakenCellFaults taken;
+    const unsigned line = __LINE__ + 1;
     cell->setData(987654, 3);
     EXPECT_EQ(cell->icon->getResourceName(), before);
     EXPECT_EQ(cell->num_label->getString(), "3");
+    ASSERT_EQ(taken.faults().size(), 1u);
+    EXPECT_EQ(taken.faults()[0].line, line);
+    EXPECT_NE(taken.faults()[0].what.find("987654"), std::string::npos);
+    EXPECT_FALSE(AwardItem::canShow(987654, "test list"));
+    EXPECT_TRUE(AwardItem::canShow(2, "test list")) << "an item";
+    EXPECT_TRUE(AwardItem::canShow(30, "test list")) << "an asset only";
+    EXPECT_FALSE(AwardItem::canShow(0, "test list"));
+}
+
+TEST_F(AwardItemTest, ACustomIconWithoutAnImageIsReported) {
+    auto cell = AwardItem::New(scene);
+    testing_support::TakenCellFaults taken;
+    cell->setCustomData(PathTool::getItemRes("36090"), 4);
+    EXPECT_TRUE(taken.faults().empty());
+    EXPECT_EQ(cell->num_label->getString(), "4");
+    const unsigned line = __LINE__ + 1;
+    cell->setCustomData(PathTool::getItemResByBid(987654), 4);
+    ASSERT_EQ(taken.faults().size(), 2u) << "the lookup and the cell";
+    EXPECT_EQ(taken.faults()[0].node, "item icon");
+    EXPECT_EQ(taken.faults()[1].line, line);
+    EXPECT_EQ(taken.faults()[1].what, "an empty icon image");
 }
 
 TEST_F(AwardItemTest, AFateStoneTurnsByItsSlotAndTheNextItemTurnsBack) {

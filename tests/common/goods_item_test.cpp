@@ -24,6 +24,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "item_rows.h"
 #include "services/global_event.h"
+#include "support/cell_check.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 #include "support/shown_tree.h"
@@ -165,7 +166,12 @@ TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
     testing_support::LogCapture log;
     auto cell = GoodsItem::New(scene);
     cell->setData(record(10001, 3));
+    testing_support::TakenCellFaults taken;
+    const unsigned line = __LINE__ + 1;
     cell->setData(record(55555, 3));
+    ASSERT_EQ(taken.faults().size(), 1u) << "the call that filled the cell is reported";
+    EXPECT_EQ(taken.faults()[0].line, line);
+    EXPECT_EQ(taken.faults()[0].what, "a bid of 55555 that names no row of the item tables");
     EXPECT_EQ(cell->quality_bg_icon, item("qualitycell1"));
     EXPECT_FALSE(cell->item_icon->isVisible());
     EXPECT_TRUE(cell->item_icon_path.empty());
@@ -180,8 +186,11 @@ TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
 
     // Id 0: reported, no player toast.
     shown.clear();
+    taken.clear();
     cell->setData(record(0));
     EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(taken.faults().size(), 1u);
+    EXPECT_EQ(taken.faults()[0].what, "an item record of bid 0");
 }
 
 // A plain table with a bid shows its item as a record does; data naming no item draws an empty
@@ -215,6 +224,7 @@ TEST_F(GoodsItemTest, DataNamingNoItemIsReportedWithTheCallThatFilledTheCell) {
         {"a table without a bid", noBid, "a table with no bid"},
         {"a table of bid 0", common::plainItem(0), "a table of bid 0"},
         {"a record of bid 0", GoodsVo::wrap(GoodsVo::New()), "an item record of bid 0"},
+        {"a table of a bid with no row", common::plainItem(55555), "a bid of 55555"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);

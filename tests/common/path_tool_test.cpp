@@ -16,8 +16,10 @@
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/sprite_frame.h"
 #include "engine/platform/file_utils.h"
+#include "support/cell_check.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
+#include "support/site_watch.h"
 
 using common::PathTool;
 using engine::Value;
@@ -204,7 +206,13 @@ TEST_F(PathToolTest, ItemIconsByIdAndTheirRows) {
     place("resource/item/" + row["item_res"].toText() + ".png");
     EXPECT_EQ(PathTool::getItemResByBid(10001),
               "resource/item/" + row["item_res"].toText() + ".png");
+    testing_support::TakenCellFaults taken;
+    const unsigned line = __LINE__ + 1;
     EXPECT_EQ(PathTool::getItemResByBid(999999999), "");
+    ASSERT_EQ(taken.faults().size(), 1u) << "an id with no row is reported with its call";
+    EXPECT_EQ(testing_support::siteFile(taken.faults()[0].file), "tests/common/path_tool_test.cpp");
+    EXPECT_EQ(taken.faults()[0].line, line);
+    EXPECT_EQ(taken.faults()[0].what, "an id of 999999999 that names no item");
 }
 
 TEST_F(PathToolTest, LinksFilledBeforeTheSetUpAreKept) {

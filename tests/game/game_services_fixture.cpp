@@ -118,4 +118,16 @@ std::string GameServicesTest::lastToast() {
     return all.empty() ? "" : all.back();
 }
 
+void GameServicesTest::giveItemRows(const std::vector<int64_t>& bids) {
+    engine::Value rows = base::Config::get("ItemData");
+    for (const int64_t bid : bids) {
+        if (!rows[bid].isNil()) continue;
+        engine::Value row = engine::Value::table();
+        row.set("bid", engine::Value(bid));
+        row.set("name", engine::Value("物品" + std::to_string(bid)));
+        row.set("quality", engine::Value(2));
+        rows.set(bid, row);
+    }
+}
+
 }  // namespace game_testing

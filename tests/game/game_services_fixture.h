@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ class GameServicesTest : public testing_support::ConfigTest {
     // The toasts shown and waiting, oldest first; the newest, "" when none.
     static std::vector<std::string> toasts();
     static std::string lastToast();
+
+    // Rows of the item table (a name and quality 2) for the items a test's data, or the design
+    // tables it loads, name and the sample item table lacks, so that their cells show them; an
+    // item that has a row keeps it.
+    static void giveItemRows(const std::vector<int64_t>& bids);
 
     services::GameNet& net = services::GameNet::getInstance();
     test_peer::TestPeer peer;

@@ -213,6 +213,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         role("gold", Value(100000));
         role("coin", Value(100000));
         dungeonRows();
+        // What the shipped tables of the paid screens hand out or ask for: their cells show it.
+        giveItemRows({10203, 10450, 20310, 20311, 20312, 25288, 25325, 25327, 25365, 25367,
+                      25421, 25422, 25552, 25900, 25933, 25934, 26700, 27000, 27100, 27101,
+                      27300, 30001, 30002, 30035, 30957, 30959, 30960, 31289, 31718, 31832,
+                      31833, 31850, 32010, 32011, 32012, 36003, 36004, 36010, 36020, 36021,
+                      36071, 36073, 36090, 36170, 36500, 36510, 36518, 36740});
     }
     void TearDown() override {
         if (strip) strip->DeleteMe();

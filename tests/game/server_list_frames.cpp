@@ -62,8 +62,9 @@ void scalar(std::vector<uint8_t>& out, char letter, int64_t i) {
     }
 }
 
+// `zero`: the entries of the path's list carry 0 in every number.
 void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const ListPath& path,
-           size_t depth, int64_t index, int n, int outer) {
+           size_t depth, int64_t index, int n, int outer, bool zero) {
     for (const FieldRule& f : fields) {
         if (f.kind == FieldKind::Scalar) {
             scalar(out, f.letter, index);
@@ -75,7 +76,11 @@ void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const L
         out.push_back(static_cast<uint8_t>(count >> 8));
         out.push_back(static_cast<uint8_t>(count & 0xff));
         for (int i = 1; i <= count; ++i)
-            write(out, elementsOf(f), path, depth + 1, count > 1 ? i : 1, n, outer);
+            write(out, elementsOf(f), path, depth + 1,
+                  last && zero ? 0
+                  : count > 1  ? i
+                               : 1,
+                  n, outer, zero);
     }
 }
 
@@ -119,7 +124,14 @@ int largest(const base::MessageClass& cls, const ListPath& path, int outer) {
 
 std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n, int outer) {
     std::vector<uint8_t> out;
-    write(out, cls.parsed, path, 0, 1, n, outer);
+    write(out, cls.parsed, path, 0, 1, n, outer, false);
+    return out;
+}
+
+std::vector<uint8_t> zeroFilledBody(const base::MessageClass& cls, const ListPath& path, int n,
+                                    int outer) {
+    std::vector<uint8_t> out;
+    write(out, cls.parsed, path, 0, 1, n, outer, true);
     return out;
 }
 

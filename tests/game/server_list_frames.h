@@ -29,4 +29,9 @@ int largest(const base::MessageClass& cls, const ListPath& path, int outer = 1);
 std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n,
                           int outer = 1);
 
+// The same body with every number inside the entries of the path's list 0, as a server sends
+// entries it left empty: their ids name nothing.
+std::vector<uint8_t> zeroFilledBody(const base::MessageClass& cls, const ListPath& path, int n,
+                                    int outer = 1);
+
 }  // namespace server_list_frames

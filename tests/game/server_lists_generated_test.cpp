@@ -463,6 +463,8 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
 
     void SetUp() override {
         ActivityTest::SetUp();
+        // What the shipped festival, dungeon and endless tables the windows show hand out.
+        giveItemRows({18094, 25290, 25800, 30643, 30644, 31282, 31350, 31352, 31737, 35044});
         login();
         // The read buffers grow once to the largest frame; after that a frame costs its
         // handler's work only.
@@ -651,10 +653,10 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     }
 
     // The window at the frame of the budget (the default's count or the design's), then, put
-    // away and opened again, the largest frame one holds, the frame at the cap and the largest
-    // again. The largest may leave no more nodes, actions, timers and held bytes than the
-    // budget's frame did, and its second time no more than the cap frame added: what frames
-    // leave does not pile up.
+    // away and opened again, the largest frame one holds, the frame at the cap, the largest
+    // again and the budget's zero-filled. The largest may leave no more nodes, actions, timers and
+    // held bytes than the budget's frame did, and its second time no more than the cap frame added:
+    // what frames leave does not pile up.
     //
     // The lists around a nested list carry one entry each, or with `outer` above 1 that many:
     // the nested list is then at its largest in every entry of the lists around it.
@@ -683,6 +685,10 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap, outer));
         if (each) closeWindow(window), openWindow(window);
         const Cost again = sendFrame(cls, atMost);
+        // The budget's frame once more with its entries zero-filled: a screen draws no cell for
+        // an entry whose ids name nothing (the cell case of the screen tests sees it).
+        if (each) closeWindow(window), openWindow(window);
+        sendFrame(cls, server_list_frames::zeroFilledBody(cls, path, budget, outer));
         closeWindow(window);
         // Popups queued behind the one closed (the reward popups) show in turn: closed too, so
         // that the next list starts on a quiet screen.
@@ -985,6 +991,12 @@ class GatheringGroupListsTest : public activity_testing::ActivityTest,
 
     void SetUp() override {
         ActivityTest::SetUp();
+        // The goals' items of the full records are items of the tables: their cells show them.
+        std::vector<int64_t> items;
+        for (int64_t i = 1;
+             i <= static_cast<int64_t>(game::serverListCapOf(16603, "aim_list.item_list")); ++i)
+            items.push_back(100 + i);
+        giveItemRows(items);
         login();
     }
     void TearDown() override {

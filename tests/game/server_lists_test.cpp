@@ -66,6 +66,11 @@ using engine::Value;
 // nodes, timers and records it leaves stay within what the feature's own screen shows.
 class ServerListsTest : public activity_testing::ActivityTest {
   protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        // What the shipped dungeon and endless tables the windows show hand out.
+        giveItemRows({25800, 30643, 30644, 31282, 31350, 31352, 31737, 35044});
+    }
     struct Case {
         const char* what;
         uint32_t number;

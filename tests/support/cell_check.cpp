@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/cell_check.h"
 #include "support/site_watch.h"
 
@@ -26,6 +28,15 @@ void startCellWatch() {
     engine::CellCheck::setListener([](const engine::CellFault& fault) {
         watch().record({fault.file, fault.line, fault.node + ": " + fault.what});
     });
+}
+
+TakenCellFaults::TakenCellFaults()
+    : faults_(std::make_shared<std::vector<engine::CellFault>>()),
+      before_(engine::CellCheck::setListener(
+          [faults = faults_](const engine::CellFault& fault) { faults->push_back(fault); })) {}
+
+TakenCellFaults::~TakenCellFaults() {
+    engine::CellCheck::setListener(std::move(before_));
 }
 
 std::vector<std::string> endCellWatch() {

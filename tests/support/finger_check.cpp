@@ -170,6 +170,27 @@ std::shared_ptr<engine::Node> lastChild(engine::ScrollView& view, bool vertical)
     return last;
 }
 
+// A window the case's own tap opened over the whole view (a reward's tips over a strip that
+// already stood at its end, so no drag to the end was taken) takes a finger on the last child as
+// it takes one on any other cell: that list's last entry is left to its own test, as where the
+// drags were taken. True when a finger on another touchable cell does not press it either.
+bool coveredWhole(engine::ScrollView& view, const engine::Node& last) {
+    std::vector<std::shared_ptr<engine::Widget>> cells;
+    touchables(*view.getInnerContainer(), view, cells);
+    std::erase_if(cells, [&](const auto& w) {
+        for (const engine::Node* n = w.get(); n != nullptr; n = n->getParent())
+            if (n == &last) return true;
+        return false;
+    });
+    if (cells.empty()) return false;
+    auto& touches = engine::EventDispatcher::getInstance();
+    const engine::Vec2 c = centreOf(*cells.back());
+    touches.touchBegan(kFinger, c);
+    const bool pressed = engine::isLive(&view) && anyHighlighted(*view.getInnerContainer());
+    if (touches.isTouchInProgress(kFinger)) touches.touchCancelled(kFinger, c);
+    return !pressed;
+}
+
 // The list dragged by a finger to the end it scrolls to: its last child must stand wholly inside
 // the view, and a finger on it (or on what it holds to be touched) must press it.
 void checkLastChild(const std::shared_ptr<engine::ScrollView>& view, FingerCheck& result) {
@@ -243,6 +264,7 @@ void checkLastChild(const std::shared_ptr<engine::ScrollView>& view, FingerCheck
     touches.touchBegan(kFinger, c);
     const bool pressed = engine::isLive(view) && anyHighlighted(*view->getInnerContainer());
     if (touches.isTouchInProgress(kFinger)) touches.touchCancelled(kFinger, c);
+    if (!pressed && engine::isLive(view) && coveredWhole(*view, *last)) return;
     if (!pressed)
         result.failures.push_back(nodePath(*view) +
                                   ": dragged to its end, a finger on its last child " +

@@ -22,8 +22,12 @@ CellCheck::Listener CellCheck::setListener(Listener listener) {
 }
 
 void CellCheck::report(const Node& cell, const SourceLocation& where, const std::string& what) {
-    CellFault fault{where.file_name(), static_cast<unsigned>(where.line()), sizeCheckNodePath(cell),
-                    what};
+    report(sizeCheckNodePath(cell), where, what);
+}
+
+void CellCheck::report(const std::string& lookup, const SourceLocation& where,
+                       const std::string& what) {
+    CellFault fault{where.file_name(), static_cast<unsigned>(where.line()), lookup, what};
     logError("cell shows nothing: %s at %s:%u: %s", fault.node.c_str(), fault.file.c_str(),
              fault.line, fault.what.c_str());
     if (listenerSlot()) {

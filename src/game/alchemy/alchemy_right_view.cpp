@@ -150,7 +150,12 @@ void AlchemyRightView::setDataVo(const AlchemyVoPtr& slot) {
         reward_label->setString("放入炼丹材料奖励");
         return;
     }
-    top_goods->setData(common::plainItem(slot->item_bid, 0));
+    if (const Value item = common::plainItem(slot->item_bid, 0);
+        common::GoodsItem::canShow(item, "alchemy slot")) {
+        top_goods->setData(item);
+    } else {
+        top_goods->setData(engine::Value());
+    }
     reward_label->setString(
         common::tipsFormat("放入<div fontcolor=%s>%s</div>奖励",
                            {Value(qualityText(slot->item_bid)), Value(itemName(slot->item_bid))}));

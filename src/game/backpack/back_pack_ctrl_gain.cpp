@@ -265,8 +265,8 @@ void BackPackCtrl::startReveal(const Value& record) {
     const Value row = config::ItemTable::get(record["item_bid"].toInt());
     engine::NodePtr icon;
     if (row.isTable()) {
-        icon = common::createSprite(common::PathTool::getItemRes(row["item_res"].toText()), cx, cy,
-                                    overlay, engine::Vec2{0.5, 0.5}, std::nullopt, kIconZ);
+        icon = common::createSprite(common::PathTool::getItemResByBid(record["item_bid"].toInt()),
+                                    cx, cy, overlay, engine::Vec2{0.5, 0.5}, std::nullopt, kIconZ);
         if (icon) {
             icon->setName("icon");
             icon->setScale(kIconScale);

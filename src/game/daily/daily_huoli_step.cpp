@@ -7,8 +7,10 @@
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "game/daily/daily_ctrl.h"
 
@@ -99,11 +101,18 @@ void DailyHuoliStep::setData(const HuoliStepPtr& step) {
         return;
     }
     caption->setString(std::to_string(step->huoli) + "活力");
-    if (!step->item_list.empty()) {
+    if (!step->item_list.empty() && config::ItemTable::hasRow(step->item_list.front().first)) {
         const auto& [bid, cnt] = step->item_list.front();
         common::updateImage(icon, common::PathTool::getItemResByBid(bid));
         num->setString(cnt > 1 ? std::to_string(cnt) : "");
     } else {
+        // A reward naming no item of the tables keeps the step's own icon.
+        if (!step->item_list.empty()) {
+            engine::logError("vitality step %lld: its reward %lld names no item",
+                             static_cast<long long>(step->huoli),
+                             static_cast<long long>(step->item_list.front().first));
+            common::updateImage(icon, common::PathTool::getImage("daily", "daily_icon_1"));
+        }
         num->setString("");
     }
     touchable_ = !step->is_get && step->is_meet;

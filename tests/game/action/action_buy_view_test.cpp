@@ -26,6 +26,7 @@
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/cell_check.h"
 #include "support/finger.h"
 #include "support/skeleton_files.h"
 
@@ -246,10 +247,13 @@ TEST_F(BuyPageTest, TheGoodsSoldStandInAnItemCell) {
     tapNode(cell);
     EXPECT_FALSE(common::TipsHelp::tips().isNil());
     common::TipsHelp::clearTips();
+    testing_support::TakenCellFaults taken;
     record(R"([{"aim": 1, "status": 1, "item_list": [{"bid": 99999, "num": 1}],
                 "int_args": [{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}]}])",
            true);
     EXPECT_EQ(lastToast(), "显示异常，请检查网络连接。可联系GM反馈");
+    ASSERT_EQ(taken.faults().size(), 1u) << "and the screen tests see the cell";
+    EXPECT_EQ(taken.faults()[0].what, "a bid of 99999 that names no row of the item tables");
 }
 
 // A cell that a new full build fills again shows only the marks of its new goal.

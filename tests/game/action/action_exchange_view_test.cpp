@@ -81,6 +81,7 @@ TEST_F(ExchangePageTest, TheLimitReadsOnlyTheFirstArgument) {
                           {R"([{"key": 2, "val": 9}, {"key": 1, "val": 7}])", "可兑换1次"}};
     for (int i = 0; i < 4; ++i)
         aims += (i ? "," : "") + exchangeGoal(i + 1, cases[i].args);
+    giveItemRow();
     auto* page = open(aims + "]");
     ASSERT_NE(page, nullptr);
     for (int i = 0; i < 4; ++i) {

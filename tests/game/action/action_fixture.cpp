@@ -31,6 +31,18 @@ engine::ScenePtr ActionTest::makeScene() {
 
 void ActionTest::SetUp() {
     GameServicesTest::SetUp();
+    // The items the tests' event records hand out, and what the shipped golden tower and
+    // festival tables do: their reward cells show them.
+    std::vector<int64_t> rewards = {201,   202,   203,   210,   211,   212,   213,   214,   220,
+                                    221,   230,   501,   502,   777,   902,   10203, 18094, 20310,
+                                    20311, 20312, 25288, 25290, 25327, 25422, 25933, 25934, 30035,
+                                    30955, 30957, 30959, 30960, 31289, 31718, 31832, 31833, 31850,
+                                    32010, 32011, 32012, 36010, 36020, 36021, 36500, 36510, 36518};
+    for (int64_t bid = 101; bid <= 120; ++bid)
+        rewards.push_back(bid);
+    for (int64_t bid = 301; bid <= 308; ++bid)
+        rewards.push_back(bid);
+    giveItemRows(rewards);
     auto& bus = services::GlobalEvent::getInstance();
     namespace A = game::ActionConstants;
     for (const char* event : {A::GET_HOLIDAY_LIST, A::GET_ACTION_REWARD_LIST, A::GET_SINGLE_HOLIDAY,

@@ -7,16 +7,20 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
+#include "common/goods_vo.h"
+#include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/activity/activity_fixture.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/game_events.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
 #include "services/time_zone.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace {
@@ -47,6 +51,7 @@ class ActivityAlertTest : public ActivityTest {
   protected:
     void SetUp() override {
         ActivityTest::SetUp();
+        giveItemRows({1001, 1002, 1003, 1004, 1005});  // the rewards the rows below show
         Value rows = Value::table();
         rows.set(107, daily("门派闯关", 30, points({{20, 0}, {20, 30}}), 3));
         rows.set(108, daily("比武大会", 30, points({{10, 0}, {10, 30}, {20, 0}, {20, 30}}), 5));
@@ -116,6 +121,42 @@ TEST_F(ActivityAlertTest, TheRewardStripScrollsUnderAFingerOnAReward) {
     testing_support::dragFrom(*cell, {-80, 0});
     testing_support::settle(*scroll);
     EXPECT_LT(scroll->getInnerContainerPosition().x, 0);
+}
+
+// The player drags the rewards from a cell to the strip's end and taps the last: it stands whole
+// in the strip and its tips open. Four cells are wider than the strip by a few points.
+TEST_F(ActivityAlertTest, TheLastRewardIsDraggedIntoViewAndTappedForItsTips) {
+    struct Case {
+        int64_t id;
+        int64_t status;
+        int cells;
+    };
+    for (const Case& c : {Case{12, 1, 5}, Case{42, 2, 4}}) {
+        SCOPED_TRACE(c.id);
+        push(c.id, c.status, {static_cast<int64_t>(now()) + 600});
+        ASSERT_EQ(alerts().size(), 1u);
+        const auto alert = alerts()[0];
+        const auto panel = alert->alert_panel;
+        auto* scroll =
+            dynamic_cast<engine::ScrollView*>(panel->findDescendantByName("reward_scroll").get());
+        ASSERT_NE(scroll, nullptr);
+        testing_support::dragCellsToEnd(*scroll, {-60, 0});
+        EXPECT_DOUBLE_EQ(scroll->getInnerContainerPosition().x, 322.0 - 82 * c.cells);
+        const auto last = panel->findDescendantByName("reward_" + std::to_string(c.cells));
+        ASSERT_NE(last, nullptr);
+        const engine::Rect shown = testing_support::screenBox(*scroll);
+        const engine::Rect cell = testing_support::screenBox(*last);
+        EXPECT_GE(cell.getMinX(), shown.getMinX() - 1e-6);
+        EXPECT_LE(cell.getMaxX(), shown.getMaxX() + 1e-6) << "the last reward stands whole";
+        EXPECT_TRUE(common::TipsHelp::tips().isNil());
+        tapAt(last.get());
+        const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+        ASSERT_TRUE(tips && tips->isOpen()) << "the last reward's tips";
+        EXPECT_EQ(common::itemBidOf(tips->goods_vo), 1000 + c.cells);
+        tips->close();
+        tapAt(alert->cancel_btn->getRoot());
+        ASSERT_TRUE(alert->isClosed());
+    }
 }
 
 TEST_F(ActivityAlertTest, TheFirstWindowStandsWhenNoneIsWithinAnHour) {

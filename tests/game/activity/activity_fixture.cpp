@@ -36,6 +36,13 @@ engine::ScenePtr ActivityTest::makeScene() {
 
 void ActivityTest::SetUp() {
     GameServicesTest::SetUp();
+    // What the shipped welfare, golden tower, quiz and alchemy tables hand out, and the items of
+    // the fixtures' own tables built on this one.
+    giveItemRows({10002, 20310, 20311, 20312, 25201, 25288, 25300, 25301, 25327, 25367,
+                  25422, 25920, 25933, 25934, 25971, 30012, 30035, 30036, 30955, 30957,
+                  30959, 30960, 31000, 31289, 31718, 31832, 31833, 31850, 32010, 32011,
+                  32012, 36006, 36010, 36011, 36020, 36021, 36053, 36080, 36081, 36084,
+                  36500, 36510, 36518, 36530, 37601, 37621, 38015, 42003, 42004});
     Value maps = Value::table();
     for (const auto& [bid, type] : std::vector<std::pair<int64_t, int64_t>>{
              {1001, 0}, {1002, 0}, {5001, 1}, {3001, 3}, {16001, 16}, {12001, 12}})

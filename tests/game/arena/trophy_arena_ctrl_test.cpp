@@ -206,7 +206,7 @@ TEST_F(TrophyArenaCtrlTest, TheBoxAnswerOpensThePopupWhateverItsCode) {
     EXPECT_TRUE(ctrl.getDisplayRewardPanel()->itemList().empty());
 
     play(R"([{"send": 11309, "fields": {"code": 1, "msg": "开启成功",
-               "prize": [{"bid": 10001, "cnt": 3}, {"bid": 10002, "cnt": 1}]}}])");
+               "prize": [{"bid": 10001, "cnt": 3}, {"bid": 10003, "cnt": 1}]}}])");
     EXPECT_EQ(lastToast(), "开启成功");
     ASSERT_TRUE(ctrl.rewardPanelIsOpen());
     const auto popup = ctrl.getDisplayRewardPanel();

@@ -154,7 +154,7 @@ TEST_F(TrophyArenaFightTest, OtherFeaturesOpenTheOneRewardPopup) {
 
     // The bag's reward answer replaces what it shows, in the same object.
     play(R"([{"send": 10582, "fields": {"item_id": 0, "item_bid": 0, "type": 0,
-               "item_list": [{"bid": 10002, "cnt": 2}, {"bid": 10001, "cnt": 1}],
+               "item_list": [{"bid": 10003, "cnt": 2}, {"bid": 10001, "cnt": 1}],
                "extra_items": []}}])");
     EXPECT_EQ(ctrl.getDisplayRewardPanel(), popup);
     EXPECT_EQ(base::FeatureLinks::call("TrophyArenaCtrl.getDisplayRewardPanel")
@@ -164,7 +164,7 @@ TEST_F(TrophyArenaFightTest, OtherFeaturesOpenTheOneRewardPopup) {
     std::vector<int64_t> shown;
     for (const auto& cell : popup->itemList())
         if (cell->getRoot()->isVisible()) shown.push_back(cell->bid);
-    EXPECT_EQ(shown, (std::vector<int64_t>{10002, 10001}));
+    EXPECT_EQ(shown, (std::vector<int64_t>{10003, 10001}));
 
     base::FeatureLinks::call("TrophyArenaCtrl.closeDisplayReward");
     EXPECT_FALSE(ctrl.rewardPanelIsOpen());

@@ -51,6 +51,8 @@ engine::ScenePtr AuctionTest::makeScene() {
 
 void AuctionTest::SetUp() {
     GameServicesTest::SetUp();
+    // An item the tests list; 424242 stays without a row on purpose.
+    giveItemRows({31956});
     // The auction's kinds as item rows (the shipped sample table lacks them).
     for (const auto& [bid, name, quality] :
          {std::tuple{30955, "仙露自选礼盒", 4}, std::tuple{30956, "50法阵自选礼盒", 3}}) {

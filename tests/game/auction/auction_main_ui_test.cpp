@@ -13,6 +13,7 @@
 #include "game/auction/auction_fixture.h"
 #include "game/auction/components/auction_main_ui.h"
 #include "services/game_net.h"
+#include "support/cell_check.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/picture_size.h"
@@ -286,8 +287,11 @@ TEST_F(AuctionPageTest, PushesAddChangeAndRemoveRows) {
     pushList(0, {listing(2, 2)});
     EXPECT_EQ(order(), "1 | 7");
     // A listing whose item has no row still shows, under the fallback name, and can be bought.
+    testing_support::TakenCellFaults taken;
     pushList(1, {listing(8, 1, 424242, 100, 500, 600)});
     frames(0.2);
+    ASSERT_EQ(taken.faults().size(), 1u) << "its cell is reported as the screen tests see it";
+    EXPECT_EQ(taken.faults()[0].what, "a bid of 424242 that names no row of the item tables");
     ASSERT_TRUE(page_->rows().contains(8));
     EXPECT_EQ(textOf(page_->rows().at(8), "name"), "物品bid424242");
     EXPECT_TRUE(page_->rows().at(8)->findDescendantByName("buy_btn")->isVisible());

@@ -303,6 +303,50 @@ TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays
     window->close();
 }
 
+// Entries the server left zero-filled, or whose id names neither an item nor an asset, get no
+// cell: the popup's strip and the wheel's draw-count row show the others and log the skips.
+TEST_F(RewardTitleTest, EntriesNamingNoItemGetNoCell) {
+    replaceTable("YearTurntableStatic", record({{"item_bid", Value(18112)},
+                                                {"role_lev", Value(50)},
+                                                {"per_time", Value(30)},
+                                                {"effect_bid", Value(0)}}));
+    replaceTable("YearTurntableCost", list({record({{"cost_num", Value(1)}})}));
+    Value prizes = Value::table();
+    for (int i = 0; i < 8; ++i)
+        prizes.append(record({{"show_bid", Value(501)}}));
+    replaceTable("YearTurntableShow", prizes);
+    makeRole({{"lev", Value(60)}});
+    auto& wheel = game::YearRotateCtrl::getInstance();
+    wheel.openRotatePanel();
+    const auto window = wheel.getRotatePanel();
+    ASSERT_TRUE(window->isOpen());
+    testing_support::LogCapture log;
+    play(R"([{"expect": 16661}, {"send": 16661, "fields": {"end_time": 0, "times": 3,
+               "times_reward": [{"time": 10, "list": [{"bid": 0, "cnt": 0},
+                                                      {"bid": 501, "cnt": 2},
+                                                      {"bid": 987654, "cnt": 1}]}],
+               "per_time_reward": []}}])");
+    ASSERT_EQ(window->tenRewards.size(), 1u);
+    EXPECT_EQ(window->tenRewards[0]["bid"].toInt(), 501);
+    EXPECT_TRUE(log.contains("anniversary wheel rewards: an entry of id 0 names no item"));
+    EXPECT_TRUE(log.contains("anniversary wheel rewards: an entry of id 987654 names no item"));
+
+    const auto shown = popup();
+    play(R"([{"send": 10599, "fields": {"type": 2,
+               "rewards": [{"bid": 0, "cnt": 0}, {"bid": 501, "cnt": 5}, {"bid": 987654, "cnt": 1}],
+               "items": [{"id": 0, "bid": 0, "quantity": 0}, {"id": 77, "bid": 501, "quantity": 2},
+                         {"id": 78, "bid": 987654, "quantity": 1}]}}])");
+    revealed();
+    ASSERT_EQ(shown->goodsList().size(), 2u);
+    EXPECT_EQ(shown->goodsList()[0]->getGoodsBid(), 501);
+    EXPECT_EQ(shown->goodsList()[0]->num_label->getString(), "5");
+    EXPECT_EQ(shown->goodsList()[1]->num_label->getString(), "2");
+    EXPECT_TRUE(log.contains("reward popup: an entry of id 0 names no item"));
+    EXPECT_TRUE(log.contains("reward popup: an entry of id 987654 names no item"));
+    shown->close();
+    window->close();
+}
+
 TEST_F(GainTest, LevelGiftAnswersKeepTheStatesAndTellTheClaim) {
     recordEvents({Ev::UPDATE_GIFT_LEV, Ev::OPEN_GIFT_LEV});
     // The purchase leaves as its page sends it: through PaidRequests.

@@ -24,6 +24,7 @@ void underRegionalLimit() {
 
 void SourceTest::SetUp() {
     GameServicesTest::SetUp();
+    giveItemRows({30521});  // a drop of the shipped tower floors the sources open
     auto& bus = services::GlobalEvent::getInstance();
     bus.Bind(common::CommonBackground::CloseOtherPanel,
              [this](const services::EventArgs&) { events.push_back("close panel"); });

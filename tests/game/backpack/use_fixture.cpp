@@ -23,6 +23,7 @@ engine::ScenePtr UseTest::makeScene() {
 
 void UseTest::SetUp() {
     GameServicesTest::SetUp();
+    giveItemRows({10450});  // what the shipped convoy table asks for
     auto& bus = services::GlobalEvent::getInstance();
     bus.Bind(common::GlobalMessageMgr::Show_Global_Message,
              [this](const services::EventArgs& a) { toasts.push_back(a.at(0).toText()); });

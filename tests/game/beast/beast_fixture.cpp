@@ -34,6 +34,8 @@ std::string argText(const Value& v) {
 
 void BeastTest::SetUp() {
     BagTest::SetUp();
+    // The materials the shipped beast tables ask for.
+    giveItemRows({25368, 36003, 36004, 36071, 36073});
     makeRole(
         {{"lev", Value(50)}, {"coin", Value(100000)}, {"gold", Value(1000)}, {"sex", Value(1)}});
     auto& bus = services::GlobalEvent::getInstance();

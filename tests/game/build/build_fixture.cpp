@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/build/build_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -50,6 +52,8 @@ void BuildTest::SetUp() {
                   {"open_lev": 10, "out": 603, "huoli": 8}],
       "LiveDa": [{"open_lev": 3, "out": 701, "huoli": 5}, {"open_lev": 6, "out": 702, "huoli": 7}]
     })");
+    // The products and recipes above are items of the tables: their icons show them.
+    giveItemRows({100, 101, 200, 201, 300, 301, 501, 502, 503, 601, 602, 603, 701, 702, 9502});
     auto& bus = services::GlobalEvent::getInstance();
     for (const char* e : {game::EventId::BUILD_SKILL_UPDATE, game::EventId::BUILD_UPGRADE_EVENT,
                           game::EventId::BUILD_RESULT_FLAG, game::Hunger::UPDATE_INFO,

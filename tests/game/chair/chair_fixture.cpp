@@ -17,6 +17,8 @@ namespace Bag = game::BackPackConst::Bag_Code;
 
 void StageTest::SetUp() {
     BagTest::SetUp();
+    // The material the shipped stage tables ask for.
+    giveItemRows({26699});
     for (const game::StageFeature* f : {&game::chairFeature(), &game::animaFeature()})
         recordEvents({f->events.HALO_UPDATE.c_str(), f->events.HALO_SURFACE.c_str(),
                       f->events.ADD_STAR_RESULT.c_str()});

@@ -62,6 +62,7 @@ Value RechargeTest::parse(const std::string& json) {
 
 void RechargeTest::SetUp() {
     ActionTest::SetUp();
+    giveItemRows({10002});  // a reward of the recharge tiers the tests write
     auto& k = common::GlobalConstants::getInstance();
     saved() = {k.PLATFORM,     k.APP_ROUTE,       k.INNER_PLATFORM, k.COUNTRY,
                k.MONEY_SYMBOL, k.GVIP1,           k.GVIP2,          k.LB,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/feature_links.h"
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
@@ -74,6 +76,8 @@ void DailyTest::SetUp() {
     GameServicesTest::SetUp();
     patch("config/config_richang", kRiChang);
     patch("config/config_vip", kVip);
+    // The items the tables above and the shipped must-do levels hand out: their cells show them.
+    giveItemRows({1001, 1002, 25327});
     // Server times are read in one fixed zone, UTC+8.
     ASSERT_TRUE(services::TimeZone::getInstance().useFixedOffset(8 * 3600));
     auto& bus = services::GlobalEvent::getInstance();

@@ -9,6 +9,7 @@
 #include "game/dailysign/fest/fest_gift_panel.h"
 #include "game/dailysign/welfare_fixture.h"
 #include "services/time_zone.h"
+#include "support/cell_check.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
 
@@ -125,7 +126,12 @@ TEST_F(FestGiftTest, AClaimFliesTheTopItemAndGreysItsButton) {
 TEST_F(FestGiftTest, ThePackRewardIsAnItemCellWithItsCountAtTheCorner) {
     loginWelfare(40);
     packs({{4, -100, 100}, {3, 86400, 86400 * 2, 999999}});
+    // The cell of the item without a record is reported as the screen tests see it.
+    testing_support::TakenCellFaults taken;
     openTab();
+    ASSERT_FALSE(taken.faults().empty());
+    for (const engine::CellFault& fault : taken.faults())
+        EXPECT_EQ(fault.what, "a bid of 999999 that names no row of the item tables");
     ASSERT_EQ(page()->items().size(), 2u);
     const auto& cell = *page()->items()[0];
     const auto& goods = cell.goods();

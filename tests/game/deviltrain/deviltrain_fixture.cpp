@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
@@ -36,6 +38,11 @@ constexpr const char* kNpc = R"({"Npc": {
 
 void DevilTrainTest::SetUp() {
     DailyTest::SetUp();
+    // The rewards the shipped train tables hand out, which the sample item table lacks.
+    std::vector<int64_t> rewards = {31930, 32035, 32036, 36745};
+    for (int64_t bid = 32001; bid <= 32024; ++bid)
+        rewards.push_back(bid);
+    giveItemRows(rewards);
     if (!shippedNpcs()) patch("config/config_npc", kNpc);
     // Load the shipped module first so that its other tables stay.
     if (!shippedZones())

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "base/feature_links.h"
@@ -93,6 +95,14 @@ void DungeonTest::SetUp() {
     maps.set(5001, record({{"bid", Value(5001)}, {"type", Value(1)}}));
     maps.set(1001, record({{"bid", Value(1001)}, {"type", Value(0)}}));
     testing_support::ConfigTest::replaceTable("Map", maps);
+    // The items the shipped dungeon, tower, endless, cicada, convoy and boss tables hand out.
+    giveItemRows({501,   502,   503,   504,   601,   10002, 10450, 25301, 25325, 25327,
+                  25365, 25367, 25420, 25421, 25551, 25552, 25800, 25900, 25970, 26700,
+                  26701, 27000, 27001, 27100, 27101, 27300, 30001, 30010, 30025, 30026,
+                  30027, 30029, 30035, 30036, 30520, 30521, 30640, 30641, 30642, 30643,
+                  30644, 30957, 31282, 31350, 31351, 31352, 31737, 31764, 31765, 31767,
+                  31768, 31769, 31770, 32035, 32036, 35041, 35043, 35044, 36090, 36091,
+                  36092, 36093, 36110, 36170, 36171, 36172, 36173, 36500, 36531, 36740});
 
     for (const char* link : {"StrengthAlert.showAlert", "MissionCtrl.autoRunMainMission"})
         recordLink(link);

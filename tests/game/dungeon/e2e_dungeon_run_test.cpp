@@ -320,6 +320,10 @@ class SweepRunTest : public DungeonRunTest, public testing::WithParamInterface<S
 
 TEST_P(SweepRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
     const SweepSeries& s = GetParam();
+    // The item the sweep gives is one of the tables.
+    base::Config::get("ItemData")
+        .set(25900,
+             record({{"bid", Value(25900)}, {"name", Value("经验丹")}, {"quality", Value(2)}}));
     flyLev = 3;
     setRole("lev", Value(s.roleLev));
     setRole("gold", Value(1000));

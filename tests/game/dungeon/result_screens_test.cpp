@@ -9,6 +9,7 @@
 #include "common/award_item.h"
 #include "common/custom_scroll_view.h"
 #include "common/tips_help.h"
+#include "config/enums_tables.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
@@ -405,7 +406,7 @@ TEST_F(StarPanelTest, AZeroFilledRewardGetsNoCell) {
     EXPECT_TRUE(node(rewards, "award2"));
     EXPECT_TRUE(node(rewards, "award3"));
     EXPECT_FALSE(node(rewards, "award4"));
-    EXPECT_TRUE(log.contains("dungeon reward of bid 0 skipped"));
+    EXPECT_TRUE(log.contains("dungeon rewards: an entry of id 0 names no item nor asset, skipped"));
 }
 
 // A sweep's rewards are all cells of the tally, whichever series swept: a gain per one-byte
@@ -413,10 +414,15 @@ TEST_F(StarPanelTest, AZeroFilledRewardGetsNoCell) {
 // cells in view are made.
 TEST_F(StarPanelTest, EveryRewardOfALongSweepHasItsCellWhereTheRowScrolls) {
     std::string gains, items;
-    // 256 gains of the asset codes a u8 names (1 to 255, then 1 again).
-    for (int i = 0; i < 256; ++i)
-        gains += std::string(i ? ", " : "") + R"({"type": )" + std::to_string(i % 255 + 1) +
-                 R"(, "count": )" + std::to_string(i + 1) + "}";
+    // 256 gains of the asset codes a u8 names that the tables know, in turn.
+    std::vector<int> codes;
+    for (int code = 1; code <= 255; ++code)
+        if (!config::EnumsTables::assetKey(code).empty()) codes.push_back(code);
+    ASSERT_FALSE(codes.empty());
+    for (size_t i = 0; i < 256; ++i)
+        gains += std::string(i ? ", " : "") + R"({"type": )" +
+                 std::to_string(codes[i % codes.size()]) + R"(, "count": )" +
+                 std::to_string(i + 1) + "}";
     for (int i = 1; i <= 100; ++i)
         items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
                  std::to_string(i % 256) + R"(, "is_bind": 0})";

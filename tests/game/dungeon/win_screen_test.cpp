@@ -133,7 +133,8 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
 
     // The rest are revealed a second later, without names.
     play(R"([{"send": 13018, "fields": {"code": 0, "msg": "元宝不足", "all": 1,
-               "items_other": [{"pos": 3, "item_bid": 1, "num": 1}, {"pos": 9, "item_bid": 1}]}}])");
+               "items_other": [{"pos": 3, "item_bid": 10001, "num": 1},
+                               {"pos": 9, "item_bid": 10001}]}}])");
     EXPECT_FALSE(turned(3));
     run(1.1);
     EXPECT_TRUE(turned(3));

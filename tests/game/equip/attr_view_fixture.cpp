@@ -18,6 +18,9 @@ void EquipViewTest::SetUp() {
              {"grade", Value("阶")},
              {"attr", battle_testing::json(R"({"hp_max": 200, "atk_s": 100, "atk_speed": 5})")},
              {"next_bid", battle_testing::json("[]")}});
+    // The materials the shipped equipment tables ask for: their cells show them.
+    for (const int64_t bid : {35042, 36003, 36004, 36005, 36071, 36073, 25368})
+        itemRow(bid, {{"type", Value(5)}, {"quality", Value(2)}});
     host = engine::Widget::create();
     host->setContentSize(723, 310);
     host->setPosition(640, 360);

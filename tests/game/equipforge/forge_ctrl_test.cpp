@@ -266,6 +266,7 @@ TEST_F(ForgeCtrlTest, PartnerSwapMovesEachItemBetweenWearers) {
 }
 
 TEST_F(ForgeCtrlTest, ArtifactAnswersAndTheCoinShortQuote) {
+    item(36001, R"({"name": "神器精华", "type": 5})");  // the material a resolve returns
     bags(R"([{"send": 10502, "fields": {"bag_code": 3, "items": [{"id": 8, "bid": 1040, "pos": 9,
                                                                   "hero_bid": 77, "intensify_lev": 9}]}},
              {"send": 10502, "fields": {"bag_code": 6, "items": [{"id": 9, "bid": 1040, "pos": 0}]}}])");

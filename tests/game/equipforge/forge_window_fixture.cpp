@@ -19,6 +19,9 @@ void ForgeWindowTest::SetUp() {
     ForgeTest::SetUp();
     item(kWeapon, R"({"name": "青锋剑", "type": 100, "lev": 40})");
     item(kHelmet, R"({"name": "铁盔", "type": 104, "lev": 20})");
+    // The materials the shipped forge tables ask for: their cells show them.
+    for (const int64_t bid : {36001, 36004, 36005, 36031, 36090, 36091, 35050})
+        item(bid, R"({"type": 5, "quality": 2})");
     role(60, 100000, 1000);
 }
 

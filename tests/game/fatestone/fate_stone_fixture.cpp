@@ -89,6 +89,7 @@ void FateStoneTest::SetUp() {
     items.set(7002, row(7002, "乙石"));
     items.set(7003, row(7003, "丙石"));
     items.set(7011, row(7011, "丁石"));
+    items.set(7009, row(7009, "戊石"));  // fits no slot, an item still
     replaceTable("ItemData", items);
 }
 

@@ -390,7 +390,10 @@ void ActionBreakEggsView::showProgress() {
 }
 
 void ActionBreakEggsView::updateShowRewards(const Value& list) {
-    prizes = list.isTable() ? list : Value::table();
+    prizes = Value::table();
+    for (const Value& prize : list.elements())
+        if (common::AwardItem::canShow(prize["bid"].toInt(0), "golden eggs prizes"))
+            prizes.append(prize);
     showPrizePage(0);
 }
 

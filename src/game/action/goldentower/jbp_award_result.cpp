@@ -48,10 +48,9 @@ void JBPAwardResult::fill() {
     std::vector<std::pair<int64_t, int64_t>> rewards;  // item bid, count
     if (list_.isTable()) {
         for (const Value& r : list_.elements()) {
-            if (!r.isTable() || r["bid"].toInt(0) <= 0) {
-                engine::logError("JBPAwardResult: a reward names no item; passed over");
+            if (!r.isTable() ||
+                !common::AwardItem::canShow(r["bid"].toInt(0), "treasure bowl rewards"))
                 continue;
-            }
             rewards.emplace_back(r["bid"].toInt(), r["num"].toInt(0));
         }
     }

@@ -212,8 +212,11 @@ void ActionHalloweenView::redraw() {
     std::map<int64_t, std::pair<int64_t, int64_t>> effects;
     for (const Value& e : record["item_effect_list"].elements())
         effects[e["bid"].toInt()] = {e["effect_1"].toInt(0), e["effect_2"].toInt(0)};
-    const Value& items = record["item_list"];
-    const int64_t n = items.isTable() ? items.size() : 0;
+    Value items = Value::table();
+    for (const Value& item : record["item_list"].elements())
+        if (common::AwardItem::canShow(item["bid"].toInt(0), "halloween rewards"))
+            items.append(item);
+    const int64_t n = items.size();
     while (static_cast<int64_t>(cells.size()) > n) {
         cells.back()->DeleteMe();
         cells.pop_back();

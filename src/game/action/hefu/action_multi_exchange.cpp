@@ -101,9 +101,11 @@ void ActionMultiExItem::updateHolidayVo(const HolidayAim& aim, const kit::Effect
                          static_cast<long long>(holiday_bid), static_cast<long long>(aim.aim), k,
                          kMaxCosts);
     const auto costEnd = aim.item_list.begin() + static_cast<std::ptrdiff_t>(k);
-    const std::vector<HolidayAim::Item> need(
-        aim.item_list.begin(),
-        aim.item_list.begin() + static_cast<std::ptrdiff_t>(std::min(k, kMaxCosts)));
+    // The costs as their cells show them, each with its count beside it.
+    const std::vector<HolidayAim::Item> need = kit::shownItems(
+        {aim.item_list.begin(),
+         aim.item_list.begin() + static_cast<std::ptrdiff_t>(std::min(k, kMaxCosts))},
+        "multi exchange costs");
     const std::vector<HolidayAim::Item> gain(costEnd, aim.item_list.end());
     costs.show(need, marks, kCostX, 6, kStep);
     const auto& bag = BackPackCtrl::getInstance().getData();

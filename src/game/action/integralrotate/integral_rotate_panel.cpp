@@ -205,6 +205,8 @@ void IntegralRotatePanel::setData(const Value& record) {
         Row& row = units[static_cast<size_t>(n - 1)];
         size_t j = 0;
         for (const Value& r : e["rewards"].elements()) {
+            if (!common::AwardItem::canShow(r["item_bid"].toInt(0), "integral wheel rewards"))
+                continue;
             if (j >= row.itemList.size()) {
                 auto cell = common::AwardItem::New(row.root);
                 cell->setScale(0.7);

@@ -59,7 +59,7 @@ Value prizeOf(const Value& deal, int64_t rewardId) {
 // A card turns up only onto a prize that names an item or an asset: a zero-filled record, or a
 // reward id the deal does not hold, would show an empty card.
 bool namesPrize(const Value& prize, int64_t rewardId) {
-    if (prize["item_id"].toInt(0) > 0) return true;
+    if (common::AwardItem::canShow(prize["item_id"].toInt(0), "turntable card")) return true;
     engine::logError("turntable prize %lld names no item: the card stays down",
                      static_cast<long long>(rewardId));
     return false;
@@ -319,6 +319,7 @@ void ActionTurnTableView::updateGoodsItem() {
     const Value& deal = ctrl->getData().getTurnTableData();
     size_t i = 0;
     for (const Value& p : deal["reward_list"].elements()) {
+        if (!common::AwardItem::canShow(p["item_id"].toInt(0), "turntable prizes")) continue;
         if (i >= strip.size()) {
             auto cell = common::AwardItem::New(stripNode);
             // Placed by its centre, level with the strip's title.

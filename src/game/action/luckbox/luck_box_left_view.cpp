@@ -93,6 +93,10 @@ void LuckBoxLeftView::updateLuckBoxData() {
         const int64_t bid = p["item_id"].toInt(0);
         c.luck_id = p["id"].toInt(0);
         c.is_choose = p["state"].toInt(0) == 1;
+        // A place the server left empty shows no cell.
+        const bool shown = common::AwardItem::canShow(bid, "luck box prizes");
+        c.item->setVisible(shown);
+        if (!shown) continue;
         c.item->setData(bid, p["num"].toInt(0), common::PathTool::getCommonRes("vip_icon"));
         c.item->showMark(c.is_choose, common::PathTool::getActionRes("get"));
         if (!c.is_choose) c.item->removeItemEffect();

@@ -54,10 +54,13 @@ engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
 }
 
-// An item's icon is its row's picture.
-std::string itemIcon(int64_t bid) {
-    const std::string res = config::ItemTable::get(bid)["item_res"].toText("");
-    return common::PathTool::getItemRes(res.empty() ? std::to_string(bid) : res);
+// An item's icon is its row's picture; a row without one names it by the id.
+std::string itemIcon(int64_t bid,
+                     engine::SourceLocation where = engine::SourceLocation::current()) {
+    const Value row = config::ItemTable::get(bid);
+    if (row.isTable() && row["item_res"].toText("").empty())
+        return common::PathTool::getItemRes(std::to_string(bid));
+    return common::PathTool::getItemResByBid(bid, false, where);
 }
 
 Value table() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/award_item.h"
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "common/role_base_tab_paging.h"
@@ -52,12 +53,33 @@ ActionExShopItemPtr ActionExShopPage::makeCell(const engine::NodePtr& page) cons
     return ActionExShopItem::New(page);
 }
 
+std::optional<ShopOffer> ActionExShopPage::shownOffer(const Value& offer) const {
+    ShopOffer o;
+    switch (kind) {
+        case Kind::Coupon:
+            o = ActionTreasureShopItem::readTreasureOffer(offer);
+            break;
+        case Kind::Secret:
+            o = ActionSkyTreasureShopItem::readSecretOffer(offer);
+            break;
+        case Kind::Exchange:
+            o = ActionExShopItem::readExchangeOffer(offer);
+            break;
+    }
+    if (!o.valid || !common::AwardItem::canShow(o.goodsBid, "shop offer goods") ||
+        !common::AwardItem::canShow(o.costBid, "shop offer price"))
+        return std::nullopt;
+    return o;
+}
+
 void ActionExShopPage::updateHolidayVo(const Value& offers, const Value& itemEffectList) {
     if (!engine::isLive(page_view)) return;
     item_effects = shopEffectsOf(itemEffectList);
     if (pre_select_item) pre_select_item->setSelected(false);
     pre_select_item.reset();
-    aim_list = offers.isTable() ? offers : Value::table();
+    aim_list = Value::table();
+    for (const Value& offer : offers.elements())
+        if (shownOffer(offer)) aim_list.append(offer);
     const int64_t n = aim_list.size();
     const int newPages = shop_view::pagesFor(n, one_page_num);
     page_view->stopAllActions();
@@ -148,7 +170,7 @@ ActionExShopItemPtr ActionExShopPage::cellOf(int64_t aim) const {
 
 void ActionExShopPage::updateHolidayAim(int64_t aim, const Value& offer) {
     const ActionExShopItemPtr cell = cellOf(aim);
-    if (!cell) return;
+    if (!cell || !shownOffer(offer)) return;
     cell->setDataVo(offer);
     if (cell == pre_select_item) selectItem(*cell);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "common/paged_grid_tab.h"
 #include "engine/core/value.h"
@@ -54,6 +55,9 @@ class ActionExShopPage : public PagedGridTab,
     void selectItem(ActionExShopItem& cell);
     void fillCell(int index, int slot);
     ActionExShopItemPtr makeCell(const engine::NodePtr& page) const;
+    // An offer as this kind of shop reads it, or nullopt (logged) when its goods or its price
+    // name no item nor asset: such an offer would show empty cells.
+    std::optional<ShopOffer> shownOffer(const engine::Value& offer) const;
 };
 
 }  // namespace game

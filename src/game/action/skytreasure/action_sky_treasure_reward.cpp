@@ -95,6 +95,7 @@ void ActionSkyTreasureRewardItem::updateInfo(const Value& record) {
     titleLabel->setString(record["aim_str"].toText());
     itemListInfo = Value::table();
     for (const Value& r : record["rewards"].elements()) {
+        if (!common::AwardItem::canShow(r["item_bid"].toInt(0), "dice hunt lap rewards")) continue;
         Value e = Value::table();
         e.set("bid", r["item_bid"]);
         e.set("num", r["cnt"]);

@@ -24,8 +24,10 @@
 #include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
+#include "config/item_table.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
@@ -282,10 +284,20 @@ void TravelShopMainView::checkCount(const Value& record) {
             {Value(common::tranformC3bTostr(304)), Value(assetCnt),
              Value(common::PathTool::getCommonRes(config::EnumsTables::assetKey(asset))),
              Value("刷新")}));
-    fresh_btn2->setRichText(common::StringFormat(
-        "<div fontsize=24 fontcolor={0}>{1} <img src='{2}' scale=0.5 /> {3}</div>",
-        {Value(common::tranformC3bTostr(302)), Value(record["item_cnt"].toInt()),
-         Value(common::PathTool::getItemResByBid(record["item_bid"].toInt())), Value("刷新")}));
+    // A refresh item the tables do not hold (a zero-filled record) shows its count without an
+    // icon.
+    const int64_t refreshItem = record["item_bid"].toInt(0);
+    const std::string icon =
+        config::ItemTable::hasRow(refreshItem)
+            ? "<img src='" + common::PathTool::getItemResByBid(refreshItem) + "' scale=0.5 /> "
+            : std::string();
+    if (icon.empty())
+        engine::logError("travel shop: refresh item %lld names no item",
+                         static_cast<long long>(refreshItem));
+    fresh_btn2->setRichText(
+        common::StringFormat("<div fontsize=24 fontcolor={0}>{1} {2}{3}</div>",
+                             {Value(common::tranformC3bTostr(302)),
+                              Value(record["item_cnt"].toInt()), Value(icon), Value("刷新")}));
     count_label->setString(common::StringFormat("刷新次数：<div fontcolor=#00ff00>{0}</div> 次",
                                                 {Value(record["gold_time"].toInt())}));
 }

@@ -24,11 +24,12 @@ void showTreasurePrize(common::AwardItem& prize, base::SizedLabel& name,
                        const ActionTreasureVo& order) {
     const engine::Value& first = order.get("item_list")[1];
     const int64_t bid = first["item_bid"].toInt();
-    // An order that names no prize (a zero-filled record, an emptied one) shows none: no empty
-    // frame, no name.
-    prize.setVisible(bid > 0);
-    name.setVisible(bid > 0);
-    if (bid <= 0) {
+    // An order that names no prize (a zero-filled record, an emptied one, an id with no row)
+    // shows none: no empty frame, no name.
+    const bool shown = common::AwardItem::canShow(bid, "treasure order prize");
+    prize.setVisible(shown);
+    name.setVisible(shown);
+    if (!shown) {
         engine::logError("treasure order %lld names no prize item",
                          static_cast<long long>(order.num("order_bid")));
         prize.removeItemEffect();

@@ -143,7 +143,8 @@ void ActionRewardItem::setRichContent(const HolidayAim& goal) {
                           std::to_string(needed) + ")</div>，可领取");
 }
 
-void ActionRewardItem::updateGoodsItem(const std::vector<HolidayAim::Item>& items) {
+void ActionRewardItem::updateGoodsItem(const std::vector<HolidayAim::Item>& all) {
+    const std::vector<HolidayAim::Item> items = kit::shownItems(all, "goal rewards");
     const double n = static_cast<double>(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         if (i >= items_list.size()) {

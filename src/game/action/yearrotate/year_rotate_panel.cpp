@@ -264,7 +264,8 @@ void YearRotatePanel::showExtraRewardList(const Value& record) {
         rewards.clear();
         for (const Value& entry : list.elements())
             for (const Value& r : entry["list"].elements())
-                rewards.push_back(r);
+                if (common::AwardItem::canShow(r["bid"].toInt(0), "anniversary wheel rewards"))
+                    rewards.push_back(r);
         if (!engine::isLive(row)) return;
         // The cells stand 90 apart as far as the screen reaches (five at the least); only a
         // longer row scrolls through that width.

@@ -47,7 +47,7 @@ void BackPackGiftItem::setData(int64_t bid, int64_t count) {
             {engine::Value("配置表没有" + std::to_string(bid) + "的物品，请找相关的策划~~~")});
         return;
     }
-    const std::string path = common::PathTool::getItemRes(row["item_res"].toText());
+    const std::string path = common::PathTool::getItemResByBid(bid);
     if (path != icon_path && engine::FileUtils::getInstance().isFileExist(path)) {
         icon_path = path;
         common::loadSpriteTexture(icon, path);

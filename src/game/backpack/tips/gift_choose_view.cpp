@@ -182,11 +182,14 @@ void GiftChooseView::fillStrip() {
     item_list.clear();
     item_ids.clear();
     const auto candidates = goods_list.elements();
-    const size_t n = candidates.size();
+    std::vector<Value> shown;
+    for (const Value& c : candidates)
+        if (common::AwardItem::canShow(c["bid"].toInt(0), "gift choices")) shown.push_back(c);
+    const size_t n = shown.size();
     strip->setInnerContainerSize({contentWidth(n), kStripHeight});
     const engine::NodePtr inner = strip->getInnerContainer();
     for (size_t i = 0; i < n; ++i) {
-        const Value& c = candidates[i];
+        const Value& c = shown[i];
         const engine::Vec2 at = cellCentre(i, n);
         auto cell = common::AwardItem::New(inner);
         cell->setAnchorPoint(0.5, 0.5);

@@ -100,7 +100,8 @@ std::shared_ptr<MojoUI::Tier> MojoUI::makeTier(const engine::NodePtr& parent, do
 void MojoUI::showTier(Tier& t, const Value& row, bool below) {
     t.bid = config::liveCharmProduct(row, career());
     const Value item = config::ItemTable::get(t.bid);
-    common::updateImage(t.icon, common::PathTool::getItemResByBid(t.bid), 0, 0);
+    // A tier without a product for the career shows no icon.
+    common::updateImage(t.icon, t.bid > 0 ? common::PathTool::getItemResByBid(t.bid) : "", 0, 0);
     t.name->setString(item["name"].toText());
     const Value entry = config::careerMapKey(row["attr_str"], career())
                             ? row["attr_str"][*config::careerMapKey(row["attr_str"], career())]

@@ -334,6 +334,14 @@ void ChiefResultPanel::drawRows() {
             if (l != &row.rank) (*l)->setVisible(true);
         }
     }
+    // Rows of a longer list before this one stand past its end: they go.
+    for (auto& [i, row] : item_list) {
+        if (i <= n) continue;
+        for (auto* l : {&row.rank, &row.name, &row.floor, &row.score, &row.dan, &row.total})
+            (*l)->setVisible(false);
+        if (row.medal) row.medal->setVisible(false);
+        if (row.career) row.career->setVisible(false);
+    }
     for (int64_t i = 1; i <= n; ++i) {
         auto it = item_list.find(i);
         if (it == item_list.end()) continue;

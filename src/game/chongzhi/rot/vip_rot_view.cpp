@@ -243,7 +243,11 @@ void VipRotView::createGoodsItem() {
         const double angle = (90.0 - 45.0 * (i - 1)) * M_PI / 180.0;
         cell->setPosition(c + kCellRadius * std::cos(angle), c + kCellRadius * std::sin(angle));
         const Value& rec = cfg.isTable() ? cfg[i] : Value();
-        if (rec.isTable()) cell->setData(rec["show_item"].toInt(0), rec["num"].toInt(0));
+        // A place whose design row names no item shows no cell.
+        if (rec.isTable() && common::AwardItem::canShow(rec["show_item"].toInt(0), "VIP wheel"))
+            cell->setData(rec["show_item"].toInt(0), rec["num"].toInt(0));
+        else
+            cell->setVisible(false);
         cell->setNumScale(1.5);
         cell->getRoot()->setRotation(-offSetRad);
         cell->getRoot()->setName("prize_" + std::to_string(i));

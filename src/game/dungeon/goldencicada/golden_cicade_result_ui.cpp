@@ -309,13 +309,15 @@ void GoldenCicadeResultUI::showRewards(const Value& result) {
             lineX += kCurrencyStep;
             continue;
         }
-        row_entries.push_back({entry, isLeader, false});
+        if (common::AwardItem::canShow(bid, "golden cicada rewards"))
+            row_entries.push_back({entry, isLeader, false});
     }
     // Each gained item shows its own record, and its tips what was received; the items continue
     // the row of reward cells.
     const Value& items = result["items"];
     for (int64_t i = 1; i <= items.size(); ++i)
-        row_entries.push_back({items[i], false, true});
+        if (common::GoodsItem::canShow(items[i], "golden cicada items"))
+            row_entries.push_back({items[i], false, true});
     // The row starts at the reward cells' left edge and ends before the cards; a longer one
     // scrolls, its cells made as they come into view.
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();

@@ -10,6 +10,7 @@
 #include "common/custom_scroll_view.h"
 #include "common/dungeon_ui_common.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -190,7 +191,11 @@ void FireAccUI::show() {
     std::stable_sort(gains.begin(), gains.end(), [](const Value& a, const Value& b) {
         return assetRank(a["type"].toInt(0)) < assetRank(b["type"].toInt(0));
     });
-    items = record["items"].isTable() ? record["items"] : Value::table();
+    items = Value::table();
+    for (const Value& item : record["items"].elements())
+        if (common::GoodsItem::canShow(common::plainItem(item["item_bid"].toInt(0)),
+                                       "fire trial items"))
+            items.append(item);
     const std::weak_ptr<FireAccUI> weak = weak_from_this();
     if (gains.size() > kGainRows) {
         showGainList();

@@ -351,7 +351,7 @@ TEST_F(FireRunTest, TheSettlementRanksTheAssetsAndClosesWithoutLeaving) {
     EXPECT_EQ(counts, (std::vector<std::string>{"40</div>", "500</div>", "30</div>", "100</div>",
                                                 "1</div>"}));
     EXPECT_NE(richOf(node(root, "asset5"), "text").find("AskGM："), std::string::npos);
-    EXPECT_EQ(textOf(node(root, "goods1"), "name"), "") << "no design row, no name";
+    EXPECT_FALSE(node(root, "goods1")) << "an item with no design row gets no empty cell";
 
     // The countdown closes it and the player stays.
     run(30);

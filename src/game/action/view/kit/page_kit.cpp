@@ -227,8 +227,18 @@ RewardStrip::~RewardStrip() {
     clear();
 }
 
-void RewardStrip::show(const std::vector<HolidayAim::Item>& items, const Effects& effects,
-                       double x0, double y, double step, double scale) {
+std::vector<HolidayAim::Item> shownItems(const std::vector<HolidayAim::Item>& items,
+                                         std::string_view list) {
+    std::vector<HolidayAim::Item> shown;
+    shown.reserve(items.size());
+    for (const HolidayAim::Item& item : items)
+        if (common::AwardItem::canShow(item.bid, list)) shown.push_back(item);
+    return shown;
+}
+
+void RewardStrip::show(const std::vector<HolidayAim::Item>& all, const Effects& effects, double x0,
+                       double y, double step, double scale) {
+    const std::vector<HolidayAim::Item> items = shownItems(all, "goal rewards");
     for (size_t i = 0; i < items.size(); ++i) {
         if (i >= cells_.size()) {
             if (!engine::isLive(parent_)) break;

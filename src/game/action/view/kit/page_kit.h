@@ -51,6 +51,10 @@ void mergeEffects(Effects& into, const HolidayDetail& record);
 // Glow for effect_1 > 0, tag image "txt_<lang>_tag_<effect_2>" for effect_2 > 0; clears both
 // first, so a reused cell keeps nothing of its last item.
 void applyMarks(common::AwardItem& cell, int64_t bid, const Effects& effects);
+// A goal's items that name an item or an asset, for its cells: the others (a zero-filled entry,
+// an id with no row) are logged as `list`'s and left out.
+std::vector<HolidayAim::Item> shownItems(const std::vector<HolidayAim::Item>& items,
+                                         std::string_view list);
 void applyMarks(common::GoodsItem& cell, int64_t bid, const Effects& effects);
 // A goal's item on its cell with the count, its design name in its quality colour on `name`
 // (left as it was for an item without a row), and its marks when `effects` is given.

@@ -178,7 +178,7 @@ void EquipListItem::fillJewelStrip(engine::Widget& strip, const common::GoodsVoP
         const Value jewel = record->getJewelbyPos(i);
         if (jewel.isNil()) continue;
         const Value row = config::ItemTable::get(jewel["bid"].toInt());
-        auto icon = common::createSprite(common::PathTool::getItemRes(row["item_res"].toText("")),
+        auto icon = common::createSprite(common::PathTool::getItemResByBid(jewel["bid"].toInt()),
                                          centre.x, centre.y, parent, engine::Vec2{0.5, 0.5});
         icon->setName("jewel_" + std::to_string(i));
         icon->setScale(style.iconScale);

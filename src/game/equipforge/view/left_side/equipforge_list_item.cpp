@@ -297,8 +297,9 @@ void EquipForgeListItem::setInlayJewel(const GoodsVo& item) {
         if (!jewel.isNil()) {
             const Value row = config::ItemTable::get(jewel["bid"].toInt(0));
             const auto size = socket->getContentSize();
-            auto icon = common::createSprite(common::PathTool::getItemRes(row["item_res"].toText()),
-                                             size.width / 2, size.height / 2, socket);
+            auto icon =
+                common::createSprite(common::PathTool::getItemResByBid(jewel["bid"].toInt(0)),
+                                     size.width / 2, size.height / 2, socket);
             icon->setScale(0.7);
             icon->setName("jewel");
             auto lev = common::createLabel(16, palette(kTextColour), {}, size.width, 0,
