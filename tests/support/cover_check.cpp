@@ -63,13 +63,15 @@ bool hasSize(const engine::Node& node) {
     return node.getContentSize().width >= 1 && node.getContentSize().height >= 1;
 }
 
-// The box a control is judged at: its own, or, at 0 x 0, a fingertip around the point it hangs
-// from widened to what it holds.
+// The box a control is judged at: its own, or, at 0 x 0, a fingertip hung from its point as its
+// anchor says (a button hung from its right end reaches left of it), widened to what it holds.
 Box judgedBox(const engine::Widget& control) {
     if (hasSize(control)) return worldBox(control);
     const engine::Vec2 at = control.convertToWorldSpace({0, 0});
-    Box box{at.x - kFingertip.width / 2, at.y - kFingertip.height / 2, at.x + kFingertip.width / 2,
-            at.y + kFingertip.height / 2};
+    const engine::Vec2 anchor = control.getAnchorPoint();
+    const double x0 = at.x - anchor.x * kFingertip.width;
+    const double y0 = at.y - anchor.y * kFingertip.height;
+    Box box{x0, y0, x0 + kFingertip.width, y0 + kFingertip.height};
     for (const auto& child : control.getChildren()) {
         if (child && child->isVisible() && hasSize(*child)) box = box.joined(worldBox(*child));
     }

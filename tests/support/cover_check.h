@@ -28,8 +28,8 @@ namespace testing_support {
 // the touch, their drawn boxes and the calls that sized them (engine::SizedAt).
 //
 // A control left at 0 x 0 (its picture missing in a test) is judged as a fingertip
-// (kFingertip) around the point its anchor hangs from, widened to the box of what it holds:
-// the point a tap aimed at it lands, which is all a test without pictures fixes of its size.
+// (kFingertip) hung from its point as its anchor says, widened to the box of what it holds: the
+// place a tap aimed at it lands, which is all a test without pictures fixes of its size.
 //
 // A fault the design's own numbers make is listed in tools/covers_allow.txt: the test binary, the
 // end of the covered control's path and of the path of the node over it (without numbers), and

@@ -118,7 +118,8 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
 
 // A control is judged at the centre of what shows of it: the part its clipping list or the
 // screen cuts away is not looked at, and a control of which nothing shows is not judged. One
-// left at 0 x 0 (its picture missing) is judged as a fingertip around the point it hangs from.
+// left at 0 x 0 (its picture missing) is judged as a fingertip hung from its point as its anchor
+// says.
 TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
     struct Case {
         const char* name;
@@ -126,6 +127,7 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
         engine::Size size;  // the control's
         bool fails = false;
         Vec2 overAt{950, 350};  // the centre of a 100 x 100 button over it
+        Vec2 anchor{0.5, 0.5};  // the control's
     };
     // The button stands over the strip's left end, (900, 300) to (1000, 400), unless moved.
     const Case cases[] = {
@@ -134,6 +136,19 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
         {"wholly cut away", {-200, 50}, {160, 60}, false},
         {"at 0 x 0, its point covered", {50, 50}, {0, 0}, true},
         {"at 0 x 0, its point clear", {250, 50}, {0, 0}, false},
+        // A close button hung from its right end, a side button beginning 5 left of that end.
+        {"at 0 x 0 hung from its right end, a button beside it",
+         {150, 50},
+         {0, 0},
+         false,
+         {1095, 350},
+         {1, 0.5}},
+        {"at 0 x 0 hung from its right end, a button over its left",
+         {150, 50},
+         {0, 0},
+         true,
+         {1010, 350},
+         {1, 0.5}},
         {"past the screen's right edge, the shown part covered",
          {420, 50},
          {180, 60},
@@ -149,7 +164,7 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
         strip->setClippingEnabled(true);
         scene->addChild(strip);
         if (c.at.x > 300) strip->setClippingEnabled(false);  // the screen cuts it instead
-        control(strip, "cell", c.size, c.at);
+        control(strip, "cell", c.size, c.at)->setAnchorPoint(c.anchor);
         control(scene, "over", {100, 100}, c.overAt);
         const std::vector<std::string> faults = testing_support::coveredControls();
         if (c.fails) {
