@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/size_check.h"
 #include "engine/core/sized_at.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
@@ -97,6 +98,18 @@ bool isWindowGround(const engine::Node& node) {
     const bool tall = box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge;
     const bool wide = box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge;
     return tall || wide;
+}
+
+// Whether the node draws anything of its own over what it holds behind it: a bare widget or a
+// layout without a background colour or picture is a touch area only.
+bool drawsSomething(const engine::Node& node) {
+    if (typeid(node) == typeid(engine::Widget)) return false;
+    if (typeid(node) == typeid(engine::Layout)) {
+        const auto& layout = static_cast<const engine::Layout&>(node);
+        return layout.getBackGroundColorType() != engine::Layout::BackGroundColorType::NONE ||
+               layout.hasBackGroundImage();
+    }
+    return true;
 }
 
 // The largest strip of `box` that lies outside `over`, if any does.
@@ -316,9 +329,10 @@ std::vector<std::string> coveredControls(const engine::Node* root) {
         engine::Vec2 at = shown.centre();
         FingerLanding landing = land(*control, at, listeners);
         // Drawn under what holds it (a tab behind its panel): what shows of it is the part
-        // outside that node, judged at its centre; wholly under it, nothing shows.
+        // outside that node, judged at its centre; wholly under it, nothing shows. A holder
+        // that draws nothing (a bare touch area) hides nothing: the control shows through it.
         if (landing.kind == FingerLanding::Kind::Taken &&
-            landing.taker->isAncestorOf(control.get())) {
+            landing.taker->isAncestorOf(control.get()) && drawsSomething(*landing.taker)) {
             const std::optional<Box> outside = partOutside(shown, worldBox(*landing.taker));
             if (!outside) continue;
             at = outside->centre();

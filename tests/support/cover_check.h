@@ -24,8 +24,9 @@ namespace testing_support {
 // area (a test left it without its picture) takes a touch at its very point only and covers
 // nothing; a copy of the control stacked exactly over it (same kind, path and box) is what the
 // player sees there. A control drawn under what holds it (a tab behind its panel) is judged at
-// the centre of its part outside that node. A fault names the covered control, the node that took
-// the touch, their drawn boxes and the calls that sized them (engine::SizedAt).
+// the centre of its part outside that node; a holder that draws nothing (a bare touch area)
+// hides nothing, so there the control is covered. A fault names the covered control, the node that
+// took the touch, their drawn boxes and the calls that sized them (engine::SizedAt).
 //
 // A control left at 0 x 0 (its picture missing in a test) is judged as a fingertip
 // (kFingertip) hung from its point as its anchor says, widened to the box of what it holds: the

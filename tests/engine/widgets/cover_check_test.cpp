@@ -63,6 +63,7 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         {"a copy of it stacked exactly over it", "copy", false, false},
         {"drawn behind its panel, its end out beside it", "behind", false, false},
         {"drawn behind its panel, a button over its end", "behind_covered", false, true},
+        {"drawn behind a bare touch area that holds it", "behind_bare", false, true},
         {"nothing over it", "none", false, false},
     };
     for (const Case& c : cases) {
@@ -73,11 +74,20 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         scene->addChild(root);
         const std::string over = c.over;
         engine::NodePtr holder = root;
-        if (over == "behind" || over == "behind_covered") {
-            // A panel at the tab's left, the tab hanging 30 out of its right edge, under it.
-            auto panel = control(root, "panel", {400, 300}, {1000, 500});
+        const bool behind = over.rfind("behind", 0) == 0;
+        if (behind) {
+            // A panel at the tab's left, the tab hanging 30 out of its right edge, under it; a
+            // bare touch area draws nothing, so all of the tab shows through it.
+            auto panel = engine::Layout::create();
+            panel->setName("panel");
+            panel->setContentSize({400, 300});
             panel->setAnchorPoint({0, 0});
             panel->setPosition(800, 400);
+            panel->setTouchEnabled(true);
+            panel->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType) {});
+            if (over != "behind_bare")
+                panel->setBackGroundColorType(engine::Layout::BackGroundColorType::SOLID);
+            root->addChild(panel);
             holder = panel;
         }
         auto tab = control(holder, "tab", {110, 48}, {1167, 551});
@@ -105,7 +115,9 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         if (c.fails) {
             ASSERT_EQ(faults.size(), 1u);
             EXPECT_NE(faults[0].find("/tab(Widget)"), std::string::npos) << faults[0];
-            EXPECT_NE(faults[0].find("leave(Widget) (sized at "), std::string::npos) << faults[0];
+            const char* taker =
+                over == "behind_bare" ? "panel(Layout) (sized at " : "leave(Widget) (sized at ";
+            EXPECT_NE(faults[0].find(taker), std::string::npos) << faults[0];
             EXPECT_NE(faults[0].find("cover_check_test.cpp"), std::string::npos) << faults[0];
         } else {
             EXPECT_TRUE(faults.empty()) << faults.front();
