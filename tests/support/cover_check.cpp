@@ -93,6 +93,11 @@ Box shownPart(const engine::Widget& control) {
 // height or width of the screen (a drawer at an edge, such as the chat panel).
 bool isWindowGround(const engine::Node& node) {
     if (!hasSize(node)) return false;
+    // A list and what it holds (its content, its rows, its pages) scroll: however far they
+    // reach, they are no window opened over the screen (the window holding a list is).
+    for (const engine::Node* p = &node; p != nullptr; p = p->getParent()) {
+        if (dynamic_cast<const engine::ScrollView*>(p) != nullptr) return false;
+    }
     const Box box = worldBox(node);
     const Box screen = screenBox();
     const bool tall = box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge;

@@ -20,7 +20,8 @@ namespace testing_support {
 // and keep it must be the control's own, or one of a node inside it. A node of a window opened
 // over the screen passes the control: the taker hangs, below what it shares with the control, in
 // a window's ground (a touch layer over the whole screen, such as a popup's dim layer, or a panel
-// drawn across the screen's whole height or width, such as a drawer at its edge). A node of no
+// drawn across the screen's whole height or width, such as a drawer at its edge; a list and what
+// it holds are none, however far they reach). A node of no
 // area (a test left it without its picture) takes a touch at its very point only and covers
 // nothing; a copy of the control stacked exactly over it (same kind, path and box) is what the
 // player sees there. A control drawn under what holds it (a tab behind its panel) is judged at

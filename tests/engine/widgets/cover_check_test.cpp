@@ -8,6 +8,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/sized_at.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
 
@@ -64,6 +65,7 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         {"drawn behind its panel, its end out beside it", "behind", false, false},
         {"drawn behind its panel, a button over its end", "behind_covered", false, true},
         {"drawn behind a bare touch area that holds it", "behind_bare", false, true},
+        {"a row of a list across the screen's width over it", "list", false, true},
         {"nothing over it", "none", false, false},
     };
     for (const Case& c : cases) {
@@ -100,6 +102,16 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         if (over == "button" || over == "passing") {
             auto leave = control(root, "leave", {80, 80}, {1180, 560});
             if (over == "passing") leave->setSwallowTouches(false);
+        } else if (over == "list") {
+            // A list as wide as the screen, drawn after the tab: its content reaches from edge
+            // to edge, yet it is no window over the screen.
+            auto list = engine::ScrollView::create();
+            list->setContentSize({1280, 120});
+            list->setInnerContainerSize({1280, 120});
+            list->setAnchorPoint({0, 0});
+            list->setPosition(0, 500);
+            root->addChild(list);
+            control(list, "row", {200, 100}, {1167, 60});
         } else if (over == "child") {
             control(tab, "badge", {30, 30}, {55, 24});
         } else if (over == "dim") {
@@ -115,8 +127,9 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         if (c.fails) {
             ASSERT_EQ(faults.size(), 1u);
             EXPECT_NE(faults[0].find("/tab(Widget)"), std::string::npos) << faults[0];
-            const char* taker =
-                over == "behind_bare" ? "panel(Layout) (sized at " : "leave(Widget) (sized at ";
+            const char* taker = over == "behind_bare" ? "panel(Layout) (sized at "
+                                : over == "list"      ? "row(Widget) (sized at "
+                                                      : "leave(Widget) (sized at ";
             EXPECT_NE(faults[0].find(taker), std::string::npos) << faults[0];
             EXPECT_NE(faults[0].find("cover_check_test.cpp"), std::string::npos) << faults[0];
         } else {
