@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/size_check.h"
 #include "engine/core/sized_at.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
@@ -63,13 +64,15 @@ bool hasSize(const engine::Node& node) {
     return node.getContentSize().width >= 1 && node.getContentSize().height >= 1;
 }
 
-// The box a control is judged at: its own, or, at 0 x 0, a fingertip around the point it hangs
-// from widened to what it holds.
+// The box a control is judged at: its own, or, at 0 x 0, a fingertip hung from its point as its
+// anchor says (a button hung from its right end reaches left of it), widened to what it holds.
 Box judgedBox(const engine::Widget& control) {
     if (hasSize(control)) return worldBox(control);
     const engine::Vec2 at = control.convertToWorldSpace({0, 0});
-    Box box{at.x - kFingertip.width / 2, at.y - kFingertip.height / 2, at.x + kFingertip.width / 2,
-            at.y + kFingertip.height / 2};
+    const engine::Vec2 anchor = control.getAnchorPoint();
+    const double x0 = at.x - anchor.x * kFingertip.width;
+    const double y0 = at.y - anchor.y * kFingertip.height;
+    Box box{x0, y0, x0 + kFingertip.width, y0 + kFingertip.height};
     for (const auto& child : control.getChildren()) {
         if (child && child->isVisible() && hasSize(*child)) box = box.joined(worldBox(*child));
     }
@@ -90,11 +93,28 @@ Box shownPart(const engine::Widget& control) {
 // height or width of the screen (a drawer at an edge, such as the chat panel).
 bool isWindowGround(const engine::Node& node) {
     if (!hasSize(node)) return false;
+    // A list and what it holds (its content, its rows, its pages) scroll: however far they
+    // reach, they are no window opened over the screen (the window holding a list is).
+    for (const engine::Node* p = &node; p != nullptr; p = p->getParent()) {
+        if (dynamic_cast<const engine::ScrollView*>(p) != nullptr) return false;
+    }
     const Box box = worldBox(node);
     const Box screen = screenBox();
     const bool tall = box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge;
     const bool wide = box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge;
     return tall || wide;
+}
+
+// Whether the node draws anything of its own over what it holds behind it: a bare widget or a
+// layout without a background colour or picture is a touch area only.
+bool drawsSomething(const engine::Node& node) {
+    if (typeid(node) == typeid(engine::Widget)) return false;
+    if (typeid(node) == typeid(engine::Layout)) {
+        const auto& layout = static_cast<const engine::Layout&>(node);
+        return layout.getBackGroundColorType() != engine::Layout::BackGroundColorType::NONE ||
+               layout.hasBackGroundImage();
+    }
+    return true;
 }
 
 // The largest strip of `box` that lies outside `over`, if any does.
@@ -314,9 +334,10 @@ std::vector<std::string> coveredControls(const engine::Node* root) {
         engine::Vec2 at = shown.centre();
         FingerLanding landing = land(*control, at, listeners);
         // Drawn under what holds it (a tab behind its panel): what shows of it is the part
-        // outside that node, judged at its centre; wholly under it, nothing shows.
+        // outside that node, judged at its centre; wholly under it, nothing shows. A holder
+        // that draws nothing (a bare touch area) hides nothing: the control shows through it.
         if (landing.kind == FingerLanding::Kind::Taken &&
-            landing.taker->isAncestorOf(control.get())) {
+            landing.taker->isAncestorOf(control.get()) && drawsSomething(*landing.taker)) {
             const std::optional<Box> outside = partOutside(shown, worldBox(*landing.taker));
             if (!outside) continue;
             at = outside->centre();

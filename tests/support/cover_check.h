@@ -20,16 +20,18 @@ namespace testing_support {
 // and keep it must be the control's own, or one of a node inside it. A node of a window opened
 // over the screen passes the control: the taker hangs, below what it shares with the control, in
 // a window's ground (a touch layer over the whole screen, such as a popup's dim layer, or a panel
-// drawn across the screen's whole height or width, such as a drawer at its edge). A node of no
+// drawn across the screen's whole height or width, such as a drawer at its edge; a list and what
+// it holds are none, however far they reach). A node of no
 // area (a test left it without its picture) takes a touch at its very point only and covers
 // nothing; a copy of the control stacked exactly over it (same kind, path and box) is what the
 // player sees there. A control drawn under what holds it (a tab behind its panel) is judged at
-// the centre of its part outside that node. A fault names the covered control, the node that took
-// the touch, their drawn boxes and the calls that sized them (engine::SizedAt).
+// the centre of its part outside that node; a holder that draws nothing (a bare touch area)
+// hides nothing, so there the control is covered. A fault names the covered control, the node that
+// took the touch, their drawn boxes and the calls that sized them (engine::SizedAt).
 //
 // A control left at 0 x 0 (its picture missing in a test) is judged as a fingertip
-// (kFingertip) around the point its anchor hangs from, widened to the box of what it holds:
-// the point a tap aimed at it lands, which is all a test without pictures fixes of its size.
+// (kFingertip) hung from its point as its anchor says, widened to the box of what it holds: the
+// place a tap aimed at it lands, which is all a test without pictures fixes of its size.
 //
 // A fault the design's own numbers make is listed in tools/covers_allow.txt: the test binary, the
 // end of the covered control's path and of the path of the node over it (without numbers), and

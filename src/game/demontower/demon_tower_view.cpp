@@ -198,6 +198,8 @@ void DemonTowerView::createTabBar() {
     auto back = common::CustomButton::New(content, PathTool::getBtnRes("close"));
     back->setPosition(size.width - 40, size.height - 40);
     back->getRoot()->setName("back_btn");
+    // Over the floor list made after it, which reaches the window's top right corner.
+    back->getRoot()->setLocalZOrder(1);
     back->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto self = weak.lock()) self->close();

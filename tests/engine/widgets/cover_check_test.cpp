@@ -8,6 +8,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/sized_at.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
 
@@ -63,6 +64,8 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         {"a copy of it stacked exactly over it", "copy", false, false},
         {"drawn behind its panel, its end out beside it", "behind", false, false},
         {"drawn behind its panel, a button over its end", "behind_covered", false, true},
+        {"drawn behind a bare touch area that holds it", "behind_bare", false, true},
+        {"a row of a list across the screen's width over it", "list", false, true},
         {"nothing over it", "none", false, false},
     };
     for (const Case& c : cases) {
@@ -73,11 +76,20 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         scene->addChild(root);
         const std::string over = c.over;
         engine::NodePtr holder = root;
-        if (over == "behind" || over == "behind_covered") {
-            // A panel at the tab's left, the tab hanging 30 out of its right edge, under it.
-            auto panel = control(root, "panel", {400, 300}, {1000, 500});
+        const bool behind = over.rfind("behind", 0) == 0;
+        if (behind) {
+            // A panel at the tab's left, the tab hanging 30 out of its right edge, under it; a
+            // bare touch area draws nothing, so all of the tab shows through it.
+            auto panel = engine::Layout::create();
+            panel->setName("panel");
+            panel->setContentSize({400, 300});
             panel->setAnchorPoint({0, 0});
             panel->setPosition(800, 400);
+            panel->setTouchEnabled(true);
+            panel->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType) {});
+            if (over != "behind_bare")
+                panel->setBackGroundColorType(engine::Layout::BackGroundColorType::SOLID);
+            root->addChild(panel);
             holder = panel;
         }
         auto tab = control(holder, "tab", {110, 48}, {1167, 551});
@@ -90,6 +102,16 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         if (over == "button" || over == "passing") {
             auto leave = control(root, "leave", {80, 80}, {1180, 560});
             if (over == "passing") leave->setSwallowTouches(false);
+        } else if (over == "list") {
+            // A list as wide as the screen, drawn after the tab: its content reaches from edge
+            // to edge, yet it is no window over the screen.
+            auto list = engine::ScrollView::create();
+            list->setContentSize({1280, 120});
+            list->setInnerContainerSize({1280, 120});
+            list->setAnchorPoint({0, 0});
+            list->setPosition(0, 500);
+            root->addChild(list);
+            control(list, "row", {200, 100}, {1167, 60});
         } else if (over == "child") {
             control(tab, "badge", {30, 30}, {55, 24});
         } else if (over == "dim") {
@@ -105,7 +127,10 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
         if (c.fails) {
             ASSERT_EQ(faults.size(), 1u);
             EXPECT_NE(faults[0].find("/tab(Widget)"), std::string::npos) << faults[0];
-            EXPECT_NE(faults[0].find("leave(Widget) (sized at "), std::string::npos) << faults[0];
+            const char* taker = over == "behind_bare" ? "panel(Layout) (sized at "
+                                : over == "list"      ? "row(Widget) (sized at "
+                                                      : "leave(Widget) (sized at ";
+            EXPECT_NE(faults[0].find(taker), std::string::npos) << faults[0];
             EXPECT_NE(faults[0].find("cover_check_test.cpp"), std::string::npos) << faults[0];
         } else {
             EXPECT_TRUE(faults.empty()) << faults.front();
@@ -118,7 +143,8 @@ TEST_F(CoverCheckTest, AControlWhoseMiddleAnotherNodeKeepsFails) {
 
 // A control is judged at the centre of what shows of it: the part its clipping list or the
 // screen cuts away is not looked at, and a control of which nothing shows is not judged. One
-// left at 0 x 0 (its picture missing) is judged as a fingertip around the point it hangs from.
+// left at 0 x 0 (its picture missing) is judged as a fingertip hung from its point as its anchor
+// says.
 TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
     struct Case {
         const char* name;
@@ -126,6 +152,7 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
         engine::Size size;  // the control's
         bool fails = false;
         Vec2 overAt{950, 350};  // the centre of a 100 x 100 button over it
+        Vec2 anchor{0.5, 0.5};  // the control's
     };
     // The button stands over the strip's left end, (900, 300) to (1000, 400), unless moved.
     const Case cases[] = {
@@ -134,6 +161,19 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
         {"wholly cut away", {-200, 50}, {160, 60}, false},
         {"at 0 x 0, its point covered", {50, 50}, {0, 0}, true},
         {"at 0 x 0, its point clear", {250, 50}, {0, 0}, false},
+        // A close button hung from its right end, a side button beginning 5 left of that end.
+        {"at 0 x 0 hung from its right end, a button beside it",
+         {150, 50},
+         {0, 0},
+         false,
+         {1095, 350},
+         {1, 0.5}},
+        {"at 0 x 0 hung from its right end, a button over its left",
+         {150, 50},
+         {0, 0},
+         true,
+         {1010, 350},
+         {1, 0.5}},
         {"past the screen's right edge, the shown part covered",
          {420, 50},
          {180, 60},
@@ -149,7 +189,7 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
         strip->setClippingEnabled(true);
         scene->addChild(strip);
         if (c.at.x > 300) strip->setClippingEnabled(false);  // the screen cuts it instead
-        control(strip, "cell", c.size, c.at);
+        control(strip, "cell", c.size, c.at)->setAnchorPoint(c.anchor);
         control(scene, "over", {100, 100}, c.overAt);
         const std::vector<std::string> faults = testing_support::coveredControls();
         if (c.fails) {

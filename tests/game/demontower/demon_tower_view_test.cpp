@@ -248,6 +248,22 @@ TEST_F(TowerViewTest, FloorTapsFollowTheTeamRule) {
     }
 }
 
+// The back button at the top right stands over the floor list that reaches the window's top: a
+// finger on it closes the window (and tells the server) and selects no floor under it.
+TEST_F(TowerViewTest, TheBackButtonOverTheFloorListClosesTheWindow) {
+    tower.openView();
+    ASSERT_TRUE(tower.getViewIsOpen());
+    const int64_t before = selected();
+    const auto back = view().getRootWnd()->getChildByName("content")->getChildByName("back_btn");
+    ASSERT_TRUE(back);
+    ASSERT_FALSE(back->getChildren().empty());
+    tap(back->getChildren().front().get());
+    drain();
+    EXPECT_FALSE(tower.getViewIsOpen());
+    EXPECT_EQ(selected(), before) << "no floor under the button took the finger";
+    EXPECT_EQ(commands(), (std::vector<std::string>{"4 0"}));
+}
+
 TEST_F(TowerViewTest, ALeadersTowerIsSentAndAMemberIsToldOnceOnOpening) {
     inTeam(false);
     tower.openView(2);
