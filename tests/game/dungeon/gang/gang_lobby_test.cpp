@@ -362,8 +362,8 @@ TEST_F(GangLobbyTest, TodaysDrumRefusesHoursThatHavePassedOrAreAboutTo) {
     EXPECT_EQ(modelHour(3), 15);
 }
 
-// The seven columns stand in the background side by side, their middle rows on the band and
-// "确 定" clear of them, and a finger turns every drum.
+// The seven columns stand in the background side by side, the background in the middle and the
+// band behind their middle rows across it, "确 定" clear of them, and a finger turns every drum.
 TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
     testing_support::writeSmallPictures(
         writableDir(), {"bg/bg_24", "common/sub_title_bg", "common/bg_85", "common/bg_86"});
@@ -376,6 +376,10 @@ TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
     const engine::Rect band = testing_support::screenBox(*box->getChildByName("band"));
     const auto confirm = v.getRootPanel()->findDescendantByName("confirm");
     ASSERT_TRUE(confirm);
+    ASSERT_TRUE(v.getPanelContainer());
+    const engine::Rect container = testing_support::screenBox(*v.getPanelContainer());
+    EXPECT_NEAR(back.getMidY(), container.getMidY(), 0.5) << "the background in the middle";
+    EXPECT_NEAR(band.getMidY(), container.getMidY(), 0.5) << "the band across the middle";
     ASSERT_EQ(v.columns().size(), 7u);
     for (int64_t day = 1; day <= 7; ++day) {
         SCOPED_TRACE(day);
