@@ -26,6 +26,7 @@
 #include "game/dungeon/gang/view/gang_setting_scroll.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/edge_bars.h"
 #include "support/finger.h"
 #include "support/list_rows.h"
 #include "support/picture_size.h"
@@ -402,6 +403,25 @@ TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
         EXPECT_EQ(modelHour(day), 10);
     }
     EXPECT_EQ(sent(21101), 0u) << "no finger pressed 确 定";
+}
+
+// On every screen width the window stands in the middle of the screen, wholly on it.
+TEST_F(GangLobbyTest, TheWindowStandsInTheMiddleOfTheScreenOnEveryWidth) {
+    setRole("position", Value(1));
+    clock(1, 8, 0);
+    for (const double width : {960.0, 1280.0, 1600.0}) {
+        SCOPED_TRACE(width);
+        edge_bars::ScreenWidth screen(width);
+        auto& v = hours({9, 9, 9, 9, 9, 9, 9});
+        ASSERT_TRUE(v.getRootPanel());
+        const engine::Rect panel = testing_support::screenBox(*v.getRootPanel());
+        const engine::Rect shown = edge_bars::visibleArea();
+        EXPECT_NEAR(panel.getMidX(), shown.getMidX(), 0.5) << ::testing::PrintToString(panel);
+        EXPECT_NEAR(panel.getMidY(), shown.getMidY(), 0.5);
+        EXPECT_TRUE(testing_support::inside(panel, shown)) << ::testing::PrintToString(panel);
+        gang.closeGangSettingView();
+        run(0.1);
+    }
 }
 
 TEST_F(GangLobbyTest, ColumnTouchesAreRefusedForMembersAndOnAStartedDay) {
