@@ -143,8 +143,11 @@ void BaseView::build() {
     root->setAnchorPoint(0.5, 0.5);
     is_load_finish = true;
     setCommonUIZOrder(root);
-    const engine::Size window = engine::Director::getInstance().getVisibleSize();
-    root->setPosition(window.width / 2, window.height / 2);
+    // The window's middle: on a screen of another width the visible area starts off 0.
+    const auto& director = engine::Director::getInstance();
+    const engine::Size window = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    root->setPosition(origin.x + window.width / 2, origin.y + window.height / 2);
 
     loadCallback();
     if (alive.expired()) return;

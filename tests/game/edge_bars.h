@@ -65,8 +65,8 @@ inline void expectTabColumnDownRightEdge(const engine::Node& frame,
 }
 
 // The screen widths the client is laid out for at its design height of 720: 4:3, the design's
-// 16:9 and 20:9.
-inline constexpr double kScreenWidths[] = {960, 1280, 1600};
+// 16:9, 18:9, 19.5:9 and 20:9.
+inline constexpr double kScreenWidths[] = {960, 1280, 1440, 1560, 1600};
 
 // A screen of another width while it lives: the visible size and the band and scale the client
 // computes from it at start-up; the design's own screen comes back at the end.
@@ -166,6 +166,10 @@ inline void expectFingerWorks(const FingerBar& bar) {
     fingerOn(*bar.arrow);
     bar.wait(0.3);
     expectFoldedAway(*bar.moved);
+    // Folded, the arrow stays at the edge: still clear of the dungeon's leave button.
+    if (const auto scene = engine::Director::getInstance().getRunningScene())
+        if (const auto leave = scene->findDescendantByName("dungeon_exit_icon"))
+            expectNoneUnder(*scene, *leave);
     fingerOn(*bar.arrow);
     bar.wait(0.3);
     expectAtRightEdge(*bar.moved, bar.inset);

@@ -27,7 +27,8 @@ void ActionAnswerScreen::loadCallback() {
     const auto& g = common::GlobalConstants::getInstance();
     fubenFloorUi = ActionAnswerFloorUi::New(ctrl);
     fubenFloorUi->setScale(g.SCALE_RATE);
-    fubenFloorUi->setPosition(g.SCREEN_WIDTH, g.SCREEN_HEIGHT - kTopBar);
+    // Against the visible area's right edge: the root spans the design frame.
+    fubenFloorUi->setPosition(g.SCREEN_RIGHT_X, g.SCREEN_HEIGHT - kTopBar);
     root_wnd->addChild(fubenFloorUi);
     targetUi_ = ActionAnswerTargetUi::create(ctrl);
     targetUi_->setScale(g.SCALE_RATE);

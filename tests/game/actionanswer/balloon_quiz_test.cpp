@@ -186,6 +186,34 @@ TEST_F(BalloonQuizTest, TheSidePanelSlidesOnceForTwoQuickTaps) {
     EXPECT_FALSE(side->isSliding());
 }
 
+// On every screen width the side panel stands against the screen's right edge, and a finger on
+// its arrow slides it off that edge and back.
+TEST_F(BalloonQuizTest, TheSidePanelStandsAtTheRightEdgeOnEveryWidth) {
+    testing_support::writePng(writableDir() / "resource" / "sidebar" / "sidebar_arrow.png", 40, 52);
+    for (const double width : edge_bars::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(1001);
+        edge_bars::ScreenWidth screen(width);
+        enterMap(kEventMap);
+        floor(2, 30);
+        const auto& side = ctrl().getAnswerScreen().floorUi();
+        ASSERT_NE(side, nullptr);
+        const auto slide = side->getChildByName("slide");
+        const auto arrow = side->getChildByName("arrow");
+        ASSERT_TRUE(slide && arrow);
+        edge_bars::expectAtRightEdge(*slide, 0);
+        edge_bars::fingerOn(*arrow);
+        step(0.3);
+        EXPECT_TRUE(side->isOut());
+        edge_bars::expectFoldedAway(*slide);
+        edge_bars::fingerOn(*arrow);
+        step(0.3);
+        EXPECT_FALSE(side->isOut());
+        edge_bars::expectAtRightEdge(*slide, 0);
+        enterMap(1001);
+    }
+}
+
 TEST_F(BalloonQuizTest, TheSidePanelHasItsOneTabBarAndItsArrowAtTheUpperRight) {
     for (const char* picture :
          {"txt/xingxi1", "sidebar/sidebar_arrow", "common/btn3_select", "common/btn3_unselect"})

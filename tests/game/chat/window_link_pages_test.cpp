@@ -470,8 +470,6 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     EXPECT_EQ(shown.find("满阶秘技预览"), std::string::npos) << "no full-stage skill";
 }
 
-// Eighteen heads a page, the first two pages made at once; a head on the second page shares
-// its partner on a second tap.
 // The partners' paged view keeps off "发送": a finger on "发送" shares the partner the player
 // chose.
 TEST_F(WindowLinkPagesTest, TheSendButtonSharesTheChosenPartner) {
@@ -501,6 +499,8 @@ TEST_F(WindowLinkPagesTest, TheSendButtonSharesTheChosenPartner) {
     EXPECT_EQ(asked[0]["id"].toInt(), 2);
 }
 
+// Eighteen heads a page, the first two pages made at once; a head on the second page shares
+// its partner on a second tap.
 TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     std::string bag;
     for (int id = 1; id <= 20; ++id)

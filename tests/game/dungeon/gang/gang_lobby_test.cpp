@@ -26,6 +26,7 @@
 #include "game/dungeon/gang/view/gang_setting_scroll.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/edge_bars.h"
 #include "support/finger.h"
 #include "support/list_rows.h"
 #include "support/log_capture.h"
@@ -373,8 +374,8 @@ TEST_F(GangLobbyTest, TodaysDrumRefusesHoursThatHavePassedOrAreAboutTo) {
     EXPECT_EQ(modelHour(3), 15);
 }
 
-// The seven columns stand in the background side by side, their middle rows on the band and
-// "确 定" clear of them, and a finger turns every drum.
+// The seven columns stand in the background side by side, the background in the middle and the
+// band behind their middle rows across it, "确 定" clear of them, and a finger turns every drum.
 TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
     testing_support::writeSmallPictures(
         writableDir(), {"bg/bg_24", "common/sub_title_bg", "common/bg_85", "common/bg_86"});
@@ -387,6 +388,10 @@ TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
     const engine::Rect band = testing_support::screenBox(*box->getChildByName("band"));
     const auto confirm = v.getRootPanel()->findDescendantByName("confirm");
     ASSERT_TRUE(confirm);
+    ASSERT_TRUE(v.getPanelContainer());
+    const engine::Rect container = testing_support::screenBox(*v.getPanelContainer());
+    EXPECT_NEAR(back.getMidY(), container.getMidY(), 0.5) << "the background in the middle";
+    EXPECT_NEAR(band.getMidY(), container.getMidY(), 0.5) << "the band across the middle";
     ASSERT_EQ(v.columns().size(), 7u);
     for (int64_t day = 1; day <= 7; ++day) {
         SCOPED_TRACE(day);
@@ -409,6 +414,25 @@ TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
         EXPECT_EQ(modelHour(day), 10);
     }
     EXPECT_EQ(sent(21101), 0u) << "no finger pressed 确 定";
+}
+
+// On every screen width the window stands in the middle of the screen, wholly on it.
+TEST_F(GangLobbyTest, TheWindowStandsInTheMiddleOfTheScreenOnEveryWidth) {
+    setRole("position", Value(1));
+    clock(1, 8, 0);
+    for (const double width : {960.0, 1280.0, 1600.0}) {
+        SCOPED_TRACE(width);
+        edge_bars::ScreenWidth screen(width);
+        auto& v = hours({9, 9, 9, 9, 9, 9, 9});
+        ASSERT_TRUE(v.getRootPanel());
+        const engine::Rect panel = testing_support::screenBox(*v.getRootPanel());
+        const engine::Rect shown = edge_bars::visibleArea();
+        EXPECT_NEAR(panel.getMidX(), shown.getMidX(), 0.5) << ::testing::PrintToString(panel);
+        EXPECT_NEAR(panel.getMidY(), shown.getMidY(), 0.5);
+        EXPECT_TRUE(testing_support::inside(panel, shown)) << ::testing::PrintToString(panel);
+        gang.closeGangSettingView();
+        run(0.1);
+    }
 }
 
 TEST_F(GangLobbyTest, ColumnTouchesAreRefusedForMembersAndOnAStartedDay) {

@@ -32,11 +32,11 @@ constexpr double kSettingWidth = 902;
 constexpr double kSettingHeight = 515;
 constexpr double kBgWidth = 860;
 constexpr double kBgHeight = 360;
-constexpr double kBgRaise = 12;
 constexpr double kColumnStep = 122;
 constexpr int64_t kWeekdays = 7;  // a column per weekday, Monday first
-// The columns' feet stand 6 up in the background, below its 36-high header.
-constexpr double kColumnBottom = 6;
+// The columns' feet stand 11.5 up in the background, below its 36-high header: their middle rows
+// then lie across the middle of the container, and their feet clear of "确 定" below.
+constexpr double kColumnBottom = 11.5;
 constexpr double kSettingLightHeight = 40;
 
 std::string colour(int64_t index) {
@@ -138,9 +138,8 @@ void GangSettingView::loadCallBack() {
         config::fillDesignText("本周已通关：<div fontcolor=%s>暂无通关</div>", {colour(310)}));
     panelContainer->addChild(titleDesc);
 
-    // Raised a little from the middle, so the drums' feet stand clear of "确 定" below.
     auto back = common::createImage(panelContainer, PathTool::getBgRes("bg_24"), size.width / 2,
-                                    size.height / 2 + kBgRaise);
+                                    size.height / 2);
     common::sizeImage(*back, {kBgWidth, kBgHeight});
     back->setName("bg");
     bg = back;
