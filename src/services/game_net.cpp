@@ -373,6 +373,10 @@ void GameNet::setMessageGate(MessageGate gate) {
     impl_->messageGate = std::move(gate);
 }
 
+const GameNet::MessageGate& GameNet::messageGate() const {
+    return impl_->messageGate;
+}
+
 void GameNet::deliver(uint32_t number, const engine::Value& message) {
     const auto it = impl_->bindings.find(number);
     if (it == impl_->bindings.end()) {

@@ -90,6 +90,7 @@ class GameNet {
     void setSendGate(SendGate gate);
     // One gate for the run, as the send gate; an empty one passes every message as it came.
     void setMessageGate(MessageGate gate);
+    const MessageGate& messageGate() const;
     // Delivers a decoded message to its handlers as if it had arrived (developer tools, tests).
     void deliver(uint32_t number, const engine::Value& message);
     // Queues one complete frame on a connection; false when that connection is not open, the
