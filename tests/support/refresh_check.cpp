@@ -428,7 +428,7 @@ void endRefreshWatch() {
 std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
     std::vector<std::string> failures;
     Watch& w = watch();
-    if (!w.on || w.last.empty() || std::getenv("RC_OFF")) return failures;
+    if (!w.on || w.last.empty()) return failures;
     settle();
     const std::vector<Allow> allows = loadAllows(failures);
     std::vector<Kept> messages;
