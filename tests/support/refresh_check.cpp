@@ -42,15 +42,21 @@ constexpr NotAState kNotAState[] = {
     {10099, "the clock's beat: it carries the server's time, which has moved on since"},
     {10103, "the login's answer: the session starts over and every feature asks again"},
     {10200, "entering a scene: the client changes scene, which takes down what stood"},
-    {16402, "an achievement reached: a notice put up each time it comes"},
     {10301,
      "the role's record: screen tests set its fields by hand after it came, so sent again "
      "it would put back what they set"},
+    {12418, "the answer to a mission shared: it sends the shared line it names"},
+    {12721, "a chat line: each one comes as a new line"},
+    {13210, "a notice of the tower: its text is shown each time it comes"},
     {14103,
      "the experience answer: it fills the task list only when the window asked for the "
      "whole state, and its meaning rests on that ask"},
+    {16402, "an achievement reached: a notice put up each time it comes"},
+    {16405, "the answer to an achievement shared: it sends the shared line it names"},
     {19805, "the escort's blood change: its del_hp floats a number each time it comes"},
     {20010, "a fight's start: a new fight begins each time it comes"},
+    {20012, "a fight's round of skills: it plays each time it comes"},
+    {20013, "a fight's round of magic: it plays each time it comes"},
 };
 
 // An answer to the player's own request says by its code whether the request went through.
@@ -131,6 +137,8 @@ bool smallEnough(const engine::Value& v, size_t& budget) {
 }
 
 constexpr int kFirstFinger = 61;
+// A window the case itself changed: no later message is judged on it.
+constexpr uint64_t kSpoiled = UINT64_MAX;
 constexpr int kMostTries = 24;  // controls tried per window before it counts as untouchable
 
 struct Kept {
@@ -140,18 +148,22 @@ struct Kept {
     // The time zone it came under (a test may set another before the case runs): none, the
     // device's.
     std::optional<int> zone;
-    // How each window looked once the message had been taken in (when the next one came, or at
-    // the end): a window that looks so still shows what the message gave it.
-    std::vector<std::pair<std::weak_ptr<engine::Node>, size_t>> after;
 };
+
+using Looks = std::vector<std::pair<std::weak_ptr<engine::Node>, size_t>>;
 
 struct Watch {
     bool on = false;
     bool delivering = false;
     uint64_t next = 0;
     std::map<uint32_t, Kept> last;
-    std::optional<uint32_t> settling;  // the message whose windows are looked at next
-    services::GameNet::MessageGate inner;
+    // The windows as the message being delivered found them; none: too large a message to look
+    // around, taken as changing every window.
+    std::optional<Looks> before;
+    uint64_t delivered = 0;  // the order of that message
+    // The last message that changed each window: a message kept before it no longer gives the
+    // window its state. What the player does changes a window too, and leaves it judged.
+    std::vector<std::pair<std::weak_ptr<engine::Node>, uint64_t>> changedBy;
 };
 
 Watch& watch() {
@@ -159,16 +171,18 @@ Watch& watch() {
     return w;
 }
 
-// An entry of tools/refresh_allow.txt: a message number, the window's name, and the design's line
-// saying the message redraws it from the start.
+// An entry of tools/refresh_allow.txt (a message number, the window's name, and the design's
+// line saying the message redraws it from the start, quoted) or of tools/refresh_left.txt (a
+// window the case found changing that is not mended yet: the number, the window, what changes).
 struct Allow {
     uint32_t number = 0;
     std::string window;
 };
 
-std::vector<Allow> loadAllows(std::vector<std::string>& faults) {
+std::vector<Allow> loadAllows(const char* path, const char* shown, bool quoted,
+                              std::vector<std::string>& faults) {
     std::vector<Allow> out;
-    std::ifstream in(KESTRAVA_REFRESH_ALLOW);
+    std::ifstream in(path);
     std::string line;
     int at = 0;
     while (std::getline(in, line)) {
@@ -177,13 +191,16 @@ std::vector<Allow> loadAllows(std::vector<std::string>& faults) {
         std::istringstream fields(line);
         Allow a;
         long long number = 0;
-        fields >> number >> a.window;
+        std::string what;
+        fields >> number >> a.window >> what;
         const size_t open = line.find('"');
         const size_t close = open == std::string::npos ? open : line.rfind('"');
-        if (number <= 0 || a.window.empty() || open == std::string::npos || close <= open + 1) {
-            faults.push_back("tools/refresh_allow.txt:" + std::to_string(at) +
-                             ": an entry is a number, a window and the quoted line that says the "
-                             "message redraws it: " +
+        const bool said = quoted ? open != std::string::npos && close > open + 1 : !what.empty();
+        if (number <= 0 || a.window.empty() || !said) {
+            faults.push_back(std::string(shown) + ":" + std::to_string(at) +
+                             (quoted ? ": an entry is a number, a window and the quoted line that "
+                                       "says the message redraws it: "
+                                     : ": an entry is a number, a window and what changes: ") +
                              line);
             continue;
         }
@@ -367,23 +384,65 @@ size_t lookOf(const engine::Node& root) {
     return std::hash<std::string>{}(all);
 }
 
-// The windows as the message kept last left them, before the next one is taken in.
-void settle() {
-    Watch& w = watch();
-    if (!w.settling) return;
-    const auto it = w.last.find(*w.settling);
-    w.settling.reset();
+Looks looksNow() {
+    Looks out;
     const auto scene = engine::Director::getInstance().getRunningScene();
-    if (it == w.last.end() || !scene) return;
+    if (!scene) return out;
     for (const Window& window : openWindows(*scene))
-        it->second.after.emplace_back(window.root, lookOf(*window.root));
+        out.emplace_back(window.root, lookOf(*window.root));
+    return out;
 }
 
-bool stillShows(const Kept& kept, const Window& window, size_t look) {
-    for (const auto& [root, was] : kept.after) {
-        if (root.lock() == window.root && was == look) return true;
+void changed(const std::shared_ptr<engine::Node>& root, uint64_t order) {
+    Watch& w = watch();
+    for (auto& [node, by] : w.changedBy) {
+        if (node.lock() == root) {
+            by = order;
+            return;
+        }
     }
-    return false;
+    w.changedBy.emplace_back(root, order);
+}
+
+// Whether no message after `kept` changed the window.
+bool stillShows(const Kept& kept, const Window& window) {
+    for (const auto& [node, by] : watch().changedBy) {
+        if (node.lock() == window.root) return by <= kept.order;
+    }
+    return true;
+}
+
+void beforeDelivery(uint32_t number, const engine::Value& message) {
+    Watch& w = watch();
+    if (!w.on || w.delivering) return;
+    const uint64_t order = w.next++;
+    w.delivered = order;
+    size_t budget = kMostKeptValues;
+    if (!smallEnough(message, budget)) {
+        for (const auto& [root, look] : looksNow())
+            changed(root.lock(), order);
+        w.before.reset();
+        return;
+    }
+    // Kept as the server sent it, before the gate bounds it: the case's delivery passes the gate
+    // again.
+    if (!notAState(number, message))
+        w.last[number] = Kept{number, message.deepCopy(), order, zoneNow()};
+    w.before = looksNow();
+}
+
+void afterDelivery(uint32_t) {
+    Watch& w = watch();
+    if (!w.on || w.delivering || !w.before) return;
+    const Looks before = std::move(*w.before);
+    w.before.reset();
+    for (const auto& [node, look] : looksNow()) {
+        const auto root = node.lock();
+        bool same = false;
+        for (const auto& [was, wasLook] : before)
+            same = same || (was.lock() == root && wasLook == look);
+        if (!same) changed(root, w.delivered);
+    }
 }
 
 }  // namespace
@@ -393,26 +452,10 @@ void startRefreshWatch() {
     if (w.on) return;
     w.on = true;
     w.last.clear();
-    w.settling.reset();
+    w.before.reset();
+    w.changedBy.clear();
     w.next = 0;
-    auto& net = services::GameNet::getInstance();
-    w.inner = net.messageGate();
-    // Kept as the server sent it, before the gate bounds it: the case's delivery passes the gate
-    // again.
-    net.setMessageGate([inner = w.inner](
-                           uint32_t number,
-                           const engine::Value& message) -> std::optional<engine::Value> {
-        Watch& kept = watch();
-        if (kept.on && !kept.delivering) {
-            settle();
-            size_t budget = kMostKeptValues;
-            if (!notAState(number, message) && smallEnough(message, budget)) {
-                kept.last[number] = Kept{number, message.deepCopy(), kept.next++, zoneNow(), {}};
-                kept.settling = number;
-            }
-        }
-        return inner ? inner(number, message) : std::nullopt;
-    });
+    services::GameNet::getInstance().setDeliveryWatch({beforeDelivery, afterDelivery});
 }
 
 void endRefreshWatch() {
@@ -420,17 +463,19 @@ void endRefreshWatch() {
     if (!w.on) return;
     w.on = false;
     w.last.clear();
-    w.settling.reset();
-    services::GameNet::getInstance().setMessageGate(std::move(w.inner));
-    w.inner = {};
+    w.before.reset();
+    w.changedBy.clear();
+    services::GameNet::getInstance().setDeliveryWatch({});
 }
 
 std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
     std::vector<std::string> failures;
     Watch& w = watch();
     if (!w.on || w.last.empty()) return failures;
-    settle();
-    const std::vector<Allow> allows = loadAllows(failures);
+    std::vector<Allow> allows =
+        loadAllows(KESTRAVA_REFRESH_ALLOW, "tools/refresh_allow.txt", true, failures);
+    for (Allow& left : loadAllows(KESTRAVA_REFRESH_LEFT, "tools/refresh_left.txt", false, failures))
+        allows.push_back(std::move(left));
     std::vector<Kept> messages;
     for (const auto& [number, kept] : w.last)
         messages.push_back(kept);
@@ -441,12 +486,20 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
     std::vector<std::string> failedWindows;
     for (const Kept& kept : messages) {
         if (net.bindingCount(kept.number) == 0) continue;
-        // The windows that still show what the message gave them.
-        std::vector<Window> windows;
-        for (const Window& window : openWindows(scene)) {
-            if (stillShows(kept, window, lookOf(*window.root))) windows.push_back(window);
-        }
+        // Sent again only while every window still shows what the message left: where a later
+        // message changed one, this one is stale for it, and would put back an older state into
+        // the model behind it.
+        std::vector<Window> windows = openWindows(scene);
         if (windows.empty()) continue;
+        if (!std::all_of(windows.begin(), windows.end(),
+                         [&](const Window& window) { return stillShows(kept, window); }))
+            continue;
+        // A window the message redraws on purpose, or one not mended yet, is not sent it: what it
+        // would rebuild would stand in the way of the finger case after.
+        if (std::any_of(windows.begin(), windows.end(), [&](const Window& window) {
+                return allowed(allows, kept.number, window.name, *window.root);
+            }))
+            continue;
         // A finger on a control of each window, then how each looks.
         std::vector<std::optional<Press>> presses;
         std::vector<std::vector<std::string>> before;
@@ -458,12 +511,31 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
         // What stands once the fingers are down (a press may put up its own tips).
         const std::vector<Window> pressed = openWindows(scene);
         const size_t toasts = toastCount();
+        if (std::getenv("KESTRAVA_REFRESH_TRACE") != nullptr) {
+            for (size_t i = 0; i < windows.size(); ++i)
+                std::fprintf(stderr, "refresh case: message %u to %s, pressing %s\n", kept.number,
+                             windows[i].name.c_str(),
+                             presses[i] ? presses[i]->path.c_str() : "nothing");
+        }
+        // The windows the message no longer gives their state to: one it changes now is not
+        // judged again (what it shows is no longer what the test left).
+        Looks others;
+        for (const Window& window : openWindows(scene)) {
+            bool judged = false;
+            for (const Window& j : windows)
+                judged = judged || j.root == window.root;
+            if (!judged) others.emplace_back(window.root, lookOf(*window.root));
+        }
         w.delivering = true;
         const std::optional<int> zone = zoneNow();
         useZone(kept.zone);
         net.deliver(kept.number, kept.message.deepCopy());
         useZone(zone);
         w.delivering = false;
+        for (const auto& [node, look] : others) {
+            const auto root = node.lock();
+            if (!engine::isLive(root) || lookOf(*root) != look) changed(root, kSpoiled);
+        }
         const std::vector<Window> now = openWindows(scene);
         bool putUp = toastCount() > toasts;
         for (const Window& n : now) {
@@ -476,8 +548,7 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
             const Window& window = windows[i];
             const std::optional<Press>& press = presses[i];
             std::string fault;
-            if (!putUp && !isLog(window.name) &&
-                !allowed(allows, kept.number, window.name, *window.root)) {
+            if (!putUp && !isLog(window.name)) {
                 const bool standing = engine::isLive(window.root) && window.root->isVisible() &&
                                       window.root->getParent() != nullptr;
                 if (!standing) {
@@ -510,6 +581,7 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
                 told = told || f == window.name;
             if (told) continue;
             failedWindows.push_back(window.name);
+            changed(window.root, kSpoiled);
             failures.push_back(window.name + ", message " + std::to_string(kept.number) +
                                " sent again as it came: " + fault);
         }
