@@ -39,7 +39,7 @@ struct NotAState {
     std::string_view reason;
 };
 constexpr NotAState kNotAState[] = {
-    {10099, "the clock's beat: it carries the server's time, which has moved on since"},
+    {10099, "the beat the screen tests send to let the client take in what came before it"},
     {10103, "the login's answer: the session starts over and every feature asks again"},
     {10200, "entering a scene: the client changes scene, which takes down what stood"},
     {10301,
@@ -588,6 +588,20 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
     }
     w.last.clear();
     return failures;
+}
+
+std::vector<uint32_t> refreshPassedNumbers() {
+    std::vector<uint32_t> out;
+    for (const NotAState& n : kNotAState)
+        out.push_back(n.number);
+    return out;
+}
+
+std::vector<std::string> refreshListFaults() {
+    std::vector<std::string> faults;
+    loadAllows(KESTRAVA_REFRESH_ALLOW, "tools/refresh_allow.txt", true, faults);
+    loadAllows(KESTRAVA_REFRESH_LEFT, "tools/refresh_left.txt", false, faults);
+    return faults;
 }
 
 }  // namespace testing_support

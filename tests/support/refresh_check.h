@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,12 @@ void startRefreshWatch();
 // The case over the scene as the test left it; one line per window that changed or lost its
 // press. Nothing is kept after it.
 std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene);
-// Stops keeping messages (the delivery's gate is as it was before the watch).
+// Stops keeping messages.
 void endRefreshWatch();
+
+// The numbers the case's table passes over, and the faults of the entries of its two lists (a
+// test holds them against the catalogue and the lists' form).
+std::vector<uint32_t> refreshPassedNumbers();
+std::vector<std::string> refreshListFaults();
 
 }  // namespace testing_support
