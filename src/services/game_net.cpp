@@ -79,6 +79,7 @@ struct GameNet::Impl {
     ErrorHook errorHook;
     SendGate sendGate;
     MessageGate messageGate;
+    DeliveryWatch deliveryWatch;
     std::function<void(State)> listener;
 
     bool synced = false;
@@ -373,12 +374,19 @@ void GameNet::setMessageGate(MessageGate gate) {
     impl_->messageGate = std::move(gate);
 }
 
+void GameNet::setDeliveryWatch(DeliveryWatch watch) {
+    impl_->deliveryWatch = std::move(watch);
+}
+
 void GameNet::deliver(uint32_t number, const engine::Value& message) {
     const auto it = impl_->bindings.find(number);
     if (it == impl_->bindings.end()) {
         engine::logDebug("GameNet: no handler for message %u", number);
         return;
     }
+    // Held for the whole delivery: a handler may set another.
+    const DeliveryWatch watch = impl_->deliveryWatch;
+    if (watch.before) watch.before(number, message);
     std::optional<engine::Value> bounded;
     if (impl_->messageGate) bounded = impl_->messageGate(number, message);
     const engine::Value& delivered = bounded ? *bounded : message;
@@ -396,6 +404,7 @@ void GameNet::deliver(uint32_t number, const engine::Value& message) {
                         engine::formatText("handler '%s' of message %u", b->name.c_str(), number));
         }
     }
+    if (watch.after) watch.after(number);
 }
 
 void GameNet::handleFrame(uint32_t number, const uint8_t* body, size_t size) {

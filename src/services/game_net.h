@@ -90,6 +90,14 @@ class GameNet {
     void setSendGate(SendGate gate);
     // One gate for the run, as the send gate; an empty one passes every message as it came.
     void setMessageGate(MessageGate gate);
+    // Sees every message delivered to handlers: before its gate and handlers, and after them
+    // (the screen tests' refresh case looks at the screens around each). One for the run; empty
+    // members see nothing.
+    struct DeliveryWatch {
+        std::function<void(uint32_t number, const engine::Value& message)> before;
+        std::function<void(uint32_t number)> after;
+    };
+    void setDeliveryWatch(DeliveryWatch watch);
     // Delivers a decoded message to its handlers as if it had arrived (developer tools, tests).
     void deliver(uint32_t number, const engine::Value& message);
     // Queues one complete frame on a connection; false when that connection is not open, the

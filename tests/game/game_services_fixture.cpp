@@ -8,9 +8,11 @@
 #include "common/global_message_mgr.h"
 #include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
+#include "engine/core/director.h"
 #include "engine/widgets/place_check.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
+#include "support/refresh_check.h"
 #include "support/screen_checks.h"
 
 namespace game_testing {
@@ -35,6 +37,8 @@ void GameServicesTest::SetUp() {
     }
     loader.forEachGlobalWithInstance(
         [](const std::string&, const base::InstanceGetter& getInstance) { getInstance(); });
+    // The refresh case keeps what the server sends from here on.
+    testing_support::startRefreshWatch();
 
     net.setServerAddress("127.0.0.1", peer.port());
     ASSERT_TRUE(net.AsyncConnectLoginServer(2000));
@@ -44,11 +48,21 @@ void GameServicesTest::SetUp() {
 
 void GameServicesTest::TearDown() {
     testing_support::lookAtStandingScreens();
+    checkRefreshKeepsScreens();
     checkScrollViewsByFinger();
     testing_support::endPlaceChecks();
     base::BaseView::setServices({});
     ConfigTest::TearDown();
     testing_support::endSizeChecks();
+}
+
+void GameServicesTest::checkRefreshKeepsScreens() {
+    const auto running = engine::Director::getInstance().getRunningScene();
+    if (running && !HasFailure()) {
+        for (const std::string& failure : testing_support::checkRefreshKeepsScreens(*running))
+            ADD_FAILURE() << "refresh: " << failure;
+    }
+    testing_support::endRefreshWatch();
 }
 
 void GameServicesTest::play(const std::string& scriptJson) {

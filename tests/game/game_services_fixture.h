@@ -46,6 +46,10 @@ class GameServicesTest : public testing_support::ConfigTest {
 
     services::GameNet& net = services::GameNet::getInstance();
     test_peer::TestPeer peer;
+
+  private:
+    // The refresh case (support/refresh_check.h) over the windows left open.
+    void checkRefreshKeepsScreens();
 };
 
 }  // namespace game_testing

@@ -152,6 +152,28 @@ TEST_F(GameNetTest, HandlersOfOneNumberRunInOrderAndAThrowDoesNotStopTheRest) {
     EXPECT_TRUE(net.IsLoginServerConnect());
 }
 
+// The delivery watch sees a frame's message before its handlers and after the last of them; a
+// number nobody binds is not delivered, so it sees nothing of it.
+TEST_F(GameNetTest, TheDeliveryWatchSeesEachMessageAroundItsHandlers) {
+    record(10922, "handle_10922");
+    std::vector<std::string> seen;
+    net.setDeliveryWatch({[&](uint32_t number, const Value&) {
+                              seen.push_back("before " + std::to_string(number) + " with " +
+                                             std::to_string(calls.size()) + " calls");
+                          },
+                          [&](uint32_t number) {
+                              seen.push_back("after " + std::to_string(number) + " at " +
+                                             std::to_string(calls.size()) + " calls");
+                          }});
+    ASSERT_TRUE(connect());
+    peer.send(10925, {});
+    peer.send(10922, BodyWriter().u8(1).text("ok").bytes());
+    ASSERT_TRUE(pump([this] { return calls.size() == 1; }));
+    net.setDeliveryWatch({});
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"before 10922 with 0 calls", "after 10922 at 1 calls"}));
+}
+
 TEST_F(GameNetTest, FramesThatCannotBeDecodedAreSkipped) {
     record(kUnknown, "unknown");
     record(10001, "next");

@@ -243,10 +243,17 @@ void DemonTowerSideUI::updateData() {
 }
 
 void DemonTowerSideUI::updateDropList(int64_t) {
+    const Value drops = config.isTable() ? config["drop_show"] : Value();
+    std::vector<int64_t> bids;
+    for (int64_t i = 1; i <= drops.size(); ++i)
+        bids.push_back(drops[i].toInt(0));
+    // The same drops again (a push of the floor the bar shows): the cells stay, with their scroll
+    // and a finger's press.
+    if (!drop_list.empty() && bids == drop_bids) return;
+    drop_bids = std::move(bids);
     drop_scroll->removeAllChildren();
     drop_list.clear();
     if (!config.isTable()) return;
-    const Value drops = config["drop_show"];
     const engine::NodePtr box = drop_scroll->getInnerContainer();
     for (int64_t i = 1; i <= drops.size(); ++i) {
         const int64_t bid = drops[i].toInt(0);

@@ -55,6 +55,7 @@ class DemonTowerSideUI : public engine::Widget {
     bool moving = false;
     bool is_auto = false;
     std::vector<std::shared_ptr<common::GoodsItem>> drop_list;
+    std::vector<int64_t> drop_bids;  // the drops the cells show
 
     base::SizedLabelPtr title_label;
     base::SizedLabelPtr boss_label;

@@ -16,8 +16,10 @@
 #include "engine/text/label.h"
 #include "game/demontower/demon_tower_ctrl.h"
 #include "game/demontower/demon_tower_level.h"
+#include "game/demontower/demon_tower_side_ui.h"
 #include "game/demontower/demon_tower_view.h"
 #include "game/demontower/tower_fixture.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -146,6 +148,33 @@ TEST_F(TowerCellsTest, TheSideBarsRewardCellsShowTheFloorsItems) {
             EXPECT_FALSE(find("drop_" + std::to_string(drops.size() + 1)));
         }
     }
+}
+
+// The floor the side bar shows comes again with another kill count while a finger presses a
+// drop: the count is shown, and the lift opens the pressed drop's tips.
+TEST_F(TowerCellsTest, AFloorPushedAgainKeepsTheDropUnderAFinger) {
+    enterMap(21000);
+    const int64_t tower = kTowers[0];
+    const auto push = [&](int kills) {
+        play(R"([{"send": 13032, "fields": {"dung_bid": )" + std::to_string(tower) +
+             R"(, "floor": 1, "BossList": [{"boss_bid": 1, "kill_num": )" + std::to_string(kills) +
+             R"(, "max_num": 2}]}}])");
+    };
+    push(0);
+    const Value drops = game::DemonTowerCtrl::getTowerConfig(tower, 1)["drop_show"];
+    ASSERT_GT(drops.size(), 0);
+    const engine::NodePtr cell = find("drop_1");
+    ASSERT_TRUE(cell);
+    const engine::Vec2 at = testing_support::centreOf(*cell);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    push(1);
+    ASSERT_TRUE(this->tower.getSideUi());
+    EXPECT_NE(this->tower.getSideUi()->boss_label->getString().find("击杀1/2"), std::string::npos)
+        << "the new count shows";
+    touches.touchEnded(1, at);
+    EXPECT_TRUE(find(nameOf(drops[1].toInt()), true)) << "the lift opens the pressed drop's tips";
+    EXPECT_TRUE(find("goods_tips"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
 #include "config/config_loader.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
@@ -214,6 +215,36 @@ TEST_F(BossRowTest, EveryBossOfALongRowIsCountedAndReachedByScrolling) {
     EXPECT_FALSE(node(row->getHead(1001), "killed"));
     tapNamed(row->getHead(1001), "head_bg");
     EXPECT_EQ(scene.walkedBids(), std::vector<int64_t>{1001}) << "the first boss, reached back";
+}
+
+// The same dungeon's bosses again (a state push) while the player has scrolled the row and a
+// finger presses a head: the row stays where it was scrolled, the heads take the new states, and
+// the lift walks to the pressed boss.
+TEST_F(BossRowTest, TheSameBossesAgainKeepTheScrollAndTheHeadUnderAFinger) {
+    scene.monsters = {
+        record({{"id", Value(1)}, {"bid", Value(1099)}, {"x", Value(300)}, {"y", Value(200)}})};
+    std::vector<std::pair<int64_t, int64_t>> list;
+    for (int64_t i = 1; i <= 100; ++i)
+        list.emplace_back(1000 + i, 0);
+    const auto row = show(list);
+    ASSERT_TRUE(row);
+    testing_support::dragCellsToEnd(*row->row(), {500, 0});
+    run(0.1);
+    const engine::Vec2 scrolled = row->row()->getInnerContainerPosition();
+    ASSERT_TRUE(row->getHead(1099));
+    const auto face = row->getHead(1099)->findDescendantByName("head_bg");
+    ASSERT_TRUE(face);
+    const engine::Vec2 at = testing_support::centreOf(*face);
+    ASSERT_TRUE(row->row()->hitTest(at)) << "the head stands in the part shown";
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    list.back().second = 1;  // the last boss fell meanwhile
+    play(bosses(list, 30001));
+    EXPECT_EQ(row->row()->getInnerContainerPosition(), scrolled);
+    ASSERT_TRUE(row->getHead(1100));
+    EXPECT_TRUE(node(row->getHead(1100), "killed"));
+    touches.touchEnded(1, at);
+    EXPECT_EQ(scene.walkedBids(), std::vector<int64_t>{1099}) << "the pressed head was tapped";
 }
 
 TEST_F(BossRowTest, ATapOnALivingBossInTheSceneWalksToIt) {

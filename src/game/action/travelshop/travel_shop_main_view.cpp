@@ -208,6 +208,10 @@ void TravelShopMainView::updateViewInfo() {
 }
 
 void TravelShopMainView::updateShopInfo(int64_t status, const Value& goods) {
+    // The goods the player picked stay picked when the list comes again with them.
+    std::optional<int64_t> picked;
+    if (curCell && curCell->getCellData().isTable())
+        picked = curCell->getCellData()["index"].toInt();
     setCurCell(nullptr);
     pack_array = goods.isTable() ? goods : Value::table();
     const int64_t count = status == 1 ? pack_array.size() : one_page_num;
@@ -226,6 +230,15 @@ void TravelShopMainView::updateShopInfo(int64_t status, const Value& goods) {
         } else {
             cell->root->setVisible(true);
             cell->lockMarketState();
+        }
+    }
+    if (!picked || status != 1) return;
+    for (auto& [slot, cell] : cells_list) {
+        const Value& data = cell->getCellData();
+        if (cell->root->isVisible() && !cell->isLocked() && data.isTable() &&
+            data["index"].toInt() == *picked) {
+            setCurCell(cell.get());
+            break;
         }
     }
 }

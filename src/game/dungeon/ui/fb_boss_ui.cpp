@@ -33,6 +33,22 @@ std::shared_ptr<FbBossUI> FbBossUI::create() {
 }
 
 void FbBossUI::setBossList(const Value& list, int64_t dungBid) {
+    std::vector<std::pair<int64_t, bool>> given;
+    for (int64_t i = 1; list.isTable() && i <= list.size(); ++i) {
+        const Value boss = list[i];
+        if (!boss["mon_bid"].isNumber()) continue;
+        given.emplace_back(boss["mon_bid"].toInt(), boss["status"].toInt(0) > 0);
+    }
+    // The same dungeon's bosses again: the heads take their states where they stand, so the
+    // row keeps its scroll and a head under a finger keeps the press; the bar moves with kills.
+    const auto sameBoss = [](const auto& a, const auto& b) { return a.first == b.first; };
+    if (engine::isLive(strip) && near_ && dungBid == shownDung &&
+        std::equal(given.begin(), given.end(), bosses.begin(), bosses.end(), sameBoss)) {
+        bosses = std::move(given);
+        near_->refreshIf([](int64_t) { return true; });
+        return;
+    }
+    shownDung = dungBid;
     near_.reset();
     removeAllChildren();
     heads.clear();
@@ -40,11 +56,7 @@ void FbBossUI::setBossList(const Value& list, int64_t dungBid) {
     bosses.clear();
     bar.reset();
     vipRow = config::dungeonType(dungBid) == DungeonConst::DungType::VipSingle;
-    for (int64_t i = 1; list.isTable() && i <= list.size(); ++i) {
-        const Value boss = list[i];
-        if (!boss["mon_bid"].isNumber()) continue;
-        bosses.emplace_back(boss["mon_bid"].toInt(), boss["status"].toInt(0) > 0);
-    }
+    bosses = std::move(given);
     const auto n = static_cast<int64_t>(bosses.size());
     total = n;
     // The row shows what lies between its first head and the screen's left edge.

@@ -55,6 +55,7 @@ class FbBossUI : public engine::Layout {
     std::unique_ptr<common::NearViewRows> near_;
     double viewWidth = 0;
     bool vipRow = false;
+    int64_t shownDung = 0;  // the dungeon whose row stands
     int64_t total = 0;
     std::shared_ptr<engine::LoadingBar> bar;
 };

@@ -606,6 +606,35 @@ TEST_F(MerchantAssetBarsTest, TheSelectionFrameCoversTheWholeCell) {
     EXPECT_EQ(frame->getPosition(), (engine::Vec2{84, 100}));
 }
 
+// The goods list comes again as it was while a finger presses a slot: the slot stays picked under
+// the finger, and the lift asks for the goods it pressed.
+TEST_F(MerchantAssetBarsTest, TheSameGoodsAgainKeepThePressedSlotPickedAndItsLiftBuysIt) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_32"});
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const std::string goods = goodsAtZero(net.getTime(), {1, 2});
+    play(goods);
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    const auto slot = view->cells_list.at(2)->root;
+    const engine::Vec2 at = slot->convertToWorldSpace({slot->getContentSize().width / 2, 8});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    const auto picked = [&] {
+        const auto frame = view->cells_list.at(2)->root->getChildByName("select");
+        return frame && frame->isVisible();
+    };
+    ASSERT_TRUE(picked());
+    play(goods);
+    EXPECT_TRUE(picked()) << "the same goods again keep the slot picked";
+    touches.touchEnded(1, at);
+    ASSERT_NE(showing("是否花费"), nullptr) << "the lift asks for the pressed goods";
+    ASSERT_NE(buyButton(), nullptr);
+    tapNode(buyButton());
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(12858, "index"), std::vector<int64_t>{2});
+}
+
 // The point bar runs under its boxes: box i of n stands at i / n of the bar, the last at its
 // right end, with a divider on the bar under every box but the last and its score under the bar.
 TEST_F(MerchantAssetBarsTest, TheBoxesStandOnThePointBarWithADividerBetweenEach) {
