@@ -504,4 +504,42 @@ TEST_F(VipShippedRowsTest, EverySureRewardOfTheOneKeySweepIsReachedShownAndTippe
     }
 }
 
+// The same summary again (the window asks for it anew) leaves the sure rewards where the player
+// scrolled them, and a cell pressed as it lands opens its tips on the lift.
+TEST_F(VipShippedRowsTest, TheSameSummaryAgainKeepsThePaneScrolledAndTheCellUnderAFinger) {
+    giveItemRows({36170, 36171, 36172, 36173, 36740, 27301, 25900, 27300, 27302});
+    ctrl.openOneKeyPanel(true, 2);
+    std::string list;
+    for (int64_t bid = 70501; bid <= 70505; ++bid)
+        list += std::string(list.empty() ? "" : ", ") + R"({"bid": )" + std::to_string(bid) +
+                R"(, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 30, "speed_gold": 0})";
+    const std::string summary =
+        R"({"send": 21314, "fields": {"type": 2, "status": 0, "list": [)" + list + "]}}";
+    play(R"([{"expect": 21314, "fields": {"type": 2}}, )" + summary + "]");
+    const auto pane = std::dynamic_pointer_cast<engine::ScrollView>(find("left_upper"));
+    ASSERT_TRUE(pane);
+    std::vector<engine::NodePtr> cells;
+    for (const auto& child : pane->getInnerContainer()->getChildren())
+        if (dynamic_cast<engine::Widget*>(child.get())) cells.push_back(child);
+    ASSERT_EQ(cells.size(), 10u);
+    const auto& ninth = cells[8];
+    const auto shown = [&] {
+        return testing_support::inside(testing_support::screenBox(*ninth),
+                                       testing_support::screenBox(*pane));
+    };
+    testing_support::dragCellsUntil(*pane, {-80, 0}, shown);
+    ASSERT_TRUE(shown());
+    const double offset = pane->getInnerContainer()->getPosition().x;
+    const engine::Rect box = testing_support::screenBox(*ninth);
+    const engine::Vec2 at{box.getMidX(), box.getMidY()};
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play("[" + summary + "]");
+    EXPECT_EQ(pane->getInnerContainer()->getPosition().x, offset) << "the pane stays scrolled";
+    EXPECT_TRUE(ninth->getParent()) << "the cell stays";
+    touch.touchEnded(1, at);
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    EXPECT_TRUE(tips && tips->isOpen()) << "the lift opens the pressed cell's tips";
+}
+
 }  // namespace

@@ -219,6 +219,7 @@ void VipFbOneKeyPanel::clearPanes() {
         for (const auto& pane : {half->upper, half->lower})
             if (pane) pane->removeAllChildren();
     cells_.clear();
+    shown_.clear();
 }
 
 void VipFbOneKeyPanel::resetSummary() {
@@ -253,7 +254,6 @@ void VipFbOneKeyPanel::updateInfo(const Value& summary) {
                          static_cast<long long>(type));
         return;
     }
-    clearPanes();
     const bool fly = type == 2;
     data = summary;
     status = summary["status"].toInt(0);
@@ -298,21 +298,26 @@ void VipFbOneKeyPanel::updateInfo(const Value& summary) {
             cells_.push_back(cell);
         }
     };
-    for (const auto& [half, cells] :
-         {std::pair{&left_, &rewards.left}, {&right_, &rewards.right}}) {
-        place(half->upper, *cells, true);
-        const size_t pages = (cells->size() + kPerPage - 1) / kPerPage;
-        half->upper->setInnerContainerSize(
-            {kHalfWidth * static_cast<double>(std::max<size_t>(pages, 1)), kUpperHeight});
-    }
-    for (Half* half : {&left_, &right_}) {
-        place(half->lower, rewards.chance, false);
-        const bool many = rewards.chance.size() > kPerRow;
-        half->arrowL->setVisible(many);
-        half->arrowR->setVisible(many);
-        half->lower->setInnerContainerSize(
-            {std::max(kHalfWidth, kChanceStep * static_cast<double>(rewards.chance.size())),
-             kLowerHeight});
+    std::vector<std::vector<config::AwardCell>> shown{rewards.left, rewards.right, rewards.chance};
+    if (shown != shown_) {
+        clearPanes();
+        shown_ = std::move(shown);
+        for (const auto& [half, cells] :
+             {std::pair{&left_, &rewards.left}, {&right_, &rewards.right}}) {
+            place(half->upper, *cells, true);
+            const size_t pages = (cells->size() + kPerPage - 1) / kPerPage;
+            half->upper->setInnerContainerSize(
+                {kHalfWidth * static_cast<double>(std::max<size_t>(pages, 1)), kUpperHeight});
+        }
+        for (Half* half : {&left_, &right_}) {
+            place(half->lower, rewards.chance, false);
+            const bool many = rewards.chance.size() > kPerRow;
+            half->arrowL->setVisible(many);
+            half->arrowR->setVisible(many);
+            half->lower->setInnerContainerSize(
+                {std::max(kHalfWidth, kChanceStep * static_cast<double>(rewards.chance.size())),
+                 kLowerHeight});
+        }
     }
     left_.count->setString("扫荡全部免费副本次数:" + std::to_string(freeCount));
     right_.count->setString("重置并扫荡全部副本次数:" + std::to_string(all));

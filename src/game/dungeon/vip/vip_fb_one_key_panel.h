@@ -7,6 +7,7 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "config/world_table_support.h"
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
 #include "services/global_event.h"
@@ -72,6 +73,9 @@ class VipFbOneKeyPanel : public common::CommonBackground,
     std::shared_ptr<common::CustomButton> freeBtn;
     std::shared_ptr<common::CustomButton> allBtn;
     std::vector<std::shared_ptr<common::AwardItem>> cells_;
+    // The rewards the panes show (left sure, right sure, chance), so a summary bringing the same
+    // ones leaves the cells, their scroll and a finger's press as they are.
+    std::vector<std::vector<config::AwardCell>> shown_;
     services::GlobalEvent::Handle data_evt = 0;
     services::GlobalEvent::Handle free_evt = 0;
     services::GlobalEvent::Handle all_evt = 0;
