@@ -172,11 +172,14 @@ TEST_F(DailyCtrlTest, DailyAnswerUpdatesCountsStatesAndTodaysLists) {
 
     // The controller keeps every answer and tells of it; the lists change only for a window.
     Value seen;
-    services::GlobalEvent::getInstance().Bind(
-        game::DailyEvent::DAILY_INFO_UPDATE,
-        [&seen](const services::EventArgs& a) { seen = a.empty() ? Value() : a[0]; });
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto seeing =
+        bus.Bind(game::DailyEvent::DAILY_INFO_UPDATE,
+                 [&seen](const services::EventArgs& a) { seen = a.empty() ? Value() : a[0]; });
     events.clear();
     play(R"([{"send": 13786, "fields": {"week": 5, "richang_list": [], "status_list": []}}])");
+    // The binding reaches this test's local: it goes with it.
+    bus.UnBind(seeing);
     EXPECT_EQ(seen["week"].toInt(), 5);
     EXPECT_EQ(data().getDailyData()["week"].toInt(), 5);
     EXPECT_TRUE(events.empty());
