@@ -449,7 +449,8 @@ void afterDelivery(uint32_t) {
 
 void startRefreshWatch() {
     Watch& w = watch();
-    if (w.on) return;
+    // None outside a test: a benchmark that sets the fixture up measures the shipped path.
+    if (w.on || ::testing::UnitTest::GetInstance()->current_test_info() == nullptr) return;
     w.on = true;
     w.last.clear();
     w.before.reset();
