@@ -191,6 +191,32 @@ TEST_F(DeviltrainMsgViewTest, TheAttemptClockRunsOutBeforeAnyTeamCheck) {
     EXPECT_FALSE(ctrl().teamAlert()) << "no team check after the time ran out";
 }
 
+// The chain's state comes again as it was, while the player presses "go" with the arrow over
+// the next demon mid-swing: the selection and the arrow's swing stay, and the lift goes once.
+TEST_F(DeviltrainMsgViewTest, TheSameChainAgainKeepsTheSwingingArrowAndThePressOnGo) {
+    enter(120, false, true);
+    team(3, true);
+    auto& v = page(2, challenge({1, 1, 0, 0, 0, 0}));
+    ASSERT_EQ(selected(v), (Strings{"37002"}));
+    settle(0.2);
+    const auto arrow = find(v.cell(3)->getRoot(), "arrow_top");
+    ASSERT_TRUE(arrow && arrow->isVisible());
+    const double risen = arrow->getPosition().y - game::DeviltrainGuardItem::kHeight;
+    ASSERT_GT(risen, 2.0) << "mid-swing";
+    auto& touch = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at = testing_support::centreOf(*v.getRoot()->getChildByName("go_btn"));
+    touch.touchBegan(1, at);
+    traced.clear();
+    play(challenge({1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(selected(v), (Strings{"37002"}));
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_GT(arrow->getPosition().y - game::DeviltrainGuardItem::kHeight, risen - 1.5)
+        << "the swing goes on from where it was, not from its rest";
+    touch.touchEnded(1, at);
+    drain();
+    EXPECT_EQ(callsOf("MissionUtil").size(), 1u);
+}
+
 TEST_F(DeviltrainMsgViewTest, TheStageClockEndsWithTheStage) {
     enter(120, true);
     const int64_t now = static_cast<int64_t>(net.getTime());

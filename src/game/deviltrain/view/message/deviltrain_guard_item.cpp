@@ -37,6 +37,8 @@ constexpr int kArrowTag = 7001;
 void swing(const std::shared_ptr<engine::ImageView>& arrow, engine::Vec2 rest, engine::Vec2 out,
            bool on) {
     if (!arrow) return;
+    // Already swinging: the same selection again leaves it where it is in its swing.
+    if (on && arrow->isVisible() && arrow->getActionByTag(kArrowTag)) return;
     arrow->stopActionByTag(kArrowTag);
     arrow->setPosition(rest);
     arrow->setVisible(on);

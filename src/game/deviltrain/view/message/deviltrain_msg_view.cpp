@@ -292,7 +292,6 @@ void DeviltrainMsgView::setStageOneData(const Value& record) {
     for (const Value& g : list)
         star_nums.push_back(g["mon_star"].toInt(0));
 
-    updateGuardSelect();
     const bool beaten = std::any_of(list.begin(), list.end(),
                                     [](const Value& g) { return g["my_status"].toInt(0) == 1; });
     if (beaten) {
@@ -302,12 +301,13 @@ void DeviltrainMsgView::setStageOneData(const Value& record) {
     } else {
         passStatue = false;
         selectBid.reset();
+        std::optional<size_t> at;
         if (!list.empty()) {
             const auto fewest = std::min_element(star_nums.begin(), star_nums.end());
-            const size_t at = static_cast<size_t>(fewest - star_nums.begin()) + 1;
-            selectBid = list[at - 1]["mon_bid"].toInt(0);
-            guard_list[at - 1]->setSelectStatus(true, 1);
+            at = static_cast<size_t>(fewest - star_nums.begin());
+            selectBid = list[*at]["mon_bid"].toInt(0);
         }
+        selectGuardOnly(at, 1);
     }
     showNpcBubble();
 }
@@ -363,22 +363,27 @@ void DeviltrainMsgView::setStageTwoData(const Value& record) {
 
 void DeviltrainMsgView::updateNextGuard(const std::vector<Value>& list) {
     // A selection of an earlier answer does not outlive it.
-    updateGuardSelect();
     selectBid.reset();
-    if (list.empty()) return;
     const auto finished = [&list](size_t i) { return list[i]["is_finish"].toInt(0) == 1; };
-    if (!finished(0)) {
-        selectBid = list[0]["mon_bid"].toInt(0);
-        guard_list[0]->setSelectStatus(true, 2);
-    }
+    std::optional<size_t> at;
+    if (!list.empty() && !finished(0)) at = 0;
     for (size_t i = 0; i + 1 < list.size(); ++i) {
         if (!finished(i) || finished(i + 1)) continue;
-        updateGuardSelect();
-        selectBid = list[i + 1]["mon_bid"].toInt(0);
-        guard_list[i + 1]->setSelectStatus(true, 2);
-        if (i + 1 >= 3) guard_scroll->scrollToRight(0.1, false);
+        at = i + 1;
         break;
     }
+    selectGuardOnly(at, 2);
+    if (!at) return;
+    selectBid = list[*at]["mon_bid"].toInt(0);
+    if (*at >= 3) guard_scroll->scrollToRight(0.1, false);
+}
+
+// The guard chosen is selected and every other cell not, in one pass: a cell chosen again keeps
+// its arrow swinging as it was.
+void DeviltrainMsgView::selectGuardOnly(std::optional<size_t> at, int style) {
+    const int others = type == 2 ? 2 : 1;
+    for (size_t i = 0; i < guard_list.size(); ++i)
+        guard_list[i]->setSelectStatus(at == i, at == i ? style : others);
 }
 
 void DeviltrainMsgView::updateGuardSelect(bool flag) {

@@ -46,6 +46,7 @@ class DeviltrainMsgView : public DevilTrainPage,
     void setStageTwoData(const engine::Value& record);
     void updateNextGuard(const std::vector<engine::Value>& list);
     void updateGuardSelect(bool flag = true);
+    void selectGuardOnly(std::optional<size_t> at, int style);
     void setLessTime(int64_t endSeconds);
     void setLessTime2(int64_t endSeconds);
     void showNpcBubble();
