@@ -10,6 +10,7 @@
 #include "common/scroll_vertical_view.h"
 #include "config/guild_dungeon_tables.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/text_atlas.h"
@@ -43,9 +44,10 @@ using game::GangDungModel;
 
 class GangLobbyTest : public dungeon_testing::DungeonUiTest {
   protected:
+    // The clock stays the test's through the checks over the windows left open.
     void TearDown() override {
-        game::setGangLocalClock({});
         DungeonUiTest::TearDown();
+        game::setGangLocalClock({});
     }
     void clock(int64_t weekday, int64_t hour, int64_t minute) {
         game::setGangLocalClock([=] { return game::GangLocalTime{weekday, hour, minute}; });
@@ -53,13 +55,18 @@ class GangLobbyTest : public dungeon_testing::DungeonUiTest {
     // Opens the time settings and answers 21100 with these start hours (Monday first).
     game::GangSettingView& hours(const std::vector<int64_t>& starts, int64_t hard = 0) {
         gang.openGangSettingView();
+        play(R"([{"expect": 21100}])");
+        answer(starts, hard);
+        return view<game::GangSettingView>(gang.settingView);
+    }
+    // The server's 21100 answer with these start hours (Monday first).
+    void answer(const std::vector<int64_t>& starts, int64_t hard = 0) {
         std::string list;
         for (size_t i = 0; i < starts.size(); ++i)
             list += (i ? "," : "") + std::string(R"({"week_num": )") + std::to_string(i + 1) +
                     R"(, "start_index": )" + std::to_string(starts[i]) + "}";
-        play(R"([{"expect": 21100}, {"send": 21100, "fields": {"hard": )" + std::to_string(hard) +
-             R"(, "list": [)" + list + "]}}]");
-        return view<game::GangSettingView>(gang.settingView);
+        play(R"([{"send": 21100, "fields": {"hard": )" + std::to_string(hard) + R"(, "list": [)" +
+             list + "]}}]");
     }
     static game::GangSettingScroll& drum(game::GangSettingView& v, int64_t day) {
         return *v.columns().at(static_cast<size_t>(day - 1))->scroll();
@@ -414,6 +421,46 @@ TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
         EXPECT_EQ(modelHour(day), 10);
     }
     EXPECT_EQ(sent(21101), 0u) << "no finger pressed 确 定";
+}
+
+// An answer again with the same hours keeps the drums as the player turned them and a drum
+// pressed under it still turns with the finger; a day whose hour changed refills its rows in
+// place with the new hour in the middle.
+TEST_F(GangLobbyTest, AnAnswerAgainKeepsTurnedAndPressedDrumsAndRefillsAChangedDay) {
+    setRole("position", Value(1));
+    clock(1, 8, 0);
+    const std::vector<int64_t> starts{9, 9, 9, 9, 9, 9, 9};
+    auto& v = hours(starts);
+    step(drum(v, 2), 20);
+    ASSERT_EQ(drum(v, 2).centerHour(), 10);
+    const auto columns = v.columns();
+    const std::string before = engine::dumpScreenTree(*v.getRootPanel());
+    answer(starts);
+    EXPECT_TRUE(v.columns() == columns) << "the same columns";
+    EXPECT_TRUE(engine::dumpScreenTree(*v.getRootPanel()) == before) << "the window as it was";
+    EXPECT_EQ(drum(v, 2).centerHour(), 10);
+    EXPECT_EQ(modelHour(2), 10) << "the hour the player chose is the one 确 定 sends";
+
+    auto& touch = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at = testing_support::centreOf(drum(v, 3));
+    touch.touchBegan(1, at);
+    answer(starts);
+    run(0.02);
+    touch.touchMoved(1, at + engine::Vec2{0, 20});
+    run(0.02);
+    touch.touchEnded(1, at + engine::Vec2{0, 20});
+    run(0.05);
+    EXPECT_EQ(drum(v, 3).centerHour(), 10) << "the finger pressed before the answer turns it";
+    EXPECT_EQ(modelHour(3), 10);
+
+    answer({9, 10, 14, 9, 9, 9, 9});
+    EXPECT_TRUE(v.columns() == columns) << "refilled in place";
+    EXPECT_EQ(drum(v, 3).centerHour(), 14) << "the server's new hour";
+    EXPECT_EQ(drum(v, 3).rowHours(), (std::vector<int64_t>{11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(modelHour(3), 14);
+    EXPECT_EQ(drum(v, 2).centerHour(), 10) << "the hour it shows already";
+    step(drum(v, 3), 20);
+    EXPECT_EQ(drum(v, 3).centerHour(), 15) << "a refilled drum turns from its new hour";
 }
 
 // On every screen width the window stands in the middle of the screen, wholly on it.

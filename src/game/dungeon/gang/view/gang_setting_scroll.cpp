@@ -131,19 +131,30 @@ int64_t GangSettingScroll::entry(int64_t position) const {
 }
 
 void GangSettingScroll::init(std::vector<int64_t> hourList, bool isToday) {
-    for (auto& item : stack_move_)
-        item->dispose();
-    stack_move_.clear();
+    ++fill_;
+    running_ = false;
     data_list_ = std::move(hourList);
     persent_ = isToday;
     center_index_ = kMiddle;
-    if (data_list_.empty()) return;
+    if (data_list_.empty()) {
+        for (auto& item : stack_move_)
+            item->dispose();
+        stack_move_.clear();
+        return;
+    }
     // Nine rows; with fewer hours than rows they repeat the list (the spare row is out of sight).
     for (int i = 0; i < kRows; ++i) {
-        auto item = GangSettingScrollItem::create(i + 1, entry(i), isToday);
-        item->setPosition(0, kHeight - kUnitHeight * (i + 1));
-        addChild(item);
-        stack_move_.push_back(item);
+        if (static_cast<size_t>(i) < stack_move_.size()) {
+            GangSettingScrollItem& row = *stack_move_[static_cast<size_t>(i)];
+            row.stopAllActions();
+            row.setData(entry(i));
+            row.setScaleAndColor(kPlainSize, kPlainColor);
+        } else {
+            auto item = GangSettingScrollItem::create(i + 1, entry(i), isToday);
+            addChild(item);
+            stack_move_.push_back(item);
+        }
+        stack_move_[static_cast<size_t>(i)]->setPosition(0, kHeight - kUnitHeight * (i + 1));
     }
     emphasise(*stack_move_[kMiddle]);
     storeHour();
@@ -244,8 +255,8 @@ void GangSettingScroll::moveItem(double distance, bool up) {
     scheduleOnce(
         common::bindAlive(
             this,
-            [weak, this, up](double) {
-                if (!weak.lock()) return;
+            [weak, this, up, fill = fill_](double) {
+                if (!weak.lock() || fill != fill_) return;
                 GangSettingScrollItem& old = *stack_move_[kMiddle];
                 old.setScaleAndColor(kPlainSize, kPlainColor);
                 // Display order: up, the top row becomes the spare; down, the spare becomes the

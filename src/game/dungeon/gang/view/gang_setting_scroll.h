@@ -64,6 +64,8 @@ class GangSettingScroll : public engine::Layout {
     static std::shared_ptr<GangSettingScroll> create(int64_t day);
     const char* kind() const override { return "GangSettingScroll"; }
 
+    // Fills the rows from the list, the start hour in the middle; the rows made are kept and
+    // refilled when it runs again.
     void init(std::vector<int64_t> hourList, bool isToday);
     void onMoveAnalyse(double dy);
     void moveItem(double distance, bool up);
@@ -92,6 +94,7 @@ class GangSettingScroll : public engine::Layout {
     bool tipsing_ = false;
     bool leader_ = false;
     std::optional<double> touchY_;
+    int64_t fill_ = 0;  // counts refills: a step begun before one does not settle after it
 };
 
 }  // namespace game

@@ -68,6 +68,13 @@ std::shared_ptr<GangSettingItem> GangSettingItem::create(bool isToday, int64_t s
     return item;
 }
 
+void GangSettingItem::setData(bool isToday, int64_t startHour) {
+    if (isToday == persent_ && startHour == start_index_) return;
+    persent_ = isToday;
+    start_index_ = startHour;
+    scroll_->init(gangSettingHourList(config::guildDungeonFreeHours(day_), startHour), isToday);
+}
+
 // ---- the window
 
 std::shared_ptr<GangSettingView> GangSettingView::New(GangDungCtrl& ctrl) {
@@ -214,18 +221,24 @@ void GangSettingView::closeCallBack() {
 void GangSettingView::setData(const Value& answer) {
     if (!bg || !engine::isLive(bg)) return;
     const Value list = answer["list"];
-    // A later answer replaces the columns of the earlier one.
-    for (auto& c : columns_)
-        if (engine::isLive(c)) c->removeFromParent();
-    columns_.clear();
     const int64_t today = gangLocalTime().weekday;
     const int64_t n = list.isTable() ? std::min<int64_t>(list.size(), kWeekdays) : 0;
     if (list.isTable() && list.size() > kWeekdays)
         engine::logError("guild defence hours: %lld days, the week shows the first %lld",
                          static_cast<long long>(list.size()), static_cast<long long>(kWeekdays));
+    // A later answer refills the columns it still lists in place, so a drum turned by the player
+    // or under a finger stays while its day's hour is unchanged; days it no longer lists go.
+    while (static_cast<int64_t>(columns_.size()) > n) {
+        if (engine::isLive(columns_.back())) columns_.back()->removeFromParent();
+        columns_.pop_back();
+    }
     const double firstX = (kBgWidth - kColumnStep * kWeekdays) / 2;
     for (int64_t i = 1; i <= n; ++i) {
         const int64_t start = list[i]["start_index"].toInt(0);
+        if (i <= static_cast<int64_t>(columns_.size())) {
+            columns_[static_cast<size_t>(i - 1)]->setData(i == today, start);
+            continue;
+        }
         auto column = GangSettingItem::create(i == today, start, i);
         // A column hangs from its middle.
         column->setPosition(

@@ -27,6 +27,9 @@ class GangSettingItem : public engine::Widget {
     static constexpr double kHeight = 300;
     static std::shared_ptr<GangSettingItem> create(bool isToday, int64_t startHour, int64_t day);
     const char* kind() const override { return "GangSettingItem"; }
+    // A later answer for the same weekday: the drum keeps its turn when neither the server's
+    // hour nor the today flag changed, else its rows are refilled in place.
+    void setData(bool isToday, int64_t startHour);
     const std::shared_ptr<GangSettingScroll>& scroll() const { return scroll_; }
 
   private:
