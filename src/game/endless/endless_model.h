@@ -43,6 +43,7 @@ struct EndlessRankRow {
     int64_t type = 0;
     int64_t wave = 0;
 
+    bool operator==(const EndlessRankRow&) const = default;
     static EndlessRankRow from(const engine::Value& row);
     static std::vector<EndlessRankRow> listOf(const engine::Value& list);
 };
@@ -50,6 +51,7 @@ struct EndlessRankRow {
 struct EndlessAsset {
     int64_t assets_code = 0;
     int64_t val = 0;
+    bool operator==(const EndlessAsset&) const = default;
     static std::vector<EndlessAsset> listOf(const engine::Value& list);
 };
 

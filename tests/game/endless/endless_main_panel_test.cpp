@@ -251,6 +251,10 @@ TEST_F(EndlessMainPanelTest, ClosingDropsTheRankListsAndTheBindingsAndReopeningB
     EXPECT_TRUE(first->isOpen());
     EXPECT_EQ(requests(13074).size(), 2u) << "the content is made again";
     EXPECT_EQ(requests(13075).size(), 2u);
+    // The server answers the new content's requests.
+    play("[" + recordStep(1, 1, 30, 4, 1, 1, 0) +
+         R"(, {"send": 13075, "fields": {"type": 0, "rank_list": []}}])");
+    EXPECT_EQ(textOf(infoNode(), "rank_value"), "4") << "the new record page is bound";
 }
 
 }  // namespace

@@ -290,6 +290,47 @@ TEST_F(EndlessRunScreensTest, AnOwnPlaceDeepInALongRankingIsShownAndSelected) {
     EXPECT_FALSE(acc().getUnits().count(1)) << "the top's rows went";
 }
 
+// The same settlement again, after the player scrolled and chose a row, leaves the list as the
+// player has it; a row pressed as it comes is chosen at the lift.
+TEST_F(EndlessRunScreensTest, TheSameSettlementAgainKeepsTheScrollTheChoiceAndAPress) {
+    const std::string settled = result(rows(20, 10), 1);
+    play(settled);
+    advance(1);
+    testing_support::dragFrom(*acc().list(), {0, -60});
+    testing_support::settle(*acc().list());
+    advance(0.2);
+    const auto unitAt = [this](int64_t place) {
+        const auto& units = acc().getUnits();
+        return units.count(place) ? units.at(place) : nullptr;
+    };
+    auto& touch = engine::EventDispatcher::getInstance();
+    const auto tapRow = [&](int64_t place, const std::string& meanwhile) {
+        const auto row = unitAt(place);
+        ASSERT_TRUE(row) << place;
+        const engine::Vec2 at = testing_support::centreOf(*row);
+        touch.touchBegan(1, at);
+        if (!meanwhile.empty()) play(meanwhile);
+        touch.touchEnded(1, at);
+    };
+    tapRow(9, "");
+    ASSERT_TRUE(unitAt(9)->isSelected());
+    const engine::Vec2 scrolled = acc().list()->getInnerContainerPosition();
+    const auto row9 = unitAt(9);
+
+    play(settled);
+    advance(1);
+    EXPECT_EQ(acc().list()->getInnerContainerPosition(), scrolled);
+    EXPECT_EQ(unitAt(9), row9) << "the row stands as it was";
+    EXPECT_TRUE(unitAt(9)->isSelected());
+    EXPECT_FALSE(unitAt(10)->isSelected()) << "the own row does not take the choice back";
+
+    tapRow(11, settled);
+    advance(1);
+    EXPECT_TRUE(unitAt(11)->isSelected()) << "the press landed";
+    EXPECT_FALSE(unitAt(9)->isSelected());
+    EXPECT_EQ(acc().list()->getInnerContainerPosition(), scrolled);
+}
+
 TEST_F(EndlessRunScreensTest, TheButtonFollowsTheSceneAndLeavingOpensTheLobby) {
     enterMap(5001);
     const int before = hidden();

@@ -196,6 +196,18 @@ void EndlessFormPartnerList::changeComboxIndex(std::optional<int> position) {
         };
         return key(a) > key(b);
     });
+    // The same partners in the same order under the same filter are refilled where they stand:
+    // the page reached, the scroll, the selected cell and a finger on a cell stay.
+    const auto sameRow = [](const Entry& a, const Entry& b) {
+        return a.hire == b.hire && a.vo["id"].toInt() == b.vo["id"].toInt();
+    };
+    if (filter == shown_filter && max_num > 0 && entries.size() == hero_array.size() &&
+        std::equal(entries.begin(), entries.end(), hero_array.begin(), sameRow)) {
+        hero_array = std::move(entries);
+        updateListInfo();
+        return;
+    }
+    shown_filter = filter;
     setDataVo(std::move(entries));
 }
 

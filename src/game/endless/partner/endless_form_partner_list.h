@@ -81,6 +81,8 @@ class EndlessFormPartnerList : public std::enable_shared_from_this<EndlessFormPa
     int max_num = 0;
     int cur_index = 1;
     int cur_page = 0;
+    // The filter the shown entries were listed under.
+    std::optional<int> shown_filter;
     int pages_num = 0;
     std::weak_ptr<EndlessHeroPhotoItem> pre_select_item;
     bool is_forming = false;

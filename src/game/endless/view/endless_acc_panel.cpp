@@ -149,6 +149,9 @@ void EndlessAccPanel::onDataUpdate(const std::optional<EndlessResult>& result) {
 }
 
 void EndlessAccPanel::showAssets(const std::vector<EndlessAsset>& list) {
+    // The same gains again leave the row where the player scrolled it.
+    if (shownAssets_ == list) return;
+    shownAssets_ = list;
     showEndlessAssets(gainsStrip, assets, list, kAccAssetPitch / 2, kAccGainsHeight / 2,
                       kAccAssetPitch);
     const double width = kAccAssetPitch * static_cast<double>(list.size());
@@ -177,6 +180,10 @@ size_t EndlessAccPanel::visibleAwardCells() const {
 }
 
 void EndlessAccPanel::showRankList(const std::vector<EndlessRankRow>& rows, int64_t rankUp) {
+    const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    // The same ranking again keeps the rows, their scroll, the selection and a finger on a row.
+    if (listShown_ && role && rows == rows_ && rankUp == rankUp_) return;
+    listShown_ = role != nullptr;
     ++serial;
     for (auto& [no, unit] : units)
         unit->removeFromParent();
@@ -188,7 +195,6 @@ void EndlessAccPanel::showRankList(const std::vector<EndlessRankRow>& rows, int6
     const int64_t n = static_cast<int64_t>(rows.size());
     const double height = std::max(static_cast<double>(n) * pitch - kRowGap, kListHeight);
     scroll->setInnerContainerSize({kListWidth, height});
-    const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
     if (!role) return;
     for (int64_t i = 1; i <= n; ++i) {
         const auto& row = rows[static_cast<size_t>(i - 1)];

@@ -78,6 +78,9 @@ class EndlessAccPanel : public engine::Widget {
     std::shared_ptr<common::CustomButton> exitBtn;
     services::GlobalEvent::Handle scene_evt = 0;
     int64_t ownPlace_ = 0;
+    // The gains and the ranking last shown, and whether a ranking stands.
+    std::optional<std::vector<EndlessAsset>> shownAssets_;
+    bool listShown_ = false;
     std::vector<EndlessRankRow> rows_;
     int64_t rankUp_ = 0;
     double listHeight_ = 0;

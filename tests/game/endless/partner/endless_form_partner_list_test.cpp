@@ -124,6 +124,65 @@ TEST_F(EndlessPartnerListTest, TheBackRowSortsHiredDeployedAssistingThenScore) {
     EXPECT_FALSE(list->getItems()[1]->hasHireIcon());
 }
 
+// The same hired partners again, after the player scrolled to the second page and chose a cell,
+// leave the column as the player has it; a cell pressed as they come is chosen at the lift.
+TEST_F(EndlessPartnerListTest, TheSameHiredPartnersAgainKeepThePageTheScrollTheChoiceAndAPress) {
+    login(60);
+    partners(20);
+    auto list = makeList();
+    sendHired(55, "s2_1", "[]");
+    auto& view = *list->getScrollView();
+    const auto chosen = [&](size_t i) {
+        const auto select = list->getItems()[i]->getRoot()->findDescendantByName("select");
+        return select && select->isVisible();
+    };
+    // A cell standing whole in the view, below the drop-down over its top.
+    const auto visibleCell = [&](size_t from) {
+        const engine::Vec2 low = view.convertToWorldSpace({0, 0});
+        const engine::Size box = view.getContentSize();
+        for (size_t i = from; i < list->getItems().size(); ++i) {
+            const auto& root = list->getItems()[i]->getRoot();
+            const engine::Size s = root->getContentSize();
+            const engine::Vec2 c = root->convertToWorldSpace({s.width / 2, s.height / 2});
+            if (root->isVisible() && c.y > low.y + s.height &&
+                c.y < low.y + box.height - 2 * s.height)
+                return i;
+        }
+        return list->getItems().size();
+    };
+    const size_t first = 1;
+    tapNode(*list->getItems()[first]->getRoot());
+    ASSERT_TRUE(chosen(first));
+    ASSERT_TRUE(
+        testing_support::dragUntil(view, {0, 300}, [&] { return list->getItems().size() >= 14u; }));
+    testing_support::settle(view);
+    const engine::Vec2 scrolled = view.getInnerContainerPosition();
+    const auto cells = list->getItems();
+
+    sendHired(55, "s2_1", "[]");
+    EXPECT_EQ(list->curPage(), 2);
+    EXPECT_EQ(list->getItems(), cells);
+    EXPECT_EQ(view.getInnerContainerPosition(), scrolled);
+    EXPECT_TRUE(chosen(first));
+
+    step(0.6);
+    const size_t next = visibleCell(first + 1);
+    ASSERT_LT(next, list->getItems().size());
+    const engine::Size size = cells[next]->getRoot()->getContentSize();
+    const engine::Vec2 at =
+        cells[next]->getRoot()->convertToWorldSpace({size.width / 2, size.height / 2});
+    const size_t asked = sentField(18708, "hero_id").size() + sentField(18702, "hero_id").size();
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    sendHired(55, "s2_1", "[]");
+    touch.touchEnded(1, at);
+    EXPECT_TRUE(chosen(next)) << "the press landed";
+    EXPECT_FALSE(chosen(first));
+    EXPECT_EQ(sentField(18708, "hero_id").size() + sentField(18702, "hero_id").size(), asked + 1)
+        << "one request for the one tap";
+    EXPECT_EQ(view.getInnerContainerPosition(), scrolled);
+}
+
 // A touch puts on, takes off, assists or releases, once per half second, and nothing while a
 // type not learnt is previewed.
 TEST_F(EndlessPartnerListTest, TouchesSendTheirRequestsBehindTheClickGuard) {
