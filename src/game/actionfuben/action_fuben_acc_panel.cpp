@@ -259,6 +259,9 @@ void ActionFuBenAccPanel::showAwardList(int64_t rank) {
 
 void ActionFuBenAccPanel::showRankList(const Value& rows) {
     // A second result draws a fresh list: rows of the first one would stand under the new ones.
+    std::string shown = rows.debugString();
+    if (shown == shown_rows) return;
+    shown_rows = std::move(shown);
     ++serial;
     scroll->getInnerContainer()->stopAllActions();
     scroll->removeAllChildren();

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -84,6 +85,9 @@ class ActionFuBenAccPanel : public engine::Widget {
     std::optional<int64_t> selectedNo_;
     // Counts the lists shown: rows pending from an earlier list are not made.
     uint64_t serial = 0;
+    // The ranking the rows were made from: the same again keeps them, the scroll, the selection
+    // and a finger on a row.
+    std::string shown_rows;
     services::GlobalEvent::Handle scene_evt = 0;
 };
 

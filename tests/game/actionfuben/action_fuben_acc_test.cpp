@@ -11,6 +11,7 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
@@ -71,6 +72,32 @@ TEST_F(FuBenAccTest, TwoRowsNeedNoScrollAndTheOwnIsGreenAndSelected) {
     EXPECT_TRUE(row(1).isSelected()) << "a tap moves the highlight";
     EXPECT_FALSE(row(2).isSelected());
     EXPECT_EQ(row(2).nameLabel()->getTextColor(), green()) << "the own row stays green";
+}
+
+// The same result again keeps the ranking where the player scrolled it, the row tapped and a
+// finger on a row: its lift selects that row.
+TEST_F(FuBenAccTest, TheSameResultAgainKeepsTheScrollTheSelectionAndTheFingerOnARow) {
+    result(100, 75);
+    wait(0.5);
+    testing_support::dragToEnd(*acc().list(), {0, -300});
+    wait(0.2);
+    ASSERT_TRUE(acc().rows().count(1) && acc().rows().count(2));
+    tapNamed(row(1).shared_from_this(), "row_bg");
+    ASSERT_TRUE(row(1).isSelected());
+    const double y = listY();
+    const auto* second = &row(2);
+    const auto bg = row(2).findDescendantByName("row_bg");
+    ASSERT_TRUE(bg);
+    const engine::Vec2 at = testing_support::centreOf(*bg);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    result(100, 75);
+    touches.touchEnded(1, at);
+    EXPECT_DOUBLE_EQ(listY(), y) << "the ranking stays where scrolled";
+    ASSERT_TRUE(acc().rows().count(2));
+    EXPECT_EQ(&row(2), second) << "the row pressed is the one shown";
+    EXPECT_TRUE(row(2).isSelected()) << "the lift selects the row pressed";
+    EXPECT_FALSE(row(1).isSelected());
 }
 
 // The frame and its title are the common dungeon settlement pictures.

@@ -2,6 +2,8 @@
 // paired with their requests, results kept for the finish display, open list and lobby data.
 #include <gtest/gtest.h>
 
+#include "common/tips_help.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
@@ -162,6 +164,42 @@ TEST_F(FireTrialTest, TheResultsGoodsScrollUnderAFingerOnACell) {
     testing_support::dragFrom(*cell, {-100, 0});
     testing_support::settle(*list);
     EXPECT_LT(list->getInnerContainerPosition().x, 0);
+}
+
+// The same result again keeps the goods where the player scrolled them and a finger on a cell:
+// the lift opens that cell's tips.
+TEST_F(FireTrialTest, TheSameResultAgainKeepsTheScrolledGoodsAndTheFingerOnACell) {
+    std::string goods;
+    for (int i = 0; i < 9; ++i)
+        goods += std::string(i ? "," : "") + R"({"item_bid": 10001, "num": )" +
+                 std::to_string(i + 1) + "}";
+    const std::string result =
+        R"([{"send": 13056, "fields": {"bid": 50001, "score": 5, "max_wave": 9, "items": [)" +
+        goods + "]}}]";
+    play(result);
+    const auto shown = standing<game::FireAccUI>(ctrl.fire_acc_ui);
+    ASSERT_TRUE(shown);
+    run(0.5);
+    auto* list = dynamic_cast<engine::ScrollView*>(
+        shown->getRootWnd()->findDescendantByName("goods_list").get());
+    ASSERT_NE(list, nullptr);
+    testing_support::dragFrom(*list->findDescendantByName("goods2"), {-100, 0});
+    testing_support::settle(*list);
+    const engine::Vec2 offset = list->getInnerContainerPosition();
+    ASSERT_LT(offset.x, 0);
+    const auto cell = list->findDescendantByName("goods4");
+    ASSERT_TRUE(cell);
+    const engine::Vec2 at = testing_support::centreOf(*cell);
+    common::TipsHelp::clearTips();
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    play(result);
+    run(0.1);
+    touches.touchEnded(1, at);
+    EXPECT_EQ(standing<game::FireAccUI>(ctrl.fire_acc_ui), shown);
+    EXPECT_EQ(list->getInnerContainerPosition(), offset) << "the goods stay where scrolled";
+    EXPECT_EQ(list->findDescendantByName("goods4"), cell);
+    EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "the lift taps the cell pressed";
 }
 
 TEST_F(FireTrialTest, OpenListEagleGorgeAndGaoVillageData) {

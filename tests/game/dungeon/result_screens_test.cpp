@@ -10,6 +10,7 @@
 #include "common/custom_scroll_view.h"
 #include "common/tips_help.h"
 #include "config/enums_tables.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
@@ -246,6 +247,48 @@ TEST_F(SuccessPanelTest, EveryRewardOfAFloorIsReachedAsItsRowScrolls) {
     ASSERT_TRUE(node(root(), "award18")) << "the last item, reached by a finger on the row";
     tapNamed(root(), "award18");
     EXPECT_FALSE(common::TipsHelp::tips().isNil());
+}
+
+// The same floor result again, as a resent message brings it, keeps the row the player scrolled
+// and a finger on a cell: its lift still opens the cell's tips.
+TEST_F(SuccessPanelTest, TheSameResultAgainKeepsTheScrolledRowAndTheFingerOnACell) {
+    for (const int items : {2, 16}) {
+        SCOPED_TRACE(items);
+        std::string list;
+        for (int i = 1; i <= items; ++i)
+            list +=
+                std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 3, "is_bind": 0})";
+        const std::string result = R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1,
+                  "gain": [{"type": 1, "count": 5}], "items": [)" +
+                                   list + "]}}]";
+        play(result);
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        step(0.2);
+        const auto scroll = node<common::CustomScrollView>(root(), "award_scroll");
+        ASSERT_EQ(scroll != nullptr, items > 13) << "one gain and the items";
+        if (scroll) {
+            testing_support::dragFrom(*node(root(), "award3"), {-200, 0});
+            testing_support::settle(*scroll);
+        }
+        const engine::Vec2 offset = scroll ? scroll->getInnerContainerPosition() : engine::Vec2{};
+        const std::string name = scroll ? "award8" : "award2";
+        const auto cell = node(root(), name);
+        ASSERT_TRUE(cell);
+        const engine::Vec2 at = testing_support::centreOf(*cell);
+        common::TipsHelp::clearTips();
+        auto& touches = engine::EventDispatcher::getInstance();
+        touches.touchBegan(1, at);
+        play(result);
+        step(0.1);
+        touches.touchEnded(1, at);
+        EXPECT_EQ(node(root(), name), cell) << "the cell is the one pressed";
+        if (scroll) {
+            EXPECT_EQ(scroll->getInnerContainerPosition(), offset);
+        }
+        EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "the lift taps the cell pressed";
+        common::TipsHelp::clearTips();
+        panel()->close();
+    }
 }
 
 // The gains are reward cells, the items item cells, in the plain row and in the scrolling

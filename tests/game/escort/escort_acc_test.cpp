@@ -115,6 +115,31 @@ TEST_F(EscortAccTest, RowsStandInsideTheListDownToTheLastOne) {
     EXPECT_EQ(selectedRows(), std::vector<int64_t>{12});
 }
 
+// The same record again keeps the ranking where the player dragged it, the row tapped and a
+// finger on a row: its lift selects that row.
+TEST_F(EscortAccTest, TheSameRecordAgainKeepsTheScrollTheSelectionAndTheFingerOnARow) {
+    play(result(12, 2));
+    advance(0.5);
+    auto acc = panel();
+    ASSERT_TRUE(acc);
+    engine::ScrollView& list = *acc->list();
+    testing_support::dragCellsToEnd(list, {0, 60});
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*acc->getUnits().at(12)));
+    ASSERT_EQ(selectedRows(), std::vector<int64_t>{12});
+    const engine::Vec2 offset = list.getInnerContainerPosition();
+    const auto pressed = acc->getUnits().at(11);
+    const engine::Vec2 at = testing_support::centreOf(*pressed);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    play(result(12, 2));
+    advance(0.1);
+    touches.touchEnded(1, at);
+    EXPECT_EQ(panel(), acc);
+    EXPECT_EQ(list.getInnerContainerPosition(), offset) << "the ranking stays where dragged";
+    EXPECT_EQ(acc->getUnits().at(11), pressed) << "the row pressed is the one shown";
+    EXPECT_EQ(selectedRows(), std::vector<int64_t>{11}) << "the lift selects the row pressed";
+}
+
 TEST_F(EscortAccTest, ScoreRewardAndEmptyTexts) {
     play(result(3, 1, 5, 321));
     auto acc = panel();

@@ -5,6 +5,7 @@
 #include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
+#include "common/tips_help.h"
 #include "config/world_table_support.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -217,6 +218,41 @@ TEST_F(CicadaScreensTest, EveryRewardOfTheDayIsKeptAndScrollsIntoView) {
     EXPECT_EQ(shown.back().first, n + 2);
     EXPECT_EQ(shown.back().second->cell->num.value_or(-1), static_cast<int64_t>(n));
     EXPECT_LE(strip.made(), 12u);
+}
+
+// The same summary again keeps the day's rewards where the player dragged them and a finger on
+// a cell: its lift opens that cell's tips.
+TEST_F(CicadaScreensTest, TheSameSummaryAgainKeepsTheDraggedRewardsAndTheFingerOnACell) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    drain();
+    std::string daily = "[";
+    for (int i = 1; i <= 30; ++i)
+        daily +=
+            (i > 1 ? ", " : "") + std::string(R"({"bid": 3, "cnt": )") + std::to_string(i) + "}";
+    daily += "]";
+    summary(6, 0, R"([{"bid": 44, "cnt": 901}])", daily);
+    advance(0.2);
+    const auto& strip = lobby->dailyRows();
+    ASSERT_TRUE(strip.view());
+    testing_support::dragToEnd(*strip.view(), {-500, 0});
+    const engine::Vec2 offset = strip.view()->getInnerContainerPosition();
+    ASSERT_LT(offset.x, 0);
+    const auto shown = strip.shownRows();
+    ASSERT_FALSE(shown.empty());
+    const auto cell = shown.back().second->cell;
+    const engine::Vec2 at = testing_support::centreOf(*cell->getRoot());
+    common::TipsHelp::clearTips();
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    summary(6, 0, R"([{"bid": 44, "cnt": 901}])", daily);
+    advance(0.1);
+    touches.touchEnded(1, at);
+    EXPECT_EQ(strip.view()->getInnerContainerPosition(), offset) << "the rewards stay";
+    ASSERT_FALSE(strip.shownRows().empty());
+    EXPECT_EQ(strip.shownRows().back().second->cell, cell);
+    EXPECT_EQ(cell->num.value_or(-1), 30);
+    EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "the lift taps the cell pressed";
 }
 
 TEST_F(CicadaScreensTest, TheChallengeChecksTheTeamThenTheCount) {

@@ -60,6 +60,9 @@ struct SuccessPanel::Parts {
     std::vector<engine::NodePtr> cells;
     std::shared_ptr<common::CustomButton> exit_btn;
     std::shared_ptr<common::CustomButton> next_btn;
+    // What the reward row was last built from: the same rewards again keep its cells, their
+    // scroll and a finger on them.
+    std::string shown_rewards;
 };
 
 std::shared_ptr<SuccessPanel> SuccessPanel::New() {
@@ -127,6 +130,7 @@ void SuccessPanel::createRootWnd() {
 void SuccessPanel::closeCallback() {
     countDown(false);
     parts->cells.clear();
+    parts->shown_rewards.clear();
     parts->exit_btn.reset();
     parts->next_btn.reset();
     // A VIP single dungeon returns to its window.
@@ -150,21 +154,27 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     auto rewards = find<engine::Layout>(root_wnd, "rewards");
     if (!frame || !rewards) return;
 
-    rewards->removeAllChildren();
-    parts->cells.clear();
     // One centred row: every reward has its cell, and a row longer than the screen holds
     // scrolls, making only the cells in view.
     const Value list =
         dungeon_ui::rewardList(takeList(13027, gains, "gain"), takeList(13027, items, "items"));
     const auto count = static_cast<size_t>(list.size());
     const bool scrolls = count > kFloorCells;
-    if (scrolls) {
+    const std::string shown = list.debugString();
+    const bool same = rewards->getChildrenCount() > 0 && shown == parts->shown_rewards;
+    if (same) {
+        // The cells stand where they were placed; the layout below moves them in once only.
+    } else if (scrolls) {
+        rewards->removeAllChildren();
+        parts->cells.clear();
         const double width =
             kSuccessCellPitch * static_cast<double>(kFloorCells - 1) + common::AwardItem::kWidth;
         dungeon_ui::addAwardScrollRow(rewards, list, kSuccessCellPitch, width, kRowHeight / 2);
     } else {
+        rewards->removeAllChildren();
         parts->cells = dungeon_ui::addAwardRow(rewards, list, kSuccessCellPitch, kRowHeight / 2);
     }
+    parts->shown_rewards = shown;
     const double n =
         scrolls ? static_cast<double>(kFloorCells) : static_cast<double>(parts->cells.size());
     const double rowHeight = n > 0 ? kRowHeight : 0;
@@ -175,8 +185,9 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     const double cellsWidth = n > 0 ? kSuccessCellPitch * (n - 1) + common::AwardItem::kWidth : 0;
     rewards->setContentSize(cellsWidth, rowHeight);
     rewards->setPosition(kFrameWidth / 2 - cellsWidth / 2, height - 40 - rowHeight);
-    for (const auto& cell : parts->cells)
-        cell->setPositionX(cell->getPositionX() + common::AwardItem::kWidth / 2);
+    if (!same)
+        for (const auto& cell : parts->cells)
+            cell->setPositionX(cell->getPositionX() + common::AwardItem::kWidth / 2);
 
     std::string hintText;
     if (!hasNext && isDoor()) {

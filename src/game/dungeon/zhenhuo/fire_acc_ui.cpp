@@ -164,6 +164,7 @@ void FireAccUI::closeCallback() {
     goods_list.reset();
     gains.clear();
     items = Value();
+    shown_record.clear();
     panel.reset();
     rows.reset();
     wave_num.reset();
@@ -176,12 +177,15 @@ engine::NodePtr FireAccUI::createTitle(const engine::NodePtr& parent, double x, 
 }
 
 void FireAccUI::show() {
+    const Value record = ctrl.getFireAccData().second;
+    const std::string shown = record.isTable() ? record.debugString() : std::string();
+    if (rows && !shown.empty() && shown == shown_record) return;
+    shown_record = shown;
     if (rows) rows->removeAllChildren();
     gains.clear();
     items = Value();
     gain_list.reset();
     goods_list.reset();
-    const auto [kind, record] = ctrl.getFireAccData();
     if (!record.isTable() || !rows) return;
     if (wave_num) wave_num->setString(std::to_string(record["max_wave"].toInt(0)));
 

@@ -63,6 +63,9 @@ class FireAccUI : public base::BaseView, public std::enable_shared_from_this<Fir
     engine::NodePtr rows;
     std::vector<engine::Value> gains;
     engine::Value items;
+    // The record the rows were built from: the same record again keeps them, their scroll and a
+    // finger on them.
+    std::string shown_record;
     std::shared_ptr<common::CustomScrollView> gain_list;
     std::shared_ptr<common::CustomScrollView> goods_list;
     std::shared_ptr<engine::TextAtlas> wave_num;

@@ -97,9 +97,15 @@ void FireBuffUI::dropFromCtrl() {
 }
 
 void FireBuffUI::showData(const Value& record) {
+    const Value& state = ctrl.zhen_huo_data;
+    std::string shown = record.isTable() ? record.debugString() : std::string();
+    if (!shown.empty() && shown == shown_offer) {
+        setStage(state.isTable() ? state["round"].toInt(1) : 1, ctrl.getFireStar());
+        return;
+    }
+    shown_offer = std::move(shown);
     clearCards();
     record_ = record;
-    const Value& state = ctrl.zhen_huo_data;
     setStage(state.isTable() ? state["round"].toInt(1) : 1, ctrl.getFireStar());
     for (const auto& label : bonus)
         if (label) label->setString("0%");

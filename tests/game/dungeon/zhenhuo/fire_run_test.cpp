@@ -11,6 +11,7 @@
 #include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -292,6 +293,42 @@ TEST_F(FireRunTest, EveryEffectOfALongOfferIsReachedByScrollingAndBought) {
     run(0.1);
     ASSERT_TRUE(buff()->card(1));
     EXPECT_EQ(buff()->selectedPosition(), 100);
+}
+
+// The same offer again keeps the cards where the player scrolled them, the one picked and a
+// finger on a card's buy button: its lift buys that effect once.
+TEST_F(FireRunTest, TheSameOfferAgainKeepsTheScrolledCardsAndTheFingerOnABuyButton) {
+    teamLedBy(7);
+    std::string list;
+    for (int64_t i = 1; i <= 30; ++i)
+        list +=
+            std::string(i > 1 ? ", " : "") + R"({"EffectId": )" + std::to_string(1000 + i) + "}";
+    const std::string offer =
+        R"([{"send": 13054, "fields": {"star": 2, "EffectList": [)" + list + "]}}]";
+    play(R"([{"send": 13029, "fields": {"bid": 50001, "round": 9, "star": 2, "score": 0}}])");
+    play(offer);
+    ASSERT_TRUE(buff() && buff()->isOpen());
+    testing_support::dragToEnd(*buff()->cardRow(), {-500, 0});
+    run(0.1);
+    const auto card = buff()->card(30);
+    ASSERT_TRUE(card);
+    const engine::Vec2 offset = buff()->cardRow()->getInnerContainerPosition();
+    const auto buy = node(card, "buy_btn");
+    ASSERT_TRUE(buy);
+    const engine::Vec2 at = testing_support::centreOf(*buy);
+    peer.clearReceived();
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    play(offer);
+    run(0.1);
+    touches.touchEnded(1, at);
+    EXPECT_EQ(buff()->cardRow()->getInnerContainerPosition(), offset) << "the cards stay";
+    EXPECT_EQ(buff()->card(30), card);
+    EXPECT_EQ(requests(13055), 1u) << "the lift buys once";
+    play(R"([{"expect": 13055, "fields": {"EffectId": 1030}}])");
+    EXPECT_EQ(buff()->selectedPosition(), 30);
+    play(offer);
+    EXPECT_EQ(buff()->selectedPosition(), 30) << "the card picked stays picked";
 }
 
 // The selection frame is drawn round the whole card at 215 x 277, its picture sliced so the

@@ -196,6 +196,9 @@ size_t EscortAccPanel::visibleAwardCells() const {
 }
 
 void EscortAccPanel::showRankList(const Value& rows, int64_t /*rank*/) {
+    std::string shown = rows.debugString();
+    if (shown == shown_rows) return;
+    shown_rows = std::move(shown);
     ++serial;
     for (auto& [no, unit] : units)
         unit->removeFromParent();

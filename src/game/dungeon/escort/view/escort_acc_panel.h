@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -69,6 +70,9 @@ class EscortAccPanel : public engine::Widget {
     int64_t ownPlace_ = 0;
     // Counts the lists shown: rows still pending from an earlier list are not made.
     uint64_t serial = 0;
+    // The ranking the rows were made from: the same again keeps them, the scroll, the selection
+    // and a finger on a row.
+    std::string shown_rows;
 };
 
 }  // namespace game

@@ -270,6 +270,9 @@ void GoldenCicadaJoinUI::registerNotifers(bool on) {
 
 void GoldenCicadaJoinUI::onDataUpdate(const Value& summary) {
     if (summary.isNil()) return;
+    std::string shown = summary.debugString();
+    if (shown == shown_summary) return;
+    shown_summary = std::move(shown);
     uiData = summary;
     daily_cnt = summary["daily_cnt"].toInt(0);
     const int64_t tableCnt = cicadaConst()["daily_cnt"].toInt(0);
@@ -418,6 +421,7 @@ void GoldenCicadaJoinUI::dropDaily() {
 void GoldenCicadaJoinUI::DeleteMe() {
     registerNotifers(false);
     dropDaily();
+    shown_summary.clear();
     for (const auto& cell : reward_list)
         cell->DeleteMe();
     reward_list.clear();

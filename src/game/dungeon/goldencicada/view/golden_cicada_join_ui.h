@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/award_item.h"
@@ -73,6 +74,8 @@ class GoldenCicadaJoinUI : public engine::Widget {
     void dropDaily();
 
     engine::Value uiData;
+    // The summary last drawn: the same again keeps the rows, their scroll and a finger on them.
+    std::string shown_summary;
     std::vector<engine::Value> myList;
     // Today's rewards, leader rewards first and marked.
     std::vector<std::pair<engine::Value, bool>> daily_entries;
