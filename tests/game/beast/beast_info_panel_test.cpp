@@ -3,12 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/tips_help.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/value.h"
+#include "engine/widgets/widget.h"
+#include "game/backpack/tips/goods_tips.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_equip_cell.h"
 #include "game/beast/view/beast_info_panel.h"
 #include "game/beast/view/beast_skill_cell.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -62,6 +68,40 @@ TEST_F(BeastInfoPanelTest, AClaimableRebateIsShownAndClaimed) {
     EXPECT_EQ(giftBid(page), 25400);
     page->pressGetGift();
     play(R"([{"expect": 15807}])");
+}
+
+// The server sends the record again as it stands while a finger holds the rebate cell: the cell
+// keeps its glow and the finger, and the lift opens the item's tips.
+TEST_F(BeastInfoPanelTest, TheSameRecordAgainKeepsTheRebateCellItsGlowAndTheFinger) {
+    const std::string record =
+        R"({"jie": 5, "can_item_list": [{"jie": 5, "item_bid": 25400, "item_num": 35}]})";
+    info(record);
+    const auto page = open();
+    const auto cell = std::dynamic_pointer_cast<engine::Widget>(
+        findByName(findByName(page->getRoot(), "gift_area"), "goods_item"));
+    ASSERT_TRUE(cell);
+    const engine::NodePtr glow = page->gift()->goodsItem()->item_effect;
+    ASSERT_TRUE(glow && glow->getParent()) << "the first fill glows";
+
+    auto& touches = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at = testing_support::centreOf(*cell);
+    touches.touchBegan(1, at);
+    info(record);
+    EXPECT_EQ(page->gift()->goodsItem()->item_effect, glow);
+    EXPECT_TRUE(glow->getParent()) << "the glow plays on";
+    EXPECT_EQ(labelText(page->getRoot(), "gift_state"), "5");
+    EXPECT_TRUE(cell->isHighlighted()) << "the finger still holds the cell";
+    EXPECT_TRUE(common::TipsHelp::tips().isNil());
+    touches.touchEnded(1, at);
+    const auto tips = common::TipsHelp::tips().toObject<game::GoodsTips>();
+    ASSERT_TRUE(tips && tips->isOpen()) << "the lift taps the cell";
+    EXPECT_EQ(common::itemBidOf(tips->goods_vo), 25400);
+    tips->close();
+
+    // Another rebate is another item: the cell shows it.
+    info(R"({"jie": 6, "can_item_list": [{"jie": 6, "item_bid": 25367, "item_num": 2}]})");
+    EXPECT_EQ(giftBid(page), 25367);
+    EXPECT_EQ(page->giftState(), 6);
 }
 
 TEST_F(BeastInfoPanelTest, AtTheLastStageWithNothingToClaimTheRebateIsHidden) {

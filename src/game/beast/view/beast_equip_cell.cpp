@@ -26,6 +26,14 @@ using engine::Value;
 
 namespace {
 
+// Two plain records of the same item id (a bag record may have changed under the same object, so
+// it is always drawn again).
+bool sameItem(const Value& a, const Value& b) {
+    if (a.toObject<common::GoodsVo>() || b.toObject<common::GoodsVo>()) return false;
+    return a.isTable() && b.isTable() && !a["bid"].isNil() &&
+           a["bid"].toInt(0) == b["bid"].toInt(0);
+}
+
 constexpr double kHalf = BeastEquipCell::kSize / 2;
 constexpr double kStrengthInset = 5;
 
@@ -92,8 +100,12 @@ void BeastEquipCell::build(const engine::NodePtr& parent, engine::Vec2 position)
 }
 
 void BeastEquipCell::update(const Value& item) {
+    // A display cell given again what it shows keeps it as it stands (its first-fill glow
+    // included): a redraw of the same record is no new item.
+    const bool same = normal_ && hasAdd && !item.isNil() && sameItem(data_, item);
     data_ = item;
     isEmpty_ = item.isNil();
+    if (same) return;
     goodsItem_->setVisible(!isEmpty_);
     // The background answers an empty slot only; the item over it takes the slot's taps.
     clickObj_->setTouchEnabled(isEmpty_ && !normal_);
