@@ -149,6 +149,9 @@ ALLOWED = {
         "the bag's cells in use, its capacity: the items shown are min(the list, the cells in use)",
     ("src/game/dungeon/gang/view/gang_dung_rank_unit.cpp", "max"):
         "a rank row shows its first three rewards and a \"...\" mark when there are more",
+    ("src/game/dungeon/gang/view/gang_setting_scroll.cpp", "kRows"):
+        "the drum's nine rows in display order, the ninth the spare row out of sight: they turn "
+        "through every hour of the list, a shorter list repeating",
     ("src/game/dungeon/gang/view/gang_setting_view.cpp", "kWeekdays"):
         "21100's list is the seven weekdays, Monday first: seven columns; a longer list is logged",
     ("src/game/action/skypresent/sky_present_panel.cpp", "3"):
