@@ -452,18 +452,22 @@ TEST_F(VipShippedRowsTest, TheLastCardIsReachedByAFingerAndEntersItsDungeon) {
     play(R"([{"expect": 13000, "fields": {"dung_bid": 70007}}])");
 }
 
+// The fly-up sweep's summary on the shipped reward rows: five dungeons, each free once and
+// bought once.
+std::string shippedFlyUpSummary() {
+    std::string list;
+    for (int64_t bid = 70501; bid <= 70505; ++bid)
+        list += std::string(list.empty() ? "" : ", ") + R"({"bid": )" + std::to_string(bid) +
+                R"(, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 30, "speed_gold": 0})";
+    return R"({"send": 21314, "fields": {"type": 2, "status": 0, "list": [)" + list + "]}}";
+}
+
 // The fly-up sweep on the shipped reward rows: five dungeons of two sure rewards each give ten
 // a half. A finger reaches every one of them in its pane, and a tap on each opens its tips.
 TEST_F(VipShippedRowsTest, EverySureRewardOfTheOneKeySweepIsReachedShownAndTipped) {
     giveItemRows({36170, 36171, 36172, 36173, 36740, 27301, 25900, 27300, 27302});
     ctrl.openOneKeyPanel(true, 2);
-    std::string list;
-    for (int64_t bid = 70501; bid <= 70505; ++bid)
-        list += std::string(list.empty() ? "" : ", ") + R"({"bid": )" + std::to_string(bid) +
-                R"(, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 30, "speed_gold": 0})";
-    play(R"([{"expect": 21314, "fields": {"type": 2}},
-             {"send": 21314, "fields": {"type": 2, "status": 0, "list": [)" +
-         list + "]}}]");
+    play(R"([{"expect": 21314, "fields": {"type": 2}}, )" + shippedFlyUpSummary() + "]");
     for (const char* name : {"left_upper", "right_upper"}) {
         SCOPED_TRACE(name);
         const auto pane = std::dynamic_pointer_cast<engine::ScrollView>(find(name));
@@ -509,12 +513,7 @@ TEST_F(VipShippedRowsTest, EverySureRewardOfTheOneKeySweepIsReachedShownAndTippe
 TEST_F(VipShippedRowsTest, TheSameSummaryAgainKeepsThePaneScrolledAndTheCellUnderAFinger) {
     giveItemRows({36170, 36171, 36172, 36173, 36740, 27301, 25900, 27300, 27302});
     ctrl.openOneKeyPanel(true, 2);
-    std::string list;
-    for (int64_t bid = 70501; bid <= 70505; ++bid)
-        list += std::string(list.empty() ? "" : ", ") + R"({"bid": )" + std::to_string(bid) +
-                R"(, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 30, "speed_gold": 0})";
-    const std::string summary =
-        R"({"send": 21314, "fields": {"type": 2, "status": 0, "list": [)" + list + "]}}";
+    const std::string summary = shippedFlyUpSummary();
     play(R"([{"expect": 21314, "fields": {"type": 2}}, )" + summary + "]");
     const auto pane = std::dynamic_pointer_cast<engine::ScrollView>(find("left_upper"));
     ASSERT_TRUE(pane);
