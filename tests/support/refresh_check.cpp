@@ -47,6 +47,10 @@ constexpr NotAState kNotAState[] = {
      "it would put back what they set"},
     {12418, "the answer to a mission shared: it sends the shared line it names"},
     {12721, "a chat line: each one comes as a new line"},
+    {12722,
+     "the private lines that came while the player was away: each is added to its "
+     "conversation as a new line"},
+    {12761, "a channel line: each one adds a bubble to its channel's list"},
     {13210, "a notice of the tower: its text is shown each time it comes"},
     {14103,
      "the experience answer: it fills the task list only when the window asked for the "
