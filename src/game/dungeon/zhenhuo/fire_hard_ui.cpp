@@ -69,9 +69,12 @@ void FireHardUI::dropFromCtrl() {
 }
 
 void FireHardUI::showData(const Value& record) {
+    if (close_btn) close_btn->getRoot()->setVisible(!TeamCtrl::getInstance().isLeader());
+    std::string shown = record.isTable() ? record.debugString() : std::string();
+    if (!shown.empty() && shown == shown_offer) return;
+    shown_offer = std::move(shown);
     clearCards();
     record_ = record;
-    if (close_btn) close_btn->getRoot()->setVisible(!TeamCtrl::getInstance().isLeader());
     if (!record.isTable()) return;
     setStage(record["round"].toInt(0), record["star"].toInt(0));
     const Value rows = base::Config::get("SealHard")[record["bid"]][record["round"]];

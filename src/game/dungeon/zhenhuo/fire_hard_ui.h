@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/dungeon/zhenhuo/fire_choice_view.h"
 
@@ -27,6 +28,9 @@ class FireHardUI : public FireChoiceView {
   private:
     void choose(int64_t position) const;
     std::shared_ptr<common::CustomButton> close_btn;
+    // The offer the cards were made from: the same offer again keeps them, the one picked and a
+    // finger on a card.
+    std::string shown_offer;
 };
 
 }  // namespace game

@@ -134,6 +134,35 @@ TEST_F(FireRunTest, DifficultyCardsKeepTheirPositionsAndOnlyTheLeaderChooses) {
     EXPECT_FALSE(hard());
 }
 
+// The same difficulty offer again keeps the card the player picked and a finger on a card's
+// button: its lift chooses that difficulty once.
+TEST_F(FireRunTest, TheSameDifficultyOfferAgainKeepsThePickAndTheFingerOnAChooseButton) {
+    teamLedBy(7);
+    const std::string bosses = R"([{"hard": 1, "boss_bid": 901}, {"hard": 2, "boss_bid": 902},
+                                    {"hard": 3, "boss_bid": 903}])";
+    offerHard(bosses);
+    ASSERT_TRUE(hard() && hard()->isOpen());
+    tap(hard()->card(3).get());
+    ASSERT_EQ(hard()->selectedPosition(), 3);
+    offerHard(bosses);
+    EXPECT_EQ(hard()->selectedPosition(), 3) << "the card picked stays picked";
+
+    const auto card = hard()->card(1);
+    const auto choose = node(card, "choose_btn");
+    ASSERT_TRUE(choose);
+    const engine::Vec2 at = testing_support::centreOf(*choose);
+    peer.clearReceived();
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    offerHard(bosses);
+    run(0.1);
+    touches.touchEnded(1, at);
+    EXPECT_EQ(hard()->card(1), card) << "the card stays";
+    EXPECT_EQ(sent(13060), 1u) << "the lift chooses once";
+    play(R"([{"expect": 13060, "fields": {"bid": 50001, "round": 6, "hard": 1}}])");
+    EXPECT_EQ(hard()->selectedPosition(), 1);
+}
+
 TEST_F(FireRunTest, EffectsGoCheapestFirstAndThePurchaseNeedsTheStars) {
     teamLedBy(7);
     play(R"([{"send": 13029, "fields": {"bid": 50001, "round": 9, "star": 2, "score": 0}},
