@@ -1,18 +1,122 @@
 // The refresh case's own lists: every number its table passes over is a server message of the
-// catalogue, and every entry of its two lists has its form.
+// catalogue, and every entry of its two lists has its form. And the case over a window of the
+// test's own, fed by messages no feature binds: it finds a window that redraws under the same
+// message, and leaves alone one its own delivery put up when a later message changes it.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/protocal_catalogue.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget.h"
 #include "game/game_services_fixture.h"
+#include "support/finger.h"
 #include "support/refresh_check.h"
 
 namespace {
 
-using RefreshCaseTest = game_testing::GameServicesTest;
+using engine::Value;
+
+// Messages of the catalogue no feature handles: the probe window is theirs alone.
+constexpr uint32_t kShown = 12724;  // {msg}
+constexpr uint32_t kOther = 12744;  // {type, msg}
+
+enum class Redraw { InPlace, RebuildsItsButton, AddsALine };
+
+// A window standing in the running scene: a text showing the last message's `msg`, and a button
+// that closes it.
+class ProbeWindow {
+  public:
+    explicit ProbeWindow(Redraw redraw) : redraw_(redraw) {}
+    ~ProbeWindow() { close(); }
+
+    void show(const std::string& text) {
+        if (!root_) {
+            root_ = engine::Widget::create();
+            root_->setName("refresh_probe");
+            root_->setContentSize({400, 300});
+            root_->setPosition({640, 360});
+            engine::Director::getInstance().getRunningScene()->addChild(root_, 1000);
+            label_ = engine::Text::create();
+            label_->setName("probe_text");
+            label_->setPosition({200, 250});
+            root_->addChild(label_);
+            addButton();
+        } else if (redraw_ == Redraw::RebuildsItsButton) {
+            button_->removeFromParent();
+            addButton();
+        } else if (redraw_ == Redraw::AddsALine) {
+            const auto line = engine::Text::create();
+            line->setString(text);
+            root_->addChild(line);
+        }
+        label_->setString(text);
+    }
+    void close() {
+        if (root_) root_->removeFromParent();
+        root_.reset();
+        label_.reset();
+        button_.reset();
+    }
+    std::shared_ptr<engine::Widget> button() const { return button_; }
+
+  private:
+    void addButton() {
+        button_ = engine::Widget::create();
+        button_->setName("probe_close");
+        button_->setContentSize({120, 60});
+        button_->setPosition({200, 80});
+        button_->setTouchEnabled(true);
+        button_->addClickEventListener([this](engine::Widget*) { close(); });
+        root_->addChild(button_);
+    }
+
+    Redraw redraw_;
+    std::shared_ptr<engine::Widget> root_;
+    std::shared_ptr<engine::Text> label_;
+    std::shared_ptr<engine::Widget> button_;
+};
+
+class RefreshCaseTest : public game_testing::GameServicesTest {
+  protected:
+    void TearDown() override {
+        probe_.reset();
+        for (const uint32_t number : {kShown, kOther})
+            net.UnregisterMsgOperate(number, "refresh_probe");
+        GameServicesTest::TearDown();
+    }
+    ProbeWindow& probe(Redraw redraw) {
+        probe_ = std::make_unique<ProbeWindow>(redraw);
+        for (const uint32_t number : {kShown, kOther})
+            net.RegisterMsgOperate(
+                number, [this](const Value& m) { probe_->show(m["msg"].toText()); },
+                "refresh_probe");
+        return *probe_;
+    }
+    void tap(const engine::Widget& control) {
+        auto& touches = engine::EventDispatcher::getInstance();
+        const engine::Vec2 at = testing_support::centreOf(control);
+        touches.touchBegan(1, at);
+        touches.touchEnded(1, at);
+    }
+    static std::vector<std::string> probeFaults() {
+        std::vector<std::string> out;
+        for (const std::string& f : testing_support::checkRefreshKeepsScreens(
+                 *engine::Director::getInstance().getRunningScene())) {
+            if (f.find("refresh_probe") != std::string::npos) out.push_back(f);
+        }
+        return out;
+    }
+
+  private:
+    std::unique_ptr<ProbeWindow> probe_;
+};
 
 TEST_F(RefreshCaseTest, ThePassedNumbersAreServerMessagesAndTheListsHaveTheirForm) {
     const auto& catalogue = base::ProtocalCatalogue::getInstance();
@@ -21,6 +125,68 @@ TEST_F(RefreshCaseTest, ThePassedNumbersAreServerMessagesAndTheListsHaveTheirFor
         EXPECT_TRUE(catalogue.find(number, base::Direction::Server)) << "a server message";
     }
     EXPECT_EQ(testing_support::refreshListFaults(), std::vector<std::string>{});
+}
+
+TEST_F(RefreshCaseTest, AWindowTheSameMessageRedrawsIsFoundAndOneThatKeepsItsNodesIsNot) {
+    struct Row {
+        Redraw redraw;
+        std::string fault;  // a part of the one line the case gives, "" for none
+    };
+    const Row rows[] = {
+        {Redraw::InPlace, ""},
+        {Redraw::RebuildsItsButton, "the finger no longer holds"},
+        {Redraw::AddsALine, "first change"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fault);
+        probe(row.redraw);
+        play(R"([{"send": 12724, "fields": {"msg": "一"}}])");
+        const std::vector<std::string> faults = probeFaults();
+        if (row.fault.empty()) {
+            EXPECT_EQ(faults, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_NE(faults[0].find("message 12724"), std::string::npos) << faults[0];
+            EXPECT_NE(faults[0].find(row.fault), std::string::npos) << faults[0];
+        }
+    }
+}
+
+// The window closed and put up again by a later message: the case's delivery of the older one
+// puts it up once more, showing the older text, and the later one sent again changes it back.
+// That is the case's doing, not the window's.
+TEST_F(RefreshCaseTest, AWindowTheCasePutUpAgainIsNotJudgedOnALaterMessage) {
+    // The case looks while some window stands, as the main screen's bars always do.
+    const auto standing = engine::Widget::create();
+    standing->setName("standing");
+    standing->setContentSize({100, 100});
+    standing->setPosition({100, 100});
+    engine::Director::getInstance().getRunningScene()->addChild(standing);
+    const struct Down {
+        std::shared_ptr<engine::Widget> node;
+        ~Down() { node->removeFromParent(); }
+    } down{standing};
+
+    ProbeWindow& window = probe(Redraw::InPlace);
+    play(R"([{"send": 12724, "fields": {"msg": "十五"}}])");
+    ASSERT_TRUE(window.button());
+    tap(*window.button());
+    ASSERT_FALSE(window.button()) << "the button closes it";
+    play(R"([{"send": 12744, "fields": {"type": 1, "msg": "十二"}}])");
+    ASSERT_TRUE(window.button());
+    tap(*window.button());
+    ASSERT_FALSE(window.button());
+    EXPECT_EQ(probeFaults(), std::vector<std::string>{});
+
+    // And one put up and then changed by the test's own messages is still judged on the later.
+    ProbeWindow& redrawing = probe(Redraw::RebuildsItsButton);
+    testing_support::startRefreshWatch();
+    play(R"([{"send": 12724, "fields": {"msg": "十五"}}])");
+    play(R"([{"send": 12744, "fields": {"type": 1, "msg": "十二"}}])");
+    ASSERT_TRUE(redrawing.button());
+    const std::vector<std::string> faults = probeFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("message 12744"), std::string::npos) << faults[0];
 }
 
 }  // namespace

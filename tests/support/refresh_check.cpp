@@ -327,6 +327,15 @@ std::vector<std::shared_ptr<engine::Widget>> controls(engine::Node& root) {
     return inLists;
 }
 
+// Whether the node still hangs in the window: one taken out and kept aside is no longer the control
+// the finger pressed, however it looks.
+bool heldBy(const engine::Node& node, const engine::Node& root) {
+    for (const engine::Node* n = &node; n != nullptr; n = n->getParent()) {
+        if (n == &root) return true;
+    }
+    return false;
+}
+
 struct Press {
     int finger = 0;
     std::shared_ptr<engine::Widget> control;
@@ -548,11 +557,17 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
             for (const Window& was : pressed)
                 known = known || was.root == n.root;
             putUp = putUp || !known;
+            // A window the case's own delivery put up shows an older message than the test left
+            // it: a later message may change it as it changed the window the test saw.
+            if (!known) changed(n.root, kSpoiled);
         }
         for (size_t i = 0; i < windows.size(); ++i) {
             const Window& window = windows[i];
             const std::optional<Press>& press = presses[i];
             std::string fault;
+            // Not judged, but what the delivery did to it is the case's doing, not the test's.
+            if (putUp && engine::isLive(window.root) && !sameLooks(before[i], looks(*window.root)))
+                changed(window.root, kSpoiled);
             if (!putUp && !isLog(window.name)) {
                 const bool standing = engine::isLive(window.root) && window.root->isVisible() &&
                                       window.root->getParent() != nullptr;
@@ -572,6 +587,7 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
                     }
                 } else if (press &&
                            (!engine::isLive(press->control) || !press->control->isVisibleInTree() ||
+                            !heldBy(*press->control, *window.root) ||
                             !press->control->isHighlighted() ||
                             !touches.isTouchInProgress(press->finger))) {
                     fault = "the finger no longer holds " + press->path;
