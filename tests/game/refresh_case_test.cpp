@@ -29,11 +29,18 @@ constexpr uint32_t kOther = 12744;  // {type, msg}
 
 enum class Redraw { InPlace, RebuildsItsButton, AddsALine };
 
-// A window standing in the running scene: a text showing the last message's `msg`, and a button
-// that closes it.
+// A window standing in the running scene: a text showing the last message's `msg`, a button
+// that closes it and, as a window that closes on a touch anywhere has, a layer under it all that
+// notices every touch and lets it through.
 class ProbeWindow {
   public:
-    explicit ProbeWindow(Redraw redraw) : redraw_(redraw) {}
+    struct Parts {
+        bool button = true;
+        bool outside = false;
+        // A part over the middle of the outside layer that takes a touch and gives it to nobody.
+        bool cover = false;
+    };
+    ProbeWindow(Redraw redraw, Parts parts) : redraw_(redraw), parts_(parts) {}
     ~ProbeWindow() { close(); }
 
     void show(const std::string& text) {
@@ -43,13 +50,32 @@ class ProbeWindow {
             root_->setContentSize({400, 300});
             root_->setPosition({640, 360});
             engine::Director::getInstance().getRunningScene()->addChild(root_, 1000);
+            if (parts_.outside) {
+                const auto outside = engine::Widget::create();
+                outside->setName("outside");
+                outside->setAnchorPoint({0, 0});
+                outside->setContentSize({1280, 720});
+                outside->setPosition({-440, -210});
+                outside->setTouchEnabled(true);
+                outside->setSwallowTouches(false);
+                outside->addTouchEventListener([](engine::Widget*, auto) {});
+                root_->addChild(outside, -1);
+            }
+            if (parts_.cover) {
+                const auto cover = engine::Widget::create();
+                cover->setName("cover");
+                cover->setContentSize({400, 300});
+                cover->setPosition({200, 150});
+                cover->setTouchEnabled(true);
+                root_->addChild(cover);
+            }
             label_ = engine::Text::create();
             label_->setName("probe_text");
             label_->setPosition({200, 250});
             root_->addChild(label_);
             addButton();
         } else if (redraw_ == Redraw::RebuildsItsButton) {
-            button_->removeFromParent();
+            if (button_) button_->removeFromParent();
             addButton();
         } else if (redraw_ == Redraw::AddsALine) {
             const auto line = engine::Text::create();
@@ -68,6 +94,7 @@ class ProbeWindow {
 
   private:
     void addButton() {
+        if (!parts_.button) return;
         button_ = engine::Widget::create();
         button_->setName("probe_close");
         button_->setContentSize({120, 60});
@@ -78,6 +105,7 @@ class ProbeWindow {
     }
 
     Redraw redraw_;
+    Parts parts_;
     std::shared_ptr<engine::Widget> root_;
     std::shared_ptr<engine::Text> label_;
     std::shared_ptr<engine::Widget> button_;
@@ -85,14 +113,32 @@ class ProbeWindow {
 
 class RefreshCaseTest : public game_testing::GameServicesTest {
   protected:
+    // The case looks while some window stands, as the main screen's bars always do: this one
+    // holds a control of its own, beside the probe.
+    void SetUp() override {
+        GameServicesTest::SetUp();
+        standing_ = engine::Widget::create();
+        standing_->setName("standing");
+        standing_->setContentSize({100, 100});
+        standing_->setPosition({100, 100});
+        const auto control = engine::Widget::create();
+        control->setName("standing_control");
+        control->setContentSize({80, 80});
+        control->setPosition({50, 50});
+        control->setTouchEnabled(true);
+        control->addClickEventListener([](engine::Widget*) {});
+        standing_->addChild(control);
+        engine::Director::getInstance().getRunningScene()->addChild(standing_);
+    }
     void TearDown() override {
+        if (standing_) standing_->removeFromParent();
         probe_.reset();
         for (const uint32_t number : {kShown, kOther})
             net.UnregisterMsgOperate(number, "refresh_probe");
         GameServicesTest::TearDown();
     }
-    ProbeWindow& probe(Redraw redraw) {
-        probe_ = std::make_unique<ProbeWindow>(redraw);
+    ProbeWindow& probe(Redraw redraw, ProbeWindow::Parts parts = ProbeWindow::Parts{}) {
+        probe_ = std::make_unique<ProbeWindow>(redraw, parts);
         for (const uint32_t number : {kShown, kOther})
             net.RegisterMsgOperate(
                 number, [this](const Value& m) { probe_->show(m["msg"].toText()); },
@@ -115,6 +161,7 @@ class RefreshCaseTest : public game_testing::GameServicesTest {
     }
 
   private:
+    std::shared_ptr<engine::Widget> standing_;
     std::unique_ptr<ProbeWindow> probe_;
 };
 
@@ -130,16 +177,26 @@ TEST_F(RefreshCaseTest, ThePassedNumbersAreServerMessagesAndTheListsHaveTheirFor
 TEST_F(RefreshCaseTest, AWindowTheSameMessageRedrawsIsFoundAndOneThatKeepsItsNodesIsNot) {
     struct Row {
         Redraw redraw;
+        ProbeWindow::Parts parts;
         std::string fault;  // a part of the one line the case gives, "" for none
     };
     const Row rows[] = {
-        {Redraw::InPlace, ""},
-        {Redraw::RebuildsItsButton, "the finger no longer holds"},
-        {Redraw::AddsALine, "first change"},
+        {Redraw::InPlace, {}, ""},
+        {Redraw::RebuildsItsButton,
+         {},
+         "the finger no longer holds Scene/refresh_probe/probe_close"},
+        {Redraw::AddsALine, {}, "first change"},
+        // The finger goes on the button, not on the layer that lets touches through.
+        {Redraw::RebuildsItsButton,
+         {.outside = true},
+         "the finger no longer holds Scene/refresh_probe/probe_close"},
+        // Only that layer, covered where a finger would press it: lit by the standing window's
+        // finger, which passed through it, it is not taken for pressed by the probe's own.
+        {Redraw::InPlace, {.button = false, .outside = true, .cover = true}, ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.fault);
-        probe(row.redraw);
+        SCOPED_TRACE(row.fault + (row.parts.outside ? " (outside)" : ""));
+        probe(row.redraw, row.parts);
         play(R"([{"send": 12724, "fields": {"msg": "一"}}])");
         const std::vector<std::string> faults = probeFaults();
         if (row.fault.empty()) {
@@ -156,17 +213,6 @@ TEST_F(RefreshCaseTest, AWindowTheSameMessageRedrawsIsFoundAndOneThatKeepsItsNod
 // puts it up once more, showing the older text, and the later one sent again changes it back.
 // That is the case's doing, not the window's.
 TEST_F(RefreshCaseTest, AWindowTheCasePutUpAgainIsNotJudgedOnALaterMessage) {
-    // The case looks while some window stands, as the main screen's bars always do.
-    const auto standing = engine::Widget::create();
-    standing->setName("standing");
-    standing->setContentSize({100, 100});
-    standing->setPosition({100, 100});
-    engine::Director::getInstance().getRunningScene()->addChild(standing);
-    const struct Down {
-        std::shared_ptr<engine::Widget> node;
-        ~Down() { node->removeFromParent(); }
-    } down{standing};
-
     ProbeWindow& window = probe(Redraw::InPlace);
     play(R"([{"send": 12724, "fields": {"msg": "十五"}}])");
     ASSERT_TRUE(window.button());

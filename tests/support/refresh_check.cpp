@@ -302,10 +302,12 @@ bool isListItem(const engine::Widget& w) {
 }
 
 // The controls of a window a finger may press, those in its lists first (the rows a refresh
-// rebuilds), each in draw order.
+// rebuilds), each in draw order. Outside lists, a layer that lets touches through (one that
+// notices a touch anywhere, to close its window) comes after every real control.
 std::vector<std::shared_ptr<engine::Widget>> controls(engine::Node& root) {
     std::vector<std::shared_ptr<engine::Widget>> inLists;
     std::vector<std::shared_ptr<engine::Widget>> rest;
+    std::vector<std::shared_ptr<engine::Widget>> throughs;
     std::vector<std::shared_ptr<engine::Node>> stack{root.shared_from_this()};
     while (!stack.empty()) {
         const auto n = stack.back();
@@ -315,7 +317,10 @@ std::vector<std::shared_ptr<engine::Widget>> controls(engine::Node& root) {
             const engine::Size size = w->getContentSize();
             if (w->isTouchEnabled() && w->isEnabled() && size.width > 0 && size.height > 0 &&
                 (w->hasTouchCallback() || isListItem(*w)) && w->hitTest(centreOf(*w))) {
-                (insideScroll(*w, root) ? inLists : rest).push_back(w);
+                (insideScroll(*w, root)  ? inLists
+                 : w->isSwallowTouches() ? rest
+                                         : throughs)
+                    .push_back(w);
             }
         }
         const auto& children = n->getChildren();
@@ -324,6 +329,7 @@ std::vector<std::shared_ptr<engine::Widget>> controls(engine::Node& root) {
         }
     }
     inLists.insert(inLists.end(), rest.begin(), rest.end());
+    inLists.insert(inLists.end(), throughs.begin(), throughs.end());
     return inLists;
 }
 
@@ -351,6 +357,9 @@ std::optional<Press> pressOne(engine::Node& root, int finger) {
     for (const auto& control : controls(root)) {
         if (++tries > kMostTries) break;
         if (!engine::isLive(control) || !control->isVisibleInTree()) continue;
+        // Lit already: an earlier finger holds it (one on a window below passes through a layer
+        // that lets touches through), and its light says nothing of this finger.
+        if (control->isHighlighted()) continue;
         const engine::Vec2 at = centreOf(*control);
         const std::string path = nodePath(*control);
         touches.touchBegan(finger, at);
