@@ -37,8 +37,6 @@ class ProbeWindow {
     struct Parts {
         bool button = true;
         bool outside = false;
-        // A part over the middle of the outside layer that takes a touch and gives it to nobody.
-        bool cover = false;
     };
     ProbeWindow(Redraw redraw, Parts parts) : redraw_(redraw), parts_(parts) {}
     ~ProbeWindow() { close(); }
@@ -58,16 +56,12 @@ class ProbeWindow {
                 outside->setPosition({-440, -210});
                 outside->setTouchEnabled(true);
                 outside->setSwallowTouches(false);
-                outside->addTouchEventListener([](engine::Widget*, auto) {});
+                // A touch outside the window that ends, or is cancelled, closes it.
+                outside->addTouchEventListener([this](engine::Widget*, auto t) {
+                    using Type = engine::Widget::TouchEventType;
+                    if (t == Type::ENDED || t == Type::CANCELED) close();
+                });
                 root_->addChild(outside, -1);
-            }
-            if (parts_.cover) {
-                const auto cover = engine::Widget::create();
-                cover->setName("cover");
-                cover->setContentSize({400, 300});
-                cover->setPosition({200, 150});
-                cover->setTouchEnabled(true);
-                root_->addChild(cover);
             }
             label_ = engine::Text::create();
             label_->setName("probe_text");
@@ -91,6 +85,7 @@ class ProbeWindow {
         button_.reset();
     }
     std::shared_ptr<engine::Widget> button() const { return button_; }
+    bool stands() const { return root_ != nullptr; }
 
   private:
     void addButton() {
@@ -186,21 +181,22 @@ TEST_F(RefreshCaseTest, AWindowTheSameMessageRedrawsIsFoundAndOneThatKeepsItsNod
          {},
          "the finger no longer holds Scene/refresh_probe/probe_close"},
         {Redraw::AddsALine, {}, "first change"},
-        // The finger goes on the button, not on the layer that lets touches through.
+        // The finger goes on the button, not on the layer that lets touches through; and not on
+        // the standing window's control under that layer, whose end would close the probe.
         {Redraw::RebuildsItsButton,
          {.outside = true},
          "the finger no longer holds Scene/refresh_probe/probe_close"},
-        // Only that layer, covered where a finger would press it: lit by the standing window's
-        // finger, which passed through it, it is not taken for pressed by the probe's own.
-        {Redraw::InPlace, {.button = false, .outside = true, .cover = true}, ""},
+        {Redraw::InPlace, {.button = false, .outside = true}, ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.fault + (row.parts.outside ? " (outside)" : ""));
-        probe(row.redraw, row.parts);
+        SCOPED_TRACE(row.fault + (row.parts.outside ? " (outside)" : "") +
+                     (row.parts.button ? "" : " (no button)"));
+        const ProbeWindow& window = probe(row.redraw, row.parts);
         play(R"([{"send": 12724, "fields": {"msg": "一"}}])");
         const std::vector<std::string> faults = probeFaults();
         if (row.fault.empty()) {
             EXPECT_EQ(faults, std::vector<std::string>{});
+            EXPECT_TRUE(window.stands()) << "the case closed it";
         } else {
             ASSERT_EQ(faults.size(), 1u);
             EXPECT_NE(faults[0].find("message 12724"), std::string::npos) << faults[0];

@@ -302,12 +302,12 @@ bool isListItem(const engine::Widget& w) {
 }
 
 // The controls of a window a finger may press, those in its lists first (the rows a refresh
-// rebuilds), each in draw order. Outside lists, a layer that lets touches through (one that
-// notices a touch anywhere, to close its window) comes after every real control.
+// rebuilds), each in draw order. Outside lists, a layer that lets touches through is no control:
+// it notices touches meant for what lies under it (one that closes its window on a touch
+// anywhere).
 std::vector<std::shared_ptr<engine::Widget>> controls(engine::Node& root) {
     std::vector<std::shared_ptr<engine::Widget>> inLists;
     std::vector<std::shared_ptr<engine::Widget>> rest;
-    std::vector<std::shared_ptr<engine::Widget>> throughs;
     std::vector<std::shared_ptr<engine::Node>> stack{root.shared_from_this()};
     while (!stack.empty()) {
         const auto n = stack.back();
@@ -317,10 +317,11 @@ std::vector<std::shared_ptr<engine::Widget>> controls(engine::Node& root) {
             const engine::Size size = w->getContentSize();
             if (w->isTouchEnabled() && w->isEnabled() && size.width > 0 && size.height > 0 &&
                 (w->hasTouchCallback() || isListItem(*w)) && w->hitTest(centreOf(*w))) {
-                (insideScroll(*w, root)  ? inLists
-                 : w->isSwallowTouches() ? rest
-                                         : throughs)
-                    .push_back(w);
+                if (insideScroll(*w, root)) {
+                    inLists.push_back(w);
+                } else if (w->isSwallowTouches()) {
+                    rest.push_back(w);
+                }
             }
         }
         const auto& children = n->getChildren();
@@ -329,7 +330,6 @@ std::vector<std::shared_ptr<engine::Widget>> controls(engine::Node& root) {
         }
     }
     inLists.insert(inLists.end(), rest.begin(), rest.end());
-    inLists.insert(inLists.end(), throughs.begin(), throughs.end());
     return inLists;
 }
 
@@ -349,17 +349,36 @@ struct Press {
     std::string path;
 };
 
-// A finger on the first control of the window that takes it (none: nothing of it takes a finger,
-// a window over it has them all).
-std::optional<Press> pressOne(engine::Node& root, int finger) {
+// Whether a finger on the control would be heard by another window too: a layer of a window over
+// it that lets touches through hears every touch under it, and the end of the case's finger
+// would be a touch outside that window (which may close it).
+bool heardElsewhere(const engine::Widget& control, const engine::Node& root,
+                    const std::vector<std::shared_ptr<engine::Node>>& others) {
+    const engine::Vec2 at = centreOf(control);
+    for (const auto& listener : engine::EventDispatcher::getInstance().touchListenersInOrder()) {
+        const auto node = listener->getNode();
+        const auto* w = dynamic_cast<const engine::Widget*>(node.get());
+        if (w == nullptr || !w->wouldTakeTouchAt(at)) continue;
+        if (!heldBy(*w, root)) {
+            for (const auto& other : others) {
+                if (heldBy(*w, *other)) return true;
+            }
+        }
+        if (listener->isSwallowTouches()) return false;
+    }
+    return false;
+}
+
+// A finger on the first control of the window that takes it and no other window hears (none:
+// nothing of it takes a finger, a window over it has them all).
+std::optional<Press> pressOne(engine::Node& root, int finger,
+                              const std::vector<std::shared_ptr<engine::Node>>& others) {
     auto& touches = engine::EventDispatcher::getInstance();
     int tries = 0;
     for (const auto& control : controls(root)) {
         if (++tries > kMostTries) break;
         if (!engine::isLive(control) || !control->isVisibleInTree()) continue;
-        // Lit already: an earlier finger holds it (one on a window below passes through a layer
-        // that lets touches through), and its light says nothing of this finger.
-        if (control->isHighlighted()) continue;
+        if (heardElsewhere(*control, root, others)) continue;
         const engine::Vec2 at = centreOf(*control);
         const std::string path = nodePath(*control);
         touches.touchBegan(finger, at);
@@ -527,8 +546,13 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
         std::vector<std::optional<Press>> presses;
         std::vector<std::vector<std::string>> before;
         int finger = kFirstFinger;
-        for (const Window& window : windows)
-            presses.push_back(pressOne(*window.root, finger++));
+        for (const Window& window : windows) {
+            std::vector<std::shared_ptr<engine::Node>> others;
+            for (const Window& other : windows) {
+                if (other.root != window.root) others.push_back(other.root);
+            }
+            presses.push_back(pressOne(*window.root, finger++, others));
+        }
         for (const Window& window : windows)
             before.push_back(looks(*window.root));
         // What stands once the fingers are down (a press may put up its own tips).
