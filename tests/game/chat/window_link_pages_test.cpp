@@ -182,12 +182,15 @@ TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
     tapOn(achievePage->cells()[1]->root());
     EXPECT_EQ(achievePage->details().values[2]->getString(), "35%");
 
-    achievePage->createOnePageItem();
+    // The next page comes as the player scrolls the list to its bottom, and no third after it.
+    testing_support::dragCellsToEnd(*achievePage->scroll(), {0, 200});
     frames(0.5);
     EXPECT_EQ(achievePage->cells().size(), 13u);
     EXPECT_TRUE(achievePage->cells()[0]->isSelected()) << "the first is chosen again";
-    achievePage->createOnePageItem();
+    testing_support::dragCellsToEnd(*achievePage->scroll(), {0, 200});
+    frames(0.5);
     EXPECT_EQ(achievePage->curPage(), 2) << "no third page";
+    EXPECT_EQ(achievePage->cells().size(), 13u);
 }
 
 TEST_F(WindowLinkPagesTest, NoPartnersShowTheHintAndShareNothing) {
