@@ -50,7 +50,11 @@ constexpr NotAState kNotAState[] = {
     {12722,
      "the private lines that came while the player was away: each is added to its "
      "conversation as a new line"},
+    {12741, "an asset notice: a toast and a line of the asset channel each time it comes"},
+    {12742, "asset changes: each shown as an asset notice, a toast and a line"},
+    {12743, "a notice: a toast and a system line in chat each time it comes"},
     {12761, "a channel line: each one adds a bubble to its channel's list"},
+    {12799, "an alert line: each one is added to the error window"},
     {13210, "a notice of the tower: its text is shown each time it comes"},
     {14103,
      "the experience answer: it fills the task list only when the window asked for the "
