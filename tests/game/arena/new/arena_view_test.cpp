@@ -472,6 +472,10 @@ TEST_F(ArenaViewTest, TheReportsButtonClearsTheHintsAndOpensThePopup) {
     tapNode(node("report_btn"));
     EXPECT_EQ(page().getReportUI(), popup) << "opened again, not made again";
     EXPECT_TRUE(popup->isOpen());
+    // Each push is a new report: the same push again lights what the player cleared.
+    play(R"([{"send": 17909, "fields": {"state": 1}}])");
+    EXPECT_TRUE(shown("report_tishi"));
+    EXPECT_TRUE(iconDot());
     closeWindow();
     EXPECT_FALSE(popup->getRoot()->getParent()) << "the popup goes with its page";
 }
