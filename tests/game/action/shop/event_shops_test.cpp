@@ -336,6 +336,52 @@ TEST_F(EventShopsTest, ASkippedSecondStillEndsThePhase) {
     EXPECT_EQ(sentField(12857, "").size(), before + 1);
 }
 
+// The record again with the same phase end, mid-second, leaves the countdown as its own tick
+// shows it (text and, under three minutes, the shaking label's place); a new end is followed.
+TEST_F(EventShopsTest, TheSameRecordAgainLeavesTheRunningCountdown) {
+    // The record comes 0.7 s into a server second; it comes again `again` seconds later: past
+    // the next second for the plain count, inside the shake for the count under three minutes.
+    struct Case {
+        int64_t phase;
+        double again;
+        const char* shown;
+        const char* ticked;
+        const char* moved;  // after a new end 300 s later
+    };
+    const Case cases[] = {{900, 0.5, "15分0秒", "14分59秒", "19分59秒"},
+                          {100, 0.05, "1分40秒", "1分39秒", "6分39秒"}};
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const int64_t base = static_cast<int64_t>(net.getTime()) + 1;
+        net.setServerTime(static_cast<double>(base) + 0.7);
+        const auto record = [&](int64_t phaseEnd) {
+            return R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(base + 9000) +
+                   R"(, "shop_status": 1, "end_time2": )" + std::to_string(phaseEnd) +
+                   R"(, "goods_list": [], "extra_list": []}}])";
+        };
+        play(record(base + c.phase));
+        auto& panel = ctrl().shopWindows().getTravelShop();
+        ASSERT_TRUE(panel.time_label);
+        const auto& label = *panel.time_label;
+        ASSERT_NE(label.getString().find(c.shown), std::string::npos) << label.getString();
+        play(R"([{"wait": )" + std::to_string(c.again) + "}]");
+        const std::string text = label.getString();
+        const engine::Vec2 place = label.getPosition();
+        ASSERT_NE(text.find(c.shown), std::string::npos) << "its own tick is still to come";
+
+        play(record(base + c.phase));
+        EXPECT_EQ(label.getString(), text);
+        EXPECT_EQ(label.getPosition(), place);
+        play(R"([{"wait": )" + std::to_string(1.05 - c.again) + "}]");
+        EXPECT_NE(label.getString().find(c.ticked), std::string::npos) << label.getString();
+
+        play(record(base + c.phase + 300));
+        EXPECT_NE(label.getString().find(c.moved), std::string::npos) << label.getString();
+    }
+}
+
 // The merchant window opened on a record whose refresh asset is `asset`.
 class MerchantAssetBarsTest : public EventShopsTest {
   protected:
