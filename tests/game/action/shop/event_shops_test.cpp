@@ -12,6 +12,7 @@
 #include "common/custom_button.h"
 #include "common/item_rows.h"
 #include "common/money_tool.h"
+#include "common/number_type.h"
 #include "common/richlabel/rich_label.h"
 #include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
@@ -258,6 +259,61 @@ TEST_F(EventShopsTest, APushOfTheOffersKeepsThePageTheSelectionTheCountAndThePre
     drain();
     EXPECT_EQ(sentField(16604, "aim"), std::vector<int64_t>{10});
     EXPECT_EQ(sentField(16604, "arg"), std::vector<int64_t>{3});
+}
+
+// A count the player is typing on the keypad (it starts from 0) stays through a push of the same
+// offers, so the digits typed after it make the count the player meant.
+TEST_F(EventShopsTest, ACountBeingTypedStaysThroughAPushOfTheSameOffers) {
+    data().setCurExChangeBid(5010);
+    holiday(5010, 2, true);
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 10001,
+               "quantity": 100, "pos": 1}]}}])");
+    const auto view = shop().getMainView();
+    tapNode(view->num_bar->root_wnd);
+    ASSERT_TRUE(view->num_bar->getNumberType());
+    ASSERT_EQ(view->num_bar->getNum(), 0);
+
+    holiday(5010, 2, false);
+    EXPECT_EQ(view->num_bar->getNum(), 0);
+    ASSERT_TRUE(view->num_bar->getNumberType());
+    const auto key = [&](int k) {
+        ASSERT_TRUE(view->num_bar->getNumberType());
+        tapNode(view->num_bar->getNumberType()->btns[k - 1]->getButton()->shared_from_this());
+    };
+    key(3);
+    key(12);  // enter
+    EXPECT_EQ(view->num_bar->getNum(), 3);
+    peer.clearReceived();
+    tapNode(action_testing::named(view->root, "exchange_btn"));
+    drain();
+    EXPECT_EQ(sentField(16604, "arg"), std::vector<int64_t>{3});
+}
+
+// "拥有" shows what the bag holds of the price as the bag changes under the open shop.
+TEST_F(EventShopsTest, TheHoldingShownFollowsTheBag) {
+    data().setCurExChangeBid(5010);
+    holiday(5010, 2, true);
+    const auto view = shop().getMainView();
+    ASSERT_EQ(view->have_label->getString(), "0");
+    const struct {
+        const char* what;
+        const char* message;
+        const char* shown;
+    } steps[] = {
+        {"the whole bag", R"({"send": 10502, "fields": {"bag_code": 1, "items": [
+             {"id": 41, "bid": 10001, "quantity": 10, "pos": 1}]}})",
+         "10"},
+        {"an addition", R"({"send": 10500, "fields": {"bag_code": 1, "items": [
+             {"id": 42, "bid": 10001, "quantity": 4, "pos": 2}]}})",
+         "14"},
+        {"a removal", R"({"send": 10503, "fields": {"code": 1, "del_ids_arr": [
+             {"item_id": 41}]}})",
+         "4"},
+    };
+    for (const auto& step : steps) {
+        play(std::string("[") + step.message + "]");
+        EXPECT_EQ(view->have_label->getString(), step.shown) << step.what;
+    }
 }
 
 TEST_F(EventShopsTest, ExchangesCheckTheStockAndNeverAskForNothing) {
