@@ -61,7 +61,6 @@ std::string record(int64_t type, int64_t bid, int n, int64_t status = 1) {
 class GatheringPagesTest : public ActionTest {
   protected:
     void TearDown() override {
-        closeWindow();
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }
