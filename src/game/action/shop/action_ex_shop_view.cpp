@@ -25,7 +25,10 @@
 #include "game/action/shop/shop_view_tool.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/game_events.h"
 #include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 
 namespace game {
 
@@ -289,7 +292,28 @@ std::shared_ptr<ActionTreasureShop> ActionTreasureShop::New(ActionCtrl* ctrl,
             const auto self = weak.lock();
             if (self && !a.empty()) self->flyToBackPack(a[0].toInt());
         }));
+    view->bindBalance();
     return view;
+}
+
+void ActionTreasureShop::bindBalance() {
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (!role) return;
+    const std::weak_ptr<ActionExShopView> weak = weak_from_this();
+    role_vo_ = role;
+    role_evt_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ASSETS, [weak](const auto&) {
+        const auto self = std::static_pointer_cast<ActionTreasureShop>(weak.lock());
+        if (!self || !self->have_label || !self->cur_holiday_aim.isTable()) return;
+        self->have_label->setString(std::to_string(self->holdingOf(self->item_bid1)));
+    });
+}
+
+void ActionTreasureShop::DeleteMe() {
+    if (role_vo_ && role_evt_ && RoleCtrl::getInstance().getRoleVo() == role_vo_)
+        role_vo_->UnBind(role_evt_);
+    role_vo_ = nullptr;
+    role_evt_ = 0;
+    ActionExShopView::DeleteMe();
 }
 
 ActionTreasureShop::ActionTreasureShop(ActionCtrl* owner)

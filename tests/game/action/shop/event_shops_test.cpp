@@ -919,8 +919,6 @@ class CouponShopTest : public EventShopsTest {
     }
     void TearDown() override {
         services::GlobalEvent::getInstance().UnBind(flights);
-        ctrl().closeTreasureShop();
-        play(R"([{"wait": 0.05}])");
         EventShopsTest::TearDown();
     }
     // `n` offers of item 1, two a unit, at `price` coupons; offer 1 may `limit1` more.
@@ -1053,7 +1051,8 @@ TEST_F(CouponShopTest, ATapAfterTheBalanceFellBelowThePriceBuysNothing) {
     ASSERT_TRUE(view);
     tapExchange(*view);
     ASSERT_NE(showing("是否花费"), nullptr);
-    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("cash_coupon", Value(30));
+    play(R"([{"send": 10302, "fields": {"cash_coupon": 30}}])");
+    EXPECT_EQ(view->have_label->getString(), "30") << "the balance follows the role's record";
     confirm();
     EXPECT_TRUE(exchanged().empty());
 }
