@@ -239,18 +239,20 @@ bool endsWith(const std::string& s, std::string_view tail) {
 }
 
 // The windows standing: what each layer of the main scene shows (the toasts' layer aside), or
-// what a scene of a test's own holds.
-std::vector<Window> openWindows(engine::Node& scene) {
+// what a scene of a test's own holds. With `hiddenToo`, also the windows a full-screen window
+// hides for the while it stands: they take the messages meanwhile all the same.
+std::vector<Window> openWindows(engine::Node& scene, bool hiddenToo = false) {
     std::vector<Window> out;
     for (const auto& child : scene.getChildren()) {
-        if (!child || !child->isVisible()) continue;
+        if (!child || (!hiddenToo && !child->isVisible())) continue;
         if (!endsWith(child->getName(), "_layer")) {
             out.push_back({child, nodePath(*child)});
             continue;
         }
         if (child->getName() == "msg_layer") continue;
         for (const auto& window : child->getChildren()) {
-            if (window && window->isVisible()) out.push_back({window, nodePath(*window)});
+            if (window && (hiddenToo || window->isVisible()))
+                out.push_back({window, nodePath(*window)});
         }
     }
     return out;
@@ -429,11 +431,13 @@ size_t lookOf(const engine::Node& root) {
     return std::hash<std::string>{}(all);
 }
 
+// How every window looks, hidden ones too: a message that changes a window under a full-screen
+// one makes the older messages stale for it once it shows again.
 Looks looksNow() {
     Looks out;
     const auto scene = engine::Director::getInstance().getRunningScene();
     if (!scene) return out;
-    for (const Window& window : openWindows(*scene))
+    for (const Window& window : openWindows(*scene, true))
         out.emplace_back(window.root, lookOf(*window.root));
     return out;
 }

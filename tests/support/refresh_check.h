@@ -22,10 +22,10 @@ namespace testing_support {
 // says by its code how the player's request went, those the table in refresh_check.cpp names with
 // its reason, and a message whose delivery puts up something new (a toast, a window): that is an
 // answer to the player's own request or a notice, not a state. A window is sent again only the
-// messages no later message changed it after (what the player did since leaves it judged; what
-// the case's own delivery put up or changed is judged no more), under the time zone they came
-// under. A window a message redraws from the start on purpose stands in
-// tools/refresh_allow.txt with the line of the design that says so.
+// messages no later message changed it after, also while a full-screen window hid it (what the
+// player did since leaves it judged; what the case's own delivery put up or changed is judged no
+// more), under the time zone they came under. A window a message redraws from the start on
+// purpose stands in tools/refresh_allow.txt with the line of the design that says so.
 
 // As the test's services are up: every message delivered from now on is kept, the last of each
 // number.

@@ -57,8 +57,6 @@ class BuyPageTest : public ActionTest {
   protected:
     void TearDown() override {
         common::CommonAlert::clearLast();
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

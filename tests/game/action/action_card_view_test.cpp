@@ -92,8 +92,6 @@ class CardPageTest : public ActionTest {
     void TearDown() override {
         common::CommonAlert::clearLast();
         common::CommonAlert::SaveLocalTime().clear();
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         common::GlobalConstants::getInstance().IS_TW = false;
         engine::StorePayment::install(nullptr);

@@ -39,8 +39,6 @@ std::string exchangeGoal(int64_t aim, const std::string& args) {
 class ExchangePageTest : public ActionTest {
   protected:
     void TearDown() override {
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

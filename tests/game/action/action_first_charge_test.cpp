@@ -42,8 +42,6 @@ std::string chargeGoal(int64_t aim, int64_t status, const std::string& args = "[
 class FirstChargeTest : public ActionTest {
   protected:
     void TearDown() override {
-        if (auto w = ctrl().getFirstChargePanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

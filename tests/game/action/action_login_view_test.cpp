@@ -37,8 +37,6 @@ std::string loginGoals(const std::vector<int64_t>& statuses,
 class LoginPageTest : public ActionTest {
   protected:
     void TearDown() override {
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

@@ -30,8 +30,6 @@ std::string record(int64_t bid, int64_t key, int64_t val, int64_t rewardBid) {
 class MultiRewardTest : public ActionTest {
   protected:
     void TearDown() override {
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

@@ -83,14 +83,13 @@ class ActionPanelTest : public ActionTest {
         }
     }
     void TearDown() override {
-        if (auto w = panel(); w->isOpen()) w->close();
-        settle();
+        // The window stays open for the screen checks; the page kinds go after them.
+        ActionTest::TearDown();
         game::ActionPanelTypeView::add(kPlain, {});
         game::ActionPanelTypeView::add(kShared, {});
         game::ActionPanelTypeView::add(kNoClass, {});
         game::ActionPanel::NO_EVALUATION = false;
         game::ActionPanel::EVALUATION_LEV.reset();
-        ActionTest::TearDown();
     }
 
     static std::shared_ptr<game::ActionPanel> panel() { return ctrl().getMainPanel(); }

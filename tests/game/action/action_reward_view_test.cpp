@@ -47,8 +47,6 @@ std::string text(const engine::NodePtr& node) {
 class RewardPageTest : public ActionTest {
   protected:
     void TearDown() override {
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::GlobalConstants::getInstance().IS_IOS_PLATFORM = false;
         game::RechargeSwitches::get().ENABLE_LARGE_CHARGE = savedLargeCharge;
         // The back stack lives for the run.

@@ -41,8 +41,6 @@ class WeddingPageTest : public ActionTest {
         });
     }
     void TearDown() override {
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

@@ -114,17 +114,6 @@ class FestivalWindowsTest : public ActionTest {
         net.setServerTime(kNow);
     }
     void TearDown() override {
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        for (const auto& view : {std::shared_ptr<base::BaseView>(ctrl().getActionWallPanel()),
-                                 std::shared_ptr<base::BaseView>(ctrl().getSecretPanel()),
-                                 std::shared_ptr<base::BaseView>(ctrl().getSecretLetter()),
-                                 std::shared_ptr<base::BaseView>(ctrl().getDiscountPanel()),
-                                 std::shared_ptr<base::BaseView>(ctrl().getDoubleMoneyPanel())})
-            if (view->isOpen()) view->close();
-        ctrl().showSkyGiftEffect(false);
-        ctrl().closePartnerComingPanel();
-        game::SkyPresentCtrl::getInstance().closePanel();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonAlert::clearLast();
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
@@ -591,6 +580,7 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
         time->setString("x");
         play(R"([{"wait": 1.0}, {"wait": 1.0}])");
         EXPECT_EQ(time->getString(), "x") << "the count stopped";
+        time->setString("活动已结束");
     }
 }
 

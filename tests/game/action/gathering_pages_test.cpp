@@ -61,7 +61,6 @@ std::string record(int64_t type, int64_t bid, int n, int64_t status = 1) {
 class GatheringPagesTest : public ActionTest {
   protected:
     void TearDown() override {
-        closeWindow();
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }
@@ -230,8 +229,9 @@ TEST_F(GatheringPagesTest, APushed16620ReachesEveryPageStoredUnderItsBids) {
         int holidays;
         const char* word;  // the button of a goal claimed or sold out
     };
-    for (const Case& c :
-         {Case{kRewardPage, 1, "已领取"}, Case{kMulti, 2, "已领取"}, Case{kGroupBuy, 2, "售罄"}}) {
+    const std::vector<Case> cases = {
+        {kRewardPage, 1, "已领取"}, {kMulti, 2, "已领取"}, {kGroupBuy, 2, "售罄"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         open(c.type, c.holidays, 2);
         ASSERT_EQ(shown(c.word), 0);
@@ -242,7 +242,8 @@ TEST_F(GatheringPagesTest, APushed16620ReachesEveryPageStoredUnderItsBids) {
                     goal(c.type, 2, 1) + "]}";
         play(R"([{"send": 16620, "fields": {"holiday_list": [)" + list + "]}}]");
         EXPECT_EQ(shown(c.word), c.holidays);
-        closeWindow();
+        // The last page stays open after the push, for the screen checks.
+        if (&c != &cases.back()) closeWindow();
     }
 }
 

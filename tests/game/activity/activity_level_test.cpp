@@ -31,7 +31,6 @@ class ActivityLevelTest : public ActivityTest {
         recordLink("MoneyTreeCtrl.sender17800");
     }
     void TearDown() override {
-        game::DailyCtrl::getInstance().closeView();
         services::TimeZone::getInstance().useLocalZone();
         ActivityTest::TearDown();
     }

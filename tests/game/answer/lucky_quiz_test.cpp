@@ -171,6 +171,12 @@ TEST_F(LuckyQuizTest, AnOpeningWithAQuestionHeldAsksOnce) {
     question(30);
     FeatureLinks::call("AnswerCtrl.openChatGuessPanel", {Value(true)});
     EXPECT_EQ(sent(16114).size(), 1u);
+    // The window waits for the answer to what it asked, though a question is held.
+    ASSERT_NE(view(), nullptr);
+    EXPECT_FALSE(view()->isRunning().has_value());
+    question(30);
+    EXPECT_EQ(view()->isRunning(), true);
+    EXPECT_TRUE(view()->buttons()[2]->isVisible());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -13,11 +15,13 @@
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/core/screen_dump.h"
 #include "game/action/yearrotate/year_rotate_ctrl.h"
 #include "game/action/yearrotate/year_rotate_panel.h"
 #include "game/arena/trophy_arena_ctrl.h"
@@ -345,6 +349,34 @@ TEST_F(RewardTitleTest, EntriesNamingNoItemGetNoCell) {
     EXPECT_TRUE(log.contains("reward popup: an entry of id 987654 names no item"));
     shown->close();
     window->close();
+}
+
+// The same rewards pushed again start the strip over, as every fill does, and once they have
+// popped in again the popup stands as it did: every cell and name back, the asset's name too.
+TEST_F(RewardTitleTest, TheSameRewardsAgainPopInAgainAndStandAsBefore) {
+    const char* push = R"([{"send": 10599, "fields": {"type": 2, "rewards": [{"bid": 1, "cnt": 5}],
+                             "items": [{"id": 77, "bid": 501, "quantity": 2}]}}])";
+    play(push);
+    revealed();
+    const auto shown = popup();
+    ASSERT_TRUE(shown->isOpen());
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& name : shown->nameList())
+            out.push_back(name->isVisible() ? name->getString() : "[hidden]");
+        return out;
+    };
+    const std::vector<std::string> first{config::EnumsTables::assetName(1),
+                                         BackPackTool::getItemName(501)};
+    ASSERT_EQ(names(), first);
+    const std::string before = engine::dumpScreenTree(*shown->layer);
+
+    play(push);
+    EXPECT_TRUE(shown->goodsList().empty());  // hidden until they pop in again
+    revealed();
+    EXPECT_EQ(names(), first);
+    EXPECT_EQ(shown->goodsList().size(), 2u);
+    EXPECT_EQ(engine::dumpScreenTree(*shown->layer), before);
 }
 
 TEST_F(GainTest, LevelGiftAnswersKeepTheStatesAndTellTheClaim) {

@@ -98,7 +98,8 @@ TEST_F(BossViewTest, AnEmptyListStillShowsTheCountAndAReopenAsksAgain) {
     advance(0.1);
     peer.clearReceived();
     boss().openView();
-    play(R"([{"expect": 16200}])");
+    play(R"([{"expect": 16200}, {"send": 16200, "fields": {"count": 2, "boss_list": []}}])");
+    EXPECT_EQ(boss().getView()->countLabel()->getString(), "2次");
 }
 
 // Ten bosses of the levels 1 to 10 (so the order is by bid); a boss handed over to the opening

@@ -25,14 +25,7 @@ using engine::Value;
 
 class CashPopupTest : public CashTest {
   protected:
-    void TearDown() override {
-        for (auto& alert : {form()->confirm_alert.lock()})
-            if (alert && !alert->isClosed()) alert->close();
-        if (form()->isOpen()) form()->close();
-        if (ctrl().getMyExchangePanel()->isOpen()) ctrl().getMyExchangePanel()->close();
-        play(R"([{"wait": 0.05}])");
-        CashTest::TearDown();
-    }
+    void TearDown() override { CashTest::TearDown(); }
     static const std::shared_ptr<game::CashRecordPanel>& form() { return ctrl().getRecordPanel(); }
     static void type(const std::shared_ptr<engine::EditBox>& field, const std::string& value) {
         tapNode(field);

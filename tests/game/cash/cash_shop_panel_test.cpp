@@ -41,14 +41,6 @@ using engine::Value;
 
 class CashShopTest : public CashTest {
   protected:
-    void TearDown() override {
-        ctrl().closeShopPanel();
-        for (auto* v : {static_cast<base::BaseView*>(ctrl().getRecordPanel().get()),
-                        static_cast<base::BaseView*>(ctrl().getMyExchangePanel().get())})
-            if (v->isOpen()) v->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
-        CashTest::TearDown();
-    }
     static game::CashShopPanel& shop() { return *ctrl().getCashShopPanel(); }
     static game::CashShopView& body() { return *shop().getMainView(); }
     // Opens the shop on `count` goods and answers its first requests.

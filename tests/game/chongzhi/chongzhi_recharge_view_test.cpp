@@ -60,8 +60,10 @@ class ChongzhiRechargeViewTest : public RechargeTest {
     }
     void openOn(const Value& key, const std::string& status, int64_t charge) {
         ChongzhiCtrl::getInstance().openChongzhiPanel(Value("recharge"), key);
-        play(R"([{"expect": 16900}, {"send": 16900, "fields": {"charge": )" +
-             std::to_string(charge) + R"(, "status": )" + status + "}}]");
+        // The window asks as it opens and the page asks again; the server answers both.
+        const std::string answer = R"({"send": 16900, "fields": {"charge": )" +
+                                   std::to_string(charge) + R"(, "status": )" + status + "}}";
+        play(R"([{"expect": 16900}, {"expect": 16900}, )" + answer + ", " + answer + "]");
     }
     static const std::string kTiers;
     services::GlobalEvent::Handle shown = 0;

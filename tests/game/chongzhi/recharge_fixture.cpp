@@ -81,8 +81,10 @@ void RechargeTest::SetUp() {
 }
 
 void RechargeTest::TearDown() {
-    closeWindow();
     common::CommonBackground::view_tag_list().clear();
+    game::DengluMgr::getInstance().setServerState(0);
+    // The screen checks judge the window under the constants it was drawn with.
+    ActionTest::TearDown();
     auto& k = common::GlobalConstants::getInstance();
     const SavedConstants& s = saved();
     k.PLATFORM = s.PLATFORM;
@@ -97,9 +99,7 @@ void RechargeTest::TearDown() {
     k.IS_IOS_PLATFORM = s.IS_IOS;
     k.IS_TW = s.IS_TW;
     game::RechargeSwitches::reset();
-    game::DengluMgr::getInstance().setServerState(0);
     engine::StorePayment::install(nullptr);
-    ActionTest::TearDown();
 }
 
 std::string RechargeTest::product(int64_t cents, int64_t gold, int64_t add, int64_t ico,

@@ -7,13 +7,17 @@
 #include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/save_local_data.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/button.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/discount/action_discount_panel.h"
 #include "game/dailysign/daily_sign_events.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/res_download_ngr.h"
 #include "game/dailysign/welfare_fixture.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/value_records.h"
 
@@ -231,6 +235,32 @@ TEST_F(LevelGiftTest, RunningOffersKeepTheFastBuyIconAndTheirDeadlines) {
     EXPECT_EQ(item("levLimitGift"), nullptr) << "bought and run out: no offer runs";
     EXPECT_FALSE(sign().getData().lev_can_get);
     EXPECT_FALSE(sign().checkLevelGiftAllGet()) << "levels above the role's count too";
+}
+
+// The same state list again, as the fast-buy icon is pressed, leaves the bar as it was: the
+// icon keeps the press and the lift opens the level gifts.
+TEST_F(LevelGiftTest, TheFastBuyIconPressedAsTheSameStatesComeOpensTheGifts) {
+    loginWelfare(40);
+    const std::vector<std::tuple<int, int, int>> list{
+        {10, 1, 0}, {20, 1, 0}, {26, 1, 0}, {30, 1, 0}, {36, 0, 3600}};
+    states(list);
+    frame();
+    const game::ActivityItemPtr icon = item("levLimitGift");
+    ASSERT_NE(icon, nullptr);
+    const engine::Vec2 at = testing_support::centreOf(*icon->button);
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    ASSERT_TRUE(icon->button->isHighlighted());
+    const std::string pressed = engine::dumpScreenTree(*bar().rightRoot());
+    states(list);
+    frame();
+    EXPECT_EQ(item("levLimitGift"), icon);
+    EXPECT_EQ(engine::dumpScreenTree(*bar().rightRoot()), pressed);
+    touch.touchEnded(1, at);
+    play(R"([{"wait": 0.05}])");
+    const game::DailySignView* view = sign().getView();
+    ASSERT_TRUE(view && view->isOpen());
+    EXPECT_EQ(view->selectedTab().value_or(""), "lev_gift");
 }
 
 TEST_F(LevelGiftTest, GiftLevelByBid) {

@@ -93,18 +93,28 @@ TEST_F(TowerSideTest, TheInfoPanelHasItsTitleStripAndThreeSeparators) {
         EXPECT_NE(line(sep).find("line1"), std::string::npos) << sep << ": " << line(sep);
 }
 
-TEST_F(TowerSideTest, OnlyAWonFightRedraws) {
+// Fights through the real battle: the bar hides while one is on and comes back after it; a lost
+// fight leaves the count, a won one shows the count the server sent as the boss fell.
+TEST_F(TowerSideTest, AFightHidesTheBarAndAWonOneShowsTheServersCount) {
     record(0, 2);
-    tower.sider_data->BossList[0].kill_num = 1;
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::SceneEvent::EXIT_FIGHT, {Value(false), Value(false)});
-    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀0/2）");
-    bus.Fire(game::SceneEvent::EXIT_FIGHT, {Value(true), Value(false)});
-    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀1/2）");
-    bus.Fire(game::MainContants::SHOW_UI, {Value(false)});
-    EXPECT_FALSE(side().isVisible());
-    bus.Fire(game::MainContants::SHOW_UI, {Value(true)});
+    play(battle_testing::kFightData);
+    run(0.2);
+    EXPECT_FALSE(side().isVisible()) << "hidden while the battle is on";
+    play(R"([{"send": 20020, "fields": {"result": 0}}])");
+    run(1.2);
+    ASSERT_EQ(exits, std::vector<bool>{false});
     EXPECT_TRUE(side().isVisible());
+    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀0/2）");
+
+    play(battle_testing::kFightData);
+    run(0.2);
+    EXPECT_FALSE(side().isVisible());
+    record(1, 2);
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    run(1.2);
+    ASSERT_EQ(exits, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(side().isVisible());
+    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀1/2）");
 }
 
 TEST_F(TowerSideTest, ThePatrolIsTheLeadersOrTheSoloPlayers) {

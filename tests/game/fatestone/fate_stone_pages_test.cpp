@@ -14,6 +14,7 @@
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "fate_stone_fixture.h"
@@ -51,9 +52,6 @@ class FateStonePagesTest : public FateStoneTest {
     }
     void TearDown() override {
         common::CommonOptions::getInstance().hide();
-        if (ctrl().hasMainPanel()) ctrl().closeMainPanel();
-        ctrl().closeResolvePanel();
-        frames(0.1);
         FateStoneTest::TearDown();
     }
     void frames(double s) {
@@ -186,6 +184,24 @@ void expectInsideAndApart(const engine::Rect& pageBox, const Boxes& boxes) {
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(overlap(box, boxes[j].second)) << name << " meets " << boxes[j].first;
     }
+}
+
+// The worn list comes again as it was: a strengthened stone's looping glow runs on where it
+// stands, and its cell is drawn as it was.
+TEST_F(FateStonePagesTest, TheWornListAgainKeepsAStrengthenedStonesGlowRunning) {
+    const std::string list = stone(11, 7001, 0, 1, 9, 3, 4);
+    worn(list, "");
+    stonesBag();
+    const engine::NodePtr glow =
+        ctrl().getMainPanel().stonesPage()->getRoot()->findDescendantByName("item_effect");
+    ASSERT_TRUE(glow && glow->getParent());
+    const engine::NodePtr cell = glow->getParent()->shared_from_this();
+    frames(0.3);
+    const std::string before = engine::dumpScreenTree(*cell);
+    worn(list, "");
+    frames(0.1);
+    EXPECT_EQ(glow->getParent(), cell.get());
+    EXPECT_EQ(engine::dumpScreenTree(*cell), before);
 }
 
 TEST_F(FateStonePagesTest, TheStonesPageBagStandsInsideThePageOverNothingElse) {

@@ -52,8 +52,6 @@ class FateStoneResolveTest : public FateStoneTest {
     }
     void TearDown() override {
         common::CommonAlert::clearLast();
-        if (panel()->isOpen()) panel()->close();
-        step(0.1);
         common::CommonAlert::SaveLocalTime().erase(FateStoneResolvePanel::kAlertKey);
         FateStoneTest::TearDown();
     }

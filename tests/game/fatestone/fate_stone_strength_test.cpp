@@ -38,11 +38,7 @@ class FateStoneStrengthTest : public FateStoneTest {
         login(110);
         setCrystal(1000);
     }
-    void TearDown() override {
-        if (panel() && panel()->isOpen()) panel()->close();
-        step(0.1);
-        FateStoneTest::TearDown();
-    }
+    void TearDown() override { FateStoneTest::TearDown(); }
     static void setCrystal(int64_t n) {
         game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("crystal", Value(n));
     }

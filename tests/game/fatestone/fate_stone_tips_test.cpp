@@ -42,12 +42,7 @@ class FateStoneTipsTest : public FateStoneTest {
         recordLink("NavCtrl.tishiHandler");
         login(110);
     }
-    void TearDown() override {
-        if (ctrl().hasMainPanel()) ctrl().closeMainPanel();
-        ctrl().closeResolvePanel();
-        frames(0.1);
-        FateStoneTest::TearDown();
-    }
+    void TearDown() override { FateStoneTest::TearDown(); }
     void frames(double s) {
         for (double t = 0; t < s; t += 1.0 / 60)
             step(1.0 / 60);

@@ -48,11 +48,7 @@ class FateStoneWindowTest : public FateStoneTest {
         recordLink("SweepMapCtrl.isFullSinew", Value(false));
         recordLink("NavCtrl.tishiHandler");
     }
-    void TearDown() override {
-        ctrl().closeMainPanel();
-        step(0.1);
-        FateStoneTest::TearDown();
-    }
+    void TearDown() override { FateStoneTest::TearDown(); }
     game::FateStoneMainPanel& panel() { return ctrl().getMainPanel(); }
     static game::GoldenCicadaData& cicada() {
         return game::GoldenCicadeCtrl::getInstance().getData();

@@ -1,6 +1,7 @@
 #include "game/action/shop/action_ex_shop_view.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
@@ -24,7 +25,10 @@
 #include "game/action/shop/shop_view_tool.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/game_events.h"
 #include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 
 namespace game {
 
@@ -142,6 +146,16 @@ void ActionExShopView::bindEvents() {
             const auto self = weak.lock();
             if (self && a.size() >= 2) self->updateMarketDescVal(a[0].toInt(), a[1]);
         }));
+    // "拥有" is what the bag holds now, not what it held when the offer was chosen.
+    for (const char* change : {BackPackEvent::GET_ALL_DATA, BackPackEvent::ADD_GOODS,
+                               BackPackEvent::MODIFY_GOODS_NUM, BackPackEvent::DELETE_GOODS}) {
+        events.push_back(
+            services::GlobalEvent::getInstance().Bind(change, [weak](const services::EventArgs&) {
+                const auto self = weak.lock();
+                if (self && self->have_label && self->item_bid1 > 0)
+                    self->have_label->setString(std::to_string(self->holdingOf(self->item_bid1)));
+            }));
+    }
 }
 
 void ActionExShopView::unbindEvents() {
@@ -168,10 +182,12 @@ void ActionExShopView::clickExShopItem(const Value& offer) {
     const ShopOffer o = cell ? cell->readOffer(offer) : ShopOffer{};
     if (!o.valid) return;
     // The same offer again (a push renewing its limit and stock): the player's count and the
-    // description stay, the count held to the new limit.
+    // description stay, the count held to the new limit. A 0 is the player's too (the keypad
+    // starts from it, and the digits typed next build on it); only a count a sold-out limit
+    // held at 0 starts at 1 again.
     const bool same = cur_holiday_aim.isTable() && offerKey(cur_holiday_aim) == offerKey(offer) &&
                       item_bid2 == o.goodsBid;
-    const int64_t count = same ? std::max<int64_t>(num_bar->getNum(), 1) : 1;
+    const int64_t count = same && limit_num > 0 ? num_bar->getNum() : 1;
     cur_holiday_aim = offer;
     item_bid1 = o.costBid;
     need_num1 = o.price;
@@ -276,7 +292,28 @@ std::shared_ptr<ActionTreasureShop> ActionTreasureShop::New(ActionCtrl* ctrl,
             const auto self = weak.lock();
             if (self && !a.empty()) self->flyToBackPack(a[0].toInt());
         }));
+    view->bindBalance();
     return view;
+}
+
+void ActionTreasureShop::bindBalance() {
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (!role) return;
+    const std::weak_ptr<ActionExShopView> weak = weak_from_this();
+    role_vo_ = role;
+    role_evt_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ASSETS, [weak](const auto&) {
+        const auto self = std::static_pointer_cast<ActionTreasureShop>(weak.lock());
+        if (!self || !self->have_label || !self->cur_holiday_aim.isTable()) return;
+        self->have_label->setString(std::to_string(self->holdingOf(self->item_bid1)));
+    });
+}
+
+void ActionTreasureShop::DeleteMe() {
+    if (role_vo_ && role_evt_ && RoleCtrl::getInstance().getRoleVo() == role_vo_)
+        role_vo_->UnBind(role_evt_);
+    role_vo_ = nullptr;
+    role_evt_ = 0;
+    ActionExShopView::DeleteMe();
 }
 
 ActionTreasureShop::ActionTreasureShop(ActionCtrl* owner)

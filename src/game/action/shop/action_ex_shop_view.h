@@ -26,6 +26,7 @@ class Sprite;
 namespace game {
 
 class ActionCtrl;
+class RoleVo;
 
 // The content of an event shop, 1055 x 575: the paged offer grid on the left; on the right the
 // selected goods' name and description, the quantity, its cost, the player's holding and the
@@ -100,6 +101,7 @@ class ActionTreasureShop : public ActionExShopView {
   public:
     static std::shared_ptr<ActionTreasureShop> New(ActionCtrl* ctrl, const engine::NodePtr& parent);
     explicit ActionTreasureShop(ActionCtrl* ctrl);
+    void DeleteMe() override;
 
   protected:
     engine::Value offersOf(const engine::Value& record) const override {
@@ -109,6 +111,12 @@ class ActionTreasureShop : public ActionExShopView {
     int64_t holdingOf(int64_t costBid) const override;
     void sendExchange(const ShopOffer& offer, int64_t n) override;
     void refuseShort(const ShopOffer& offer) override;
+
+  private:
+    // The balance beside "拥有" follows the role record's assets while an offer is selected.
+    void bindBalance();
+    RoleVo* role_vo_ = nullptr;
+    int64_t role_evt_ = 0;
 };
 
 // The secret shop's content: goods priced in an asset or an item, bought with 16677.

@@ -77,6 +77,7 @@ void TravelShopMainPanel::closeCallBack() {
     mainView.reset();
     time_label.reset();
     end_time_label.reset();
+    counting_.reset();
     ask_pending_ = false;
 }
 
@@ -97,6 +98,9 @@ void TravelShopMainPanel::updateViewInfo() {
 void TravelShopMainPanel::setLessTime(int64_t status, int64_t phaseEnd, bool last,
                                       int64_t eventEnd) {
     if (!engine::isLive(time_label)) return;
+    const CountdownTo to{status, phaseEnd, last, eventEnd};
+    if (counting_ == to && time_label->getNumberOfRunningActions() > 0) return;
+    counting_ = to;
     time_label->stopAllActions();
     time_label->setPosition(label_home);
     const int64_t r = phaseEnd - common::TimeTool::serverNow();

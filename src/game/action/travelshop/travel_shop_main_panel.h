@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/common_background.h"
@@ -47,7 +48,18 @@ class TravelShopMainPanel : public common::CommonBackground,
     // The phase is over: one new question, spaced from the last one.
     void askAgain();
 
+    // What the running countdown counts to: a record naming the same leaves it running, so a
+    // redraw never takes the label off its own second or out of its shake.
+    struct CountdownTo {
+        int64_t status = 0;
+        int64_t phaseEnd = 0;
+        bool last = false;
+        int64_t eventEnd = 0;
+        bool operator==(const CountdownTo&) const = default;
+    };
+
     engine::Vec2 label_home{};
+    std::optional<CountdownTo> counting_;
     double last_ask_ = -1e9;
     bool ask_pending_ = false;
     std::vector<services::GlobalEvent::Handle> events;

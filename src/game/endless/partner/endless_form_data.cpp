@@ -119,7 +119,13 @@ void EndlessFormData::rebuildHirePos(const Value& entries) {
 
 void EndlessFormData::updateInfo(int64_t f, int64_t selectType, const Value& infoList,
                                  int64_t kindNo) {
-    if (kindNo >= 1 && kindNo <= 3) select_type_list[kindNo] = selectType;
+    if (kindNo >= 1 && kindNo <= 3) {
+        std::optional<int64_t>& said = said_select_type_[kindNo];
+        const bool previewing = said && select_type_list[kindNo] != *said;
+        const bool saidAgain = said == selectType && flag == f;
+        if (!(previewing && saidAgain)) select_type_list[kindNo] = selectType;
+        said = selectType;
+    }
     flag = f;
     if (KindMap* map = mapOfFlag(f)) (*map)[kindNo] = formsOf(infoList);
     rebuildHirePos(infoList);
@@ -133,7 +139,10 @@ void EndlessFormData::changePos(int64_t f, const Value& posInfo, int64_t kindNo)
 
 void EndlessFormData::selectedForm(int64_t f, int64_t sType, int64_t kindNo) {
     flag = f;
-    if (kindNo >= 1 && kindNo <= 3) select_type_list[kindNo] = sType;
+    if (kindNo >= 1 && kindNo <= 3) {
+        select_type_list[kindNo] = sType;
+        said_select_type_[kindNo] = sType;
+    }
 }
 
 void EndlessFormData::cheerHeroInfo(int64_t f, const Value& cheerHero, const char* idField) {

@@ -95,7 +95,8 @@ class EndlessFormData {
 
     // ---- storing (the controller's handlers)
     // 18700: the selected type, the flag, that flag's forms, and the hire positions from every
-    // entry whatever the flag.
+    // entry whatever the flag. A type the player previews stays selected while the answer names
+    // the flag and the type the server named last; another type or flag ends the preview.
     void updateInfo(int64_t flag, int64_t selectType, const engine::Value& infoList, int64_t kind);
     // A successful 18701, 18702 or 18708: the flag's forms; the hire positions only for flag 3.
     void changePos(int64_t flag, const engine::Value& posInfo, int64_t kind);
@@ -142,6 +143,8 @@ class EndlessFormData {
     FormMap formsOf(const engine::Value& entries) const;
 
     const int64_t* kind_;
+    // The type the server last named selected, by kind; none before its first word.
+    std::array<std::optional<int64_t>, 4> said_select_type_{};
 };
 
 }  // namespace game

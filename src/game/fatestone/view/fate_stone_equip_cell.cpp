@@ -150,9 +150,12 @@ void FateStoneEquipCell::setStrengthLev(std::optional<int64_t> level) {
     strengthLev->setVisible(true);
     strengthLev->setString(std::string("+").append(std::to_string(*level)));
     const bool glows = equip_vo && !EquipForgeCalculate::getStrengthEffectName(*equip_vo).empty();
-    if (glows)
+    // A refresh of the same stone keeps its running glow in place.
+    const bool glowing = engine::isLive(item_effect) && item_effect->getParent() == root_.get() &&
+                         item_effect_loops && item_effect_name == kGlow;
+    if (glows && !glowing)
         addItemEffect(kGlow, true);
-    else
+    else if (!glows)
         removeItemEffect();
 }
 
@@ -181,11 +184,15 @@ void FateStoneEquipCell::addItemEffect(const std::string& name, bool loop,
     effect->setName("item_effect");
     root_->addChild(effect);
     item_effect = effect;
+    item_effect_name = name;
+    item_effect_loops = loop;
 }
 
 void FateStoneEquipCell::removeItemEffect() {
     if (item_effect) item_effect->removeFromParent();
     item_effect.reset();
+    item_effect_name.clear();
+    item_effect_loops = false;
 }
 
 void FateStoneEquipCell::setSelected(bool on) {

@@ -83,6 +83,9 @@ class FateStoneEquipCell : public std::enable_shared_from_this<FateStoneEquipCel
     std::shared_ptr<engine::ImageView> selectIcon;
     std::shared_ptr<engine::ImageView> upper_lock;
     engine::NodePtr item_effect;
+    // The glow playing: its name and whether it loops (a looping glow asked again runs on).
+    std::string item_effect_name;
+    bool item_effect_loops = false;
 };
 
 }  // namespace game

@@ -130,10 +130,7 @@ TEST_F(GoldWheelTest, ARefusedTurnOrClaimChangesNothing) {
 class CatTest : public DrawsTest {
   public:
     std::shared_ptr<game::CatRotatePanel> win() { return ctrl().getCatRotatePanel(); }
-    void TearDown() override {
-        if (win()->isOpen()) win()->common::CommonBackground::close();
-        DrawsTest::TearDown();
-    }
+    void TearDown() override { DrawsTest::TearDown(); }
     void open(const std::string& fields) {
         ctrl().openCatRotatePanel();
         ASSERT_TRUE(win()->isOpen());
@@ -293,10 +290,7 @@ class LotteryTest : public DrawsTest {
     common::TabSelectBtnPtr cashTab() {
         return win()->tab_bar->getBtnByName(Value(game::ActionLotteryPanel::TAG::CASH));
     }
-    void TearDown() override {
-        if (win()->isOpen()) win()->common::CommonBackground::close();
-        DrawsTest::TearDown();
-    }
+    void TearDown() override { DrawsTest::TearDown(); }
 };
 
 TEST_F(LotteryTest, TheCodeShowsFromLevelTenAndTheCashTabFollowsItsFlag) {
@@ -397,10 +391,7 @@ class CardFlipTest : public DrawsTest {
                    "end_date": "50", "reward_list": )" +
              prizes + R"(], "card_list": []}}])");
     }
-    void TearDown() override {
-        if (win()->isOpen()) win()->common::CommonBackground::close();
-        DrawsTest::TearDown();
-    }
+    void TearDown() override { DrawsTest::TearDown(); }
 };
 
 TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {

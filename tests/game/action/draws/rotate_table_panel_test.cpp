@@ -45,8 +45,6 @@ class RotateTablePanelTest : public DrawsTest {
     }
     void TearDown() override {
         wheel->setTurning(false);
-        if (panel->isOpen()) panel->close();
-        run(0.2);
         DrawsTest::TearDown();
     }
     void pressClose() {

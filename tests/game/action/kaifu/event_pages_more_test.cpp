@@ -61,8 +61,6 @@ class MorePagesTest : public ActionTest {
     }
     void TearDown() override {
         services::GlobalEvent::getInstance().UnBind(flight_evt);
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

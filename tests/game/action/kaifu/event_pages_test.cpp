@@ -55,8 +55,6 @@ class EventPagesTest : public ActionTest {
     void TearDown() override {
         for (auto h : evts)
             services::GlobalEvent::getInstance().UnBind(h);
-        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }

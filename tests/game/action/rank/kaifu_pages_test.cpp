@@ -58,7 +58,6 @@ using Strings = std::vector<std::string>;
 class KaiFuPagesTest : public rank_testing::RankTest {
   protected:
     void TearDown() override {
-        ctrl().getReputationAlert()->close();
         common::CommonAlert::clearLast();
         RankTest::TearDown();
     }

@@ -64,11 +64,7 @@ Value answer(int64_t places, int64_t myOrd, int64_t needGold = 0, int64_t nextRa
 
 class RankActionTest : public rank_testing::RankTest {
   protected:
-    void TearDown() override {
-        if (const auto& w = ctrl().rankActionRecharge(); w && w->isOpen()) w->close();
-        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
-        RankTest::TearDown();
-    }
+    void TearDown() override { RankTest::TearDown(); }
     static game::RankActionRecharge& window() { return *ctrl().rankActionRecharge(); }
     // The ranking module's answer; the list selects its row once shown.
     void rank(const Value& a) {

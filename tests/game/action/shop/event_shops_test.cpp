@@ -12,6 +12,7 @@
 #include "common/custom_button.h"
 #include "common/item_rows.h"
 #include "common/money_tool.h"
+#include "common/number_type.h"
 #include "common/richlabel/rich_label.h"
 #include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
@@ -260,6 +261,61 @@ TEST_F(EventShopsTest, APushOfTheOffersKeepsThePageTheSelectionTheCountAndThePre
     EXPECT_EQ(sentField(16604, "arg"), std::vector<int64_t>{3});
 }
 
+// A count the player is typing on the keypad (it starts from 0) stays through a push of the same
+// offers, so the digits typed after it make the count the player meant.
+TEST_F(EventShopsTest, ACountBeingTypedStaysThroughAPushOfTheSameOffers) {
+    data().setCurExChangeBid(5010);
+    holiday(5010, 2, true);
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 10001,
+               "quantity": 100, "pos": 1}]}}])");
+    const auto view = shop().getMainView();
+    tapNode(view->num_bar->root_wnd);
+    ASSERT_TRUE(view->num_bar->getNumberType());
+    ASSERT_EQ(view->num_bar->getNum(), 0);
+
+    holiday(5010, 2, false);
+    EXPECT_EQ(view->num_bar->getNum(), 0);
+    ASSERT_TRUE(view->num_bar->getNumberType());
+    const auto key = [&](int k) {
+        ASSERT_TRUE(view->num_bar->getNumberType());
+        tapNode(view->num_bar->getNumberType()->btns[k - 1]->getButton()->shared_from_this());
+    };
+    key(3);
+    key(12);  // enter
+    EXPECT_EQ(view->num_bar->getNum(), 3);
+    peer.clearReceived();
+    tapNode(action_testing::named(view->root, "exchange_btn"));
+    drain();
+    EXPECT_EQ(sentField(16604, "arg"), std::vector<int64_t>{3});
+}
+
+// "拥有" shows what the bag holds of the price as the bag changes under the open shop.
+TEST_F(EventShopsTest, TheHoldingShownFollowsTheBag) {
+    data().setCurExChangeBid(5010);
+    holiday(5010, 2, true);
+    const auto view = shop().getMainView();
+    ASSERT_EQ(view->have_label->getString(), "0");
+    const struct {
+        const char* what;
+        const char* message;
+        const char* shown;
+    } steps[] = {
+        {"the whole bag", R"({"send": 10502, "fields": {"bag_code": 1, "items": [
+             {"id": 41, "bid": 10001, "quantity": 10, "pos": 1}]}})",
+         "10"},
+        {"an addition", R"({"send": 10500, "fields": {"bag_code": 1, "items": [
+             {"id": 42, "bid": 10001, "quantity": 4, "pos": 2}]}})",
+         "14"},
+        {"a removal", R"({"send": 10503, "fields": {"code": 1, "del_ids_arr": [
+             {"item_id": 41}]}})",
+         "4"},
+    };
+    for (const auto& step : steps) {
+        play(std::string("[") + step.message + "]");
+        EXPECT_EQ(view->have_label->getString(), step.shown) << step.what;
+    }
+}
+
 TEST_F(EventShopsTest, ExchangesCheckTheStockAndNeverAskForNothing) {
     holiday(5010, 1, true);
     auto view = shop().getMainView();
@@ -334,6 +390,52 @@ TEST_F(EventShopsTest, ASkippedSecondStillEndsThePhase) {
     play(R"([{"wait": 1.1}])");
     drain();
     EXPECT_EQ(sentField(12857, "").size(), before + 1);
+}
+
+// The record again with the same phase end, mid-second, leaves the countdown as its own tick
+// shows it (text and, under three minutes, the shaking label's place); a new end is followed.
+TEST_F(EventShopsTest, TheSameRecordAgainLeavesTheRunningCountdown) {
+    // The record comes 0.7 s into a server second; it comes again `again` seconds later: past
+    // the next second for the plain count, inside the shake for the count under three minutes.
+    struct Case {
+        int64_t phase;
+        double again;
+        const char* shown;
+        const char* ticked;
+        const char* moved;  // after a new end 300 s later
+    };
+    const Case cases[] = {{900, 0.5, "15分0秒", "14分59秒", "19分59秒"},
+                          {100, 0.05, "1分40秒", "1分39秒", "6分39秒"}};
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const int64_t base = static_cast<int64_t>(net.getTime()) + 1;
+        net.setServerTime(static_cast<double>(base) + 0.7);
+        const auto record = [&](int64_t phaseEnd) {
+            return R"([{"send": 12857, "fields": {"end_time": )" + std::to_string(base + 9000) +
+                   R"(, "shop_status": 1, "end_time2": )" + std::to_string(phaseEnd) +
+                   R"(, "goods_list": [], "extra_list": []}}])";
+        };
+        play(record(base + c.phase));
+        auto& panel = ctrl().shopWindows().getTravelShop();
+        ASSERT_TRUE(panel.time_label);
+        const auto& label = *panel.time_label;
+        ASSERT_NE(label.getString().find(c.shown), std::string::npos) << label.getString();
+        play(R"([{"wait": )" + std::to_string(c.again) + "}]");
+        const std::string text = label.getString();
+        const engine::Vec2 place = label.getPosition();
+        ASSERT_NE(text.find(c.shown), std::string::npos) << "its own tick is still to come";
+
+        play(record(base + c.phase));
+        EXPECT_EQ(label.getString(), text);
+        EXPECT_EQ(label.getPosition(), place);
+        play(R"([{"wait": )" + std::to_string(1.05 - c.again) + "}]");
+        EXPECT_NE(label.getString().find(c.ticked), std::string::npos) << label.getString();
+
+        play(record(base + c.phase + 300));
+        EXPECT_NE(label.getString().find(c.moved), std::string::npos) << label.getString();
+    }
 }
 
 // The merchant window opened on a record whose refresh asset is `asset`.
@@ -817,8 +919,6 @@ class CouponShopTest : public EventShopsTest {
     }
     void TearDown() override {
         services::GlobalEvent::getInstance().UnBind(flights);
-        ctrl().closeTreasureShop();
-        play(R"([{"wait": 0.05}])");
         EventShopsTest::TearDown();
     }
     // `n` offers of item 1, two a unit, at `price` coupons; offer 1 may `limit1` more.
@@ -951,7 +1051,8 @@ TEST_F(CouponShopTest, ATapAfterTheBalanceFellBelowThePriceBuysNothing) {
     ASSERT_TRUE(view);
     tapExchange(*view);
     ASSERT_NE(showing("是否花费"), nullptr);
-    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("cash_coupon", Value(30));
+    play(R"([{"send": 10302, "fields": {"cash_coupon": 30}}])");
+    EXPECT_EQ(view->have_label->getString(), "30") << "the balance follows the role's record";
     confirm();
     EXPECT_TRUE(exchanged().empty());
 }

@@ -22,8 +22,9 @@ void RankedArenaTest::SetUp() {
 }
 
 void RankedArenaTest::TearDown() {
-    common::GlobalConstants::getInstance().WORLD_LEV = 0;
+    // After the screen checks: a window left open is judged at the level it was drawn at.
     ActivityTest::TearDown();
+    common::GlobalConstants::getInstance().WORLD_LEV = 0;
 }
 
 void RankedArenaTest::info(int64_t rank, int64_t rest, int64_t bought, int64_t delay,

@@ -54,7 +54,6 @@ class ArenaViewTest : public ranked_arena_testing::RankedArenaTest {
             role->setRoleAttribute("gold", Value(1000));
     }
     void TearDown() override {
-        arena().closeView();
         common::CommonAlert::clearLast();
         common::CommonAlert::SaveLocalTime().clear();
         RankedArenaTest::TearDown();
@@ -430,6 +429,8 @@ TEST_F(ArenaViewTest, ARewardBoxTellsThePrestigeOfItsLastPlace) {
     EXPECT_NE(ArenaView::boxTips(30).find("声望*130\n"), std::string::npos);
     common::GlobalConstants::getInstance().WORLD_LEV = 34;
     EXPECT_NE(ArenaView::boxTips(1).find(">--\n\n"), std::string::npos);
+    // The window was drawn at level 37: it goes back before the player taps.
+    common::GlobalConstants::getInstance().WORLD_LEV = 37;
     tapNode(node("box5"));
     EXPECT_TRUE(onScreen("竞技场前500名"));
 }
@@ -472,6 +473,10 @@ TEST_F(ArenaViewTest, TheReportsButtonClearsTheHintsAndOpensThePopup) {
     tapNode(node("report_btn"));
     EXPECT_EQ(page().getReportUI(), popup) << "opened again, not made again";
     EXPECT_TRUE(popup->isOpen());
+    // Each push is a new report: the same push again lights what the player cleared.
+    play(R"([{"send": 17909, "fields": {"state": 1}}])");
+    EXPECT_TRUE(shown("report_tishi"));
+    EXPECT_TRUE(iconDot());
     closeWindow();
     EXPECT_FALSE(popup->getRoot()->getParent()) << "the popup goes with its page";
 }

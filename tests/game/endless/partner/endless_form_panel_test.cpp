@@ -8,6 +8,7 @@
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_form_fixture.h"
 #include "game/endless/partner/endless_form_panel.h"
+#include "game/endless/partner/endless_partner_const.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
@@ -103,12 +104,56 @@ TEST_F(EndlessFormPanelTest, TheGridShowsTheOpenPositionsAndTheUnitsOnThem) {
     EXPECT_GT(cells[0]->getRoot()->getPosition().y, cells[1]->getRoot()->getPosition().y);
 
     // A previewed type not learnt shows its positions empty, units hidden.
-    data().setFormSelectType(2);
-    services::GlobalEvent::getInstance().Fire(game::EndLessConst::SELECTED_TYPE_UN);
+    const auto& previewed = *page->getTypeList()->getTypeList().at(2);
+    ASSERT_EQ(previewed.status, 2) << "type 2 is not learnt and the role's level reaches it";
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*previewed.getRoot()));
+    ASSERT_TRUE(previewed.isSelected());
     states.clear();
     for (const auto& c : cells)
         states.push_back(c->status);
     EXPECT_EQ(states, (std::vector<int>{1, 2, 1, 2, 2, 2, 1, 2, 1}));
+}
+
+// The server names the type it keeps selected; a type the player previews stands while the
+// server says that type again, and a finger on a type cell as the same forms come taps it once.
+TEST_F(EndlessFormPanelTest, APreviewStandsWhileTheServerSaysTheSameTypeAgain) {
+    login(60);
+    sendRecord("[]");
+    givePartners(R"([{"id": 11, "bid": 30101, "lev": 20, "color": 2}])");
+    auto page = openPage();
+    sendHired(55, "s2_1", "[]");
+    const std::string forms =
+        "[" + formEntry(1, 1, R"([{"hero_id": 11, "pos": 2}])") + "," + formEntry(3, 1, "[]") + "]";
+    sendForms(3, 1, forms);
+    const auto& types = page->getTypeList()->getTypeList();
+    const auto& partner = *page->getPartnerList()->getItems().at(0);
+    ASSERT_EQ(partner.partner_state, game::HERO_FORMAT_STATE::on_pos);
+
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.tap(testing_support::centreOf(*types.at(2)->getRoot()));
+    ASSERT_TRUE(types.at(2)->isSelected());
+    ASSERT_EQ(partner.partner_state, game::HERO_FORMAT_STATE::off_pos);
+    const std::string shown = engine::dumpScreenTree(*page->getRoot());
+
+    sendForms(3, 1, forms);
+    EXPECT_TRUE(types.at(2)->isSelected()) << "the same answer keeps the preview";
+    EXPECT_FALSE(types.at(1)->isSelected());
+    EXPECT_TRUE(form().is_un_learn);
+    EXPECT_EQ(partner.partner_state, game::HERO_FORMAT_STATE::off_pos);
+    EXPECT_TRUE(engine::dumpScreenTree(*page->getRoot()) == shown) << "the page stands as it was";
+
+    // Pressed as the same forms come, the learnt type 3 is asked for once.
+    const engine::Vec2 at = testing_support::centreOf(*types.at(3)->getRoot());
+    touch.touchBegan(1, at);
+    sendForms(3, 1, forms);
+    touch.touchEnded(1, at);
+    EXPECT_EQ(sentField(18703, "type"), Ids{3});
+
+    // Another type from the server ends the preview.
+    sendForms(3, 3, forms);
+    EXPECT_TRUE(types.at(3)->isSelected());
+    EXPECT_FALSE(types.at(2)->isSelected());
+    EXPECT_FALSE(form().is_un_learn);
 }
 
 TEST_F(EndlessFormPanelTest, DragsMoveTakeOffOrSendNothing) {
