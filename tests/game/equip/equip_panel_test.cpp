@@ -44,12 +44,7 @@ class EquipPanelTest : public equip_testing::EquipViewTest {
         EquipViewTest::SetUp();
         bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 4, "object": 1,
                                    "intensify_lev": 25}])");
-        panel = EquipPanel::New(game::EquipCtrl::getInstance());
-    }
-    void TearDown() override {
-        if (panel->isOpen()) panel->close();
-        step(0.1);
-        EquipViewTest::TearDown();
+        panel = game::EquipCtrl::getInstance().getMainPanel();
     }
     std::vector<std::string> tabNames() const {
         std::vector<std::string> out;
@@ -61,11 +56,26 @@ class EquipPanelTest : public equip_testing::EquipViewTest {
     static void level(int64_t lev) {
         game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(lev));
     }
+    // The shop's offer for an empty position, as the role's rules give it; the link lives to
+    // the end of the test, past the screen checks, so it holds what it answers.
+    void offerFromShop(int64_t bid, int64_t price) {
+        Value offer = Value::table();
+        offer.set("bid", bid);
+        offer.set("lev", 50);
+        Value entry = Value::table();
+        entry.set("price", price);
+        base::FeatureLinks::fill("RoleCalculate.getEquipByShop",
+                                 [this, offer, entry](const std::vector<Value>& a) {
+                                     asked_pos = a.at(0).toInt();
+                                     return Value::array({offer, entry});
+                                 });
+    }
     void click(const common::GoodsVoPtr& item, const char* kind, int64_t pos = 4) {
         auto cell = game::EquipListItem::New(host, pos);
         panel->equipPage()->onSlotClick(*cell, item, kind, pos);
     }
     std::shared_ptr<EquipPanel> panel;
+    int64_t asked_pos = 0;
 };
 
 TEST_F(EquipPanelTest, TabsFollowTheRoleLevelAndAClosedTabShowsTheFirst) {
@@ -129,24 +139,16 @@ TEST_F(EquipPanelTest, SelectionsRouteToTheirTops) {
 }
 
 TEST_F(EquipPanelTest, AnEmptySlotShowsTheShopOffer) {
-    Value offer = Value::table();
-    offer.set("bid", kSword);
-    offer.set("lev", 50);
-    Value entry = Value::table();
-    entry.set("price", 800);
-    int64_t askedPos = 0;
-    base::FeatureLinks::fill("RoleCalculate.getEquipByShop", [&](const std::vector<Value>& a) {
-        askedPos = a.at(0).toInt();
-        return Value::array({offer, entry});
-    });
+    offerFromShop(kSword, 800);
     panel->openTabByName(Tab::STRENGTHEN);
     const auto page = panel->equipPage();
     click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
     click(nullptr, Tab::STRENGTHEN, 3);
-    EXPECT_EQ(askedPos, 3);
+    EXPECT_EQ(asked_pos, 3);
     ASSERT_TRUE(page->takeOff_view);
     EXPECT_TRUE(page->takeOff_view->root_wnd->isVisible());
     EXPECT_EQ(page->takeOff_view->btn_state, "on_buy");
+    EXPECT_EQ(common::itemBidOf(page->takeOff_view->equip_cell->getGoodsVo()), kSword);
     EXPECT_FALSE(page->equip_attr->root_wnd->isVisible());
     EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
     // A selected item hides the detail again.
