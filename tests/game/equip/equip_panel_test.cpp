@@ -165,6 +165,23 @@ TEST_F(EquipPanelTest, AnEmptySlotShowsTheShopOffer) {
     EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
 }
 
+TEST_F(EquipPanelTest, AShopOfferNamingNoItemKeepsTheOfferShown) {
+    panel->openTabByName(Tab::STRENGTHEN);
+    const auto page = panel->equipPage();
+    offerFromShop(kSword, 800);
+    click(nullptr, Tab::STRENGTHEN, 3);
+    ASSERT_TRUE(page->takeOff_view);
+    // The next empty position's offer names no item (bid 0): the sword and its price stay, and
+    // no cell is drawn as an empty frame.
+    offerFromShop(0, 500);
+    click(nullptr, Tab::STRENGTHEN, 2);
+    EXPECT_EQ(asked_pos, 2);
+    EXPECT_TRUE(page->takeOff_view->root_wnd->isVisible());
+    EXPECT_EQ(common::itemBidOf(page->takeOff_view->equip_cell->getGoodsVo()), kSword);
+    EXPECT_EQ(page->takeOff_view->mall_config["price"].toInt(), 800);
+    EXPECT_EQ(page->takeOff_view->btn_state, "on_buy");
+}
+
 TEST_F(EquipPanelTest, HelpButtonFollowsThePageKind) {
     std::vector<std::string> opened;
     for (const char* link : {"EquipLevTips.setDataVo", "EquipJewelTips.setDataVo"}) {
