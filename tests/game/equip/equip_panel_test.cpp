@@ -57,8 +57,9 @@ class EquipPanelTest : public equip_testing::EquipViewTest {
         return out;
     }
     std::string selectedTab() const { return panel->getCurTabbarName().toText(); }
-    static void level(int64_t lev) {
-        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(lev));
+    // The role's level as the server pushes it.
+    void level(int64_t lev) {
+        play(R"([{"send": 10302, "fields": {"lev": )" + std::to_string(lev) + "}}]");
     }
     // A finger on the page's own cell of a display position, the list dragged to show it.
     void tapSlot(int64_t pos) {
