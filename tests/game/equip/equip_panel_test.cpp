@@ -11,6 +11,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/battle/screen_fixture.h"
 #include "game/equip/attr_view_fixture.h"
@@ -23,11 +24,13 @@
 #include "game/equip/ui/equip_off_view.h"
 #include "game/equip/ui/equip_panel.h"
 #include "game/equip/ui/left_side/equip_list_item.h"
+#include "game/equip/ui/left_side/equip_list_view.h"
 #include "game/equip/ui/lev/equip_lev_top.h"
 #include "game/equip/ui/xilian/equip_star_top.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 #include "support/screen_box.h"
 
 namespace {
@@ -37,6 +40,7 @@ using engine::Value;
 using game::EquipPanel;
 namespace Tab = game::EQUIP_OPEN_TYPE;
 namespace Bag = game::BackPackConst::Bag_Code;
+using testing_support::screenBox;
 
 class EquipPanelTest : public equip_testing::EquipViewTest {
   protected:
@@ -44,12 +48,7 @@ class EquipPanelTest : public equip_testing::EquipViewTest {
         EquipViewTest::SetUp();
         bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 4, "object": 1,
                                    "intensify_lev": 25}])");
-        panel = EquipPanel::New(game::EquipCtrl::getInstance());
-    }
-    void TearDown() override {
-        if (panel->isOpen()) panel->close();
-        step(0.1);
-        EquipViewTest::TearDown();
+        panel = game::EquipCtrl::getInstance().getMainPanel();
     }
     std::vector<std::string> tabNames() const {
         std::vector<std::string> out;
@@ -58,14 +57,53 @@ class EquipPanelTest : public equip_testing::EquipViewTest {
         return out;
     }
     std::string selectedTab() const { return panel->getCurTabbarName().toText(); }
-    static void level(int64_t lev) {
-        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(lev));
+    // The role's level as the server pushes it.
+    void level(int64_t lev) {
+        play(R"([{"send": 10302, "fields": {"lev": )" + std::to_string(lev) + "}}]");
     }
-    void click(const common::GoodsVoPtr& item, const char* kind, int64_t pos = 4) {
-        auto cell = game::EquipListItem::New(host, pos);
-        panel->equipPage()->onSlotClick(*cell, item, kind, pos);
+    // A finger on the page's own cell of a display position, the list dragged to show it.
+    void tapSlot(int64_t pos) {
+        const auto& list = panel->equipPage()->equip_list;
+        ASSERT_TRUE(list);
+        for (int i = 1; i <= list->cellCount(); ++i) {
+            const game::EquipListItem* cell = list->getItem(i);
+            if (!cell || cell->getPos() != pos) continue;
+            const auto& root = cell->getRootWnd();
+            // The cell's holder is the list's inner container, inside its scroll view.
+            engine::Node* holder = root->getParent();
+            auto* scroll =
+                holder ? dynamic_cast<engine::ScrollView*>(holder->getParent()) : nullptr;
+            ASSERT_TRUE(scroll);
+            const auto shows = [&] {
+                const engine::Rect box = screenBox(*root);
+                const engine::Rect view = screenBox(*scroll);
+                return box.origin.y >= view.origin.y &&
+                       box.origin.y + box.size.height <= view.origin.y + view.size.height;
+            };
+            if (!shows()) testing_support::dragCellsUntil(*scroll, {0, 40}, shows);
+            if (!shows()) testing_support::dragCellsUntil(*scroll, {0, -40}, shows);
+            ASSERT_TRUE(shows()) << "position " << pos << " out of the list's view";
+            engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*root));
+            return;
+        }
+        FAIL() << "no cell for position " << pos;
+    }
+    // The shop's offer for an empty position, as the role's rules give it; the link lives to
+    // the end of the test, past the screen checks, so it holds what it answers.
+    void offerFromShop(int64_t bid, int64_t price) {
+        Value offer = Value::table();
+        offer.set("bid", bid);
+        offer.set("lev", 50);
+        Value entry = Value::table();
+        entry.set("price", price);
+        base::FeatureLinks::fill("RoleCalculate.getEquipByShop",
+                                 [this, offer, entry](const std::vector<Value>& a) {
+                                     asked_pos = a.at(0).toInt();
+                                     return Value::array({offer, entry});
+                                 });
     }
     std::shared_ptr<EquipPanel> panel;
+    int64_t asked_pos = 0;
 };
 
 TEST_F(EquipPanelTest, TabsFollowTheRoleLevelAndAClosedTabShowsTheFirst) {
@@ -108,59 +146,76 @@ TEST_F(EquipPanelTest, SelectionsRouteToTheirTops) {
     const auto page = panel->equipPage();
     const auto item = held(Bag::ROLE_EQUIP, kSwordId);
 
-    click(item, Tab::STRENGTHEN);
+    tapSlot(5);
     ASSERT_TRUE(page->equip_attr);
     EXPECT_TRUE(page->equip_attr->root_wnd->isVisible());
     EXPECT_EQ(page->equip_attr->vo, item);
     EXPECT_TRUE(page->equip_cost->getRootWnd()->isVisible());
     EXPECT_EQ(page->equip_cost->type, Tab::STRENGTHEN);
 
-    click(item, Tab::XI_LIAN);
+    panel->openTabByName(Tab::XI_LIAN);
+    tapSlot(5);
     ASSERT_TRUE(page->star_attr);
     EXPECT_TRUE(page->star_attr->root_wnd->isVisible());
     EXPECT_FALSE(page->equip_attr->root_wnd->isVisible());
     EXPECT_EQ(page->equip_cost->type, Tab::XI_LIAN);
 
-    click(item, Tab::INLAY);
+    panel->openTabByName(Tab::INLAY);
+    tapSlot(5);
     EXPECT_TRUE(page->inlay_panel->isVisible());
     EXPECT_TRUE(page->pack_panel->isVisible());
     EXPECT_FALSE(page->star_attr->root_wnd->isVisible());
     EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
 }
 
+// The worn sword's server slot 4 stands in display position 5 (EqmPos); position 3 is empty.
 TEST_F(EquipPanelTest, AnEmptySlotShowsTheShopOffer) {
-    Value offer = Value::table();
-    offer.set("bid", kSword);
-    offer.set("lev", 50);
-    Value entry = Value::table();
-    entry.set("price", 800);
-    int64_t askedPos = 0;
-    base::FeatureLinks::fill("RoleCalculate.getEquipByShop", [&](const std::vector<Value>& a) {
-        askedPos = a.at(0).toInt();
-        return Value::array({offer, entry});
-    });
+    offerFromShop(kSword, 800);
     panel->openTabByName(Tab::STRENGTHEN);
     const auto page = panel->equipPage();
-    click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
-    click(nullptr, Tab::STRENGTHEN, 3);
-    EXPECT_EQ(askedPos, 3);
+    tapSlot(5);
+    tapSlot(3);
+    EXPECT_EQ(asked_pos, 3);
     ASSERT_TRUE(page->takeOff_view);
     EXPECT_TRUE(page->takeOff_view->root_wnd->isVisible());
     EXPECT_EQ(page->takeOff_view->btn_state, "on_buy");
+    EXPECT_EQ(common::itemBidOf(page->takeOff_view->equip_cell->getGoodsVo()), kSword);
     EXPECT_FALSE(page->equip_attr->root_wnd->isVisible());
     EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
     // A selected item hides the detail again.
-    click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
+    tapSlot(5);
     EXPECT_FALSE(page->takeOff_view->root_wnd->isVisible());
-    // A slot whose cell offers a fitting bag item puts it on at once, without the detail.
+    // A position the role's rules find a fitting bag item for puts it on at once, without the
+    // detail.
     auto fitting = sword();
     fitting->id = 41;
-    auto cell = game::EquipListItem::New(host, 3);
-    cell->canPutEquip(Value(Tab::STRENGTHEN), GoodsVo::wrap(fitting));
-    page->onSlotClick(*cell, nullptr, Tab::STRENGTHEN, 3);
+    const Value candidate = GoodsVo::wrap(fitting);
+    base::FeatureLinks::fill("RoleCalculate.checkBackPackEquip",
+                             [candidate](const std::vector<Value>& a) {
+                                 return a.at(0).toInt() == 3 ? candidate : Value();
+                             });
+    panel->openTabByName(Tab::STRENGTHEN);
+    tapSlot(3);
     play(R"([{"expect": 10511, "fields": {"bag_item_id": 41, "eqm_item_id": 0, "hero_bid": 0}}])");
     EXPECT_FALSE(page->takeOff_view->root_wnd->isVisible());
     EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
+}
+
+TEST_F(EquipPanelTest, AShopOfferNamingNoItemKeepsTheOfferShown) {
+    panel->openTabByName(Tab::STRENGTHEN);
+    const auto page = panel->equipPage();
+    offerFromShop(kSword, 800);
+    tapSlot(3);
+    ASSERT_TRUE(page->takeOff_view);
+    // The next empty position's offer names no item (bid 0): the sword and its price stay, and
+    // no cell is drawn as an empty frame.
+    offerFromShop(0, 500);
+    tapSlot(2);
+    EXPECT_EQ(asked_pos, 2);
+    EXPECT_TRUE(page->takeOff_view->root_wnd->isVisible());
+    EXPECT_EQ(common::itemBidOf(page->takeOff_view->equip_cell->getGoodsVo()), kSword);
+    EXPECT_EQ(page->takeOff_view->mall_config["price"].toInt(), 800);
+    EXPECT_EQ(page->takeOff_view->btn_state, "on_buy");
 }
 
 TEST_F(EquipPanelTest, HelpButtonFollowsThePageKind) {
@@ -194,15 +249,13 @@ TEST_F(EquipPanelTest, HelpButtonFollowsThePageKind) {
 TEST_F(EquipPanelTest, GuideHooksAnswerOnlyWithTheEquipmentPage) {
     EXPECT_TRUE(panel->getComps().isNil());
     panel->openTabByName(Tab::STRENGTHEN);
-    click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
+    tapSlot(5);
     const Value comps = panel->getComps();
     EXPECT_FALSE(comps["make_btn"].isNil());
     EXPECT_FALSE(comps["close_btn"].isNil());
     EXPECT_FALSE(comps["is_satisfy"].truthy());               // two stones short
     EXPECT_EQ(panel->getSelectedEquipId(), Value(kSwordId));  // the back stack reads it
 }
-
-using testing_support::screenBox;
 
 using testing_support::overlap;
 

@@ -18,6 +18,7 @@
 #include "common/title_strips.h"
 #include "config/attr_tables.h"
 #include "config/item_table.h"
+#include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -123,6 +124,13 @@ void EquipOffView::build() {
 
 void EquipOffView::setShopEquip(const Value& offer, const Value& entry) {
     if (offer.isNil() || entry.isNil()) return;
+    // An offer naming no item would show an empty frame with a price: the view keeps what it
+    // showed, as for a missing offer.
+    if (common::itemBidOf(offer) <= 0) {
+        engine::logError("EquipOffView: a shop offer of bid %lld names no item; kept the last one",
+                         static_cast<long long>(common::itemBidOf(offer)));
+        return;
+    }
     shop_vo = offer;
     mall_config = entry;
     setEquipVo(offer);
