@@ -229,6 +229,36 @@ TEST_F(BuyPageTest, APushRefreshesTheBuiltCellsOnly) {
     EXPECT_EQ(shown(), 6);
 }
 
+// A push of the same goods, the list scrolled to its second page and a finger on a button: the
+// list stays where the player has it, and the lift buys once what the button sells.
+TEST_F(BuyPageTest, APushOfTheSameGoodsKeepsTheScrollAndTheButtonPressed) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    role.set("lev", Value(50));
+    net.deliver(10301, role);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    open(goals(7));
+    testing_support::dragToEnd(*page()->scroll_view, {0, 300});
+    ASSERT_EQ(shown(), 7);
+    const engine::Vec2 offset = page()->scroll_view->getInnerContainerPosition();
+    const auto btn = named(page()->item_list.at(7)->getRoot(), "buy_btn");
+    ASSERT_NE(btn, nullptr);
+    const engine::Vec2 at = testing_support::centreOf(*btn);
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    record(goals(7), false);
+    EXPECT_EQ(shown(), 7);
+    EXPECT_DOUBLE_EQ(page()->scroll_view->getInnerContainerPosition().y, offset.y);
+    touch.touchEnded(1, at);
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    const auto yes = findNode(scene, [](const auto& n) { return text(n) == "确定"; });
+    ASSERT_NE(yes, nullptr) << "the lift asks for the sum; toast: " << lastToast();
+    tapNode(yes);
+    play(R"([{"expect": 16604, "fields": {"bid": 5200, "aim": 7, "arg": 1}}])");
+    EXPECT_EQ(sentField(16604, "aim"), std::vector<int64_t>{7});
+}
+
 // The goods sold stand in an item cell: the count above 1, the tips at a touch, and an item
 // the tables lack reported by the cell.
 TEST_F(BuyPageTest, TheGoodsSoldStandInAnItemCell) {

@@ -102,6 +102,9 @@ TEST_F(MonthCardTest, TheMonthCardPageShowsItsStripsAndEachCardsTag) {
         testing_support::writePng(writableDir() / "resource" / image, 20, 20);
     auto* page = dynamic_cast<game::ActionCardView*>(open(15));
     ASSERT_NE(page, nullptr);
+    // The page's own ask for the card's state is answered: no card.
+    play(R"([{"expect": 13901}])");
+    sendCards(0);
     const engine::NodePtr root = page->root_wnd;
     const std::string dump = engine::dumpScreenTree(*root);
     for (const char* name : {"shade_top", "shade_bottom"}) {

@@ -93,9 +93,11 @@ class CardPageTest : public ActionTest {
         common::CommonAlert::clearLast();
         common::CommonAlert::SaveLocalTime().clear();
         common::CommonBackground::view_tag_list().clear();
+        // The edition and the store stay what the test played under until the screen checks
+        // at the fixture's end have judged the cards.
+        ActionTest::TearDown();
         common::GlobalConstants::getInstance().IS_TW = false;
         engine::StorePayment::install(nullptr);
-        ActionTest::TearDown();
     }
     template <class Page>
     Page* open(int64_t type, const std::string& aims) {

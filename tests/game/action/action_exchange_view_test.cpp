@@ -18,6 +18,7 @@
 #include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -110,6 +111,23 @@ TEST_F(ExchangePageTest, AnExchangeNeedsTheItemsInTheBagAndFliesWhatItGives) {
     bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(5300), Value(1), Value(3)});
     bus.UnBind(h);
     EXPECT_EQ(flown, std::vector<int64_t>{10002});
+}
+
+// The exchange button pressed as a push of the same goals lands: the lift exchanges once.
+TEST_F(ExchangePageTest, AnExchangePressedAsAPushOfTheSameGoalsLandsGoesOnceAtTheLift) {
+    giveItemRow();
+    const std::string goals = "[" + exchangeGoal(1, R"([{"key": 1, "val": 5}])") + "]";
+    auto* page = open(goals);
+    ASSERT_NE(page, nullptr);
+    holdInBag(15);
+    const engine::Vec2 at =
+        testing_support::centreOf(*named(page->item_list.at(1)->getRoot(), "exchange_btn"));
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    play(R"([{"send": 16603, "fields": {"bid": 5300, "aim_list": )" + goals + "}}]");
+    touch.touchEnded(1, at);
+    play(R"([{"expect": 16604, "fields": {"bid": 5300, "aim": 1, "arg": 1}}])");
+    EXPECT_EQ(sentField(16604, "aim"), std::vector<int64_t>{1});
 }
 
 // Both the item handed in and the item received stand in item cells, each with its count, the

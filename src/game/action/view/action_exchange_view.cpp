@@ -38,7 +38,7 @@ ActionExchangeItem::ActionExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& 
                                        int64_t holiday_bid)
     : ctrl(ctrl), holiday_bid(holiday_bid) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 1);
-    root->setName("exchange_item");
+    root->setName("action_exchange_item");
     common::createImage(root, common::PathTool::getActionRes("buy_item_bg"), WIDTH / 2, HEIGHT / 2);
     cost_item = common::GoodsItem::New(root);
     cost_item->setDefaultTip();
