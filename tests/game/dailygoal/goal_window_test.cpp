@@ -23,8 +23,11 @@
 #include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
 #include "game/dailygoal/view/goal_sub_panel.h"
+#include "game/role/role_ctrl.h"
+#include "support/geometry_printers.h"
 #include "support/list_rows.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -35,11 +38,6 @@ using Tab = game::GoalModel::GroupTab;
 
 class GoalWindowTest : public goal_testing::GoalTest {
   protected:
-    void TearDown() override {
-        if (goals().getPanel() && goals().getPanel()->isOpen()) goals().closeGoalPanelII();
-        frame(3);
-        GoalTest::TearDown();
-    }
     // Opens the window with the wishes and answers its 17110 with a state on `day`.
     void open(int64_t day, Value page = {}, Value wishDay = {}, Value group = {},
               const std::string& days = "[]", const std::string& more = "",
@@ -155,6 +153,23 @@ TEST_F(GoalWindowTest, DayTabsRefuseDaysNotOpenAndGreyThem) {
     EXPECT_FALSE(sub().getCellScroll()->isVisible());
     ASSERT_TRUE(sub().getBuyUi());
     EXPECT_EQ(sub().getBuyUi()->getDay(), 1);
+}
+
+// The day's offer stands in the place of the row list it replaces, on the screen, and its buy
+// button takes a finger at its centre.
+TEST_F(GoalWindowTest, TheOfferStandsWhereTheListWasAndItsButtonTakesATap) {
+    open(1);
+    tap(sub().getGroupTab()->getBtnByIndex(4)->getRoot());
+    ASSERT_EQ(sub().getCurGroup(), Tab::Discount);
+    ASSERT_TRUE(sub().getBuyUi() && sub().getBuyUi()->isVisible());
+    const engine::Rect offer = testing_support::screenBox(*sub().getBuyUi());
+    EXPECT_TRUE(testing_support::inside(offer, testing_support::screenBox(*sub().getCellScroll())))
+        << testing::PrintToString(offer);
+    const engine::Size screen = engine::Director::getInstance().getWinSize();
+    EXPECT_TRUE(testing_support::inside(offer, {{0, 0}, screen})) << testing::PrintToString(offer);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    tap(sub().getBuyUi()->findDescendantByName("buyBtn"));
+    EXPECT_TRUE(sceneText("抢购半价礼包？"));
 }
 
 TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
