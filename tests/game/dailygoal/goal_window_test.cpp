@@ -242,6 +242,57 @@ TEST_F(GoalWindowTest, AClaimPressedAsAnotherDaysAnswerRefreshesItsRowIsSentAtTh
     play(R"([{"expect": 17111, "fields": {"day": 2}}])");
 }
 
+// What the server sends again of what the window shows (the same state, a pushed claim of a task
+// not shown, the same counts) leaves the window as it was, and a claim pressed as it lands is
+// sent once at the lift. The pushes that do change things mark their row and move the strip.
+TEST_F(GoalWindowTest, APushOfWhatTheWindowShowsKeepsItAndAPressLandsOnce) {
+    const std::string days = R"([{"day": 1, "task_list": [{"task_id": 101, "finish_num": 5,
+                                                          "reward": 1}]},
+                                 {"day": 2, "grow_list": [{"task_id": 201, "finish_num": 1}]}])";
+    const std::string counts = R"(, "target_num": 20, "target_num2": 0)";
+    open(3, Value(1), Value(1), Value(Tab::Today), days, counts);
+    frame(30);
+    GoalScrollUnit* claim = nullptr;
+    for (GoalScrollUnit* row : shownRows())
+        if (row->getID() == 101) claim = row;
+    ASSERT_NE(claim, nullptr);
+    ASSERT_EQ(claim->getStatus(), 1);
+    const auto pick = claim->findDescendantByName("pickBtn");
+    ASSERT_NE(pick, nullptr);
+    const engine::Size size = pick->getContentSize();
+    const engine::Vec2 at = pick->convertToWorldSpace({size.width / 2, size.height / 2});
+    const std::string pushes[] = {
+        R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": 3, "end_time": 1700900000,
+                                       "day_list": )" +
+            days + counts + "}}]",
+        R"([{"send": 17116, "fields": {"list": [{"type": 3, "day": 2, "task_id": 201}]}}])",
+        R"([{"send": 17117, "fields": {"target_num": 20, "target_num2": 0}}])",
+    };
+    auto& touch = engine::EventDispatcher::getInstance();
+    for (const std::string& push : pushes) {
+        SCOPED_TRACE(push.substr(0, 30));
+        peer.clearReceived();
+        touch.touchBegan(1, at);
+        frame();
+        const std::string before = engine::dumpScreenTree(*win().getRootPanel());
+        play(push);
+        frame();
+        EXPECT_EQ(engine::dumpScreenTree(*win().getRootPanel()), before);
+        touch.touchEnded(1, at);
+        frame();
+        drain();
+        EXPECT_EQ(sentCount(17113), 1u);
+        play(R"([{"send": 17113, "fields": {"code": 0, "msg": "未达成", "day": 1,
+                                            "task_id": 101}}])");
+    }
+    EXPECT_DOUBLE_EQ(sub().fillPercent(), 50);
+    play(R"([{"send": 17116, "fields": {"list": [{"type": 2, "day": 1, "task_id": 101}]}},
+             {"send": 17117, "fields": {"target_num": 40, "target_num2": 0}}])");
+    EXPECT_DOUBLE_EQ(sub().fillPercent(), 100);
+    EXPECT_EQ(claim->getStatus(), 2);
+    EXPECT_TRUE(goal_testing::shown(claim->findDescendantByName("gainFlag").get()));
+}
+
 TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {
     struct Case {
         int64_t count;
