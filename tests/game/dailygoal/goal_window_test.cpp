@@ -24,6 +24,7 @@
 #include "game/dailygoal/view/goal_scroll_unit.h"
 #include "game/dailygoal/view/goal_sub_panel.h"
 #include "game/role/role_ctrl.h"
+#include "support/finger.h"
 #include "support/geometry_printers.h"
 #include "support/list_rows.h"
 #include "support/picture_size.h"
@@ -291,6 +292,58 @@ TEST_F(GoalWindowTest, APushOfWhatTheWindowShowsKeepsItAndAPressLandsOnce) {
     EXPECT_DOUBLE_EQ(sub().fillPercent(), 100);
     EXPECT_EQ(claim->getStatus(), 2);
     EXPECT_TRUE(goal_testing::shown(claim->findDescendantByName("gainFlag").get()));
+}
+
+// A list the player scrolled and a row selected stay as they were when the state, a pushed claim
+// of a task on another day or the counts come again.
+TEST_F(GoalWindowTest, ScrollAndSelectionOutlastAPushOfWhatTheListShows) {
+    Value tasks = base::Config::get("RegisterTaskTask");
+    Value many = Value::table();
+    for (int64_t i = 1; i <= 8; ++i)
+        many.set(i, json(R"({"id": )" + std::to_string(200 + i) + R"(, "sort": )" +
+                         std::to_string(i) + R"(, "task_desc": "任务", "finish_num": 1})"));
+    Value day2 = Value::table();
+    day2.set(1, many);
+    tasks.set(2, day2);
+    replaceTable("RegisterTaskTask", tasks);
+    model().reset();
+    const std::string days =
+        R"([{"day": 1, "task_list": [{"task_id": 101, "finish_num": 5, "reward": 0}]},
+            {"day": 2, "task_list": [{"task_id": 203, "finish_num": 1, "reward": 1}]}])";
+    open(3, Value(1), Value(2), Value(Tab::Today), days, R"(, "target_num": 20)");
+    frame(60);
+    auto& list = *sub().getCellScroll();
+    const engine::Vec2 top = list.getInnerContainerPosition();
+    const auto cell = testing_support::cellNearTheMiddle(list);
+    ASSERT_NE(cell, nullptr);
+    testing_support::dragFrom(*cell, {0, 120});
+    testing_support::settle(list);
+    ASSERT_NE(list.getInnerContainerPosition().y, top.y) << "the finger scrolled the list";
+    GoalScrollUnit* picked = nullptr;
+    for (GoalScrollUnit* row : shownRows())
+        if (!picked && testing_support::inside(testing_support::screenBox(*row),
+                                               testing_support::screenBox(list)))
+            picked = row;
+    ASSERT_NE(picked, nullptr);
+    tap(picked->findDescendantByName("lblDesc"));
+    ASSERT_TRUE(goal_testing::shown(picked->findDescendantByName("select").get()));
+    const engine::Vec2 scrolled = list.getInnerContainerPosition();
+    const std::string before = engine::dumpScreenTree(*win().getRootPanel());
+    for (const std::string& push : {
+             R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": 3, "end_time": 1700900000,
+                                            "target_num": 20, "day_list": )" +
+                 days + "}}]",
+             std::string(R"([{"send": 17116, "fields": {"list": [{"type": 2, "day": 1,
+                                                                  "task_id": 101}]}}])"),
+             std::string(R"([{"send": 17117, "fields": {"target_num": 20, "target_num2": 0}}])"),
+         }) {
+        SCOPED_TRACE(push.substr(0, 30));
+        play(push);
+        frame(3);
+        EXPECT_EQ(list.getInnerContainerPosition(), scrolled);
+        EXPECT_TRUE(goal_testing::shown(picked->findDescendantByName("select").get()));
+        EXPECT_EQ(engine::dumpScreenTree(*win().getRootPanel()), before);
+    }
 }
 
 TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {
