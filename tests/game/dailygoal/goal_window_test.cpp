@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <string>
 #include <vector>
 
+#include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
@@ -168,8 +170,27 @@ TEST_F(GoalWindowTest, TheOfferStandsWhereTheListWasAndItsButtonTakesATap) {
         << testing::PrintToString(offer);
     const engine::Size screen = engine::Director::getInstance().getWinSize();
     EXPECT_TRUE(testing_support::inside(offer, {{0, 0}, screen})) << testing::PrintToString(offer);
+    // Pressed as the state comes again, the button keeps the finger and the lift asks once.
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
-    tap(sub().getBuyUi()->findDescendantByName("buyBtn"));
+    const engine::Vec2 at =
+        testing_support::centreOf(*sub().getBuyUi()->findDescendantByName("buyBtn"));
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    frame();
+    const std::string before = engine::dumpScreenTree(*win().getRootPanel());
+    state(1);
+    frame();
+    EXPECT_EQ(engine::dumpScreenTree(*win().getRootPanel()), before);
+    touch.touchEnded(1, at);
+    frame();
+    size_t asked = 0;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        asked += n.getName() == common::CommonAlert::kRootName;
+        for (const auto& child : n.getChildren())
+            walk(*child);
+    };
+    walk(*engine::Director::getInstance().getRunningScene());
+    EXPECT_EQ(asked, 1u);
     EXPECT_TRUE(sceneText("抢购半价礼包？"));
 }
 
