@@ -223,4 +223,24 @@ bool shown(const engine::Node* node) {
     return node != nullptr;
 }
 
+std::string buttonText(const engine::Node* root) {
+    std::string out;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        if (const std::string t = nodeText(&n); !t.empty()) out = t;
+        for (const auto& c : n.getChildren())
+            walk(*c);
+    };
+    if (root) walk(*root);
+    return out;
+}
+
+const engine::Button* innerButton(const engine::Node* root) {
+    if (!root) return nullptr;
+    if (const auto* b = dynamic_cast<const engine::Button*>(root)) return b;
+    for (const auto& c : root->getChildren())
+        if (const auto* b = innerButton(c.get())) return b;
+    return nullptr;
+}
+
 }  // namespace goal_testing

@@ -11,6 +11,10 @@
 #include "game/dailygoal/goal_model.h"
 #include "services/global_event.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace goal_testing {
 
 // The registration goals over the loopback peer: the goal tables of a fourteen-day design, a
@@ -51,5 +55,9 @@ class GoalTest : public activity_testing::ActivityTest {
 // The visible text of a node (a label's or rich label's string), "" for others.
 std::string nodeText(const engine::Node* node);
 bool shown(const engine::Node* node);
+// The text shown on a button (its plain or rich label, whichever is visible).
+std::string buttonText(const engine::Node* root);
+// The engine button a custom button's root holds, nullptr when none.
+const engine::Button* innerButton(const engine::Node* root);
 
 }  // namespace goal_testing

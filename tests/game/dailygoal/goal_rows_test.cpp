@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,40 +15,18 @@
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
 #include "game/dailygoal/goal_fixture.h"
-#include "game/dailygoal/view/goal_buy_unit.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
-#include "game/role/role_ctrl.h"
 
 namespace {
 
 using engine::Value;
-using game::GoalBuyUnit;
 using game::GoalScrollUnit;
+using goal_testing::buttonText;
+using goal_testing::innerButton;
 using goal_testing::nodeText;
 using goal_testing::shown;
 using Tab = game::GoalModel::GroupTab;
 using Kind = game::GoalModel::DailyGroup;
-
-// The text shown on a button (its plain or rich label, whichever is visible).
-std::string buttonText(const engine::Node* root) {
-    std::string out;
-    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
-        if (!n.isVisible()) return;
-        if (const std::string t = nodeText(&n); !t.empty()) out = t;
-        for (const auto& c : n.getChildren())
-            walk(*c);
-    };
-    if (root) walk(*root);
-    return out;
-}
-
-const engine::Button* innerButton(const engine::Node* root) {
-    if (!root) return nullptr;
-    if (const auto* b = dynamic_cast<const engine::Button*>(root)) return b;
-    for (const auto& c : root->getChildren())
-        if (const auto* b = innerButton(c.get())) return b;
-    return nullptr;
-}
 
 class GoalRowsTest : public goal_testing::GoalTest {
   protected:
@@ -57,8 +34,6 @@ class GoalRowsTest : public goal_testing::GoalTest {
         for (const auto& r : rows)
             r->removeFromParent();
         rows.clear();
-        if (buy) buy->removeFromParent();
-        buy.reset();
         GoalTest::TearDown();
     }
     // The row of a day's group: a task by id, a welfare row by kind (a charge by its type).
@@ -104,7 +79,6 @@ class GoalRowsTest : public goal_testing::GoalTest {
                R"(], "grow_list": [], "is_buy": 0}])";
     }
     std::vector<std::shared_ptr<GoalScrollUnit>> rows;
-    std::shared_ptr<GoalBuyUnit> buy;
 };
 
 TEST_F(GoalRowsTest, RowStatesFollowTheModel) {
@@ -244,74 +218,6 @@ TEST_F(GoalRowsTest, RechargeButtonLeavesThenOpensIngotRecharge) {
     trace(game::ChongzhiEvent::OPENVIEW);
     tap(innerButton(part(row(1, Tab::Daily, Kind::Charge, 1), "rechargeBtn")));
     EXPECT_EQ(events, (std::vector<std::string>{"CommonBackground_CloseOtherPanel", "OPENVIEW 1"}));
-}
-
-TEST_F(GoalRowsTest, OfferUnitCountsWhatTheServerHasLeft) {
-    const auto offer = [&](int64_t day, int64_t bought, int64_t count) {
-        state(3,
-              R"([{"day": 1, "is_buy": )" + std::to_string(day == 1 ? bought : 0) +
-                  R"(}, {"day": 2, "is_buy": )" + std::to_string(day == 2 ? bought : 0) + "}]",
-              R"(, "shop_limits": [{"id": )" + std::to_string(day) + R"(, "num": )" +
-                  std::to_string(count) + "}]");
-        if (!buy) {
-            buy = GoalBuyUnit::create();
-            host()->addChild(buy);
-        }
-        auto rows = model().getDayGroup(day, Tab::Discount);
-        buy->setConf(rows.empty() ? nullptr : rows.front(), day, Tab::Discount);
-    };
-    struct Case {
-        int64_t day, bought, count, left;
-        const char* button;
-        bool active;
-    };
-    for (const Case c : {Case{1, 0, 7, 93, "购 买", true}, Case{1, 0, 100, 0, "已售罄", false},
-                         Case{1, 0, 120, 0, "已售罄", false}, Case{1, 1, 7, 93, "已购买", false},
-                         Case{2, 0, 0, 0, "已售罄", false}}) {
-        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.count));
-        offer(c.day, c.bought, c.count);
-        EXPECT_EQ(buy->remaining(), c.left);
-        const auto* btn = buy->findDescendantByName("buyBtn").get();
-        EXPECT_EQ(buttonText(btn), c.button);
-        EXPECT_EQ(innerButton(btn)->isTouchEnabled(), c.active);
-    }
-    offer(1, 0, 7);
-    EXPECT_NE(nodeText(buy->findDescendantByName("richTimes").get())
-                  .find("限购次数: 100 (剩余:<div fontcolor=#00ff00>93</div>)"),
-              std::string::npos);
-    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPrice").get()), "600");
-    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPriceNow").get()), "300");
-    // Two items with their names, the gold, and the unknown key as code 2.
-    ASSERT_EQ(buy->cells().size(), 4u);
-    EXPECT_EQ(buy->cells()[2]->bid, 1);
-    EXPECT_EQ(buy->cells()[3]->bid, 2);
-    EXPECT_DOUBLE_EQ(buy->cells()[1]->getPosition().x - buy->cells()[0]->getPosition().x, 120);
-    EXPECT_DOUBLE_EQ(buy->cells()[0]->getPosition().x + buy->cells()[3]->getPosition().x,
-                     GoalBuyUnit::kWidth)
-        << "centred";
-    EXPECT_TRUE(buy->findDescendantByName("name_1"));
-    EXPECT_FALSE(buy->findDescendantByName("name_3"));
-
-    // A purchase: the confirmation shows the price; its answer takes one off at once.
-    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
-    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
-    EXPECT_TRUE(sceneText("<div fontcolor=#FFFF00>300</div>"));
-    EXPECT_TRUE(sceneText("抢购半价礼包？"));
-    tapButton("抢购");
-    play(R"([{"expect": 17114, "fields": {"day": 1}},
-             {"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])");
-    buy->checkServerData();
-    EXPECT_EQ(buy->remaining(), 92);
-    EXPECT_EQ(buttonText(buy->findDescendantByName("buyBtn").get()), "已购买");
-
-    // Too few ingots: nothing is sent.
-    offer(1, 0, 7);
-    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(10));
-    peer.clearReceived();
-    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
-    tapButton("抢购");
-    drain();
-    EXPECT_EQ(sentCount(17114), 0u);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ namespace {
 using engine::Value;
 using game::GoalScrollUnit;
 using game::GoalSubPanel;
+using goal_testing::buttonText;
+using goal_testing::innerButton;
+using goal_testing::nodeText;
 using Tab = game::GoalModel::GroupTab;
 
 class GoalWindowTest : public goal_testing::GoalTest {
@@ -192,6 +195,75 @@ TEST_F(GoalWindowTest, TheOfferStandsWhereTheListWasAndItsButtonTakesATap) {
     walk(*engine::Director::getInstance().getRunningScene());
     EXPECT_EQ(asked, 1u);
     EXPECT_TRUE(sceneText("抢购半价礼包？"));
+}
+
+TEST_F(GoalWindowTest, TheOfferCountsWhatTheServerHasLeft) {
+    // Each opening asks for the state; the answer holds the day's purchase and the server's count,
+    // and the wishes take the window to the day's offer.
+    game::GoalBuyUnit* buy = nullptr;
+    const auto offer = [&](int64_t day, int64_t bought, int64_t count) {
+        if (goals().getPanel() && goals().getPanel()->isOpen()) close();
+        open(3, Value(1), Value(day), Value(Tab::Discount),
+             R"([{"day": 1, "is_buy": )" + std::to_string(day == 1 ? bought : 0) +
+                 R"(}, {"day": 2, "is_buy": )" + std::to_string(day == 2 ? bought : 0) + "}]",
+             R"(, "shop_limits": [{"id": )" + std::to_string(day) + R"(, "num": )" +
+                 std::to_string(count) + "}]");
+        ASSERT_EQ(sub().getCurDay(), day);
+        ASSERT_EQ(sub().getCurGroup(), Tab::Discount);
+        ASSERT_TRUE(sub().getBuyUi());
+        buy = sub().getBuyUi();
+    };
+    struct Case {
+        int64_t day, bought, count, left;
+        const char* button;
+        bool active;
+    };
+    for (const Case c : {Case{1, 0, 7, 93, "购 买", true}, Case{1, 0, 100, 0, "已售罄", false},
+                         Case{1, 0, 120, 0, "已售罄", false}, Case{1, 1, 7, 93, "已购买", false},
+                         Case{2, 0, 0, 0, "已售罄", false}}) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.count));
+        offer(c.day, c.bought, c.count);
+        EXPECT_EQ(buy->remaining(), c.left);
+        const auto* btn = buy->findDescendantByName("buyBtn").get();
+        EXPECT_EQ(buttonText(btn), c.button);
+        EXPECT_EQ(innerButton(btn)->isTouchEnabled(), c.active);
+    }
+    offer(1, 0, 7);
+    EXPECT_NE(nodeText(buy->findDescendantByName("richTimes").get())
+                  .find("限购次数: 100 (剩余:<div fontcolor=#00ff00>93</div>)"),
+              std::string::npos);
+    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPrice").get()), "600");
+    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPriceNow").get()), "300");
+    // Two items with their names, the gold, and the unknown key as code 2.
+    ASSERT_EQ(buy->cells().size(), 4u);
+    EXPECT_EQ(buy->cells()[2]->bid, 1);
+    EXPECT_EQ(buy->cells()[3]->bid, 2);
+    EXPECT_DOUBLE_EQ(buy->cells()[1]->getPosition().x - buy->cells()[0]->getPosition().x, 120);
+    EXPECT_DOUBLE_EQ(buy->cells()[0]->getPosition().x + buy->cells()[3]->getPosition().x,
+                     game::GoalBuyUnit::kWidth)
+        << "centred";
+    EXPECT_TRUE(buy->findDescendantByName("name_1"));
+    EXPECT_FALSE(buy->findDescendantByName("name_3"));
+
+    // A purchase: the confirmation shows the price; its answer takes one off at once.
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
+    EXPECT_TRUE(sceneText("<div fontcolor=#FFFF00>300</div>"));
+    EXPECT_TRUE(sceneText("抢购半价礼包？"));
+    tapButton("抢购");
+    play(R"([{"expect": 17114, "fields": {"day": 1}},
+             {"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])");
+    EXPECT_EQ(buy->remaining(), 92);
+    EXPECT_EQ(buttonText(buy->findDescendantByName("buyBtn").get()), "已购买");
+
+    // Too few ingots: nothing is sent.
+    offer(1, 0, 7);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(10));
+    peer.clearReceived();
+    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
+    tapButton("抢购");
+    drain();
+    EXPECT_EQ(sentCount(17114), 0u);
 }
 
 TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
