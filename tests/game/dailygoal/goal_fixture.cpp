@@ -16,7 +16,6 @@
 #include "engine/widgets/button.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
-#include "services/view_manager.h"
 
 namespace goal_testing {
 
@@ -195,10 +194,6 @@ bool GoalTest::sceneText(const std::string& part) {
     };
     walk(*engine::Director::getInstance().getRunningScene());
     return hit;
-}
-
-engine::NodePtr GoalTest::host() {
-    return services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
 }
 
 std::string nodeText(const engine::Node* node) {

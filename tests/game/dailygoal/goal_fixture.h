@@ -42,8 +42,6 @@ class GoalTest : public activity_testing::ActivityTest {
     void tapButton(const std::string& word);
     // Whether a visible node of the running scene shows text containing `part`.
     static bool sceneText(const std::string& part);
-    // The host layer rows are put on in the row tests.
-    engine::NodePtr host();
 
     game::GoalModel& model() { return game::GoalModel::getInstance(); }
     game::GoalCtrl& goals() { return game::GoalCtrl::getInstance(); }

@@ -6,6 +6,8 @@
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
+#include "common/scroll_vertical_view.h"
+#include "common/tab_select_bar.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/color_filter.h"
@@ -15,7 +17,9 @@
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
 #include "game/dailygoal/goal_fixture.h"
+#include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
+#include "game/dailygoal/view/goal_sub_panel.h"
 
 namespace {
 
@@ -31,29 +35,41 @@ using Kind = game::GoalModel::DailyGroup;
 class GoalRowsTest : public goal_testing::GoalTest {
   protected:
     void TearDown() override {
-        for (const auto& r : rows)
-            r->removeFromParent();
         rows.clear();
         GoalTest::TearDown();
     }
-    // The row of a day's group: a task by id, a welfare row by kind (a charge by its type).
-    game::GoalVOPtr vo(int64_t day, int64_t group, int64_t key, int64_t type = 0) {
-        for (const auto& v : model().getDayGroup(day, group)) {
-            if (group == Tab::Daily ? v->daily_flag == key && (type == 0 || v->id == type)
-                                    : v->config["id"].toInt() == key)
-                return v;
-        }
-        return nullptr;
+    // The server's state, kept to answer the window's next opening with.
+    void state(int64_t day, const std::string& dayList) {
+        goalDay = day;
+        stateDays = dayList;
+        GoalTest::state(day, dayList);
     }
+    // The row of a day's group as the goals window shows it, opened at that day and group and
+    // answered with the last state: a task by id, a welfare row by kind (a charge by its type).
     GoalScrollUnit& row(int64_t day, int64_t group, int64_t key, int64_t type = 0) {
-        auto v = vo(day, group, key, type);
-        EXPECT_TRUE(v) << day << " " << group << " " << key;
-        auto unit = GoalScrollUnit::create();
-        host()->addChild(unit);
-        unit->setPosition(100, 100);
-        unit->setData(1, Value::object(v));
-        rows.push_back(unit);
-        return *unit;
+        if (goals().getPanel() && goals().getPanel()->isOpen()) {
+            goals().closeGoalPanelII();
+            frame(3);
+        }
+        goals().openGoalPanel(true, Value(day <= 7 ? 1 : 2), Value(day), Value(group));
+        frame();
+        GoalTest::state(goalDay, stateDays);
+        frame(30);
+        auto* list = goals().getPanel()->getSubPanel()->getCellScroll();
+        for (int64_t n = 1; n <= static_cast<int64_t>(list->getUnitCount()); ++n) {
+            auto* unit = dynamic_cast<GoalScrollUnit*>(list->getUnit(n));
+            if (!unit || !unit->isVisible()) continue;
+            const bool found = group == Tab::Daily
+                                   ? unit->isGroup(key) && (type == 0 || unit->isCharge(type))
+                                   : unit->getID() == key;
+            if (found) {
+                rows.push_back(std::static_pointer_cast<GoalScrollUnit>(unit->shared_from_this()));
+                return *unit;
+            }
+        }
+        ADD_FAILURE() << "no row " << day << " " << group << " " << key << " " << type;
+        rows.push_back(GoalScrollUnit::create());
+        return *rows.back();
     }
     static const engine::Node* part(const GoalScrollUnit& r, const char* name) {
         return r.findDescendantByName(name).get();
@@ -78,7 +94,10 @@ class GoalRowsTest : public goal_testing::GoalTest {
                std::to_string(lev) + R"(, "task_list": [)" + tasks +
                R"(], "grow_list": [], "is_buy": 0}])";
     }
+    // The rows found, kept past the window that showed them.
     std::vector<std::shared_ptr<GoalScrollUnit>> rows;
+    int64_t goalDay = 0;
+    std::string stateDays = "[]";
 };
 
 TEST_F(GoalRowsTest, RowStatesFollowTheModel) {
@@ -127,7 +146,7 @@ TEST_F(GoalRowsTest, ChargeRowsAndTheLevelProgress) {
         const GoalScrollUnit& r = row(1, Tab::Daily, Kind::Charge, 1);
         EXPECT_EQ(look(r), c.look) << c.gold << " " << c.claimed;
     }
-    const GoalScrollUnit& charge = rows.front().operator*();
+    const GoalScrollUnit& charge = row(1, Tab::Daily, Kind::Charge, 1);
     EXPECT_NE(
         nodeText(part(charge, "lblDesc")).find("今日累计充值 <div fontcolor=#00ff00>60</div>"),
         std::string::npos);
@@ -152,8 +171,11 @@ TEST_F(GoalRowsTest, RewardCellsSkipAssetsWithoutACodeAndReuseCells) {
     EXPECT_EQ(r.getShowList()[0]->bid, 10001);
     EXPECT_EQ(r.getShowList()[1]->bid, 1);
     EXPECT_DOUBLE_EQ(r.getShowList()[1]->getPosition().x - r.getShowList()[0]->getPosition().x, 80);
-    // The same row refilled with a one-reward task keeps its cells, the second hidden.
-    r.setData(2, Value::object(vo(1, Tab::Today, 101)));
+    // The same row refilled with a one-reward task, as the player turns to the day's tasks,
+    // keeps its cells, the second hidden.
+    tap(goals().getPanel()->getSubPanel()->getGroupTab()->getBtnByIndex(2)->getRoot());
+    frame(30);
+    ASSERT_EQ(r.getID(), 101);
     ASSERT_EQ(r.getShowList().size(), 2u);
     EXPECT_TRUE(r.getShowList()[0]->getRoot()->isVisible());
     EXPECT_FALSE(r.getShowList()[1]->getRoot()->isVisible());
@@ -163,14 +185,14 @@ TEST_F(GoalRowsTest, RewardCellsSkipAssetsWithoutACodeAndReuseCells) {
 TEST_F(GoalRowsTest, ClaimButtonsSendTheirKindsRequest) {
     recharge(1, 60);
     state(3, days(R"({"task_id": 101, "finish_num": 5, "reward": 1})", 1, 1));
-    tap(innerButton(part(row(1, Tab::Today, 101), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Login), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Level), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Charge, 1), "pickBtn")));
-    play(R"([{"expect": 17113, "fields": {"day": 1, "task_id": 101}},
-             {"expect": 17111, "fields": {"day": 1}}, {"expect": 17112, "fields": {"day": 1}},
-             {"expect": 17101, "fields": {"type": 1}}])");
-    EXPECT_EQ(look(*rows.front()), "pick+ dot") << "the row waits for the answer's event";
+    tap(innerButton(part(row(1, Tab::Today, 101), "pickBtn")));
+    play(R"([{"expect": 17111, "fields": {"day": 1}}, {"expect": 17112, "fields": {"day": 1}},
+             {"expect": 17101, "fields": {"type": 1}},
+             {"expect": 17113, "fields": {"day": 1, "task_id": 101}}])");
+    EXPECT_EQ(look(*rows.back()), "pick+ dot") << "the row waits for the answer's event";
 }
 
 TEST_F(GoalRowsTest, GoButtonByModeAndDay) {
