@@ -16,7 +16,6 @@
 #include "engine/widgets/button.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
-#include "services/view_manager.h"
 
 namespace goal_testing {
 
@@ -197,10 +196,6 @@ bool GoalTest::sceneText(const std::string& part) {
     return hit;
 }
 
-engine::NodePtr GoalTest::host() {
-    return services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
-}
-
 std::string nodeText(const engine::Node* node) {
     if (const auto* rich = dynamic_cast<const common::RichLabel*>(node)) {
         std::string t = rich->getString();
@@ -221,6 +216,26 @@ bool shown(const engine::Node* node) {
     for (const engine::Node* n = node; n; n = n->getParent())
         if (!n->isVisible()) return false;
     return node != nullptr;
+}
+
+std::string buttonText(const engine::Node* root) {
+    std::string out;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        if (const std::string t = nodeText(&n); !t.empty()) out = t;
+        for (const auto& c : n.getChildren())
+            walk(*c);
+    };
+    if (root) walk(*root);
+    return out;
+}
+
+const engine::Button* innerButton(const engine::Node* root) {
+    if (!root) return nullptr;
+    if (const auto* b = dynamic_cast<const engine::Button*>(root)) return b;
+    for (const auto& c : root->getChildren())
+        if (const auto* b = innerButton(c.get())) return b;
+    return nullptr;
 }
 
 }  // namespace goal_testing

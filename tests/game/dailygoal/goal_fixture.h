@@ -11,6 +11,10 @@
 #include "game/dailygoal/goal_model.h"
 #include "services/global_event.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 namespace goal_testing {
 
 // The registration goals over the loopback peer: the goal tables of a fourteen-day design, a
@@ -38,8 +42,6 @@ class GoalTest : public activity_testing::ActivityTest {
     void tapButton(const std::string& word);
     // Whether a visible node of the running scene shows text containing `part`.
     static bool sceneText(const std::string& part);
-    // The host layer rows are put on in the row tests.
-    engine::NodePtr host();
 
     game::GoalModel& model() { return game::GoalModel::getInstance(); }
     game::GoalCtrl& goals() { return game::GoalCtrl::getInstance(); }
@@ -51,5 +53,9 @@ class GoalTest : public activity_testing::ActivityTest {
 // The visible text of a node (a label's or rich label's string), "" for others.
 std::string nodeText(const engine::Node* node);
 bool shown(const engine::Node* node);
+// The text shown on a button (its plain or rich label, whichever is visible).
+std::string buttonText(const engine::Node* root);
+// The engine button a custom button's root holds, nullptr when none.
+const engine::Button* innerButton(const engine::Node* root);
 
 }  // namespace goal_testing

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
+#include "common/scroll_vertical_view.h"
+#include "common/tab_select_bar.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/color_filter.h"
@@ -16,69 +17,59 @@
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
 #include "game/dailygoal/goal_fixture.h"
-#include "game/dailygoal/view/goal_buy_unit.h"
+#include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
-#include "game/role/role_ctrl.h"
+#include "game/dailygoal/view/goal_sub_panel.h"
 
 namespace {
 
 using engine::Value;
-using game::GoalBuyUnit;
 using game::GoalScrollUnit;
+using goal_testing::buttonText;
+using goal_testing::innerButton;
 using goal_testing::nodeText;
 using goal_testing::shown;
 using Tab = game::GoalModel::GroupTab;
 using Kind = game::GoalModel::DailyGroup;
 
-// The text shown on a button (its plain or rich label, whichever is visible).
-std::string buttonText(const engine::Node* root) {
-    std::string out;
-    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
-        if (!n.isVisible()) return;
-        if (const std::string t = nodeText(&n); !t.empty()) out = t;
-        for (const auto& c : n.getChildren())
-            walk(*c);
-    };
-    if (root) walk(*root);
-    return out;
-}
-
-const engine::Button* innerButton(const engine::Node* root) {
-    if (!root) return nullptr;
-    if (const auto* b = dynamic_cast<const engine::Button*>(root)) return b;
-    for (const auto& c : root->getChildren())
-        if (const auto* b = innerButton(c.get())) return b;
-    return nullptr;
-}
-
 class GoalRowsTest : public goal_testing::GoalTest {
   protected:
     void TearDown() override {
-        for (const auto& r : rows)
-            r->removeFromParent();
         rows.clear();
-        if (buy) buy->removeFromParent();
-        buy.reset();
         GoalTest::TearDown();
     }
-    // The row of a day's group: a task by id, a welfare row by kind (a charge by its type).
-    game::GoalVOPtr vo(int64_t day, int64_t group, int64_t key, int64_t type = 0) {
-        for (const auto& v : model().getDayGroup(day, group)) {
-            if (group == Tab::Daily ? v->daily_flag == key && (type == 0 || v->id == type)
-                                    : v->config["id"].toInt() == key)
-                return v;
-        }
-        return nullptr;
+    // The server's state, kept to answer the window's next opening with.
+    void state(int64_t day, const std::string& dayList) {
+        goalDay = day;
+        stateDays = dayList;
+        GoalTest::state(day, dayList);
     }
+    // The row of a day's group as the goals window shows it, opened at that day and group and
+    // answered with the last state: a task by id, a welfare row by kind (a charge by its type).
     GoalScrollUnit& row(int64_t day, int64_t group, int64_t key, int64_t type = 0) {
-        auto v = vo(day, group, key, type);
-        EXPECT_TRUE(v) << day << " " << group << " " << key;
-        auto unit = GoalScrollUnit::create();
-        host()->addChild(unit);
-        unit->setPosition(100, 100);
-        unit->setData(1, Value::object(v));
-        rows.push_back(unit);
-        return *unit;
+        if (goals().getPanel() && goals().getPanel()->isOpen()) {
+            goals().closeGoalPanelII();
+            frame(3);
+        }
+        goals().openGoalPanel(true, Value(day <= 7 ? 1 : 2), Value(day), Value(group));
+        frame();
+        GoalTest::state(goalDay, stateDays);
+        frame(30);
+        auto* list = goals().getPanel()->getSubPanel()->getCellScroll();
+        for (int64_t n = 1; n <= static_cast<int64_t>(list->getUnitCount()); ++n) {
+            auto* unit = dynamic_cast<GoalScrollUnit*>(list->getUnit(n));
+            if (!unit || !unit->isVisible()) continue;
+            const bool found = group == Tab::Daily
+                                   ? unit->isGroup(key) && (type == 0 || unit->isCharge(type))
+                                   : unit->getID() == key;
+            if (found) {
+                rows.push_back(std::static_pointer_cast<GoalScrollUnit>(unit->shared_from_this()));
+                return *unit;
+            }
+        }
+        ADD_FAILURE() << "no row " << day << " " << group << " " << key << " " << type;
+        rows.push_back(GoalScrollUnit::create());
+        return *rows.back();
     }
     static const engine::Node* part(const GoalScrollUnit& r, const char* name) {
         return r.findDescendantByName(name).get();
@@ -103,8 +94,10 @@ class GoalRowsTest : public goal_testing::GoalTest {
                std::to_string(lev) + R"(, "task_list": [)" + tasks +
                R"(], "grow_list": [], "is_buy": 0}])";
     }
+    // The rows found, kept past the window that showed them.
     std::vector<std::shared_ptr<GoalScrollUnit>> rows;
-    std::shared_ptr<GoalBuyUnit> buy;
+    int64_t goalDay = 0;
+    std::string stateDays = "[]";
 };
 
 TEST_F(GoalRowsTest, RowStatesFollowTheModel) {
@@ -153,7 +146,7 @@ TEST_F(GoalRowsTest, ChargeRowsAndTheLevelProgress) {
         const GoalScrollUnit& r = row(1, Tab::Daily, Kind::Charge, 1);
         EXPECT_EQ(look(r), c.look) << c.gold << " " << c.claimed;
     }
-    const GoalScrollUnit& charge = rows.front().operator*();
+    const GoalScrollUnit& charge = row(1, Tab::Daily, Kind::Charge, 1);
     EXPECT_NE(
         nodeText(part(charge, "lblDesc")).find("今日累计充值 <div fontcolor=#00ff00>60</div>"),
         std::string::npos);
@@ -178,8 +171,11 @@ TEST_F(GoalRowsTest, RewardCellsSkipAssetsWithoutACodeAndReuseCells) {
     EXPECT_EQ(r.getShowList()[0]->bid, 10001);
     EXPECT_EQ(r.getShowList()[1]->bid, 1);
     EXPECT_DOUBLE_EQ(r.getShowList()[1]->getPosition().x - r.getShowList()[0]->getPosition().x, 80);
-    // The same row refilled with a one-reward task keeps its cells, the second hidden.
-    r.setData(2, Value::object(vo(1, Tab::Today, 101)));
+    // The same row refilled with a one-reward task, as the player turns to the day's tasks,
+    // keeps its cells, the second hidden.
+    tap(goals().getPanel()->getSubPanel()->getGroupTab()->getBtnByIndex(2)->getRoot());
+    frame(30);
+    ASSERT_EQ(r.getID(), 101);
     ASSERT_EQ(r.getShowList().size(), 2u);
     EXPECT_TRUE(r.getShowList()[0]->getRoot()->isVisible());
     EXPECT_FALSE(r.getShowList()[1]->getRoot()->isVisible());
@@ -189,14 +185,14 @@ TEST_F(GoalRowsTest, RewardCellsSkipAssetsWithoutACodeAndReuseCells) {
 TEST_F(GoalRowsTest, ClaimButtonsSendTheirKindsRequest) {
     recharge(1, 60);
     state(3, days(R"({"task_id": 101, "finish_num": 5, "reward": 1})", 1, 1));
-    tap(innerButton(part(row(1, Tab::Today, 101), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Login), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Level), "pickBtn")));
     tap(innerButton(part(row(1, Tab::Daily, Kind::Charge, 1), "pickBtn")));
-    play(R"([{"expect": 17113, "fields": {"day": 1, "task_id": 101}},
-             {"expect": 17111, "fields": {"day": 1}}, {"expect": 17112, "fields": {"day": 1}},
-             {"expect": 17101, "fields": {"type": 1}}])");
-    EXPECT_EQ(look(*rows.front()), "pick+ dot") << "the row waits for the answer's event";
+    tap(innerButton(part(row(1, Tab::Today, 101), "pickBtn")));
+    play(R"([{"expect": 17111, "fields": {"day": 1}}, {"expect": 17112, "fields": {"day": 1}},
+             {"expect": 17101, "fields": {"type": 1}},
+             {"expect": 17113, "fields": {"day": 1, "task_id": 101}}])");
+    EXPECT_EQ(look(*rows.back()), "pick+ dot") << "the row waits for the answer's event";
 }
 
 TEST_F(GoalRowsTest, GoButtonByModeAndDay) {
@@ -244,74 +240,6 @@ TEST_F(GoalRowsTest, RechargeButtonLeavesThenOpensIngotRecharge) {
     trace(game::ChongzhiEvent::OPENVIEW);
     tap(innerButton(part(row(1, Tab::Daily, Kind::Charge, 1), "rechargeBtn")));
     EXPECT_EQ(events, (std::vector<std::string>{"CommonBackground_CloseOtherPanel", "OPENVIEW 1"}));
-}
-
-TEST_F(GoalRowsTest, OfferUnitCountsWhatTheServerHasLeft) {
-    const auto offer = [&](int64_t day, int64_t bought, int64_t count) {
-        state(3,
-              R"([{"day": 1, "is_buy": )" + std::to_string(day == 1 ? bought : 0) +
-                  R"(}, {"day": 2, "is_buy": )" + std::to_string(day == 2 ? bought : 0) + "}]",
-              R"(, "shop_limits": [{"id": )" + std::to_string(day) + R"(, "num": )" +
-                  std::to_string(count) + "}]");
-        if (!buy) {
-            buy = GoalBuyUnit::create();
-            host()->addChild(buy);
-        }
-        auto rows = model().getDayGroup(day, Tab::Discount);
-        buy->setConf(rows.empty() ? nullptr : rows.front(), day, Tab::Discount);
-    };
-    struct Case {
-        int64_t day, bought, count, left;
-        const char* button;
-        bool active;
-    };
-    for (const Case c : {Case{1, 0, 7, 93, "购 买", true}, Case{1, 0, 100, 0, "已售罄", false},
-                         Case{1, 0, 120, 0, "已售罄", false}, Case{1, 1, 7, 93, "已购买", false},
-                         Case{2, 0, 0, 0, "已售罄", false}}) {
-        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.count));
-        offer(c.day, c.bought, c.count);
-        EXPECT_EQ(buy->remaining(), c.left);
-        const auto* btn = buy->findDescendantByName("buyBtn").get();
-        EXPECT_EQ(buttonText(btn), c.button);
-        EXPECT_EQ(innerButton(btn)->isTouchEnabled(), c.active);
-    }
-    offer(1, 0, 7);
-    EXPECT_NE(nodeText(buy->findDescendantByName("richTimes").get())
-                  .find("限购次数: 100 (剩余:<div fontcolor=#00ff00>93</div>)"),
-              std::string::npos);
-    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPrice").get()), "600");
-    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPriceNow").get()), "300");
-    // Two items with their names, the gold, and the unknown key as code 2.
-    ASSERT_EQ(buy->cells().size(), 4u);
-    EXPECT_EQ(buy->cells()[2]->bid, 1);
-    EXPECT_EQ(buy->cells()[3]->bid, 2);
-    EXPECT_DOUBLE_EQ(buy->cells()[1]->getPosition().x - buy->cells()[0]->getPosition().x, 120);
-    EXPECT_DOUBLE_EQ(buy->cells()[0]->getPosition().x + buy->cells()[3]->getPosition().x,
-                     GoalBuyUnit::kWidth)
-        << "centred";
-    EXPECT_TRUE(buy->findDescendantByName("name_1"));
-    EXPECT_FALSE(buy->findDescendantByName("name_3"));
-
-    // A purchase: the confirmation shows the price; its answer takes one off at once.
-    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
-    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
-    EXPECT_TRUE(sceneText("<div fontcolor=#FFFF00>300</div>"));
-    EXPECT_TRUE(sceneText("抢购半价礼包？"));
-    tapButton("抢购");
-    play(R"([{"expect": 17114, "fields": {"day": 1}},
-             {"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])");
-    buy->checkServerData();
-    EXPECT_EQ(buy->remaining(), 92);
-    EXPECT_EQ(buttonText(buy->findDescendantByName("buyBtn").get()), "已购买");
-
-    // Too few ingots: nothing is sent.
-    offer(1, 0, 7);
-    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(10));
-    peer.clearReceived();
-    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
-    tapButton("抢购");
-    drain();
-    EXPECT_EQ(sentCount(17114), 0u);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <string>
 #include <vector>
 
+#include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
@@ -23,23 +25,25 @@
 #include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailygoal/view/goal_scroll_unit.h"
 #include "game/dailygoal/view/goal_sub_panel.h"
+#include "game/role/role_ctrl.h"
+#include "support/finger.h"
+#include "support/geometry_printers.h"
 #include "support/list_rows.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 
 namespace {
 
 using engine::Value;
 using game::GoalScrollUnit;
 using game::GoalSubPanel;
+using goal_testing::buttonText;
+using goal_testing::innerButton;
+using goal_testing::nodeText;
 using Tab = game::GoalModel::GroupTab;
 
 class GoalWindowTest : public goal_testing::GoalTest {
   protected:
-    void TearDown() override {
-        if (goals().getPanel() && goals().getPanel()->isOpen()) goals().closeGoalPanelII();
-        frame(3);
-        GoalTest::TearDown();
-    }
     // Opens the window with the wishes and answers its 17110 with a state on `day`.
     void open(int64_t day, Value page = {}, Value wishDay = {}, Value group = {},
               const std::string& days = "[]", const std::string& more = "",
@@ -157,6 +161,111 @@ TEST_F(GoalWindowTest, DayTabsRefuseDaysNotOpenAndGreyThem) {
     EXPECT_EQ(sub().getBuyUi()->getDay(), 1);
 }
 
+// The day's offer stands in the place of the row list it replaces, on the screen, and its buy
+// button takes a finger at its centre.
+TEST_F(GoalWindowTest, TheOfferStandsWhereTheListWasAndItsButtonTakesATap) {
+    open(1);
+    tap(sub().getGroupTab()->getBtnByIndex(4)->getRoot());
+    ASSERT_EQ(sub().getCurGroup(), Tab::Discount);
+    ASSERT_TRUE(sub().getBuyUi() && sub().getBuyUi()->isVisible());
+    const engine::Rect offer = testing_support::screenBox(*sub().getBuyUi());
+    EXPECT_TRUE(testing_support::inside(offer, testing_support::screenBox(*sub().getCellScroll())))
+        << testing::PrintToString(offer);
+    const engine::Size screen = engine::Director::getInstance().getWinSize();
+    EXPECT_TRUE(testing_support::inside(offer, {{0, 0}, screen})) << testing::PrintToString(offer);
+    // Pressed as the state comes again, the button keeps the finger and the lift asks once.
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    const engine::Vec2 at =
+        testing_support::centreOf(*sub().getBuyUi()->findDescendantByName("buyBtn"));
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    frame();
+    const std::string before = engine::dumpScreenTree(*win().getRootPanel());
+    state(1);
+    frame();
+    EXPECT_EQ(engine::dumpScreenTree(*win().getRootPanel()), before);
+    touch.touchEnded(1, at);
+    frame();
+    size_t asked = 0;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        asked += n.getName() == common::CommonAlert::kRootName;
+        for (const auto& child : n.getChildren())
+            walk(*child);
+    };
+    walk(*engine::Director::getInstance().getRunningScene());
+    EXPECT_EQ(asked, 1u);
+    EXPECT_TRUE(sceneText("抢购半价礼包？"));
+}
+
+TEST_F(GoalWindowTest, TheOfferCountsWhatTheServerHasLeft) {
+    // Each opening asks for the state; the answer holds the day's purchase and the server's count,
+    // and the wishes take the window to the day's offer.
+    game::GoalBuyUnit* buy = nullptr;
+    const auto offer = [&](int64_t day, int64_t bought, int64_t count) {
+        if (goals().getPanel() && goals().getPanel()->isOpen()) close();
+        open(3, Value(1), Value(day), Value(Tab::Discount),
+             R"([{"day": 1, "is_buy": )" + std::to_string(day == 1 ? bought : 0) +
+                 R"(}, {"day": 2, "is_buy": )" + std::to_string(day == 2 ? bought : 0) + "}]",
+             R"(, "shop_limits": [{"id": )" + std::to_string(day) + R"(, "num": )" +
+                 std::to_string(count) + "}]");
+        ASSERT_EQ(sub().getCurDay(), day);
+        ASSERT_EQ(sub().getCurGroup(), Tab::Discount);
+        ASSERT_TRUE(sub().getBuyUi());
+        buy = sub().getBuyUi();
+    };
+    struct Case {
+        int64_t day, bought, count, left;
+        const char* button;
+        bool active;
+    };
+    for (const Case c : {Case{1, 0, 7, 93, "购 买", true}, Case{1, 0, 100, 0, "已售罄", false},
+                         Case{1, 0, 120, 0, "已售罄", false}, Case{1, 1, 7, 93, "已购买", false},
+                         Case{2, 0, 0, 0, "已售罄", false}}) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.count));
+        offer(c.day, c.bought, c.count);
+        EXPECT_EQ(buy->remaining(), c.left);
+        const auto* btn = buy->findDescendantByName("buyBtn").get();
+        EXPECT_EQ(buttonText(btn), c.button);
+        EXPECT_EQ(innerButton(btn)->isTouchEnabled(), c.active);
+    }
+    offer(1, 0, 7);
+    EXPECT_NE(nodeText(buy->findDescendantByName("richTimes").get())
+                  .find("限购次数: 100 (剩余:<div fontcolor=#00ff00>93</div>)"),
+              std::string::npos);
+    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPrice").get()), "600");
+    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPriceNow").get()), "300");
+    // Two items with their names, the gold, and the unknown key as code 2.
+    ASSERT_EQ(buy->cells().size(), 4u);
+    EXPECT_EQ(buy->cells()[2]->bid, 1);
+    EXPECT_EQ(buy->cells()[3]->bid, 2);
+    EXPECT_DOUBLE_EQ(buy->cells()[1]->getPosition().x - buy->cells()[0]->getPosition().x, 120);
+    EXPECT_DOUBLE_EQ(buy->cells()[0]->getPosition().x + buy->cells()[3]->getPosition().x,
+                     game::GoalBuyUnit::kWidth)
+        << "centred";
+    EXPECT_TRUE(buy->findDescendantByName("name_1"));
+    EXPECT_FALSE(buy->findDescendantByName("name_3"));
+
+    // A purchase: the confirmation shows the price; its answer takes one off at once.
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
+    EXPECT_TRUE(sceneText("<div fontcolor=#FFFF00>300</div>"));
+    EXPECT_TRUE(sceneText("抢购半价礼包？"));
+    tapButton("抢购");
+    play(R"([{"expect": 17114, "fields": {"day": 1}},
+             {"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])");
+    EXPECT_EQ(buy->remaining(), 92);
+    EXPECT_EQ(buttonText(buy->findDescendantByName("buyBtn").get()), "已购买");
+
+    // Too few ingots: nothing is sent.
+    offer(1, 0, 7);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(10));
+    peer.clearReceived();
+    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
+    tapButton("抢购");
+    drain();
+    EXPECT_EQ(sentCount(17114), 0u);
+}
+
 TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
     Value tasks = base::Config::get("RegisterTaskTask");
     Value many = Value::table();
@@ -225,6 +334,109 @@ TEST_F(GoalWindowTest, AClaimPressedAsAnotherDaysAnswerRefreshesItsRowIsSentAtTh
     frame();
     touch.touchEnded(1, at);
     play(R"([{"expect": 17111, "fields": {"day": 2}}])");
+}
+
+// What the server sends again of what the window shows (the same state, a pushed claim of a task
+// not shown, the same counts) leaves the window as it was, and a claim pressed as it lands is
+// sent once at the lift. The pushes that do change things mark their row and move the strip.
+TEST_F(GoalWindowTest, APushOfWhatTheWindowShowsKeepsItAndAPressLandsOnce) {
+    const std::string days = R"([{"day": 1, "task_list": [{"task_id": 101, "finish_num": 5,
+                                                          "reward": 1}]},
+                                 {"day": 2, "grow_list": [{"task_id": 201, "finish_num": 1}]}])";
+    const std::string counts = R"(, "target_num": 20, "target_num2": 0)";
+    open(3, Value(1), Value(1), Value(Tab::Today), days, counts);
+    frame(30);
+    GoalScrollUnit* claim = nullptr;
+    for (GoalScrollUnit* row : shownRows())
+        if (row->getID() == 101) claim = row;
+    ASSERT_NE(claim, nullptr);
+    ASSERT_EQ(claim->getStatus(), 1);
+    const auto pick = claim->findDescendantByName("pickBtn");
+    ASSERT_NE(pick, nullptr);
+    const engine::Size size = pick->getContentSize();
+    const engine::Vec2 at = pick->convertToWorldSpace({size.width / 2, size.height / 2});
+    const std::string pushes[] = {
+        R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": 3, "end_time": 1700900000,
+                                       "day_list": )" +
+            days + counts + "}}]",
+        R"([{"send": 17116, "fields": {"list": [{"type": 3, "day": 2, "task_id": 201}]}}])",
+        R"([{"send": 17117, "fields": {"target_num": 20, "target_num2": 0}}])",
+    };
+    auto& touch = engine::EventDispatcher::getInstance();
+    for (const std::string& push : pushes) {
+        SCOPED_TRACE(push.substr(0, 30));
+        peer.clearReceived();
+        touch.touchBegan(1, at);
+        frame();
+        const std::string before = engine::dumpScreenTree(*win().getRootPanel());
+        play(push);
+        frame();
+        EXPECT_EQ(engine::dumpScreenTree(*win().getRootPanel()), before);
+        touch.touchEnded(1, at);
+        frame();
+        drain();
+        EXPECT_EQ(sentCount(17113), 1u);
+        play(R"([{"send": 17113, "fields": {"code": 0, "msg": "未达成", "day": 1,
+                                            "task_id": 101}}])");
+    }
+    EXPECT_DOUBLE_EQ(sub().fillPercent(), 50);
+    play(R"([{"send": 17116, "fields": {"list": [{"type": 2, "day": 1, "task_id": 101}]}},
+             {"send": 17117, "fields": {"target_num": 40, "target_num2": 0}}])");
+    EXPECT_DOUBLE_EQ(sub().fillPercent(), 100);
+    EXPECT_EQ(claim->getStatus(), 2);
+    EXPECT_TRUE(goal_testing::shown(claim->findDescendantByName("gainFlag").get()));
+}
+
+// A list the player scrolled and a row selected stay as they were when the state, a pushed claim
+// of a task on another day or the counts come again.
+TEST_F(GoalWindowTest, ScrollAndSelectionOutlastAPushOfWhatTheListShows) {
+    Value tasks = base::Config::get("RegisterTaskTask");
+    Value many = Value::table();
+    for (int64_t i = 1; i <= 8; ++i)
+        many.set(i, json(R"({"id": )" + std::to_string(200 + i) + R"(, "sort": )" +
+                         std::to_string(i) + R"(, "task_desc": "任务", "finish_num": 1})"));
+    Value day2 = Value::table();
+    day2.set(1, many);
+    tasks.set(2, day2);
+    replaceTable("RegisterTaskTask", tasks);
+    model().reset();
+    const std::string days =
+        R"([{"day": 1, "task_list": [{"task_id": 101, "finish_num": 5, "reward": 0}]},
+            {"day": 2, "task_list": [{"task_id": 203, "finish_num": 1, "reward": 1}]}])";
+    open(3, Value(1), Value(2), Value(Tab::Today), days, R"(, "target_num": 20)");
+    frame(60);
+    auto& list = *sub().getCellScroll();
+    const engine::Vec2 top = list.getInnerContainerPosition();
+    const auto cell = testing_support::cellNearTheMiddle(list);
+    ASSERT_NE(cell, nullptr);
+    testing_support::dragFrom(*cell, {0, 120});
+    testing_support::settle(list);
+    ASSERT_NE(list.getInnerContainerPosition().y, top.y) << "the finger scrolled the list";
+    GoalScrollUnit* picked = nullptr;
+    for (GoalScrollUnit* row : shownRows())
+        if (!picked && testing_support::inside(testing_support::screenBox(*row),
+                                               testing_support::screenBox(list)))
+            picked = row;
+    ASSERT_NE(picked, nullptr);
+    tap(picked->findDescendantByName("lblDesc"));
+    ASSERT_TRUE(goal_testing::shown(picked->findDescendantByName("select").get()));
+    const engine::Vec2 scrolled = list.getInnerContainerPosition();
+    const std::string before = engine::dumpScreenTree(*win().getRootPanel());
+    for (const std::string& push : {
+             R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": 3, "end_time": 1700900000,
+                                            "target_num": 20, "day_list": )" +
+                 days + "}}]",
+             std::string(R"([{"send": 17116, "fields": {"list": [{"type": 2, "day": 1,
+                                                                  "task_id": 101}]}}])"),
+             std::string(R"([{"send": 17117, "fields": {"target_num": 20, "target_num2": 0}}])"),
+         }) {
+        SCOPED_TRACE(push.substr(0, 30));
+        play(push);
+        frame(3);
+        EXPECT_EQ(list.getInnerContainerPosition(), scrolled);
+        EXPECT_TRUE(goal_testing::shown(picked->findDescendantByName("select").get()));
+        EXPECT_EQ(engine::dumpScreenTree(*win().getRootPanel()), before);
+    }
 }
 
 TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {

@@ -300,6 +300,8 @@ void GoalSubPanel::showTabView() {
         cellScroll->setVisible(false);
         if (!buyUi) {
             buyUi = GoalBuyUnit::create();
+            // Placed by its corner, inside the list's place it takes.
+            buyUi->setAnchorPoint(0, 0);
             buyUi->setPosition(kBuyX, kSubBuyY);
             addChild(buyUi);
         }
