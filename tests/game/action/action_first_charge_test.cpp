@@ -229,6 +229,26 @@ TEST_F(FirstChargeTest, ARecordKeepsAGoalFramedUntilItsPickIsSelected) {
     }
 }
 
+// The claim pressed as a record of the same goals lands claims once at the lift, whether the
+// finger lifts at once or after the list has selected its goal again.
+TEST_F(FirstChargeTest, AClaimPressedAsARecordLandsClaimsOnce) {
+    const std::string goals = "[" + chargeGoal(1, 1) + "," + chargeGoal(2, 0) + "]";
+    open(goals);
+    ASSERT_EQ(button(), "可领取");
+    auto& touch = engine::EventDispatcher::getInstance();
+    for (const double wait : {0.0, 0.3}) {
+        SCOPED_TRACE(wait);
+        const std::vector<int64_t> claims = sentField(16604, "aim");
+        const engine::Vec2 at = testing_support::centreOf(*win()->btn->getRoot());
+        touch.touchBegan(1, at);
+        play(R"([{"send": 16603, "fields": {"bid": 1020, "remain_sec": 3000, "aim_list": )" +
+             goals + "}}, {\"wait\": " + std::to_string(wait) + "}]");
+        touch.touchEnded(1, at);
+        play(R"([{"expect": 16604, "fields": {"bid": 1020, "aim": 1}}, {"wait": 0.1}])");
+        EXPECT_EQ(sentField(16604, "aim").size(), claims.size() + 1);
+    }
+}
+
 TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
     open("[" + chargeGoal(1, 1, "[]", 4) + "]");
     const auto& cells = win()->items_list;
