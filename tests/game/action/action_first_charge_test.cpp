@@ -191,6 +191,64 @@ TEST_F(FirstChargeTest, AGoalPressedAsAPushLandsStaysInViewAtTheLift) {
     EXPECT_TRUE(engine::hitTest(*list, testing_support::centreOf(*cellOf(2))));
 }
 
+// A record keeps the goal selected before framed while the list scrolls to the goal it picks,
+// and the frame then moves to that goal: a goal is framed throughout, one at a time.
+TEST_F(FirstChargeTest, ARecordKeepsAGoalFramedUntilItsPickIsSelected) {
+    const auto framed = [] {
+        std::vector<int64_t> aims;
+        for (const auto& item : goalList()->getScrollItemList()) {
+            const engine::NodePtr frame = item->getChildByName("selected");
+            if (item->isVisible() && frame && frame->isVisible())
+                aims.push_back(item->getItemInfo()["aim"].toInt(0));
+        }
+        return aims;
+    };
+    struct Case {
+        const char* what;
+        std::string goals;
+        int64_t picked;
+    };
+    const std::vector<Case> cases = {
+        {"the same goals", "[" + chargeGoal(1, 1) + "," + chargeGoal(2, 0) + "]", 1},
+        {"the framed goal claimed", "[" + chargeGoal(1, 2) + "," + chargeGoal(2, 1) + "]", 2},
+        {"the goals reordered", "[" + chargeGoal(2, 0) + "," + chargeGoal(1, 1) + "]", 1},
+    };
+    const std::string first = "[" + chargeGoal(1, 1) + "," + chargeGoal(2, 0) + "]";
+    open(first);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        push(first);
+        play(R"([{"wait": 0.3}])");
+        ASSERT_EQ(framed(), std::vector<int64_t>{1});
+        play(R"([{"send": 16603, "fields": {"bid": 1020, "remain_sec": 3000, "aim_list": )" +
+             c.goals + "}}]");
+        EXPECT_EQ(framed(), std::vector<int64_t>{1}) << "as the record lands";
+        play(R"([{"wait": 0.3}])");
+        EXPECT_EQ(framed(), std::vector<int64_t>{c.picked});
+        EXPECT_EQ(selected(), c.picked);
+    }
+}
+
+// The claim pressed as a record of the same goals lands claims once at the lift, whether the
+// finger lifts at once or after the list has selected its goal again.
+TEST_F(FirstChargeTest, AClaimPressedAsARecordLandsClaimsOnce) {
+    const std::string goals = "[" + chargeGoal(1, 1) + "," + chargeGoal(2, 0) + "]";
+    open(goals);
+    ASSERT_EQ(button(), "可领取");
+    auto& touch = engine::EventDispatcher::getInstance();
+    for (const double wait : {0.0, 0.3}) {
+        SCOPED_TRACE(wait);
+        const std::vector<int64_t> claims = sentField(16604, "aim");
+        const engine::Vec2 at = testing_support::centreOf(*win()->btn->getRoot());
+        touch.touchBegan(1, at);
+        play(R"([{"send": 16603, "fields": {"bid": 1020, "remain_sec": 3000, "aim_list": )" +
+             goals + "}}, {\"wait\": " + std::to_string(wait) + "}]");
+        touch.touchEnded(1, at);
+        play(R"([{"expect": 16604, "fields": {"bid": 1020, "aim": 1}}, {"wait": 0.1}])");
+        EXPECT_EQ(sentField(16604, "aim").size(), claims.size() + 1);
+    }
+}
+
 TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
     open("[" + chargeGoal(1, 1, "[]", 4) + "]");
     const auto& cells = win()->items_list;

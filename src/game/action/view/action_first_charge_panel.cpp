@@ -52,8 +52,8 @@ std::shared_ptr<ActionFirstChargeItem> ActionFirstChargeItem::New() {
     return cell;
 }
 
-Value ActionFirstChargeItem::entryOf(const HolidayAim& aim, size_t index) {
-    Value e = Value::table();
+Value ActionFirstChargeItem::entryOf(const HolidayAim& aim, size_t index, Value into) {
+    const Value e = into.isTable() ? into : Value::table();
     e.set("aim", Value(aim.aim));
     e.set("aim_str", Value(aim.aim_str));
     e.set("status", Value(aim.status));
@@ -230,6 +230,7 @@ void ActionFirstChargePanel::closeCallBack() {
     list.reset();
     item_effects.clear();
     effects_built = false;
+    goal_entries_.clear();
     if (btn) btn->DeleteMe();
     btn.reset();
 }
@@ -270,9 +271,19 @@ void ActionFirstChargePanel::updateViewInfo(bool asked) {
 
 void ActionFirstChargePanel::fillList() {
     Value entries = Value::table();
-    for (size_t i = 0; i < aim_list.size(); ++i)
-        entries.set(static_cast<int64_t>(i + 1),
-                    ActionFirstChargeItem::entryOf(aim_list[i], i + 1));
+    std::map<int64_t, Value> kept;
+    for (size_t i = 0; i < aim_list.size(); ++i) {
+        const int64_t aim = aim_list[i].aim;
+        // A goal the record names twice gets an entry of its own the second time.
+        Value into;
+        if (const auto was = goal_entries_.find(aim);
+            was != goal_entries_.end() && !kept.contains(aim))
+            into = was->second;
+        const Value entry = ActionFirstChargeItem::entryOf(aim_list[i], i + 1, into);
+        kept.try_emplace(aim, entry);
+        entries.set(static_cast<int64_t>(i + 1), entry);
+    }
+    goal_entries_ = std::move(kept);
     // No jump back to the start.
     list->updateScrollData(entries);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,8 +38,10 @@ class ActionFirstChargeItem : public common::CustomScrollItem {
 
     static std::shared_ptr<ActionFirstChargeItem> New();
     const char* kind() const override { return "ActionFirstChargeItem"; }
-    // The list entry of goal `index` (from 1): aim, aim_str, status, index.
-    static engine::Value entryOf(const HolidayAim& aim, size_t index);
+    // The list entry of goal `index` (from 1): aim, aim_str, status, index, written into `into`
+    // (a new table when none is given).
+    static engine::Value entryOf(const HolidayAim& aim, size_t index,
+                                 engine::Value into = engine::Value());
 
     void addClickCallBack(ClickFn fn) { call_back = std::move(fn); }
     void updateViewInfo(const engine::Value& aim);
@@ -110,6 +113,9 @@ class ActionFirstChargePanel : public common::CommonBackground,
 
     std::shared_ptr<engine::Layout> gift_area;
     std::shared_ptr<engine::Layout> grid;
+    // The list's entry of each goal by its aim, refilled in place by every record: the list knows
+    // its selection by the entry itself, so a record keeps the selected goal framed.
+    std::map<int64_t, engine::Value> goal_entries_;
 
   public:
     // The goal list: one column, three rows in view.
