@@ -5,7 +5,11 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/node_utils.h"
 #include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -16,6 +20,7 @@
 #include "game/action/view/action_vip_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
@@ -72,6 +77,17 @@ class VipPageTest : public ActionTest {
             out.push_back(*r->cur_aim);
         return out;
     }
+    void push(const std::string& aims, int64_t remain = 100) {
+        play(R"([{"send": 16603, "fields": {"bid": 1014, "remain_sec": )" + std::to_string(remain) +
+             R"(, "aim_list": )" + aims + "}}]");
+    }
+    // Goals of VIP levels 1 to 10: 1-3 claimed, 4-5 claimable, the rest not met.
+    static std::string tenGoals() {
+        std::vector<Goal> list;
+        for (int64_t lev = 1; lev <= 10; ++lev)
+            list.push_back({lev, lev <= 3 ? 2 : (lev <= 5 ? 1 : 0)});
+        return vipGoals(list);
+    }
     game::RoleVo* vo = nullptr;
 };
 
@@ -88,6 +104,76 @@ TEST_F(VipPageTest, TheBracketAndTheClaimableComeFirstThenTheLastUnmetThenTheCla
     play(R"([{"send": 16603, "fields": {"bid": 1014, "remain_sec": 100, "aim_list": )" +
          vipGoals({{2, 0}, {4, 0}, {6, 0}, {8, 0}}) + "}}]");
     EXPECT_EQ(shown(*page), (std::vector<int64_t>{4, 8}));
+}
+
+// A claim pressed as the same record comes again lands: the row stays, and the lift claims once.
+TEST_F(VipPageTest, AClaimPressedAsTheSameRecordComesAgainIsSentOnceAtTheLift) {
+    vo->setRoleAttribute("vip_lev", Value(5));
+    auto* page = open(tenGoals());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(shown(*page), (std::vector<int64_t>{4, 5, 10, 1, 2, 3}));
+    const auto row = page->item_list[1];
+    play(R"([{"wait": 0.2}])");
+    const engine::Vec2 at = testing_support::centreOf(*row->btn->getRoot());
+    peer.clearReceived();
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.touchBegan(1, at);
+    push(tenGoals());
+    play(R"([{"wait": 0.1}])");
+    touch.touchEnded(1, at);
+    drain();
+    EXPECT_TRUE(page->item_list[1] == row) << "the row stays";
+    EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{5})) << "the lift claims once";
+}
+
+// The same record keeps the list where the player scrolled it; a record that changes a row
+// draws the list afresh from its top.
+TEST_F(VipPageTest, TheSameRecordKeepsTheScrollAChangedOneStartsAtTheTop) {
+    vo->setRoleAttribute("vip_lev", Value(5));
+    auto* page = open(tenGoals());
+    ASSERT_NE(page, nullptr);
+    play(R"([{"wait": 0.2}])");
+    engine::ScrollView& list = *page->scroll_view;
+    const double top = list.getInnerContainerPosition().y;
+    ASSERT_TRUE(testing_support::dragCellsUntil(
+        list, {0, 80}, [&] { return list.getInnerContainerPosition().y > top + 200; }));
+    const double scrolled = list.getInnerContainerPosition().y;
+    const auto rows = page->item_list;
+    push(tenGoals());
+    play(R"([{"wait": 0.2}])");
+    EXPECT_DOUBLE_EQ(list.getInnerContainerPosition().y, scrolled);
+    EXPECT_TRUE(page->item_list == rows) << "the rows stay";
+
+    std::vector<Goal> claimedFive;
+    for (int64_t lev = 1; lev <= 10; ++lev)
+        claimedFive.push_back({lev, lev <= 3 || lev == 5 ? 2 : (lev == 4 ? 1 : 0)});
+    push(vipGoals(claimedFive));
+    play(R"([{"wait": 0.2}])");
+    EXPECT_DOUBLE_EQ(list.getInnerContainerPosition().y, top);
+    EXPECT_EQ(page->item_list[1]->btn_status, game::ActionGoalStatus::CLAIMED);
+}
+
+// The time line counts down once a second to the end the record gives, then reads that it is
+// over.
+TEST_F(VipPageTest, TheTimeLineCountsDownToTheEndOfTheEvent) {
+    vo->setRoleAttribute("vip_lev", Value(0));
+    play(R"([{"send": 10398, "fields": {"time": 1700000000}}])");
+    auto* page = open(vipGoals({{1, 1}}), 3);
+    ASSERT_NE(page, nullptr);
+    const auto reads = [](int64_t s) {
+        return "活动剩余时间：<div fontcolor=" + common::tranformC3bTostr(310) + ">" +
+               common::TimeTool::GetTimeFormatDayII(s) + "</div>";
+    };
+    EXPECT_EQ(page->vip_time_label->getString(), reads(3));
+    play(R"([{"wait": 1}, {"wait": 1}])");
+    EXPECT_EQ(page->vip_time_label->getString(), reads(1));
+    play(R"([{"wait": 1}])");
+    EXPECT_EQ(page->vip_time_label->getString(), reads(0));
+    play(R"([{"wait": 1}])");
+    EXPECT_EQ(page->vip_time_label->getString(), "活动已结束");
+    // The record the server sends at the end says so too.
+    push(vipGoals({{1, 1}}), 0);
+    EXPECT_EQ(page->vip_time_label->getString(), "活动已结束");
 }
 
 TEST_F(VipPageTest, ARowTellsWhatIsStillToRechargeOrThatItIsFree) {

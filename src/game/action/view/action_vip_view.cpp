@@ -7,6 +7,7 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/award_item.h"
+#include "common/countdown.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -14,8 +15,6 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
-#include "engine/core/actions_instant.h"
-#include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -46,6 +45,21 @@ using action_view::palette;
 std::optional<int64_t> argAt(const HolidayAim& g, size_t pos) {
     return pos >= 1 && pos <= g.int_args.size() ? std::optional<int64_t>(g.int_args[pos - 1].val)
                                                 : std::nullopt;
+}
+
+// Whether two goals draw the same row: the goal, its status, its rewards and its values.
+bool sameGoal(const HolidayAim& a, const HolidayAim& b) {
+    const auto sameItem = [](const HolidayAim::Item& x, const HolidayAim::Item& y) {
+        return x.bid == y.bid && x.num == y.num;
+    };
+    const auto sameArg = [](const HolidayAim::Arg& x, const HolidayAim::Arg& y) {
+        return x.key == y.key && x.val == y.val;
+    };
+    return a.aim == b.aim && a.status == b.status &&
+           std::equal(a.item_list.begin(), a.item_list.end(), b.item_list.begin(),
+                      b.item_list.end(), sameItem) &&
+           std::equal(a.int_args.begin(), a.int_args.end(), b.int_args.begin(), b.int_args.end(),
+                      sameArg);
 }
 
 }  // namespace
@@ -210,38 +224,23 @@ void ActionVipView::updateDescLabel() {
 
 void ActionVipView::setLessTime(int64_t seconds) {
     if (!engine::isLive(vip_time_label)) return;
-    vip_time_label->stopAllActionsByTag(kVipCountdownTag);
-    const auto show = [label = vip_time_label.get()](int64_t s) {
-        label->setString(common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
-                                              {Value(common::tranformC3bTostr(310)),
-                                               Value(common::TimeTool::GetTimeFormatDayII(s))}));
-    };
-    if (seconds <= 0) {
-        vip_time_label->setString("活动已结束");
-        return;
-    }
-    show(seconds);
-    auto left = std::make_shared<int64_t>(seconds);
     common::RichLabel* const label = vip_time_label.get();
-    auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([left, label, show] {
-             *left -= 1;
-             if (*left < 0) {
-                 label->stopAllActionsByTag(kVipCountdownTag);
-                 label->setString("活动已结束");
-                 return;
-             }
-             show(*left);
-         })}));
-    tick->setTag(kVipCountdownTag);
-    vip_time_label->runAction(tick);
+    // Counted to the end time, so a redraw reads what the tick reads.
+    common::runCountdownTo(
+        vip_time_label, kVipCountdownTag, common::TimeTool::serverNow() + seconds,
+        [label](int64_t s) {
+            label->setString(
+                common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
+                                     {Value(common::tranformC3bTostr(310)),
+                                      Value(common::TimeTool::GetTimeFormatDayII(s))}));
+        },
+        [label] { label->setString("活动已结束"); });
 }
 
 void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     if (!record || !engine::isLive(root_wnd)) return;
     holiday_vo = record;
     setLessTime(std::max<int64_t>(0, record->remain_sec));
-    clearItem();
     // A goal is a VIP level: one that names none would pass for level 1 and could join the
     // current bracket, so it is left out.
     std::vector<HolidayAim> goals;
@@ -254,8 +253,6 @@ void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     }
     const size_t n = goals.size();
     const double inner = std::max(static_cast<double>(n) * ActionVipWelfareItem::HEIGHT, kVipListH);
-    scroll_view->setInnerContainerSize(engine::Size{kVipListW, inner});
-    scroll_view->scrollToTop(0.1, true);
 
     const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
     const int64_t vip = role ? role->record()["vip_lev"].toInt(0) : 0;
@@ -288,24 +285,43 @@ void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     shown.insert(shown.end(), inBracket.begin(), inBracket.end());
     if (lastUnmet) shown.push_back(lastUnmet);
     shown.insert(shown.end(), claimed.begin(), claimed.end());
+
+    // The rows the list already shows, in their order: they stay as they stand, with the
+    // scroll and a finger on a button.
+    const bool same =
+        record->bid == filled_bid && inner == filled_height &&
+        std::equal(shown.begin(), shown.end(), filled.begin(), filled.end(),
+                   [](const HolidayAim* a, const HolidayAim& b) { return sameGoal(*a, b); });
+    if (same && item_list.size() == shown.size()) return;
+
+    clearItem();
+    scroll_view->setInnerContainerSize(engine::Size{kVipListW, inner});
+    scroll_view->scrollToTop(0.1, true);
     for (size_t i = 0; i < shown.size(); ++i) {
         auto row = ActionVipWelfareItem::New(ctrl, scroll_view);
         row->getRoot()->setPosition(
             kVipListW / 2, inner - ActionVipWelfareItem::HEIGHT * static_cast<double>(i + 1));
         row->updateInfo(*shown[i], record->bid);
         item_list.push_back(std::move(row));
+        filled.push_back(*shown[i]);
     }
+    filled_bid = record->bid;
+    filled_height = inner;
 }
 
 void ActionVipView::clearItem() {
     for (const auto& row : item_list)
         row->DeleteMe();
     item_list.clear();
+    filled.clear();
+    filled_bid = 0;
+    filled_height = 0;
 }
 
 void ActionVipView::DeleteMe() {
-    if (vip_time_label) vip_time_label->stopAllActionsByTag(kVipCountdownTag);
+    common::stopCountdown(vip_time_label, kVipCountdownTag);
     item_list.clear();
+    filled.clear();
     ActionBaseView::DeleteMe();
 }
 

@@ -77,6 +77,12 @@ class ActionVipView : public ActionLuckDayView {
   protected:
     void initData() override { item_list.clear(); }
     void overrideView() override;
+
+  private:
+    // What the rows of the current fill draw, top to bottom, and for which holiday and height.
+    std::vector<HolidayAim> filled;
+    int64_t filled_bid = 0;
+    double filled_height = 0;
 };
 
 }  // namespace game
