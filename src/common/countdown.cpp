@@ -72,4 +72,33 @@ void stopCountdown(const engine::NodePtr& node, int tag) {
     if (engine::isLive(node)) node->stopAllActionsByTag(tag);
 }
 
+void CountdownTo::run(const engine::NodePtr& node, int tag, int64_t endTime,
+                      std::function<void(int64_t)> show, std::function<void()> ended) {
+    if (!engine::isLive(node)) return;
+    const bool same = end_ == endTime && tag_ == tag && node_.lock() == node;
+    if (same && node->getActionByTag(tag) != nullptr) return;
+    // One that ran out stays out: the same end again draws the end, not a count anew.
+    if (same && ranOut_ && *ranOut_) {
+        if (ended) ended();
+        return;
+    }
+    node_ = node;
+    tag_ = tag;
+    end_ = endTime;
+    ranOut_ = std::make_shared<bool>(false);
+    // The count goes by the node's own seconds from the time left now, one count to the end.
+    runCountdown(node, tag, endTime - TimeTool::serverNow(), std::move(show),
+                 [out = ranOut_, ended = std::move(ended)] {
+                     *out = true;
+                     if (ended) ended();
+                 });
+}
+
+void CountdownTo::stop() {
+    stopCountdown(node_.lock(), tag_);
+    node_.reset();
+    end_.reset();
+    ranOut_.reset();
+}
+
 }  // namespace common

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "engine/core/node.h"
 
@@ -25,5 +27,22 @@ void runCountdownTo(const engine::NodePtr& node, int tag, int64_t endTime,
 
 // Stops the node's countdown of that tag; nothing for a node that is gone.
 void stopCountdown(const engine::NodePtr& node, int tag);
+
+// A screen's countdown to a server time, held by the screen (as runCountdown from the seconds
+// left when it starts): run again to the end it already counts to on the same node, it leaves the
+// running count as it stands, and one that ran out draws its end again, so a redraw of the same
+// record neither restarts the tick nor reads a second off it.
+class CountdownTo {
+  public:
+    void run(const engine::NodePtr& node, int tag, int64_t endTime,
+             std::function<void(int64_t)> show, std::function<void()> ended = {});
+    void stop();
+
+  private:
+    std::weak_ptr<engine::Node> node_;
+    int tag_ = 0;
+    std::optional<int64_t> end_;
+    std::shared_ptr<bool> ranOut_;
+};
 
 }  // namespace common

@@ -98,6 +98,40 @@ TEST_F(CountdownTest, ACountToAnEndTimeFollowsTheServerClock) {
     EXPECT_EQ(shown.size(), 4u);
 }
 
+// A screen's count run again to the end it counts to: it runs on in its own second, one that ran
+// out draws its end again, and another end starts afresh.
+TEST_F(CountdownTest, AHeldCountToTheSameEndRunsOnAndAnotherEndStartsAfresh) {
+    auto& net = services::GameNet::getInstance();
+    net.setServerTime(1000.5);
+    const auto node = placed();
+    common::CountdownTo count;
+    std::vector<int64_t> shown;
+    int ended = 0;
+    const auto run = [&](int64_t end) {
+        count.run(
+            node, kTag, end, [&](int64_t s) { shown.push_back(s); }, [&] { ++ended; });
+    };
+    run(1003);
+    seconds(1);
+    run(1003);
+    EXPECT_EQ(shown, (std::vector<int64_t>{3, 2})) << "the same end leaves the count running";
+    seconds(3);
+    EXPECT_EQ(shown, (std::vector<int64_t>{3, 2, 1, 0}));
+    EXPECT_EQ(ended, 1);
+    run(1003);
+    EXPECT_EQ(ended, 2) << "one that ran out draws its end";
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(node->getActionByTag(kTag), nullptr);
+
+    run(1010);
+    EXPECT_EQ(shown.back(), 6);
+    count.stop();
+    EXPECT_EQ(node->getActionByTag(kTag), nullptr);
+    run(1010);
+    EXPECT_EQ(shown.back(), 6) << "after a stop the same end counts anew";
+    EXPECT_NE(node->getActionByTag(kTag), nullptr);
+}
+
 TEST_F(CountdownTest, ASideBarFoldsOutAndBackWithItsArrow) {
     const auto moving = placed();
     moving->setPosition(0, 40);

@@ -54,6 +54,8 @@ const HolidaySummary* ActionData::getHolidayByBid(int64_t bid) const {
 
 void ActionData::updateSingleHoliday(HolidayDetailPtr record) {
     if (!record) return;
+    if (const auto was = single_holidays.find(record->bid); was != single_holidays.end())
+        record->carryEnd(was->second.get());
     const HolidayDetail& r = *record;
     single_holidays[r.bid] = record;
     if (r.bid == 1015 && iconExists("skypresent")) iconRedPoint("skypresent", true);

@@ -44,12 +44,14 @@ void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(
     });
 }
 
-void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
-                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
-                       bool takeCaptionPlace) {
-    if (!engine::isLive(time) || !caption) return;
+namespace {
+
+// What the event end's count shows at `s` seconds left.
+std::function<void(int64_t)> eventEndShow(const std::shared_ptr<base::SizedLabel>& time,
+                                          const std::shared_ptr<base::SizedLabel>& caption,
+                                          bool takeCaptionPlace) {
     const std::weak_ptr<base::SizedLabel> weakTime = time, weakCaption = caption;
-    countdown(time, seconds, [weakTime, weakCaption, takeCaptionPlace](int64_t s) {
+    return [weakTime, weakCaption, takeCaptionPlace](int64_t s) {
         const auto label = weakTime.lock();
         if (!engine::isLive(label)) return;
         if (s > 0) {
@@ -61,6 +63,27 @@ void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
             cap->setString("");
             if (takeCaptionPlace) label->setPositionX(cap->getPositionX());
         }
+    };
+}
+
+}  // namespace
+
+void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
+                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
+                       bool takeCaptionPlace) {
+    if (!engine::isLive(time) || !caption) return;
+    countdown(time, seconds, eventEndShow(time, caption, takeCaptionPlace));
+}
+
+void eventEndCountdownTo(common::CountdownTo& count, const std::shared_ptr<base::SizedLabel>& time,
+                         const std::shared_ptr<base::SizedLabel>& caption, int64_t endTime,
+                         bool takeCaptionPlace) {
+    if (!engine::isLive(time) || !caption) return;
+    const auto show = eventEndShow(time, caption, takeCaptionPlace);
+    // As countdown(): an end reached by ticking was drawn at 0 already.
+    const int64_t left = endTime - common::TimeTool::serverNow();
+    count.run(time, kCountdownTag, endTime, show, [show, left] {
+        if (left <= 0) show(left);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/countdown.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
@@ -45,6 +46,11 @@ void stopCountdown(const engine::NodePtr& node);
 void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
                        const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
                        bool takeCaptionPlace = true);
+// The same, to the server time `endTime` through the window's own `count`: the same end again
+// leaves the count running as it stands.
+void eventEndCountdownTo(common::CountdownTo& count, const std::shared_ptr<base::SizedLabel>& time,
+                         const std::shared_ptr<base::SizedLabel>& caption, int64_t endTime,
+                         bool takeCaptionPlace = true);
 
 // The `val` of the entry at `index` (from 1) of an `int_args` list, none when absent.
 std::optional<int64_t> argAt(const engine::Value& intArgs, int64_t index);

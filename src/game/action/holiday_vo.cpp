@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/time_tool.h"
+
 namespace game {
 
 using engine::Value;
@@ -66,6 +68,7 @@ std::shared_ptr<HolidayDetail> HolidayDetail::from(const Value& r) {
     auto d = std::make_shared<HolidayDetail>();
     d->bid = num(r, "bid");
     d->remain_sec = num(r, "remain_sec");
+    d->end_at = common::TimeTool::serverNow() + d->remain_sec;
     d->finish = num(r, "finish");
     eachRecord(r["aim_list"], [&d](const Value& g) {
         HolidayAim aim;
@@ -88,6 +91,15 @@ std::shared_ptr<HolidayDetail> HolidayDetail::from(const Value& r) {
     d->rank_list = r["rank_list"].isTable() ? r["rank_list"] : Value::table();
     d->record = r;
     return d;
+}
+
+int64_t HolidayDetail::secondsLeft() const {
+    return end_at - common::TimeTool::serverNow();
+}
+
+void HolidayDetail::carryEnd(const HolidayDetail* before) {
+    if (before && before != this && before->bid == bid && before->remain_sec == remain_sec)
+        end_at = before->end_at;
 }
 
 const HolidayAim* HolidayDetail::findAim(int64_t aim) const {

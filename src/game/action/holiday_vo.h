@@ -61,6 +61,8 @@ struct HolidayDetail {
     };
     int64_t bid = 0;
     int64_t remain_sec = 0;
+    // The server time remain_sec counts to, set as the record is stored.
+    int64_t end_at = 0;
     int64_t finish = 0;
     std::vector<HolidayAim> aim_list;
     std::vector<ItemEffect> item_effect_list;
@@ -73,6 +75,11 @@ struct HolidayDetail {
 
     static std::shared_ptr<HolidayDetail> from(const engine::Value& record);
     const HolidayAim* findAim(int64_t aim) const;
+    // The seconds left to end_at now.
+    int64_t secondsLeft() const;
+    // Takes the end of the record this one replaces when it repeats that record's time left: a
+    // count running to it runs on, and the event ends at its end whenever its record comes again.
+    void carryEnd(const HolidayDetail* before);
 };
 using HolidayDetailPtr = std::shared_ptr<HolidayDetail>;
 

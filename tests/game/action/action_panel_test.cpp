@@ -11,6 +11,7 @@
 #include "common/common_background.h"
 #include "common/common_tips_manager.h"
 #include "common/tab_select_bar.h"
+#include "common/time_tool.h"
 #include "config/world_table_support.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
@@ -308,6 +309,36 @@ TEST_F(ActionPanelTest, ThePageCountsDownFromTheRecordAndEnds) {
     EXPECT_EQ(labelText(findPanelNode(page, "time_desc_label")), "");
     play(R"([{"wait": 3.0}])");
     EXPECT_EQ(labelText(time), "活动已结束");
+}
+
+// The server sends a holiday's record again as it stands: the count runs on from where it is,
+// an ended one stays ended, and a record naming another time left starts afresh.
+TEST_F(ActionPanelTest, TheSameRecordAgainLeavesTheCountAsItRuns) {
+    net.setServerTime(1700000000);
+    openWith(kList);
+    const auto record = [](int remain) {
+        return R"([{"send": 16603, "fields": {"bid": 11, "remain_sec": )" + std::to_string(remain) +
+               "}}]";
+    };
+    play(record(100));
+    const auto page = findPanelNode(panel()->getRootWnd(), "action_page_11");
+    const auto time = findPanelNode(page, "time_label");
+    const auto reads = [](int64_t s) { return common::TimeTool::GetTimeFormatDayII(s); };
+    play(R"([{"wait": 0.6}, {"wait": 0.5}])");
+    EXPECT_EQ(labelText(time), reads(99));
+    play(record(100));
+    EXPECT_EQ(labelText(time), reads(99));
+    play(R"([{"wait": 0.5}, {"wait": 0.5}])");
+    EXPECT_EQ(labelText(time), reads(98)) << "the tick keeps its own second";
+    play(record(50));
+    EXPECT_EQ(labelText(time), reads(50));
+
+    play(record(2));
+    play(R"([{"wait": 1.0}, {"wait": 1.0}, {"wait": 1.0}])");
+    ASSERT_EQ(labelText(time), "活动已结束");
+    play(record(2));
+    EXPECT_EQ(labelText(time), "活动已结束");
+    EXPECT_EQ(labelText(findPanelNode(page, "time_desc_label")), "");
 }
 
 TEST_F(ActionPanelTest, AFixedTimeTextNeverCountsDown) {

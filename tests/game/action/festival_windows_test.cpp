@@ -960,6 +960,27 @@ TEST_F(FestivalWindowsTest, RebateRowsFillTheServerTemplateLiterally) {
     EXPECT_EQ(window->time_desc_label->getString(), "");
 }
 
+// The rebate's record pushed again as it stands: the countdown reads on as its tick reads, and
+// an ended event stays ended with its caption gone.
+TEST_F(FestivalWindowsTest, TheRebatesSameRecordAgainLeavesItsCountdownAsItRuns) {
+    ctrl().openDoubleMoneyPanel(true);
+    const std::string record = R"({"bid": 1017, "remain_sec": 2, "client_reward": "规则",
+                                   "aim_list": []})";
+    play(R"([{"expect": 16603, "fields": {"bid": 1017}}, {"send": 16603, "fields": )" + record +
+         "}]");
+    const auto window = ctrl().getDoubleMoneyPanel();
+    const std::string push = R"([{"send": 16603, "fields": )" + record + "}]";
+    play(R"([{"wait": 0.6}, {"wait": 0.5}])");
+    ASSERT_EQ(window->time_label->getString(), common::TimeTool::GetTimeFormatDayII(1));
+    play(push);
+    EXPECT_EQ(window->time_label->getString(), common::TimeTool::GetTimeFormatDayII(1));
+    play(R"([{"wait": 0.5}, {"wait": 0.5}])");
+    ASSERT_EQ(window->time_label->getString(), "活动已结束");
+    play(push);
+    EXPECT_EQ(window->time_label->getString(), "活动已结束");
+    EXPECT_EQ(window->time_desc_label->getString(), "");
+}
+
 // ---- the festival blessing
 
 TEST_F(FestivalWindowsTest, BlessingTipsShowTheBlessingWithoutTouchingTheItemRecord) {

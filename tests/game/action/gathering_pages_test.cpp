@@ -267,6 +267,28 @@ TEST_F(GatheringPagesTest, AGroupBuyRowDrawnLaterCountsDownFromWhatIsLeft) {
     EXPECT_TRUE(fromWhatIsLeft) << shown << " after " << took << " s";
 }
 
+// The group buy's record sent again as it stands leaves every count where it runs: the page's
+// and the row's, which keep their own second.
+TEST_F(GatheringPagesTest, TheSameGroupBuyRecordAgainLeavesItsCountsAsTheyRun) {
+    net.setServerTime(1700000000);
+    open(kGroupBuy, 1, 2);
+    play(R"([{"wait": 0.5}, {"wait": 0.5}])");
+    const auto rowsShown = groupBuy()->item_list.shownRows();
+    ASSERT_FALSE(rowsShown.empty());
+    const auto* row = rowsShown.front().second;
+    const engine::NodePtr top = groupBuy()->time_label;
+    const std::string rowReads = row->time_label->getString();
+    const std::string topReads = action_testing::text(top);
+    ASSERT_NE(rowReads.find(common::TimeTool::GetTimeFormatDayII(99)), std::string::npos)
+        << rowReads;
+    play(R"([{"send": 16603, "fields": )" + record(kGroupBuy, kFirstBid, 2) + "}]");
+    EXPECT_EQ(row->time_label->getString(), rowReads);
+    EXPECT_EQ(action_testing::text(top), topReads);
+    play(R"([{"wait": 0.5}, {"wait": 0.5}])");
+    EXPECT_NE(row->time_label->getString().find(common::TimeTool::GetTimeFormatDayII(98)),
+              std::string::npos);
+}
+
 TEST_F(GatheringPagesTest, ALuckyDayRowHandedOverKeepsNothingOfTheHolidayItShowedBefore) {
     std::string list, records;
     for (int i = 0; i < 6; ++i) {

@@ -135,7 +135,7 @@ void ActionDoubleMoneyPanel::openCallBack() {}
 
 void ActionDoubleMoneyPanel::setDataVo(const HolidayDetailPtr& record) {
     if (!record || !engine::isLive(time_label)) return;
-    setLessTime(record->remain_sec);
+    setLessTime(record->secondsLeft());
     renderContent(record->aim_list);
     rule_label->setString(record->client_reward);
 }
@@ -167,7 +167,8 @@ void ActionDoubleMoneyPanel::renderContent(const std::vector<HolidayAim>& aims) 
 }
 
 void ActionDoubleMoneyPanel::setLessTime(int64_t seconds) {
-    festival::eventEndCountdown(time_label, time_desc_label, seconds);
+    festival::eventEndCountdownTo(countdown_, time_label, time_desc_label,
+                                  common::TimeTool::serverNow() + seconds);
 }
 
 void ActionDoubleMoneyPanel::closeCallBack() {

@@ -42,6 +42,7 @@ class ActionDoubleMoneyPanel : public common::CommonBackground,
     std::vector<std::shared_ptr<common::RichLabel>> richLabel;
     std::shared_ptr<base::SizedLabel> time_desc_label;
     std::shared_ptr<base::SizedLabel> time_label;
+    common::CountdownTo countdown_;
     std::shared_ptr<base::SizedLabel> rule_label;
 
     // The window's own frame: art, close button and the content area the rows go in.

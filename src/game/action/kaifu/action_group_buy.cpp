@@ -176,8 +176,10 @@ void ActionGroupBuyItem::updateHolidayVo(const Offer& offer, const kit::Effects&
             "剩余时间：<div fontcolor={1}>{0}</div>",
             {Value(common::TimeTool::GetTimeFormatDayII(left)), Value(kit::colourText(310))}));
     };
-    if (offer.remain_sec <= 0) show(offer.remain_sec);
-    kit::runCountdown(time_label, kCountdownTag, offer.remain_sec, show, {});
+    const int64_t left = offer.end_at - common::TimeTool::serverNow();
+    count_.run(time_label, kCountdownTag, offer.end_at, show, [show, left] {
+        if (left <= 0) show(0);
+    });
 }
 
 void ActionGroupBuyItem::updateBar(const HolidayAim& a) {
@@ -354,10 +356,12 @@ std::optional<ActionGroupBuyItem::Offer> ActionGroupBuy::offerAt(size_t pos) con
     const kit::GatheredAims::Place* place = aim_list.at(pos);
     if (!place) return std::nullopt;
     const HolidayDetail& h = *place->holiday;
-    int64_t remain = h.remain_sec;
-    if (const auto end = ends_.find(h.bid); end != ends_.end())
-        remain = std::max<int64_t>(end->second - common::TimeTool::serverNow(), 0);
-    return ActionGroupBuyItem::Offer{place->goal(), h.bid, remain, h.client_reward};
+    int64_t end_at = h.end_at;
+    if (const auto end = ends_.find(h.bid); end != ends_.end() && end->second)
+        end_at = end->second->end_at;
+    return ActionGroupBuyItem::Offer{place->goal(), h.bid,
+                                     std::max<int64_t>(end_at - common::TimeTool::serverNow(), 0),
+                                     h.client_reward, end_at};
 }
 
 void ActionGroupBuy::fillRow(ActionGroupBuyItem& row, size_t pos) {
@@ -365,7 +369,10 @@ void ActionGroupBuy::fillRow(ActionGroupBuyItem& row, size_t pos) {
 }
 
 void ActionGroupBuy::gathered(const HolidayDetailPtr& record) {
-    if (record) ends_[record->bid] = common::TimeTool::serverNow() + record->remain_sec;
+    if (!record) return;
+    HolidayDetailPtr& last = ends_[record->bid];
+    record->carryEnd(last.get());
+    last = record;
 }
 
 void ActionGroupBuy::updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/countdown.h"
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/kit/gathered_aims.h"
 #include "game/action/view/kit/page_kit.h"
@@ -37,12 +38,14 @@ class ActionGroupBuyItem : public std::enable_shared_from_this<ActionGroupBuyIte
     ActionGroupBuyItem(const ActionGroupBuyItem&) = delete;
     ActionGroupBuyItem& operator=(const ActionGroupBuyItem&) = delete;
 
-    // `aim` carries its holiday's bid, remain_sec and client_reward beside it.
+    // `aim` carries its holiday's bid, remain_sec, the server time it ends at and client_reward
+    // beside it.
     struct Offer {
         HolidayAim aim;
         int64_t holiday_bid = 0;
         int64_t remain_sec = 0;
         std::string client_reward;
+        int64_t end_at = 0;
     };
     void updateHolidayVo(const Offer& offer, const kit::Effects& item_effects);
     std::optional<int64_t> getAim() const;
@@ -79,6 +82,7 @@ class ActionGroupBuyItem : public std::enable_shared_from_this<ActionGroupBuyIte
     std::shared_ptr<common::RichLabel> time_label;
 
   private:
+    common::CountdownTo count_;
     void updateBar(const HolidayAim& aim);
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<engine::ImageView> old_icon, new_icon;
@@ -128,9 +132,9 @@ class ActionGroupBuy : public ActionBaseView {
     void fillRow(ActionGroupBuyItem& row, size_t pos);
 
     int64_t reward_evt_ = 0;
-    // When each holiday ends, in server seconds, from the remain_sec of its latest record: a
-    // row drawn later counts down from what is left.
-    std::map<int64_t, int64_t> ends_;
+    // The latest record of each holiday, for when it ends: a row drawn later counts down from
+    // what is left, and a record repeating its time left keeps its end.
+    std::map<int64_t, HolidayDetailPtr> ends_;
 };
 
 }  // namespace game

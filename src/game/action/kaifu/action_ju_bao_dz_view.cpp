@@ -9,6 +9,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
 #include "config/config_color.h"
 #include "engine/core/value.h"
 #include "engine/widgets/image_view.h"
@@ -157,8 +158,8 @@ void ActionJuBaoDzView::onJump() {
 void ActionJuBaoDzView::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_line)) return;
     common::RichLabel* const line = time_line.get();
-    kit::runCountdown(
-        time_line, kJuBaoDzViewCountdownTag, seconds,
+    time_line_count.run(
+        time_line, kJuBaoDzViewCountdownTag, common::TimeTool::serverNow() + seconds,
         [line](int64_t left) { line->setString(kit::remainingLine(left)); },
         [line] { line->setString("活动已结束"); });
 }
@@ -166,7 +167,7 @@ void ActionJuBaoDzView::setLessTime(int64_t seconds) {
 void ActionJuBaoDzView::setDataVo(const HolidayDetailPtr& record, bool) {
     if (!record || !engine::isLive(root_wnd)) return;
     holiday_vo = record;
-    setLessTime(record->remain_sec);
+    setLessTime(record->secondsLeft());
     const auto jump = kit::parseJump(record->client_reward);
     const bool star = jump && jump->word == "lookstar";
     rule->setVisible(!star);
@@ -188,7 +189,7 @@ void ActionJuBaoDzView::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionJuBaoDzView::DeleteMe() {
-    kit::stopCountdown(time_line, kJuBaoDzViewCountdownTag);
+    time_line_count.stop();
     if (go_btn) go_btn->DeleteMe();
     go_btn.reset();
     ActionBaseView::DeleteMe();

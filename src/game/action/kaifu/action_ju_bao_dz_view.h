@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/countdown.h"
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/kit/page_kit.h"
 
@@ -37,6 +38,7 @@ class ActionJuBaoDzView : public ActionBaseView {
     std::shared_ptr<engine::ImageView> title, banner;
     std::shared_ptr<base::SizedLabel> rule;
     std::shared_ptr<common::RichLabel> rich_rule, time_line;
+    common::CountdownTo time_line_count;
     std::shared_ptr<common::CustomButton> go_btn;
     // The face word of the record shown.
     std::string face_word;

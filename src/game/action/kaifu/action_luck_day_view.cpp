@@ -10,6 +10,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -271,7 +272,7 @@ void ActionLuckDayView::setDataVo(const std::vector<HolidayDetailPtr>& list, boo
     if (!engine::isLive(root_wnd)) return;
     int64_t remain = 0;
     for (const HolidayDetailPtr& d : list)
-        if (d) remain = std::max(remain, d->remain_sec);
+        if (d) remain = std::max(remain, d->secondsLeft());
     setLessTime(remain);
     arrow->setVisible(list.size() > 2);
     rows_ = list;
@@ -281,14 +282,14 @@ void ActionLuckDayView::setDataVo(const std::vector<HolidayDetailPtr>& list, boo
 void ActionLuckDayView::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_rich)) return;
     common::RichLabel* const label = time_rich.get();
-    kit::runCountdown(
-        time_rich, kLuckDayViewCountdownTag, seconds,
+    time_rich_count.run(
+        time_rich, kLuckDayViewCountdownTag, common::TimeTool::serverNow() + seconds,
         [label](int64_t left) { label->setString(kit::remainingLine(left)); },
         [label] { label->setString("活动已结束"); });
 }
 
 void ActionLuckDayView::DeleteMe() {
-    kit::stopCountdown(time_rich, kLuckDayViewCountdownTag);
+    time_rich_count.stop();
     item_list.clear();
     holiday_list.clear();
     rows_.clear();
@@ -315,7 +316,7 @@ void ActionLuckDropView::makeList(double x, double y) {
 void ActionLuckDropView::setDataVo(const HolidayDetailPtr& detail, bool) {
     if (!detail || !engine::isLive(root_wnd)) return;
     holiday_vo = detail;
-    setLessTime(detail->remain_sec);
+    setLessTime(detail->secondsLeft());
     drawRows(drop_list, detail->aim_list.size(),
              [&](ActionLuckDropItem& row, size_t i) { row.updateInfo(detail->aim_list[i]); });
 }

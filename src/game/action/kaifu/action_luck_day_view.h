@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/countdown.h"
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/kit/page_kit.h"
 #include "game/action/view/kit/scroll_rows.h"
@@ -98,6 +99,7 @@ class ActionLuckDayView : public ActionBaseView {
     std::shared_ptr<engine::ImageView> title;
     std::shared_ptr<engine::ImageView> arrow;
     std::shared_ptr<common::RichLabel> time_rich;
+    common::CountdownTo time_rich_count;
 
   private:
     void fillRow(ActionLuckDayItem& row, size_t pos);

@@ -9,6 +9,7 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
+#include "common/countdown.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -218,13 +219,13 @@ void ActionBaseView::setDataVo(const HolidayDetailPtr& record) {
     const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);
     if (s && !s->time_str.empty()) {
         if (!time_label || !time_desc_label) return;
-        time_label->stopAllActionsByTag(kCountdownTag);
+        countdown_.stop();
         time_desc_label->setString(kTimeFixed);
         common::appendToTarget(time_desc_label, time_label);
         time_label->setString(s->time_str);
         return;
     }
-    setLessTime(record->remain_sec);
+    setLessTime(record->secondsLeft());
 }
 
 void ActionBaseView::applyClientReward(const std::string& keyword) {
@@ -315,24 +316,12 @@ void ActionBaseView::showKeywordTips(const std::string& keyword) {
 
 void ActionBaseView::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_label)) return;
-    time_label->stopAllActionsByTag(kCountdownTag);
-    setTimeFormatString(seconds);
-    if (seconds <= 0) return;
     // Counts on the label itself: it ends with the label and goes on while the page is hidden.
-    auto left = std::make_shared<int64_t>(seconds);
-    base::SizedLabel* const shown = time_label.get();
-    auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1),
-         engine::CallFunc::create(common::bindAlive(this, [this, left, shown] {
-             *left -= 1;
-             if (*left < 0) {
-                 shown->stopAllActionsByTag(kCountdownTag);
-                 return;
-             }
-             setTimeFormatString(*left);
-         }))}));
-    tick->setTag(kCountdownTag);
-    time_label->runAction(tick);
+    const auto show = common::bindAlive(this, [this](int64_t left) { setTimeFormatString(left); });
+    countdown_.run(time_label, kCountdownTag, common::TimeTool::serverNow() + seconds, show,
+                   [show, seconds] {
+                       if (seconds <= 0) show(0);
+                   });
 }
 
 void ActionBaseView::setTimeFormatString(int64_t seconds) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/countdown.h"
 #include "engine/core/node.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/view/action_page.h"
@@ -72,6 +73,7 @@ class ActionBaseView : public ActionPage {
     std::shared_ptr<engine::ImageView> action_title;
     std::shared_ptr<base::SizedLabel> time_desc_label;
     std::shared_ptr<base::SizedLabel> time_label;
+    common::CountdownTo countdown_;
     std::shared_ptr<base::SizedLabel> contentLbl;
     std::shared_ptr<base::SizedLabel> rule_label;
     std::shared_ptr<engine::Layout> bottom_container;

@@ -356,6 +356,24 @@ TEST_F(EventPagesTest, GuideCountdownEndsAfterZero) {
     EXPECT_EQ(page->time_line->getString(), "活动已结束");
 }
 
+// The guide's record pushed again as it stands: the line reads on as its tick reads, and an
+// ended event stays ended.
+TEST_F(EventPagesTest, TheGuidesSameRecordAgainLeavesItsLineAsItCounts) {
+    const std::string record = R"({"bid": 8201, "remain_sec": 2, "client_reward": ""})";
+    auto* page = open<game::ActionJuBaoDzView>({{8201, T::JuBaoDz}}, {record});
+    ASSERT_NE(page, nullptr);
+    const std::string push = R"([{"send": 16603, "fields": )" + record + "}]";
+    play(R"([{"wait": 0.6}, {"wait": 0.5}])");
+    const std::string oneLeft = page->time_line->getString();
+    play(push);
+    EXPECT_EQ(page->time_line->getString(), oneLeft);
+    // It reads 0 for a second and ends after it.
+    play(R"([{"wait": 0.5}, {"wait": 0.5}, {"wait": 0.5}, {"wait": 0.5}])");
+    ASSERT_EQ(page->time_line->getString(), "活动已结束");
+    play(push);
+    EXPECT_EQ(page->time_line->getString(), "活动已结束");
+}
+
 // The shading strips along a page's top and bottom lie inside the page, the bottom one
 // mirrored about its top edge.
 TEST_F(EventPagesTest, TheShadingStripsLieInsideThePage) {
