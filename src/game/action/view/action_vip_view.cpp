@@ -240,7 +240,7 @@ void ActionVipView::setLessTime(int64_t seconds) {
 void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     if (!record || !engine::isLive(root_wnd)) return;
     holiday_vo = record;
-    setLessTime(std::max<int64_t>(0, record->remain_sec));
+    setLessTime(std::max<int64_t>(0, record->secondsLeft()));
     // A goal is a VIP level: one that names none would pass for level 1 and could join the
     // current bracket, so it is left out.
     std::vector<HolidayAim> goals;
