@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/scroll_vertical_view.h"
