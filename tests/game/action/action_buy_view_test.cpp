@@ -60,6 +60,14 @@ class BuyPageTest : public ActionTest {
         common::CommonBackground::view_tag_list().clear();
         ActionTest::TearDown();
     }
+    // The role's record as the server sends it, a level-50 role.
+    void signIn() {
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        net.deliver(10301, role);
+    }
     game::ActionBuyView* open(const std::string& aims) {
         ctrl().openMainPanel(game::ActionIDConstants::YunYing);
         play(R"([{"expect": 16601},
@@ -128,11 +136,7 @@ TEST_F(BuyPageTest, ACellReadsItsPricesAndLimitFromTheGoal) {
 }
 
 TEST_F(BuyPageTest, APurchaseAsksForTheGoldAndBuysOnlyFromTheConfirmingTap) {
-    Value role = Value::table();
-    role.set("rid", Value(7));
-    role.set("srv_id", Value("s1"));
-    role.set("lev", Value(50));
-    net.deliver(10301, role);
+    signIn();
     game::RoleVo* vo = game::RoleCtrl::getInstance().getRoleVo();
     ASSERT_NE(vo, nullptr);
     vo->setRoleAttribute("gold", Value(100));
@@ -161,11 +165,7 @@ TEST_F(BuyPageTest, APurchaseAsksForTheGoldAndBuysOnlyFromTheConfirmingTap) {
 
 // A goal the server prices at 0 can be bought: the gold check of 0 passes.
 TEST_F(BuyPageTest, AGoalPricedAtZeroIsBought) {
-    Value role = Value::table();
-    role.set("rid", Value(7));
-    role.set("srv_id", Value("s1"));
-    role.set("lev", Value(50));
-    net.deliver(10301, role);
+    signIn();
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(0));
     open("[" +
          goal(1, 1, R"([{"key": 1, "val": 0}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])") +
@@ -185,11 +185,7 @@ TEST_F(BuyPageTest, AGoalPricedAtZeroIsBought) {
 // A pushed record raises the price while the question shows: the tap buys nothing at the new
 // price and asks again with what the cell sells now.
 TEST_F(BuyPageTest, APurchaseBuysOnlyThePriceAndCountItsQuestionShowed) {
-    Value role = Value::table();
-    role.set("rid", Value(7));
-    role.set("srv_id", Value("s1"));
-    role.set("lev", Value(50));
-    net.deliver(10301, role);
+    signIn();
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
     open(goals(1));
     auto& cell = *page()->item_list.at(1);
@@ -232,11 +228,7 @@ TEST_F(BuyPageTest, APushRefreshesTheBuiltCellsOnly) {
 // A push of the same goods, the list scrolled to its second page and a finger on a button: the
 // list stays where the player has it, and the lift buys once what the button sells.
 TEST_F(BuyPageTest, APushOfTheSameGoodsKeepsTheScrollAndTheButtonPressed) {
-    Value role = Value::table();
-    role.set("rid", Value(7));
-    role.set("srv_id", Value("s1"));
-    role.set("lev", Value(50));
-    net.deliver(10301, role);
+    signIn();
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
     open(goals(7));
     testing_support::dragToEnd(*page()->scroll_view, {0, 300});

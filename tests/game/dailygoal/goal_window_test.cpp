@@ -56,6 +56,19 @@ class GoalWindowTest : public goal_testing::GoalTest {
         state(day, days, more, endTime);
         frame();
     }
+    // Day 2 holds eight tasks (ids 201 to 208), more than the list shows at once.
+    void eightTasksOnDayTwo() {
+        Value tasks = base::Config::get("RegisterTaskTask");
+        Value many = Value::table();
+        for (int64_t i = 1; i <= 8; ++i)
+            many.set(i, json(R"({"id": )" + std::to_string(200 + i) + R"(, "sort": )" +
+                             std::to_string(i) + R"(, "task_desc": "任务", "finish_num": 1})"));
+        Value day2 = Value::table();
+        day2.set(1, many);
+        tasks.set(2, day2);
+        replaceTable("RegisterTaskTask", tasks);
+        model().reset();
+    }
     void close() {
         goals().closeGoalPanelII();
         frame(3);
@@ -268,16 +281,7 @@ TEST_F(GoalWindowTest, TheOfferCountsWhatTheServerHasLeft) {
 }
 
 TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
-    Value tasks = base::Config::get("RegisterTaskTask");
-    Value many = Value::table();
-    for (int64_t i = 1; i <= 8; ++i)
-        many.set(i, json(R"({"id": )" + std::to_string(200 + i) + R"(, "sort": )" +
-                         std::to_string(i) + R"(, "task_desc": "任务", "finish_num": 1})"));
-    Value day2 = Value::table();
-    day2.set(1, many);
-    tasks.set(2, day2);
-    replaceTable("RegisterTaskTask", tasks);
-    model().reset();
+    eightTasksOnDayTwo();
     open(3, Value(1), Value(2), Value(Tab::Today),
          R"([{"day": 1}, {"day": 2, "task_list": [{"task_id": 203, "finish_num": 1, "reward": 1},
                                                   {"task_id": 205, "finish_num": 1, "reward": 1}]}])");
@@ -391,16 +395,7 @@ TEST_F(GoalWindowTest, APushOfWhatTheWindowShowsKeepsItAndAPressLandsOnce) {
 // A list the player scrolled and a row selected stay as they were when the state, a pushed claim
 // of a task on another day or the counts come again.
 TEST_F(GoalWindowTest, ScrollAndSelectionOutlastAPushOfWhatTheListShows) {
-    Value tasks = base::Config::get("RegisterTaskTask");
-    Value many = Value::table();
-    for (int64_t i = 1; i <= 8; ++i)
-        many.set(i, json(R"({"id": )" + std::to_string(200 + i) + R"(, "sort": )" +
-                         std::to_string(i) + R"(, "task_desc": "任务", "finish_num": 1})"));
-    Value day2 = Value::table();
-    day2.set(1, many);
-    tasks.set(2, day2);
-    replaceTable("RegisterTaskTask", tasks);
-    model().reset();
+    eightTasksOnDayTwo();
     const std::string days =
         R"([{"day": 1, "task_list": [{"task_id": 101, "finish_num": 5, "reward": 0}]},
             {"day": 2, "task_list": [{"task_id": 203, "finish_num": 1, "reward": 1}]}])";

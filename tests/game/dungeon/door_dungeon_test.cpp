@@ -155,24 +155,7 @@ TEST_F(DoorDungeonTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWid
             R"([{"send": 13071, "fields": {"dung_bid": 60001, "box_num": 3, "open_box_num": 1}}])");
         ASSERT_EQ(bars().size(), 1u);
         ASSERT_TRUE(bar());
-        const auto leave = game::DungeonMgr::getInstance().exitIcon();
-        ASSERT_TRUE(leave);
-        edge_bars::expectNoneOnSceneUnder(*leave);
-        const auto moving = bar()->getChildByName("moving");
-        ASSERT_TRUE(moving);
-        const std::shared_ptr<game::FbSideFrame> frame = bar();
-        edge_bars::expectFingerWorks(
-            {moving->getChildByName("tab1"), moving->getChildByName("tab2"),
-             frame->getChildByName("arrow"), frame->getPanel(), frame->getPanel(),
-             [frame] { return frame->selectedTab(); },
-             [this](double s) { play(R"([{"wait": )" + std::to_string(s) + "}]"); }});
-
-        const size_t left = sent(13001);
-        edge_bars::fingerOn(*leave);
-        ASSERT_TRUE(edge_bars::confirmQuestion("是否要退出副本？"));
-        play(R"([{"wait": 0.1}])");
-        EXPECT_EQ(sent(13001), left + 1) << "the yes leaves";
-        enterMap(1001);
+        expectTheSideFrameAndTheLeaveButtonWorkByAFinger(bar());
     }
 }
 

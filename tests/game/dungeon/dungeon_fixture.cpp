@@ -14,6 +14,9 @@
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
+#include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/ui/fb_side_frame.h"
+#include "game/edge_bars.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
@@ -202,6 +205,28 @@ std::string DungeonTest::screenText(const std::string& name) {
 std::string DungeonTest::labelOn(const std::string& name) {
     const auto label = std::dynamic_pointer_cast<engine::Label>(onScreen(name));
     return label ? label->getString() : "<none>";
+}
+
+void DungeonTest::expectTheSideFrameAndTheLeaveButtonWorkByAFinger(
+    const std::shared_ptr<game::FbSideFrame>& frame) {
+    ASSERT_TRUE(frame);
+    const auto leave = game::DungeonMgr::getInstance().exitIcon();
+    ASSERT_TRUE(leave);
+    edge_bars::expectNoneOnSceneUnder(*leave);
+    const auto moving = frame->getChildByName("moving");
+    ASSERT_TRUE(moving);
+    edge_bars::expectFingerWorks(
+        {moving->getChildByName("tab1"), moving->getChildByName("tab2"),
+         frame->getChildByName("arrow"), frame->getPanel(), frame->getPanel(),
+         [frame] { return frame->selectedTab(); },
+         [this](double s) { play(R"([{"wait": )" + std::to_string(s) + "}]"); }});
+
+    const size_t left = sent(13001);
+    edge_bars::fingerOn(*leave);
+    ASSERT_TRUE(edge_bars::confirmQuestion("是否要退出副本？"));
+    play(R"([{"wait": 0.1}])");
+    EXPECT_EQ(sent(13001), left + 1) << "the yes leaves";
+    enterMap(1001);
 }
 
 }  // namespace dungeon_testing

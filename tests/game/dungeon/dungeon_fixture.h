@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/value.h"
 #include "game/battle/fighter_fixture.h"
 #include "game/dungeon/dungeon_ctrl.h"
+
+namespace game {
+class FbSideFrame;
+}  // namespace game
 
 namespace dungeon_testing {
 
@@ -65,6 +70,12 @@ class DungeonTest : public battle_testing::BattleScriptTest {
     static std::string screenText(const std::string& name);
     // The text of the named label on screen, "<none>" without one.
     static std::string labelOn(const std::string& name);
+
+    // On the screen width in force, with the dungeon's side frame up: nothing lies under the leave
+    // button, a finger works the frame's tabs and fold arrow, and the button asks and leaves
+    // (13001); back on the field map after.
+    void expectTheSideFrameAndTheLeaveButtonWorkByAFinger(
+        const std::shared_ptr<game::FbSideFrame>& frame);
 
     TestScene scene;
     std::vector<std::string> calls;

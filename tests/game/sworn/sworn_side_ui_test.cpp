@@ -89,24 +89,7 @@ TEST_F(SwornSideTest, AFingerReachesTheTabsTheArrowAndTheLeaveButtonOnEveryWidth
         enterMap(5001);
         state(1, R"("ElemList": [], "MonList": [], "BossList": [])");
         ASSERT_TRUE(bar());
-        const auto leave = game::DungeonMgr::getInstance().exitIcon();
-        ASSERT_TRUE(leave);
-        edge_bars::expectNoneOnSceneUnder(*leave);
-        const auto moving = bar()->getChildByName("moving");
-        ASSERT_TRUE(moving);
-        const std::shared_ptr<game::FbSideFrame> frame = bar();
-        edge_bars::expectFingerWorks(
-            {moving->getChildByName("tab1"), moving->getChildByName("tab2"),
-             frame->getChildByName("arrow"), frame->getPanel(), frame->getPanel(),
-             [frame] { return frame->selectedTab(); },
-             [this](double s) { play(R"([{"wait": )" + std::to_string(s) + "}]"); }});
-
-        const size_t left = sent(13001);
-        edge_bars::fingerOn(*leave);
-        ASSERT_TRUE(edge_bars::confirmQuestion("是否要退出副本？"));
-        play(R"([{"wait": 0.1}])");
-        EXPECT_EQ(sent(13001), left + 1) << "the yes leaves";
-        enterMap(1001);
+        expectTheSideFrameAndTheLeaveButtonWorkByAFinger(bar());
     }
 }
 
