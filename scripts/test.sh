@@ -8,9 +8,10 @@
 # The builds take KESTRAVA_JOBS jobs (default: the number of processors) one after the other;
 # the two test runs then share them side by side. The optimised build runs every test on its
 # own under ctest, then every test binary whole, in one process, in shuffled order with a fixed
-# seed (KESTRAVA_SHUFFLE_SEED, default 1), so that state one test leaves behind fails another;
-# and each benchmark once, so one that no longer runs, or reports an error (the benchmarks' main
-# fails the binary and names it), fails (its figures are not checked). The sanitizer build
+# seed (KESTRAVA_SHUFFLE_SEED, default 1), then again in a second order (KESTRAVA_SHUFFLE_SEED2,
+# default 7), so that state one test leaves behind fails another; and each benchmark once, so
+# one that no longer runs, or reports an error (the benchmarks' main fails the binary and names
+# it), fails (its figures are not checked). The sanitizer build
 # runs every test binary whole and shuffled the same way, each split in KESTRAVA_ASAN_SHARDS
 # parts (default 4) that run side by side. A binary's run that outlasts
 # KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
@@ -27,6 +28,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${KESTRAVA_JOBS:-$(nproc)}"
 half=$(((jobs + 1) / 2))
 seed="${KESTRAVA_SHUFFLE_SEED:-1}"
+seed2="${KESTRAVA_SHUFFLE_SEED2:-7}"
 
 configs=(asan opt)
 # shellcheck source=configs.sh
@@ -141,7 +143,7 @@ executables() {
 }
 
 # The optimised build: every test on its own under ctest, then every test binary whole and
-# shuffled, then every benchmark once. The whole output of each run is kept in
+# shuffled in two orders, then every benchmark once. The whole output of each run is kept in
 # build/opt/test-logs/.
 opt_tests() {
     local build="$root/build/opt"
@@ -151,6 +153,9 @@ opt_tests() {
     ctest -j "$half" --output-on-failure --timeout 300 2>&1 | sed -u "s/^/[opt] /" || status=1
     executables 1 "$build"/tests/test_* |
         run_each opt "$logs" shuffled --gtest_shuffle --gtest_random_seed="$seed" || status=1
+    executables 1 "$build"/tests/test_* |
+        run_each opt "$logs" shuffled-again --gtest_shuffle --gtest_random_seed="$seed2" ||
+        status=1
     executables 1 "$build"/bench/bench_* |
         run_each opt "$logs" benchmark --benchmark_min_time=0 || status=1
     return $status
@@ -204,6 +209,7 @@ if [ ${#failed[@]} -gt 0 ]; then
     exit 1
 fi
 echo "test: every file compiles on its own; every test passed in ${configs[*]}: each on its own" \
-    "(opt), every test binary whole and shuffled (seed $seed; asan in $shards parts), every" \
+    "(opt), every test binary whole and shuffled (seed $seed, and $seed2 in opt; asan in" \
+    "$shards parts), every" \
     "benchmark once"
 KESTRAVA_FUZZ_BUILD="$root/build/asan" "$root/scripts/fuzz.sh"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 #include "common/save_local_data.h"
 #include "engine/core/director.h"
@@ -121,7 +120,7 @@ void GlobalConstants::load(const EditionSwitches& switches) {
     IS_CREATESPINE_OBJECTPOOL = true;
     spineStayOutTimeConst = IS_IOS_PLATFORM ? 10 : 20;
 
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(engine::Director::getInstance().getCalendarTime()));
     missingFilePopups = DEBUG_MODE;
     loaded_ = true;
 }

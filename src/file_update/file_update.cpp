@@ -1,7 +1,6 @@
 #include "file_update/file_update.h"
 
 #include <cmath>
-#include <ctime>
 #include <utility>
 
 #include "base/feature_links.h"
@@ -270,7 +269,8 @@ void FileUpdate::getUrlConfigNew(const std::string& address, std::function<void(
     std::string url = UrlConfig::requestUrl(address);
     // A local file is not cached on the way, and would not be found with a query.
     if (url.rfind("file://", 0) != 0 && !url.empty())
-        url += "?random=" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        url += "?random=" + std::to_string(static_cast<long long>(
+                                engine::Director::getInstance().getCalendarTime()));
 
     auto retry = [this, address, onDone, tries] {
         after(kHttpRetryDelay,

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -565,8 +564,7 @@ void GameNet::poll() {
 
 double GameNet::getTime() const {
     if (impl_->synced) return impl_->serverBase + (engineNow() - impl_->engineAtSync);
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(since).count();
+    return engine::Director::getInstance().getCalendarTime();
 }
 
 void GameNet::setServerTime(double serverSeconds) {

@@ -106,7 +106,7 @@ class GameNet {
 
     // ---- server time
     // Seconds of server time: the last synchronised server time plus the engine clock's time
-    // since then; the system clock before the first synchronisation.
+    // since then; the device's calendar (the director's) before the first synchronisation.
     double getTime() const;
     void setServerTime(double serverSeconds);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -388,8 +387,11 @@ TEST_F(GameNetTest, ResetAndTheDeveloperSwitches) {
 }
 
 TEST_F(GameNetTest, ServerTimeFollowsTheEngineClockAfterSynchronising) {
-    EXPECT_NEAR(net.getTime(), static_cast<double>(std::time(nullptr)), 5.0);
+    // Before the first synchronisation: the device's calendar, which the engine clock moves.
+    const double device = director().getCalendarTime();
+    EXPECT_DOUBLE_EQ(net.getTime(), device);
     step(1.0);
+    EXPECT_DOUBLE_EQ(net.getTime(), device + 1.0);
     net.setServerTime(1000);
     director().advance(2.5, 0.5);
     EXPECT_DOUBLE_EQ(net.getTime(), 1002.5);

@@ -41,6 +41,11 @@ void setScreenCheckHooks(ScreenCheckHooks hooks) {
 
 void EngineTest::SetUp() {
     engine::Director::getInstance().reset();
+    // A test that hung on the real day or second would give another result on another run.
+    engine::Director::getInstance().setRealCalendarWatch([](const char* file, int line) {
+        ADD_FAILURE() << "the real calendar clock was read at " << file << ":" << line
+                      << "; tests run on the manual clock";
+    });
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // Benchmarks set fixtures up outside a running test.
     std::string name =

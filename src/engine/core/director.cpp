@@ -42,6 +42,11 @@ void Director::useRealClock() {
     lastFrameTime_ = clock_->now();
 }
 
+double Director::getCalendarTime(const char* file, int line) const {
+    if (manual_ == nullptr && calendarWatch_) calendarWatch_(file, line);
+    return clock_->calendarNow();
+}
+
 void Director::setAnimationInterval(double seconds) {
     if (seconds <= 0) {
         logError("animation interval must be positive, got %f", seconds);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/action_manager.h"
@@ -36,6 +37,13 @@ class Director {
     void useRealClock();
     bool isManualClock() const { return manual_ != nullptr; }
     double getTime() const { return clock_->now(); }
+    // The device's calendar, seconds since the Unix epoch: the one way the client reads it
+    // (the manual clock keeps a fixed day). A read on the real clock is told to the watch with
+    // the caller's file and line.
+    double getCalendarTime(const char* file = __builtin_FILE(), int line = __builtin_LINE()) const;
+    // Tests: no test may hang on the real day or second.
+    using CalendarWatch = std::function<void(const char* file, int line)>;
+    void setRealCalendarWatch(CalendarWatch watch) { calendarWatch_ = std::move(watch); }
 
     // ---- frames
     // Runs one frame of dt seconds; on the manual clock time advances by dt first.
@@ -92,6 +100,7 @@ class Director {
     ActionManager actionManager_;
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_ = nullptr;
+    CalendarWatch calendarWatch_;
     double lastFrameTime_ = 0;
     double animationInterval_ = 1.0 / 60;
     double deltaTime_ = 0;

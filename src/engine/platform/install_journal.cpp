@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/patch_downloader.h"
@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
+
+long long calendarSeconds() {
+    return static_cast<long long>(Director::getInstance().getCalendarTime());
+}
 
 constexpr const char* kHeader = "kestrava patch journal 1";
 constexpr const char* kJournal = "journal";
@@ -306,9 +310,9 @@ InstallJournal::Recovery InstallJournal::recover(const std::string& storage,
 
     // Neither: keep every copy, out of the way of the next install.
     result.outcome = Outcome::Failed;
-    std::string aside = staging + ".failed-" + std::to_string(std::time(nullptr));
+    std::string aside = staging + ".failed-" + std::to_string(calendarSeconds());
     for (int n = 2; present(aside) && n < 1000; ++n)
-        aside = staging + ".failed-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
+        aside = staging + ".failed-" + std::to_string(calendarSeconds()) + "-" + std::to_string(n);
     fs::rename(staging, aside, ec);
     result.keptAt = ec ? staging : aside;
     logError(

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -251,7 +250,9 @@ struct UserDefault::Impl {
     static std::string moveAside(const std::string& file) {
         namespace fs = std::filesystem;
         std::error_code ec;
-        const std::string base = file + ".corrupt-" + std::to_string(std::time(nullptr));
+        const std::string base =
+            file + ".corrupt-" +
+            std::to_string(static_cast<long long>(Director::getInstance().getCalendarTime()));
         std::string aside = base;
         for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) && n < 1000; ++n)
             aside = base + "-" + std::to_string(n);

@@ -1,7 +1,6 @@
 #include "game/daily/daily_calendar_panel.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -10,6 +9,7 @@
 #include "common/path_tool.h"
 #include "common/string_util.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/widgets/image_view.h"
 #include "game/daily/daily_helpers.h"
 #include "services/time_zone.h"
@@ -176,9 +176,7 @@ void DailyCalendarPanel::openCallBack() {
 }
 
 int DailyCalendarPanel::todayColumn() {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now = static_cast<int64_t>(engine::Director::getInstance().getCalendarTime());
     const int weekday = services::TimeZone::getInstance().toCalendar(now).weekday;
     return weekday == 0 ? 7 : weekday;
 }

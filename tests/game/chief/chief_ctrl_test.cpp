@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <functional>
 
 #include <string>
@@ -238,10 +237,10 @@ TEST_F(ChiefCtrlTest, TheShippedConstantsOpenTheIconAndFillTheReadyArea) {
     ASSERT_GT(lev, 1);
     EXPECT_GT(base::Config::get("XiuLuoStatic")["floor_reward_gift"].toInt(0), 0);
     login(lev - 1);
-    push(41, 1, {static_cast<int64_t>(time(nullptr)) + 600});
+    push(41, 1, {static_cast<int64_t>(net.getTime()) + 600});
     EXPECT_FALSE(item("chief")) << "below the contest's level";
     levelUp(lev);
-    push(41, 1, {static_cast<int64_t>(time(nullptr)) + 600});
+    push(41, 1, {static_cast<int64_t>(net.getTime()) + 600});
     EXPECT_TRUE(item("chief")) << "the icon \"首席弟子\" from the contest's level";
 
     enterMap(30200);

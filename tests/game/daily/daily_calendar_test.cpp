@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include "engine/core/director.h"
 
 #include "base/feature_links.h"
 #include "engine/widgets/image_view.h"
@@ -91,15 +91,11 @@ TEST_F(DailyCalendarTest, GuildCaveVariantsWithinTheLevel) {
 TEST_F(DailyCalendarTest, TodayFollowsTheDeviceClockNotTheServer) {
     login(60);
     // A server day two days away from the device's.
-    net.setServerTime(static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count() +
-                                          2 * 86400));
+    const double device = engine::Director::getInstance().getCalendarTime();
+    net.setServerTime(device + 2 * 86400);
     auto& cal = open();
     const int today = game::DailyCalendarPanel::todayColumn();
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now = static_cast<int64_t>(device);
     const int weekday = services::TimeZone::getInstance().toCalendar(now).weekday;
     EXPECT_EQ(today, weekday == 0 ? 7 : weekday);
     EXPECT_DOUBLE_EQ(cal.highlight()->getPosition().x, columnX(today));

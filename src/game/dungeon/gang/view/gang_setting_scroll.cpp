@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <string>
 
 #include "base/label_sizing.h"
@@ -12,6 +13,7 @@
 #include "config/config_color.h"
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
 #include "game/dungeon/gang/gangdung_model.h"
 
 namespace game {
@@ -31,7 +33,7 @@ std::function<GangLocalTime()>& clockFn() {
 }
 
 GangLocalTime deviceTime() {
-    const std::time_t t = std::time(nullptr);
+    const auto t = static_cast<std::time_t>(engine::Director::getInstance().getCalendarTime());
     std::tm tm{};
     localtime_r(&t, &tm);
     return {tm.tm_wday == 0 ? 7 : tm.tm_wday, tm.tm_hour, tm.tm_min};
