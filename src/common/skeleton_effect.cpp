@@ -6,6 +6,7 @@
 #include "common/path_tool.h"
 #include "common/spine_pool.h"
 #include "engine/core/actions_instant.h"
+#include "engine/core/log.h"
 
 namespace common {
 
@@ -29,6 +30,12 @@ engine::SkeletonAnimationPtr startAnimate(const std::string& name, std::function
     const PathTool::SpineFiles files = PathTool::getSpineByName(name);
     auto node = spSkeletonAnimationCreate(files.json, files.atlas);
     if (isStandIn(files)) {
+        if (onDone) onDone();
+        return node;
+    }
+    // A shipped file without the animation it is named for would never end: it ends now.
+    if (!node->findAnimation(name)) {
+        engine::logError("effect \"%s\": its skeleton has no animation of that name", name.c_str());
         if (onDone) onDone();
         return node;
     }

@@ -13,7 +13,8 @@ bool isDefaultSkeleton(const std::string& name);
 
 // A skeleton node for the effect `name`, not yet added to any parent. It plays the animation of
 // the same name, looping unless `once`, centred at (x, y) when both are given. A name without a
-// skeleton of its own: `onDone` runs at once and the default skeleton comes back unplayed. With
+// skeleton of its own, or whose skeleton lacks that animation (logged): `onDone` runs at once
+// and the skeleton comes back unplayed. With
 // `once`, `onDone` runs at the animation's end and the node removes itself.
 engine::SkeletonAnimationPtr startAnimate(const std::string& name,
                                           std::function<void()> onDone = {},

@@ -66,7 +66,6 @@ engine::SkeletonAnimationPtr AchieveCtrl::startAnimate(const std::string& name,
 
 void AchieveCtrl::startMutiAnimate(const Value& list, std::function<void()> onDone,
                                    const engine::NodePtr& parent) {
-    if (!list.isTable() || list.size() < 3 || !parent) return;
     // One report per call: a later default effect after the first started would report again.
     auto reported = std::make_shared<bool>(false);
     auto report = [reported, onDone = std::move(onDone)] {
@@ -74,6 +73,15 @@ void AchieveCtrl::startMutiAnimate(const Value& list, std::function<void()> onDo
         *reported = true;
         if (onDone) onDone();
     };
+    if (!list.isTable() || list.size() < 3 || !parent) {
+        // Nothing plays; the caller's wait for the end must still end.
+        engine::logError(
+            "AchieveCtrl: an effect list of %lld values (a name, x and y each) plays "
+            "nothing",
+            static_cast<long long>(list.isTable() ? list.size() : 0));
+        report();
+        return;
+    }
     const int64_t triples = list.size() / 3;
     for (int64_t k = 0; k < triples; ++k) {
         const std::string name = list[3 * k + 1].toText();
@@ -81,6 +89,16 @@ void AchieveCtrl::startMutiAnimate(const Value& list, std::function<void()> onDo
         if (isDefaultSkeleton(name)) {
             report();
             return;
+        }
+        if (!node->findAnimation(name)) {
+            engine::logError("AchieveCtrl: effect \"%s\" has no animation of that name",
+                             name.c_str());
+            // The first one's end is the list's end: without it the list ends now.
+            if (k == 0) {
+                report();
+                return;
+            }
+            continue;
         }
         node->setAnimation(0, name, false);
         node->setPosition({list[3 * k + 2].toNumber(0), list[3 * k + 3].toNumber(0)});

@@ -40,8 +40,9 @@ class AchieveCtrl : public base::Controller<AchieveCtrl> {
                                                      std::optional<double> y = {},
                                                      bool once = false);
     // Plays the (name, x, y) triples of `list` once each inside `parent`; `onDone` reports the
-    // end of the first only (and runs at once, stopping there, for a name without a skeleton).
-    // `onDone` runs at most once per call.
+    // end of the first only (and runs at once, stopping there, for a name without a skeleton or
+    // a first skeleton without its animation, and for a list of fewer than three values, which
+    // plays nothing). `onDone` runs at most once per call.
     static void startMutiAnimate(const engine::Value& list, std::function<void()> onDone,
                                  const engine::NodePtr& parent);
     // Fills the links "AchieveCtrl.startAnimate" and "AchieveCtrl.startMutiAnimate".

@@ -1,6 +1,8 @@
 #include "game/automate/automate_ctrl.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/feature_links.h"
 #include "common/toasts.h"
@@ -60,6 +62,8 @@ void AutomateCtrl::config() {
     isShowAttackRedPoint_ = false;
     stopMarkChain();
     switch_10296.clear();
+    switch_sent.reset();
+    state_10297.clear();
     fillLinks();
 }
 
@@ -122,6 +126,10 @@ void AutomateCtrl::registerEvents() {
     bus.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) {
         isOpenPanel10642 = false;
         openAttackName.reset();
+        // A switch the server may have taken lost its answer: the count follows the server's
+        // state before any switch goes, or the next one would turn the wrong way.
+        if (std::exchange(switch_sent, std::nullopt) && !state_10297.send(true, {}).has_value())
+            engine::logWarning("[AutomateCtrl] the hunting state could not be asked");
     });
 }
 
@@ -171,11 +179,15 @@ void AutomateCtrl::sender10296(std::optional<bool> hunt) {
         engine::logInfo("[AutomateCtrl] a hunting switch waits for its answer; no other is sent");
         return;
     }
+    if (!state_10297.empty()) {
+        engine::logInfo("[AutomateCtrl] the hunting state is asked; no switch before its answer");
+        return;
+    }
     if (ConVoyCtrl::getInstance().isConvoyState()) {
         common::message("当前护送任务中");
         return;
     }
-    switch_10296.send(want);
+    switch_sent = switch_10296.send(want);
 }
 
 void AutomateCtrl::sender10930() {
@@ -204,20 +216,27 @@ void AutomateCtrl::hander10296(const Value& msg) {
     // The answer carries the state the server holds, so it is taken also when no switch waits
     // for it (a 10297 ended the wait, a relogin dropped it, or it came after its time): a
     // state counted wrong would turn every later switch the wrong way.
+    switch_sent.reset();
     if (isSwitchPending())
         switch_10296.take();
     else
         engine::logInfo("10296: an answer no switch waits for; the state it carries is taken");
     const MessageFields fields(10296, msg, {{"status", 0, 1}});
-    if (fields.integer("code", 0) == 1 && fields.has("status"))
+    if (fields.integer("code", 0) == 1 && fields.has("status")) {
         data.setAutomateState(fields.integer("status"));
+        // The server's state is known: an ask for it holds no switch back any longer.
+        state_10297.clear();
+    }
     common::messageOf(msg["msg"]);
 }
 
 void AutomateCtrl::hander10297(const Value& msg) {
     const MessageFields fields(10297, msg, {{"status", 0, 1}});
-    // The server's own word on the state ends the wait of a switch asked before it.
+    // The server's own word on the state ends the wait of a switch asked before it, and the
+    // ask for the state.
     switch_10296.clear();
+    switch_sent.reset();
+    if (!state_10297.empty()) state_10297.take();
     if (fields.has("status")) data.setAutomateState(fields.integer("status"));
 }
 

@@ -108,6 +108,12 @@ class AutomateCtrl : public base::Controller<AutomateCtrl> {
     AutomateData data;
     // The state each 10296 in flight asks for.
     PendingRequests<bool> switch_10296{10296};
+    // The last switch sent until it is answered; a relink that drops it leaves the state the
+    // server holds unknown.
+    std::optional<PendingRequestsBase::Ticket> switch_sent;
+    // The state asked of the server (10297, which it also pushes by itself): no switch goes
+    // before its answer.
+    PendingRequests<bool> state_10297{10297, PendingRequestsBase::Answers::AlsoPushed};
     HeldScreen<AutomateAttackPanel> attackPanel;
     HeldScreen<AutomatePanel> automatePanel;
     HeldScreen<AutomateOfflineView> offlineView;

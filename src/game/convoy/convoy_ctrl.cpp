@@ -295,7 +295,14 @@ void ConVoyCtrl::onUpdateMission(const services::EventArgs& a) {
     if (kind == 0 && record["mis_status"].toInt(0) > 0)
         startSteps(record);
     else if (kind == -1)
-        data.setConvoyState(false);
+        endEscort();
+}
+
+void ConVoyCtrl::endEscort() {
+    data.setConvoyState(false);
+    // A game whose end (12437) is on its way ends by its own dialog; one without goes with the
+    // escort, as nothing would end it.
+    if (!result_timer && !result_alert.lock()) dropGuessGame();
 }
 
 void ConVoyCtrl::onAllMission(const services::EventArgs& a) {

@@ -89,6 +89,8 @@ class ConVoyCtrl : public base::Controller<ConVoyCtrl> {
     void fillLinks();
     void dropScreens();
     void startSteps(const engine::Value& mission);
+    // The server ended the escort mission.
+    void endEscort();
     void onUpdateMission(const services::EventArgs& a);
     void onAllMission(const services::EventArgs& a);
     void showArrival(const engine::Value& msg);

@@ -148,6 +148,7 @@ void DungWinUI::loadCallback() {
     ctrl.choose_no.reset();
     ctrl.is_choose = false;
     ctrl.myself_had_fan = false;
+    own_flip_asked = false;
     auto& views = services::ViewManager::getInstance();
     views.setUIVisible(false);
     shield = fullScreenSwallow();
@@ -493,6 +494,12 @@ void DungWinUI::chooseCard(int64_t pos) {
     else if (fb_type == DungeonConst::AccName::SEAL_FB || fb_type == DungeonConst::AccName::Escort)
         floor = ctrl.acc_data["arg"].toInt(0);
     ctrl.openCard(pos, floor, !flipQuote(nextFlip()));
+    if (PaidRequests::getInstance().waiting(kFlipRequest)) own_flip_asked = true;
+}
+
+bool DungWinUI::waitsForOwnFlip() const {
+    if (fb_type != DungeonConst::AccName::DEMONTOWER_FB || ctrl.myself_had_fan) return false;
+    return !own_flip_asked || PaidRequests::getInstance().waiting(kFlipRequest);
 }
 
 void DungWinUI::openCard(int64_t pos) {
@@ -608,8 +615,7 @@ void DungWinUI::countDown(bool start, int secondsLeft) {
                                      show();
                                      if (count_left > 0) return;
                                      counting = false;
-                                     if (fb_type == DungeonConst::AccName::DEMONTOWER_FB &&
-                                         !ctrl.myself_had_fan)
+                                     if (waitsForOwnFlip())
                                          is_chaoshi = true;
                                      else
                                          close();
@@ -618,7 +624,7 @@ void DungWinUI::countDown(bool start, int secondsLeft) {
 }
 
 void DungWinUI::onTouchCloseBtn() {
-    if (fb_type == DungeonConst::AccName::DEMONTOWER_FB && !ctrl.myself_had_fan) {
+    if (waitsForOwnFlip()) {
         is_chaoshi = true;
         chooseCard(0);
         return;
@@ -654,6 +660,7 @@ void DungWinUI::closeCallback() {
     cost_key.reset();
     cost_val.reset();
     is_chaoshi = false;
+    own_flip_asked = false;
     fb_type.clear();
     againBtn.reset();
     close_btn.reset();

@@ -86,6 +86,9 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     std::optional<PaidRequests::Quote> quoteAt(int64_t pos) const;
     void askFlip(int64_t pos, const PaidRequests::Quote& quote);
     void closeLater(double seconds);
+    // The tower floor waits for the own flip: not once one was asked and ended without a card
+    // (refused, unanswered, lost with the connection), since nothing would end the wait then.
+    bool waitsForOwnFlip() const;
     void showRewardArrows(bool shown);
     void buildRewardPage(const engine::Value& list, int page,
                          const std::shared_ptr<engine::Layout>& layout);
@@ -108,6 +111,7 @@ class DungWinUI : public base::BaseView, public std::enable_shared_from_this<Dun
     std::shared_ptr<common::CustomPageView> reward_row;
     int count_left = 0;
     bool counting = false;
+    bool own_flip_asked = false;
     std::vector<services::GlobalEvent::Handle> bindings;
 };
 

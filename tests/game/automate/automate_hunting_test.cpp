@@ -122,6 +122,34 @@ TEST_F(AutomateHuntingTest, ASceneTouchAsksOnceAndThePlayersWalkEndsThePatrol) {
     EXPECT_TRUE(requests(10296).empty()) << "not hunting: a touch asks nothing";
 }
 
+// A relink after the server took a switch and before its answer leaves the server's state
+// unknown: the state is asked (10297) before any switch, and the count follows the server's,
+// so the next scene touch turns nothing on.
+TEST_F(AutomateHuntingTest, ARelinkThatDroppedASwitchAsksTheStateBeforeTheNext) {
+    startHunting();
+    peer.clearReceived();
+    const auto touchTheScene = [this] {
+        services::GlobalEvent::getInstance().Fire(game::SceneEvent::ONTOUCHSCENE_END);
+        drain();
+    };
+    touchTheScene();
+    play(R"([{"expect": 10296}])");
+    reconnect();
+    play(R"([{"expect": 10297}])");
+    EXPECT_TRUE(automate().getData().isAutomate()) << "nothing known yet";
+    touchTheScene();
+    EXPECT_EQ(requests(10296).size(), 1u) << "no switch before the state comes";
+    play(R"([{"send": 10297, "fields": {"status": 0}}])");
+    EXPECT_FALSE(automate().getData().isAutomate());
+    touchTheScene();
+    EXPECT_EQ(requests(10296).size(), 1u) << "not hunting: a touch asks nothing";
+
+    // A relink with no switch waiting asks nothing.
+    reconnect();
+    drain();
+    EXPECT_EQ(requests(10297).size(), 1u);
+}
+
 // Arriving on a hunting map to hunt while the role already hunts asks nothing: the switch
 // would turn hunting off where the server kept it. So does the item source's hunting way.
 TEST_F(AutomateHuntingTest, AskingToHuntWhileHuntingSendsNothing) {

@@ -204,7 +204,7 @@ TEST_F(AutomatePanelTest, TheTipsHeadsStripScrollsUnderAFingerOnAHead) {
 }
 
 // The patrol button asks the switch once until the server says the state: its answer, the
-// push 10297, or nothing at all after a relink.
+// push 10297, or, after a relink lost the answer, the state the client asks then.
 TEST_F(AutomatePanelTest, ThePatrolButtonAsksOnceUntilTheServerSaysTheState) {
     enterMap(10101);
     peer.clearReceived();
@@ -216,8 +216,12 @@ TEST_F(AutomatePanelTest, ThePatrolButtonAsksOnceUntilTheServerSaysTheState) {
     tapPatrol();
     EXPECT_EQ(asked(), 1u) << "the push ended the wait; the tap asks hunting off";
     reconnect();
+    play(R"([{"expect": 10297}])");
     tapPatrol();
-    EXPECT_EQ(asked(), 1u) << "a switch lost with its connection waits no more";
+    EXPECT_EQ(asked(), 0u) << "a switch lost with its connection: the state comes first";
+    play(R"([{"send": 10297, "fields": {"status": 1}}])");
+    tapPatrol();
+    EXPECT_EQ(asked(), 1u) << "the server kept hunting: the tap asks hunting off";
     tapPatrol();
     EXPECT_EQ(asked(), 0u);
     play(R"([{"send": 10296, "fields": {"code": 1, "msg": "", "status": 0}}])");

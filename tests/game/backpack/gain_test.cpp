@@ -32,6 +32,7 @@
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
@@ -155,6 +156,35 @@ TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
     ctrl().hander_10542(reveal(9999, Value("E1")));
     step(0.6);
     EXPECT_FALSE(ctrl().in_play());
+}
+
+// A reveal whose effect could never end (a muti_effect of two values, a shipped animation file
+// without the animation it is named for) logs and ends: the reveals queued behind it play in
+// turn, and every overlay goes.
+TEST_F(GainTest, ARevealWhoseEffectCannotPlayEndsAndTheQueueGoesOn) {
+    fillAnimations();
+    testing_support::writeSkeleton(writableDir(), "E7", {{"other", 30, {}}});
+    itemRow(503, {{"cli_ext", record({{"muti_effect", list({Value("E9"), Value(1)})}})}});
+    itemRow(504, {{"cli_ext", record({{"muti_effect", list({Value("E7"), Value(1), Value(2)})}})}});
+    testing_support::LogCapture log;
+    play(R"([{"send": 10548, "fields": {"item_bid": 503, "val": 0, "msg": "m1"}},
+             {"send": 10542, "fields": {"item_bid": 501, "val": "E7", "msg": "m2"}},
+             {"send": 10548, "fields": {"item_bid": 504, "val": 0, "msg": "m3"}},
+             {"send": 10542, "fields": {"item_bid": 501, "val": "E1", "msg": "m4"}}])");
+    for (int i = 0; i < 4; ++i)
+        step(0.6);
+    ASSERT_EQ(started, (std::vector<std::string>{"E1"}));
+    EXPECT_TRUE(log.contains("an effect list of 2 values"));
+    EXPECT_TRUE(log.contains("effect \"E7\": its skeleton has no animation of that name"));
+    EXPECT_TRUE(log.contains("effect \"E7\" has no animation of that name"));
+    endAnimation(0);
+    step(1.2);
+    EXPECT_FALSE(ctrl().in_play());
+    EXPECT_FALSE(ctrl().is_play_effect());
+    EXPECT_EQ(toasts, (std::vector<std::string>{"m1", "m2", "m3", "m4"}));
+    const auto top =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+    EXPECT_FALSE(top->getChildByName("item_reveal")) << "no overlay is left";
 }
 
 // Rewards go to the game's reward popup.

@@ -137,6 +137,33 @@ TEST_F(BuildPagesTest, CookingSendsOnceAndFliesTheFoodOfTheAnswer) {
     EXPECT_FALSE(page<game::CookUI>()->isBusy());
 }
 
+// A cook the server never answers holds later taps only as long as any answer is waited for,
+// and no longer than the connection it went out on.
+TEST_F(BuildPagesTest, ACookNeverAnsweredHoldsLaterTapsOnlyUntilItsBound) {
+    login();
+    levels(0, 6, 0, 0);
+    setRole("vitality", 100);
+    open(SKILL::COOK);
+    make();
+    drain();
+    ASSERT_EQ(sentCount(13742), 1u);
+    step(29);
+    make();
+    drain();
+    EXPECT_EQ(sentCount(13742), 1u) << "the cook still waits";
+    step(1.5);
+    make();
+    drain();
+    EXPECT_EQ(sentCount(13742), 2u) << "no answer came in time";
+    reconnect();
+    make();
+    drain();
+    EXPECT_EQ(sentCount(13742), 3u) << "the relink dropped the wait";
+    answer(13742, 1, 503);
+    step(2);
+    EXPECT_EQ(flown, (Ints{503}));
+}
+
 TEST_F(BuildPagesTest, TailoringBelowItsFirstProductAndTheCarouselOnLevelUps) {
     login();
     levels(0, 0, 1, 0);

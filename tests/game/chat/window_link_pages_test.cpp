@@ -187,10 +187,43 @@ TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
     frames(0.5);
     EXPECT_EQ(achievePage->cells().size(), 13u);
     EXPECT_TRUE(achievePage->cells()[0]->isSelected()) << "the first is chosen again";
+    EXPECT_TRUE(sent(16405).empty()) << "the page's own choice is no tap";
     testing_support::dragCellsToEnd(*achievePage->scroll(), {0, 200});
     frames(0.5);
     EXPECT_EQ(achievePage->curPage(), 2) << "no third page";
     EXPECT_EQ(achievePage->cells().size(), 13u);
+}
+
+// The page chooses the first entry by itself; only the player's own second tap shares it.
+TEST_F(WindowLinkPagesTest, OneTapOnTheFirstMissionJustAfterOpeningOnlyChooses) {
+    for (int64_t bid = 1; bid <= 3; ++bid)
+        missions.append(mission(100 + bid, 1, 5));
+    auto* missionsPage = refPage<game::RefMissionUI>("mission");
+    ASSERT_NE(missionsPage, nullptr);
+    frames(0.1);
+    ASSERT_EQ(missionsPage->cells().size(), 3u);
+    ASSERT_TRUE(missionsPage->cells()[0]->isSelected());
+    tapOn(missionsPage->cells()[0]->root());
+    EXPECT_TRUE(sent(12418).empty()) << "one tap only chooses";
+    frames(0.3);
+    tapOn(missionsPage->cells()[0]->root());
+    const auto asked = sent(12418);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["mission_bid"].toInt(), 101);
+}
+
+// Flicked to the bottom at once, the list adds its second page and chooses the first again:
+// nothing is shared without a tap of the player's.
+TEST_F(WindowLinkPagesTest, AchievementsFlickedAtOnceShareNothing) {
+    finishAchievements(13);
+    auto* achievePage = refPage<game::RefAchieveUi>("achieve");
+    ASSERT_NE(achievePage, nullptr);
+    frames(0.3);
+    testing_support::dragCellsToEnd(*achievePage->scroll(), {0, 200});
+    frames(0.2);
+    ASSERT_EQ(achievePage->curPage(), 2);
+    EXPECT_TRUE(achievePage->cells()[0]->isSelected());
+    EXPECT_TRUE(sent(16405).empty());
 }
 
 TEST_F(WindowLinkPagesTest, NoPartnersShowTheHintAndShareNothing) {

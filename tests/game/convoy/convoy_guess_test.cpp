@@ -266,6 +266,30 @@ TEST_F(ConvoyGuessTest, TheEndButtonEndsTheGameOnce) {
     EXPECT_TRUE(scene.walks.empty()) << "no escort runs: no walk";
 }
 
+// The server ends the escort mission in the middle of a game, with no end (12437): the game
+// window goes with it; a game whose end came first still shows its dialog.
+TEST_F(ConvoyGuessTest, TheEscortEndedUnderTheGuessingWindowTakesItAway) {
+    missionUpdate(0);
+    play(roundStart(1, 0));
+    advance(4);
+    ASSERT_TRUE(convoy().getGuessPanel()->isOpen());
+    missionUpdate(-1);
+    advance(0.1);
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+    EXPECT_FALSE(convoy().isGuessOpen());
+
+    missionUpdate(0);
+    play(roundStart(1, 0));
+    play(R"([{"send": 12437, "fields": {"total_win": 1, "quality": 1}}])");
+    missionUpdate(-1);
+    advance(2.1);
+    EXPECT_TRUE(convoy().resultAlert()) << "the game's end comes all the same";
+    advance(5.1);
+    EXPECT_FALSE(convoy().resultAlert());
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+    scene.walks.clear();
+}
+
 // A relogin during a game loses its end (12437): the game window and its final dialog go, and
 // the next game starts afresh.
 TEST_F(ConvoyGuessTest, ARelinkEndsTheGame) {

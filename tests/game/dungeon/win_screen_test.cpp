@@ -28,6 +28,7 @@
 #include "game/dungeon/dungeon_fixture.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
 #include "support/skeleton_files.h"
@@ -399,6 +400,47 @@ TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
     EXPECT_TRUE(ui().isOpen());
     run(1);
     EXPECT_FALSE(ui().isOpen()) << "two seconds after the own card";
+}
+
+// A refused flip turns no card, so the tower floor's screen no longer waits for the own one:
+// the close button, the countdown and a map load after a relink each end it, with no flip sent
+// for the player, and the main interface comes back.
+TEST_F(WinScreenTest, ATowerFlipRefusedTwiceThenClosedEndsTheScreen) {
+    enum class End { CloseButton, Countdown, RelinkIntoTheTower };
+    for (const End end : {End::CloseButton, End::Countdown, End::RelinkIntoTheTower}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        play(R"([{"send": 13033, "fields": {"floor": 3, "round": 4, "time": 12, "rank": 1,
+                                             "output": 1500}}])");
+        step(0.5);
+        ASSERT_TRUE(ctrl.win_ui && ui().isOpen());
+        ASSERT_EQ(ui().getFbType(), "DEMONTOWER_FB");
+        const auto mainUi =
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+        EXPECT_FALSE(mainUi->isVisible());
+        for (const int64_t pos : {1, 2}) {
+            touchCard(pos);
+            play(R"([{"expect": 13018, "fields": {"pos": )" + std::to_string(pos) +
+                 R"(, "floor": 3}}, {"send": 13018, "fields": {"code": 0, "msg": "翻牌失败"}}])");
+            EXPECT_FALSE(turned(pos));
+        }
+        const size_t flips = sent(13018);
+        switch (end) {
+            case End::CloseButton:
+                tap(ui().getCloseButton()->getRoot());
+                break;
+            case End::Countdown:
+                run(10.5);
+                break;
+            case End::RelinkIntoTheTower:
+                reconnect();
+                enterMap(5001);
+                break;
+        }
+        EXPECT_FALSE(ui().isOpen());
+        EXPECT_TRUE(mainUi->isVisible());
+        EXPECT_EQ(sent(13018), flips) << "nothing flips for the player";
+        run(3);
+    }
 }
 
 TEST_F(WinScreenTest, AnOwnFlipAnsweredAfterTheCloseCountsForNoLaterVictory) {

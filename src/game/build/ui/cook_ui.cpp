@@ -150,12 +150,19 @@ void CookUI::refresh(int64_t lev) {
 }
 
 void CookUI::sendMake() {
-    busy = true;
-    ctrl->cookFood();
+    if (!cooks_.empty()) return;
+    cooks_.send(true);
+}
+
+void CookUI::updateResult(int64_t skill, int64_t code, int64_t itemBid) {
+    if (skill == view_flag) cooks_.take();
+    BuildSkillPage::updateResult(skill, code, itemBid);
 }
 
 void CookUI::onShown(bool shown) {
     busy = false;
+    // A page out of sight hears no answer: shown again, it cooks afresh.
+    cooks_.clear();
     checkLearnGuide(shown);
 }
 

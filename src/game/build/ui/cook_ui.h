@@ -8,11 +8,13 @@
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "game/build/ui/build_skill_page.h"
+#include "game/pending_requests.h"
 
 namespace game {
 
 // Cooking: a grid of every food in its state (open, to learn, locked); the server chooses the
-// food made. Busy from the request to the end of the effect.
+// food made. A cook waits for its answer as every request does (no longer than its bound, nor
+// past a relink or a change of page); busy from the answer to the end of the effect.
 class CookUI : public BuildSkillPage {
   public:
     enum class FoodState { open, toLearn, locked };
@@ -36,6 +38,7 @@ class CookUI : public BuildSkillPage {
     int64_t makeCost() const override { return cook_use_huoli; }
     void sendMake() override;
     void onShown(bool shown) override;
+    void updateResult(int64_t skill, int64_t code, int64_t itemBid) override;
 
   private:
     void makeCell(int64_t index, const engine::Value& row);
@@ -43,6 +46,8 @@ class CookUI : public BuildSkillPage {
     void guideUpFive(int64_t remaining);
     engine::NodePtr newFinger(const engine::NodePtr& target, std::function<void()> action);
     std::map<int64_t, std::string> icon_paths;
+    // The cook sent and not answered yet: a tap while it waits sends nothing.
+    PendingRequests<bool> cooks_{13742};
 };
 
 }  // namespace game

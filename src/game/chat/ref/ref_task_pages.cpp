@@ -176,13 +176,18 @@ void RefMissionUI::addCell(size_t i, const Value& mission) {
     cell->addCallBack(common::bindAlive(
         this, [raw](RefMissionUI& self) { self.onTaskTouch(raw, raw->mis_data); }));
     cells_.push_back(std::move(cell));
-    if (i == 1) onTaskTouch(raw, mission);
+    // The page's own choice selects; only the player's taps count towards the second tap.
+    if (i == 1) choose(raw, mission);
 }
 
-void RefMissionUI::onTaskTouch(RefTaskUI* cell, const Value& mission) {
+void RefMissionUI::choose(RefTaskUI* cell, const Value& mission) {
     RefTaskUI::moveSelection(select_unit, cell);
     select_mis_vo = mission;
     showMission(mission);
+}
+
+void RefMissionUI::onTaskTouch(RefTaskUI* cell, const Value& mission) {
+    choose(cell, mission);
     if (doubleTap_.tap(mission["mis_bid"].toInt(0))) sendHandle();
 }
 
@@ -288,13 +293,18 @@ void RefAchieveUi::layoutCell(int64_t k, double height) {
     RefTaskUI* raw = &cell;
     cell.addCallBack(common::bindAlive(
         this, [raw](RefAchieveUi& self) { self.onTaskTouch(raw, raw->mis_data); }));
-    if (k == 1) onTaskTouch(raw, record);
+    // Every page added chooses the first again, as the page's own choice, never a tap.
+    if (k == 1) choose(raw, record);
 }
 
-void RefAchieveUi::onTaskTouch(RefTaskUI* cell, const Value& record) {
+void RefAchieveUi::choose(RefTaskUI* cell, const Value& record) {
     RefTaskUI::moveSelection(select_unit, cell);
     select_mis_vo = record;
     showMission(record);
+}
+
+void RefAchieveUi::onTaskTouch(RefTaskUI* cell, const Value& record) {
+    choose(cell, record);
     if (doubleTap_.tap(record["bid"].toInt(0))) sendHandle();
 }
 

@@ -65,6 +65,8 @@ class RefMissionUI : public RefPage {
     const RefTaskDetails& details() const { return details_; }
 
   private:
+    // Chooses the entry as a tap does, without counting as the player's tap.
+    void choose(RefTaskUI* cell, const engine::Value& mission);
     void createTask();
     void addCell(size_t i, const engine::Value& mission);
     engine::LayoutPtr root_;
@@ -96,6 +98,7 @@ class RefAchieveUi : public RefPage {
     const engine::ScrollViewPtr& scroll() const { return scroll_view; }
 
   private:
+    void choose(RefTaskUI* cell, const engine::Value& record);
     void layoutCell(int64_t k, double height);
     engine::LayoutPtr root_;
     engine::ScrollViewPtr scroll_view;
