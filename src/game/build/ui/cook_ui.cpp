@@ -151,7 +151,8 @@ void CookUI::refresh(int64_t lev) {
 
 void CookUI::sendMake() {
     if (!cooks_.empty()) return;
-    cooks_.send(true);
+    ctrl->cookFood();
+    cooks_.add(true);
 }
 
 void CookUI::updateResult(int64_t skill, int64_t code, int64_t itemBid) {
