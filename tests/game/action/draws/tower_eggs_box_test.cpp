@@ -50,10 +50,12 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/chat/chat.h"
+#include "game/goods_flight.h"
 #include "game/paid_requests.h"
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -401,7 +403,7 @@ TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedL
         double height, fire;
     };
     // Fill 172 x score / 35 over a foot of 45; the firecracker rides 40 below the top.
-    for (const Case& c : {Case{0, 45, 375}, Case{35, 217, 547}, Case{70, 217, 547}}) {
+    for (const Case& c : {Case{0, 45, 241}, Case{35, 217, 413}, Case{70, 217, 413}}) {
         SCOPED_TRACE(c.score);
         page().onFuqiUpdate(c.score);
         EXPECT_DOUBLE_EQ(page().fuqiStencil->getContentSize().height, c.height);
@@ -411,14 +413,31 @@ TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedL
 }
 
 // The luck bar and its firecracker stand clear of the record list, which would take their
-// touches: a finger on either, with the list full, opens the luck rule.
+// touches: a finger on either, with the list full and at full luck, opens the luck rule, and
+// the list stands clear of the bar, the floors and the draw buttons.
 TEST_F(FirecrackerTest, AFingerOnTheLuckBarOrItsFirecrackerOpensTheLuckRule) {
+    testing_support::writePng(writableDir() / "resource/action/fuqi_bg.png", 40, 218);
+    testing_support::writePng(writableDir() / "resource/action/bao_zhu.png", 60, 60);
     open();
     std::string records;
     for (int i = 0; i < 15; ++i)
         records += std::string(i ? "," : "") + R"({"msg": "抽中了"})";
-    play(R"([{"send": 16668, "fields": {"record_list": [)" + records + "]}}]");
+    play(R"([{"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0, "score": 35,
+               "level": 2, "index": 1, "record_list": [)" +
+         records + "]}}]");
     run(2);
+    using testing_support::overlap;
+    using testing_support::screenBox;
+    const engine::Rect list = screenBox(*named(page().root, "records"));
+    std::vector<std::string> others = {"fuqi_bg", "bao_zhu", "draw1", "draw2", "draw3"};
+    for (const auto& row : page().itemList)
+        others.push_back(row->root->getName());
+    for (const std::string& name : others) {
+        SCOPED_TRACE(name);
+        const auto node = named(page().root, name);
+        ASSERT_TRUE(node);
+        EXPECT_FALSE(overlap(list, screenBox(*node)));
+    }
     auto& tips = common::CommonTipsManager::getInstance();
     for (const char* name : {"fuqi_bg", "bao_zhu"}) {
         SCOPED_TRACE(name);
