@@ -474,6 +474,32 @@ class EggsTest : public DrawsTest {
     }
 };
 
+// A broken egg whose reward names no item row shows broken with no cell; the eggs still
+// unbroken are what "全部砸开" prices.
+TEST_F(EggsTest, ABrokenEggsRewardWithoutARowGetsNoCell) {
+    ctrl().openBreakEggsPanel(true);
+    ASSERT_TRUE(win()->isOpen());
+    std::string list = "[";
+    for (int i = 1; i <= 8; ++i) {
+        const char* bid = i <= 2 ? "0" : i < 8 ? "4294967295" : "1";
+        list += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
+                R"(, "type": 0, "bid": )" + bid + R"(, "cnt": 4294967295, "is_effect": 0})";
+    }
+    play(R"([{"expect": 16685}, {"send": 16685, "fields": {"remain_sec": 90, "free_time": 1,
+               "lucky": 0, "cli_reward": "", "egg_list": )" +
+         list + R"(]}}])");
+    for (size_t i = 2; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(page().eggs[i].broken);
+        EXPECT_FALSE(page().eggs[i].cell->getRoot()->isVisible());
+        EXPECT_FALSE(page().eggs[i].image->isTouchEnabled());
+    }
+    EXPECT_TRUE(page().eggs[7].cell->getRoot()->isVisible());
+    EXPECT_EQ(page().eggs[7].cell->bid, 1);
+    tapNode(named(page().root, "all_btn"));
+    EXPECT_TRUE(asked("100")) << "two eggs at 50";
+}
+
 TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
     open(3);
     EXPECT_EQ(text(named(win()->getRootWnd(), "luck")), "16/16");
