@@ -1136,6 +1136,42 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     EXPECT_TRUE(board().cell_list[6].is_choose);
 }
 
+// A place whose prize comes to name no item row shows neither its cell nor its label, and a
+// draw that wins it lands nowhere and names nothing.
+TEST_F(LuckBoxBoardTest, APlaceThatShowsNothingKeepsNoLabelAndTakesNoLanding) {
+    open({});
+    EXPECT_EQ(text(board().cell_list[8].label), "元宝*9");
+    give(25929, 2);
+    std::string list = prizes({1});
+    const std::string ninth = R"("item_id": 1, "num": 9)";
+    list.replace(list.find(ninth), ninth.size(), R"("item_id": 4294967295, "num": 9)");
+    size_t flights = 0;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto flight = bus.Bind(game::NavContants::SHOW_GOODS,
+                                 [&flights](const services::EventArgs&) { ++flights; });
+    tapNode(named(board().root, "start_btn"));
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 11,
+               "reward_list": )" +
+         list + "}}]");
+    run(6);
+    ASSERT_EQ(board().highlighted(), 1u);
+    EXPECT_FALSE(board().cell_list[8].item->getRoot()->isVisible());
+    EXPECT_FALSE(board().cell_list[8].label->isVisible()) << text(board().cell_list[8].label);
+    ASSERT_EQ(flights, 1u) << "the prize won flies";
+
+    std::string both = prizes({1, 9});
+    both.replace(both.find(ninth), ninth.size(), R"("item_id": 4294967295, "num": 9)");
+    tapNode(named(board().root, "start_btn"));
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 19,
+               "reward_list": )" +
+         both + "}}]");
+    run(6);
+    bus.UnBind(flight);
+    EXPECT_EQ(board().highlighted(), 1u) << "no spin lands on the place";
+    EXPECT_EQ(flights, 1u) << "nothing flies from it";
+    EXPECT_FALSE(board().cell_list[8].item->getRoot()->isVisible());
+}
+
 // The record list stands under the shared title strip.
 TEST_F(LuckBoxBoardTest, TheRecordListHasItsTitleStrip) {
     testing_support::writePng(writableDir() / "resource" / "common" / "line7.png");
