@@ -131,12 +131,8 @@ void GoldenCiadaFbUI::build() {
     wave->setScale(kBarWaveScale);
     wave->setName("wave");
     common::createLabel2(20, 302, {}, kRewardX - 80, kRewardY, "已获得:", self);
-    // The bar stands scaled to the screen from its left edge: in its own points the screen
-    // ends at the design width.
-    const double screenRight = common::GlobalConstants::getInstance().SCREEN_WIDTH;
-    rewardRow =
-        common::createScrollView(screenRight - kRewardRowX, kRewardH, kRewardRowX, kRewardRowY,
-                                 self, engine::ScrollView::Direction::HORIZONTAL);
+    rewardRow = common::createScrollView(kRewardW, kRewardH, kRewardRowX, kRewardRowY, self,
+                                         engine::ScrollView::Direction::HORIZONTAL);
     rewardRow->setName("rewards");
     none = common::createLabel2(20, 302, {}, kRewardX, kRewardY, "暂无", self);
     none->setName("none");
@@ -219,9 +215,13 @@ void GoldenCiadaFbUI::onDataUpdate() {
         item->setVisible(false);
     const Value& rewards = vo["rewards"];
     if (rewards.size() > 0) none->setVisible(false);
-    const double rowWidth = rewardRow->getContentSize().width;
+    // The row is as wide as its cells, up to the screen's right edge: the bar stands scaled to
+    // the screen from its left edge, so in its own points the screen ends at the design width.
     const double needed =
         rewards.size() > 0 ? kRewardPitch * static_cast<double>(rewards.size() - 1) + kRewardW : 0;
+    const double screenRight = common::GlobalConstants::getInstance().SCREEN_WIDTH;
+    const double rowWidth = std::clamp(needed, kRewardW, screenRight - kRewardRowX);
+    rewardRow->setContentSize({rowWidth, kRewardH});
     rewardRow->setInnerContainerSize({std::max(rowWidth, needed), kRewardH});
     const engine::NodePtr inner = rewardRow->getInnerContainer();
     for (int64_t i = 1; i <= rewards.size(); ++i) {
