@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "engine/core/log.h"
 #include "game/action/action_data.h"
 #include "game/server_list.h"
@@ -69,7 +70,11 @@ Value ActionData::addSkyGifts(const Value& list) {
     for (const Value& g : skyGiftList.elements())
         held.insert(g["id"].toInt());
     for (const Value& g : takeList(20601, list, "item_list")) {
-        if (!g.isTable() || !held.insert(g["id"].toInt()).second) continue;
+        // A gift the layer cannot show is not held: the layer, which takes every touch, waits
+        // only for the gifts it shows.
+        if (!g.isTable() || !common::AwardItem::canShow(g["item_bid"].toInt(0), "sky gifts"))
+            continue;
+        if (!held.insert(g["id"].toInt()).second) continue;
         skyGiftList.append(g);
         added.append(g);
     }

@@ -561,15 +561,17 @@ void BackPackCtrl::hander_10557(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10577(const Value& msg) {
-    // A success says the gifts were opened also when no claim waits for it (a relogin dropped
-    // the wait, or it came after its time): the gift dialogs still close, else they would offer
-    // the count already opened.
-    if (!gift_10577.empty())
-        gift_10577.take();
-    else
+    // The answer is the oldest waiting claim's, and closes that gift's dialogs only. A success
+    // no claim waits for (a relogin dropped the wait, or it came after its time) names no gift:
+    // every gift dialog closes, else one would offer the count already opened.
+    int64_t giftId = 0;
+    if (!gift_10577.empty()) {
+        if (const auto entry = gift_10577.take()) giftId = entry->what;
+    } else {
         engine::logInfo("10577: an answer no claim waits for; a success still closes the dialogs");
+    }
     showAnswerMsg(msg);
-    if (answerSucceeded(msg)) fire(BackPackEvent::GET_GIFT_SUCCESS);
+    if (answerSucceeded(msg)) fire(BackPackEvent::GET_GIFT_SUCCESS, {Value(giftId)});
 }
 
 void BackPackCtrl::hander_10578(const Value& msg) {

@@ -36,7 +36,7 @@ inline constexpr const char* USE_GOODS_SUCCESS = "BackPackEvent.USE_GOODS_SUCCES
 inline constexpr const char* CHANGE_MARKET_VALUE = "BackPackEvent.CHANGE_MARKET_VALUE";
 // (bag, old cell count, new cell count).
 inline constexpr const char* OPEN_BACKPACK_GRID = "BackPackEvent.OPEN_BACKPACK_GRID";
-// (no arguments): a choice gift was opened.
+// (the gift's item id, 0 when the answer names none): a choice gift was opened.
 inline constexpr const char* GET_GIFT_SUCCESS = "BackPackEvent.GET_GIFT_SUCCESS";
 // (base id of the gift being opened).
 inline constexpr const char* GET_GIFT_ITEMS_EVT = "BackPackEvent.GET_GIFT_ITEMS_EVT";

@@ -198,6 +198,26 @@ TEST_F(FestivalWindowsTest, SkyGiftLayerNeedsGiftsMergesPushesAndDropsAGiftRefus
     EXPECT_FALSE(engine::isLive(layer->getRoot()));
 }
 
+// A gift naming no item row drops no cell and holds nothing: the layer goes when the last gift
+// it shows is picked up, and a zero-filled push puts up no layer at all.
+TEST_F(FestivalWindowsTest, AGiftWithoutARowDoesNotKeepTheLayerUp) {
+    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 1, "item_bid": 101, "num": 1},
+               {"id": 2, "item_bid": 4294967295, "num": 1}]}}, {"wait": 0.3}, {"wait": 1.5}])");
+    const auto layer = ctrl().getSkyGiftLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->cellCount(), 1u);
+    EXPECT_FALSE(layer->cellOf(2));
+    tapNode(layer->cellOf(1)->getRoot());
+    EXPECT_EQ(got(20602, "id"), (std::vector<int64_t>{1}));
+    play(R"([{"send": 20602, "fields": {"state": 1, "id": 1, "msg": ""}}])");
+    EXPECT_FALSE(ctrl().getSkyGiftLayer()) << "the last gift shown was picked up";
+    EXPECT_FALSE(engine::isLive(layer->getRoot()));
+
+    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 0, "item_bid": 0, "num": 0,
+               "bind": 0}, {"id": 0, "item_bid": 0, "num": 0, "bind": 0}]}}, {"wait": 1.5}])");
+    EXPECT_FALSE(ctrl().getSkyGiftLayer());
+}
+
 TEST_F(FestivalWindowsTest, GiftsPastTheLayersRoomWaitAndDropAsCellsArePickedUp) {
     constexpr int kGifts = 60;
     std::string gifts;

@@ -12,6 +12,7 @@
 #include "common/tips_help.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/gift_choose_view.h"
@@ -82,7 +83,7 @@ TEST_F(DialogGiftTest, ChoosingMoreThanAllowedDropsTheOldestAndATouchUnchooses) 
     play(R"([{"expect": 10577, "fields": {"gift_id": 88, "chose_ids": [{"bid": 3}, {"bid": 1}],
                                           "use_num": 1}}])");
     EXPECT_TRUE(view->isOpen()) << "open until the claim is done";
-    services::GlobalEvent::getInstance().Fire(game::BackPackEvent::GET_GIFT_SUCCESS, {});
+    play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
     EXPECT_FALSE(view->isOpen());
 }
 
@@ -163,6 +164,74 @@ TEST_F(DialogGiftTest, AnUnansweredClaimWaitsItsTimeAndItsLateSuccessClosesTheDi
     play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
     EXPECT_EQ(screenText().find("礼包奖励选择"), std::string::npos) << "the gifts were opened";
     EXPECT_TRUE(log.contains("10577: an answer no claim waits for"));
+}
+
+// The gift dialog on the screen that shows this candidate's name, found by its confirm button.
+const engine::Node* giftPanel(const engine::Node& root, const std::string& candidate) {
+    for (const auto& child : root.getChildren()) {
+        if (child->getName() == "confirm_btn" && child->isVisibleInTree() &&
+            engine::dumpScreenTree(*child->getParent()).find(candidate) != std::string::npos)
+            return child->getParent();
+        if (const engine::Node* found = giftPanel(*child, candidate)) return found;
+    }
+    return nullptr;
+}
+
+// Gift 88 claimed, then gift 89 of the same kind offered and claimed before 88's answer: each
+// answer is its own claim's, in order, and closes only its gift's dialog.
+TEST_F(DialogGiftTest, TwoGiftsClaimedTogetherEachCloseOnlyTheirOwnDialog) {
+    item(kGift);
+    const engine::Node& scene = *engine::Director::getInstance().getRunningScene();
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+                 {"id": 88, "bid": 30020, "quantity": 1}, {"id": 89, "bid": 30020, "quantity": 1}]}},
+             {"send": 10578, "fields": {"gift_id": 88, "item_list": [
+                 {"id": 1, "bid": 31001, "cnt": 1}, {"id": 2, "bid": 31002, "cnt": 1}]}}])");
+    const engine::Node* first = giftPanel(scene, "物品31001");
+    ASSERT_TRUE(first);
+    tap(*findDeep(*first, "cell1"));
+    tap(*findDeep(*first, "confirm_btn"));
+    play(R"([{"expect": 10577, "fields": {"gift_id": 88}},
+             {"send": 10578, "fields": {"gift_id": 89, "item_list": [
+                 {"id": 1, "bid": 31003, "cnt": 1}, {"id": 2, "bid": 31004, "cnt": 1}]}}])");
+    const engine::Node* second = giftPanel(scene, "物品31003");
+    ASSERT_TRUE(second);
+    tap(*findDeep(*second, "cell1"));
+    tap(*findDeep(*second, "confirm_btn"));
+    play(R"([{"expect": 10577, "fields": {"gift_id": 89}},
+             {"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
+    EXPECT_EQ(screenText().find("物品31001"), std::string::npos) << "gift 88 was opened";
+    ASSERT_NE(screenText().find("物品31003"), std::string::npos) << "gift 89's claim still waits";
+    tap(*findDeep(*second, "confirm_btn"));
+    drain();
+    EXPECT_EQ(sent(10577), 2u) << "89's own claim still waits for its answer";
+    play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
+    EXPECT_EQ(screenText().find("礼包奖励选择"), std::string::npos);
+}
+
+// A candidate naming no item row is not shown; the count to choose is held to the candidates
+// shown, so the claim can be made.
+TEST_F(DialogGiftTest, TheCountToChooseIsHeldToTheCandidatesShown) {
+    item(kGift);
+    Value gifts = Value::table();
+    Value row = Value::table();
+    row.set("ext", 3);
+    gifts.set(kGift, row);
+    base::Config::set("ItemGift", gifts);
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 88, "bid": 30020,
+                                         "quantity": 1}]}},
+             {"send": 10578, "fields": {"gift_id": 88, "item_list": [
+                 {"id": 1, "bid": 31001, "cnt": 1}, {"id": 2, "bid": 4294967295, "cnt": 1},
+                 {"id": 3, "bid": 31003, "cnt": 1}]}}])");
+    const engine::Node& scene = *engine::Director::getInstance().getRunningScene();
+    ASSERT_TRUE(findDeep(scene, "cell2"));
+    EXPECT_FALSE(findDeep(scene, "cell3")) << "two candidates shown";
+    EXPECT_NE(textOf(findDeep(scene, "desc_label")).find(">2个<"), std::string::npos)
+        << textOf(findDeep(scene, "desc_label"));
+    tap(*findDeep(scene, "cell1"));
+    tap(*findDeep(scene, "cell2"));
+    tap(*findDeep(scene, "confirm_btn"));
+    play(R"([{"expect": 10577, "fields": {"gift_id": 88, "chose_ids": [{"bid": 1}, {"bid": 3}],
+                                          "use_num": 1}}])");
 }
 
 TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {

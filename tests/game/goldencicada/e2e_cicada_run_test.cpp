@@ -26,6 +26,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
@@ -567,6 +568,43 @@ TEST_F(CicadaRunTest, TheBarStandsUnderTheTopLeftCornerOfTheScreen) {
         << testing::PrintToString(box);
     EXPECT_TRUE(testing_support::inside(
         box, {0, 0, static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)}));
+}
+
+// Gained rewards stand 128 apart from 250; a long run's rewards past the eighth are dragged
+// into view along their row, each of them on the screen in its turn.
+TEST_F(CicadaRunTest, EveryGainedRewardOfALongRunComesOnTheScreen) {
+    teamLedBy(7);
+    const auto bar = fight();
+    ASSERT_TRUE(bar);
+    std::string rewards;
+    for (int code = 1; code <= 12; ++code)
+        rewards += std::string(code > 1 ? "," : "") + R"({"bid": )" + std::to_string(code) +
+                   R"(, "cnt": 10})";
+    play(R"([{"send": 19809, "fields": {"wave": 2, "my_score": 10, "wave_score": 10,
+               "rewards": [)" +
+         rewards + "]}}]");
+    run(0.1);
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect screen{0, 0, static_cast<double>(g.SCREEN_WIDTH),
+                              static_cast<double>(g.SCREEN_HEIGHT)};
+    const auto reward = [&](int i) { return findIn(bar, "reward_" + std::to_string(i)); };
+    for (int i = 1; i <= 8; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(reward(i));
+        const engine::Rect box = testing_support::screenBox(*reward(i));
+        EXPECT_NEAR(box.getMidX(), g.SCREEN_X + (250 + 128.0 * (i - 1)) * g.SCALE_RATE, 0.5);
+        EXPECT_TRUE(testing_support::inside(box, screen)) << testing::PrintToString(box);
+    }
+    ASSERT_TRUE(reward(12));
+    EXPECT_FALSE(testing_support::inside(testing_support::screenBox(*reward(12)), screen));
+    const auto row = std::dynamic_pointer_cast<engine::ScrollView>(findIn(bar, "rewards"));
+    ASSERT_TRUE(row);
+    testing_support::dragToEnd(*row, {-200, 0});
+    for (int i = 9; i <= 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*reward(i)), screen));
+    }
+    EXPECT_EQ(textOf(reward(12), "num"), "*10");
 }
 
 // The result: the title, the info bar, the waves in the digits; the cards come 1/15 s apart

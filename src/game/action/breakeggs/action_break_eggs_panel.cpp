@@ -479,8 +479,11 @@ void ActionBreakEggsView::updateEggsList(const Value& list) {
                                                                     : "action_breakeggs_egg3"),
                                 egg.image->getPosition().x, egg.image->getPosition().y, {0.5, 0});
             if (best) isColorEgg = false;
-            egg.cell->setData(e["bid"].toInt(0), e["cnt"].toInt(0));
-            egg.cell->setVisible(true);
+            // A reward naming no item or asset leaves the broken egg without a cell.
+            const bool shown =
+                common::AwardItem::canShow(e["bid"].toInt(0), "golden eggs' rewards");
+            if (shown) egg.cell->setData(e["bid"].toInt(0), e["cnt"].toInt(0));
+            egg.cell->setVisible(shown);
         } else {
             common::updateImage(egg.image,
                                 common::PathTool::getActionRes(best ? "action_breakeggs_egg2"

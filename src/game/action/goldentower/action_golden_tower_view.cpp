@@ -56,11 +56,16 @@ constexpr int kStepTag = 0x7032;
 constexpr double kTitleY = ActionGoldenTowerView::kHeight - 40;
 constexpr double kClockX = 30, kClockY = ActionGoldenTowerView::kHeight - 30;
 constexpr double kOwnX = 780, kOwnIconX = 830;
-constexpr double kCostX = 870, kCostLabelX = 912, kCostWidth = 130;
+// The draw buttons stand in a row under the lowest floor, each with its price under it.
+constexpr double kDrawX = 250, kDrawGap = 200, kDrawY = 68, kCostY = 22;
+constexpr double kCostX = -85, kCostLabelX = -45, kCostWidth = 130;
+// The records and the skip box stand in the right column, clear of the luck bar on the left.
+constexpr double kListX = 800, kListY = 170, kListW = 231;
 constexpr double kRuleX = ActionGoldenTowerView::kWidth - 30,
                  kRuleY = ActionGoldenTowerView::kHeight - 30;
-constexpr double kRecordTitleX = 135, kRecordTitleY = 325;
-constexpr double kSkipX = 135, kSkipY = 130;
+constexpr double kRecordTitleX = kListX + kListW / 2,
+                 kRecordTitleY = kListY + ActionGoldenTowerView::kMsgHeight + 20;
+constexpr double kSkipX = kListX, kSkipY = 140;
 
 int64_t maxScore() {
     return config::worldTable("GoldenTowerStatic")["max_score"].toInt(35);
@@ -109,16 +114,16 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     }
     for (size_t i = 0; i < costConfList.size(); ++i) {
         const auto& b = costConfList[i];
+        const double x = kDrawX + kDrawGap * static_cast<double>(i);
         auto btn = common::createButton(
             root,
-            common::StringFormat("抽{0}次", {Value(common::StringUtil::numToChinese(b.count))}),
-            790 + 0.0, 300 - 70.0 * static_cast<double>(i), engine::Size{140, 56},
-            common::PathTool::getBtnRes("btn1"), 22);
+            common::StringFormat("抽{0}次", {Value(common::StringUtil::numToChinese(b.count))}), x,
+            kDrawY, engine::Size{140, 56}, common::PathTool::getBtnRes("btn1"), 22);
         btn->getRoot()->setName("draw" + std::to_string(i + 1));
         buttons.push_back(btn);
-        const double y = 300 - 70.0 * static_cast<double>(i);
-        common::createLabel(18, color(302), {}, kCostX, y, "消耗", root, 2, {0, 0.5});
-        auto cost = common::createRichLabel(18, 302, {0, 0.5}, {kCostLabelX, y}, 0, 0, kCostWidth);
+        common::createLabel(18, color(302), {}, x + kCostX, kCostY, "消耗", root, 2, {0, 0.5});
+        auto cost =
+            common::createRichLabel(18, 302, {0, 0.5}, {x + kCostLabelX, kCostY}, 0, 0, kCostWidth);
         cost->setName("cost" + std::to_string(i + 1));
         root->addChild(cost);
         costLabels.push_back(cost);
@@ -132,12 +137,12 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     skipBox->setName("skip_box");
     skipBox->setTitleColor(color(302));
     skipBox->setAnchorPoint(0, 0.5);
-    skipBox->setPosition(kSkipX - 55, kSkipY);
+    skipBox->setPosition(kSkipX, kSkipY);
     skipBox->setSelected(false);
     ruleBtn_ = common::createButton(root, "", kRuleX, kRuleY, {},
                                     common::PathTool::getCommonRes("tanhao2"));
     ruleBtn_->getRoot()->setName("rule_btn");
-    auto list = common::createScrollView(231, kMsgHeight, 20, 150, root);
+    auto list = common::createScrollView(kListW, kMsgHeight, kListX, kListY, root);
     list->setName("records");
     msgList_ = list;
     msgNode_ = common::createLayout(root, 0, 0, engine::Size{0, 0});
@@ -147,7 +152,8 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
         list->getInnerContainer()->addChild(line);
         msgLines.push_back(line);
     }
-    emptyLabel = common::createLabel(18, color(308), {}, 135, 230, "暂无记录", root, 2, {0.5, 0.5});
+    emptyLabel = common::createLabel(18, color(308), {}, kRecordTitleX, kListY + kMsgHeight / 2,
+                                     "暂无记录", root, 2, {0.5, 0.5});
     emptyLabel->setName("empty");
     warehouseBadge = common::createImage(root, common::PathTool::getCommonRes("tishi"), 910, 90);
     warehouseBadge->setName("warehouse_badge");
@@ -224,8 +230,7 @@ void ActionGoldenTowerView::buildFuqiBar() {
     common::createImage(fuqiClip, common::PathTool::getActionRes("fuqi_fill"), kBarW / 2, 0,
                         {0.5, 0})
         ->setName("fuqi_fill");
-    // The caption sits between the bar's foot and the record list below it.
-    common::createImage(root, common::PathTool::getActionRes("fuqi"), kBarX, kBarY - 10);
+    common::createImage(root, common::PathTool::getActionRes("fuqi"), kBarX, kBarY - 50);
     baoZhu = common::createImage(root, common::PathTool::getActionRes("bao_zhu"), kBarX, kFireY);
     baoZhu->setName("bao_zhu");
     // A touch on the bar or the firecracker tells how luck works.

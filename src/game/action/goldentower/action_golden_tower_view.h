@@ -46,9 +46,8 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     static constexpr size_t kLines = 15;
     static constexpr double kMsgHeight = 162;
     // The luck bar: the fill's greatest height, and where its foot and the firecracker stand.
-    // It stands above the record list's title, clear of the list, which would take its touches.
     static constexpr double kFuqiFill = 172, kFuqiBase = 45, kFuqiMax = 218;
-    static constexpr double kBarX = 60, kBarY = 330, kBarW = 40, kFireY = 370;
+    static constexpr double kBarX = 60, kBarY = 196, kBarW = 40, kFireY = 236;
 
     // Made through New: its handlers reach it through its holder.
     static std::shared_ptr<ActionGoldenTowerView> New(ActionCtrl* ctrl,

@@ -11,6 +11,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
+#include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
@@ -39,6 +40,8 @@ constexpr double kRewardX = kArrowX + 60;
 constexpr double kBtnX = 790;
 constexpr double kMultiExchangeRowStep = ActionMultiExItem::HEIGHT + 5;
 constexpr int64_t kNoLimit = 999;
+// The refusal of an exchange whose costs the row cannot all show.
+constexpr const char* kCostsUnshown = "兑换材料有误，暂时无法兑换";
 
 }  // namespace
 
@@ -107,6 +110,7 @@ void ActionMultiExItem::updateHolidayVo(const HolidayAim& aim, const kit::Effect
          aim.item_list.begin() + static_cast<std::ptrdiff_t>(std::min(k, kMaxCosts))},
         "multi exchange costs");
     const std::vector<HolidayAim::Item> gain(costEnd, aim.item_list.end());
+    costs_shown = need.size() == k;
     costs.show(need, marks, kCostX, 6, kStep);
     const auto& bag = BackPackCtrl::getInstance().getData();
     for (size_t i = 0; i < costs.shown(); ++i) {
@@ -139,7 +143,12 @@ std::optional<int64_t> ActionMultiExItem::getAim() const {
 }
 
 void ActionMultiExItem::onExchange() {
-    if (!holiday_vo || !is_geting.take(root, 1, kit::kClaimingToast)) return;
+    if (!holiday_vo) return;
+    if (!costs_shown) {
+        common::message(kCostsUnshown);
+        return;
+    }
+    if (!is_geting.take(root, 1, kit::kClaimingToast)) return;
     ctrl->sender16604(holiday_bid, holiday_vo->aim, 1);
 }
 

@@ -40,6 +40,9 @@ class ActionMultiExItem : public std::enable_shared_from_this<ActionMultiExItem>
     ActionCtrl* ctrl = nullptr;
     int64_t holiday_bid = 0;
     std::optional<HolidayAim> holiday_vo;
+    // Every cost of the row stands on it: an exchange that would take a cost the row does not
+    // show (one naming no item, one past the row's room) is refused.
+    bool costs_shown = true;
     kit::ClaimLock is_geting;
     kit::RewardStrip costs, rewards;
     std::vector<std::shared_ptr<engine::ImageView>> pluses;

@@ -329,10 +329,14 @@ void ActionTurnTableView::updateGoodsItem() {
             cell->addDefaultTip();
             strip.push_back(cell);
         }
+        strip[i]->setVisible(true);
         strip[i]->setData(p["item_id"].toInt(0), p["num"].toInt(0));
         strip[i]->showMark(p["flag"].toInt(0) == 1, common::PathTool::getActionRes("get"));
         ++i;
     }
+    // A deal that shows fewer prizes leaves none of the deal before.
+    for (; i < strip.size(); ++i)
+        strip[i]->setVisible(false);
 }
 
 void ActionTurnTableView::updateAwardList(bool) {

@@ -18,6 +18,7 @@
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
@@ -86,17 +87,21 @@ void LuckBoxLeftView::updateLuckBoxData() {
     const Value& box = ctrl->getData().getLuckBoxData();
     if (!box.isTable() || !root) return;
     setLessTime(secondsOf(box["end_date"]));
-    size_t i = 0;
-    for (const Value& p : box["reward_list"].elements()) {
-        if (i >= cell_list.size()) break;
-        Cell& c = cell_list[i++];
+    const Value& list = box["reward_list"];
+    for (size_t i = 0; i < cell_list.size(); ++i) {
+        Cell& c = cell_list[i];
+        const Value p = list[static_cast<int64_t>(i + 1)];
         const int64_t bid = p["item_id"].toInt(0);
         c.luck_id = p["id"].toInt(0);
         c.is_choose = p["state"].toInt(0) == 1;
-        // A place the server left empty shows no cell.
-        const bool shown = common::AwardItem::canShow(bid, "luck box prizes");
-        c.item->setVisible(shown);
-        if (!shown) continue;
+        // A place the server left empty shows no cell and no label.
+        c.shown = p.isTable() && common::AwardItem::canShow(bid, "luck box prizes");
+        c.item->setVisible(c.shown);
+        c.label->setVisible(c.shown);
+        if (!c.shown) {
+            c.item->setSelected(false);
+            continue;
+        }
         c.item->setData(bid, p["num"].toInt(0), common::PathTool::getCommonRes("vip_icon"));
         c.item->showMark(c.is_choose, common::PathTool::getActionRes("get"));
         if (!c.is_choose) c.item->removeItemEffect();
@@ -112,9 +117,10 @@ void LuckBoxLeftView::clickStart() {
     common::delayRun(root, kLock, common::bindAlive(this, [this] { is_turning = false; }));
     const Value& box = ctrl->getData().getLuckBoxData();
     if (!box.isTable()) return;
+    // Only a prize the board shows is left to draw.
     bool left = false;
-    for (const Value& p : box["reward_list"].elements())
-        left = left || p["state"].toInt(0) == 0;
+    for (const Cell& c : cell_list)
+        left = left || (c.shown && !c.is_choose);
     if (!left) {
         common::message("已抽取完成！");
         return;
@@ -137,6 +143,13 @@ void LuckBoxLeftView::updateBoxSuccess(int64_t prizeId) {
     for (size_t i = 0; i < cell_list.size() && !target; ++i)
         if (cell_list[i].luck_id == prizeId) target = i + 1;
     if (!target) return;
+    if (!cell_list[target - 1].shown) {
+        // Won at a place that shows nothing: no spin lands there and nothing names it.
+        engine::logError("luck box prize %lld stands at a place that shows nothing",
+                         static_cast<long long>(prizeId));
+        updateLuckBoxData();
+        return;
+    }
     if (won >= 9) {
         chooseTurnPos(target);
         highlight(target);
@@ -164,7 +177,8 @@ void LuckBoxLeftView::runStep(int64_t k, int64_t s, int64_t n, int64_t t, double
     int64_t passed = 0;
     while (k <= s + n) {
         const auto pos = static_cast<size_t>((k - 1) % 9 + 1);
-        if (!cell_list[pos - 1].is_choose || k == s + n) break;
+        const Cell& c = cell_list[pos - 1];
+        if ((c.shown && !c.is_choose) || k == s + n) break;
         ++k;
         if (++passed >= 9) return;
     }

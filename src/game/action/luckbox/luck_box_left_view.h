@@ -30,6 +30,9 @@ class LuckBoxLeftView : public std::enable_shared_from_this<LuckBoxLeftView> {
         std::shared_ptr<base::SizedLabel> label;
         int64_t luck_id = 0;
         bool is_choose = false;
+        // The place shows its prize: a place the server left empty, or one past the list,
+        // shows nothing, and the spin neither stops on it nor lands there.
+        bool shown = false;
     };
     static constexpr double kLock = 3;
 

@@ -104,7 +104,8 @@ void ActionSkyGiftEffect::showItemMove(const Value& gift, const engine::Vec2& la
     const int64_t id = gift["id"].toInt(0);
     const int64_t bid = gift["item_bid"].toInt(0);
     const int64_t num = gift["num"].toInt(1);
-    if (cells.contains(id) || !common::AwardItem::canShow(bid, "sky gifts")) return;
+    // The held list holds only gifts a cell can show.
+    if (cells.contains(id)) return;
     auto cell = common::AwardItem::New(stage);
     cell->setData(bid, num);
     const auto& node = cell->getRoot();

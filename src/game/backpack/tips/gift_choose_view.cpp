@@ -20,6 +20,7 @@
 #include "config/item_table.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -126,11 +127,16 @@ void GiftChooseView::buildPanel() {
     dialog_parts::onClick(confirm_btn, [weak] {
         if (const auto self = weak.lock()) self->onConfirm();
     });
-    const auto closeSelf = [weak](const services::EventArgs&) {
+    // A claim's success closes its own gift's dialogs; one naming no gift closes them all.
+    bindEvent(BackPackEvent::GET_GIFT_SUCCESS, [weak](const services::EventArgs& args) {
+        const auto self = weak.lock();
+        if (!self) return;
+        const int64_t gift = args.empty() ? 0 : args[0].toInt(0);
+        if (gift == 0 || gift == self->giftBid) self->close();
+    });
+    bindEvent(common::CommonBackground::CloseOtherPanel, [weak](const services::EventArgs&) {
         if (const auto self = weak.lock()) self->close();
-    };
-    bindEvent(BackPackEvent::GET_GIFT_SUCCESS, closeSelf);
-    bindEvent(common::CommonBackground::CloseOtherPanel, closeSelf);
+    });
 }
 
 common::CommonAlert::TitleBlock GiftChooseView::createTitleTxt(const std::string& text, double x,
@@ -144,11 +150,24 @@ common::CommonAlert::TitleBlock GiftChooseView::createTitleTxt(const std::string
 void GiftChooseView::updateGiftList(int64_t giftItemId, const Value& candidates, int64_t chooseNum,
                                     const Value& giftRecord) {
     giftBid = giftItemId;
-    goods_list = candidates.isTable() ? candidates : Value::table();
+    // The candidates a cell can show: the others are logged and left out of everything the
+    // dialog reads, and the count to choose is held to what can be chosen.
+    goods_list = Value::table();
+    if (candidates.isTable())
+        for (const Value& c : candidates.elements())
+            if (common::AwardItem::canShow(c["bid"].toInt(0), "gift choices")) goods_list.append(c);
     choose_num = std::max<int64_t>(1, chooseNum);
+    if (goods_list.size() < choose_num) {
+        engine::logError("gift %lld: %lld to choose among %lld shown candidates",
+                         static_cast<long long>(giftItemId), static_cast<long long>(choose_num),
+                         static_cast<long long>(goods_list.size()));
+        choose_num = goods_list.size();
+    }
     goodsVo = giftRecord;
     select_list.clear();
     if (!root_panel) return;
+    // Nothing to choose: nothing to claim.
+    confirm_btn->setVisible(choose_num > 0);
     desc_label->setString(common::StringFormat("请从以上奖励中选择<div fontcolor={0}>{1}个</div>",
                                                {Value(paletteText(310)), Value(choose_num)}));
     fillStrip();
@@ -181,10 +200,7 @@ void GiftChooseView::fillStrip() {
         cell->DeleteMe();
     item_list.clear();
     item_ids.clear();
-    const auto candidates = goods_list.elements();
-    std::vector<Value> shown;
-    for (const Value& c : candidates)
-        if (common::AwardItem::canShow(c["bid"].toInt(0), "gift choices")) shown.push_back(c);
+    const auto shown = goods_list.elements();
     const size_t n = shown.size();
     strip->setInnerContainerSize({contentWidth(n), kStripHeight});
     const engine::NodePtr inner = strip->getInnerContainer();
@@ -276,6 +292,7 @@ Value GiftChooseView::chosenList() const {
 }
 
 void GiftChooseView::onConfirm() {
+    if (choose_num <= 0) return;
     if (static_cast<int64_t>(select_list.size()) < choose_num) {
         common::message(common::StringFormat("请选择<div fontcolor={0}>{1}个</div>物品！",
                                              {Value(paletteText(310)), Value(choose_num)}));

@@ -1,11 +1,13 @@
 #include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/label_sizing.h"
 #include "common/cd_play_manager.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -18,6 +20,7 @@
 #include "engine/drawing/draw_node.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -38,6 +41,11 @@ constexpr double kRing = 110;
 constexpr double kRewardPitch = 128;
 constexpr double kRewardX = 250;
 constexpr double kRewardY = 70;
+// A gained reward's cell, and the row that holds the cells: from the first cell's left edge to
+// the screen's right edge, so the first eight stand 128 apart from 250 and a longer run
+// scrolls the rest into view.
+constexpr double kRewardW = 100, kRewardH = 30;
+constexpr double kRewardRowX = kRewardX - kRewardW / 2, kRewardRowY = kRewardY - 10 - kRewardH / 2;
 constexpr double kGainRise = 30;
 constexpr double kBarWaveScale = 0.8;
 constexpr double kBarScoreIconScale = 0.28;
@@ -123,6 +131,9 @@ void GoldenCiadaFbUI::build() {
     wave->setScale(kBarWaveScale);
     wave->setName("wave");
     common::createLabel2(20, 302, {}, kRewardX - 80, kRewardY, "已获得:", self);
+    rewardRow = common::createScrollView(kRewardW, kRewardH, kRewardRowX, kRewardRowY, self,
+                                         engine::ScrollView::Direction::HORIZONTAL);
+    rewardRow->setName("rewards");
     none = common::createLabel2(20, 302, {}, kRewardX, kRewardY, "暂无", self);
     none->setName("none");
     common::createLabel2(20, 302, {}, kRewardX - 80, kBarScoreY, "当前已累计:", self);
@@ -204,16 +215,25 @@ void GoldenCiadaFbUI::onDataUpdate() {
         item->setVisible(false);
     const Value& rewards = vo["rewards"];
     if (rewards.size() > 0) none->setVisible(false);
+    // The row is as wide as its cells, up to the screen's right edge: the bar stands scaled to
+    // the screen from its left edge, so in its own points the screen ends at the design width.
+    const double needed =
+        rewards.size() > 0 ? kRewardPitch * static_cast<double>(rewards.size() - 1) + kRewardW : 0;
+    const double screenRight = common::GlobalConstants::getInstance().SCREEN_WIDTH;
+    const double rowWidth = std::clamp(needed, kRewardW, screenRight - kRewardRowX);
+    rewardRow->setContentSize({rowWidth, kRewardH});
+    rewardRow->setInnerContainerSize({std::max(rowWidth, needed), kRewardH});
+    const engine::NodePtr inner = rewardRow->getInnerContainer();
     for (int64_t i = 1; i <= rewards.size(); ++i) {
         const size_t at = static_cast<size_t>(i - 1);
         if (items.size() <= at) {
             auto item = RewardItem::create();
             item->setName("reward_" + std::to_string(i));
-            addChild(item);
+            inner->addChild(item);
             items.push_back(item);
         }
         auto item = std::static_pointer_cast<RewardItem>(items[at]);
-        item->setPosition(kRewardX + kRewardPitch * static_cast<double>(at), kRewardY - 10);
+        item->setPosition(kRewardW / 2 + kRewardPitch * static_cast<double>(at), kRewardH / 2);
         item->setVisible(true);
         item->setData(rewards[i]["bid"].toInt(0), rewards[i]["cnt"].toInt(0));
     }

@@ -18,6 +18,7 @@ class RichLabel;
 }  // namespace common
 namespace engine {
 class DrawNode;
+class ScrollView;
 class TextAtlas;
 }  // namespace engine
 
@@ -50,6 +51,8 @@ class GoldenCiadaFbUI : public engine::Widget {
     std::shared_ptr<engine::TextAtlas> wave;
     std::shared_ptr<common::RichLabel> score;
     std::shared_ptr<base::SizedLabel> none;
+    // The gained rewards' row: it scrolls when a long run gains more than the screen holds.
+    std::shared_ptr<engine::ScrollView> rewardRow;
     std::vector<std::shared_ptr<engine::Widget>> items;
     std::shared_ptr<common::CustomButton> info;
     std::shared_ptr<engine::DrawNode> stencil;

@@ -464,6 +464,32 @@ TEST_F(CardFlipTest, TheStripsPrizesStandOnTheStripBesideItsTitle) {
     }
 }
 
+// The deal after the eighth flip, whose ninth prize names no item row, shows eight prizes in
+// its strip and no cell of the deal before.
+TEST_F(CardFlipTest, ANewDealShowingFewerPrizesKeepsNoCellOfTheDealBefore) {
+    openWithNinePrizes();
+    ASSERT_TRUE(win()->isOpen());
+    auto& page = *win()->view;
+    ASSERT_EQ(page.strip.size(), 9u);
+    give(28030, 2);
+    tapNode(page.cell_list[2]->root);
+    std::string prizes = "[";
+    for (int i = 1; i <= 9; ++i)
+        prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
+                  R"(, "item_id": )" + (i < 9 ? "1" : "4294967295") + R"(, "num": 1, "flag": 0})";
+    play(R"([{"expect": 16622, "fields": {"index": 3}},
+             {"send": 16622, "fields": {"code": 1, "msg": "", "index": 3, "reward_id": 5,
+               "reset_flag": 1}},
+             {"wait": 2.1}, {"expect": 16621},
+             {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
+               "reward_list": )" +
+         prizes + R"(], "card_list": []}}])");
+    ASSERT_EQ(page.strip.size(), 9u);
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_TRUE(page.strip[i]->getRoot()->isVisible()) << i;
+    EXPECT_FALSE(page.strip[8]->getRoot()->isVisible()) << "the ninth prize has no row";
+}
+
 // A board may carry a full frame of prizes and cards: the deal holds a prize under each of the
 // nine cards, and the strip shows those.
 TEST_F(CardFlipTest, ALongPrizeListKeepsAPrizeACard) {

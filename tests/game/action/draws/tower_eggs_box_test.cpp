@@ -50,10 +50,12 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/chat/chat.h"
+#include "game/goods_flight.h"
 #include "game/paid_requests.h"
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -401,7 +403,7 @@ TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedL
         double height, fire;
     };
     // Fill 172 x score / 35 over a foot of 45; the firecracker rides 40 below the top.
-    for (const Case& c : {Case{0, 45, 375}, Case{35, 217, 547}, Case{70, 217, 547}}) {
+    for (const Case& c : {Case{0, 45, 241}, Case{35, 217, 413}, Case{70, 217, 413}}) {
         SCOPED_TRACE(c.score);
         page().onFuqiUpdate(c.score);
         EXPECT_DOUBLE_EQ(page().fuqiStencil->getContentSize().height, c.height);
@@ -411,14 +413,31 @@ TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedL
 }
 
 // The luck bar and its firecracker stand clear of the record list, which would take their
-// touches: a finger on either, with the list full, opens the luck rule.
+// touches: a finger on either, with the list full and at full luck, opens the luck rule, and
+// the list stands clear of the bar, the floors and the draw buttons.
 TEST_F(FirecrackerTest, AFingerOnTheLuckBarOrItsFirecrackerOpensTheLuckRule) {
+    testing_support::writePng(writableDir() / "resource/action/fuqi_bg.png", 40, 218);
+    testing_support::writePng(writableDir() / "resource/action/bao_zhu.png", 60, 60);
     open();
     std::string records;
     for (int i = 0; i < 15; ++i)
         records += std::string(i ? "," : "") + R"({"msg": "抽中了"})";
-    play(R"([{"send": 16668, "fields": {"record_list": [)" + records + "]}}]");
+    play(R"([{"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0, "score": 35,
+               "level": 2, "index": 1, "record_list": [)" +
+         records + "]}}]");
     run(2);
+    using testing_support::overlap;
+    using testing_support::screenBox;
+    const engine::Rect list = screenBox(*named(page().root, "records"));
+    std::vector<std::string> others = {"fuqi_bg", "bao_zhu", "draw1", "draw2", "draw3"};
+    for (const auto& row : page().itemList)
+        others.push_back(row->root->getName());
+    for (const std::string& name : others) {
+        SCOPED_TRACE(name);
+        const auto node = named(page().root, name);
+        ASSERT_TRUE(node);
+        EXPECT_FALSE(overlap(list, screenBox(*node)));
+    }
     auto& tips = common::CommonTipsManager::getInstance();
     for (const char* name : {"fuqi_bg", "bao_zhu"}) {
         SCOPED_TRACE(name);
@@ -454,6 +473,32 @@ class EggsTest : public DrawsTest {
                    {"name": "<b>x</b>", "bid": 1, "cnt": 1}]}}])");
     }
 };
+
+// A broken egg whose reward names no item row shows broken with no cell; the eggs still
+// unbroken are what "全部砸开" prices.
+TEST_F(EggsTest, ABrokenEggsRewardWithoutARowGetsNoCell) {
+    ctrl().openBreakEggsPanel(true);
+    ASSERT_TRUE(win()->isOpen());
+    std::string list = "[";
+    for (int i = 1; i <= 8; ++i) {
+        const char* bid = i <= 2 ? "0" : i < 8 ? "4294967295" : "1";
+        list += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
+                R"(, "type": 0, "bid": )" + bid + R"(, "cnt": 4294967295, "is_effect": 0})";
+    }
+    play(R"([{"expect": 16685}, {"send": 16685, "fields": {"remain_sec": 90, "free_time": 1,
+               "lucky": 0, "cli_reward": "", "egg_list": )" +
+         list + R"(]}}])");
+    for (size_t i = 2; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(page().eggs[i].broken);
+        EXPECT_FALSE(page().eggs[i].cell->getRoot()->isVisible());
+        EXPECT_FALSE(page().eggs[i].image->isTouchEnabled());
+    }
+    EXPECT_TRUE(page().eggs[7].cell->getRoot()->isVisible());
+    EXPECT_EQ(page().eggs[7].cell->bid, 1);
+    tapNode(named(page().root, "all_btn"));
+    EXPECT_TRUE(asked("100")) << "two eggs at 50";
+}
 
 TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
     open(3);
@@ -1089,6 +1134,42 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     const int64_t steps = board().stepsRun;
     EXPECT_TRUE(steps == 7 - 4 + 5 * 2 || steps == 7 - 4 + 5 * 3) << steps;
     EXPECT_TRUE(board().cell_list[6].is_choose);
+}
+
+// A place whose prize comes to name no item row shows neither its cell nor its label, and a
+// draw that wins it lands nowhere and names nothing.
+TEST_F(LuckBoxBoardTest, APlaceThatShowsNothingKeepsNoLabelAndTakesNoLanding) {
+    open({});
+    EXPECT_EQ(text(board().cell_list[8].label), "元宝*9");
+    give(25929, 2);
+    std::string list = prizes({1});
+    const std::string ninth = R"("item_id": 1, "num": 9)";
+    list.replace(list.find(ninth), ninth.size(), R"("item_id": 4294967295, "num": 9)");
+    size_t flights = 0;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto flight = bus.Bind(game::NavContants::SHOW_GOODS,
+                                 [&flights](const services::EventArgs&) { ++flights; });
+    tapNode(named(board().root, "start_btn"));
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 11,
+               "reward_list": )" +
+         list + "}}]");
+    run(6);
+    ASSERT_EQ(board().highlighted(), 1u);
+    EXPECT_FALSE(board().cell_list[8].item->getRoot()->isVisible());
+    EXPECT_FALSE(board().cell_list[8].label->isVisible()) << text(board().cell_list[8].label);
+    ASSERT_EQ(flights, 1u) << "the prize won flies";
+
+    std::string both = prizes({1, 9});
+    both.replace(both.find(ninth), ninth.size(), R"("item_id": 4294967295, "num": 9)");
+    tapNode(named(board().root, "start_btn"));
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 19,
+               "reward_list": )" +
+         both + "}}]");
+    run(6);
+    bus.UnBind(flight);
+    EXPECT_EQ(board().highlighted(), 1u) << "no spin lands on the place";
+    EXPECT_EQ(flights, 1u) << "nothing flies from it";
+    EXPECT_FALSE(board().cell_list[8].item->getRoot()->isVisible());
 }
 
 // The record list stands under the shared title strip.

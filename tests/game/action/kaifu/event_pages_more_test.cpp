@@ -529,6 +529,33 @@ TEST_F(MorePagesTest, MultiExchangeCostsPastTheRowsRoomAreNotShownAsRewards) {
     EXPECT_TRUE(log.contains("7 costs, the row shows the first 5"));
 }
 
+// An exchange whose costs the row cannot all show (one naming no item, one past the row's
+// five) is refused with a word and sends nothing; a row that shows all its costs exchanges.
+TEST_F(MorePagesTest, MultiExchangeRefusesAnExchangeWhoseCostsItCannotAllShow) {
+    auto* page =
+        open<game::ActionMultiExchange>(one(9501, T::MultiExchange), {R"({"bid": 9501, "aim_list": [
+             {"aim": 3, "status": 1, "item_list": [{"bid": 101, "num": 1},
+              {"bid": 4294967295, "num": 1}, {"bid": 201, "num": 4}],
+              "int_args": [{"key": 1, "val": 3}, {"key": 6, "val": 2}]},
+             {"aim": 4, "status": 1, "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1},
+              {"bid": 103, "num": 1}, {"bid": 104, "num": 1}, {"bid": 105, "num": 1},
+              {"bid": 106, "num": 1}, {"bid": 201, "num": 4}],
+              "int_args": [{"key": 1, "val": 3}, {"key": 6, "val": 6}]},
+             {"aim": 5, "status": 1, "item_list": [{"bid": 101, "num": 1}, {"bid": 201, "num": 4}],
+              "int_args": [{"key": 1, "val": 3}, {"key": 6, "val": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->item_list.find(1)->costs.shown(), 1u);
+    for (const int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        action_testing::tapNode(page->item_list.find(row)->btn->getRoot()->shared_from_this());
+        play(R"([{"wait": 0.05}])");
+        if (row < 3) {
+            EXPECT_EQ(lastToast(), "兑换材料有误，暂时无法兑换");
+        }
+    }
+    EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{5}));
+}
+
 TEST_F(MorePagesTest, MultiVipClaimsEachRewardWithItsArgumentAndFliesOnlyIt) {
     auto* page =
         open<game::ActionMultiVipGift>(one(9601, T::MultiVipGift), {R"({"bid": 9601, "aim_list": [
