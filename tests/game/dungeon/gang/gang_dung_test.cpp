@@ -574,6 +574,21 @@ TEST_F(GangDungTest, TheBannerBarsAndSkillFramesDrawAtTheirSizes) {
     enterMap(1001);
 }
 
+// The skill bar draws its score once when it is made: 0 points until the side record comes,
+// which covers no cost; the record's points then colour each cost as they cover it.
+TEST_F(GangDungTest, BeforeTheSideRecordNoSkillCostIsCovered) {
+    enterMap(kDungScene);
+    ASSERT_TRUE(gang.skillUI);
+    EXPECT_FALSE(model.getSideData());
+    EXPECT_NE(rich(gang.skillUI, "score").find("</div>0"), std::string::npos);
+    for (const char* skill : {"skill_1", "skill_2", "skill_3", "skill_4"})
+        EXPECT_NE(rich(node(gang.skillUI, skill), "cost").find("#ff0000"), std::string::npos)
+            << skill;
+    side(1);  // 30 points
+    EXPECT_NE(rich(node(gang.skillUI, "skill_4"), "cost").find("#00ff00"), std::string::npos);
+    EXPECT_NE(rich(node(gang.skillUI, "skill_2"), "cost").find("#ff0000"), std::string::npos);
+}
+
 // The side tab of the award preview and the rank window's tabs take the tab pictures every
 // tabbed window of the client takes, from the button pictures.
 TEST_F(GangDungTest, TheTopRowsWindowsDrawTheirTabsWithTheButtonPictures) {
