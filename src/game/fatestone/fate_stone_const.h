@@ -21,8 +21,5 @@ inline constexpr const char* UPDATE_FATESTONE_DATA = "FateStoneConst.UPDATE_FATE
 inline constexpr const char* RESOLVE_FATESTONE_SUCC = "FateStoneConst.RESOLVE_FATESTONE_SUCC";
 // (bag code, item id, success flag, new level).
 inline constexpr const char* STRENGTH_FATESTONE_SUCC = "FateStoneConst.STRENGTH_FATESTONE_SUCC";
-// (bag code, item id): the server refused a strengthen attempt.
-inline constexpr const char* STRENGTH_FATESTONE_REFUSED =
-    "FateStoneConst.STRENGTH_FATESTONE_REFUSED";
 
 }  // namespace game::FateStoneConst

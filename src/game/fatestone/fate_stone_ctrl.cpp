@@ -277,12 +277,7 @@ void FateStoneCtrl::hander21433(const Value& msg) {
 void FateStoneCtrl::hander21434(const Value& msg) {
     const MessageFields f(21434, msg);
     toast(f);
-    if (f.integer("code", 0) != 1) {
-        services::GlobalEvent::getInstance().Fire(
-            FateStoneConst::STRENGTH_FATESTONE_REFUSED,
-            {Value(f.integer("bag_code")), Value(f.integer("item_id"))});
-        return;
-    }
+    if (f.integer("code", 0) != 1) return;
     const int64_t bag = f.integer("bag_code");
     const int64_t id = f.integer("item_id");
     const int64_t lev = f.integer("new_lev");

@@ -177,30 +177,21 @@ TEST_F(FateStoneStrengthTest, ATenRunStopsWhenTheCrystalRunsOut) {
     EXPECT_FALSE(panel()->running);
 }
 
-TEST_F(FateStoneStrengthTest, ATenRunStopsAtARefusal) {
-    open(0, 3);
-    panel()->clickTenBtnFunc(10);
-    play(R"([{"expect": 21434}, {"send": 21434, "fields": {"code": 0, "msg": "精炼中",
-              "bag_code": 14, "item_id": 11}}])");
-    EXPECT_EQ(lastToast(), "精炼中");
-    frames(3 * FateStoneStrengthPanel::kRunStep);
-    drain();
-    EXPECT_EQ(sentCount(21434), 1u);
-    EXPECT_TRUE(buttonsOn());
-}
-
-TEST_F(FateStoneStrengthTest, ATenRunPressedAgainSoonAfterARefusalRunsOneChain) {
+// A refusal only shows the server's text: the run goes on while its own checks pass, its
+// buttons stay off, and a tap on them meanwhile starts nothing.
+TEST_F(FateStoneStrengthTest, ATenRunGoesOnAfterARefusal) {
     open(0, 3);
     tapTen();
     play(R"([{"expect": 21434}, {"send": 21434, "fields": {"code": 0, "msg": "精炼中",
               "bag_code": 14, "item_id": 11}}])");
-    ASSERT_TRUE(buttonsOn());
-    // Pressed again before the refused run's step is due: that step must not run too.
+    EXPECT_EQ(lastToast(), "精炼中");
+    EXPECT_TRUE(panel()->running);
+    EXPECT_FALSE(buttonsOn());
     frames(0.5);
     tapTen();
     frames(12 * FateStoneStrengthPanel::kRunStep);
     drain();
-    EXPECT_EQ(sentCount(21434), 11u);
+    EXPECT_EQ(sentCount(21434), 10u);
     EXPECT_FALSE(panel()->running);
     EXPECT_TRUE(buttonsOn());
 }

@@ -391,8 +391,8 @@ std::shared_ptr<common::TabSelectBar> GangDungCtrl::createTabBar(const engine::N
         common::TabEntry e;
         e.width = kTabWidth;
         e.height = kTabHeight;
-        e.select_path = common::PathTool::getCommonRes("btn3_selectlight");
-        e.unselect_path = common::PathTool::getCommonRes("select_tab1");
+        e.select_path = common::PathTool::getBtnRes("btn3_selectlight");
+        e.unselect_path = common::PathTool::getBtnRes("select_tab1");
         e.icon_path = common::PathTool::getCommonRes("tishi");
         e.label = t.name;
         e.name = Value(t.code);

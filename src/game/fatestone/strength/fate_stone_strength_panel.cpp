@@ -204,13 +204,6 @@ void FateStoneStrengthPanel::registerEvents() {
     updateStrengthEvt = bus.Bind(FateStoneConst::STRENGTH_FATESTONE_SUCC, [weak](const auto& a) {
         if (const auto self = weak.lock()) self->onStrengthAnswer(a);
     });
-    // A refused attempt ends a run: the server will refuse the next one for the same reason.
-    refusedEvt = bus.Bind(FateStoneConst::STRENGTH_FATESTONE_REFUSED, [weak](const auto& a) {
-        const auto self = weak.lock();
-        if (!self || !self->equipVo || a.size() < 2 || a[1].toInt(-1) != self->equipVo->id) return;
-        self->running = false;
-        self->setButtonsEnabled(true);
-    });
 }
 
 void FateStoneStrengthPanel::onStrengthAnswer(const services::EventArgs& a) {
@@ -221,10 +214,8 @@ void FateStoneStrengthPanel::onStrengthAnswer(const services::EventArgs& a) {
 
 void FateStoneStrengthPanel::closeCallBack() {
     auto& bus = services::GlobalEvent::getInstance();
-    for (auto* h : {&updateStrengthEvt, &refusedEvt}) {
-        if (*h) bus.UnBind(*h);
-        *h = 0;
-    }
+    if (updateStrengthEvt) bus.UnBind(updateStrengthEvt);
+    updateStrengthEvt = 0;
     cur_attrs.clear();
     add_attrs.clear();
     arrows_up.clear();
@@ -455,7 +446,7 @@ void FateStoneStrengthPanel::runStep(int n, uint64_t serial) {
     const std::weak_ptr<FateStoneStrengthPanel> weak = weak_from_this();
     common::delayRun(panel, kRunStep, [weak, n, serial] {
         const auto self = weak.lock();
-        // A refusal meanwhile ended the run, or a newer run took its place.
+        // A newer run took its place, or the window closed.
         if (self && self->running && self->runSerial == serial) self->runStep(n - 1, serial);
     });
 }

@@ -114,7 +114,6 @@ class FateStoneStrengthPanel : public common::CommonBackground,
     base::SizedLabelPtr lineLabel(std::map<int, base::SizedLabelPtr>& labels, int index);
 
     services::GlobalEvent::Handle updateStrengthEvt = 0;
-    services::GlobalEvent::Handle refusedEvt = 0;
     // The run whose steps may go on; each press of the run button starts a new one.
     uint64_t runSerial = 0;
 };

@@ -2,6 +2,7 @@
 // set, the banner, the skill bar and the small map, over the loopback peer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "common/tips_help.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/texture.h"
+#include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/activity/activity_ctrl.h"
@@ -35,7 +38,9 @@
 #include "game/edge_bars.h"
 #include "game/game_events.h"
 #include "services/game_net.h"
+#include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
@@ -567,6 +572,61 @@ TEST_F(GangDungTest, TheBannerBarsAndSkillFramesDrawAtTheirSizes) {
         EXPECT_EQ(testing_support::drawnSize(*frame), (engine::Size{90, 90}));
     }
     enterMap(1001);
+}
+
+// The skill bar draws its score once when it is made: 0 points until the side record comes,
+// which covers no cost; the record's points then colour each cost as they cover it.
+TEST_F(GangDungTest, BeforeTheSideRecordNoSkillCostIsCovered) {
+    enterMap(kDungScene);
+    ASSERT_TRUE(gang.skillUI);
+    EXPECT_FALSE(model.getSideData());
+    EXPECT_NE(rich(gang.skillUI, "score").find("</div>0"), std::string::npos);
+    for (const char* skill : {"skill_1", "skill_2", "skill_3", "skill_4"})
+        EXPECT_NE(rich(node(gang.skillUI, skill), "cost").find("#ff0000"), std::string::npos)
+            << skill;
+    side(1);  // 30 points
+    EXPECT_NE(rich(node(gang.skillUI, "skill_4"), "cost").find("#00ff00"), std::string::npos);
+    EXPECT_NE(rich(node(gang.skillUI, "skill_2"), "cost").find("#ff0000"), std::string::npos);
+}
+
+// The side tab of the award preview and the rank window's tabs take the tab pictures every
+// tabbed window of the client takes, from the button pictures.
+TEST_F(GangDungTest, TheTopRowsWindowsDrawTheirTabsWithTheButtonPictures) {
+    testing_support::writeSmallPictures(writableDir(), {"btn/btn3_selectlight", "btn/select_tab1"});
+    enterMap(kDungScene);
+    ASSERT_EQ(gang.buttons.size(), 4u);
+    const auto tabPictures = [](const std::string& label) {
+        std::vector<engine::Size> sizes;
+        const auto scene = services::ViewManager::getInstance().getMainScene();
+        const std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            const auto* text = dynamic_cast<const engine::Label*>(&n);
+            if (text && text->getString() == label && n.getParent())
+                for (const auto& child : n.getParent()->getChildren())
+                    if (const auto* nine = dynamic_cast<const engine::Scale9Sprite*>(child.get()))
+                        sizes.push_back(nine->getOriginalSize());
+            for (const auto& child : n.getChildren())
+                walk(*child);
+        };
+        if (scene) walk(*scene);
+        return sizes;
+    };
+    const std::vector<engine::Size> both{testing_support::kSmallPicture,
+                                         testing_support::kSmallPicture};
+    const auto tap = [this](const engine::NodePtr& button) {
+        engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*button));
+        run(0.5);
+    };
+    tap(gang.buttons[3]);  // "open_award"
+    ASSERT_TRUE(gang.awardPanel && gang.awardPanel->isOpen());
+    EXPECT_EQ(tabPictures("奖励展示"), both);
+    gang.openAwardPanel(false);
+    run(0.1);
+    tap(gang.buttons[1]);  // "open_rank"
+    ASSERT_TRUE(gang.rankPanel && gang.rankPanel->isOpen());
+    EXPECT_EQ(tabPictures("本帮排行"), both);
+    EXPECT_EQ(tabPictures("跨服排行"), both);
+    gang.GangDungRankPanel(false);
+    run(0.1);
 }
 
 }  // namespace

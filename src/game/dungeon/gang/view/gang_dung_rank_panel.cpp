@@ -143,8 +143,8 @@ void GangDungRankPanel::createRootWnd() {
         common::TabEntry e;
         e.width = 60;
         e.height = 120;
-        e.select_path = PathTool::getCommonRes("btn3_selectlight");
-        e.unselect_path = PathTool::getCommonRes("select_tab1");
+        e.select_path = PathTool::getBtnRes("btn3_selectlight");
+        e.unselect_path = PathTool::getBtnRes("select_tab1");
         e.label = name;
         e.name = Value(value);
         tabs.push_back(std::move(e));

@@ -115,10 +115,10 @@ void GangDungSkillBarUI::onScoreUpdate() {
     const int64_t score = side ? side->score : 0;
     score_->setString(config::fillDesignText(kScoreText, {std::to_string(score)}));
     help_->setPosition(score_->getPositionX() + score_->getContentSize().width + 15, kScoreY);
-    if (!side) return;
+    // Before the side record the bar holds no points, which cover no cost.
     for (const auto& cell : cells_) {
         cell->updateScore(score);
-        if (cell->id == GangDungConst::kFreezeSkill)
+        if (side && cell->id == GangDungConst::kFreezeSkill)
             cell->updateCd(std::max<int64_t>(0, side->ice_timeout - common::TimeTool::serverNow()));
     }
 }
