@@ -18,6 +18,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/game_net.h"
+#include "services/global_event.h"
 #include "support/finger.h"
 #include "support/picture_size.h"
 
@@ -239,6 +240,32 @@ TEST_F(LevGiftPanelTest, TheOffersPricesShowTheCommonPictureOfTheirAsset) {
         ASSERT_NE(price, nullptr) << name;
         EXPECT_NE(price->getString().find("src='resource/common/gold.png'"), std::string::npos)
             << name << ": " << price->getString();
+    }
+}
+
+TEST_F(LevGiftPanelTest, TheGuideIsHandedThePagesRowsAtEachOpening) {
+    loginWelfare(40);
+    states({{10, 1, 0}, {20, 1, 0}});
+    std::vector<std::vector<bool>> handed;
+    const auto guide = services::GlobalEvent::getInstance().Bind(
+        "GuiderConst.OpenViewJudge", [&handed](const services::EventArgs& a) {
+            std::vector<bool> rows;
+            if (a.size() > 1 && a[1].isTable())
+                for (const Value& r : a[1].elements())
+                    rows.push_back(r.toObject<game::LevGiftItem>() != nullptr);
+            handed.push_back(rows);
+        });
+    openTab();  // the page is made as the window opens, before its opening action
+    step(0.3);
+    sign().openViewByName("lev_gift");  // the fast-buy icon tapped again
+    step(0.3);
+    services::GlobalEvent::getInstance().UnBind(guide);
+    ASSERT_EQ(handed.size(), 2u);
+    for (const auto& rows : handed) {
+        EXPECT_EQ(rows.size(), page()->item_list().size());
+        EXPECT_FALSE(rows.empty());
+        for (const bool isRow : rows)
+            EXPECT_TRUE(isRow);
     }
 }
 
