@@ -115,8 +115,12 @@ void EditBox::didDetachWithIME() {
 }
 
 void EditBox::insertText(std::string_view utf8) {
-    const std::string added = fitting(utf8, utf8Length(text_));
+    std::string added = fitting(utf8, utf8Length(text_));
     if (added.empty()) return;
+    // The keyboard of a box for capitals types every letter as a capital.
+    if (inputFlag_ == InputFlag::INITIAL_CAPS_ALL_CHARACTERS)
+        for (char& c : added)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     text_ += added;
     report("changed");
 }

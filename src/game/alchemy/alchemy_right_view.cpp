@@ -37,6 +37,7 @@ namespace {
 constexpr double kLineMin = 30;
 constexpr double kRefineExtra = 3;
 constexpr int64_t kMinHelpFilled = 5;
+constexpr double kExpGap = 6;
 
 std::string qualityText(int64_t bid) {
     const Value row = config::ItemTable::get(bid);
@@ -102,11 +103,13 @@ AlchemyRightView::AlchemyRightView(AlchemyCrtl& c, const engine::NodePtr& contai
     exp_label = common::createLabel(20, config::ConfigColor::labelColor(161), {}, 145, 195,
                                     std::string(), root_wnd, 2, {0, 0.5});
     exp_label->setName("exp");
-    auto expName =
+    exp_name =
         common::createLabel(20, {}, {}, 200, 195, std::string("修炼经验"), root_wnd, 2, {0, 0.5});
-    auto tips = common::CustomButton::New(root_wnd, PathTool::getCommonRes("tanhao2"));
-    tips->setPosition(300, 195);
-    tips->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+    exp_name->setName("exp_name");
+    exp_tips = common::CustomButton::New(root_wnd, PathTool::getCommonRes("tanhao2"));
+    exp_tips->getRoot()->setName("exp_tips");
+    layExpLine();
+    exp_tips->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED || !b) return;
         common::CommonTipsManager::getInstance().showCommonTipsII("修炼经验用于提升修炼技能等级",
                                                                   b->getTouchEndPosition());
@@ -135,7 +138,15 @@ AlchemyRightView::AlchemyRightView(AlchemyCrtl& c, const engine::NodePtr& contai
     bind(put_btn, &AlchemyRightView::pressPutIn, this);
     bind(help_btn, &AlchemyRightView::pressHelp, this);
     bind(refine_btn, &AlchemyRightView::pressRefine, this);
-    (void)expName;
+}
+
+void AlchemyRightView::layExpLine() {
+    // The caption and its tips follow the number, however many digits it has.
+    const double nameX = exp_label->getPositionX() + exp_label->getContentSize().width + kExpGap;
+    exp_name->setPositionX(nameX);
+    const engine::Size tips = exp_tips->getRoot()->getContentSize();
+    exp_tips->setPosition(nameX + exp_name->getContentSize().width + kExpGap + tips.width / 2,
+                          exp_name->getPositionY());
 }
 
 AlchemyRightView::~AlchemyRightView() {
@@ -160,6 +171,7 @@ void AlchemyRightView::setDataVo(const AlchemyVoPtr& slot) {
         common::tipsFormat("放入<div fontcolor=%s>%s</div>奖励",
                            {Value(qualityText(slot->item_bid)), Value(itemName(slot->item_bid))}));
     exp_label->setString(std::to_string(slot->xiu_exp));
+    layExpLine();
     const auto [enough, held] = AlchemyCalculate::isCanFullGoods(*slot);
     (void)enough;
     top_goods->setNum(slot->isFinish() ? Value("")

@@ -68,6 +68,7 @@ class AlchemyRightView {
 
   private:
     void drawRecords();
+    void layExpLine();
 
     AlchemyCrtl& ctrl;
     engine::NodePtr root_wnd;
@@ -80,6 +81,8 @@ class AlchemyRightView {
     std::shared_ptr<common::GoodsItem> top_goods;
     std::shared_ptr<common::RichLabel> reward_label;
     base::SizedLabelPtr exp_label;
+    base::SizedLabelPtr exp_name;
+    std::shared_ptr<common::CustomButton> exp_tips;
     std::shared_ptr<common::CustomButton> put_btn;
     std::shared_ptr<common::CustomButton> help_btn;
     std::shared_ptr<common::GoodsItem> bottom_goods;

@@ -167,8 +167,7 @@ bool AnswerCtrl::isCanJoinLuckAnswer() const {
 bool AnswerCtrl::autoAnswerOnChat(const std::string& text) {
     AnswerData& d = getData();
     if (!isCanJoinLuckAnswer() || text.empty() || d.isLuckSelected()) return false;
-    // Only the letter alone answers: "bye" or "a friend" is chat, not a choice.
-    if (text.size() != 1) return false;
+    // The line's first byte is the choice, whatever follows it: "b" and "bye" both answer B.
     const char c = static_cast<char>(text[0] & ~0x20);
     if (c < 'A' || c > 'D') return false;
     if (!d.hasLuckQuestion()) return false;

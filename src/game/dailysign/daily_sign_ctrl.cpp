@@ -211,7 +211,10 @@ void DailySignCtrl::on14100(const Value& msg) {
     if (notSigned && login_open == 0) {
         decideLoginOpening();
         login_open = 1;
-    } else if (!(view && view->isOpen())) {
+    } else if (view && view->isOpen()) {
+        // A state asked while the welfare is up (its sign-in page) holds nothing back.
+        return;
+    } else {
         reopenDiscount();
     }
     if ((view && view->isOpen()) || ActionCtrl::getInstance().isDiscountPanelOpen()) {

@@ -400,6 +400,9 @@ void DailySignView::initEvent() {
 void DailySignView::actionCallBack() {
     // The level-gift page's rows go to the guide; none until that page is built.
     const Value rows = Value::table();
+    if (const auto* gifts = dynamic_cast<const LevGiftPanel*>(pageOf("lev_gift")))
+        for (const auto& [slot, row] : gifts->item_list())
+            rows.set(slot, Value::object(row));
     if (root_wnd)
         common::delayRun(root_wnd, kActionDelay, [rows] {
             services::GlobalEvent::getInstance().Fire(kGuideOpenJudge, {Value("gift"), rows});

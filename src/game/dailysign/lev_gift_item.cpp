@@ -63,7 +63,7 @@ std::string priceText(const char* head, const Value& amount, const std::string& 
     return common::StringFormat(
         std::string(head) + "<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />",
         {Value(common::tranformC3bTostr(309)), amount,
-         Value(common::PathTool::getItemRes(buyType))});
+         Value(common::PathTool::getCommonRes(buyType))});
 }
 
 }  // namespace
@@ -182,6 +182,8 @@ void LevGiftItem::updateBuyLevInfo(const LevGiftRecord& record) {
         time_less->setName("time_less");
         old_price = common::createRichLabel(20, 302, {0.5, 0.5}, {kWidth - 100, 115});
         new_price = common::createRichLabel(20, 302, {0.5, 0.5}, {kWidth - 100, 85});
+        old_price->setName("old_price");
+        new_price->setName("new_price");
         buy_container->addChild(old_price);
         buy_container->addChild(new_price);
         common::createImage(buy_container, common::PathTool::getCommonRes("del_price_line"),
@@ -259,7 +261,8 @@ void LevGiftItem::onTouch() {
     const std::string text = common::StringFormat(
         "是否立即花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />购买<div "
         "fontcolor={3}>{4}</div>？",
-        {Value(common::tranformC3bTostr(309)), price, Value(common::PathTool::getItemRes(buyType)),
+        {Value(common::tranformC3bTostr(309)), price,
+         Value(common::PathTool::getCommonRes(buyType)),
          Value(config::ConfigColor::qualityColorStr(item["quality"].toInt(0))), item["name"]});
     const std::weak_ptr<LevGiftItem> weak = weak_from_this();
     const int64_t lev = r.lev;

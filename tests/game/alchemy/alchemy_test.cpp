@@ -3,6 +3,7 @@
 // openers' refusals.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/feature_links.h"
@@ -363,6 +364,43 @@ TEST_F(AlchemyTest, TheItemCellsStandLeftOfTheirTexts) {
         const double line = text->convertToWorldSpace({0, text->getContentSize().height / 2}).y;
         EXPECT_LE(bottom, line);
         EXPECT_GE(top, line) << "beside the cell";
+    }
+}
+
+TEST_F(AlchemyTest, TheExperienceCaptionAndItsTipsFollowTheNumber) {
+    EXPECT_TRUE(FeatureLinks::call("AlchemyCrtl.openAlchemyAction").truthy());
+    play(R"([{"expect": 14801}])");
+    // Slot 6 gives the wire's largest experience, slot 5 gives 50.
+    std::string slots = kHalfFilled;
+    const std::string six = slot(6, 30001, 3, 0);
+    slots.replace(slots.find(six), six.size(),
+                  R"({"ord": 6, "item_bid": 30001, "item_group": 0, "item_num": 3, "is_finish": 0,
+                      "is_help": 0, "xiu_exp": 65535})");
+    own(14801, 1, slots);
+    ASSERT_NE(view(), nullptr);
+    const auto left = [](const char* name) {
+        const auto n = find(name);
+        return n ? n->convertToWorldSpace({0, 0}).x : 0.0;
+    };
+    const auto right = [](const char* name) {
+        const auto n = find(name);
+        return n ? n->convertToWorldSpace({n->getContentSize().width, 0}).x : 0.0;
+    };
+    std::optional<double> gap;
+    // The automatic choice (slot 5) last, as a redraw of the furnace would choose it again.
+    for (const char* cell : {"item6", "item5"}) {
+        SCOPED_TRACE(cell);
+        press(cell);
+        ASSERT_NE(find("exp_name"), nullptr);
+        const double after = left("exp_name") - right("exp");
+        EXPECT_GT(after, 0) << "the caption stands after the number";
+        // A label's width is taken whole, so the drawn gap varies within a point.
+        if (gap) {
+            EXPECT_NEAR(after, *gap, 1) << "at the same distance, whatever the number's width";
+        }
+        gap = after;
+        EXPECT_GE(left("exp_tips"), right("exp_name")) << "the tips button after the caption";
+        EXPECT_LT(left("exp_tips") - right("exp_name"), 20);
     }
 }
 

@@ -1,5 +1,6 @@
-// A lucky answer typed in the chat window's general tab: the letter alone answers the held
-// question (and is echoed), anything else and a second try go out as ordinary chat.
+// A lucky answer typed in the chat window's general tab: a line whose first byte is an option
+// letter answers the held question (and is echoed); any other line and a second try go out as
+// ordinary chat.
 #include <gtest/gtest.h>
 
 #include "engine/widgets/edit_box.h"
@@ -33,7 +34,7 @@ class LuckyChatAnswerTest : public chat_testing::WindowTest {
     }
 };
 
-TEST_F(LuckyChatAnswerTest, TheLetterAloneAnswersTheHeldQuestionOnce) {
+TEST_F(LuckyChatAnswerTest, ALineStartingWithTheLetterAnswersTheHeldQuestionOnce) {
     role(40);
     sceneStart();
     const auto end = static_cast<long long>(net.getTime()) + 60;
@@ -43,16 +44,16 @@ TEST_F(LuckyChatAnswerTest, TheLetterAloneAnswersTheHeldQuestionOnce) {
                "lucky_role": [], "my_answer": 0}}])");
     game::ChatCtrl::getInstance().openChatPanel(World);
     frames(0.6);
-    typeAndSend("bye");
-    EXPECT_EQ(chatLines(), (std::vector<std::string>{"bye"})) << "a word is chat";
+    typeAndSend("好b");
+    EXPECT_EQ(chatLines(), (std::vector<std::string>{"好b"})) << "a Chinese character first: chat";
     step(120);  // the world channel's speaking pause
-    typeAndSend("b");
+    typeAndSend("bye");
     EXPECT_EQ(panel().input().getInputText(), "");
     const auto answers = sent(16115);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0]["question_id"].toInt(), 5);
     EXPECT_EQ(answers[0]["my_answer"].toInt(), 2);
-    EXPECT_EQ(chatLines(), (std::vector<std::string>{"bye", "B:二"})) << "the echo, not the letter";
+    EXPECT_EQ(chatLines(), (std::vector<std::string>{"好b", "B:二"})) << "the echo, not the line";
     step(120);
     typeAndSend("b");
     EXPECT_EQ(sent(16115).size(), 1u);

@@ -104,9 +104,10 @@ TEST_F(LuckyQuizTest, WhichWorldChatLinesAnswer) {
         const char* text;
         bool answers;
     };
-    for (const Case c : {Case{"b", true}, Case{"D", true}, Case{"bye", false}, Case{"b!", false},
-                         Case{" b", false}, Case{"e", false}, Case{"1", false}, Case{"乙", false},
-                         Case{"", false}}) {
+    // The first byte decides, whatever follows it.
+    for (const Case c : {Case{"b", true}, Case{"D", true}, Case{"bye", true}, Case{"b!", true},
+                         Case{"c 对", true}, Case{" b", false}, Case{"e", false}, Case{"1", false},
+                         Case{"乙", false}, Case{"", false}}) {
         data().setLuckAnswerData(Value());
         question(60);
         EXPECT_EQ(chatAnswer(c.text), c.answers) << '"' << c.text << '"';

@@ -493,6 +493,22 @@ TEST_F(GoalWindowTest, ATargetsGiftIsTouchedOverItsWholeBox) {
     play(R"([{"expect": 17115, "fields": {"flag": 1, "index": 2}}])");
 }
 
+TEST_F(GoalWindowTest, ATargetsGiftStaysSmallWhilePressedAndMoved) {
+    open(3, {}, {}, {}, "[]",
+         R"(, "target_num": 20, "target_reward_list": [{"target_id": 1}], "target_num2": 50)");
+    ASSERT_EQ(sub().shownTargets(), 3u);
+    const auto& icon = sub().targetIcons()[1].icon;
+    auto& fingers = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at = icon->convertToWorldSpace({30, 30});
+    fingers.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(icon->getScale(), 0.5) << "pressed";
+    fingers.touchMoved(1, {at.x + 2, at.y + 1});
+    EXPECT_DOUBLE_EQ(icon->getScale(), 0.5) << "still pressed after a small move";
+    fingers.touchEnded(1, {at.x + 2, at.y + 1});
+    EXPECT_DOUBLE_EQ(icon->getScale(), 0.6) << "lifted";
+    play(R"([{"expect": 17115, "fields": {"flag": 1, "index": 2}}])");
+}
+
 TEST_F(GoalWindowTest, TimeTextAndCountdown) {
     const int64_t now = 1700000000;
     net.setServerTime(static_cast<double>(now));

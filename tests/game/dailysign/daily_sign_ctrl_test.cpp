@@ -396,6 +396,24 @@ TEST_F(DailySignCtrlTest, RecoveryListsSortAndPushesChangeEntriesInPlace) {
     EXPECT_TRUE(sign().getData().getAssetsData(1).isNil());
 }
 
+// A later sign-in state that finds the welfare window up (its sign-in page asks for one) ends
+// there: it holds no tutorial check back for the window's close.
+TEST_F(DailySignCtrlTest, ALaterSignInStateWhileTheWindowIsUpHoldsNoTutorialCheck) {
+    loginWelfare();
+    recordLink("GuiderCtrl.analyseNewGameOpen");
+    play(R"([{"send": 14100, "fields": {"days": 4, "status": 1}}])");
+    EXPECT_EQ(callsOf("GuiderCtrl.analyseNewGameOpen").size(), 1u) << "nothing was up";
+    sign().openViewByName("dailysign");
+    frame();
+    play(R"([{"expect": 14100}, {"send": 14100, "fields": {"days": 4, "status": 1}}])");
+    sign().closeView();
+    for (int i = 0; i < 300; ++i)
+        frame();
+    EXPECT_FALSE(window().isOpen());
+    EXPECT_EQ(callsOf("GuiderCtrl.analyseNewGameOpen").size(), 1u)
+        << "no check was held, so none runs after the close";
+}
+
 // The tutorial checks of a sign-in state that comes while the rebate popup is up wait for the
 // popup to go; the popup belongs to the timed events, which tell the welfare when it went.
 TEST_F(DailySignCtrlTest, TutorialChecksHeldByTheRebatePopupRunWhenItGoes) {

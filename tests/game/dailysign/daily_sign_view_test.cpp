@@ -17,6 +17,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/input_method.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/present_code_view.h"
 #include "game/dailysign/welfare_fixture.h"
@@ -219,6 +220,21 @@ TEST_F(DailySignViewTest, GiftCodeClaimSendsTheBoxTextEvenWhenEmpty) {
              {"send": 10945, "fields": {"code": 1, "msg": "领取成功"}}])");
     EXPECT_EQ(lastToast(), "领取成功");
     EXPECT_EQ(codePage()->editBox()->getText(), "KX-2024") << "the box is not cleared";
+}
+
+TEST_F(DailySignViewTest, GiftCodeLettersAreTypedAsCapitals) {
+    loginWelfare(30);
+    sign().openViewByName("code");
+    frame();
+    ASSERT_NE(codePage(), nullptr);
+    tap(codePage()->editBox());
+    auto& ime = engine::InputMethod::getInstance();
+    ASSERT_TRUE(ime.isAttached(codePage()->editBox())) << "a tap on the box types into it";
+    ime.typeText("kx-2024a码");
+    EXPECT_EQ(codePage()->editBox()->getText(), "KX-2024A码");
+    tap(codePage()->claimButton()->getRoot());
+    play(R"([{"expect": 10945, "fields": {"card_id": "KX-2024A码"}},
+             {"send": 10945, "fields": {"code": 0, "msg": "激活码无效"}}])");
 }
 
 TEST_F(DailySignViewTest, ClosingWhileTheWheelTurnsStopsItFirst) {

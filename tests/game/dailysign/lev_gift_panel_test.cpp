@@ -9,6 +9,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "game/dailysign/daily_sign_view.h"
@@ -17,7 +18,9 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/game_net.h"
+#include "services/global_event.h"
 #include "support/finger.h"
+#include "support/picture_size.h"
 
 namespace {
 
@@ -222,6 +225,48 @@ TEST_F(LevGiftPanelTest, OfferTimesOutAndItsPurchaseAsksFirst) {
     step(3.5);
     EXPECT_EQ(label(row(40)), "已超时") << "the countdown ran out";
     EXPECT_EQ(row(40)->lessTimeText(), "限时优惠：已超时");
+}
+
+TEST_F(LevGiftPanelTest, TheOffersPricesShowTheCommonPictureOfTheirAsset) {
+    testing_support::writeSmallPictures(writableDir(), {"common/gold", "item/gold"});
+    loginWelfare(40);
+    states({{10, 1, 0}, {20, 1, 0}, {26, 1, 0}, {30, 1, 0}, {36, 0, 60}});
+    openTab();
+    ASSERT_NE(row(36), nullptr);
+    ASSERT_TRUE(row(36)->offerShown());
+    for (const char* name : {"old_price", "new_price"}) {
+        const auto* price =
+            dynamic_cast<common::RichLabel*>(row(36)->root()->findDescendantByName(name).get());
+        ASSERT_NE(price, nullptr) << name;
+        EXPECT_NE(price->getString().find("src='resource/common/gold.png'"), std::string::npos)
+            << name << ": " << price->getString();
+    }
+}
+
+TEST_F(LevGiftPanelTest, TheGuideIsHandedThePagesRowsAtEachOpening) {
+    loginWelfare(40);
+    states({{10, 1, 0}, {20, 1, 0}});
+    std::vector<std::vector<bool>> handed;
+    const auto guide = services::GlobalEvent::getInstance().Bind(
+        "GuiderConst.OpenViewJudge", [&handed](const services::EventArgs& a) {
+            std::vector<bool> rows;
+            if (a.size() > 1 && a[1].isTable())
+                for (const Value& r : a[1].elements())
+                    rows.push_back(r.toObject<game::LevGiftItem>() != nullptr);
+            handed.push_back(rows);
+        });
+    openTab();  // the page is made as the window opens, before its opening action
+    step(0.3);
+    sign().openViewByName("lev_gift");  // the fast-buy icon tapped again
+    step(0.3);
+    services::GlobalEvent::getInstance().UnBind(guide);
+    ASSERT_EQ(handed.size(), 2u);
+    for (const auto& rows : handed) {
+        EXPECT_EQ(rows.size(), page()->item_list().size());
+        EXPECT_FALSE(rows.empty());
+        for (const bool isRow : rows)
+            EXPECT_TRUE(isRow);
+    }
 }
 
 TEST_F(LevGiftPanelTest, EveryLevelFinishedShowsOnlyTheEmptyText) {

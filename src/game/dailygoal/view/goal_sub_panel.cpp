@@ -365,7 +365,9 @@ void GoalSubPanel::changeProgressTarget(const Value& targets) {
                     const auto self = weak.lock();
                     if (!self) return;
                     using T = engine::Widget::TouchEventType;
-                    sender->setScale(type == T::BEGAN ? kIconPressed : kIconScale);
+                    // Smaller from the press until the lift or the cancel; a move keeps it.
+                    if (type == T::BEGAN) sender->setScale(kIconPressed);
+                    if (type == T::ENDED || type == T::CANCELED) sender->setScale(kIconScale);
                     if (type != T::ENDED) return;
                     const engine::Vec2 point = sender->getTouchEndPosition();
                     common::runMethod({self, {}}, "GoalSubPanel.target",
