@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -14,6 +15,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/size_check.h"
+#include "engine/drawing/clipping_node.h"
 #include "engine/widgets/ui_loader.h"
 #include "engine/widgets/widget.h"
 
@@ -34,27 +36,41 @@ std::string demangledKind(const char* name) {
 }
 
 // The scale a window's node opens at for the screen's rate: the rate, or on a screen wider than
-// the design's the largest scale (never below 1) that keeps the node's box and its shown
-// children inside the visible area.
+// the design's the largest scale (never below 1) that keeps the node's box and what it shows
+// inside the visible area.
 double fittedScale(const engine::Node& node, double rate) {
     // A narrower screen shrinks the design frame whole, and the design's own screen holds what
     // it was drawn for: only a wider screen's rate can put a frame past the 720 points of height.
     if (rate <= 1) return rate;
     const engine::Node* parent = node.getParent();
     if (parent == nullptr) return rate;
-    // What the node draws unscaled, in its own space: its box and every child shown around it
-    // (the close button, a tab column standing out at an edge).
+    // What the node draws unscaled, in its own space: its box and every shown node under it
+    // (the close button, a title above the frame, a tab column at an edge); what a clipping
+    // node holds shows only inside it.
     engine::Rect box{{0, 0}, node.getContentSize()};
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        const engine::Rect b = child->getBoundingBox();
-        if (b.size.width <= 0 && b.size.height <= 0) continue;
-        const double minX = std::min(box.getMinX(), b.getMinX());
-        const double minY = std::min(box.getMinY(), b.getMinY());
-        box = {{minX, minY},
-               {std::max(box.getMaxX(), b.getMaxX()) - minX,
-                std::max(box.getMaxY(), b.getMaxY()) - minY}};
-    }
+    const auto add = [&box, &node](const engine::Node& shown) {
+        const engine::Size size = shown.getContentSize();
+        if (size.width <= 0 || size.height <= 0) return;
+        const engine::Vec2 a = node.convertToNodeSpace(shown.convertToWorldSpace({0, 0}));
+        const engine::Vec2 b =
+            node.convertToNodeSpace(shown.convertToWorldSpace({size.width, size.height}));
+        const double minX = std::min({box.getMinX(), a.x, b.x});
+        const double minY = std::min({box.getMinY(), a.y, b.y});
+        const double maxX = std::max({box.getMaxX(), a.x, b.x});
+        const double maxY = std::max({box.getMaxY(), a.y, b.y});
+        box = {{minX, minY}, {maxX - minX, maxY - minY}};
+    };
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& at) {
+        for (const auto& child : at.getChildren()) {
+            if (!child->isVisible()) continue;
+            add(*child);
+            const auto* widget = dynamic_cast<const engine::Widget*>(child.get());
+            if (widget != nullptr && widget->isClippingEnabled()) continue;
+            if (dynamic_cast<const engine::ClippingNode*>(child.get()) != nullptr) continue;
+            walk(*child);
+        }
+    };
+    walk(node);
     const engine::Vec2 anchor = node.getAnchorPointInPoints();
     const engine::Vec2 at = parent->convertToWorldSpace(node.getPosition());
     const engine::Vec2 unitX = parent->convertToWorldSpace(node.getPosition() + engine::Vec2{1, 0});
