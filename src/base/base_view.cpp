@@ -2,8 +2,11 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -12,6 +15,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/size_check.h"
+#include "engine/drawing/clipping_node.h"
 #include "engine/widgets/ui_loader.h"
 #include "engine/widgets/widget.h"
 
@@ -29,6 +33,66 @@ std::string demangledKind(const char* name) {
     const std::unique_ptr<char, void (*)(void*)> out(
         abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(name);
+}
+
+// The scale a window's node opens at for the screen's rate: the rate, or on a screen wider than
+// the design's the largest scale (never below 1) that keeps the node's box and what it shows
+// inside the visible area.
+double fittedScale(const engine::Node& node, double rate) {
+    // A narrower screen shrinks the design frame whole, and the design's own screen holds what
+    // it was drawn for: only a wider screen's rate can put a frame past the 720 points of height.
+    if (rate <= 1) return rate;
+    const engine::Node* parent = node.getParent();
+    if (parent == nullptr) return rate;
+    // What the node draws unscaled, in its own space: its box and every shown node under it
+    // (the close button, a title above the frame, a tab column at an edge); what a clipping
+    // node holds shows only inside it.
+    engine::Rect box{{0, 0}, node.getContentSize()};
+    const auto add = [&box, &node](const engine::Node& shown) {
+        const engine::Size size = shown.getContentSize();
+        if (size.width <= 0 || size.height <= 0) return;
+        const engine::Vec2 a = node.convertToNodeSpace(shown.convertToWorldSpace({0, 0}));
+        const engine::Vec2 b =
+            node.convertToNodeSpace(shown.convertToWorldSpace({size.width, size.height}));
+        const double minX = std::min({box.getMinX(), a.x, b.x});
+        const double minY = std::min({box.getMinY(), a.y, b.y});
+        const double maxX = std::max({box.getMaxX(), a.x, b.x});
+        const double maxY = std::max({box.getMaxY(), a.y, b.y});
+        box = {{minX, minY}, {maxX - minX, maxY - minY}};
+    };
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& at) {
+        for (const auto& child : at.getChildren()) {
+            if (!child->isVisible()) continue;
+            add(*child);
+            const auto* widget = dynamic_cast<const engine::Widget*>(child.get());
+            if (widget != nullptr && widget->isClippingEnabled()) continue;
+            if (dynamic_cast<const engine::ClippingNode*>(child.get()) != nullptr) continue;
+            walk(*child);
+        }
+    };
+    walk(node);
+    const engine::Vec2 anchor = node.getAnchorPointInPoints();
+    const engine::Vec2 at = parent->convertToWorldSpace(node.getPosition());
+    const engine::Vec2 unitX = parent->convertToWorldSpace(node.getPosition() + engine::Vec2{1, 0});
+    const engine::Vec2 unitY = parent->convertToWorldSpace(node.getPosition() + engine::Vec2{0, 1});
+    const double kx = std::abs(unitX.x - at.x);
+    const double ky = std::abs(unitY.y - at.y);
+    if (kx <= 0 || ky <= 0) return rate;
+    const auto& director = engine::Director::getInstance();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = director.getVisibleSize();
+    double scale = rate;
+    // Each side of the drawn box grows away from the anchor with the scale; it may reach the
+    // visible edge on that side and no further.
+    const auto limit = [&scale](double room, double reach) {
+        if (reach > 0) scale = std::min(scale, room / reach);
+    };
+    limit(at.x - origin.x, (anchor.x - box.getMinX()) * kx);
+    limit(origin.x + visible.width - at.x, (box.getMaxX() - anchor.x) * kx);
+    limit(at.y - origin.y, (anchor.y - box.getMinY()) * ky);
+    limit(origin.y + visible.height - at.y, (box.getMaxY() - anchor.y) * ky);
+    // One that does not fit the design's screen either stands as it does there.
+    return std::max(1.0, scale);
 }
 
 }  // namespace
@@ -297,7 +361,8 @@ void BaseView::setPosition(const engine::Vec2& point) {
 
 void BaseView::openAction(const engine::NodePtr& node) {
     if (!node) return;
-    node->setScale(services().scaleRate ? services().scaleRate() : 1.0);
+    const double rate = services().scaleRate ? services().scaleRate() : 1.0;
+    node->setScale(fittedScale(*node, rate));
     actionCallback();
 }
 

@@ -85,7 +85,8 @@ class BaseView : public CommonUI {
     void removeAllChildren();
     void setPosition(const engine::Vec2& point);
 
-    // Scales the node to the screen scale rate, then calls the action callback.
+    // Scales the node to the screen scale rate, or less where that would put what it draws
+    // past the visible area, then calls the action callback.
     void openAction(const engine::NodePtr& node);
     // Calls `done` at once when both are given.
     void closeAction(const engine::NodePtr& node, const std::function<void()>& done);

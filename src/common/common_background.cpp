@@ -486,19 +486,21 @@ void CommonBackground::registerCallBack() {
 }
 
 void CommonBackground::createRootWnd() {
-    const GlobalConstants& g = GlobalConstants::getInstance();
     const engine::Size size = panelSize();
     const double w = size.width;
     const double h = size.height;
 
+    // The dim layer is the whole visible area, however wide the screen: a tap anywhere off the
+    // panel closes (the view centres its root on the visible area).
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
     root_layout = engine::Layout::create();
-    root_layout->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
+    root_layout->setContentSize(screen);
     root_layout->setTouchEnabled(true);
     showLayoutRect(root_layout, 128);
     root_wnd = root_layout;
 
-    root_panel = createLayout(root_layout, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, size, 0.5,
-                              0.5, true);
+    root_panel =
+        createLayout(root_layout, screen.width / 2.0, screen.height / 2.0, size, 0.5, 0.5, true);
     setCascadeEnabled(root_panel, true);
     open_actionUi = root_panel;
 

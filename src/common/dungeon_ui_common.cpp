@@ -15,6 +15,13 @@ namespace game::dungeon_ui {
 
 using engine::Value;
 
+namespace {
+
+// How far past a panel's edge the buttons at its corners reach.
+constexpr double kCornerReach = 30;
+
+}  // namespace
+
 engine::LayoutPtr createDimRoot(const std::string& name) {
     const auto& g = common::GlobalConstants::getInstance();
     auto root = engine::Layout::create();
@@ -34,6 +41,10 @@ engine::LayoutPtr createCentrePanel(const engine::NodePtr& root, double width, d
     panel->setContentSize(width, height);
     panel->setAnchorPoint(0.5, 0.5);
     panel->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
+    // A narrow screen that does not hold the panel with the buttons at its corners shrinks it
+    // as it shrinks the design frame, by the screen's rate.
+    if (g.SCALE_RATE > 0 && g.SCALE_RATE < 1 && width + 2 * kCornerReach > g.VISIBLE_WIDTH)
+        panel->setScale(g.SCALE_RATE);
     panel->setTouchEnabled(true);
     panel->setSwallowTouches(true);
     panel->setBackGroundImageScale9Enabled(true);

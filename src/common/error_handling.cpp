@@ -488,12 +488,15 @@ bool ErrorMessage::isShown() const {
 void ErrorMessage::build() {
     const GlobalConstants& k = GlobalConstants::getInstance();
     const engine::Size screen(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const auto& director = engine::Director::getInstance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
 
+    // Centred on the visible area, which starts off 0 on a screen of another width.
     root_ = engine::Layout::create();
     root_->setContentSize(screen);
     root_->setAnchorPoint(0.5, 0.5);
-    root_->setPosition(visible.width / 2, visible.height / 2);
+    root_->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     showLayoutRect(root_, 150);
     root_->retain();  // kept while detached between shows
 

@@ -75,6 +75,8 @@ bool FlyWordMgr::ensurePanel() {
     w = g.SCREEN_WIDTH * g.SCALE_RATE;
     panel = engine::Layout::create();
     panel->setContentSize({w, static_cast<double>(g.SCREEN_HEIGHT)});
+    // The words run across the visible band, which starts at its left edge.
+    panel->setPosition(g.SCREEN_X, 0);
     layer->addChild(panel);
     return true;
 }

@@ -294,9 +294,14 @@ engine::NodePtr createBigBackBg(const std::string& name, bool asImage,
     } else {
         backdrop = createScale9Sprite(path, -10, -10);
     }
-    backdrop->setContentSize(constants().SCREEN_WIDTH, constants().SCREEN_HEIGHT);
+    // As wide as the visible band and from its left edge, so it overlaps every edge of a screen
+    // of any width (the design's screen: the design size at (-10, -10)).
+    const GlobalConstants& g = constants();
+    backdrop->setContentSize(g.VISIBLE_WIDTH > 0 ? g.VISIBLE_WIDTH : g.SCREEN_WIDTH,
+                             g.SCREEN_HEIGHT);
     backdrop->setScale(1.2);
     backdrop->setAnchorPoint(0, 0);
+    backdrop->setPosition(g.SCREEN_X - 10, -10);
     return backdrop;
 }
 

@@ -19,14 +19,18 @@
 #include "common/safe_call.h"
 #include "common/tab_select_bar.h"
 #include "config/config_loader.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
 #include "support/screen_checks.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -272,6 +276,44 @@ TEST_F(CommonBackgroundTest, AnOutsideTapOrTheCloseButtonClosesButTapsOnThePanel
     frame();
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(covering(), 0);
+}
+
+// On every width the client lays out for, the default frame stands whole on the screen (the
+// design's rate where that fits, else as high as the screen) and a finger closes it by its
+// close button or by a tap on the dim layer beside the panel.
+TEST_F(CommonBackgroundTest, AtEveryWidthTheFrameStandsOnTheScreenAndAFingerClosesIt) {
+    const struct {
+        double width;
+        double scale;
+    } cases[] = {
+        {960, 0.75}, {1280, 1}, {1440, 720.0 / 660}, {1560, 720.0 / 660}, {1600, 720.0 / 660}};
+    auto& touches = engine::EventDispatcher::getInstance();
+    for (const auto& c : cases) {
+        testing_support::ScreenWidth screen(c.width);
+        const auto& director = engine::Director::getInstance();
+        const engine::Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
+        for (const bool byButton : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.width << (byButton ? " button" : " beside"));
+            TestWindow& w = windowOf("role");
+            openWindow("role", {});
+            frame();
+            const engine::Rect panel = testing_support::screenBox(*w.getRootPanel());
+            const engine::Rect close = testing_support::screenBox(*w.getCloseBtn()->getButton());
+            EXPECT_NEAR(panel.size.height, 660 * c.scale, 0.01);
+            EXPECT_NEAR(panel.size.width, 1086 * c.scale, 0.01);
+            EXPECT_TRUE(testing_support::inside(panel, visible)) << ::testing::PrintToString(panel);
+            EXPECT_TRUE(testing_support::inside(close, visible)) << ::testing::PrintToString(close);
+            if (byButton) {
+                touches.tap({close.getMidX(), close.getMidY()});
+            } else {
+                touches.tap({(visible.getMinX() + panel.getMinX()) / 2, panel.getMidY()});
+            }
+            frame();
+            EXPECT_FALSE(w.isOpen());
+            if (w.isOpen()) w.close();
+            frame();
+        }
+    }
 }
 
 TEST_F(CommonBackgroundTest, MainScreenStaysHiddenUntilTheLastFrameCloses) {

@@ -25,8 +25,11 @@
 #include "services/game_net.h"
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
 #include "support/screen_checks.h"
+#include "support/screen_width.h"
 #include "test_peer/test_peer.h"
 
 using engine::CallRecord;
@@ -291,6 +294,18 @@ TEST_F(ErrorHandlingTest, DemoEditionShowsEachFirstErrorInTheWindow) {
     window.close();
     raise("shown once");  // reported before: no window
     EXPECT_FALSE(window.isShown());
+}
+
+// On a narrow screen the window is centred on the visible area and its lines start on it.
+TEST_F(ErrorHandlingTest, OnANarrowScreenTheErrorWindowsLinesStartOnTheScreen) {
+    testing_support::ScreenWidth screen(960);
+    auto& window = common::ErrorMessage::show("第一行的错误说明");
+    const engine::Rect root = testing_support::screenBox(*window.getRoot());
+    const engine::Rect visible = testing_support::visibleArea();
+    EXPECT_NEAR(root.getMidX(), visible.getMidX(), 0.5);
+    const engine::Rect text = testing_support::screenBox(*window.getTextLabel());
+    EXPECT_GE(text.getMinX(), visible.getMinX()) << ::testing::PrintToString(text);
+    window.close();
 }
 
 TEST_F(ErrorHandlingTest, ErrorWindowScrollsLongUntitledTextAndClosesOnce) {

@@ -10,6 +10,8 @@
 #include "services/render_mgr.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 using common::FlyWordMgr;
 using engine::Value;
@@ -80,6 +82,24 @@ TEST_F(FlyWordMgrTest, BatchesFlyAcrossAndLeave) {
         step(0.016);
     EXPECT_TRUE(mgr.getList().empty()) << "gone past the panel width + 250";
     EXPECT_TRUE(mgr.getPanel()->getChildren().empty());
+}
+
+// On every width the words run across the visible band, from its right edge to its left.
+TEST_F(FlyWordMgrTest, OnEveryWidthTheWordsRunAcrossTheVisibleBand) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        auto& mgr = FlyWordMgr::getInstance();
+        mgr.add(Value::array({"弹幕一"}));
+        step(0.016);
+        ASSERT_TRUE(mgr.getPanel());
+        const engine::Rect band = testing_support::screenBox(*mgr.getPanel());
+        const engine::Rect visible = testing_support::visibleArea();
+        EXPECT_NEAR(band.getMinX(), visible.getMinX(), 1);
+        EXPECT_NEAR(band.getMaxX(), visible.getMaxX(), 1);
+        mgr.getPanel()->removeFromParent();
+        FlyWordMgr::deleteInstance();
+    }
 }
 
 TEST_F(FlyWordMgrTest, StopRefusesWordsUntilRestart) {

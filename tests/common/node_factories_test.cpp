@@ -24,6 +24,8 @@
 #include "engine/widgets/text_atlas.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 using engine::Color4B;
 using engine::Size;
@@ -211,6 +213,23 @@ TEST_F(NodeFactoriesTest, BigBackdropCoversTheScreenEitherWay) {
             EXPECT_TRUE(image->isTouchEnabled());  // swallows touches
             EXPECT_TRUE(image->isScale9Enabled());
         }
+    }
+}
+
+// On every width the backdrop, at the battle's origin, overlaps each edge of the visible area.
+TEST_F(NodeFactoriesTest, BigBackdropCoversEveryWidth) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        const auto backdrop = common::createBigBackBg("black", true);
+        scene->addChild(backdrop);
+        const engine::Rect box = testing_support::screenBox(*backdrop);
+        const engine::Rect visible = testing_support::visibleArea();
+        EXPECT_LT(box.getMinX(), visible.getMinX());
+        EXPECT_GT(box.getMaxX(), visible.getMaxX());
+        EXPECT_LT(box.getMinY(), visible.getMinY());
+        EXPECT_GT(box.getMaxY(), visible.getMaxY());
+        backdrop->removeFromParent();
     }
 }
 

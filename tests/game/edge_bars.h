@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "engine/widgets/widget.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 
 namespace edge_bars {
@@ -64,33 +64,9 @@ inline void expectTabColumnDownRightEdge(const engine::Node& frame,
             << shown();
 }
 
-// The screen widths the client is laid out for at its design height of 720: 4:3, the design's
-// 16:9, 18:9, 19.5:9 and 20:9.
-inline constexpr double kScreenWidths[] = {960, 1280, 1440, 1560, 1600};
-
-// A screen of another width while it lives: the visible size and the band and scale the client
-// computes from it at start-up; the design's own screen comes back at the end.
-class ScreenWidth {
-  public:
-    explicit ScreenWidth(double width) { set(width); }
-    ~ScreenWidth() { set(1280); }
-    ScreenWidth(const ScreenWidth&) = delete;
-    ScreenWidth& operator=(const ScreenWidth&) = delete;
-
-  private:
-    static void set(double width) {
-        auto& g = common::GlobalConstants::getInstance();
-        const double design = g.SCREEN_WIDTH;
-        g.VISIBLE_WIDTH = width;
-        g.SCALE_RATE = width / design;
-        g.SCREEN_X = std::floor(design * (1 - g.SCALE_RATE) * 0.5);
-        g.SCREEN_RIGHT_X = std::ceil((1 - (1 - g.SCALE_RATE) * 0.5) * design);
-        // The design frame centred on the screen, as the platform lays it.
-        auto& director = engine::Director::getInstance();
-        director.setVisibleSize({width, g.VISIBLE_HEIGHT});
-        director.setVisibleOrigin({(design - width) / 2, 0});
-    }
-};
+// The screen widths the client is laid out for, and a screen of one of them while it lives.
+using testing_support::kScreenWidths;
+using testing_support::ScreenWidth;
 
 // A finger's tap at the centre of what the node draws, through the touch dispatcher: whatever
 // lies over it there takes the tap.

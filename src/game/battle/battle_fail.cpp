@@ -13,6 +13,7 @@
 #include "common/resource_names.h"
 #include "common/safe_call.h"
 #include "common/split.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -63,8 +64,10 @@ double BattleFail::slotCenterX(int i, int n) {
 void BattleFail::createRootWnd() {
     const double w = g().SCREEN_WIDTH;
     const double h = g().SCREEN_HEIGHT;
+    // The dimmed layer is the whole visible area, however wide the screen.
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
     auto root = engine::Layout::create();
-    root->setContentSize(w, h);
+    root->setContentSize(screen);
     root->setAnchorPoint(0.5, 0.5);
     root->setPosition(w / 2, h / 2);
     root->setTouchEnabled(true);
@@ -72,8 +75,12 @@ void BattleFail::createRootWnd() {
     common::showLayoutRect(root, 200);
     root_wnd = root;
 
+    // Hung from its middle at the screen's, so the open scale shrinks it into a narrow screen's
+    // visible area rather than off its left edge.
     root_panel = engine::Layout::create();
     root_panel->setContentSize(w, h);
+    root_panel->setAnchorPoint(0.5, 0.5);
+    root_panel->setPosition(screen.width / 2, screen.height / 2);
     root_panel->setName("root_panel");
     root->addChild(root_panel);
     open_actionUi = root_panel;

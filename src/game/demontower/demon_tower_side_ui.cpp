@@ -47,6 +47,12 @@ constexpr double kStripHeight = 36;
 // Under the title, between the description and the rewards, above the patrol button.
 constexpr double kLineYs[] = {DemonTowerSideUI::kHeight - 110, 195, 78};
 
+// Where the fold arrow's middle stands beside the container at `containerX`: just off its right
+// edge.
+double arrowX(const engine::Node& arrow, double containerX) {
+    return containerX + DemonTowerSideUI::kWidth + arrow.getContentSize().width / 2;
+}
+
 bool leadsATeam() {
     const TeamCtrl& team = TeamCtrl::getInstance();
     return team.isMyselfOnTeam() && team.isLeader();
@@ -148,8 +154,10 @@ void DemonTowerSideUI::initView() {
     tab_bar->setTitleSize(21);
     tab_bar->setPosition(0, kHeight - 48);
 
+    // Hung from its middle, so the arrow mirrored while folded stays where it stood.
     arrow = common::createImage(shared_from_this(), PathTool::getBtnRes("btn3"), kWidth,
-                                kHeight - 30, {0, 0.5}, false, 10);
+                                kHeight - 30, {0.5, 0.5}, false, 10);
+    arrow->setPositionX(arrowX(*arrow, 0));
     arrow->setName("arrow");
     common::createImage(arrow, PathTool::getCommonRes("btn_jiantou"), 20, 30);
     const auto touchArrow = std::dynamic_pointer_cast<engine::Widget>(arrow);
@@ -160,9 +168,12 @@ void DemonTowerSideUI::initView() {
 
     TeamCtrl::getInstance().send_13200();
     const auto& g = common::GlobalConstants::getInstance();
-    setScale(g.SCALE_RATE);
+    // At the screen's rate the bar would reach past the top of a wide screen: it grows only as
+    // far as its top stays on it.
+    const double scale = std::min(g.SCALE_RATE, g.SCREEN_HEIGHT / (kBarY + kHeight));
+    setScale(scale);
     setAnchorPoint({0, 0});
-    setPosition(g.SCREEN_X, kBarY * g.SCALE_RATE);
+    setPosition(g.SCREEN_X, kBarY * scale);
     if (auto layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
         layer->addChild(shared_from_this());
@@ -322,13 +333,14 @@ void DemonTowerSideUI::selectTab(int index) {
 void DemonTowerSideUI::onArrowTouched() {
     if (moving) return;
     moving = true;
-    const auto& g = common::GlobalConstants::getInstance();
-    const double out = -(kWidth + g.SCREEN_X / (g.SCALE_RATE > 0 ? g.SCALE_RATE : 1));
+    // The bar stands at the screen's left edge: its own width takes it off, and the arrow
+    // comes to that edge.
+    const double out = -kWidth;
     const double x = is_normal ? out : 0;
     container->runAction(engine::MoveTo::create(kSlide, {x, 0}));
     const std::weak_ptr<Node> weak = weak_from_this();
     arrow->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kSlide, {is_normal ? x + kWidth : kWidth, arrow->getPositionY()}),
+        {engine::MoveTo::create(kSlide, {arrowX(*arrow, x), arrow->getPositionY()}),
          engine::CallFunc::create([weak] {
              const auto s = std::static_pointer_cast<DemonTowerSideUI>(weak.lock());
              if (!s) return;

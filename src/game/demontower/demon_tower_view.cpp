@@ -75,10 +75,19 @@ bool leads() {
     return TeamCtrl::getInstance().isLeader();
 }
 
+// The window's scale: a screen narrower than the design's shrinks it, a wider one widens it.
+double windowScale() {
+    const double rate = common::GlobalConstants::getInstance().SCALE_RATE;
+    return rate > 0 ? std::min(rate, 1.0) : 1;
+}
+
+// The window's own size: drawn at its scale it fills the visible area, so a narrow screen gets
+// the design width and more height, a wide one its whole width at the design height.
 engine::Size screenSize() {
     const auto& g = common::GlobalConstants::getInstance();
-    const double rate = g.SCALE_RATE > 0 ? g.SCALE_RATE : 1;
-    return {g.SCREEN_WIDTH / rate, g.SCREEN_HEIGHT / rate};
+    const double k = windowScale();
+    const double width = g.VISIBLE_WIDTH > 0 ? g.VISIBLE_WIDTH : g.SCREEN_WIDTH;
+    return {width / k, g.SCREEN_HEIGHT / k};
 }
 
 // The level range of the team matching: ten below (not below 0 nor the tower's opening level)
@@ -113,6 +122,7 @@ void DemonTowerView::createRootWnd() {
     root->setName("DemonTowerView");
     root->setContentSize(size);
     root->setTouchEnabled(true);  // swallows, and no touch outside closes it
+    root->setScale(windowScale());
     root_wnd = root;
     big_bg = common::createImage(root, "", size.width / 2, size.height / 2);
     big_bg->setName("big_bg");
@@ -566,9 +576,9 @@ void DemonTowerView::updateLinePos() {
     const double base = line->getPositionY();
     const double y =
         pre_sel_item->getRootWnd()->convertToWorldSpace({0, DemonTowerLevel::HEIGHT / 2}).y;
-    const double rate = common::GlobalConstants::getInstance().SCALE_RATE;
     // A floor scrolled past the screen's edge is reached at that edge: beyond it nothing shows.
-    const double reach = std::clamp(y / (rate > 0 ? rate : 1), 0.0, screenSize().height);
+    const double reach =
+        std::clamp(content->convertToNodeSpace({0, y}).y, 0.0, screenSize().height);
     const double rise = reach - base;
     line->setScaleY(rise >= 0 ? 1 : -1);
     common::sizeImage(*line, {line->getVirtualRendererSize().width, std::max(std::abs(rise), 1.0)},

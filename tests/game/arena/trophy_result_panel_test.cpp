@@ -19,7 +19,9 @@
 #include "game/arena/arena_panel.h"
 #include "game/arena/trophy_result_panel.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -237,6 +239,26 @@ TEST_F(TrophyResultPanelTest, OneResultAnOpeningAndTheWayBack) {
     services::GlobalEvent::getInstance().Fire(base::BaseView::CLOSE_OTHER_VIEW);
     EXPECT_FALSE(ctrl.getResultPanel()->isOpen());
     EXPECT_TRUE(ctrl.getView()->isOpen());
+}
+
+// On every width the result's buttons stand on the screen, and a finger on its confirm button
+// leads back to the arena window.
+TEST_F(TrophyResultPanelTest, OnEveryWidthAFingerOnConfirmLeadsBack) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        TrophyResultPanel& panel = show(fight(true, 5));
+        const engine::Rect share = testing_support::screenBox(*panel.share_btn->getRoot());
+        EXPECT_TRUE(
+            testing_support::visibleArea().containsPoint({share.getMidX(), share.getMidY()}))
+            << ::testing::PrintToString(share);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*panel.confirm_btn->getRoot()));
+        EXPECT_FALSE(panel.isOpen());
+        ASSERT_TRUE(ctrl.getView());
+        EXPECT_TRUE(ctrl.getView()->isOpen());
+        ctrl.closeView();
+        step(0.05);
+    }
 }
 
 TEST_F(TrophyResultPanelTest, ShareOffersTheFirstReplayOnlyWhenThereIsOne) {

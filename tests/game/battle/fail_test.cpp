@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/feature_links.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/battle/battle_fail.h"
 #include "game/battle/screen_fixture.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -93,6 +99,27 @@ TEST_F(FailScreenTest, AnIconOpensItsFeatureAndClosesTheScreen) {
     opened.clear();
     tapNode(find("icon2"));
     EXPECT_EQ(opened, std::vector<std::string>{"RoleCtrl.openRoleHeroPanel 3"});
+}
+
+// On every width the advice stands whole on the screen and a finger on an icon opens its feature.
+TEST_F(FailScreenTest, OnEveryWidthTheAdviceStandsOnTheScreenAndAnIconOpens) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        opened.clear();
+        fail(R"([{"icon_id": 1001}, {"icon_id": 1007}])");
+        const auto advice = find("root_panel");
+        ASSERT_TRUE(advice);
+        const engine::Rect box = testing_support::screenBox(*advice);
+        EXPECT_TRUE(testing_support::inside(box, testing_support::visibleArea()))
+            << ::testing::PrintToString(box);
+        const auto icon = find("icon2");
+        ASSERT_TRUE(icon);
+        testing_support::fingerOnScreen(*icon);
+        EXPECT_EQ(opened, std::vector<std::string>{"RoleCtrl.openRoleHeroPanel 3"});
+        step(0.1);
+        EXPECT_FALSE(find("battle_fail"));
+    }
 }
 
 TEST_F(FailScreenTest, AGuidedIconKeepsTheScreenUntilTheDimmedAreaIsTouched) {

@@ -8,6 +8,8 @@
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tab_bar_button.h"
+#include "common/tab_button.h"
 #include "config/config_color.h"
 #include "engine/core/screen_dump.h"
 #include "game/demontower/demon_tower_events.h"
@@ -16,6 +18,9 @@
 #include "game/demontower/tower_fixture.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/game_events.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -169,6 +174,36 @@ TEST_F(TowerSideTest, FoldingRunsOneAtATime) {
     step(0.6);
     EXPECT_TRUE(side().is_normal);
     EXPECT_EQ(side().container->getPositionX(), 0);
+}
+
+// On every width the bar stands whole on the screen: a finger shows the team tab and the first
+// tab again, and the fold button folds the bar off the left edge and brings it back.
+TEST_F(TowerSideTest, OnEveryWidthAFingerReachesTheTabsAndTheFoldButton) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn3.png", 40, 60);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(1001);
+        testing_support::ScreenWidth screen(width);
+        enterMap(21000);
+        record(0, 1);
+        ASSERT_TRUE(tower.getSideUi());
+        const engine::Rect visible = testing_support::visibleArea();
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*side().container), visible))
+            << ::testing::PrintToString(testing_support::screenBox(*side().container));
+        testing_support::fingerOnScreen(*side().tab_bar->getBtnByIndex(2)->getRoot());
+        EXPECT_TRUE(side().member_list->isVisible()) << "the team tab";
+        testing_support::fingerOnScreen(*side().tab_bar->getBtnByIndex(1)->getRoot());
+        EXPECT_TRUE(side().info_panel->isVisible()) << "the first tab";
+        testing_support::fingerOnScreen(*side().arrow);
+        step(0.6);
+        EXPECT_LE(testing_support::screenBox(*side().container).getMaxX(), visible.getMinX() + 0.5)
+            << "folded off the left edge";
+        testing_support::fingerOnScreen(*side().arrow);
+        step(0.6);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*side().container), visible))
+            << "back";
+        enterMap(1001);
+    }
 }
 
 TEST_F(TowerSideTest, TheTeamTabOpensTheTeamWindowOnItsSecondTap) {

@@ -35,6 +35,7 @@
 #include "support/finger.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -262,6 +263,36 @@ TEST_F(TowerViewTest, TheBackButtonOverTheFloorListClosesTheWindow) {
     EXPECT_FALSE(tower.getViewIsOpen());
     EXPECT_EQ(selected(), before) << "no floor under the button took the finger";
     EXPECT_EQ(commands(), (std::vector<std::string>{"4 0"}));
+}
+
+// On every width the window fills the screen: a finger reaches each tower tab, the entry and the
+// back button, and the floor list lies over none of them.
+TEST_F(TowerViewTest, OnEveryWidthAFingerReachesTheTabsTheEntryAndTheBackButton) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        tower.openView(1);
+        ASSERT_TRUE(tower.getViewIsOpen());
+        const engine::Rect drawn = testing_support::screenBox(*view().getRootWnd());
+        EXPECT_NEAR(drawn.size.width, width, 0.5);
+        EXPECT_NEAR(drawn.size.height, 720, 0.5);
+        for (const int tab : {2, 3, 1}) {
+            testing_support::fingerOnScreen(*view().tabBar->getBtnByIndex(tab)->getRoot());
+            EXPECT_EQ(view().index, tab) << "a finger on tab " << tab;
+        }
+        passList("40001", R"([{"ceng": 1, "count": 0}])");
+        const size_t entries = requests(13020).size();
+        testing_support::fingerOnScreen(*view().enter_btn->getRoot());
+        const auto alone = find("单人进入", true);
+        ASSERT_TRUE(alone) << "alone: the question first";
+        testing_support::fingerOnScreen(*alone);
+        EXPECT_EQ(requests(13020).size(), entries + 1) << "the entry went out";
+        const auto back = find("back_btn");
+        ASSERT_TRUE(back && !back->getChildren().empty());
+        testing_support::fingerOnScreen(*back->getChildren().front());
+        drain();
+        EXPECT_FALSE(tower.getViewIsOpen());
+    }
 }
 
 TEST_F(TowerViewTest, ALeadersTowerIsSentAndAMemberIsToldOnceOnOpening) {

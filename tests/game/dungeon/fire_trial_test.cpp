@@ -2,8 +2,13 @@
 // paired with their requests, results kept for the finish display, open list and lobby data.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/tips_help.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
@@ -15,6 +20,9 @@
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -34,6 +42,8 @@ class FireTrialTest : public DungeonTest {
                    ? view
                    : nullptr;
     }
+    // A screen of another width for the whole test, the screen checks at its end included.
+    std::optional<testing_support::ScreenWidth> screen;
 };
 
 constexpr const char* kRun = R"([{"send": 13029, "fields": {"bid": 50001, "round": 4, "star": 9,
@@ -123,6 +133,26 @@ TEST_F(FireTrialTest, TheInfoBarShowsOnlyInTheBattlesOfARun) {
     const auto bar = ctrl.zhenhuo_ui;
     play(kRun);
     EXPECT_EQ(ctrl.zhenhuo_ui, bar) << "one bar per battle";
+}
+
+// On the widest screen the bar's exit stands at the right edge, on the screen, and a finger on
+// it asks before leaving.
+TEST_F(FireTrialTest, OnAWideScreenAFingerOnTheBarsExitAsksToLeave) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "exit_icon.png", 80, 40);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    screen.emplace(1600);
+    play(kRun);
+    play(battle_testing::kFightData);
+    run(0.2);
+    ASSERT_TRUE(ctrl.zhenhuo_ui);
+    const auto exit = ctrl.zhenhuo_ui->findDescendantByName("exit_btn");
+    ASSERT_TRUE(exit);
+    const engine::Rect box = testing_support::screenBox(*exit);
+    EXPECT_GT(box.getMaxX(), testing_support::visibleArea().getMaxX() - 100) << "at the right edge";
+    ASSERT_TRUE(testing_support::fingerOnScreen(*exit));
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_TRUE(scene);
+    EXPECT_NE(engine::dumpScreenTree(*scene).find("是否立即退出"), std::string::npos);
 }
 
 TEST_F(FireTrialTest, AResultDuringTheFinishDisplayOpensOnceWhenItCloses) {

@@ -26,6 +26,7 @@
 #include "support/finger.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -485,6 +486,33 @@ TEST_F(TeamBarTest, TheEagleGorgePageHangsUnderTheTabsWithItsRewardCellsOnTheScr
         const engine::Rect box = testing_support::screenBox(*cell);
         EXPECT_TRUE(testing_support::inside(box, pageBox))
             << name << " " << testing::PrintToString(box);
+    }
+}
+
+// On every width the bar hangs from the screen's top left corner: a finger reaches both tabs and
+// the arrow slides it aside and back.
+TEST_F(TeamBarTest, OnEveryWidthAFingerReachesTheTabsAndTheArrow) {
+    testing_support::writePng(writableDir() / "resource" / "sidebar" / "sidebar_arrow.png", 30, 60);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        enterMap(1001);
+        testing_support::ScreenWidth screen(width);
+        const auto bar = enter(40001);
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(testing_support::screenBox(*bar).getMinX(),
+                    testing_support::visibleArea().getMinX(), 1)
+            << "at the left edge";
+        testing_support::fingerOnScreen(*node(bar, "tab_team"));
+        EXPECT_EQ(bar->getCurIndex(), 2);
+        testing_support::fingerOnScreen(*node(bar, "tab_fb"));
+        EXPECT_EQ(bar->getCurIndex(), 1);
+        testing_support::fingerOnScreen(*node(bar, "arrow"));
+        run(0.25);
+        EXPECT_TRUE(bar->getIsLeft());
+        testing_support::fingerOnScreen(*node(bar, "arrow"));
+        run(0.25);
+        EXPECT_FALSE(bar->getIsLeft());
+        enterMap(1001);
     }
 }
 

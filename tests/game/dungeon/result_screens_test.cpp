@@ -20,7 +20,10 @@
 #include "game/mainui/main_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -179,6 +182,37 @@ TEST_F(SuccessPanelTest, AFloorOfThousandsOfRewardsShowsOneRowOfThem) {
 
 // Up to the fourteen cells the screen holds a floor's rewards stand in one row, centred on the
 // frame and 90 apart; one more and the row scrolls, as wide as those fourteen.
+// On a narrow screen a row stays one row only as long as the visible width holds it (ten cells at
+// 960); a longer one scrolls inside the visible band.
+TEST_F(SuccessPanelTest, OnANarrowScreenTheRowScrollsPastWhatTheScreenHolds) {
+    testing_support::ScreenWidth screen(960);
+    for (const int count : {10, 14}) {
+        SCOPED_TRACE(count);
+        std::string items;
+        for (int i = 1; i <= count; ++i)
+            items +=
+                std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+        play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [], "items": [)" +
+             items + "]}}]");
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        step(0.2);
+        const auto list = node(root(), "award_scroll");
+        EXPECT_EQ(list != nullptr, count > 10);
+        const auto row = list ? list : node(root(), "rewards");
+        ASSERT_TRUE(row);
+        const engine::Rect shown = testing_support::screenBox(*row);
+        EXPECT_TRUE(testing_support::inside(shown, testing_support::visibleArea()))
+            << ::testing::PrintToString(shown);
+        for (int i = 1; !list && i <= count; ++i)
+            EXPECT_TRUE(testing_support::inside(
+                testing_support::screenBox(*node(root(), "award" + std::to_string(i))),
+                testing_support::visibleArea()))
+                << i;
+    }
+    panel()->close();
+    step(0.1);
+}
+
 TEST_F(SuccessPanelTest, ARowThatFitsTheScreenIsOneCentredRow) {
     for (const int count : {7, 8, 14, 15}) {
         SCOPED_TRACE(count);

@@ -28,6 +28,7 @@
 #include "support/geometry_printers.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -110,36 +111,38 @@ TEST_F(VipSideBarTest, TheNameStripAndThePanelTakeTheirSizes) {
     }
 }
 
-// The bar stands by its lower-left corner at the visible area's left edge, 308 up; its arrow
-// slides the panel wholly off that edge and back.
+// On every width the bar stands by its lower-left corner at the visible area's left edge, 308
+// up, whole on the screen; a finger on its arrow slides the panel wholly off that edge and back.
 TEST_F(VipSideBarTest, TheBarStandsAtTheLeftEdgeAndFoldsOffIt) {
     testing_support::writeSmallPictures(writableDir(), {"fb_common/fb_arrow"});
     ctrl.dung_bid = 70001;
-    ctrl.openVipSideBar(true);
-    ASSERT_TRUE(ctrl.vipSideBar);
-    const auto& g = common::GlobalConstants::getInstance();
-    const engine::Rect box = testing_support::screenBox(bar());
-    EXPECT_NEAR(box.getMinX(), g.SCREEN_X, 0.5);
-    EXPECT_NEAR(box.getMinY(), 308, 0.5);
-    const auto content = bar().getChildByName("content");
-    ASSERT_TRUE(content);
-    const auto panel = content->getChildByName("panel");
-    const auto arrow = bar().getChildByName("arrow");
-    ASSERT_TRUE(panel && arrow);
-    EXPECT_GE(testing_support::screenBox(*panel).getMinX(), g.SCREEN_X - 0.5);
-    const auto tap = [&arrow] {
-        const engine::Size s = arrow->getContentSize();
-        engine::EventDispatcher::getInstance().tap(
-            arrow->convertToWorldSpace({s.width / 2, s.height / 2}));
-    };
-    tap();
-    play(R"([{"wait": 0.6}])");
-    EXPECT_LE(testing_support::screenBox(*panel).getMaxX(), g.SCREEN_X + 0.5)
-        << "still on the screen";
-    tap();
-    play(R"([{"wait": 0.6}])");
-    EXPECT_NEAR(testing_support::screenBox(*panel).getMinX(), box.getMinX(), 0.5)
-        << "back in place";
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        ctrl.openVipSideBar(true);
+        ASSERT_TRUE(ctrl.vipSideBar);
+        const auto& g = common::GlobalConstants::getInstance();
+        const engine::Rect box = testing_support::screenBox(bar());
+        EXPECT_NEAR(box.getMinX(), g.SCREEN_X, 0.5);
+        EXPECT_NEAR(box.getMinY(), 308, 0.5);
+        EXPECT_TRUE(testing_support::inside(box, testing_support::visibleArea()))
+            << ::testing::PrintToString(box);
+        const auto content = bar().getChildByName("content");
+        ASSERT_TRUE(content);
+        const auto panel = content->getChildByName("panel");
+        const auto arrow = bar().getChildByName("arrow");
+        ASSERT_TRUE(panel && arrow);
+        EXPECT_GE(testing_support::screenBox(*panel).getMinX(), g.SCREEN_X - 0.5);
+        testing_support::fingerOnScreen(*arrow);
+        play(R"([{"wait": 0.6}])");
+        EXPECT_LE(testing_support::screenBox(*panel).getMaxX(), g.SCREEN_X + 0.5)
+            << "still on the screen";
+        testing_support::fingerOnScreen(*arrow);
+        play(R"([{"wait": 0.6}])");
+        EXPECT_NEAR(testing_support::screenBox(*panel).getMinX(), box.getMinX(), 0.5)
+            << "back in place";
+        ctrl.openVipSideBar(false);
+    }
 }
 
 TEST_F(VipSideBarTest, RewardCellsAreReusedAndTheGuardIsAnnounced) {

@@ -41,6 +41,7 @@
 #include "support/finger.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -198,6 +199,42 @@ TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
     EXPECT_FALSE(cicada().resultUI());
     advance(2.5);
     EXPECT_TRUE(ids(13001).empty());
+}
+
+// On every width the supply choice is drawn at the screen's rate, and the result stands whole on
+// the screen with its close button and fourth card inside its panel; a finger on the close
+// button leaves.
+TEST_F(CicadaRunTest, OnEveryWidthTheSupplyChoiceScalesAndTheResultClosesByItsButton) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn_close.png", 60, 60);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    teamLedBy(7);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        ASSERT_TRUE(fight());
+        offer(30);
+        ASSERT_TRUE(cicada().buffUI());
+        EXPECT_NEAR(testing_support::screenBox(*cicada().buffUI()->panel()).size.width,
+                    675 * width / 1280, 0.5);
+        play(R"([{"send": 20020, "fields": {"result": 1}}])");
+        run(3);
+        play("[" + resultStep(60) + "]");
+        advance(0.3);
+        ASSERT_TRUE(cicada().resultUI());
+        const engine::Rect panel = testing_support::screenBox(*cicada().resultUI()->panel());
+        EXPECT_TRUE(testing_support::inside(panel, testing_support::visibleArea()))
+            << ::testing::PrintToString(panel);
+        for (const char* name : {"close_btn", "card_4"}) {
+            const auto shown = resultNode(name);
+            ASSERT_TRUE(shown) << name;
+            const engine::Rect box = testing_support::screenBox(*shown);
+            EXPECT_TRUE(testing_support::inside(box, panel))
+                << name << " " << ::testing::PrintToString(box);
+        }
+        testing_support::fingerOnScreen(*resultNode("close_btn"));
+        advance(2.5);
+        EXPECT_FALSE(cicada().resultUI());
+    }
 }
 
 // A result of as many rewards and items as the gate keeps keeps each one: the row starts where
@@ -667,8 +704,10 @@ TEST_F(CicadaRunTest, TheCardsStandOnThePanelAndItsCloseButtonIsAtItsTopRight) {
     EXPECT_EQ(picture, common::PathTool::getBtnRes("btn_close"));
     const engine::Vec2 at = close->convertToWorldSpace(
         {close->getContentSize().width / 2, close->getContentSize().height / 2});
-    EXPECT_NEAR(at.x, panel.origin.x + panel.size.width - 10, 1);
-    EXPECT_NEAR(at.y, panel.origin.y + panel.size.height - 10, 1);
+    // At the top right, inside the panel: the panel is all but the screen's width.
+    EXPECT_NEAR(at.x, panel.origin.x + panel.size.width - 30, 1);
+    EXPECT_NEAR(at.y, panel.origin.y + panel.size.height - 30, 1);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*close), panel));
     tap(close.get());
     advance(2.5);
     EXPECT_FALSE(cicada().resultUI()) << "the close button leaves, and the screen closes";

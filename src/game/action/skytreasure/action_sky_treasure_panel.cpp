@@ -9,6 +9,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
+#include "engine/core/director.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_sky_treasure_events.h"
@@ -41,12 +42,16 @@ void ActionSkyTreasurePanel::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
     auto root = engine::Layout::create();
     root->setName("sky_treasure_panel");
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
+    // The root takes every touch on the visible area, however wide; the content keeps the
+    // design's coordinates, its corners' buttons placed by the visible band's edges.
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    root->setContentSize(screen);
     root->setTouchEnabled(true);
     root->setSwallowTouches(true);
     root_wnd = root;
-    auto panel = common::createLayout(
-        root, 0, 0, engine::Size{double(g.SCREEN_WIDTH), double(g.SCREEN_HEIGHT)});
+    auto panel =
+        common::createLayout(root, (screen.width - g.SCREEN_WIDTH) / 2.0, 0,
+                             engine::Size{double(g.SCREEN_WIDTH), double(g.SCREEN_HEIGHT)});
     panel->setName("root_panel");
     common::createSprite(common::PathTool::getSkyTreasureRes("skytreasure_bg"),
                          g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, panel);
@@ -61,14 +66,14 @@ void ActionSkyTreasurePanel::createRootWnd() {
     const std::weak_ptr<ActionSkyTreasurePanel> weak = weak_from_this();
     auto close_btn = common::CustomButton::New(panel, common::PathTool::getBtnRes("exit_icon"));
     close_btn->getRoot()->setName("close_btn");
-    close_btn->setPosition(g.SCREEN_WIDTH - 50.0, g.SCREEN_HEIGHT - 40.0);
+    close_btn->setPosition(g.SCREEN_RIGHT_X - 50.0, g.SCREEN_HEIGHT - 40.0);
     shop_view::onEnded(*close_btn, [weak] {
         if (const auto self = weak.lock()) self->requestClose();
     });
     auto rule_btn = common::CustomButton::New(panel, common::PathTool::getCommonRes("tanhao2"));
     rule_btn->getRoot()->setName("rule_btn");
     rule_btn->setScale(0.8);
-    rule_btn->setPosition(50, g.SCREEN_HEIGHT - 40.0);
+    rule_btn->setPosition(g.SCREEN_X + 50.0, g.SCREEN_HEIGHT - 40.0);
     // The rules open at the top centre of their button.
     shop_view::onEnded(
         *rule_btn, [face = std::weak_ptr<engine::Node>(rule_btn->getRoot()->shared_from_this())] {

@@ -133,15 +133,19 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     root->addChild(time_label);
 
     gridMap = ActionSkyTreasureMap::New(ctrl);
-    gridMap->root->setScale(rate);
+    // At the screen's rate a wide screen would push the board's top past the screen's: it
+    // grows only as far as that top stays on it.
+    const double roomAbove = h / 2 - 60;
+    gridMap->root->setScale(std::min(rate, roomAbove / (ActionSkyTreasureMap::HEIGHT / 2)));
     gridMap->root->setPosition(w / 2, h / 2 + 60);
     root->addChild(gridMap->root);
 
+    // The two buttons stand at the top right of the screen, whatever its width.
     compareBtn =
         common::CustomButton::New(root, common::PathTool::getSkyTreasureRes("skytreasure_compare"));
     compareBtn->getRoot()->setName("compare_btn");
     compareBtn->setImageLabel(common::PathTool::getSkyTreasureRes("skytreasure_xbbp"));
-    compareBtn->setPosition(w - 180, h - 90);
+    compareBtn->setPosition(g.SCREEN_RIGHT_X - 180, h - 90);
     shop_view::onEnded(*compareBtn, [weak] {
         const auto self = weak.lock();
         if (self && self->ctrl) self->ctrl->openMainPanel(ActionIDConstants::YunYing, 27, 7039);
@@ -150,7 +154,7 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
         common::CustomButton::New(root, common::PathTool::getSkyTreasureRes("skytreasure_box"));
     rewardBtn->getRoot()->setName("reward_btn");
     rewardBtn->setImageLabel(common::PathTool::getSkyTreasureRes("skytreasure_lhjl"));
-    rewardBtn->setPosition(w - 80, h - 90);
+    rewardBtn->setPosition(g.SCREEN_RIGHT_X - 80, h - 90);
     shop_view::onEnded(*rewardBtn, [weak] {
         const auto self = weak.lock();
         if (self && self->ctrl) self->ctrl->openSkyRewardPanel();
@@ -160,6 +164,8 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     bottomPanel->setName("bottom_panel");
     bottomPanel->setContentSize(w, kBarHeight);
     bottomPanel->setScale(rate);
+    // The design width at the screen's rate is the visible band: it starts at its left edge.
+    bottomPanel->setPosition(g.SCREEN_X, 0);
     root->addChild(bottomPanel);
     // Each value stands in the middle of a plate beside its caption; the plate tells what
     // points and laps are.

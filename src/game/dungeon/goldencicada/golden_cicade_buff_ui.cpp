@@ -8,6 +8,7 @@
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/dungeon_ui_common.h"
+#include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/resource_names.h"
@@ -90,6 +91,7 @@ void GoldenCicadeBuffUI::createRootWnd() {
     auto root = dungeon_ui::createDimRoot("golden_cicade_buff");
     root_wnd = root;
     parts->panel = dungeon_ui::createCentrePanel(root, kPanelWidth, kPanelHeight, "panel");
+    parts->panel->setScale(common::GlobalConstants::getInstance().SCALE_RATE);
     const engine::NodePtr panel = parts->panel;
     common::createImage(panel, common::PathTool::getFbCommon("supply_title"), kPanelWidth / 2,
                         kTitleY, {0.5, 1})

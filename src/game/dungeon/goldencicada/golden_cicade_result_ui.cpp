@@ -51,6 +51,8 @@ namespace {
 constexpr double kResultPanelWidth = 1278;
 constexpr double kResultPanelHeight = 557;
 constexpr double kResultCardPitch = 180;
+// The close button's middle in from the panel's top right corner.
+constexpr double kCloseInset = 30;
 // The four cards end 20 in from the panel's right edge.
 constexpr double kCardX = kResultPanelWidth - 20 - 75 - 3 * kResultCardPitch;
 constexpr double kResultCardY = 300;
@@ -159,7 +161,8 @@ void GoldenCicadeResultUI::loadCallback() {
         ->setName("count_tail");
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     auto close = common::CustomButton::New(panel, common::PathTool::getBtnRes("btn_close"));
-    close->setPosition(kResultPanelWidth - 10, kResultPanelHeight - 10);
+    // Inside the panel's corner: the panel is all but the screen's width.
+    close->setPosition(kResultPanelWidth - kCloseInset, kResultPanelHeight - kCloseInset);
     close->getRoot()->setName("close_btn");
     close->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;

@@ -30,6 +30,8 @@ namespace {
 
 constexpr double kWidth = 560;
 constexpr double kHeight = 113;
+// The exit button's middle under the panel's top.
+constexpr double kExitDrop = 30;
 constexpr double kRingX = 70;
 constexpr double kRingY = 56;
 constexpr double kNumberScale = 0.5;
@@ -127,9 +129,12 @@ void FbInfoUI::init() {
             });
     }
 
+    // The panel stands at the screen's left edge at the screen's rate: the design width in its
+    // own units reaches the right edge, whatever the screen's width. High in the panel, the
+    // button stays clear of the fighters, whose field a wide screen's rate raises into it.
     const auto& g = common::GlobalConstants::getInstance();
     exit_btn = common::CustomButton::New(self, PathTool::getTxtRes("exit_icon"));
-    exit_btn->setPosition(g.SCREEN_WIDTH - g.SCREEN_X - 60, kHeight / 2);
+    exit_btn->setPosition(g.SCREEN_WIDTH - 60, kHeight - kExitDrop);
     exit_btn->getRoot()->setName("exit_btn");
     exit_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;

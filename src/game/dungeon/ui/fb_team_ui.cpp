@@ -129,7 +129,8 @@ void FbTeamUI::open(const engine::NodePtr& parent, std::optional<double> x,
     is_request_team = false;
     is_request_change = false;
     const auto& g = common::GlobalConstants::getInstance();
-    _x = x.value_or(0);
+    // The bar hangs from its top left corner at the screen's left edge, whatever its width.
+    _x = x.value_or(g.SCREEN_X);
     _y = y.value_or(g.SCREEN_HEIGHT - 112 * g.SCALE_RATE);
     setPosition(_x, _y);
     if (engine::isLive(parent) && getParent() == nullptr) parent->addChild(shared_from_this());

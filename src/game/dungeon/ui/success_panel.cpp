@@ -1,6 +1,7 @@
 #include "game/dungeon/ui/success_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,9 +36,14 @@ constexpr double kFrameWidth = 640;
 constexpr double kFrameBaseHeight = 220;  // the frame without its reward row
 constexpr double kRowHeight = 110;
 constexpr double kSuccessCellPitch = 90;
-// One centred row of cells as long as the 1,280 point screen holds (14 at 90 apart, wider
-// than the frame); only a longer row scrolls, that wide.
-constexpr size_t kFloorCells = 14;
+
+// One centred row of cells as long as the visible width holds (14 at 90 apart on the design's
+// 1,280 points, wider than the frame); only a longer row scrolls, that wide.
+size_t floorCells() {
+    const double width = common::GlobalConstants::getInstance().VISIBLE_WIDTH;
+    const double more = std::floor((width - common::AwardItem::kWidth) / kSuccessCellPitch);
+    return more > 0 ? static_cast<size_t>(more) + 1 : 1;
+}
 constexpr double kButtonGap = 120;  // from the centre to each of two buttons
 constexpr double kSuccessButtonY = 60;
 constexpr double kHintY = kSuccessButtonY + 55;
@@ -159,7 +165,8 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     const Value list =
         dungeon_ui::rewardList(takeList(13027, gains, "gain"), takeList(13027, items, "items"));
     const auto count = static_cast<size_t>(list.size());
-    const bool scrolls = count > kFloorCells;
+    const size_t oneRow = floorCells();
+    const bool scrolls = count > oneRow;
     const std::string shown = list.debugString();
     const bool same = rewards->getChildrenCount() > 0 && shown == parts->shown_rewards;
     if (same) {
@@ -168,7 +175,7 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
         rewards->removeAllChildren();
         parts->cells.clear();
         const double width =
-            kSuccessCellPitch * static_cast<double>(kFloorCells - 1) + common::AwardItem::kWidth;
+            kSuccessCellPitch * static_cast<double>(oneRow - 1) + common::AwardItem::kWidth;
         dungeon_ui::addAwardScrollRow(rewards, list, kSuccessCellPitch, width, kRowHeight / 2);
     } else {
         rewards->removeAllChildren();
@@ -176,7 +183,7 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     }
     parts->shown_rewards = shown;
     const double n =
-        scrolls ? static_cast<double>(kFloorCells) : static_cast<double>(parts->cells.size());
+        scrolls ? static_cast<double>(oneRow) : static_cast<double>(parts->cells.size());
     const double rowHeight = n > 0 ? kRowHeight : 0;
     const double height = kFrameBaseHeight + rowHeight;
     frame->setContentSize(kFrameWidth, height);

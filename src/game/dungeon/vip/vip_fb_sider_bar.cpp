@@ -52,7 +52,9 @@ void VipFbSiderBar::ctor() {
     setName("vip_fb_sider_bar");
     initView();
     const auto& g = common::GlobalConstants::getInstance();
-    setScale(g.SCALE_RATE);
+    // At the screen's rate the arrow at the bar's top would stand past the top of a wide
+    // screen: the bar grows only as far as its top stays on it.
+    setScale(std::min(g.SCALE_RATE, (g.SCREEN_HEIGHT - kBarY) / (kSiderPanelHeight + 100)));
     setAnchorPoint({0, 0});
     setPosition(g.SCREEN_X, kBarY);
     if (auto layer =
@@ -69,8 +71,10 @@ void VipFbSiderBar::initView() {
     container = common::createLayout(shared_from_this(), 0, 0,
                                      engine::Size{kSiderPanelWidth, kSiderPanelHeight + 100});
     container->setName("content");
+    // Hung from its top middle, so the arrow mirrored while the bar is out stays where it stood.
     arrow = common::createImage(shared_from_this(), common::PathTool::getFbCommon("fb_arrow"), 0,
-                                kSiderPanelHeight + 90, {0, 1});
+                                kSiderPanelHeight + 90, {0.5, 1});
+    arrow->setPositionX(arrow->getContentSize().width / 2);
     arrow->setName("arrow");
     auto touchArrow = std::dynamic_pointer_cast<engine::Widget>(arrow);
     touchArrow->setTouchEnabled(true);
@@ -221,7 +225,10 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
 void VipFbSiderBar::onArrowTouched() {
     if (moving) return;
     moving = true;
-    const double x = is_normal ? kOutX - common::GlobalConstants::getInstance().SCREEN_X : 0;
+    // Off the left edge the bar stands at; a wide screen's band starting left of the design
+    // frame takes nothing off the slide.
+    const double margin = std::max(0.0, common::GlobalConstants::getInstance().SCREEN_X);
+    const double x = is_normal ? kOutX - margin : 0;
     const std::weak_ptr<Node> weak = weak_from_this();
     container->runAction(
         engine::Sequence::create({engine::MoveTo::create(kSlide, {x, 0}),

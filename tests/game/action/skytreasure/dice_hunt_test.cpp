@@ -29,8 +29,10 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "support/config_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -380,6 +382,40 @@ TEST_F(DiceHuntTest, ClosingIsRefusedDuringAThrowButCloseAllEndsIt) {
     panel().close();
     play(R"([{"wait": 0.1}])");
     EXPECT_FALSE(data().isSkyTreasurePlaying());
+}
+
+// On every width the corners' buttons and the bottom bar stand on the screen: the rules and a
+// lap reward open under a finger, and the close button closes the window.
+TEST_F(DiceHuntTest, OnEveryWidthAFingerReachesTheCornersAndClosesTheWindow) {
+    action_testing::writePictures(writableDir(),
+                                  {"common/tanhao2", "btn/exit_icon", "skytreasure/skytreasure_box",
+                                   "skytreasure/skytreasure_compare"});
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        openOn(1);
+        ASSERT_TRUE(panel().isOpen());
+        const auto root = panel().getRootWnd();
+        const auto bar = root->findDescendantByName("bottom_panel");
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*bar),
+                                            testing_support::visibleArea()))
+            << ::testing::PrintToString(testing_support::screenBox(*bar));
+        for (const char* name : {"compare_btn", "reward_btn", "rule_btn", "close_btn"}) {
+            const auto button = root->findDescendantByName(name);
+            ASSERT_TRUE(button) << name;
+            const engine::Rect box = testing_support::screenBox(*button);
+            EXPECT_TRUE(
+                testing_support::visibleArea().containsPoint({box.getMidX(), box.getMidY()}))
+                << name << " " << ::testing::PrintToString(box);
+        }
+        testing_support::fingerOnScreen(*root->findDescendantByName("rule_btn"));
+        EXPECT_FALSE(common::CommonTipsManager::getInstance().tipsList().empty()) << "the rules";
+        common::CommonTipsManager::getInstance().hideTips();
+        testing_support::fingerOnScreen(*root->findDescendantByName("close_btn"));
+        play(R"([{"wait": 0.1}])");
+        EXPECT_FALSE(panel().isOpen());
+    }
 }
 
 }  // namespace

@@ -10,10 +10,15 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
+#include "engine/platform/file_utils.h"
 #include "game/dungeon/gaolaozhuang/glz_main_ui.h"
 #include "game/dungeon/ui/dung_button.h"
 #include "game/dungeon/ui_fixture.h"
 #include "support/config_fixture.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -92,6 +97,31 @@ TEST_F(GlzLobbyTest, TheColumnReachesTenLevelsUpAndTheFirstSelectionSkipsTheLeve
         EXPECT_TRUE(toasts().empty()) << lastToast();
         ctrl.openGLZFb(false);
         EXPECT_FALSE(lobby());
+    }
+}
+
+// On every width the lobby stands whole on the screen with its corner's close button and its
+// entry, and a finger on the close button closes it.
+TEST_F(GlzLobbyTest, OnEveryWidthTheLobbyStandsOnTheScreenAndItsCloseButtonCloses) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn_close.png", 60, 60);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        openLobby();
+        ASSERT_TRUE(lobby() && lobby()->isOpen());
+        const auto root = lobby()->getRootWnd();
+        for (const char* name : {"panel", "close_btn", "enter_btn"}) {
+            const auto shown = root->findDescendantByName(name);
+            ASSERT_TRUE(shown) << name;
+            const engine::Rect box = testing_support::screenBox(*shown);
+            EXPECT_TRUE(testing_support::inside(box, testing_support::visibleArea()))
+                << name << " " << ::testing::PrintToString(box);
+        }
+        testing_support::fingerOnScreen(*root->findDescendantByName("close_btn"));
+        run(0.1);
+        EXPECT_FALSE(lobby() && lobby()->isOpen());
+        ctrl.openGLZFb(false);
     }
 }
 

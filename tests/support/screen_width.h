@@ -1,0 +1,65 @@
+#pragma once
+
+// A screen of another width for a test: the widths the client is laid out for at its design
+// height of 720, and a guard that sets one while it lives. Header only: the binaries that use
+// it link the common widgets (the global constants) themselves.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/global_constants.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/node.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
+
+namespace testing_support {
+
+// 4:3, the design's 16:9, 18:9, 19.5:9 and 20:9.
+inline constexpr double kScreenWidths[] = {960, 1280, 1440, 1560, 1600};
+
+// A screen of another width while it lives: the visible size and the band and scale the client
+// computes from it at start-up; the design's own screen comes back at the end.
+class ScreenWidth {
+  public:
+    explicit ScreenWidth(double width) { set(width); }
+    ~ScreenWidth() { set(1280); }
+    ScreenWidth(const ScreenWidth&) = delete;
+    ScreenWidth& operator=(const ScreenWidth&) = delete;
+
+  private:
+    static void set(double width) {
+        auto& g = common::GlobalConstants::getInstance();
+        const double design = g.SCREEN_WIDTH;
+        g.VISIBLE_WIDTH = width;
+        g.SCALE_RATE = width / design;
+        g.SCREEN_X = std::floor(design * (1 - g.SCALE_RATE) * 0.5);
+        g.SCREEN_RIGHT_X = std::ceil((1 - (1 - g.SCALE_RATE) * 0.5) * design);
+        // The design frame centred on the screen, as the platform lays it.
+        auto& director = engine::Director::getInstance();
+        director.setVisibleSize({width, g.VISIBLE_HEIGHT});
+        director.setVisibleOrigin({(design - width) / 2, 0});
+    }
+};
+
+// The part of the design frame the screen shows.
+inline engine::Rect visibleArea() {
+    const auto& director = engine::Director::getInstance();
+    return {director.getVisibleOrigin(), director.getVisibleSize()};
+}
+
+// A finger on the centre of what the node draws, where the screen shows it: false (with a
+// failure naming the box) when that centre lies off the screen, and nothing is tapped.
+inline bool fingerOnScreen(const engine::Node& node) {
+    const engine::Rect box = screenBox(node);
+    const engine::Vec2 centre{box.getMidX(), box.getMidY()};
+    const bool shown = visibleArea().containsPoint(centre);
+    EXPECT_TRUE(shown) << node.getName() << " " << ::testing::PrintToString(box)
+                       << " is off the screen " << ::testing::PrintToString(visibleArea());
+    if (shown) engine::EventDispatcher::getInstance().tap(centre);
+    return shown;
+}
+
+}  // namespace testing_support
