@@ -960,8 +960,8 @@ TEST_F(FestivalWindowsTest, RebateRowsFillTheServerTemplateLiterally) {
     EXPECT_EQ(window->time_desc_label->getString(), "");
 }
 
-// The rebate's record pushed again as it stands: the countdown reads on as its tick reads, and
-// an ended event stays ended with its caption gone.
+// The rebate's record pushed again as it stands: the countdown reads on as its tick reads; after
+// the end the same time left is the next round, with the caption and the time back in place.
 TEST_F(FestivalWindowsTest, TheRebatesSameRecordAgainLeavesItsCountdownAsItRuns) {
     ctrl().openDoubleMoneyPanel(true);
     const std::string record = R"({"bid": 1017, "remain_sec": 2, "client_reward": "规则",
@@ -976,9 +976,12 @@ TEST_F(FestivalWindowsTest, TheRebatesSameRecordAgainLeavesItsCountdownAsItRuns)
     EXPECT_EQ(window->time_label->getString(), common::TimeTool::GetTimeFormatDayII(1));
     play(R"([{"wait": 0.5}, {"wait": 0.5}])");
     ASSERT_EQ(window->time_label->getString(), "活动已结束");
-    play(push);
-    EXPECT_EQ(window->time_label->getString(), "活动已结束");
     EXPECT_EQ(window->time_desc_label->getString(), "");
+    const double counting = window->time_label->getPositionX();
+    play(push);
+    EXPECT_EQ(window->time_label->getString(), common::TimeTool::GetTimeFormatDayII(2));
+    EXPECT_EQ(window->time_desc_label->getString(), "活动剩余时间：");
+    EXPECT_GT(window->time_label->getPositionX(), counting);
 }
 
 // ---- the festival blessing
