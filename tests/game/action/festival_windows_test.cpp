@@ -3,6 +3,7 @@
 #include "common/goods_item.h"
 #include "common/tips_help.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -475,6 +476,40 @@ TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
     EXPECT_EQ(window->rows[1]->leftName->getString(), "<b>甲</b>") << "a plain label";
     window->onButton();
     EXPECT_TRUE(window->isOpen()) << "a missed ranking only tells so";
+    window->close();
+}
+
+// Each ranking record lays the rows out again from the top: ten couples, then three, leave three
+// rows, and a rank the new record names with one spouse shows no name of the record before.
+TEST_F(FestivalWindowsTest, AShorterRankingLeavesNoRowOfTheLongerOne) {
+    const auto couples = [](int n, const std::string& tag) {
+        std::string list;
+        for (int r = 1; r <= n; ++r)
+            for (int sex = 0; sex <= 1 && !(r == n && sex == 1 && tag == "b"); ++sex)
+                list += std::string(list.empty() ? "" : ",") + R"({"srv_id": "", "name": ")" + tag +
+                        std::to_string(r) + "_" + std::to_string(sex) + R"(", "sex": )" +
+                        std::to_string(sex) + R"(, "val": )" + std::to_string(r) + "}";
+        return R"([{"send": 16603, "fields": {"bid": 5076, "remain_sec": 60, "aim_list": [],
+                   "rank_list": [)" +
+               list + "]}}]";
+    };
+    game::ActivityCtrl::getInstance().funHandler("godsend");
+    play(R"([{"expect": 16603, "fields": {"bid": 5076}}])");
+    play(couples(10, "a"));
+    const auto window = ctrl().getGodSendPanel();
+    ASSERT_TRUE(window->isOpen());
+    ASSERT_EQ(window->rows.size(), 10u);
+    play(couples(3, "b"));
+    std::vector<std::string> names;
+    for (const auto& node : window->list->getInnerContainer()->getChildren()) {
+        const auto left = named(node, "left_name");
+        const auto right = named(node, "right_name");
+        names.push_back(node->getName() + " " + textOf(left) + "|" + textOf(right));
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"rank_1 b1_0|b1_1", "rank_2 b2_0|b2_1", "rank_3 b3_0|"}));
+    EXPECT_DOUBLE_EQ(window->list->getInnerContainerSize().height, window->kListH);
     window->close();
 }
 
