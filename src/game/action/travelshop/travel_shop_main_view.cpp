@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/widget.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -222,6 +224,10 @@ void TravelShopMainView::updateShopInfo(int64_t status, const Value& goods) {
     // other goods there (a refresh) leave nothing picked.
     std::optional<GoodsKey> picked;
     if (curCell && curCell->getCellData().isTable()) picked = goodsKey(curCell->getCellData());
+    // What each slot showed: a slot given other goods in place drops a finger's press on it.
+    std::map<int, GoodsKey> was;
+    for (const auto& [slot, cell] : cells_list)
+        if (cell && cell->getCellData().isTable()) was[slot] = goodsKey(cell->getCellData());
     setCurCell(nullptr);
     pack_array = goods.isTable() ? goods : Value::table();
     const int64_t count = status == 1 ? pack_array.size() : one_page_num;
@@ -241,6 +247,10 @@ void TravelShopMainView::updateShopInfo(int64_t status, const Value& goods) {
             cell->root->setVisible(true);
             cell->lockMarketState();
         }
+        const Value& now = cell->getCellData();
+        if (const auto it = was.find(slot);
+            it != was.end() && (!now.isTable() || goodsKey(now) != it->second))
+            engine::cancelPressesUnder(*cell->root);
     }
     if (!picked || status != 1) return;
     for (auto& [slot, cell] : cells_list) {

@@ -763,6 +763,17 @@ TEST_F(MerchantAssetBarsTest, OtherGoodsInThePickedSlotClearThePick) {
     play(refreshed);
     EXPECT_FALSE(picked(1));
     EXPECT_FALSE(picked(2)) << "other goods stand in the slot";
+
+    // A finger on a slot as other goods come into it: the lift asks for nothing.
+    const auto slot = view->cells_list.at(1)->root;
+    const engine::Vec2 at = slot->convertToWorldSpace({slot->getContentSize().width / 2, 8});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    play(goods);
+    touches.touchEnded(1, at);
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(showing("是否花费"), nullptr) << "the goods pressed are gone";
+    EXPECT_FALSE(picked(1));
 }
 
 // The point bar runs under its boxes: box i of n stands at i / n of the bar, the last at its
