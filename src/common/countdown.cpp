@@ -25,7 +25,7 @@ void everySecond(const engine::NodePtr& node, int tag, std::function<bool()> ste
 
 namespace {
 
-// The countdown of both forms: `next` gives the seconds left at each tick.
+// The countdown by the node's own seconds: `next` gives the seconds left at each tick.
 void countdownBy(const engine::NodePtr& node, int tag, int64_t seconds,
                  std::function<int64_t()> next, std::function<void(int64_t)> show,
                  std::function<void()> ended) {
@@ -52,6 +52,42 @@ void countdownBy(const engine::NodePtr& node, int tag, int64_t seconds,
         });
 }
 
+// The count to a server time: each frame reads the seconds left from the server clock and shows
+// them when they changed, so the count turns with the server's second, whatever frames it saw
+// (a stall, a redraw mid-second) and however the server set the clock since.
+void countToEnd(const engine::NodePtr& node, int tag, int64_t endTime,
+                std::function<void(int64_t)> show, std::function<void()> ended) {
+    if (!engine::isLive(node)) return;
+    node->stopAllActionsByTag(tag);
+    const int64_t left = endTime - TimeTool::serverNow();
+    if (left <= 0) {
+        if (ended) ended();
+        return;
+    }
+    if (show) show(left);
+    auto shown = std::make_shared<int64_t>(left);
+    const std::weak_ptr<engine::Node> weak = node;
+    auto tick = engine::RepeatForever::create(engine::Sequence::create({engine::CallFunc::create(
+        [weak, tag, endTime, shown, show = std::move(show), ended = std::move(ended)] {
+            const auto held = weak.lock();
+            if (!held) return;
+            const int64_t now = endTime - TimeTool::serverNow();
+            if (now == *shown) return;
+            if (now >= 0) {
+                *shown = now;
+                if (show) show(now);
+                return;
+            }
+            // Frames that stalled past the end still show its 0 before the end, as a count that
+            // ticked down to it does. The callbacks may drop the node: stop first.
+            held->stopAllActionsByTag(tag);
+            if (*shown != 0 && show) show(0);
+            if (ended) ended();
+        })}));
+    tick->setTag(tag);
+    node->runAction(tick);
+}
+
 }  // namespace
 
 void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
@@ -63,9 +99,7 @@ void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
 
 void runCountdownTo(const engine::NodePtr& node, int tag, int64_t endTime,
                     std::function<void(int64_t)> show, std::function<void()> ended) {
-    countdownBy(
-        node, tag, endTime - TimeTool::serverNow(),
-        [endTime] { return endTime - TimeTool::serverNow(); }, std::move(show), std::move(ended));
+    countToEnd(node, tag, endTime, std::move(show), std::move(ended));
 }
 
 void stopCountdown(const engine::NodePtr& node, int tag) {
@@ -86,12 +120,10 @@ void CountdownTo::run(const engine::NodePtr& node, int tag, int64_t endTime,
     tag_ = tag;
     end_ = endTime;
     ranOut_ = std::make_shared<bool>(false);
-    // The count goes by the node's own seconds from the time left now, one count to the end.
-    runCountdown(node, tag, endTime - TimeTool::serverNow(), std::move(show),
-                 [out = ranOut_, ended = std::move(ended)] {
-                     *out = true;
-                     if (ended) ended();
-                 });
+    countToEnd(node, tag, endTime, std::move(show), [out = ranOut_, ended = std::move(ended)] {
+        *out = true;
+        if (ended) ended();
+    });
 }
 
 void CountdownTo::stop() {

@@ -21,17 +21,19 @@ void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
                   std::function<void(int64_t)> show, std::function<void()> ended = {});
 
 // As runCountdown, to the server time `endTime`: the seconds left are read from the server
-// clock at every tick, so a late frame or a clock correction does not drift the count.
+// clock every frame and the count turns with the server's second, so frames that stalled, a
+// redraw mid-second or a clock the server corrected leave it showing the time left; one that
+// passes its end unseen shows 0 before it ends.
 void runCountdownTo(const engine::NodePtr& node, int tag, int64_t endTime,
                     std::function<void(int64_t)> show, std::function<void()> ended = {});
 
 // Stops the node's countdown of that tag; nothing for a node that is gone.
 void stopCountdown(const engine::NodePtr& node, int tag);
 
-// A screen's countdown to a server time, held by the screen (as runCountdown from the seconds
-// left when it starts): run again to the end it already counts to on the same node, it leaves the
-// running count as it stands, and one that ran out draws its end again, so a redraw of the same
-// record neither restarts the tick nor reads a second off it.
+// A screen's countdown to a server time, held by the screen (as runCountdownTo): run again to the
+// end it already counts to on the same node, it leaves the running count as it stands, and one
+// that ran out draws its end again, so a redraw of the same record neither restarts the count nor
+// draws one it already passed.
 class CountdownTo {
   public:
     void run(const engine::NodePtr& node, int tag, int64_t endTime,

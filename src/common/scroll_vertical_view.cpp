@@ -11,6 +11,7 @@
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/widget.h"
 #include "services/game_net.h"
 #include "services/global_time_ticket.h"
 
@@ -101,8 +102,34 @@ void ScrollVerticalView::hideFrom(int64_t first) {
     }
 }
 
+namespace {
+
+bool sameEntries(const engine::Value& a, const engine::Value& b) {
+    return a.debugString() == b.debugString();
+}
+
+}  // namespace
+
+void ScrollVerticalView::refill(ScrollVerticalUnit& unit, int64_t n) {
+    const engine::Value e = entry(n);
+    // Another entry in place under a finger is another row: the press on it ends.
+    if (!sameEntries(unit.getData(), e)) engine::cancelPressesUnder(unit);
+    unit.setData(n, e);
+}
+
 void ScrollVerticalView::initView(const engine::Value& list, bool keepSelection) {
     if (!configured_) return;
+    // The same list again is refilled where it stands: its rows, the scroll and a finger's press
+    // stay, and the units still to come come as they would have.
+    const engine::Value next = list.isTable() ? list : engine::Value::table();
+    if (total > 0 && sameEntries(datas, next)) {
+        takeList(next);
+        for (int64_t n = 1; n <= index; ++n)
+            if (auto* unit = getUnit(n)) refill(*unit, n);
+        if (!keepSelection) unSelect();
+        showEmptyState();
+        return;
+    }
     stopAllActions();
     takeList(list);
     index = 0;
@@ -187,7 +214,7 @@ void ScrollVerticalView::createUnit(int64_t n) {
         unit = made.get();
         views[n] = std::move(made);
     }
-    unit->setData(n, entry(n));
+    refill(*unit, n);
     adjustPos(n);
 }
 
@@ -239,7 +266,7 @@ void ScrollVerticalView::onDataUpdate(const engine::Value& list, bool refresh) {
                  bindAlive(this, [this, i, n] {
                      auto* unit = getUnit(i);
                      if (unit == nullptr || i > total) return;
-                     unit->setData(i, entry(i));
+                     refill(*unit, i);
                      if (params.autoh == 1) adjustPos(std::min(n, total));
                  }));
     }

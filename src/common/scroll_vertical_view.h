@@ -37,7 +37,8 @@ struct ScrollVerticalParams {
 
 // A vertical list with one unit per entry, created lazily: one unit per tick of its own queue
 // timer, the next batch queued when the user reaches the bottom. Units are kept for the life
-// of the view and reused by entry number; one unit is selected.
+// of the view and reused by entry number; one unit is selected. The same list again is refilled
+// where it stands; a unit handed another entry drops a finger's press on it.
 class ScrollVerticalView : public engine::ScrollView {
   public:
     using UnitClass = std::function<ScrollVerticalUnitPtr()>;
@@ -96,6 +97,8 @@ class ScrollVerticalView : public engine::ScrollView {
     void stopQueue();
     void onQueueTick();
     void createUnit(int64_t n);
+    // Gives unit n its entry; a unit given another entry drops a finger's press on it.
+    void refill(ScrollVerticalUnit& unit, int64_t n);
     void adjustPos(int64_t n);
     void onScrollEvent(EventType type);
     void onBottom();

@@ -75,8 +75,8 @@ TEST_F(CountdownTest, AnEndThatRemovesTheNodeAndAStepThatStopsAreSafe) {
     EXPECT_EQ(steps, 2);
 }
 
-// The count to an end time reads the server clock at every tick: a clock set forward by the
-// server shortens it, and the first tick below 0 ends it.
+// The count to an end time reads the server clock: it turns with the server's second, a clock set
+// forward by the server moves it at once, and the first second below 0 ends it.
 TEST_F(CountdownTest, ACountToAnEndTimeFollowsTheServerClock) {
     auto& net = services::GameNet::getInstance();
     net.setServerTime(1000.5);
@@ -86,16 +86,19 @@ TEST_F(CountdownTest, ACountToAnEndTimeFollowsTheServerClock) {
     common::runCountdownTo(
         node, kTag, 1010, [&](int64_t s) { shown.push_back(s); }, [&] { ++ended; });
     seconds(1);
+    EXPECT_EQ(shown, (std::vector<int64_t>{10, 9})) << "9 from the server's 1001, half a second in";
     net.setServerTime(1008.5);
+    step(0.1);
+    EXPECT_EQ(shown, (std::vector<int64_t>{10, 9, 2}));
     seconds(3);
-    EXPECT_EQ(shown, (std::vector<int64_t>{10, 9, 1, 0}));
+    EXPECT_EQ(shown, (std::vector<int64_t>{10, 9, 2, 1, 0}));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(node->getActionByTag(kTag), nullptr);
 
     common::runCountdownTo(
         node, kTag, 1000, [&](int64_t s) { shown.push_back(s); }, [&] { ++ended; });
     EXPECT_EQ(ended, 2) << "an end time passed ends at once";
-    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.size(), 5u);
 }
 
 // A screen's count run again to the end it counts to: it runs on in its own second, one that ran
@@ -130,6 +133,29 @@ TEST_F(CountdownTest, AHeldCountToTheSameEndRunsOnAndAnotherEndStartsAfresh) {
     run(1010);
     EXPECT_EQ(shown.back(), 6) << "after a stop the same end counts anew";
     EXPECT_NE(node->getActionByTag(kTag), nullptr);
+}
+
+// A held count whose frames stalled (the device slept; the server's clock went 50 s on while the
+// client ran none) reads the time left, and goes on turning with the server's second.
+TEST_F(CountdownTest, AHeldCountReadsTheTimeLeftAfterFramesStalled) {
+    auto& net = services::GameNet::getInstance();
+    net.setServerTime(1000.5);
+    const auto node = placed();
+    common::CountdownTo count;
+    std::vector<int64_t> shown;
+    const auto run = [&] { count.run(node, kTag, 1100, [&](int64_t s) { shown.push_back(s); }); };
+    run();
+    seconds(2);
+    EXPECT_EQ(shown, (std::vector<int64_t>{100, 99, 98}));
+    net.setServerTime(1052.5);
+    run();
+    step(0.1);
+    EXPECT_EQ(shown.back(), 48);
+    step(0.3);
+    run();
+    EXPECT_EQ(shown.back(), 48) << "the same end again mid-second";
+    step(0.2);
+    EXPECT_EQ(shown.back(), 47) << "at the server's next second";
 }
 
 TEST_F(CountdownTest, ASideBarFoldsOutAndBackWithItsArrow) {

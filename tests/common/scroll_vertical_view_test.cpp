@@ -11,6 +11,7 @@
 #include "engine/drawing/sprite.h"
 #include "services/game_net.h"
 #include "support/config_fixture.h"
+#include "support/finger.h"
 #include "support/log_capture.h"
 
 using common::ScrollVerticalParams;
@@ -218,6 +219,45 @@ TEST_F(ScrollVerticalViewTest, SelectionAndTouches) {
     EXPECT_TRUE(row(*view, 2)->selected);
     view->initView(scrollEntries(6));
     EXPECT_FALSE(row(*view, 2)->selected);
+}
+
+// A row handed another entry under a finger (the list re-sorted) drops the press: the lift taps
+// nothing. The same list again leaves the rows, the scroll and the press as they stand.
+TEST_F(ScrollVerticalViewTest, ARowGivenAnotherEntryUnderAFingerDropsThePress) {
+    ScrollVerticalParams p;
+    p.size = {500, 200};
+    auto view = make(p);
+    std::vector<int64_t> touched;
+    view->addTouchCallBack([&](int64_t, ScrollVerticalUnit*, const Value& entry) {
+        touched.push_back(entry["id"].toInt());
+    });
+    view->initView(scrollEntries(6));
+    runQueue(*view);
+    ASSERT_EQ(view->getUnitCount(), 6u);
+
+    Value sorted = Value::table();
+    for (int i = 6; i >= 1; --i)
+        sorted.append(scrollEntries(6)[i]);
+    auto& touches = engine::EventDispatcher::getInstance();
+    const engine::Vec2 top = testing_support::centreOf(*row(*view, 1));
+    touches.touchBegan(1, top);
+    view->initView(sorted);
+    runQueue(*view);
+    touches.touchEnded(1, top);
+    EXPECT_TRUE(touched.empty()) << "the row under the finger shows another entry";
+    touches.tap(testing_support::centreOf(*row(*view, 1)));
+    EXPECT_EQ(touched, std::vector<int64_t>{6});
+
+    testing_support::dragFrom(*row(*view, 3), {0, 60});
+    step(0.5);
+    const engine::Vec2 offset = view->getInnerContainerPosition();
+    ASSERT_GT(offset.y, view->getContentSize().height - view->getInnerContainerSize().height);
+    const engine::Vec2 at = testing_support::centreOf(*row(*view, 4));
+    touches.touchBegan(2, at);
+    view->initView(sorted);
+    EXPECT_EQ(view->getInnerContainerPosition(), offset) << "the same list keeps the scroll";
+    touches.touchEnded(2, at);
+    EXPECT_EQ(touched, (std::vector<int64_t>{6, 3})) << "the same list keeps the press";
 }
 
 TEST_F(ScrollVerticalViewTest, EmptyStateAndOptions) {

@@ -156,7 +156,18 @@ struct Kept {
     // The time zone it came under (a test may set another before the case runs): none, the
     // device's.
     std::optional<int> zone;
+    // The server time its time left (`remain_sec`) ran out at, when it carries one.
+    std::optional<double> runsOut;
 };
+
+// A record of seconds left, sent again after they ran out, is the next round of what it counts
+// (an event of a fixed length), not the state it gave: it is not sent again then.
+std::optional<double> runsOutAt(const engine::Value& message) {
+    if (!message.isTable() || !message["remain_sec"].isNumber()) return std::nullopt;
+    const int64_t left = message["remain_sec"].toInt(0);
+    if (left <= 0) return std::nullopt;
+    return services::GameNet::getInstance().getTime() + static_cast<double>(left);
+}
 
 using Looks = std::vector<std::pair<std::weak_ptr<engine::Node>, size_t>>;
 
@@ -476,7 +487,7 @@ void beforeDelivery(uint32_t number, const engine::Value& message) {
     // Kept as the server sent it, before the gate bounds it: the case's delivery passes the gate
     // again.
     if (!notAState(number, message))
-        w.last[number] = Kept{number, message.deepCopy(), order, zoneNow()};
+        w.last[number] = Kept{number, message.deepCopy(), order, zoneNow(), runsOutAt(message)};
     w.before = looksNow();
 }
 
@@ -536,6 +547,7 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
     std::vector<std::string> failedWindows;
     for (const Kept& kept : messages) {
         if (net.bindingCount(kept.number) == 0) continue;
+        if (kept.runsOut && net.getTime() >= *kept.runsOut) continue;
         // Sent again only while every window still shows what the message left: where a later
         // message changed one, this one is stale for it, and would put back an older state into
         // the model behind it.

@@ -47,15 +47,21 @@ void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(
 namespace {
 
 // What the event end's count shows at `s` seconds left.
+// With `line`, a time left after an end drew puts the caption and the time back as they stood.
 std::function<void(int64_t)> eventEndShow(const std::shared_ptr<base::SizedLabel>& time,
                                           const std::shared_ptr<base::SizedLabel>& caption,
-                                          bool takeCaptionPlace) {
+                                          bool takeCaptionPlace,
+                                          std::optional<EventEndLine> line = std::nullopt) {
     const std::weak_ptr<base::SizedLabel> weakTime = time, weakCaption = caption;
-    return [weakTime, weakCaption, takeCaptionPlace](int64_t s) {
+    return [weakTime, weakCaption, takeCaptionPlace, line = std::move(line)](int64_t s) {
         const auto label = weakTime.lock();
         if (!engine::isLive(label)) return;
         if (s > 0) {
             label->setString(common::TimeTool::GetTimeFormatDayII(s));
+            if (line) {
+                if (const auto cap = weakCaption.lock()) cap->setString(line->caption);
+                label->setPositionX(line->timeX);
+            }
             return;
         }
         label->setString("活动已结束");
@@ -77,9 +83,9 @@ void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
 
 void eventEndCountdownTo(common::CountdownTo& count, const std::shared_ptr<base::SizedLabel>& time,
                          const std::shared_ptr<base::SizedLabel>& caption, int64_t endTime,
-                         bool takeCaptionPlace) {
+                         const EventEndLine& line) {
     if (!engine::isLive(time) || !caption) return;
-    const auto show = eventEndShow(time, caption, takeCaptionPlace);
+    const auto show = eventEndShow(time, caption, true, line);
     // As countdown(): an end reached by ticking was drawn at 0 already.
     const int64_t left = endTime - common::TimeTool::serverNow();
     count.run(time, kCountdownTag, endTime, show, [show, left] {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,11 +47,16 @@ void stopCountdown(const engine::NodePtr& node);
 void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
                        const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
                        bool takeCaptionPlace = true);
+// The caption and the time's place of a count's line while it counts.
+struct EventEndLine {
+    std::string caption;
+    double timeX = 0;
+};
 // The same, to the server time `endTime` through the window's own `count`: the same end again
-// leaves the count running as it stands.
+// leaves the count running as it stands, and a next round after an end puts `line` back.
 void eventEndCountdownTo(common::CountdownTo& count, const std::shared_ptr<base::SizedLabel>& time,
                          const std::shared_ptr<base::SizedLabel>& caption, int64_t endTime,
-                         bool takeCaptionPlace = true);
+                         const EventEndLine& line);
 
 // The `val` of the entry at `index` (from 1) of an `int_args` list, none when absent.
 std::optional<int64_t> argAt(const engine::Value& intArgs, int64_t index);

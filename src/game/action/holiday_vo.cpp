@@ -98,7 +98,10 @@ int64_t HolidayDetail::secondsLeft() const {
 }
 
 void HolidayDetail::carryEnd(const HolidayDetail* before) {
-    if (before && before != this && before->bid == bid && before->remain_sec == remain_sec)
+    // An end that has passed belongs to a round that is over: the record of the next round of
+    // an event of a fixed length repeats its time left and counts it from now.
+    if (before && before != this && before->bid == bid && before->remain_sec == remain_sec &&
+        before->end_at > common::TimeTool::serverNow())
         end_at = before->end_at;
 }
 

@@ -77,8 +77,9 @@ struct HolidayDetail {
     const HolidayAim* findAim(int64_t aim) const;
     // The seconds left to end_at now.
     int64_t secondsLeft() const;
-    // Takes the end of the record this one replaces when it repeats that record's time left: a
-    // count running to it runs on, and the event ends at its end whenever its record comes again.
+    // Takes the end of the record this one replaces when it repeats that record's time left and
+    // that end is still ahead: a count running to it runs on, and the event ends at its end
+    // whenever its record comes again within the round.
     void carryEnd(const HolidayDetail* before);
 };
 using HolidayDetailPtr = std::shared_ptr<HolidayDetail>;

@@ -295,6 +295,7 @@ TEST_F(ActionPanelTest, ALateTabScrollsTheColumnToItsShare) {
 // ---- the page base
 
 TEST_F(ActionPanelTest, ThePageCountsDownFromTheRecordAndEnds) {
+    net.setServerTime(1700000000);
     openWith(kList);
     play(R"([{"send": 16603, "fields": {"bid": 11, "remain_sec": 2}}])");
     const auto page = findPanelNode(panel()->getRootWnd(), "action_page_11");
@@ -311,8 +312,9 @@ TEST_F(ActionPanelTest, ThePageCountsDownFromTheRecordAndEnds) {
     EXPECT_EQ(labelText(time), "活动已结束");
 }
 
-// The server sends a holiday's record again as it stands: the count runs on from where it is,
-// an ended one stays ended, and a record naming another time left starts afresh.
+// The server sends a holiday's record again as it stands: the count runs on from where it is, a
+// record naming another time left starts afresh, and the same time left after the end is the
+// next round, counted from its own length.
 TEST_F(ActionPanelTest, TheSameRecordAgainLeavesTheCountAsItRuns) {
     net.setServerTime(1700000000);
     openWith(kList);
@@ -336,9 +338,37 @@ TEST_F(ActionPanelTest, TheSameRecordAgainLeavesTheCountAsItRuns) {
     play(record(2));
     play(R"([{"wait": 1.0}, {"wait": 1.0}, {"wait": 1.0}])");
     ASSERT_EQ(labelText(time), "活动已结束");
-    play(record(2));
-    EXPECT_EQ(labelText(time), "活动已结束");
     EXPECT_EQ(labelText(findPanelNode(page, "time_desc_label")), "");
+    play(record(2));
+    EXPECT_EQ(labelText(time), reads(2));
+    EXPECT_EQ(labelText(findPanelNode(page, "time_desc_label")), "活动剩余时间：");
+}
+
+// An event of a fixed length comes round again: the record of its second round repeats the
+// time left of the first and counts it from when it came, with its caption back in place.
+TEST_F(ActionPanelTest, ARotatingEventsSecondRoundCountsItsOwnLength) {
+    play(R"([{"send": 10398, "fields": {"time": 1700000000}}])");
+    openWith(kList);
+    const std::string round = R"([{"send": 16603, "fields": {"bid": 11, "remain_sec": 100}}])";
+    play(round);
+    const auto page = findPanelNode(panel()->getRootWnd(), "action_page_11");
+    const auto time = findPanelNode(page, "time_label");
+    const auto desc = findPanelNode(page, "time_desc_label");
+    const engine::Vec2 at = time->getPosition();
+    const auto reads = [](int64_t s) { return common::TimeTool::GetTimeFormatDayII(s); };
+    play(R"([{"wait": 30}])");
+    play(round);
+    EXPECT_EQ(labelText(time), reads(70)) << "the same round again";
+    play(R"([{"wait": 300}])");
+    ASSERT_TRUE(panel()->isOpen());
+    ASSERT_TRUE(engine::isLive(time));
+    ASSERT_EQ(labelText(time), "活动已结束");
+    play(round);
+    EXPECT_EQ(labelText(time), reads(100));
+    EXPECT_EQ(labelText(desc), "活动剩余时间：");
+    EXPECT_EQ(time->getPosition(), at);
+    play(R"([{"wait": 40}])");
+    EXPECT_EQ(labelText(time), reads(60));
 }
 
 TEST_F(ActionPanelTest, AFixedTimeTextNeverCountsDown) {

@@ -176,6 +176,26 @@ TEST_F(VipPageTest, TheTimeLineCountsDownToTheEndOfTheEvent) {
     EXPECT_EQ(page->vip_time_label->getString(), "活动已结束");
 }
 
+// The record comes half a second into the server's second; the same record again, drawn a little
+// past the next one, shows what the time line's tick shows: the seconds left by the server's clock.
+TEST_F(VipPageTest, TheSameRecordMidSecondShowsTheCountTheTickShows) {
+    vo->setRoleAttribute("vip_lev", Value(0));
+    play(R"([{"send": 10398, "fields": {"time": 1700000000}}, {"wait": 0.5}])");
+    auto* page = open(vipGoals({{1, 1}}), 100);
+    ASSERT_NE(page, nullptr);
+    const auto reads = [](int64_t s) {
+        return "活动剩余时间：<div fontcolor=" + common::tranformC3bTostr(310) + ">" +
+               common::TimeTool::GetTimeFormatDayII(s) + "</div>";
+    };
+    EXPECT_EQ(page->vip_time_label->getString(), reads(100));
+    play(R"([{"wait": 0.3}, {"wait": 0.3}])");
+    EXPECT_EQ(page->vip_time_label->getString(), reads(99)) << "at the server's next second";
+    push(vipGoals({{1, 1}}), 100);
+    EXPECT_EQ(page->vip_time_label->getString(), reads(99));
+    play(R"([{"wait": 0.3}])");
+    EXPECT_EQ(page->vip_time_label->getString(), reads(99));
+}
+
 TEST_F(VipPageTest, ARowTellsWhatIsStillToRechargeOrThatItIsFree) {
     vo->setRoleAttribute("vip_lev", Value(0));
     auto* page = open(vipGoals({{1, 1, 0}, {2, 0, 300}}), 0);

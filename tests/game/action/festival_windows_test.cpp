@@ -3,6 +3,7 @@
 #include "common/goods_item.h"
 #include "common/tips_help.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -498,6 +499,40 @@ TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
     window->close();
 }
 
+// Each ranking record lays the rows out again from the top: ten couples, then three, leave three
+// rows, and a rank the new record names with one spouse shows no name of the record before.
+TEST_F(FestivalWindowsTest, AShorterRankingLeavesNoRowOfTheLongerOne) {
+    const auto couples = [](int n, const std::string& tag) {
+        std::string list;
+        for (int r = 1; r <= n; ++r)
+            for (int sex = 0; sex <= 1 && !(r == n && sex == 1 && tag == "b"); ++sex)
+                list += std::string(list.empty() ? "" : ",") + R"({"srv_id": "", "name": ")" + tag +
+                        std::to_string(r) + "_" + std::to_string(sex) + R"(", "sex": )" +
+                        std::to_string(sex) + R"(, "val": )" + std::to_string(r) + "}";
+        return R"([{"send": 16603, "fields": {"bid": 5076, "remain_sec": 60, "aim_list": [],
+                   "rank_list": [)" +
+               list + "]}}]";
+    };
+    game::ActivityCtrl::getInstance().funHandler("godsend");
+    play(R"([{"expect": 16603, "fields": {"bid": 5076}}])");
+    play(couples(10, "a"));
+    const auto window = ctrl().getGodSendPanel();
+    ASSERT_TRUE(window->isOpen());
+    ASSERT_EQ(window->rows.size(), 10u);
+    play(couples(3, "b"));
+    std::vector<std::string> names;
+    for (const auto& node : window->list->getInnerContainer()->getChildren()) {
+        const auto left = named(node, "left_name");
+        const auto right = named(node, "right_name");
+        names.push_back(node->getName() + " " + textOf(left) + "|" + textOf(right));
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"rank_1 b1_0|b1_1", "rank_2 b2_0|b2_1", "rank_3 b3_0|"}));
+    EXPECT_DOUBLE_EQ(window->list->getInnerContainerSize().height, window->kListH);
+    window->close();
+}
+
 // The ranking box has its header bar; the stage carries the event's title, and the reward box its
 // background and caption image.
 TEST_F(FestivalWindowsTest, TheFeastWindowShowsItsHeaderStageTitleAndRewardBox) {
@@ -980,8 +1015,8 @@ TEST_F(FestivalWindowsTest, RebateRowsFillTheServerTemplateLiterally) {
     EXPECT_EQ(window->time_desc_label->getString(), "");
 }
 
-// The rebate's record pushed again as it stands: the countdown reads on as its tick reads, and
-// an ended event stays ended with its caption gone.
+// The rebate's record pushed again as it stands: the countdown reads on as its tick reads; after
+// the end the same time left is the next round, with the caption and the time back in place.
 TEST_F(FestivalWindowsTest, TheRebatesSameRecordAgainLeavesItsCountdownAsItRuns) {
     ctrl().openDoubleMoneyPanel(true);
     const std::string record = R"({"bid": 1017, "remain_sec": 2, "client_reward": "规则",
@@ -996,9 +1031,12 @@ TEST_F(FestivalWindowsTest, TheRebatesSameRecordAgainLeavesItsCountdownAsItRuns)
     EXPECT_EQ(window->time_label->getString(), common::TimeTool::GetTimeFormatDayII(1));
     play(R"([{"wait": 0.5}, {"wait": 0.5}])");
     ASSERT_EQ(window->time_label->getString(), "活动已结束");
-    play(push);
-    EXPECT_EQ(window->time_label->getString(), "活动已结束");
     EXPECT_EQ(window->time_desc_label->getString(), "");
+    const double counting = window->time_label->getPositionX();
+    play(push);
+    EXPECT_EQ(window->time_label->getString(), common::TimeTool::GetTimeFormatDayII(2));
+    EXPECT_EQ(window->time_desc_label->getString(), "活动剩余时间：");
+    EXPECT_GT(window->time_label->getPositionX(), counting);
 }
 
 // ---- the festival blessing

@@ -9,6 +9,7 @@
 #include "common/goods_item.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/battle/screen_fixture.h"
@@ -82,6 +83,27 @@ TEST_F(ChairViewTest, TheAttributePageAddsStageLooksAndGrowthAndForgetsWhatLeft)
     record(f, R"({"stage": 2, "power": 800, "grow": 2, "surface_list": []})");
     page->showAttrs();
     EXPECT_EQ(page->rowText("atk_p"), "0");
+}
+
+// The advance page's material count follows the bag it counts: a bag push that uses the
+// materials up shows it at once, with no seat record between.
+TEST_F(ChairViewTest, TheAdvanceCountFollowsTheBag) {
+    auto view = open();
+    play(R"([{"expect": 20800}])");
+    record(f, R"({"stage": 2})");
+    ASSERT_TRUE(view->tabV() && view->tabV()->stateV());
+    const auto state = view->tabV()->stateV();
+    const auto shows = [&](const std::string& count) {
+        return engine::dumpScreenTree(*state).find(" " + count) != std::string::npos;
+    };
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+              {"id": 501, "bid": 26701, "quantity": 3}]}}])");
+    EXPECT_EQ(state->ownedCount(), 3);
+    EXPECT_TRUE(shows("3/3"));
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 501}]}}])");
+    EXPECT_EQ(state->ownedCount(), 0);
+    EXPECT_TRUE(shows("0/3")) << engine::dumpScreenTree(*state);
+    view->DeleteMe();
 }
 
 TEST_F(ChairViewTest, TheFirstDataOpensTheDefaultPageAndLaterDataOnlyRefreshes) {

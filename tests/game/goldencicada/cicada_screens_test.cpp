@@ -6,8 +6,10 @@
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tips_help.h"
+#include "config/golden_cicada_tables.h"
 #include "config/world_table_support.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
@@ -253,6 +255,23 @@ TEST_F(CicadaScreensTest, TheSameSummaryAgainKeepsTheDraggedRewardsAndTheFingerO
     EXPECT_EQ(strip.shownRows().back().second->cell, cell);
     EXPECT_EQ(cell->num.value_or(-1), 30);
     EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "the lift taps the cell pressed";
+}
+
+// The rank's rewards are read at the role's level: the same summary after a level up shows the
+// new level's rewards.
+TEST_F(CicadaScreensTest, TheSameSummaryAfterALevelUpShowsTheNewLevelsRewards) {
+    const auto wanted = config::cicadaCurrentRewards(111, 12);
+    ASSERT_FALSE(config::cicadaCurrentRewards(105, 12) == wanted)
+        << "the two bands give rank 12 other rewards";
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    summary(6, 12, "[]", "[]");
+    play(R"([{"send": 10302, "fields": {"lev": 111}}])");
+    summary(6, 12, "[]", "[]");
+    std::vector<config::AwardCell> shown;
+    for (const auto& cell : lobby->rankRewards())
+        shown.push_back({cell->bid, cell->num.value_or(0)});
+    EXPECT_EQ(shown, wanted);
 }
 
 TEST_F(CicadaScreensTest, TheChallengeChecksTheTeamThenTheCount) {

@@ -25,6 +25,8 @@ using engine::Value;
 namespace {
 
 constexpr double kRowStep = 75, kRowTop = 380, kRowX = 60;
+constexpr const char* kTimeCaption = "活动剩余时间：";
+constexpr double kTimeCaptionX = 400, kTimeX = 530;
 constexpr double kTitleFallbackW = 300, kTitleFallbackH = 50;
 
 engine::Color4B palette(int64_t index) {
@@ -87,10 +89,10 @@ void ActionDoubleMoneyPanel::loadCallBack() {
     const engine::Size size = panel->getContentSize();
     common::createImage(panel, common::PathTool::getActionRes("action_doublemoney_txt"), 200,
                         size.height - 80);
-    time_desc_label = common::createLabel(18, palette(302), {}, 400, size.height - 70,
-                                          "活动剩余时间：", panel, 2, {0, 0.5});
+    time_desc_label = common::createLabel(18, palette(302), {}, kTimeCaptionX, size.height - 70,
+                                          kTimeCaption, panel, 2, {0, 0.5});
     time_label =
-        common::createLabel(18, palette(310), {}, 530, size.height - 70, "", panel, 2, {0, 0.5});
+        common::createLabel(18, palette(310), {}, kTimeX, size.height - 70, "", panel, 2, {0, 0.5});
     time_label->setName("time_label");
     common::createLabel(18, palette(302), {}, 400, size.height - 100, "活动内容：", panel, 2,
                         {0, 0.5});
@@ -168,7 +170,7 @@ void ActionDoubleMoneyPanel::renderContent(const std::vector<HolidayAim>& aims) 
 
 void ActionDoubleMoneyPanel::setLessTime(int64_t seconds) {
     festival::eventEndCountdownTo(countdown_, time_label, time_desc_label,
-                                  common::TimeTool::serverNow() + seconds);
+                                  common::TimeTool::serverNow() + seconds, {kTimeCaption, kTimeX});
 }
 
 void ActionDoubleMoneyPanel::closeCallBack() {

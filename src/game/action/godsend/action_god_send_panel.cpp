@@ -1,6 +1,7 @@
 #include "game/action/godsend/action_god_send_panel.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "base/label_sizing.h"
@@ -82,6 +83,11 @@ void ActionGodSendCell::setSpouse(int64_t sex, const Value& entry) {
         rightName->setString(entry["name"].toText());
         rightSex->setPositionX(rightName->getPositionX() + rightName->getContentSize().width + 5);
     }
+}
+
+void ActionGodSendCell::clear() {
+    leftName->setString("");
+    rightName->setString("");
 }
 
 void ActionGodSendCell::setPosition(const engine::Vec2& p) {
@@ -266,6 +272,9 @@ void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {
     const int64_t m = ranks.isTable() ? ranks.size() : 0;
     const double inner = std::max(static_cast<double>(m / 2) * ActionGodSendCell::HEIGHT, kListH);
     list->setInnerContainerSize({kListW, inner});
+    // Every row is laid out again from the top: a rank this record names is filled in place,
+    // with no spouse of the record before, and a rank it does not name leaves the list.
+    std::set<int64_t> named;
     for (int64_t i = 1; i <= m; ++i) {
         const Value& e = ranks[i];
         const int64_t r = e["val"].toInt(0);
@@ -273,8 +282,17 @@ void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {
         if (r < 1 || r > m) continue;
         auto& row = rows[r];
         if (!row) row = std::make_unique<ActionGodSendCell>(list->getInnerContainer(), r);
+        if (named.insert(r).second) row->clear();
         row->setPosition({4, inner - ActionGodSendCell::HEIGHT * static_cast<double>(r)});
         row->setSpouse(e["sex"].toInt(0), e);
+    }
+    for (auto it = rows.begin(); it != rows.end();) {
+        if (named.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        common::doRemoveFromParent(it->second->getRoot());
+        it = rows.erase(it);
     }
 }
 

@@ -36,6 +36,8 @@ class ActionGodSendCell {
     static constexpr double WIDTH = 520, HEIGHT = 40;
     ActionGodSendCell(const engine::NodePtr& parent, int64_t rank);
     void setSpouse(int64_t sex, const engine::Value& entry);
+    // Both names empty, before a record fills the rank again.
+    void clear();
     void setPosition(const engine::Vec2& p);
     const engine::LayoutPtr& getRoot() const { return root; }
     int64_t rank = 0;

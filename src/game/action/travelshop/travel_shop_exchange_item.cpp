@@ -54,7 +54,8 @@ void TravelShopExchangeItem::build() {
     const std::weak_ptr<TravelShopExchangeItem> weak = weak_from_this();
     root->addTouchEventListener([weak](engine::Widget*, TouchType type) {
         const auto self = weak.lock();
-        if (!self || self->isLockState) return;
+        // A press cancelled (the slot given other goods under the finger) picks nothing.
+        if (!self || self->isLockState || type == TouchType::CANCELED) return;
         if (self->call_back) self->call_back(*self, self->unitD);
         if (type != TouchType::ENDED || !self->unitD.isTable()) return;
         if (self->unitD["rest_time"].toInt() == 0) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "base/feature_links.h"
@@ -32,6 +34,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/widget.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -42,6 +45,15 @@ namespace game {
 using engine::Value;
 
 namespace {
+
+// What names a slot's goods: its slot and what it sells at what price; the counts left change as
+// the player buys and leave the goods the same.
+using GoodsKey = std::tuple<int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t>;
+GoodsKey goodsKey(const Value& goods) {
+    return {goods["index"].toInt(),    goods["id"].toInt(),       goods["item_bid"].toInt(),
+            goods["item_cnt"].toInt(), goods["pay_type"].toInt(), goods["price"].toInt(),
+            goods["discount"].toInt()};
+}
 
 // One day's tick per refresh kind, each at its own price: the gold one in the asset, the other
 // in refresh items.
@@ -208,10 +220,14 @@ void TravelShopMainView::updateViewInfo() {
 }
 
 void TravelShopMainView::updateShopInfo(int64_t status, const Value& goods) {
-    // The goods the player picked stay picked when the list comes again with them.
-    std::optional<int64_t> picked;
-    if (curCell && curCell->getCellData().isTable())
-        picked = curCell->getCellData()["index"].toInt();
+    // The goods the player picked stay picked when the list comes again with them in their slot;
+    // other goods there (a refresh) leave nothing picked.
+    std::optional<GoodsKey> picked;
+    if (curCell && curCell->getCellData().isTable()) picked = goodsKey(curCell->getCellData());
+    // What each slot showed: a slot given other goods in place drops a finger's press on it.
+    std::map<int, GoodsKey> was;
+    for (const auto& [slot, cell] : cells_list)
+        if (cell && cell->getCellData().isTable()) was[slot] = goodsKey(cell->getCellData());
     setCurCell(nullptr);
     pack_array = goods.isTable() ? goods : Value::table();
     const int64_t count = status == 1 ? pack_array.size() : one_page_num;
@@ -231,12 +247,16 @@ void TravelShopMainView::updateShopInfo(int64_t status, const Value& goods) {
             cell->root->setVisible(true);
             cell->lockMarketState();
         }
+        const Value& now = cell->getCellData();
+        if (const auto it = was.find(slot);
+            it != was.end() && (!now.isTable() || goodsKey(now) != it->second))
+            engine::cancelPressesUnder(*cell->root);
     }
     if (!picked || status != 1) return;
     for (auto& [slot, cell] : cells_list) {
         const Value& data = cell->getCellData();
         if (cell->root->isVisible() && !cell->isLocked() && data.isTable() &&
-            data["index"].toInt() == *picked) {
+            goodsKey(data) == *picked) {
             setCurCell(cell.get());
             break;
         }

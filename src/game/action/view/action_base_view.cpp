@@ -327,6 +327,11 @@ void ActionBaseView::setLessTime(int64_t seconds) {
 void ActionBaseView::setTimeFormatString(int64_t seconds) {
     if (!engine::isLive(time_label) || !time_desc_label) return;
     if (seconds > 0) {
+        // The next round of an event that ended: its caption comes back before the time.
+        if (time_desc_label->getString() != kTimeLeft) {
+            time_desc_label->setString(kTimeLeft);
+            common::appendToTarget(time_desc_label, time_label);
+        }
         time_label->setString(common::TimeTool::GetTimeFormatDayII(seconds));
         return;
     }

@@ -35,9 +35,6 @@ class FireBuffUI : public FireChoiceView {
     std::shared_ptr<base::SizedLabel> bonus[3];
     // The offered effects in card order, cheapest first.
     std::vector<int64_t> effects;
-    // The offer the cards were made from: the same offer again keeps them, the one picked, the
-    // scroll and a finger on a card.
-    std::string shown_offer;
 };
 
 }  // namespace game

@@ -122,6 +122,7 @@ void FireChoiceView::closeCallback() {
     time_label.reset();
     panel.reset();
     record_ = Value();
+    shown_offer.clear();
     dropFromCtrl();
 }
 

@@ -69,6 +69,9 @@ class FireChoiceView : public base::BaseView, public std::enable_shared_from_thi
     engine::LayoutPtr panel;
     std::vector<engine::NodePtr> cards;  // position - 1; null for an empty place
     engine::Value record_;
+    // The offer the cards were made from, while the window is open: the same offer again keeps
+    // them, the one picked, the scroll and a finger on a card.
+    std::string shown_offer;
 
   private:
     void drawCountDown();

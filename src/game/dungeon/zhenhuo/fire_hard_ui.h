@@ -28,9 +28,6 @@ class FireHardUI : public FireChoiceView {
   private:
     void choose(int64_t position) const;
     std::shared_ptr<common::CustomButton> close_btn;
-    // The offer the cards were made from: the same offer again keeps them, the one picked and a
-    // finger on a card.
-    std::string shown_offer;
 };
 
 }  // namespace game

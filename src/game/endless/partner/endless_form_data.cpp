@@ -206,6 +206,11 @@ void EndlessFormData::setFormSelectType(int64_t formType) {
     if (k >= 1 && k <= 3) select_type_list[k] = formType;
 }
 
+void EndlessFormData::endPreview() {
+    for (size_t k = 1; k < select_type_list.size(); ++k)
+        if (said_select_type_[k]) select_type_list[k] = *said_select_type_[k];
+}
+
 const EndlessFormInfo& EndlessFormData::getCurFormInfo() const {
     const FormMap* map = currentMap();
     if (!map) return emptyInfo();

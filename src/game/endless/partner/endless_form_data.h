@@ -115,6 +115,9 @@ class EndlessFormData {
     std::optional<int64_t> getFormLevByType(std::optional<int64_t> formType) const;
     int64_t getInnerSelectType() const;
     void setFormSelectType(int64_t formType);
+    // The page that previewed a type closed: every kind's selected type is again the one the
+    // server named last.
+    void endPreview();
     // nullptr for the empty record.
     const std::vector<EndlessPosEntry>* getCurFlagPosList() const;
     int64_t getCurFlagPosByBid(int64_t partnerId) const;

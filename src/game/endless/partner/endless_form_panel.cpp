@@ -145,6 +145,10 @@ void EndlessFormPanel::setVisible(bool shown) {
 }
 
 void EndlessFormPanel::DeleteMe() {
+    // A type previewed is this page's: the next page starts from the server's.
+    auto& ctrl = EndlessFormCtrl::getInstance();
+    ctrl.getData().endPreview();
+    ctrl.is_un_learn = false;
     if (partner_list) partner_list->DeleteMe();
     if (pos_attr) pos_attr->DeleteMe();
     if (type_list) type_list->DeleteMe();

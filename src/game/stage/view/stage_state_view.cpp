@@ -240,12 +240,21 @@ void StageStateView::onDataUpdate() {
         ownState = model_.getOwnState();
     }
     next_state = model_.getNextState();
-    const AdvanceCostVo cost = model_.getSJCaiLiao();
     updateView(next_state);
 
     luck_->update(model_.getCurLuck(), model_.getTotalLuck(), addProgressValue);
 
     computeCost();
+    drawCost();
+}
+
+void StageStateView::updateCostCount() {
+    computeCost();
+    drawCost();
+}
+
+void StageStateView::drawCost() {
+    const AdvanceCostVo cost = model_.getSJCaiLiao();
     const int64_t countColour = owned_ < cost.item_num ? 311 : 302;
     // Without a seat the cost names no item: the cell stays empty rather than unknown.
     if (!config::ItemTable::get(cost.item_bid).isNil()) {

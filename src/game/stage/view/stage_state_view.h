@@ -42,6 +42,8 @@ class StageStateView : public engine::Layout {
     const char* kind() const override { return "StageStateView"; }
 
     void onDataUpdate();
+    // The bag changed: the material count and the cost it asks follow what the bag holds.
+    void updateCostCount();
     void stopAutoUpState();
     bool isAutoUpState() const;
     engine::Button* getDoBtn() const;
@@ -75,6 +77,7 @@ class StageStateView : public engine::Layout {
     void stupidAutoUse();
     // The cost of one attempt as the model, the bag and the shop stand now.
     void computeCost();
+    void drawCost();
     // What a purchase question shows: the ingots and the goods (the material, the count
     // bought, the stage advanced from); none when nothing is to be bought or no price is known.
     std::optional<PaidRequests::Quote> quote() const;

@@ -1,5 +1,7 @@
 #include "game/stage/view/stage_view.h"
 
+#include <utility>
+
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
@@ -14,6 +16,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/stage/stage_ctrl.h"
 #include "game/stage/view/stage_eat_view.h"
 #include "game/stage/view/stage_state_view.h"
@@ -79,9 +82,21 @@ void StageView::registerEvents(bool on) {
             if (*handle != 0) events.UnBind(*handle);
             *handle = 0;
         }
+        for (auto& handle : bag_evts)
+            if (handle != 0) events.UnBind(std::exchange(handle, 0));
         return;
     }
     const std::weak_ptr<StageView> weak = std::static_pointer_cast<StageView>(shared_from_this());
+    const char* const bagEvents[] = {BackPackEvent::ADD_GOODS, BackPackEvent::MODIFY_GOODS_NUM,
+                                     BackPackEvent::DELETE_GOODS};
+    for (size_t i = 0; i < bag_evts.size(); ++i) {
+        if (bag_evts[i] != 0) continue;
+        bag_evts[i] = events.Bind(bagEvents[i], [weak](const auto&) {
+            const auto view = weak.lock();
+            if (view && engine::isLive(view->tabV_) && view->tabV_->stateV())
+                view->tabV_->stateV()->updateCostCount();
+        });
+    }
     if (update_evt == 0) {
         update_evt = events.Bind(feature_.events.HALO_UPDATE, [weak](const auto&) {
             if (auto view = weak.lock()) view->onHaloUpdate();

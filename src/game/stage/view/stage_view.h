@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ class StageView : public engine::Layout {
     services::GlobalEvent::Handle update_evt = 0;
     services::GlobalEvent::Handle select_evt = 0;
     services::GlobalEvent::Handle auto_select_evt = 0;
+    // The bag's changes, which the advance page's material count follows.
+    std::array<services::GlobalEvent::Handle, 3> bag_evts{};
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
@@ -346,6 +347,7 @@ TEST_F(EventPagesTest, GuildBeastWithoutAGuildToastsAndLeavesTheWindowOpen) {
 }
 
 TEST_F(EventPagesTest, GuideCountdownEndsAfterZero) {
+    net.setServerTime(1700000000);
     auto* page = open<game::ActionJuBaoDzView>(
         {{8201, T::JuBaoDz}}, {R"({"bid": 8201, "remain_sec": 1, "client_reward": ""})"});
     ASSERT_NE(page, nullptr);
@@ -356,9 +358,10 @@ TEST_F(EventPagesTest, GuideCountdownEndsAfterZero) {
     EXPECT_EQ(page->time_line->getString(), "活动已结束");
 }
 
-// The guide's record pushed again as it stands: the line reads on as its tick reads, and an
-// ended event stays ended.
+// The guide's record pushed again as it stands: the line reads on as its tick reads, and after the
+// end the same time left is the next round.
 TEST_F(EventPagesTest, TheGuidesSameRecordAgainLeavesItsLineAsItCounts) {
+    net.setServerTime(1700000000);
     const std::string record = R"({"bid": 8201, "remain_sec": 2, "client_reward": ""})";
     auto* page = open<game::ActionJuBaoDzView>({{8201, T::JuBaoDz}}, {record});
     ASSERT_NE(page, nullptr);
@@ -371,7 +374,9 @@ TEST_F(EventPagesTest, TheGuidesSameRecordAgainLeavesItsLineAsItCounts) {
     play(R"([{"wait": 0.5}, {"wait": 0.5}, {"wait": 0.5}, {"wait": 0.5}])");
     ASSERT_EQ(page->time_line->getString(), "活动已结束");
     play(push);
-    EXPECT_EQ(page->time_line->getString(), "活动已结束");
+    EXPECT_NE(page->time_line->getString().find(common::TimeTool::GetTimeFormatDayII(2)),
+              std::string::npos)
+        << page->time_line->getString();
 }
 
 // The shading strips along a page's top and bottom lie inside the page, the bottom one

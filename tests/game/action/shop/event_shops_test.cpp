@@ -737,6 +737,45 @@ TEST_F(MerchantAssetBarsTest, TheSameGoodsAgainKeepThePressedSlotPickedAndItsLif
     EXPECT_EQ(sentField(12858, "index"), std::vector<int64_t>{2});
 }
 
+// The pick is kept by the goods, not by the slot: the list a paid refresh brings, with other goods
+// in the picked slot, leaves no slot picked.
+TEST_F(MerchantAssetBarsTest, OtherGoodsInThePickedSlotClearThePick) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_32"});
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const std::string goods = goodsAtZero(net.getTime(), {1, 2});
+    play(goods);
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    const auto picked = [&](int slot) {
+        const auto frame = view->cells_list.at(slot)->root->getChildByName("select");
+        return frame && frame->isVisible();
+    };
+    tapSlot(*view, 2);
+    ASSERT_TRUE(picked(2));
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    play(R"([{"wait": 0.05}])");
+    ASSERT_TRUE(picked(2)) << "the question closed, the slot stays picked";
+    std::string refreshed = goods;
+    for (size_t at = refreshed.find(R"("item_bid": 1,)"); at != std::string::npos;
+         at = refreshed.find(R"("item_bid": 1,)", at))
+        refreshed.replace(at, 14, R"("item_bid": 2,)");
+    play(refreshed);
+    EXPECT_FALSE(picked(1));
+    EXPECT_FALSE(picked(2)) << "other goods stand in the slot";
+
+    // A finger on a slot as other goods come into it: the lift asks for nothing.
+    const auto slot = view->cells_list.at(1)->root;
+    const engine::Vec2 at = slot->convertToWorldSpace({slot->getContentSize().width / 2, 8});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    play(goods);
+    touches.touchEnded(1, at);
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(showing("是否花费"), nullptr) << "the goods pressed are gone";
+    EXPECT_FALSE(picked(1));
+}
+
 // The point bar runs under its boxes: box i of n stands at i / n of the bar, the last at its
 // right end, with a divider on the bar under every box but the last and its score under the bar.
 TEST_F(MerchantAssetBarsTest, TheBoxesStandOnThePointBarWithADividerBetweenEach) {

@@ -163,6 +163,33 @@ TEST_F(FireRunTest, TheSameDifficultyOfferAgainKeepsThePickAndTheFingerOnAChoose
     EXPECT_EQ(hard()->selectedPosition(), 1);
 }
 
+// What a choice window drew ends with it: the same offer in the frame after a close opens it
+// again with its cards, the difficulty's closed by a member's close button, the effects' by its
+// countdown.
+TEST_F(FireRunTest, TheSameOfferRightAfterACloseOpensTheWindowWithItsCards) {
+    teamLedBy(8);
+    const std::string bosses = R"([{"hard": 1, "boss_bid": 901}, {"hard": 2, "boss_bid": 902}])";
+    offerHard(bosses);
+    ASSERT_TRUE(hard() && hard()->card(1));
+    tapNamed(hard()->getRootWnd(), "close_btn");
+    ASSERT_FALSE(hard() && hard()->isOpen());
+    offerHard(bosses);
+    ASSERT_TRUE(hard() && hard()->isOpen());
+    EXPECT_TRUE(hard()->card(1) && hard()->card(2));
+
+    const std::string offer =
+        R"([{"send": 13054, "fields": {"star": 0, "EffectList": [{"EffectId": 12}]}}])";
+    play(offer);
+    const auto b = buff();
+    ASSERT_TRUE(b && b->card(1));
+    run(29.5);
+    while (b->isOpen())
+        step(1.0 / 60);
+    play(offer);
+    ASSERT_TRUE(buff() && buff()->isOpen());
+    EXPECT_TRUE(buff()->card(1));
+}
+
 TEST_F(FireRunTest, EffectsGoCheapestFirstAndThePurchaseNeedsTheStars) {
     teamLedBy(7);
     play(R"([{"send": 13029, "fields": {"bid": 50001, "round": 9, "star": 2, "score": 0}},

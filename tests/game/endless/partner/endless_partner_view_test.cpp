@@ -13,9 +13,11 @@
 #include "game/endless/partner/endless_form_help_panel.h"
 #include "game/endless/partner/endless_form_panel.h"
 #include "game/endless/partner/endless_hire_panel.h"
+#include "game/endless/partner/endless_partner_const.h"
 #include "game/endless/partner/endless_partner_view.h"
 #include "game/endless/view/endless_main_panel.h"
 #include "services/global_event.h"
+#include "support/finger.h"
 #include "support/skeleton_files.h"
 
 namespace endless_form_testing {
@@ -173,6 +175,46 @@ TEST_F(EndlessPartnerViewTest, EveryCloseReopensTheMainPanel) {
         EXPECT_TRUE(trial().mainPanel()->isOpen()) << n;
         ++n;
     }
+}
+
+// A type previewed on the formation page is the page's: the window closed on it and opened again,
+// the page's own answer selects the server's type, and a partner tapped there is put on.
+TEST_F(EndlessPartnerViewTest, APreviewEndsWithTheFormationPage) {
+    login(60);
+    play(R"([{"send": 13074, "fields": {"start_type": 1, "type": 1, "max_wave": 3, "rank": 0,
+              "coin_status": 0, "goods_index": 1, "goods_flag": 0, "partner_list": []}}])");
+    givePartners(R"([{"id": 11, "bid": 30101, "lev": 20, "color": 2},
+                     {"id": 12, "bid": 30103, "lev": 20, "color": 2}])");
+    const std::string forms =
+        "[" + formEntry(1, 1, R"([{"hero_id": 11, "pos": 2}])") + "," + formEntry(3, 1, "[]") + "]";
+    trial().openPartnerPanel(true, "order");
+    ASSERT_TRUE(view() && view()->isOpen());
+    sendHired(55, "s2_1", "[]");
+    sendForms(3, 1, forms);
+    auto page = view()->getFormPanel();
+    ASSERT_TRUE(page);
+    const auto& types = page->getTypeList()->getTypeList();
+    ASSERT_EQ(types.at(2)->status, 2) << "type 2 is not learnt";
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*types.at(2)->getRoot()));
+    ASSERT_TRUE(types.at(2)->isSelected());
+    tapNode(*view()->getCloseBtn()->getButton());
+    frame();
+    ASSERT_FALSE(view()->isOpen());
+
+    trial().openPartnerPanel(true, "order");
+    sendHired(55, "s2_1", "[]");
+    sendForms(3, 1, forms);
+    page = view()->getFormPanel();
+    ASSERT_TRUE(page);
+    const auto& again = page->getTypeList()->getTypeList();
+    EXPECT_TRUE(again.at(1)->isSelected()) << "the server's type";
+    EXPECT_FALSE(again.at(2)->isSelected());
+    const auto& items = page->getPartnerList()->getItems();
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items.at(0)->partner_state, game::HERO_FORMAT_STATE::on_pos);
+    peer.clearReceived();
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*items.at(1)->getRoot()));
+    EXPECT_EQ(sentNow(18701) + sentNow(18702) + sentNow(18708), 1u) << "the tap puts it on";
 }
 
 TEST_F(EndlessPartnerViewTest, TheStripTellsTheNextLevelBelowTheCaps) {

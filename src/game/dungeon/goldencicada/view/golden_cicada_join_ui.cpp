@@ -11,6 +11,7 @@
 #include "common/common_background.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -270,7 +271,9 @@ void GoldenCicadaJoinUI::registerNotifers(bool on) {
 
 void GoldenCicadaJoinUI::onDataUpdate(const Value& summary) {
     if (summary.isNil()) return;
-    std::string shown = summary.debugString();
+    // The rank's reward cells read the role's level: it is part of what was drawn.
+    std::string shown = summary.debugString() + "|lev " +
+                        std::to_string(common::GameData::getInstance().getRoleLev());
     if (shown == shown_summary) return;
     shown_summary = std::move(shown);
     uiData = summary;

@@ -67,6 +67,10 @@ class GoldenCicadaJoinUI : public engine::Widget {
     // Today's reward cells on screen (the strip makes those in view as it scrolls).
     size_t dailyCells() const;
     const common::ScrollRows<GoldenCicadaRewardCell>& dailyRows() const { return daily_rows; }
+    // The reward cells of the role's rank.
+    const std::vector<std::shared_ptr<common::AwardItem>>& rankRewards() const {
+        return reward_list;
+    }
 
   private:
     void build();
