@@ -148,7 +148,7 @@ void DebugProtocal::build() {
     addButton(fixed_, "=显隐面板=", 90, kHeight - 120, call(&DebugProtocal::switchShow), false);
     addButton(fixed_, "x整个关掉x", 90, kHeight - 200, call(&DebugProtocal::closeAll), false);
     auto box =
-        createEditBox(fixed_, 40, kHeight - 310, 100, 50, 30, "协议号", [weak](engine::EditBox* b) {
+        createEditBox(fixed_, 40, kHeight - 305, 100, 50, 30, "协议号", [weak](engine::EditBox* b) {
             if (auto self = weak.lock(); self && b) self->addNumber(b->getText());
         });
     box->setName("number_box");
@@ -178,13 +178,12 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
     col->node->setBackGroundColorOpacity(128);
     col->node->setInnerContainerSize(engine::Size{kColumnWidth, kColumnInnerHeight});
     col->node->setName("column_" + std::to_string(number));
-    col->node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
-    col->node->setTouchEnabled(scroll_view_touchenable_);
     col->node->setVisible(scroll_view_show_);
     scroll_view_->addChild(col->node, 0);
     std::string text = heading(number);
 
-    double lastY = 440;
+    // The k-th box stands 60 below the one before, the buttons 60 below the last box.
+    double lastY = 500;
     bool hasSend = false;
     auto& catalogue = base::ProtocalCatalogue::getInstance();
     if (catalogue.find(number, base::Direction::Client)) {
@@ -211,28 +210,30 @@ std::shared_ptr<DebugProtocal::Column> DebugProtocal::buildColumn(size_t positio
     std::weak_ptr<Column> weakCol = col;
     if (hasSend) {
         lastY -= 60;
-        if (col->arg_list.empty()) lastY = 440 - 60;
-        addButton(
+        // Without boxes the button stays inside the 400 the column keeps once data came.
+        if (col->arg_list.empty()) lastY -= 60;
+        col->buttons.push_back(addButton(
             col->node, "发送" + std::to_string(number), 90, lastY,
             [weak, weakCol] {
                 const auto self = weak.lock();
                 const auto c = weakCol.lock();
                 if (self && c) self->sendColumn(*c);
             },
-            true);
+            true));
     }
-    addButton(
+    col->buttons.push_back(addButton(
         col->node, "去掉该协议", 90, hasSend ? lastY - 60 : 440,
         [weak, number] {
             if (auto self = weak.lock()) self->dropColumn(number);
         },
-        true);
+        true));
     // White rich text, size 20, lines 5 apart; the heading's markup is ours, the rest escaped.
     col->label = createRichLabel(20, kColumnTextColour, {0, 1}, {0, kColumnInnerHeight},
                                  kColumnLineSpace, 0, kColumnWidth);
     col->label->setName("text");
     col->label->setString(text);
     col->node->addChild(col->label);
+    applyTouch(*col);
     columns_.push_back(col);
     return col;
 }
@@ -253,14 +254,21 @@ void DebugProtocal::showData(Column& column, const engine::Value& message) {
     column.label->setPositionY(height);
 }
 
+void DebugProtocal::applyTouch(Column& column) const {
+    const bool on = scroll_view_touchenable_;
+    column.node->setOpacity(on ? 255 : 128);
+    column.node->setTouchEnabled(on);
+    for (const auto& a : column.arg_list)
+        a.obj->setTouchEnabled(on);
+    // A tap meant for the game passes the column's buttons too.
+    for (const auto& b : column.buttons)
+        b->setTouchEnabled(on);
+}
+
 void DebugProtocal::switchTouch() {
     scroll_view_touchenable_ = !scroll_view_touchenable_;
-    for (const auto& c : columns_) {
-        c->node->setOpacity(scroll_view_touchenable_ ? 255 : 128);
-        c->node->setTouchEnabled(scroll_view_touchenable_);
-        for (const auto& a : c->arg_list)
-            a.obj->setTouchEnabled(scroll_view_touchenable_);
-    }
+    for (const auto& c : columns_)
+        applyTouch(*c);
     scroll_view_->setTouchEnabled(scroll_view_touchenable_);
 }
 

@@ -46,6 +46,7 @@ class DebugProtocal : public std::enable_shared_from_this<DebugProtocal> {
         std::shared_ptr<engine::ScrollView> node;
         std::shared_ptr<RichLabel> label;
         std::vector<Arg> arg_list;
+        std::vector<std::shared_ptr<CustomButton>> buttons;
     };
 
     // An inspector node with its columns; the caller adds root() to a scene.
@@ -87,6 +88,8 @@ class DebugProtocal : public std::enable_shared_from_this<DebugProtocal> {
 
   private:
     void build();
+    // The pass-through flag on a column and on every child of it that takes touches.
+    void applyTouch(Column& column) const;
     std::shared_ptr<CustomButton> addButton(const engine::NodePtr& parent, const std::string& label,
                                             double x, double y, std::function<void()> handler,
                                             bool translucent);

@@ -347,8 +347,9 @@ void GmCmd::buildPanel() {
                         }});
     }
 
-    const double cw = kButtonWidth * kScale;
-    const double ch = kButtonHeight * kScale;
+    // Every grid of the panel takes the GM button's own size as its cell.
+    const double cw = kButtonWidth;
+    const double ch = kButtonHeight;
     const size_t rows = (tops.size() + kPerRow - 1) / kPerRow;
     const double height = std::min(view_height, static_cast<double>(rows) * ch);
     scroll_view_->setContentSize(view_width, height);
@@ -405,8 +406,8 @@ void GmCmd::showGmList(const std::string& owner, engine::Vec2 ownerPos,
     auto& menu = subMenus_[owner];
     if (!menu) {
         menu = std::make_shared<SubMenu>();
-        const double cw = kButtonWidth * kScale;
-        const double ch = kButtonHeight * kScale;
+        const double cw = kButtonWidth;
+        const double ch = kButtonHeight;
         const size_t rows = std::max<size_t>(1, (items.size() + 2) / 3);
         menu->layout = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, 3 * cw,
                                                   static_cast<double>(rows) * ch);

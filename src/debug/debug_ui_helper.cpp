@@ -86,8 +86,9 @@ bool takes(const engine::Rect& box, const engine::Rect* best) {
         box.size.height >= g.SCREEN_HEIGHT)
         return false;
     if (!best) return true;
+    // Nodes draw in one global z-order here, so the first comparison is by width, then height.
     if (box.size.width < best->size.width) return true;
-    return box.size.width == best->size.width && box.size.height < best->size.height;
+    return box.size.height < best->size.height;
 }
 
 void matchObj(const engine::NodePtr& node, int level, engine::Vec2 point, engine::NodePtr& best,

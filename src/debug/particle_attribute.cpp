@@ -232,9 +232,9 @@ void ParticleAttribute::onEnter() {
     // A box beside a caption.
     auto box = [&main](const engine::NodePtr& beside, const char* name, const char* placeholder,
                        std::function<void(engine::EditBox*)> onReturn) {
-        auto b =
-            common::createEditBox(main, beside->getPositionX() + 30, beside->getPositionY() - 20,
-                                  150, 40, 20, placeholder, std::move(onReturn));
+        auto b = common::createEditBox(main, beside->getPositionX() + 30,
+                                       beside->getPositionY() - 20, 150, 40, 20, placeholder,
+                                       std::move(onReturn), common::PathTool::getBgRes("bg_13"));
         b->setName(name);
         return b;
     };
@@ -256,6 +256,8 @@ void ParticleAttribute::onEnter() {
     helpArea->setContentSize(1280, 720);
     helpArea->setTouchEnabled(true);
     helpArea->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
+        // A held finger may move: only the lift or a cancel puts the help away.
+        if (t == engine::Widget::TouchEventType::MOVED) return;
         if (auto s = weak.lock()) s->showHelp(t == engine::Widget::TouchEventType::BEGAN);
     });
     main->addChild(helpArea, 0);

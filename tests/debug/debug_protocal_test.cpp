@@ -209,6 +209,49 @@ TEST_F(DebugProtocalTest, PassThroughDimsTheColumnsAndCloseAllForgetsTheList) {
     EXPECT_EQ(p->root()->getParent(), nullptr);
 }
 
+// Where a node's drawn box has its centre, in the column's inner space.
+engine::Vec2 centreIn(const engine::NodePtr& node, const engine::NodePtr& space) {
+    const engine::Size size = node->getContentSize();
+    return space->convertToNodeSpace(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+TEST_F(DebugProtocalTest, TheBoxesAndButtonsStand60ApartFromTheTopOfTheColumn) {
+    auto p = open(std::nullopt);
+    p->addNumber("10304");  // two fields
+    ASSERT_EQ(p->columns().size(), 1u);
+    const auto& two = *p->columns().front();
+    const engine::NodePtr inner = two.node->getInnerContainer();
+    EXPECT_NEAR(centreIn(two.arg_list[0].obj, inner).y, 440, 1e-6);
+    EXPECT_NEAR(centreIn(two.arg_list[1].obj, inner).y, 380, 1e-6);
+    EXPECT_NEAR(centreIn(find(two.node, "发送10304"), inner).y, 320, 1e-6);
+    EXPECT_NEAR(centreIn(find(two.node, "去掉该协议"), inner).y, 260, 1e-6);
+    // The fixed column's fourth row, the number box, 80 below the third.
+    const engine::NodePtr fixed = find(p->root(), "fixed_column");
+    EXPECT_NEAR(centreIn(find(fixed, "number_box"), fixed).y, 120, 1e-6);
+    EXPECT_NEAR(centreIn(find(fixed, "x整个关掉x"), fixed).y, 200, 1e-6);
+}
+
+TEST_F(DebugProtocalTest, PassThroughLetsATapGoPastAColumnsButtons) {
+    auto p = open(std::nullopt);
+    p->addNumber("10305");
+    tapButton(find(p->root(), "fixed_column"), "-点击穿透-");
+    ASSERT_FALSE(p->touchEnabled());
+    const auto col = p->columns().front();
+    tapButton(col->node, "去掉该协议");
+    EXPECT_EQ(numbers(*p), std::vector<uint32_t>{10305}) << "the tap went to the game beneath";
+    tapButton(col->node, "发送10305");
+    EXPECT_EQ(sentCount(10305), 0u);
+    // The columns built again while it is on pass the tap as well.
+    p->addNumber("10304");
+    ASSERT_EQ(numbers(*p), (std::vector<uint32_t>{10304, 10305}));
+    tapButton(p->columns().front()->node, "去掉该协议");
+    EXPECT_EQ(numbers(*p), (std::vector<uint32_t>{10304, 10305}));
+    // Back off: the column's buttons act again.
+    tapButton(find(p->root(), "fixed_column"), "-点击穿透-");
+    tapButton(p->columns().front()->node, "去掉该协议");
+    EXPECT_EQ(numbers(*p), std::vector<uint32_t>{10305});
+}
+
 TEST_F(DebugProtocalTest, TheTypeCheckNamesEveryFieldOfTheWrongKind) {
     const auto m = base::ProtocalRulesMgr::getInstance().GetPrototype(10304);
     ASSERT_TRUE(m);

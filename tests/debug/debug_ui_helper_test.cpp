@@ -63,6 +63,17 @@ TEST_F(DebugUIHelperTest, ThePickTakesTheNarrowestThenTheLowestAndPassesOverFull
     EXPECT_EQ(DebugUIHelper::pick(scene, {15, 15}), child);
 }
 
+TEST_F(DebugUIHelperTest, ATouchPicksALowerNodeEvenWhenItIsWider) {
+    common::GmCmd::getInstance().runOperation("debugUi");
+    auto& ui = DebugUIHelper::getInstance(nullptr);
+    ASSERT_TRUE(ui.isOpen());
+    const auto tall = box("tall", 0, 0, 100, 300);
+    const auto flat = box("flat", 0, 0, 150, 50);
+    engine::EventDispatcher::getInstance().tap({50, 25});
+    EXPECT_EQ(ui.obj(), flat) << "not narrower, but lower";
+    EXPECT_NE(ui.obj(), tall);
+}
+
 TEST_F(DebugUIHelperTest, UIDebugOpensOnTheGmButtonAndWalksToParentAndBack) {
     common::GmCmd::getInstance().runOperation("debugUi");
     ASSERT_TRUE(DebugUIHelper::exists());

@@ -226,6 +226,50 @@ TEST_F(GmCmdTest, TappingTheButtonTogglesThePanelAndADragOnlyMovesIt) {
     EXPECT_EQ(gm().open_button()->getPosition(), (engine::Vec2{at.x + 30, at.y - 40}));
 }
 
+// Where a node's drawn box has its centre, in the space of `space`.
+engine::Vec2 centreIn(const engine::Node& node, const engine::Node& space) {
+    const engine::Size size = node.getContentSize();
+    return space.convertToNodeSpace(node.convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+TEST_F(GmCmdTest, EveryButtonGridOfThePanelHasCellsTheGmButtonsSize) {
+    setUpDebugLayer();
+    gm().show();
+    tapOn(find(debugLayer(), "gm_button_touch"));
+    const engine::Size cell = gm().open_button()->getRoot()->getContentSize();
+    const engine::NodePtr panel = find(debugLayer(), "gm_panel");
+    ASSERT_TRUE(panel);
+    std::vector<engine::NodePtr> tops;
+    for (const auto& child : panel->getChildren())
+        if (child->getName().rfind("gm_btn_", 0) == 0) tops.push_back(child);
+    ASSERT_GT(tops.size(), 6u);
+    const double height = panel->getContentSize().height;
+    const auto rows = static_cast<double>((tops.size() + 5) / 6);
+    EXPECT_EQ(height, std::min(600.0, rows * cell.height));
+    for (size_t i = 0; i < tops.size(); ++i) {
+        const engine::Vec2 at = centreIn(*tops[i], *panel);
+        EXPECT_NEAR(at.x, cell.width / 2 + static_cast<double>(i % 6) * cell.width, 1e-6) << i;
+        EXPECT_NEAR(at.y, height - cell.height / 2 - static_cast<double>(i / 6) * cell.height, 1e-6)
+            << i;
+    }
+    // A sub-menu: three cells to a row, the buttons side by side, none over its neighbour.
+    tapOn(find(debugLayer(), "gm_touch_基础功能"));
+    const engine::NodePtr menu = find(debugLayer(), "gm_menu_基础功能");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->getContentSize().width, 3 * cell.width);
+    std::vector<engine::NodePtr> items;
+    for (const auto& child : menu->getChildren())
+        if (child->getName().rfind("gm_btn_", 0) == 0) items.push_back(child);
+    ASSERT_GE(items.size(), 3u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::Vec2 at = centreIn(*items[i], *menu);
+        EXPECT_NEAR(at.x, cell.width / 2 + static_cast<double>(i % 3) * cell.width, 1e-6) << i;
+        EXPECT_NEAR(at.y, cell.height / 2 + static_cast<double>(i / 3) * cell.height, 1e-6) << i;
+    }
+    const engine::Rect first = items[0]->getBoundingBox(), second = items[1]->getBoundingBox();
+    EXPECT_LE(first.getMaxX(), second.getMinX() + 1e-6);
+}
+
 TEST_F(GmCmdTest, ALabelIsColouredByItsCountOrItsPosition) {
     struct Case {
         std::optional<int64_t> count;

@@ -214,6 +214,32 @@ TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHel
     EXPECT_FALSE(editor->help_bg());
 }
 
+TEST_F(ParticleAttributeTest, TheHelpStaysWhileTheHeldTouchMovesAndGoesWithItsLift) {
+    auto editor = enter();
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, {700, 100});
+    touches.touchMoved(1, {720, 130});
+    EXPECT_TRUE(editor->help_bg()) << "still held";
+    touches.touchEnded(1, {720, 130});
+    EXPECT_FALSE(editor->help_bg());
+    touches.touchBegan(2, {700, 100});
+    touches.touchMoved(2, {690, 90});
+    EXPECT_TRUE(editor->help_bg());
+    touches.touchCancelled(2, {690, 90});
+    EXPECT_FALSE(editor->help_bg());
+}
+
+TEST_F(ParticleAttributeTest, TheLeftColumnsBoxesStandOnTheBoxPicture) {
+    testing_support::writePng(writableDir() / "resource" / "bg" / "bg_13.png");
+    auto editor = enter();
+    for (const char* name : {"bg_box", "load_box", "export_box"}) {
+        const auto* box =
+            dynamic_cast<const engine::EditBox*>(editor->findDescendantByName(name).get());
+        ASSERT_TRUE(box) << name;
+        EXPECT_EQ(box->getBackgroundImage(), common::PathTool::getBgRes("bg_13")) << name;
+    }
+}
+
 // The defaults are the design table's: a patched table gives the page its own record, and an
 // edit of the page leaves the table as it was.
 TEST_F(ParticleAttributeTest, AFuncButtonAddsTheDesignTablesDefault) {

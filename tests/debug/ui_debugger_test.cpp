@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "services/view_manager.h"
 #include "support/skeleton_files.h"
 
@@ -190,6 +191,55 @@ TEST_F(UIDebuggerTest, DraggingTheRightColumnMovesTheWindow) {
     touches.touchMoved(2, {900, 600});
     touches.touchEnded(2, {900, 600});
     EXPECT_EQ(window->getPosition(), (engine::Vec2{100, 50}));
+}
+
+TEST_F(UIDebuggerTest, ARowIsChosenOnlyByALiftOnIt) {
+    const auto holder = add(top, 500, 300, 300, 300);
+    const auto a = add(holder, 10, 10, 50, 50);
+    const auto b = add(holder, 100, 10, 50, 50);
+    debug::UIDebug(holder);
+    const auto ui = debug::openUIDebugger();
+    ASSERT_EQ(ui->rowTexts().size(), 2u);
+    tapOn(find(ui->root(), "row_1"));
+    EXPECT_EQ(ui->curNode(), a);
+    // Pressed on row 2, moved off the window and lifted there: nothing chosen.
+    const engine::NodePtr row2 = find(ui->root(), "row_2");
+    const engine::Vec2 at = row2->convertToWorldSpace({88, 16});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    touches.touchMoved(1, {700, 650});
+    touches.touchEnded(1, {700, 650});
+    EXPECT_EQ(ui->curNode(), a);
+    for (int i = 0; i < 120; ++i)
+        step(1.0 / 60);  // the list the drag pulled settles back
+    // Pressed and cancelled: nothing either.
+    touches.touchBegan(2, at);
+    touches.touchCancelled(2, at);
+    EXPECT_EQ(ui->curNode(), a);
+    tapOn(row2);
+    EXPECT_EQ(ui->curNode(), b);
+}
+
+TEST_F(UIDebuggerTest, ATouchInsideTheWindowThatNoControlTakesNeverReachesTheGame) {
+    auto game = engine::Layout::create();
+    game->setContentSize(1280, 720);
+    game->setTouchEnabled(true);
+    int reached = 0;
+    game->addTouchEventListener([&reached](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t == engine::Widget::TouchEventType::BEGAN) ++reached;
+    });
+    services::ViewManager::getInstance().addToLayerByTag(game, services::ViewMgrTag::UI_TAG);
+    debug::UIDebug(top);
+    const auto ui = debug::openUIDebugger();
+    ASSERT_TRUE(ui);
+    // The window's margin and the left column above its list.
+    for (const engine::Vec2 local : {engine::Vec2{5, 5}, engine::Vec2{100, 396}}) {
+        engine::EventDispatcher::getInstance().tap(ui->root()->convertToWorldSpace(local));
+        EXPECT_EQ(reached, 0) << local.x << "," << local.y;
+    }
+    debug::UIDebug(nullptr);
+    engine::EventDispatcher::getInstance().tap({100, 396});
+    EXPECT_EQ(reached, 1) << "the window gone, the game takes its touches";
 }
 
 TEST_F(UIDebuggerTest, TheCheckBoxesStartCheckedAndGovernPickingAndTheFrame) {

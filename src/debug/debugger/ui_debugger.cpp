@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "services/view_manager.h"
 
@@ -188,7 +189,8 @@ void UIDebugger::build() {
         const engine::Vec2 p = self->root_->convertToNodeSpace(t.getLocation());
         const bool inside = p.x >= 0 && p.y >= 0 && p.x <= kSize && p.y <= kSize;
         if (!inside && self->autoSelect()) self->selectObj(t.getLocation());
-        return !inside;
+        // Inside, the window itself takes what its controls leave.
+        return true;
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(touchListener_,
                                                                                   root_.get());
@@ -280,27 +282,23 @@ void UIDebugger::insertTarget(const engine::NodePtr& target) {
     scroll_->setInnerContainerSize(engine::Size{kColumnWidth, height});
     std::weak_ptr<UIDebugger> weak = weak_from_this();
     for (size_t i = 0; i < children.size() && i < kMaxRows; ++i) {
-        auto row = engine::LayerColor::create(engine::Color4B{90, 90, 90, 255}, kRowW, kRowH);
+        // A row is a widget: a lift off it, or a drag the list takes over, selects nothing.
+        auto row = engine::Layout::create();
+        row->setContentSize(kRowW, kRowH);
+        row->setBackGroundColorType(engine::Layout::BackGroundColorType::SOLID);
+        row->setBackGroundColor(engine::Color3B{90, 90, 90});
+        row->setTouchEnabled(true);
         row->setName("row_" + std::to_string(i + 1));
         addPanelPicture(row, "row_bg", kRowW, kRowH);
         row->setPosition(4, height - kRowGap * static_cast<double>(i) - 32);
         auto label = common::createLabel(15, engine::Color4B{255, 255, 255, 255}, std::nullopt, 8,
                                          16, children[i]->kind(), row, 2, {0, 0.5});
         label->setName("type");
-        auto listener = engine::EventListenerTouchOneByOne::create();
-        std::weak_ptr<engine::Node> wr = row;
-        listener->onTouchBegan = [wr](engine::Touch& t, engine::Event&) {
-            const auto r = wr.lock();
-            if (!r) return false;
-            const engine::Vec2 p = r->convertToNodeSpace(t.getLocation());
-            return p.x >= 0 && p.y >= 0 && p.x <= 177 && p.y <= 32;
-        };
         const size_t n = i + 1;
-        listener->onTouchEnded = [weak, n](engine::Touch&, engine::Event&) {
+        row->addTouchEventListener([weak, n](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
             if (auto self = weak.lock()) self->clickUnit(n);
-        };
-        engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener,
-                                                                                      row.get());
+        });
         scroll_->addChild(row, 0);
         units_.push_back(row);
         nodes_.push_back(children[i]);
