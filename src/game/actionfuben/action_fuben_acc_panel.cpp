@@ -17,6 +17,7 @@
 #include "common/safe_call.h"
 #include "common/word_censor.h"
 #include "config/seal_demon_tables.h"
+#include "engine/core/value_compare.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/actionfuben/action_fuben_account_item.h"
@@ -259,9 +260,9 @@ void ActionFuBenAccPanel::showAwardList(int64_t rank) {
 
 void ActionFuBenAccPanel::showRankList(const Value& rows) {
     // A second result draws a fresh list: rows of the first one would stand under the new ones.
-    std::string shown = rows.debugString();
-    if (shown == shown_rows) return;
-    shown_rows = std::move(shown);
+    if (shown_ && engine::sameContent(rows, shown_rows)) return;
+    shown_ = true;
+    shown_rows = rows;
     ++serial;
     scroll->getInnerContainer()->stopAllActions();
     scroll->removeAllChildren();

@@ -85,9 +85,10 @@ class ActionFuBenAccPanel : public engine::Widget {
     std::optional<int64_t> selectedNo_;
     // Counts the lists shown: rows pending from an earlier list are not made.
     uint64_t serial = 0;
-    // The ranking the rows were made from: the same again keeps them, the scroll, the selection
-    // and a finger on a row.
-    std::string shown_rows;
+    // The ranking the rows were made from (each result brings its own): the same again keeps
+    // them, the scroll, the selection and a finger on a row.
+    engine::Value shown_rows;
+    bool shown_ = false;
     services::GlobalEvent::Handle scene_evt = 0;
 };
 

@@ -175,8 +175,9 @@ TEST_F(BattleCtrlTest, EchoSkillsUnlockTheBarAfterTheUnlockTimeUnlessTheServerEc
     play(R"([{"send": 20010, "fields": {"round": 1}}])");
     ASSERT_TRUE(battle.isLockStatus()) << "a battle starts with the bar locked";
     int selected = 0;
-    services::GlobalEvent::getInstance().Bind(game::EventId::BATTLE_SELECT_SKILL,
-                                              [&](const services::EventArgs&) { ++selected; });
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto counting = bus.Bind(game::EventId::BATTLE_SELECT_SKILL,
+                                   [&](const services::EventArgs&) { ++selected; });
 
     ctrl.csSelectSkill(5001);
     EXPECT_TRUE(ctrl.checkCDLockStatus());
@@ -197,6 +198,8 @@ TEST_F(BattleCtrlTest, EchoSkillsUnlockTheBarAfterTheUnlockTimeUnlessTheServerEc
     ctrl.csSelectSkill(3001);  // not of that group: no timer
     EXPECT_FALSE(ctrl.checkCDLockStatus());
     EXPECT_EQ(sent(20009), 3u);
+    // The binding reaches this test's local: it goes with it.
+    bus.UnBind(counting);
 }
 
 TEST_F(BattleCtrlTest, DuelRequestNamesTheAskerAsTextAndAnswersWithItsKey) {
