@@ -320,8 +320,8 @@ int64_t ArtifactModel::getTotalPower() const {
     int64_t total = 0;
     for (const auto& rec : mySqInfo->shenqi_list) {
         const Value& row = rows[rec.id];
-        // Only an activated artifact gives its attributes to the role.
-        if (!row.isTable() || rec.status != 1) continue;
+        // Every listed artifact counts, activated or not: the total is of the artifacts.
+        if (!row.isTable()) continue;
         total += calculateAttr(row, &rec).power + markPower * rec.mark;
         const Value& medal = medals[row["medal_id"]];
         if (medal.isTable() && medalEarned(row, rec)) total += config::attrPower(medal["attr"]);

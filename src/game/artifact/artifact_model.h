@@ -96,7 +96,7 @@ class ArtifactModel : public base::Controller<ArtifactModel> {
     int64_t shownLayer(const ArtifactRecord& rec);
     static bool medalEarned(const engine::Value& row, const ArtifactRecord& rec);
     Attrs calculateAttr(const engine::Value& row, const ArtifactRecord* rec) const;
-    // Total power of the held activated artifacts; 0 without a list.
+    // Total power of every held artifact, whatever its status; 0 without a list.
     int64_t getTotalPower() const;
     // An activated artifact whose next upgrade the player can pay now.
     std::optional<int64_t> analyseIsUpgrade();

@@ -62,20 +62,22 @@ TEST_F(ArtifactModelTest, AttributesPutLitStarsAtTheirLayerAndTheRestOneBelow) {
     EXPECT_EQ(model().calculateAttr(sword, &fresh).power, 37);
 }
 
-TEST_F(ArtifactModelTest, TotalPowerCountsActivatedArtifactsWithMarksAndMedals) {
+TEST_F(ArtifactModelTest, TotalPowerCountsEveryListedArtifactWithMarksAndMedals) {
     struct Case {
         const char* what;
         const char* records;
         int64_t power;
     };
     // One mark: hp_max 2 and atk_s 1 give 1.54 -> 2; three marks give 6, not the 5 of the
-    // tripled attributes. Medal 1 (hp_max 50) adds 12 from layer 2 star 3 on.
+    // tripled attributes. Medal 1 (hp_max 50) adds 12 from layer 2 star 3 on. An artifact not
+    // activated counts as it stands.
     for (const Case& c : std::vector<Case>{
              {"fresh", R"([{"id": 1001, "status": 1}])", 37},
              {"three marks", R"([{"id": 1001, "lev": 2, "star": 2, "status": 1, "mark": 3}])",
               137 + 6},
              {"medal earned", R"([{"id": 1001, "lev": 2, "star": 3, "status": 1}])", 140 + 12},
-             {"not activated", R"([{"id": 1001, "lev": 2, "star": 3, "status": 0, "mark": 2}])", 0},
+             {"not activated", R"([{"id": 1001, "lev": 2, "star": 3, "status": 0, "mark": 2}])",
+              140 + 12 + 4},
              {"no row", R"([{"id": 9999, "lev": 1, "status": 1}])", 0},
              {"two", R"([{"id": 1001, "status": 1}, {"id": 1002, "status": 1}])", 37 + 12},
          }) {

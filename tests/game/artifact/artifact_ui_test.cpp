@@ -182,6 +182,17 @@ TEST_F(ArtifactUITest, SelectionShowsTheViewOfTheArtifactsState) {
     EXPECT_EQ(page->selectedId(), 1001);
 }
 
+TEST_F(ArtifactUITest, TheTotalPowerCountsTheArtifactsNotYetActivated) {
+    list(R"([{"id": 1001, "lev": 2, "star": 2, "status": 1},
+             {"id": 1002, "lev": 0, "star": 0, "status": 0}])");
+    open();
+    EXPECT_EQ(text("cur_power_num"), "137");
+    EXPECT_EQ(text("total_power_num"), "149");
+    tapRow(1002);
+    EXPECT_EQ(text("cur_power_num"), "12");
+    EXPECT_EQ(text("total_power_num"), "149");
+}
+
 TEST_F(ArtifactUITest, UpgradeViewShowsTheNextStarsCost) {
     struct Case {
         const char* what;
