@@ -107,6 +107,23 @@ TEST_F(ForgeCostMakeTest, ATouchWithinTheCooldownIsRefusedAndALaterOneAccepted) 
     EXPECT_EQ(sent(17704)[1]["eqm_item_id"].toInt(), 9);
 }
 
+// A touch that counts the bag again (and so refills the strip) is still an accepted touch: the
+// next one within the cooldown is refused.
+TEST_F(ForgeCostMakeTest, ATouchThatRecountsTheBagStillStartsTheCooldown) {
+    assets(600, 0, 100);
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040)});
+    show(9, Tab::STRENGTHEN);
+    answerGold(30);
+    answerPrices({{36001, 2, 1000}});
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 501}]}}])");
+    tapMake();
+    EXPECT_EQ(lastToast(), "材料数量已变化，请重新确认");
+    tapMake();
+    EXPECT_EQ(lastToast(), "少侠稍事休息，操作太过频繁");
+    EXPECT_TRUE(sent(17700).empty());
+}
+
 // Two items that use the same materials, recast within one round trip while the bag holds the
 // materials of one: with nothing counted short neither lets the server buy (state 0), so the
 // second's shortfall, which no question priced, is not bought; each goes after the button's own

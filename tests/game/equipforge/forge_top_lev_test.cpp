@@ -118,6 +118,25 @@ TEST_F(ForgeTopLevTest, AnUnstrengthenedItemStaysAtZeroAfterTheLevelUp) {
     EXPECT_EQ(top->next_equip->strength_lev->getString(), ".0");
 }
 
+TEST_F(ForgeTopLevTest, ALevelWithoutADropEntryShowsZeroRaisedToTheBreachFloor) {
+    // The next band has an entry for strengthen level 12 only.
+    fillBag(kRoleEquip, R"([
+        {"id": 25, "bid": 2001, "pos": 5, "intensify_lev": 5,
+         "attrs_ext": [{"attr_code": 24, "attr_val": 100}]},
+        {"id": 26, "bid": 2001, "pos": 6, "intensify_lev": 11,
+         "attrs_ext": [{"attr_code": 24, "attr_val": 100}, {"attr_code": 46, "attr_val": 1}]}])");
+    show(25);
+    EXPECT_EQ(top->cur_equip->strength_lev->getString(), ".5");
+    EXPECT_EQ(top->next_equip->strength_lev->getString(), ".0");
+    fire(Events::UPDATE_LEV_STRENGTH, {Value(25), Value(true)});
+    EXPECT_EQ(top->next_equip->strength_lev->getString(), ".5");
+    fire(Events::UPDATE_LEV_STRENGTH, {Value(25), Value(false)});
+    EXPECT_EQ(top->next_equip->strength_lev->getString(), ".0");
+    // Breach stage 1: the missing entry's 0 is raised to the stage's floor 10.
+    show(26);
+    EXPECT_EQ(top->next_equip->strength_lev->getString(), ".10");
+}
+
 TEST_F(ForgeTopLevTest, CharmAndNoticeFollowTheStrip) {
     show(21);
     EXPECT_FALSE(top->desc_label->isVisible());

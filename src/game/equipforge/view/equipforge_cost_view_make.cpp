@@ -156,11 +156,13 @@ void EquipForgeCostView::registerEvents() {
         auto self = weak.lock();
         if (!self || self->deleted_) return;
         if (!self->is_cooling) {
-            self->is_cooling = true;
             if (self->type == tabArtifactResolve())
                 self->clickArtifactReslove();
             else
                 self->onMakeBtnTouch();
+            // After the action: a refill it made (a recount of the bag) ends no cooldown of
+            // its own touch.
+            self->is_cooling = true;
         } else {
             common::message2(kTooOftenText);
         }

@@ -6,6 +6,9 @@
 #include "common/node_factories.h"
 #include "common/richlabel/rich_label.h"
 #include "config/attr_tables.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
+#include "config/item_table.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/view/strength/forge_top_rows.h"
@@ -25,6 +28,18 @@ constexpr double kPowerY = 172;
 constexpr double kRowStep = 28;
 constexpr double kRandomGap = 8;
 constexpr int64_t kRandomFromLev = 30;
+
+// The strengthen level the next side shows: the drop table's entry for the next item's band
+// (0 without one), raised to the floor of the item's breach stage.
+int64_t levelAfterLevUp(const GoodsVo& next) {
+    const Value row = config::ItemTable::get(next.bid);
+    const Value after = config::ForgeTables::levUpDropIntensify(
+        config::ForgeTables::band(row["lev"].toInt(0)), next.intensify_lev);
+    const int64_t lev = after.isNumber() ? after.toInt() : 0;
+    const int64_t stage = next.getAttrExtByCode(GoodsVo::AttrExt::equip_breach_lev);
+    if (stage <= 0) return lev;
+    return config::IntensifyTables::floorAfterLevelUp(lev, row["type"].toInt(0), stage);
+}
 
 }  // namespace
 
@@ -66,7 +81,7 @@ void EquipForgeLevAttr::setDataVo(const common::GoodsVoPtr& vo, bool isNext) {
 void EquipForgeLevAttr::downStrengthLev(const common::GoodsVoPtr& vo, bool isNext) {
     int64_t lev = vo ? vo->intensify_lev : 0;
     // The next side's record is a copy of the item carrying the next bid.
-    if (isNext && vo) lev = EquipForgeCalculate::getIntensifyLevAfterLevUp(*vo, *vo);
+    if (isNext && vo) lev = levelAfterLevUp(*vo);
     strength_lev->setString(rows::levText(lev));
 }
 
