@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "base/label_sizing.h"
@@ -587,6 +588,60 @@ TEST_F(JewelBagTest, ThePricesUnderTheGridLeaveTheCareerAdviceAndTheButtonsClear
     EXPECT_GT(prices, 0);
     EXPECT_FALSE(overlap(adviceBox, screenBox(*pack->up_btn->getRoot())));
     EXPECT_FALSE(overlap(adviceBox, screenBox(*pack->getRemoveButton()->getRoot())));
+    window->close();
+    step(0.1);
+}
+
+// What shows of a node: its screen box cut by every clipping layout above it.
+engine::Rect shownBox(const engine::Node& node) {
+    engine::Rect box = screenBox(node);
+    for (const engine::Node* up = node.getParent(); up != nullptr; up = up->getParent()) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(up);
+        if (widget == nullptr || !widget->isClippingEnabled()) continue;
+        const engine::Rect clip = screenBox(*up);
+        const double left = std::max(box.origin.x, clip.origin.x);
+        const double bottom = std::max(box.origin.y, clip.origin.y);
+        const double right =
+            std::min(box.origin.x + box.size.width, clip.origin.x + clip.size.width);
+        const double top =
+            std::min(box.origin.y + box.size.height, clip.origin.y + clip.size.height);
+        box = {{left, bottom}, {std::max(0.0, right - left), std::max(0.0, top - bottom)}};
+    }
+    return box;
+}
+
+// Each jewel's labels hang under its cell (name, attribute, price); the grid's own strip below
+// its panel holds them, and nothing cuts them off.
+TEST_F(JewelBagTest, TheLabelsUnderEachJewelShowWhole) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(60));
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    const auto window = game::EquipCtrl::getInstance().getMainPanel();
+    window->openTabByName("xiangqian", Value(55));
+    settle();
+    ASSERT_TRUE(window->equipPage() && window->equipPage()->pack_list);
+    const auto& pack = window->equipPage()->pack_list;
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 7}, {"id": 37701, "type": 2, "num": 6},
+                     {"id": 37681, "type": 2, "num": 5}, {"id": 37621, "type": 2, "num": 4},
+                     {"id": 37601, "type": 2, "num": 3}, {"id": 37581, "type": 2, "num": 2},
+                     {"id": 37561, "type": 1, "num": 2000}])");
+    settle();
+    int prices = 0;
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto* record = pack->jewel_pack->cellRecord(i);
+        ASSERT_NE(record, nullptr);
+        if (!record->cell->isVisible()) continue;
+        if (!record->price->getString().empty()) ++prices;
+        for (const engine::Node* label : {static_cast<const engine::Node*>(record->name.get()),
+                                          static_cast<const engine::Node*>(record->attr.get()),
+                                          static_cast<const engine::Node*>(record->price.get())}) {
+            const engine::Rect whole = screenBox(*label);
+            const engine::Rect shows = shownBox(*label);
+            EXPECT_NEAR(shows.size.height, whole.size.height, 0.5) << label->describe();
+            EXPECT_NEAR(shows.size.width, whole.size.width, 0.5) << label->describe();
+        }
+    }
+    EXPECT_GT(prices, 0);
     window->close();
     step(0.1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,9 @@ class SlotListOldTest : public EquipViewsTest {
                  .dump());
         host->setContentSize({333, 660});
         testing_support::writePng(writableDir() / "resource/common/zhuangshi.png", 40, 30);
+        // The arrow marks' plate and arrow, lying on their side as drawn.
+        testing_support::writePng(writableDir() / "resource/bg/bg_10.png", 60, 30);
+        testing_support::writePng(writableDir() / "resource/btn/jiantou.png", 40, 24);
         list = OldEquipListView::New(&game::EquipCtrl::getInstance(), host, Tab::UPDATE_LEV);
         list->addClickCallBack(
             [this](game::OldEquipListItem&, const common::GoodsVoPtr& record, const Value& type) {
@@ -148,6 +152,29 @@ TEST_F(SlotListOldTest, CornerOrnamentsLieInsideThePanel) {
         EXPECT_GE(box.getMinY(), 0);
         EXPECT_LE(box.getMaxY(), 660);
     }
+}
+
+// The arrow marks stand at the top and bottom centre on their plates, each mark 5 points inside
+// the panel's edge.
+TEST_F(SlotListOldTest, ArrowMarksStandFivePointsInsideTheEdges) {
+    const auto box = [&](const char* name) {
+        auto* node = find(host.get(), std::string("old_equip_list_view/") + name);
+        return node != nullptr ? node->getBoundingBox() : engine::Rect{};
+    };
+    const auto unite = [](const engine::Rect& a, const engine::Rect& b) {
+        const double left = std::min(a.getMinX(), b.getMinX());
+        const double bottom = std::min(a.getMinY(), b.getMinY());
+        return engine::Rect{left, bottom, std::max(a.getMaxX(), b.getMaxX()) - left,
+                            std::max(a.getMaxY(), b.getMaxY()) - bottom};
+    };
+    const engine::Rect top = unite(box("top_arrow"), box("top_plate"));
+    const engine::Rect bottom = unite(box("bottom_arrow"), box("bottom_plate"));
+    EXPECT_NEAR(box("top_plate").size.height, 60, 0.5) << "turned upright";
+    EXPECT_NEAR(box("top_arrow").size.height, 40, 0.5) << "turned upright";
+    EXPECT_NEAR(top.getMidX(), 333 / 2.0, 0.5);
+    EXPECT_NEAR(top.getMaxY(), 660 - 5, 0.5);
+    EXPECT_NEAR(bottom.getMidX(), 333 / 2.0, 0.5);
+    EXPECT_NEAR(bottom.getMinY(), 5, 0.5);
 }
 
 bool SlotListOldTest::grey(const engine::Node* node) {

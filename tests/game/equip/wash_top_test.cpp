@@ -20,6 +20,7 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/forge_open_tab.h"
 #include "services/view_manager.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -91,6 +92,28 @@ TEST_F(WashTopTest, WashLinesFillColumnsOfThreeFromTheLastEntry) {
     EXPECT_DOUBLE_EQ(at("xilian_4_name").x - at("xilian_1_name").x, 150);
     EXPECT_DOUBLE_EQ(at("xilian_4_name").y, at("xilian_1_name").y);
     EXPECT_EQ(find(top->xilian_container, "xilian_skill"), nullptr);
+}
+
+// A skill whose text wraps at 390 starts on the line under the wash lines, as a one-line skill
+// does, and runs on downwards, clear of the wash lines.
+TEST_F(WashTopTest, AWrappedSkillLineRunsDownFromTheLineUnderTheWashLines) {
+    const Value lines = washList({{109, 10, 1}, {111, 12, 0}, {105, 7, 1}});
+    top->setDataVo(washed(lines, 0, 102));
+    const auto skillBox = [&] {
+        const auto node = find(top->xilian_container, "xilian_skill");
+        return node ? testing_support::screenBox(*node) : engine::Rect{};
+    };
+    const double oneLineTop = skillBox().getMaxY();
+    top->setDataVo(washed(lines, 0, 121));
+    const auto skill =
+        std::dynamic_pointer_cast<common::RichLabel>(find(top->xilian_container, "xilian_skill"));
+    ASSERT_TRUE(skill);
+    ASSERT_GT(skill->getLineCount(), 1u) << "the shipped text of skill 121 wraps";
+    const engine::Rect box = skillBox();
+    EXPECT_NEAR(box.getMaxY(), oneLineTop, 0.5);
+    const engine::Rect last =
+        testing_support::screenBox(*find(top->xilian_container, "xilian_3_name"));
+    EXPECT_LE(box.getMaxY(), last.getMinY() + 0.5);
 }
 
 TEST_F(WashTopTest, GradeLetterAndBaseAttributes) {

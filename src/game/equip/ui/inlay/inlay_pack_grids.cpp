@@ -118,6 +118,10 @@ InlayPackGrids::InlayPackGrids(const engine::NodePtr& host, bool clip, const eng
     const engine::Size panel = page_panel->getContentSize();
     page_view->setContentSize({panel.width, panel.height + kPageShift});
     page_view->setPosition({0, -kPageShift});
+    // The page view clips its own pages; a clip on the root would cut the strip it reaches
+    // below the panel, where each jewel's attribute and price hang.
+    if (auto layout = std::dynamic_pointer_cast<engine::Layout>(root_wnd))
+        layout->setClippingEnabled(false);
 }
 
 void InlayPackGrids::bindHandlers() {

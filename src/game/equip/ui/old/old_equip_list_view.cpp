@@ -43,17 +43,26 @@ bool isView(const Value& type, std::initializer_list<const char*> tabs) {
     return std::any_of(tabs.begin(), tabs.end(), [&](const char* x) { return t == x; });
 }
 
+// An arrow mark on its plate, both turned upright, the pair standing 5 points inside the edge
+// at `edgeY`.
 std::shared_ptr<engine::Button> arrow(const std::shared_ptr<engine::Widget>& root, double x,
-                                      double y, double rotation, const char* name) {
-    auto plate = common::createSprite(common::PathTool::getBgRes("bg_10"), x, y, root,
+                                      double edgeY, bool atTop, const char* name) {
+    constexpr double kInset = 5;
+    const double rotation = atTop ? -90 : 90;
+    auto plate = common::createSprite(common::PathTool::getBgRes("bg_10"), x, 0, root,
                                       engine::Vec2{0.5, 0.5}, {}, 3);
+    plate->setName(std::string(atTop ? "top" : "bottom") + "_plate");
     plate->setRotation(-rotation);
     auto btn = engine::Button::create(common::PathTool::getBtnRes("jiantou"));
     btn->setName(name);
-    btn->setPosition({x, y});
     btn->setRotation(rotation);
     btn->setTouchEnabled(false);  // a mark only
     root->addChild(btn, 4);
+    // Turned a quarter, each stands as tall as it is wide.
+    const double half = std::max(plate->getContentSize().width, btn->getContentSize().width) / 2;
+    const double y = atTop ? edgeY - kInset - half : edgeY + kInset + half;
+    plate->setPosition(x, y);
+    btn->setPosition({x, y});
     return btn;
 }
 
@@ -113,8 +122,8 @@ void OldEquipListView::initView() {
     scroll_view->setContentSize({size.width - 2 * kSideInset, size.height - 2 * kBottomInset});
     scroll_view->setPosition({kSideInset, kBottomInset});
     root_wnd->addChild(scroll_view);
-    top_btn = arrow(root_wnd, size.width / 2, size.height - 5, -90, "top_arrow");
-    bottom_btn = arrow(root_wnd, size.width / 2, 5, 90, "bottom_arrow");
+    top_btn = arrow(root_wnd, size.width / 2, size.height, true, "top_arrow");
+    bottom_btn = arrow(root_wnd, size.width / 2, 0, false, "bottom_arrow");
     if (engine::isLive(parent)) parent->addChild(root_wnd);
 }
 

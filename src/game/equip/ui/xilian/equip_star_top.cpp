@@ -181,6 +181,10 @@ void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
             0, 0, kSkillWidth);
         line->setName("xilian_skill");
         line->setString(common::StringFormat("[{0}]{1}", {skill["name"], skill["desc"]}));
+        // Its first line stands on the line under the wash lines; a wrapped text runs on
+        // downwards.
+        const double below = line->getSize().height - line->getLineHeight(1);
+        if (below > 0) line->setPositionY(line->getPositionY() - below);
         xilian_container->addChild(line);
     }
 
