@@ -24,6 +24,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_checks.h"
 
 using engine::Color4B;
 using engine::Size;
@@ -44,6 +45,7 @@ class NodeFactoriesTest : public testing_support::EngineTest {
         common::GlobalConstants::getInstance().reset();
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         base::LazyLoader::getInstance().reset();
         EngineTest::TearDown();
     }

@@ -256,15 +256,13 @@ std::string selfName() {
 }
 
 // "binary covered-path over-path "quoted line"", '#' for comments; each path the end of the
-// fault's path, without its numbers.
-const std::vector<AllowEntry>& allowList() {
-    static std::vector<AllowEntry> entries;
-    static bool loaded = false;
-    if (loaded) return entries;
-    loaded = true;
-    std::ifstream in(KESTRAVA_COVERS_ALLOW);
+// fault's path, without its numbers. The left list (a cover found and not mended yet) gives its
+// reason in place of the quoted line.
+std::vector<AllowEntry> loadEntries(const char* path, const char* shown, bool quoted) {
+    std::vector<AllowEntry> entries;
+    std::ifstream in(path);
     if (!in) {
-        ADD_FAILURE() << "cover case: cannot read tools/covers_allow.txt";
+        ADD_FAILURE() << "cover case: cannot read " << shown;
         return entries;
     }
     const std::string self = selfName();
@@ -277,12 +275,27 @@ const std::vector<AllowEntry>& allowList() {
         std::getline(fields, rest);
         const size_t open = rest.find('"');
         const size_t close = rest.rfind('"');
-        if (over.empty() || open == std::string::npos || close <= open + 1) {
-            ADD_FAILURE() << "cover case: an allow entry without its quoted line: " << line;
+        const bool said = quoted ? open != std::string::npos && close > open + 1
+                                 : rest.find_first_not_of(' ') != std::string::npos;
+        if (over.empty() || !said) {
+            ADD_FAILURE() << "cover case: an entry of " << shown
+                          << (quoted ? " without its quoted line: " : " without its reason: ")
+                          << line;
             continue;
         }
         if (binary == self) entries.push_back({covered, over});
     }
+    return entries;
+}
+
+const std::vector<AllowEntry>& allowList() {
+    static const std::vector<AllowEntry> entries = [] {
+        std::vector<AllowEntry> all =
+            loadEntries(KESTRAVA_COVERS_ALLOW, "tools/covers_allow.txt", true);
+        for (AllowEntry& e : loadEntries(KESTRAVA_COVERS_LEFT, "tools/covers_left.txt", false))
+            all.push_back(std::move(e));
+        return all;
+    }();
     return entries;
 }
 

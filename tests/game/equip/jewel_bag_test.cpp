@@ -40,6 +40,7 @@ class JewelBagTest : public JewelTest {
         bag = InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         bag->DeleteMe();
         JewelTest::TearDown();
     }

@@ -55,6 +55,7 @@ class SlotListOldTest : public EquipViewsTest {
             });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         list->DeleteMe();
         EquipViewsTest::TearDown();
     }
