@@ -23,6 +23,7 @@
 #include "item_rows.h"
 #include "support/finger.h"
 #include "support/screen_box.h"
+#include "support/screen_checks.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -41,6 +42,7 @@ class ArenaDisplayRewardTest : public testing_support::DialogTest {
         popup = ArenaDisplayReward::New();
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         if (popup->isOpen()) popup->close();
         popup.reset();
         DialogTest::TearDown();

@@ -21,6 +21,7 @@
 #include "services/global_event.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_checks.h"
 #include "support/value_records.h"
 
 using engine::Value;
@@ -87,6 +88,7 @@ class AssetChecksTest : public testing_support::EngineTest {
                  [this](const services::EventArgs& a) { recharges.push_back(a.at(0).toInt()); });
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         links() = LinkState{};  // the links stay filled for the rest of the run
         common::GlobalConstants::getInstance().reset();
         base::LazyLoader::getInstance().reset();

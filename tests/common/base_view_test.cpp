@@ -23,6 +23,7 @@
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_checks.h"
 
 using base::BaseView;
 using base::CloseMode;
@@ -85,6 +86,7 @@ class BaseViewTest : public testing_support::EngineTest {
             [this](const services::EventArgs& a) { popups.push_back(a.at(0).toBool()); });
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         common::GlobalConstants::getInstance().reset();
         base::LazyLoader::getInstance().reset();
         EngineTest::TearDown();

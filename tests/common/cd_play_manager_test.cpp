@@ -12,6 +12,7 @@
 #include "support/config_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_checks.h"
 
 using common::CDPlayManager;
 using engine::Vec2;
@@ -90,6 +91,7 @@ class CDPlayManagerTest : public testing_support::ConfigTest {
         CDPlayManager::getInstance().reset();
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         CDPlayManager::getInstance().reset();
         ConfigTest::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "config/config_loader.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "support/screen_checks.h"
 #include "support/services_fixture.h"
 
 namespace testing_support {
@@ -47,6 +48,7 @@ class DialogTest : public ServicesTest {
         }
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         base::LazyLoader::getInstance().reset();
         ServicesTest::TearDown();
     }

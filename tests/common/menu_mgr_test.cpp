@@ -14,6 +14,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
 #include "services/global_event.h"
+#include "support/screen_checks.h"
 #include "support/skeleton_files.h"
 
 using common::MenuMgr;
@@ -51,6 +52,7 @@ class MenuMgrTest : public testing_support::DialogTest {
         role.set("gname", Value("帮"));
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         MenuMgr::DeleteMe();
         DialogTest::TearDown();
     }

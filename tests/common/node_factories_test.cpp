@@ -25,6 +25,7 @@
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/screen_box.h"
+#include "support/screen_checks.h"
 #include "support/screen_width.h"
 
 using engine::Color4B;
@@ -46,6 +47,7 @@ class NodeFactoriesTest : public testing_support::EngineTest {
         common::GlobalConstants::getInstance().reset();
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         base::LazyLoader::getInstance().reset();
         EngineTest::TearDown();
     }

@@ -20,6 +20,7 @@
 #include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
 #include "support/frame_rate.h"
+#include "support/screen_checks.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -38,6 +39,7 @@ class NodeUtilsTest : public testing_support::EngineTest {
         common::GlobalConstants::getInstance().reset();
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         base::LazyLoader::getInstance().reset();
         EngineTest::TearDown();
     }

@@ -61,6 +61,7 @@ class ParticalMgrTest : public testing_support::DialogTest {
         ParticalMgr::getInstance().setSeed(7);
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         ParticalMgr::DeleteMe();
         DialogTest::TearDown();
     }

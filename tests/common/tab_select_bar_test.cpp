@@ -14,6 +14,7 @@
 #include "engine/drawing/sprite.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_checks.h"
 
 using common::TabEntry;
 using common::TabSelectBar;
@@ -55,6 +56,7 @@ class TabSelectBarTest : public testing_support::EngineTest {
         common::GlobalConstants::getInstance().reset();
     }
     void TearDown() override {
+        testing_support::checkStandingScreens();
         base::LazyLoader::getInstance().reset();
         EngineTest::TearDown();
     }

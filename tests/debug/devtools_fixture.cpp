@@ -24,6 +24,7 @@ engine::ScenePtr DevtoolsTest::makeScene() {
 }
 
 void DevtoolsTest::TearDown() {
+    checkScreensLeftOpen();
     common::DebugLayer::getInstance().installTools({});
     GameServicesTest::TearDown();
     common::GlobalConstants::getInstance().reset();

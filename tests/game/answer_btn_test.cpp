@@ -22,6 +22,7 @@ class AnswerBtnTest : public dungeon_testing::DungeonTest {
         btn->addCallBack([this](const std::string& l) { answers.push_back(l); });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         btn->removeFromParent();
         DungeonTest::TearDown();
     }

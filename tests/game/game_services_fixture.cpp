@@ -23,6 +23,7 @@ void GameServicesTest::SetUp() {
     // the engine fixture starts the screen checks, which install them with their own watches.
     common::installBaseViewServices();
     ConfigTest::SetUp();
+    screensChecked_ = false;
     // The size, place, cover, finger and window cases (none outside a test: a benchmark measures
     // the shipped path); the binary's hooks started them already.
     testing_support::startScreenChecks();
@@ -47,13 +48,19 @@ void GameServicesTest::SetUp() {
 }
 
 void GameServicesTest::TearDown() {
-    testing_support::lookAtStandingScreens();
-    checkRefreshKeepsScreens();
-    checkScrollViewsByFinger();
+    checkScreensLeftOpen();
     testing_support::endPlaceChecks();
     base::BaseView::setServices({});
     ConfigTest::TearDown();
     testing_support::endSizeChecks();
+}
+
+void GameServicesTest::checkScreensLeftOpen() {
+    if (screensChecked_) return;
+    screensChecked_ = true;
+    testing_support::lookAtStandingScreens();
+    checkRefreshKeepsScreens();
+    checkScrollViewsByFinger();
 }
 
 void GameServicesTest::checkRefreshKeepsScreens() {

@@ -21,6 +21,9 @@ class GameServicesTest : public testing_support::ConfigTest {
     // Runs the generated finger case over the windows left open, then takes everything down.
     // A window closed during the test is run through it as it starts to close.
     void TearDown() override;
+    // The shared checks over the screens as the test left them (the cover, refresh and finger
+    // cases), once a test: a fixture whose teardown takes a screen down calls it first.
+    void checkScreensLeftOpen();
 
     // Plays a server script to the client and lets the client take in everything it sent;
     // the script's waits step the client's clock.
@@ -50,6 +53,7 @@ class GameServicesTest : public testing_support::ConfigTest {
   private:
     // The refresh case (support/refresh_check.h) over the windows left open.
     void checkRefreshKeepsScreens();
+    bool screensChecked_ = false;
 };
 
 }  // namespace game_testing

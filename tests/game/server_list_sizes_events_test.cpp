@@ -27,6 +27,7 @@ namespace Group = game::ActionIDConstants;
 class ServerListSizesEventsTest : public ActionTest {
   protected:
     void TearDown() override {
+        checkScreensLeftOpen();
         if (auto w = ctrl().getMainPanel(); w && w->isOpen()) w->close();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         ActionTest::TearDown();

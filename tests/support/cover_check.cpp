@@ -89,10 +89,33 @@ Box shownPart(const engine::Widget& control) {
     return box;
 }
 
-// The ground of a window opened over the screen: a cover, or a panel drawn across the whole
-// height or width of the screen (a drawer at an edge, such as the chat panel).
+bool isScene(const engine::Node* node) {
+    return dynamic_cast<const engine::Scene*>(node) != nullptr;
+}
+
+// A layer of the view manager: a bare node the scene holds, named for its layer. It holds
+// windows and bars alike, so it is no window itself.
+bool isLayer(const engine::Node& node) {
+    const std::string& name = node.getName();
+    return typeid(node) == typeid(engine::Node) && isScene(node.getParent()) && name.size() > 6 &&
+           name.compare(name.size() - 6, 6, "_layer") == 0;
+}
+
+// Whether the node hangs in a layer of the view manager; a test's own holder put on the scene
+// beside the layers stands in for the window its page lives in.
+bool inALayer(const engine::Node& node) {
+    for (const engine::Node* n = &node; n != nullptr; n = n->getParent()) {
+        if (isLayer(*n)) return true;
+    }
+    return false;
+}
+
+// The ground of a window opened over the screen: a touch layer over the whole screen (a dialog's
+// dim layer), or a window's root (what a layer or the scene holds) drawn across the screen's
+// whole height or width (a drawer at an edge, such as the chat panel). A bar or a page inside a
+// window is none, however wide: it covers what lies under it like any other node.
 bool isWindowGround(const engine::Node& node) {
-    if (!hasSize(node)) return false;
+    if (!hasSize(node) || isScene(&node) || isLayer(node)) return false;
     // A list and what it holds (its content, its rows, its pages) scroll: however far they
     // reach, they are no window opened over the screen (the window holding a list is).
     for (const engine::Node* p = &node; p != nullptr; p = p->getParent()) {
@@ -102,7 +125,11 @@ bool isWindowGround(const engine::Node& node) {
     const Box screen = screenBox();
     const bool tall = box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge;
     const bool wide = box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge;
-    return tall || wide;
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    if (widget != nullptr && widget->isTouchEnabled() && tall && wide) return true;
+    const engine::Node* parent = node.getParent();
+    const bool windowRoot = parent != nullptr && (isScene(parent) || isLayer(*parent));
+    return windowRoot && (tall || wide);
 }
 
 // Whether the node draws anything of its own over what it holds behind it: a bare widget or a
@@ -154,10 +181,12 @@ bool isControl(const engine::Widget& w) {
            w.isVisibleInTree() && (w.hasTouchCallback() || isListRow(w));
 }
 
-// Nothing moves it or what holds it, and no list it hangs in is scrolling.
+// Nothing on its way moves it or what holds it (an action that repeats, a countdown's tick or a
+// pulse, leaves it where it rests), and no list it hangs in is scrolling.
 bool atRest(const engine::Node& node) {
+    const auto& actions = engine::Director::getInstance().getActionManager();
     for (const engine::Node* n = &node; n != nullptr; n = n->getParent()) {
-        if (n->getNumberOfRunningActions() > 0) return false;
+        if (actions.hasEndingActionsInTarget(n)) return false;
         const auto* view = dynamic_cast<const engine::ScrollView*>(n);
         if (view != nullptr && view->isScrolling()) return false;
     }
@@ -170,25 +199,40 @@ engine::Widget* widgetOf(const engine::EventListenerTouchOneByOne& listener) {
     return w != nullptr && w->getTouchListener().get() == &listener ? w : nullptr;
 }
 
+bool inside(const Box& box, engine::Vec2 at) {
+    return at.x >= box.x0 && at.x < box.x1 && at.y >= box.y0 && at.y < box.y1;
+}
+
+// Whether the listener would claim a touch at `at`: a widget's own asks the widget; any other
+// listener of a node claims, as the widget convention has it, a touch inside its node's box.
+bool wouldClaim(const engine::EventListenerTouchOneByOne& listener, engine::Vec2 at) {
+    if (engine::Widget* w = widgetOf(listener)) return w->wouldTakeTouchAt(at);
+    const engine::NodePtr node = listener.getNode();
+    return node && listener.onTouchBegan && node->isVisibleInTree() && inside(worldBox(*node), at);
+}
+
 FingerLanding land(
     const engine::Widget& control, engine::Vec2 at,
     const std::vector<std::shared_ptr<engine::EventListenerTouchOneByOne>>& listeners) {
     for (const auto& listener : listeners) {
-        engine::Widget* w = widgetOf(*listener);
         // Reached in the order of delivery with nothing above keeping the touch.
-        if (w == &control) return {};
-        // A listener of another kind is asked nothing: only calling it would tell.
-        if (w == nullptr || !w->wouldTakeTouchAt(at)) continue;
-        if (control.isAncestorOf(w)) return {};
+        if (listener == control.getTouchListener()) return {};
+        const engine::NodePtr node = listener->getNode();
+        // A listener of no node (a fixed priority) hears the whole screen by its own rules:
+        // only calling it would tell.
+        if (!node || !wouldClaim(*listener, at)) continue;
+        if (node.get() == &control || control.isAncestorOf(node.get())) return {};
         // A node of no area (a test left it without its picture) takes a touch at its very
         // point only: it covers nothing a player sees.
-        if (!listener->isSwallowTouches() || !hasSize(*w)) continue;
-        for (const engine::Node* n = w; n != nullptr; n = n->getParent()) {
+        if (!listener->isSwallowTouches() || !hasSize(*node)) continue;
+        for (const engine::Node* n = node.get(); n != nullptr; n = n->getParent()) {
             if (n->isAncestorOf(&control)) break;
-            if (isWindowGround(*n))
-                return {FingerLanding::Kind::UnderAWindow, w->shared_from_this()};
+            // To a control on a test's own holder (a window's stand-in), what the layers hold
+            // is another window.
+            if (isWindowGround(*n) || (isLayer(*n) && !inALayer(control)))
+                return {FingerLanding::Kind::UnderAWindow, node};
         }
-        return {FingerLanding::Kind::Taken, w->shared_from_this()};
+        return {FingerLanding::Kind::Taken, node};
     }
     return {};
 }
@@ -256,15 +300,13 @@ std::string selfName() {
 }
 
 // "binary covered-path over-path "quoted line"", '#' for comments; each path the end of the
-// fault's path, without its numbers.
-const std::vector<AllowEntry>& allowList() {
-    static std::vector<AllowEntry> entries;
-    static bool loaded = false;
-    if (loaded) return entries;
-    loaded = true;
-    std::ifstream in(KESTRAVA_COVERS_ALLOW);
+// fault's path, without its numbers. The left list (a cover found and not mended yet) gives its
+// reason in place of the quoted line.
+std::vector<AllowEntry> loadEntries(const char* path, const char* shown, bool quoted) {
+    std::vector<AllowEntry> entries;
+    std::ifstream in(path);
     if (!in) {
-        ADD_FAILURE() << "cover case: cannot read tools/covers_allow.txt";
+        ADD_FAILURE() << "cover case: cannot read " << shown;
         return entries;
     }
     const std::string self = selfName();
@@ -277,12 +319,27 @@ const std::vector<AllowEntry>& allowList() {
         std::getline(fields, rest);
         const size_t open = rest.find('"');
         const size_t close = rest.rfind('"');
-        if (over.empty() || open == std::string::npos || close <= open + 1) {
-            ADD_FAILURE() << "cover case: an allow entry without its quoted line: " << line;
+        const bool said = quoted ? open != std::string::npos && close > open + 1
+                                 : rest.find_first_not_of(' ') != std::string::npos;
+        if (over.empty() || !said) {
+            ADD_FAILURE() << "cover case: an entry of " << shown
+                          << (quoted ? " without its quoted line: " : " without its reason: ")
+                          << line;
             continue;
         }
         if (binary == self) entries.push_back({covered, over});
     }
+    return entries;
+}
+
+const std::vector<AllowEntry>& allowList() {
+    static const std::vector<AllowEntry> entries = [] {
+        std::vector<AllowEntry> all =
+            loadEntries(KESTRAVA_COVERS_ALLOW, "tools/covers_allow.txt", true);
+        for (AllowEntry& e : loadEntries(KESTRAVA_COVERS_LEFT, "tools/covers_left.txt", false))
+            all.push_back(std::move(e));
+        return all;
+    }();
     return entries;
 }
 
@@ -306,6 +363,110 @@ void collect(const engine::Node& node, std::vector<std::shared_ptr<engine::Widge
             out.push_back(w);
         collect(*child, out);
     }
+}
+
+// Whether a finger landing on the control's part at `at` is kept from it by a node the player
+// sees over it (not a copy of it, not a cover its allow entry names), and by which.
+struct Sample {
+    bool clear = true;
+    std::shared_ptr<engine::Node> taker;
+};
+
+// The node that leaves no fingertip (kFingertip, cut to the part's size) clear anywhere on
+// `part`, what shows of the control, if one does: the part is sampled on a grid, and some
+// fingertip-sized square of the samples must reach the control wherever in it a finger lands.
+std::shared_ptr<engine::Node> fingertipTaker(
+    const engine::Widget& control, const Box& part,
+    const std::vector<std::shared_ptr<engine::EventListenerTouchOneByOne>>& listeners) {
+    // Only a node whose listener comes before the control's, over the part, can take it.
+    bool anyOver = false;
+    for (const auto& listener : listeners) {
+        if (listener == control.getTouchListener()) break;
+        const engine::NodePtr node = listener->getNode();
+        if (!node || !listener->isSwallowTouches() || !hasSize(*node) ||
+            control.isAncestorOf(node.get()))
+            continue;
+        if (!worldBox(*node).cut(part).empty()) {
+            anyOver = true;
+            break;
+        }
+    }
+    if (!anyOver) return nullptr;
+    constexpr double kStep = 4;  // points between samples
+    constexpr int kMost = 48;    // samples along a side at most
+    const double w = part.x1 - part.x0;
+    const double h = part.y1 - part.y0;
+    const int nx = std::clamp(static_cast<int>(std::ceil(w / kStep)), 1, kMost);
+    const int ny = std::clamp(static_cast<int>(std::ceil(h / kStep)), 1, kMost);
+    const double sx = w / nx;
+    const double sy = h / ny;
+    const int kx =
+        std::clamp(static_cast<int>(std::floor(std::min(kFingertip.width, w) / sx)), 1, nx);
+    const int ky =
+        std::clamp(static_cast<int>(std::floor(std::min(kFingertip.height, h) / sy)), 1, ny);
+    std::vector<Sample> samples(static_cast<size_t>(nx) * ny);
+    std::vector<std::pair<const engine::Node*, bool>> judged;  // a taker, and whether it counts
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const engine::Vec2 at{part.x0 + (i + 0.5) * sx, part.y0 + (j + 0.5) * sy};
+            FingerLanding landing = land(control, at, listeners);
+            if (landing.kind != FingerLanding::Kind::Taken) continue;
+            Sample& sample = samples[static_cast<size_t>(j) * nx + i];
+            // Under a holder that draws, nothing of the control shows there.
+            if (landing.taker->isAncestorOf(&control) && drawsSomething(*landing.taker)) {
+                sample.clear = false;
+                continue;
+            }
+            const auto seen = std::find_if(judged.begin(), judged.end(), [&](const auto& e) {
+                return e.first == landing.taker.get();
+            });
+            bool counts = false;
+            if (seen != judged.end()) {
+                counts = seen->second;
+            } else {
+                counts = !isTwin(control, *landing.taker) &&
+                         !allowed(generic(engine::sizeCheckNodePath(control)),
+                                  generic(engine::sizeCheckNodePath(*landing.taker)));
+                judged.emplace_back(landing.taker.get(), counts);
+            }
+            if (!counts) continue;
+            sample.clear = false;
+            sample.taker = landing.taker;
+        }
+    }
+    // Sums of the clear samples, to find a clear square of kx by ky of them.
+    std::vector<int> sums(static_cast<size_t>(nx + 1) * (ny + 1), 0);
+    const auto sum = [&](int i, int j) -> int& {
+        return sums[static_cast<size_t>(j) * (nx + 1) + i];
+    };
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            sum(i + 1, j + 1) = sum(i, j + 1) + sum(i + 1, j) - sum(i, j) +
+                                (samples[static_cast<size_t>(j) * nx + i].clear ? 1 : 0);
+        }
+    }
+    for (int j = 0; j + ky <= ny; ++j) {
+        for (int i = 0; i + kx <= nx; ++i) {
+            if (sum(i + kx, j + ky) - sum(i, j + ky) - sum(i + kx, j) + sum(i, j) == kx * ky)
+                return nullptr;
+        }
+    }
+    // The node that keeps the most of it.
+    std::vector<std::pair<std::shared_ptr<engine::Node>, int>> counts;
+    for (const Sample& sample : samples) {
+        if (!sample.taker) continue;
+        auto it = std::find_if(counts.begin(), counts.end(),
+                               [&](const auto& c) { return c.first == sample.taker; });
+        if (it == counts.end()) {
+            counts.emplace_back(sample.taker, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    if (counts.empty()) return nullptr;  // only its own holder hides it
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
 }
 
 }  // namespace
@@ -332,6 +493,7 @@ std::vector<std::string> coveredControls(const engine::Node* root) {
         const Box shown = shownPart(*control);
         if (shown.empty()) continue;  // nothing of it shows: no finger is meant for it
         engine::Vec2 at = shown.centre();
+        Box part = shown;
         FingerLanding landing = land(*control, at, listeners);
         // Drawn under what holds it (a tab behind its panel): what shows of it is the part
         // outside that node, judged at its centre; wholly under it, nothing shows. A holder
@@ -340,12 +502,27 @@ std::vector<std::string> coveredControls(const engine::Node* root) {
             landing.taker->isAncestorOf(control.get()) && drawsSomething(*landing.taker)) {
             const std::optional<Box> outside = partOutside(shown, worldBox(*landing.taker));
             if (!outside) continue;
+            part = *outside;
             at = outside->centre();
             landing = land(*control, at, listeners);
         }
-        if (landing.kind != FingerLanding::Kind::Taken) continue;
-        if (isTwin(*control, *landing.taker)) continue;
+        if (landing.kind == FingerLanding::Kind::UnderAWindow) continue;
         const std::string coveredPath = engine::sizeCheckNodePath(*control);
+        if (landing.kind == FingerLanding::Kind::Reached) {
+            // Reached at its centre: a fingertip must also find room on what shows of it. A
+            // control at 0 x 0 is judged as a fingertip already.
+            if (!hasSize(*control)) continue;
+            const auto taker = fingertipTaker(*control, part, listeners);
+            if (!taker) continue;
+            failures.push_back(
+                coveredPath + " (" + sizedBy(*control) + ", drawn at " +
+                boxText(judgedBox(*control)) + ") holds no fingertip of " + fmt(kFingertip.width) +
+                " x " + fmt(kFingertip.height) + " clear on what shows of it, " + boxText(part) +
+                ": " + engine::sizeCheckNodePath(*taker) + " (" + sizedBy(*taker) + ", drawn at " +
+                boxText(worldBox(*taker)) + ") lies over the rest and keeps the touch");
+            continue;
+        }
+        if (isTwin(*control, *landing.taker)) continue;
         const std::string overPath = engine::sizeCheckNodePath(*landing.taker);
         if (allowed(generic(coveredPath), generic(overPath))) continue;
         failures.push_back(coveredPath + " (" + sizedBy(*control) + ", drawn at " +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/actions_interval.h"
 #include "engine/core/error_boundary.h"
 #include "engine/core/log.h"
 
@@ -95,6 +96,20 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const auto t = perTarget_.find(target);
     return t == perTarget_.end() ? 0 : t->second;
+}
+
+bool ActionManager::hasEndingActionsInTarget(const Node* target) const {
+    if (!hasActions(target)) return false;
+    for (const auto* list : {&running_, &added_}) {
+        for (const auto& r : *list) {
+            if (r.target != target || r.dead) continue;
+            const Action* a = r.action.get();
+            if (dynamic_cast<const RepeatForever*>(a) == nullptr &&
+                dynamic_cast<const Repeat*>(a) == nullptr)
+                return true;
+        }
+    }
+    return false;
 }
 
 void ActionManager::pauseTarget(const Node* target) {

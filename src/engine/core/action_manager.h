@@ -27,6 +27,9 @@ class ActionManager {
     void removeAllActionsByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Whether an action that comes to its end runs on the target (a move in, a fade): one that
+    // repeats (a countdown's tick, a pulse) leaves the target where it rests.
+    bool hasEndingActionsInTarget(const Node* target) const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
     void removeAllActions();

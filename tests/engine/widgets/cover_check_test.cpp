@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/sized_at.h"
 #include "engine/widgets/layout.h"
@@ -200,6 +202,108 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
         }
         strip->removeFromParent();
         scene->getChildByName("over")->removeFromParent();
+    }
+}
+
+// What a finger meets is judged, whatever it is and wherever it hangs: a plain node that claims
+// and keeps the touch, a bar as wide as the screen inside a window, a bar of a layer above, a
+// control under a repeating countdown (at its resting place), and a control whose uncovered part
+// holds no fingertip fail; a window across the screen from a layer above, a listener that lets
+// the touch through, a control on its way in and a part that holds a fingertip pass.
+TEST_F(CoverCheckTest, WhatAFingerMeetsIsJudged) {
+    struct Case {
+        const char* name;
+        const char* over;
+        const char* taker = nullptr;  // the node the fault names, when it fails
+    };
+    const Case cases[] = {
+        {"a plain node that keeps the touch over it", "plain", "catcher(Node)"},
+        {"a plain node whose listener lets the touch through", "plain_passing"},
+        {"a bar as wide as the screen inside its window, over it", "wide_bar", "bar(Widget)"},
+        {"a bar of the layer above over it", "upper_bar", "bar(Widget)"},
+        {"a window of the layer above across the screen's height", "upper_window"},
+        {"a countdown ticking on its holder, a button over it", "ticking", "over(Widget)"},
+        {"its holder on its way in, a button over it", "moving"},
+        {"its centre clear, 35 of its 60 clear beside a button", "narrow", "over(Widget)"},
+        {"its centre clear, 45 of its 60 clear beside a button", "roomy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string over = c.over;
+        // Two layers as the view manager makes them, the screen's size.
+        auto lower = engine::Node::create();
+        auto upper = engine::Node::create();
+        lower->setName("ui_layer");
+        upper->setName("top_layer");
+        for (const auto& layer : {lower, upper}) {
+            layer->setContentSize({1280, 720});
+            layer->setIgnoreAnchorPointForPosition(true);
+            scene->addChild(layer);
+        }
+        // The control's window, the screen's size, on the lower layer.
+        auto window = engine::Layout::create();
+        window->setContentSize({1280, 720});
+        window->setAnchorPoint({0, 0});
+        lower->addChild(window);
+        engine::NodePtr holder = window;
+        if (over == "ticking" || over == "moving") {
+            holder = engine::Node::create();
+            window->addChild(holder);
+            if (over == "ticking") {
+                holder->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                    {engine::DelayTime::create(1), engine::CallFunc::create([] {})})));
+            } else {
+                holder->runAction(engine::MoveBy::create(1, {0, 0}));
+            }
+        }
+        const bool narrow = over == "narrow" || over == "roomy";
+        auto tab = control(holder, "tab", narrow ? engine::Size{60, 48} : engine::Size{100, 100},
+                           {600, 400});
+        if (over == "plain" || over == "plain_passing") {
+            auto catcher = engine::Node::create();
+            catcher->setName("catcher");
+            catcher->setContentSize({120, 120});
+            catcher->setPosition(540, 340);
+            window->addChild(catcher);
+            auto listener = engine::EventListenerTouchOneByOne::create();
+            listener->onTouchBegan = [](engine::Touch&, engine::Event&) { return true; };
+            listener->setSwallowTouches(over == "plain");
+            engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(
+                listener, catcher.get());
+        } else if (over == "wide_bar") {
+            control(window, "bar", {1280, 60}, {640, 400});
+        } else if (over == "upper_bar") {
+            control(upper, "bar", {300, 60}, {600, 400});
+        } else if (over == "upper_window") {
+            auto drawer = engine::Layout::create();
+            drawer->setContentSize({400, 720});
+            drawer->setAnchorPoint({0, 0});
+            drawer->setPosition(450, 0);
+            drawer->setTouchEnabled(true);
+            upper->addChild(drawer);
+        } else if (over == "ticking" || over == "moving") {
+            control(window, "over", {100, 100}, {600, 400});
+        } else {
+            // The tab spans 570 to 630; the button ends 35 or 45 short of its right end.
+            const double right = over == "narrow" ? 595 : 585;
+            control(window, "over", {right - 540, 80}, {(540 + right) / 2, 400});
+        }
+        const std::vector<std::string> faults = testing_support::coveredControls();
+        if (c.taker != nullptr) {
+            EXPECT_EQ(faults.size(), 1u);
+            for (const std::string& fault : faults) {
+                EXPECT_NE(fault.find("/tab(Widget)"), std::string::npos) << fault;
+                EXPECT_NE(fault.find(std::string(c.taker) + " (sized at "), std::string::npos)
+                    << fault;
+            }
+        } else {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+        }
+        EXPECT_EQ(taps, 0);
+        EXPECT_FALSE(engine::EventDispatcher::getInstance().isTouchInProgress(0));
+        (void)tab;
+        lower->removeFromParent();
+        upper->removeFromParent();
     }
 }
 

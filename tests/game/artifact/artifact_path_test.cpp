@@ -29,6 +29,7 @@ class ArtifactPathTest : public artifact_testing::ArtifactTest {
         path->showPath(1);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         path->removeFromParent();
         path.reset();
         ArtifactTest::TearDown();

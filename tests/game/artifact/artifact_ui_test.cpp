@@ -43,6 +43,7 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
         replaceTable("ItemData", items);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         close();
         ArtifactTest::TearDown();
     }

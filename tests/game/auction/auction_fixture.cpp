@@ -83,6 +83,7 @@ void AuctionTest::SetUp() {
 }
 
 void AuctionTest::TearDown() {
+    checkScreensLeftOpen();
     if (page_) {
         page_->DeleteMe();
         page_->removeFromParent();

@@ -23,6 +23,7 @@ class AuctionPanelsTest : public AuctionTest {
         common::CommonAlert::clearLast();
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         ctrl().openBidPanel(false);
         ctrl().openRecordPanel(false);
         common::CommonAlert::clearLast();

@@ -24,6 +24,7 @@ class AuctionRecordPageTest : public AuctionTest {
         services::TimeZone::getInstance().useFixedOffset(8 * 3600);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         for (const auto& p : pages)
             if (p) {
                 p->DeleteMe();

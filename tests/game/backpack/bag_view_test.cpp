@@ -40,6 +40,7 @@ class BagViewTest : public backpack_testing::SourceTest {
         recordLinks({"RoleEquipTips.openByVo"});
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         BackPackCtrl::getInstance().clearMainView();
         SourceTest::TearDown();
     }

@@ -76,6 +76,7 @@ class WindowsAboveTest : public use_testing::UseTest {
         recordLinks({"ShopCtrl.buyGoods"});
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         common::CommonTipsManager::getInstance().hideTips();
         if (screen) screen->removeFromParent();
         UseTest::TearDown();

@@ -12,6 +12,7 @@
 #include "game/battle/battle_view.h"
 #include "game/battle/fighter_record.h"
 #include "support/config_fixture.h"
+#include "support/screen_checks.h"
 #include "support/skeleton_files.h"
 
 namespace battle_testing {
@@ -86,6 +87,7 @@ class PrimitiveTest : public testing_support::ConfigTest {
     }
 
     void TearDown() override {
+        testing_support::checkStandingScreens();
         game::Battle::getInstance().battle_scene.reset();
         ConfigTest::TearDown();
     }

@@ -41,6 +41,7 @@ class BeastViewTest : public BeastTest {
         return view;
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (view) view->DeleteMe();
         BeastTest::TearDown();
     }

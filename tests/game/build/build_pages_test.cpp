@@ -41,6 +41,7 @@ class BuildPagesTest : public BuildTest {
             [this](const services::EventArgs& a) { flown.push_back(a[0].toInt()); });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (ui) ui->closeCallBack();
         ui.reset();
         BuildTest::TearDown();

@@ -43,6 +43,7 @@ class BuildWindowTest : public BuildTest {
              std::to_string(l4) + "}}]");
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (ui) ui->closeCallBack();
         ui.reset();
         BuildTest::TearDown();

@@ -28,6 +28,7 @@ class CashGridTest : public CashTest {
         services::ViewManager::getInstance().getMainScene()->addChild(host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (page) page->DeleteMe();
         page.reset();
         host->removeFromParent();

@@ -37,6 +37,7 @@ void ChatTest::frames(double seconds) {
 }
 
 void ChatTest::TearDown() {
+    checkScreensLeftOpen();
     game::ChatMgr::deleteInstance();
     game::VoiceMgr::deleteInstance();
     GameServicesTest::TearDown();

@@ -29,6 +29,7 @@ class ChatMgrTest : public game_testing::GameServicesTest {
         net.setServerTime(100000);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         ChatMgr::deleteInstance();
         GameServicesTest::TearDown();
     }

@@ -110,6 +110,7 @@ void GoalTest::SetUp() {
 }
 
 void GoalTest::TearDown() {
+    checkScreensLeftOpen();
     for (const auto h : handles)
         services::GlobalEvent::getInstance().UnBind(h);
     handles.clear();

@@ -35,6 +35,7 @@ using Kind = game::GoalModel::DailyGroup;
 class GoalRowsTest : public goal_testing::GoalTest {
   protected:
     void TearDown() override {
+        checkScreensLeftOpen();
         rows.clear();
         GoalTest::TearDown();
     }

@@ -48,6 +48,7 @@ class TowerFormTest : public tower_testing::TowerTest {
         testing_support::ConfigTest::replaceTable("PartnerBase", partners);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (own) own->DeleteMe();
         if (enemy) enemy->DeleteMe();
         TowerTest::TearDown();

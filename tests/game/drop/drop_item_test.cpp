@@ -36,6 +36,7 @@ class DropTest : public battle_testing::BattleScriptTest {
         drop->setPosition(50, 0);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         drop->DeleteMe();
         BattleScriptTest::TearDown();
     }

@@ -204,6 +204,7 @@ class YingBarTest : public DungeonUiTest {
         bar = game::FBYingUI::create(ctrl);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         bar->close();
         bar->removeFromParent();
         DungeonUiTest::TearDown();

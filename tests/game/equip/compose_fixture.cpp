@@ -63,6 +63,7 @@ void EquipViewsTest::SetUp() {
 }
 
 void EquipViewsTest::TearDown() {
+    checkScreensLeftOpen();
     if (host) host->removeFromParent();
     host.reset();
     BagTest::TearDown();

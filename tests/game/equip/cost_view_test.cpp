@@ -56,6 +56,7 @@ class CostViewTest : public equip_testing::EquipViewTest {
         strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, Tab::STRENGTHEN);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         strip->DeleteMe();
         EquipViewTest::TearDown();
     }

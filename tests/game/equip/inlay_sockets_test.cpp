@@ -30,6 +30,7 @@ class InlaySocketsTest : public JewelTest {
         });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         row->DeleteMe();
         JewelTest::TearDown();
     }

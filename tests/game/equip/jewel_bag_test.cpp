@@ -41,6 +41,7 @@ class JewelBagTest : public JewelTest {
         bag = InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         bag->DeleteMe();
         JewelTest::TearDown();
     }

@@ -53,6 +53,7 @@ class SlotDetailTest : public equip_testing::EquipViewTest {
         });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         view->DeleteMe();
         EquipViewTest::TearDown();
     }

@@ -59,6 +59,7 @@ class SlotListOldTest : public EquipViewsTest {
             });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         list->DeleteMe();
         EquipViewsTest::TearDown();
     }

@@ -45,6 +45,7 @@ class SlotListTest : public EquipViewsTest {
         });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         list->DeleteMe();
         EquipViewsTest::TearDown();
     }

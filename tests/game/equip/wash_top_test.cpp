@@ -56,6 +56,7 @@ class WashTopTest : public equip_testing::EquipViewTest {
         top = game::EquipStarTop::New(game::EquipCtrl::getInstance(), host, Tab::XI_LIAN);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         top->DeleteMe();
         EquipViewTest::TearDown();
     }

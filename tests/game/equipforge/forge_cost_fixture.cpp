@@ -61,6 +61,7 @@ std::string ForgeCostTest::newestTips() {
 }
 
 void ForgeCostTest::TearDown() {
+    checkScreensLeftOpen();
     if (view) view->DeleteMe();
     view.reset();
     common::CommonAlert::SaveLocalTime().clear();

@@ -40,6 +40,7 @@ class ForgeOffViewTest : public backpack_testing::SourceTest {
         view = EquipForgeOffView::New(nullptr, parent);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         view.reset();
         SourceTest::TearDown();
     }

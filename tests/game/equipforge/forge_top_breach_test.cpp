@@ -43,6 +43,7 @@ class ForgeTopBreachTest : public forge_testing::ForgeTopTest {
         top = EquipBreachTop::New(nullptr, host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         top.reset();
         ForgeTopTest::TearDown();
     }

@@ -65,6 +65,7 @@ void ForgeTopTest::SetUp() {
 }
 
 void ForgeTopTest::TearDown() {
+    checkScreensLeftOpen();
     if (engine::isLive(host)) host->removeFromParent();
     host.reset();
     SourceTest::TearDown();

@@ -65,6 +65,7 @@ class ForgeTopGongMingTest : public forge_testing::ForgeTopTest {
         top = EquipForgeGongMingTop::New(nullptr, host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (picker && picker->isOpen()) picker->close();
         picker.reset();
         top.reset();

@@ -56,6 +56,7 @@ class ForgeTopLevTest : public forge_testing::ForgeTopTest {
         top = EquipForgeLevTop::New(nullptr, host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         top.reset();
         ForgeTopTest::TearDown();
     }

@@ -36,6 +36,7 @@ class ForgeTopRecastTest : public forge_testing::ForgeTopTest {
         top = EquipForgeRecastTop::New(nullptr, host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         top.reset();
         ForgeTopTest::TearDown();
     }

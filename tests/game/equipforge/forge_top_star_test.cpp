@@ -43,6 +43,7 @@ class ForgeTopStarTest : public forge_testing::ForgeTopTest {
         top = EquipForgeStarTop::New(nullptr, host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         top.reset();
         ForgeTopTest::TearDown();
     }
@@ -142,6 +143,7 @@ class ForgeTopShippedStarTest : public forge_testing::ForgeTopTest {
         top = EquipForgeStarTop::New(nullptr, host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         top.reset();
         ForgeTopTest::TearDown();
     }

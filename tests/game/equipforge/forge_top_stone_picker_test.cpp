@@ -41,6 +41,7 @@ class ForgeTopStonePickerTest : public forge_testing::ForgeTopTest {
             [this](const services::EventArgs& a) { shown.push_back(a.at(0).toText()); });
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (picker && picker->isOpen()) picker->close();
         picker.reset();
         ForgeTopTest::TearDown();

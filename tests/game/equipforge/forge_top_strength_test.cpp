@@ -47,6 +47,7 @@ class ForgeTopStrengthTest : public forge_testing::ForgeTopTest {
         top = EquipStrengthTop::New(nullptr, host);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         top.reset();
         ForgeTopTest::TearDown();
     }

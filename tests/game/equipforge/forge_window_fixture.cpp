@@ -26,6 +26,7 @@ void ForgeWindowTest::SetUp() {
 }
 
 void ForgeWindowTest::TearDown() {
+    checkScreensLeftOpen();
     if (auto w = window(); w && w->isOpen()) w->close();
     ForgeTest::TearDown();
 }

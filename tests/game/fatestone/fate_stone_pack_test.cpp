@@ -48,6 +48,7 @@ class FateStonePackTest : public FateStoneTest {
                  stone(5, 7002, 0, 0, 0, 0, 2));
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (view) view->DeleteMe();
         view.reset();
         FateStoneTest::TearDown();

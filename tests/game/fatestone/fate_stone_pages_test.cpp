@@ -51,6 +51,7 @@ class FateStonePagesTest : public FateStoneTest {
         stoneBag(stones);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         common::CommonOptions::getInstance().hide();
         FateStoneTest::TearDown();
     }

@@ -63,6 +63,7 @@ class FateStoneViewTest : public FateStoneTest {
         return list;
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         for (auto& h : holders)
             h->removeFromParent();
         holders.clear();

@@ -28,6 +28,7 @@ using Panel = game::ActionChrisSelectPanel;
 class ChrisSelectTest : public action_testing::ActionTest {
   protected:
     void TearDown() override {
+        checkScreensLeftOpen();
         ctrl().openChrisManPanel(false);
         ActionTest::TearDown();
     }

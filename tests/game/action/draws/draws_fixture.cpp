@@ -44,6 +44,7 @@ void DrawsTest::SetUp() {
 }
 
 void DrawsTest::TearDown() {
+    checkScreensLeftOpen();
     common::CommonAlert::clearLast();
     const auto closeIf = [](auto w) {
         if (w && w->isOpen()) w->common::CommonBackground::close();

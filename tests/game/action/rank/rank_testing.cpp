@@ -104,6 +104,7 @@ void RankTest::SetUp() {
 }
 
 void RankTest::TearDown() {
+    checkScreensLeftOpen();
     services::GlobalEvent::getInstance().UnBind(fly_);
     if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
     if (auto w = ctrl().getActionRankPanel(); w->isOpen()) w->close();

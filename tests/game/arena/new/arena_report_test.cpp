@@ -28,6 +28,7 @@ class ArenaReportTest : public ranked_arena_testing::RankedArenaTest {
         net.setServerTime(kNow);
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (popup) popup->DeleteMe();
         popup.reset();
         RankedArenaTest::TearDown();
