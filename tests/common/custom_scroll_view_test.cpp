@@ -5,8 +5,10 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/label_sizing.h"
@@ -276,10 +278,12 @@ TEST_F(CustomScrollViewTest, ScrollingShowsEveryWindowEntryOnceAndKeepsItems) {
 
 TEST_F(CustomScrollViewTest, EventsDuringTheCoolDownAreIgnored) {
     CustomScrollParams p = rankParams();
-    int tops = 0;
-    int bounces = 0;
-    p.scrollToTopFunc = [&] { ++tops; };
-    p.bounceTopFunc = [&] { ++bounces; };
+    // The counts outlive the test's body: the screen checks scroll the list it leaves standing.
+    const auto counts = std::make_shared<std::pair<int, int>>();
+    int& tops = counts->first;
+    const int& bounces = counts->second;
+    p.scrollToTopFunc = [counts] { ++counts->first; };
+    p.bounceTopFunc = [counts] { ++counts->second; };
     auto view = make(p);
     view->updateScrollData(rankEntries(20), false, true);
     view->setInnerContainerPosition({0, -100});
