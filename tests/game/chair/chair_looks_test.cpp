@@ -8,6 +8,7 @@
 #include "common/goods_vo.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tips_help.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
@@ -17,6 +18,7 @@
 #include "game/chair/view/chair_fashion_view.h"
 #include "game/chair/view/chair_star_view.h"
 #include "game/stage/view/stage_look_cell.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -189,6 +191,27 @@ TEST_F(ChairLooksTest, TheStripBuildsOneCellPerFrameAndARebuildAbandonsTheOldOne
     built(page);
     EXPECT_EQ(page->strip()->getChildren().size(), 7u);
     EXPECT_EQ(page->selected()->data.id, 2) << "the selection survives the rebuilds";
+}
+
+// A pressed cell stands raised for as long as the finger is down, also while it moves a little;
+// the lift lowers it and selects it.
+TEST_F(ChairLooksTest, APressedCellStaysRaisedWhileTheFingerMovesUntilItLifts) {
+    auto page = open();
+    built(page);
+    const auto cell = cellOf(page, 104);
+    ASSERT_TRUE(cell && cell->conn);
+    auto& touches = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at = testing_support::centreOf(*cell->conn);
+    touches.touchBegan(7, at);
+    EXPECT_DOUBLE_EQ(cell->conn->getScale(), 1.1);
+    step(0.02);
+    touches.touchMoved(7, at + engine::Vec2{1, 0});
+    EXPECT_DOUBLE_EQ(cell->conn->getScale(), 1.1) << "still pressed";
+    step(0.02);
+    touches.touchEnded(7, at + engine::Vec2{1, 0});
+    EXPECT_DOUBLE_EQ(cell->conn->getScale(), 1);
+    ASSERT_TRUE(page->selected());
+    EXPECT_EQ(page->selected()->data.id, 104);
 }
 
 TEST_F(ChairLooksTest, MarksButtonsAndAttributesFollowTheEntry) {

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/common_skill.h"
 #include "common/common_tips_manager.h"
 #include "common/goods_item.h"
 #include "engine/text/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_sub_show.h"
 #include "game/stage/view/stage_equip_cell.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -92,9 +95,34 @@ TEST_F(ChairSubShowTest, TwelveSkillStagesGiveThreePagesGreyAboveTheOwnedStage) 
     EXPECT_FALSE(panel->skillCells()[2].grey);  // stage 6
     EXPECT_TRUE(panel->skillCells()[3].grey);   // stage 7
     EXPECT_EQ(panel->getChildByName("dots")->getChildren().size(), 3u);
-    panel->turnPage(2);
-    EXPECT_TRUE(panel->getChildByName("skill_pages")->getChildByName("page_2")->isVisible());
-    EXPECT_FALSE(panel->getChildByName("skill_pages")->getChildByName("page_0")->isVisible());
+}
+
+// The skills beyond the first five are reached by a finger: a drag of the page turns it and
+// lights its dot.
+TEST_F(ChairSubShowTest, AFingerDraggingTheSkillPagesTurnsThemAndLightsTheirDot) {
+    record(f, R"({"stage": 6})");
+    auto panel = open(false);
+    auto* pages = dynamic_cast<engine::ScrollView*>(panel->getChildByName("skill_pages").get());
+    ASSERT_NE(pages, nullptr);
+    const auto litDot = [&] {
+        const auto& dots = panel->getChildByName("dots")->getChildren();
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (dots[i]->getName() == "dot_lit") return static_cast<int>(i);
+        return -1;
+    };
+    const auto dragSkill = [&](size_t cell, double dx) {
+        testing_support::dragFrom(*panel->skillCells()[cell].cell->getRootWnd(), {dx, 0});
+        testing_support::settle(*pages);
+    };
+    EXPECT_EQ(litDot(), 0);
+    dragSkill(1, -60);
+    EXPECT_EQ(litDot(), 1);
+    dragSkill(6, -60);
+    EXPECT_EQ(litDot(), 2);
+    dragSkill(10, 3);  // a touch that barely moves turns nothing
+    EXPECT_EQ(litDot(), 2);
+    dragSkill(10, 60);
+    EXPECT_EQ(litDot(), 1);
 }
 
 TEST_F(ChairSubShowTest, SlotsFollowTheWornPiecesAndChooseTheDevourTarget) {

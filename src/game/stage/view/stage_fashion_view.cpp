@@ -261,6 +261,8 @@ void StageFashionView::buildCell(size_t index, uint64_t serial) {
             w->setScale(kPressScale);
             return;
         }
+        // A finger still down keeps the cell raised; only the lift or a cancel lowers it.
+        if (type == TouchType::MOVED) return;
         w->setScale(1);
         const auto page = weak.lock();
         const auto picked = weakCell.lock();

@@ -21,6 +21,7 @@
 #include "engine/core/utf8.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/page_view.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/stage/stage_ctrl.h"
 #include "game/stage/view/stage_equip_cell.h"
@@ -44,6 +45,8 @@ constexpr double kSlotLeftX = 86, kSlotColumnGap = 347, kSlotLowY = 190, kSlotRo
 constexpr double kGrowY = 470;
 constexpr double kSkillsY = 110, kSkillStep = 92, kSkillX = 5;
 constexpr double kDotStep = 18;
+// A drag this far turns a skill page; the view holds one page of cells.
+constexpr double kPageDrag = 10, kPagesHeight = 140;
 constexpr double kSkillLineGap = 150, kSkillLineRise = 11;
 // The stage text's column stands one step (font 22 and a gap of 2) right of its node; its
 // badge rises a little above the first character.
@@ -169,10 +172,16 @@ void StageSubShow::buildLayout() {
     common::createLabel2(22, 301, {}, kShowCentreX - 44, kSkillsY + 50, feature_.show.skillsTitle,
                          self)
         ->setName("skills_title");
-    pagesNode_ = engine::Node::create();
-    pagesNode_->setName("skill_pages");
-    pagesNode_->setPosition(20, kSkillsY - 90);
-    addChild(pagesNode_);
+    pageView_ = engine::PageView::create();
+    pageView_->setName("skill_pages");
+    // A page holds its five cells whole: the last one ends a cell past its step.
+    pageView_->setContentSize(
+        {(kSkillsPerPage - 1) * kSkillStep + kSkillX + common::CommonSkill::kSize, kPagesHeight});
+    pageView_->setPosition({20, kSkillsY - 90});
+    pageView_->setCustomScrollThreshold(kPageDrag);
+    // A display-only panel shows its first page; the interactive one turns them by touch.
+    pageView_->setTouchEnabled(isMe);
+    addChild(pageView_);
     dots_ = engine::Node::create();
     dots_->setName("dots");
     dots_->setPosition(kShowCentreX, 10);
@@ -217,6 +226,9 @@ void StageSubShow::bindTouches() {
         if (!p->isBtnRideAction_)
             p->statusBtn->getRoot()->setScale(type == TouchType::BEGAN ? kPressedScale : 1);
         if (type == TouchType::ENDED) p->changeChairStatus();
+    });
+    pageView_->addEventListener([weak](engine::PageView*, engine::PageView::EventType) {
+        if (auto p = weak.lock()) p->onPageTurned();
     });
     growArea_->setTouchEnabled(true);
     growArea_->addTouchEventListener([weak](engine::Widget* w, TouchType type) {
@@ -387,7 +399,7 @@ void StageSubShow::cellAutoSelect() {
 // ---- skills
 
 void StageSubShow::renderSkill() {
-    pagesNode_->removeAllChildren();
+    pageView_->removeAllPages();
     pages_.clear();
     skills_.clear();
     cur_page = 0;
@@ -396,10 +408,10 @@ void StageSubShow::renderSkill() {
     for (size_t i = 0; i < list.size(); ++i) {
         const size_t column = i % kSkillsPerPage;
         if (column == 0) {
-            auto page = engine::Node::create();
+            auto page = engine::Layout::create();
+            page->setContentSize(pageView_->getContentSize());
             page->setName("page_" + std::to_string(pages_.size()));
-            page->setVisible(pages_.empty());
-            pagesNode_->addChild(page);
+            pageView_->addPage(page);
             pages_.push_back(page);
         }
         auto cell = common::CommonSkill::New(pages_.back());
@@ -423,10 +435,9 @@ void StageSubShow::updateDian(int page, int count) {
     }
 }
 
-void StageSubShow::turnPage(int page) {
-    if (page < 0 || page >= pageCount() || page == cur_page) return;
-    pages_[static_cast<size_t>(cur_page)]->setVisible(false);
-    pages_[static_cast<size_t>(page)]->setVisible(true);
+void StageSubShow::onPageTurned() {
+    const int page = pageView_->getCurrentPageIndex();
+    if (page == cur_page) return;
     cur_page = page;
     updateDian(cur_page, pageCount());
 }

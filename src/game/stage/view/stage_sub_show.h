@@ -15,6 +15,7 @@ class SizedLabel;
 }
 namespace engine {
 class ImageView;
+class PageView;
 class SkeletonAnimation;
 }  // namespace engine
 namespace common {
@@ -66,7 +67,6 @@ class StageSubShow : public engine::Layout {
     void onLeftReleased();
     void onRightReleased();
     void onGrowReleased(engine::Vec2 at);
-    void turnPage(int page);
 
     // ---- for the window and the tests
     int64_t curState() const { return cur_state; }
@@ -94,6 +94,7 @@ class StageSubShow : public engine::Layout {
     void showGodSoul();
     void toggleShow();
     void loadStatusImage();
+    void onPageTurned();
 
     StageCtrl& ctrl_;
     StageModel& model_;
@@ -124,9 +125,9 @@ class StageSubShow : public engine::Layout {
     std::shared_ptr<engine::ImageView> growArea_;
     std::shared_ptr<base::SizedLabel> growCount_;
     std::shared_ptr<engine::ImageView> circleIcon_;
-    engine::NodePtr pagesNode_;
+    std::shared_ptr<engine::PageView> pageView_;
     engine::NodePtr dots_;
-    std::vector<engine::NodePtr> pages_;
+    std::vector<engine::WidgetPtr> pages_;
     std::vector<SkillCell> skills_;
     std::vector<std::shared_ptr<StageEquipCell>> equipList;
     std::vector<int64_t> equipTypes;
