@@ -161,6 +161,8 @@ void TrophyArenaView::showOpponent(const NodePtr& slot, const TrophyOpponent& op
     card->addTouchEventListener([weak, id](engine::Widget*, TouchType type) {
         const auto self = weak.lock();
         if (!self) return;
+        // A finger moving on the card keeps it pressed; only a lift or a cancel lets it go.
+        if (type == TouchType::MOVED) return;
         self->setScale(type == TouchType::BEGAN ? kArenaViewPressScale : 1);
         if (type == TouchType::ENDED) TrophyArenaCtrl::getInstance().send_11302(id);
     });

@@ -226,9 +226,10 @@ void DayDoingSuccessView::setData(const Value& answer) {
                                      kMarkerGap);
             markers[i]->setVisible(true);
         }
-        // The rise of power is the power of the rises the level holds, each attribute once.
-        const int64_t risePower = powerOf(Value::array(
-            {pair("hp_max", rise[0]), pair("atk_s", rise[1]), pair("def_s", rise[2])}));
+        // The level's attack and defence stand for both kinds, physical and magic, in its power.
+        const int64_t risePower = powerOf(
+            Value::array({pair("hp_max", rise[0]), pair("atk_s", rise[1]), pair("atk_p", rise[1]),
+                          pair("def_s", rise[2]), pair("def_p", rise[2])}));
         if (risePower > 0) {
             powerMarker->setString("<img src=" + arrow() + "  />+" + std::to_string(risePower));
             powerMarker->setVisible(true);

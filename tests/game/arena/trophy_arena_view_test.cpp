@@ -8,6 +8,7 @@
 #include "common/common_tips_manager.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/arena/arena_pages_fixture.h"
@@ -141,6 +142,29 @@ TEST_F(TrophyArenaViewTest, MaskedOpponentsShowTheMysteryMasterAndCanBeChallenge
     }
     tap(card(*page, 4));
     play(R"([{"expect": 11302, "fields": {"id": 4}}])");
+}
+
+TEST_F(TrophyArenaViewTest, ACardStaysPressedWhileTheFingerMovesOnIt) {
+    sendArena({opponent(1, 10, 1, "甲"), opponent(2, 20, 2, "乙")});
+    auto page = open();
+    engine::Node& bg = card(*page, 2);
+    const engine::Vec2 at = testing_support::centreOf(bg);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(bg.getScaleX(), 1.1);
+    touches.touchMoved(1, at + engine::Vec2{3, 2});
+    EXPECT_DOUBLE_EQ(bg.getScaleX(), 1.1);
+    touches.touchEnded(1, at + engine::Vec2{3, 2});
+    EXPECT_DOUBLE_EQ(bg.getScaleX(), 1.0);
+    play(R"([{"expect": 11302, "fields": {"id": 2}}])");
+
+    // Moved off and lifted: the touch is cancelled, the card lets go and nobody is challenged.
+    touches.touchBegan(2, at);
+    touches.touchMoved(2, at + engine::Vec2{400, 300});
+    touches.touchEnded(2, at + engine::Vec2{400, 300});
+    EXPECT_DOUBLE_EQ(bg.getScaleX(), 1.0);
+    play(R"([{"wait": 0.1}])");
+    EXPECT_EQ(requests(11302), 1);
 }
 
 TEST_F(TrophyArenaViewTest, AServerIdThatIsNoPlainNameNeverReachesAPath) {

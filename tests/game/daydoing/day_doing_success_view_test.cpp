@@ -57,16 +57,17 @@ TEST_F(DayDoingSuccessTest, ALevelShowsItsValuesAndTheRisesOverTheLevelBefore) {
         const char* bonus;  // the percent marker, "-" when the lines stay hidden
         size_t cells;
     } cases[] = {
-        // Powers by the attribute weights (hp_max 24, atk_s 106, def_s 33 hundredths).
-        // Row 0 is empty: every rise is the level's own value; no bonus at level 1.
-        {1, "100", "+100", "+20", "-", "45", "+45", "-", 1},
-        // Attack and defence count once in the rise of power: 200, 30, 10 make 83.1.
-        {2, "300", "+200", "+30", "+10", "128", "+83", "+3%", 2},
-        {3, "300", "-", "+30", "-", "160", "+32", "+5%", 1},
+        // Powers by the attribute weights (hp_max 24, atk_s and atk_p 106, def_s and def_p 33
+        // hundredths). Row 0 is empty: every rise is the level's own value; no bonus at level 1.
+        {1, "100", "+100", "+20", "-", "45", "+66", "-", 1},
+        // The attack and defence rises count for both kinds in the rise of power: 200, 30 twice
+        // and 10 twice make 118.2.
+        {2, "300", "+200", "+30", "+10", "128", "+118", "+3%", 2},
+        {3, "300", "-", "+30", "-", "160", "+64", "+5%", 1},
         // The same bonus as the level before: the total lines stay hidden.
-        {4, "400", "+100", "-", "+10", "187", "+27", "-", 0},
+        {4, "400", "+100", "-", "+10", "187", "+31", "-", 0},
         // Above the table: the top level.
-        {9, "500", "+100", "+10", "+10", "225", "+38", "+8%", 1},
+        {9, "500", "+100", "+10", "+10", "225", "+52", "+8%", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lev);
