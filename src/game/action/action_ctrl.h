@@ -599,6 +599,11 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::optional<double> s16658Time;
     HeldScreen<ActionSkyGiftEffect> skyGiftLayer;
     std::map<int64_t, int> skyGiftRefusals;
+    // Picks of a gift asked and not answered yet, by gift; the ticket of each gift's latest.
+    PendingRequests<int64_t> skyGiftPicks{20602, PendingRequestsBase::Answers::AlsoPushed};
+    std::map<int64_t, PendingRequestsBase::Ticket> skyGiftAsked;
+    // A refusal of gift `id` (or an ask of it left unanswered): whether the gift left the list.
+    bool refuseSkyGift(int64_t id);
     // ---- the ranking windows (the activity ranking window, the recharge and spending ranking
     // windows) and the review prompt, each made on first use and kept for the run
   public:

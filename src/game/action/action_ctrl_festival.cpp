@@ -65,6 +65,8 @@ void ActionCtrl::configFestival() {
     giftEffect = false;
     skyGiftLayer.reset();
     skyGiftRefusals.clear();
+    skyGiftPicks.clear();
+    skyGiftAsked.clear();
     configFestivalWindows();
     ActionChrisEffect::getInstance().reset();
     s16658Time.reset();
@@ -249,19 +251,45 @@ void ActionCtrl::showSkyGiftEffect(bool show) {
 }
 
 void ActionCtrl::send20602(int64_t id) {
-    sendRequest(20602, {{"id", Value(id)}});
+    // The layer has no close: an ask of this gift that was never answered (past its time, or
+    // lost with the connection) counts as a refusal, so a silent server cannot hold it for ever.
+    if (const auto asked = skyGiftAsked.find(id);
+        asked != skyGiftAsked.end() && !skyGiftPicks.waitsTicket(asked->second)) {
+        skyGiftAsked.erase(asked);
+        engine::logError("sky gift %lld: its pick was never answered", static_cast<long long>(id));
+        if (refuseSkyGift(id)) return;
+    }
+    if (const auto ticket = skyGiftPicks.send(id, {{"id", Value(id)}})) skyGiftAsked[id] = *ticket;
+}
+
+bool ActionCtrl::refuseSkyGift(int64_t id) {
+    if (!data->hasSkyGift(id) || ++skyGiftRefusals[id] < kSkyGiftTries) return false;
+    engine::logError("sky gift %lld refused %d times: dropped from the layer",
+                     static_cast<long long>(id), kSkyGiftTries);
+    skyGiftRefusals.erase(id);
+    skyGiftAsked.erase(id);
+    if (!data->removeSkyGift(id) || !skyGiftLayer) return true;
+    skyGiftLayer->removeItem(id);
+    if (data->getSkyGiftCount() == 0)
+        showSkyGiftEffect(false);
+    else
+        skyGiftLayer->dropWaiting(data->getSkyGiftList());
+    return true;
 }
 
 void ActionCtrl::handle20602(const Value& msg) {
     toastOf(msg);
     const int64_t id = msg["id"].toInt();
+    if (skyGiftPicks.waits([id](int64_t asked) { return asked == id; }))
+        skyGiftPicks.take([id](int64_t asked) { return asked == id; });
+    if (!skyGiftPicks.waits([id](int64_t asked) { return asked == id; })) skyGiftAsked.erase(id);
+    // The layer has no close: a gift the server keeps refusing must not hold it for ever.
     if (msg["state"].toInt() != 1) {
-        // The layer has no close: a gift the server keeps refusing must not hold it for ever.
-        if (!data->hasSkyGift(id) || ++skyGiftRefusals[id] < kSkyGiftTries) return;
-        engine::logError("sky gift %lld refused %d times: dropped from the layer",
-                         static_cast<long long>(id), kSkyGiftTries);
+        refuseSkyGift(id);
+        return;
     }
     skyGiftRefusals.erase(id);
+    skyGiftAsked.erase(id);
     if (!data->removeSkyGift(id) || !skyGiftLayer) return;
     skyGiftLayer->removeItem(id);
     if (data->getSkyGiftCount() == 0)

@@ -158,8 +158,8 @@ void toMember(uint32_t number, int64_t memberId, const std::string& memberSrvId)
 
 }  // namespace
 
-void TeamCtrl::send_13200() const {
-    sendRequest(13200);
+bool TeamCtrl::send_13200() const {
+    return sendRequest(13200) == true;
 }
 std::optional<PendingRequestsBase::Ticket> TeamCtrl::send_13201() {
     return create_13201.send(true);

@@ -44,7 +44,8 @@ class TeamCtrl : public base::Controller<TeamCtrl> {
     // The purposes last asked for with send_13224: a list of {purpose, arg}.
     engine::Value p_list;
 
-    void send_13200() const;  // ask for the own team
+    // Asks for the own team: whether the request went out.
+    bool send_13200() const;
     // Makes a team led by the role; once the server made it, CREATE_TEAM_SUCCESSED fires with
     // the ticket returned (nothing when the request did not go out).
     std::optional<PendingRequestsBase::Ticket> send_13201();

@@ -199,6 +199,29 @@ TEST_F(FestivalWindowsTest, SkyGiftLayerNeedsGiftsMergesPushesAndDropsAGiftRefus
     EXPECT_FALSE(engine::isLive(layer->getRoot()));
 }
 
+// The layer has no close: a pick the server never answers, or one lost with the connection,
+// counts as a refusal at the next tap, so a silent server cannot hold the screen for ever.
+TEST_F(FestivalWindowsTest, SkyGiftPicksNeverAnsweredEndTheLayerAfterTheBoundedTries) {
+    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 1, "item_bid": 101}]}},
+             {"wait": 0.3}, {"wait": 1.5}])");
+    const auto layer = ctrl().getSkyGiftLayer();
+    ASSERT_TRUE(layer);
+    tapNode(layer->cellOf(1)->getRoot());
+    tapNode(layer->cellOf(1)->getRoot());
+    EXPECT_EQ(got(20602, "id"), (std::vector<int64_t>{1, 1})) << "each tap asks";
+    reconnect();
+    tapNode(layer->cellOf(1)->getRoot());
+    play(R"([{"wait": 31}])");
+    ASSERT_TRUE(layer->cellOf(1));
+    tapNode(layer->cellOf(1)->getRoot());
+    play(R"([{"wait": 31}])");
+    ASSERT_TRUE(layer->cellOf(1));
+    tapNode(layer->cellOf(1)->getRoot());
+    EXPECT_EQ(got(20602, "id"), (std::vector<int64_t>{1, 1, 1, 1}));
+    EXPECT_FALSE(ctrl().getSkyGiftLayer()) << "the unanswered gift left and the layer with it";
+    EXPECT_FALSE(engine::isLive(layer->getRoot()));
+}
+
 // A gift naming no item row drops no cell and holds nothing: the layer goes when the last gift
 // it shows is picked up, and a zero-filled push puts up no layer at all.
 TEST_F(FestivalWindowsTest, AGiftWithoutARowDoesNotKeepTheLayerUp) {

@@ -21,6 +21,7 @@
 #include "game/dungeon/ui/fb_team_ui.h"
 #include "game/dungeon/ui_fixture.h"
 #include "game/form/form_ctrl.h"
+#include "game/pending_requests.h"
 #include "game/scene/scene_model.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
@@ -433,6 +434,30 @@ TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
     EXPECT_EQ(teamWindows, 1);
     teamLedBy(7);
     EXPECT_EQ(teamWindows, 1) << "once per touch";
+}
+
+// The window a touch on the team tab asked for opens on the answer to that ask only: an ask
+// lost with the connection, or never answered, opens nothing when the team comes later.
+TEST_F(TeamBarTest, AnAskForTheTeamWindowLostOrUnansweredOpensNothingLater) {
+    const auto bar = enter(40001);
+    ASSERT_TRUE(bar);
+    tapNamed(bar, "tab_team");
+    teamOfTwo();
+    ASSERT_EQ(teamWindows, 0);
+
+    tapNamed(bar, "tab_team");
+    reconnect();
+    teamLedBy(7);
+    EXPECT_EQ(teamWindows, 0) << "the ask went with the connection";
+
+    tapNamed(bar, "tab_team");
+    run(game::PendingRequestsBase::kAnswerSeconds + 1);
+    teamLedBy(7);
+    EXPECT_EQ(teamWindows, 0) << "the ask waited no longer than an answer may take";
+
+    tapNamed(bar, "tab_team");
+    teamLedBy(7);
+    EXPECT_EQ(teamWindows, 1) << "an answered ask still opens the window";
 }
 
 TEST_F(TeamBarTest, TheTeamTabsCornerRibbonNamesTheTeamFormationOnlyWithATeam) {

@@ -126,8 +126,7 @@ void FbTeamUI::init() {
 
 void FbTeamUI::open(const engine::NodePtr& parent, std::optional<double> x,
                     std::optional<double> y) {
-    is_request_team = false;
-    is_request_change = false;
+    team_window.clear();
     const auto& g = common::GlobalConstants::getInstance();
     // The bar hangs from its top left corner at the screen's left edge, whatever its width.
     _x = x.value_or(g.SCREEN_X);
@@ -148,7 +147,7 @@ void FbTeamUI::registerEvent(bool on) {
     const std::weak_ptr<FbTeamUI> weak = std::static_pointer_cast<FbTeamUI>(shared_from_this());
     if (team_evt == 0)
         team_evt = bus().Bind(SideBarEvents::UPDATE_TEAM, [weak](const auto&) {
-            if (auto bar = weak.lock()) bar->updateTeam();
+            if (auto bar = weak.lock()) bar->onTeamCame();
         });
     if (form_evt == 0)
         form_evt = bus().Bind(FormEvent::SELECTED_TYPE, [weak](const services::EventArgs& a) {
@@ -159,6 +158,7 @@ void FbTeamUI::registerEvent(bool on) {
 
 void FbTeamUI::DeleteMe() {
     registerEvent(false);
+    team_window.clear();
     for (const auto& row : _team_list)
         if (engine::isLive(row)) row->removeFromParent();
     _team_list.clear();
@@ -177,17 +177,31 @@ void FbTeamUI::changeTab(int64_t index) {
     cur_index = index;
     showContent(!isLeft);
     if (index == teamIndex()) {
-        TeamCtrl::getInstance().send_13200();
-        is_request_change = true;
-        is_request_team = false;
+        askTeam(Ask::Switch);
     }
 }
 
 void FbTeamUI::clickTab(int64_t index) {
     if (index != teamIndex()) return;
-    TeamCtrl::getInstance().send_13200();
-    is_request_team = true;
-    is_request_change = false;
+    askTeam(Ask::Touch);
+}
+
+void FbTeamUI::askTeam(Ask ask) {
+    // Only the latest ask opens anything, and only once it went out.
+    team_window.clear();
+    if (!TeamCtrl::getInstance().send_13200()) return;
+    team_window.add(ask, [ask](int64_t members) {
+        if (ask == Ask::Touch || members == 0) FeatureLinks::call("TeamCtrl.openTeamView");
+    });
+}
+
+void FbTeamUI::onTeamCame() {
+    // The team data came: the latest ask ends with it, whatever else redraws the bar.
+    if (const auto ask = team_window.oldestKey()) {
+        const Value members = TeamCtrl::getInstance().getAllMemberData();
+        team_window.take(*ask, members.isTable() ? members.size() : 0);
+    }
+    updateTeam();
 }
 
 void FbTeamUI::updateTeam() {
@@ -200,8 +214,6 @@ void FbTeamUI::updateTeam() {
                 FormCtrl::getInstance().getSelectTypeList()[FormConst::TeamForm].toInt(0));
         teamTab->setTipsTitle(formation);
     }
-    if (is_request_team || (is_request_change && n == 0))
-        FeatureLinks::call("TeamCtrl.openTeamView");
     if (cur_index != teamIndex()) return;
 
     for (const auto& row : _team_list)
@@ -230,8 +242,6 @@ void FbTeamUI::updateTeam() {
         row->setPosition(0, top);
         top -= row->getContentSize().height + kRowGap;
     }
-    is_request_team = false;
-    is_request_change = false;
 }
 
 void FbTeamUI::moveView() {

@@ -7,6 +7,7 @@
 
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/one_shot_waits.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -47,7 +48,12 @@ class FbTeamUI : public engine::Layout {
     bool isMoving() const { return moving; }
 
   private:
+    // What an ask for the team (13200) was made for: a touch on the team tab, or a switch to it.
+    enum class Ask { Touch, Switch };
+
     void init();
+    void askTeam(Ask ask);
+    void onTeamCame();
     int64_t teamIndex() const { return _pure ? 1 : 2; }
     void showContent(bool show);
 
@@ -55,8 +61,9 @@ class FbTeamUI : public engine::Layout {
     bool _pure;
     double root_width;
     int64_t cur_index = 1;
-    bool is_request_team = false;
-    bool is_request_change = false;
+    // What the latest ask opens on its answer, handed the member count: the team window for a
+    // touch; for a switch, the window only when the role has no team.
+    OneShotWaits<Ask, int64_t> team_window{"team window"};
     double _x = 0;
     double _y = 0;
     bool isLeft = false;
