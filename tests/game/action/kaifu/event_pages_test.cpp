@@ -29,6 +29,7 @@
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -202,6 +203,26 @@ TEST_F(EventPagesTest, MarriageRankFillsPlaceholdersPagesBySixAndEscapesNames) {
     // The server grants it: the reward cell flies to the bag.
     play(R"([{"send": 16604, "fields": {"code": 1, "msg": "领取成功"}}])");
     EXPECT_EQ(flights, (std::vector<int64_t>{101}));
+}
+
+// A reward naming no item row is centred out: the page draws as the page without it.
+TEST_F(EventPagesTest, MarriageRankCentresTheRewardsItShows) {
+    testing_support::LogCapture log;
+    std::vector<double> xs;
+    for (const char* items : {R"([{"bid": 101, "num": 1}])",
+                              R"([{"bid": 987654, "num": 1}, {"bid": 101, "num": 1}])"}) {
+        auto* page = open<game::ActionMarrayRank>(
+            {{8001, T::MarrayRank}},
+            {std::string(R"({"bid": 8001, "aim_list": [{"aim": 1, "status": 1, "item_list": )") +
+             items + R"(, "int_args": [{"key": 9, "val": 3}, {"key": 10, "val": 10}]}]})"});
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->items_list.shown(), 1u) << items;
+        EXPECT_EQ(page->items_list.cells()[0]->bid, 101);
+        xs.push_back(page->items_list.cells()[0]->getPosition().x);
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_DOUBLE_EQ(xs[1], xs[0]);
 }
 
 // A ranking as long as the gate passes (255 entries, 128 couples, the last alone) is kept
