@@ -465,6 +465,31 @@ TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {
     EXPECT_TRUE(flown.empty()) << "a hidden row";
 }
 
+// A reward naming no item row leaves the recovery row as it draws without it.
+TEST_F(KaiFuPagesTest, ARecoveryRowDrawsAsItDrawsWithoutARewardNamingNoRow) {
+    testing_support::LogCapture log;
+    std::vector<std::string> dumps;
+    for (const char* rewards : {R"([{"bid": 501, "cnt": 1}, {"bid": 502, "cnt": 2}])",
+                                R"([{"bid": 501, "cnt": 1}, {"bid": 987654, "cnt": 1},
+                                    {"bid": 502, "cnt": 2}])"}) {
+        ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+        answerList(game::ActionIDConstants::KaiFu,
+                   R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"}])");
+        play(std::string(R"([{"expect": 16646, "fields": {"type": 1}},
+                 {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": [
+                   {"id": 1, "order": 1, "tot_time": 1, "status": 0, "coin_type1": 1, "coin1": 10,
+                    "reward_list": )") +
+             rewards + "}]}}]");
+        auto* page = dynamic_cast<game::ActionResourceBack*>(ctrl().getMainPanel()->currentPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->rows().empty());
+        dumps.push_back(engine::dumpScreenTree(*page->rows().front()->getRoot()));
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_EQ(dumps[1], dumps[0]);
+}
+
 // A recovery spends ingots and waits for its own row only: another row's goes meanwhile.
 TEST_F(KaiFuPagesTest, ARowsRecoveryWaitsOnlyForItsOwnRow) {
     Value role = Value::table();
