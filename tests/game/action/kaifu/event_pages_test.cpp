@@ -19,6 +19,7 @@
 #include "game/action/action_nodes.h"
 #include "game/action/hefu/action_marray_rank.h"
 #include "game/action/hefu/action_vip_gift.h"
+#include "game/action/kaifu/action_desc_view.h"
 #include "game/action/kaifu/action_group_buy.h"
 #include "game/action/kaifu/action_ju_bao_dz_view.h"
 #include "game/action/kaifu/action_luck_day_view.h"
@@ -219,6 +220,26 @@ TEST_F(EventPagesTest, MarriageRankCentresTheRewardsItShows) {
         ASSERT_EQ(page->items_list.shown(), 1u) << items;
         EXPECT_EQ(page->items_list.cells()[0]->bid, 101);
         xs.push_back(page->items_list.cells()[0]->getPosition().x);
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_DOUBLE_EQ(xs[1], xs[0]);
+}
+
+// The description page's first rewards are centred by those it shows.
+TEST_F(EventPagesTest, TheDescriptionPageCentresTheRewardsItShows) {
+    testing_support::LogCapture log;
+    std::vector<double> xs;
+    for (const char* items : {R"([{"bid": 101, "num": 1}])",
+                              R"([{"bid": 987654, "num": 1}, {"bid": 101, "num": 1}])"}) {
+        auto* page = open<game::ActionDescView>(
+            {{8301, T::Desc}},
+            {std::string(R"({"bid": 8301, "aim_list": [{"aim": 1, "status": 0, "item_list": )") +
+             items + "}]}"});
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->reward_strip.shown(), 1u) << items;
+        EXPECT_EQ(page->reward_strip.cells()[0]->bid, 101);
+        xs.push_back(page->reward_strip.cells()[0]->getPosition().x);
         ctrl().getMainPanel()->close();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     }
