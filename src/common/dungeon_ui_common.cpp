@@ -200,14 +200,14 @@ Value rewardList(const Value& gains, const Value& items) {
         Value e = Value::table();
         e.set("bid", gains[i]["type"]);
         e.set("num", gains[i]["count"]);
-        list.append(e);
+        if (namesReward(e)) list.append(e);
     }
     for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
         Value e = Value::table();
         e.set("bid", items[i]["item_bid"]);
         e.set("num", items[i]["num"]);
         e.set("item", Value(true));
-        list.append(e);
+        if (namesReward(e)) list.append(e);
     }
     return list;
 }

@@ -42,7 +42,8 @@ std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePt
                                                             const engine::Value& list, double pitch,
                                                             double width, double y);
 
-// {bid = type, num = count} per gain, then {bid = item_bid, num = num, item = true} per item.
+// {bid = type, num = count} per gain, then {bid = item_bid, num = num, item = true} per item:
+// the rewards a screen shows, so an entry naming nothing is left out (logged) of its counts too.
 engine::Value rewardList(const engine::Value& gains, const engine::Value& items);
 
 // Leave-scene safety: the node when it is live, else null.

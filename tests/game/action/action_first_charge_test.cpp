@@ -263,6 +263,20 @@ TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
     EXPECT_NEAR(cells[3]->getPosition().x, 67.9, 1e-9) << "the second row centred for two";
 }
 
+// A reward naming no item row gets no cell, and the grid is laid out for the four it shows.
+TEST_F(FirstChargeTest, ARewardNamingNoRowLeavesTheGridOfTheOthers) {
+    testing_support::LogCapture log;
+    open(R"([{"aim": 1, "aim_str": "档1|ico|说明", "status": 1, "int_args": [], "item_list":
+              [{"bid": 101, "num": 1}, {"bid": 102, "num": 1}, {"bid": 987654, "num": 1},
+               {"bid": 103, "num": 1}, {"bid": 104, "num": 1}]}])");
+    const auto& cells = win()->items_list;
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_NEAR(cells[0]->getPosition().x, 67.9, 1e-9) << "two a row";
+    EXPECT_NEAR(cells[2]->getPosition().x, 67.9, 1e-9);
+    EXPECT_EQ(cells[2]->bid, 103);
+    EXPECT_TRUE(log.contains("first charge rewards")) << log.lines().size();
+}
+
 // The grid's two rows hold six: a goal of more draws six and logs the rest.
 TEST_F(FirstChargeTest, AGoalOfMoreThanSixRewardsFillsTheGridAndLogsTheRest) {
     testing_support::LogCapture log;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/node_utils.h"
@@ -216,6 +217,23 @@ TEST_F(VipPageTest, AGoalWithoutItsLevelIsSkippedAndLogged) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(shown(*page), (std::vector<int64_t>{1, 3}));
     EXPECT_TRUE(log.contains("holiday 1014: goal 99 names no VIP level"));
+}
+
+// A reward naming no item row gets no cell: the row centres the one it shows.
+TEST_F(VipPageTest, ARewardNamingNoRowLeavesTheOtherCentredAlone) {
+    vo->setRoleAttribute("vip_lev", Value(0));
+    testing_support::LogCapture log;
+    auto* page = open(R"([{"aim": 1, "status": 0, "item_list": [{"bid": 987654, "num": 1},
+                           {"bid": 101, "num": 1}],
+                           "int_args": [{"val": 0}, {"val": 0}, {"val": 100}, {"val": 1}]}])");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.size(), 1u);
+    const auto& cells = page->item_list[0]->item_list;
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->bid, 101);
+    const double step = common::AwardItem::kWidth + 5;
+    EXPECT_DOUBLE_EQ(cells[0]->getPosition().x, 55 + (400 - step + 5) / 2);
+    EXPECT_TRUE(log.contains("VIP welfare"));
 }
 
 // The row's VIP level stands in the digit font beside the VIP picture.

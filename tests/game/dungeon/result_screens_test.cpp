@@ -163,6 +163,31 @@ TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
     }
 }
 
+// Rewards that name nothing count for nothing: a result of only those says the floor gives no
+// more, and beside a shown one they leave it centred alone.
+TEST_F(SuccessPanelTest, RewardsNamingNothingAreNotCounted) {
+    testing_support::LogCapture log;
+    play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [{"type": 0, "count": 0}],
+             "items": [{"item_bid": 0, "num": 0, "is_bind": 0}]}}])");
+    ASSERT_TRUE(panel() && panel()->isOpen());
+    EXPECT_EQ(node(root(), "rewards")->getChildrenCount(), 0u);
+    EXPECT_EQ(textOf(root(), "no_reward"), "该层今日已通关，不再获得奖励！");
+    panel()->close();
+
+    play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [{"type": 0, "count": 0}],
+             "items": [{"item_bid": 10001, "num": 1, "is_bind": 0},
+                       {"item_bid": 0, "num": 0, "is_bind": 0}]}}])");
+    ASSERT_TRUE(panel() && panel()->isOpen());
+    step(0.2);
+    EXPECT_EQ(textOf(root(), "no_reward"), "");
+    const auto cell = node(root(), "award1");
+    ASSERT_TRUE(cell);
+    EXPECT_DOUBLE_EQ(testing_support::centreOf(*cell).x,
+                     node(root(), "frame")->convertToWorldSpace({320, 0}).x);
+    EXPECT_TRUE(log.contains("dungeon rewards: an entry of id 0 names no item nor asset, skipped"));
+    panel()->close();
+}
+
 TEST_F(SuccessPanelTest, AFloorOfThousandsOfRewardsShowsOneRowOfThem) {
     std::string gains, items;
     for (int i = 1; i <= 5000; ++i) {

@@ -56,8 +56,13 @@ void ActionGuildItem::updateHolidayVo(const HolidayAim& aim, const kit::Effects&
     condition->setString(aim.aim_str);
     const auto k = static_cast<size_t>(
         std::clamp<int64_t>(aim.arg(1).value_or(0), 0, static_cast<int64_t>(aim.item_list.size())));
-    const std::vector<HolidayAim::Item> heads(aim.item_list.begin(), aim.item_list.begin() + k);
-    const std::vector<HolidayAim::Item> rest(aim.item_list.begin() + k, aim.item_list.end());
+    // Each column is centred by the rewards it shows.
+    const std::vector<HolidayAim::Item> heads = kit::shownItems(
+        {aim.item_list.begin(), aim.item_list.begin() + static_cast<std::ptrdiff_t>(k)},
+        "goal rewards");
+    const std::vector<HolidayAim::Item> rest = kit::shownItems(
+        {aim.item_list.begin() + static_cast<std::ptrdiff_t>(k), aim.item_list.end()},
+        "goal rewards");
     leader.show(heads, marks, kit::RewardStrip::centredStart(kColumnW, heads.size()), 0);
     members.show(rest, marks, kit::RewardStrip::centredStart(kColumnW, rest.size()), 0);
 }

@@ -285,10 +285,11 @@ void ActionMarrayRank::setDataVo(const HolidayDetailPtr& detail, bool asked) {
         return;
     }
     item_effects = kit::effectsOf(*detail);
-    if (cur_aim_data)
-        items_list.show(cur_aim_data->item_list, item_effects,
-                        kit::RewardStrip::centredStart(kRewardW, cur_aim_data->item_list.size()),
+    if (cur_aim_data) {
+        const auto items = kit::shownItems(cur_aim_data->item_list, "goal rewards");
+        items_list.show(items, item_effects, kit::RewardStrip::centredStart(kRewardW, items.size()),
                         8);
+    }
     item_list.hideAll();
     pager.reset(couples());
     scroll_view->jumpToTop();

@@ -97,6 +97,7 @@ void ActionResourceBackItem::updateHolidayVo(const Value& entry) {
     if (entry["reward_list"].isTable())
         for (const Value& r : entry["reward_list"].elements())
             rewards.push_back({r["bid"].toInt(0), r["cnt"].toInt(0)});
+    rewards = kit::shownItems(rewards, "goal rewards");
     // A recovery record carries no item marks.
     items_list.show(
         rewards, {},

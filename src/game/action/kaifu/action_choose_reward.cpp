@@ -281,7 +281,9 @@ void ActionChooseReward::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionChooseReward::drawToday(const Value& rewards) {
-    const std::vector<HolidayAim::Item> items = itemsOf(rewards, "item_bid", "item_cnt");
+    // The row's start and spacing follow the rewards it shows.
+    const std::vector<HolidayAim::Item> items =
+        kit::shownItems(itemsOf(rewards, "item_bid", "item_cnt"), "goal rewards");
     for (auto& icon : icon_list)
         icon->setVisible(false);
     // The heading, then the cells with separators between them: neighbours 5 apart; more than

@@ -132,7 +132,8 @@ void ActionDescView::setDataVo(const HolidayDetailPtr& record, bool) {
     if (!record->aim_list.empty()) updateGoodsItem(record->aim_list.front().item_list);
 }
 
-void ActionDescView::updateGoodsItem(const std::vector<HolidayAim::Item>& items) {
+void ActionDescView::updateGoodsItem(const std::vector<HolidayAim::Item>& all) {
+    const std::vector<HolidayAim::Item> items = kit::shownItems(all, "goal rewards");
     const double x0 = (kDescViewStripW - static_cast<double>(items.size()) * 84) / 2;
     reward_strip.show(items, item_effects, x0, 0);
 }

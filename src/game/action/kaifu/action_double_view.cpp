@@ -157,7 +157,13 @@ void ActionDoubleItem::setDataVo(const HolidayDetailPtr& record) {
     common::updateImage(title, artOf(std::string("txt_") + kit::kLang + "_title2_", record->bid),
                         10, HEIGHT - 10, {0, 1});
     if (record->aim_list.empty() || record->aim_list.front().item_list.empty()) return;
-    const auto& items = record->aim_list.front().item_list;
+    // Sized and centred by the rewards the card shows.
+    const std::vector<HolidayAim::Item> items =
+        kit::shownItems(record->aim_list.front().item_list, "goal rewards");
+    if (items.empty()) {
+        items_list.hideAll();
+        return;
+    }
     const double markW = mark->getContentSize().width;
     const double n = static_cast<double>(items.size());
     // A row wider than the card is drawn smaller, so every reward stays on the card and in

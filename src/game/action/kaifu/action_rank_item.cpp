@@ -109,8 +109,9 @@ void ActionRankItem::clearGoodsItem() {
     items_list.hideAll();
 }
 
-void ActionRankItem::updateGoodsItem(const std::vector<HolidayAim::Item>& items) {
+void ActionRankItem::updateGoodsItem(const std::vector<HolidayAim::Item>& all) {
     clearGoodsItem();
+    const std::vector<HolidayAim::Item> items = kit::shownItems(all, "goal rewards");
     const double n = static_cast<double>(items.size());
     items_list.show(items, item_effects, (kRewardW - kRankItemCellStep * n) / 2, kRankItemCellY,
                     kRankItemCellStep);

@@ -122,10 +122,10 @@ void ActionReputationView::setDataVo(const HolidayDetailPtr& record, bool) {
     status = first.status;
     updateButton(first.status);
     const double width = reward_area->getContentSize().width;
-    items_list.show(
-        first.item_list, item_effects,
-        kit::RewardStrip::centredStart(width, first.item_list.size(), kReputationViewCellStep), 0,
-        kReputationViewCellStep);
+    const std::vector<HolidayAim::Item> items = kit::shownItems(first.item_list, "goal rewards");
+    items_list.show(items, item_effects,
+                    kit::RewardStrip::centredStart(width, items.size(), kReputationViewCellStep), 0,
+                    kReputationViewCellStep);
 }
 
 void ActionReputationView::updateButton(std::optional<int64_t> state) {

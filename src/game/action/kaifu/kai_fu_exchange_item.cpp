@@ -129,6 +129,7 @@ void KaiFuExchangeItem::updateHolidayVo(const HolidayAim& aim, const rank::Effec
             for (const Value& m : gift["career_list"].elements())
                 add(EquipCalculate::careerCompatible(career, m));
     }
+    contents = kit::shownItems(contents, "goal rewards");
     items_list.show(
         contents, item_effects,
         kit::RewardStrip::centredStart(kContentW, contents.size(), kKaiFuExchangeItemCellStep),

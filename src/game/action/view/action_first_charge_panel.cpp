@@ -24,6 +24,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/action_view_helpers.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 
 namespace game {
@@ -326,7 +327,9 @@ void ActionFirstChargePanel::updateBtnState(std::optional<int64_t> status) {
     }
 }
 
-void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>& rewards) {
+void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>& all) {
+    // The grid's rows and columns count the rewards it shows.
+    const std::vector<HolidayAim::Item> rewards = kit::shownItems(all, "first charge rewards");
     for (const auto& c : items_list)
         c->setVisible(false);
     const size_t n = std::min(rewards.size(), kGridCells);

@@ -24,6 +24,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/action/view/kit/page_kit.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -101,23 +102,23 @@ ActionVipWelfareItem::~ActionVipWelfareItem() {
 
 void ActionVipWelfareItem::updateInfo(const HolidayAim& goal, int64_t holidayBid) {
     bid = holidayBid;
-    if (!goal.item_list.empty()) {
-        const double n = static_cast<double>(goal.item_list.size());
-        const double step = common::AwardItem::kWidth + 5;
-        for (size_t i = 0; i < goal.item_list.size(); ++i) {
-            if (i >= item_list.size()) {
-                auto c = common::AwardItem::New(root);
-                c->addDefaultTip();
-                item_list.push_back(c);
-            }
-            item_list[i]->setVisible(true);
-            item_list[i]->setPosition(55 + (400 - n * step + 5) / 2 + step * static_cast<double>(i),
-                                      15);
-            item_list[i]->setData(goal.item_list[i].bid, goal.item_list[i].num);
+    // Centred by the rewards the row shows.
+    const std::vector<HolidayAim::Item> items = kit::shownItems(goal.item_list, "VIP welfare");
+    const double n = static_cast<double>(items.size());
+    const double step = common::AwardItem::kWidth + 5;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i >= item_list.size()) {
+            auto c = common::AwardItem::New(root);
+            c->addDefaultTip();
+            item_list.push_back(c);
         }
-        for (size_t i = goal.item_list.size(); i < item_list.size(); ++i)
-            item_list[i]->setVisible(false);
+        item_list[i]->setVisible(true);
+        item_list[i]->setPosition(55 + (400 - n * step + 5) / 2 + step * static_cast<double>(i),
+                                  15);
+        item_list[i]->setData(items[i].bid, items[i].num);
     }
+    for (size_t i = items.size(); i < item_list.size(); ++i)
+        item_list[i]->setVisible(false);
     if (!btn) {
         btn = common::createButton(root, "", WIDTH - 90, HEIGHT / 2, engine::Size{144, 56},
                                    common::PathTool::getBtnRes("btn1"), 24, palette(304));

@@ -193,6 +193,35 @@ TEST_F(MorePagesTest, DoubleCardsKeepTheirRewardRowOnTheCard) {
     EXPECT_NEAR(second.getMinX() - first.getMaxX(), 5, 0.01);
 }
 
+// A reward naming no item row is sized and centred out: the card draws as the card without it.
+TEST_F(MorePagesTest, DoubleCardsLayOutTheRewardsTheyShow) {
+    testing_support::LogCapture log;
+    const std::string lists[] = {
+        R"([{"bid": 10001, "num": 1}, {"bid": 987654, "num": 1}, {"bid": 10001, "num": 1}])",
+        R"([{"bid": 10001, "num": 1}, {"bid": 10001, "num": 1}])"};
+    std::string list = "[";
+    std::vector<std::string> records;
+    for (int i = 0; i < 2; ++i) {
+        const std::string bid = std::to_string(7200 + i);
+        list += (i ? "," : "") + std::string(R"({"bid": )") + bid + R"(, "panel_type": 31})";
+        records.push_back(R"({"bid": )" + bid + R"(, "aim_list": [{"aim": 1, "item_list": )" +
+                          lists[i] + "}]}");
+    }
+    auto* page = open<game::ActionDoubleView>(list + "]", records);
+    ASSERT_NE(page, nullptr);
+    game::ActionDoubleItem* skipped = page->item_list.find(1);
+    game::ActionDoubleItem* whole = page->item_list.find(2);
+    ASSERT_TRUE(skipped && whole);
+    ASSERT_EQ(skipped->items_list.shown(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& a = skipped->items_list.cells()[i];
+        const auto& b = whole->items_list.cells()[i];
+        EXPECT_DOUBLE_EQ(a->getPosition().x, b->getPosition().x) << i;
+        EXPECT_DOUBLE_EQ(a->getRoot()->getScale(), b->getRoot()->getScale()) << i;
+    }
+    EXPECT_DOUBLE_EQ(skipped->mark->getPositionX(), whole->mark->getPositionX());
+}
+
 TEST_F(MorePagesTest, AnniversaryGiftBoxStandsOverItsGlowWithAnArrowAfterItsName) {
     testing_support::writeSkeleton(writableDir(), "E60062", {{"E60062", 1, {}}});
     testing_support::writePng(writableDir() / "resource" / "common" / "arrow_down.png");
@@ -389,6 +418,28 @@ TEST_F(MorePagesTest, ChooseRewardTodaysCellsFollowTheirHeading) {
     }
 }
 
+// A reward naming no item row counts for nothing: today's two shown rewards keep the spacing
+// of two.
+TEST_F(MorePagesTest, ChooseRewardSpacesTheRewardsItShows) {
+    testing_support::LogCapture log;
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" +
+         one(9301, T::ChooseReward, 86399) + R"(}},
+             {"expect": 16640, "fields": {"holiday_bid": 9301}},
+             {"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 50, "status": 1,
+              "reward_list": [{"item_bid": 101, "item_cnt": 1}, {"item_bid": 987654, "item_cnt": 1},
+                              {"item_bid": 102, "item_cnt": 1}]}}])");
+    auto* page = dynamic_cast<game::ActionChooseReward*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.shown(), 2u);
+    const auto& head = page->today_title;
+    const double cellLeft = page->item_list.cells()[0]->getRoot()->convertToWorldSpace({0, 0}).x;
+    const double headRight = head->getParent()->convertToWorldSpace({head->getPositionX(), 0}).x +
+                             head->getContentSize().width;
+    EXPECT_NEAR(cellLeft - headRight, 5, 0.01) << "the spacing of two";
+    EXPECT_EQ(page->item_list.cells()[1]->bid, 102);
+}
+
 TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
     std::string offers = "[";
     for (int i = 1; i <= 7; ++i)
@@ -485,6 +536,27 @@ TEST_F(MorePagesTest, GuildTiersSplitLeaderAndMemberRewards) {
     play(R"([{"send": 16603, "fields": {"bid": 9401, "aim_list": [
              {"aim": 1, "aim_str": "第1名", "item_list": [{"bid": 101, "num": 1}], "int_args": [{"key": 1, "val": 1}]}]}}])");
     EXPECT_EQ(page->item_list.find(1)->members.shown(), 0u);
+}
+
+// A reward naming no item row leaves its column as if it was never sent: the two tiers' members
+// stand alike.
+TEST_F(MorePagesTest, GuildTiersCentreTheRewardsTheyShow) {
+    testing_support::LogCapture log;
+    auto* page =
+        open<game::ActionGuildRank>(one(9401, T::GuildRank), {R"({"bid": 9401, "aim_list": [
+             {"aim": 1, "aim_str": "第1名", "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1},
+               {"bid": 987654, "num": 1}, {"bid": 103, "num": 1}], "int_args": [{"key": 1, "val": 1}]},
+             {"aim": 2, "aim_str": "第2名", "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1},
+               {"bid": 103, "num": 1}], "int_args": [{"key": 1, "val": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.made(), 2u);
+    const auto& skipped = page->item_list.find(1)->members;
+    const auto& whole = page->item_list.find(2)->members;
+    ASSERT_EQ(skipped.shown(), 2u);
+    ASSERT_EQ(whole.shown(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_DOUBLE_EQ(skipped.cells()[i]->getPosition().x, whole.cells()[i]->getPosition().x)
+            << i;
 }
 
 TEST_F(MorePagesTest, MultiExchangeShowsAllowanceAndExchangesOncePerSecond) {

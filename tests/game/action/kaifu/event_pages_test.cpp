@@ -19,6 +19,7 @@
 #include "game/action/action_nodes.h"
 #include "game/action/hefu/action_marray_rank.h"
 #include "game/action/hefu/action_vip_gift.h"
+#include "game/action/kaifu/action_desc_view.h"
 #include "game/action/kaifu/action_group_buy.h"
 #include "game/action/kaifu/action_ju_bao_dz_view.h"
 #include "game/action/kaifu/action_luck_day_view.h"
@@ -29,6 +30,7 @@
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -202,6 +204,46 @@ TEST_F(EventPagesTest, MarriageRankFillsPlaceholdersPagesBySixAndEscapesNames) {
     // The server grants it: the reward cell flies to the bag.
     play(R"([{"send": 16604, "fields": {"code": 1, "msg": "领取成功"}}])");
     EXPECT_EQ(flights, (std::vector<int64_t>{101}));
+}
+
+// A reward naming no item row is centred out: the page draws as the page without it.
+TEST_F(EventPagesTest, MarriageRankCentresTheRewardsItShows) {
+    testing_support::LogCapture log;
+    std::vector<double> xs;
+    for (const char* items : {R"([{"bid": 101, "num": 1}])",
+                              R"([{"bid": 987654, "num": 1}, {"bid": 101, "num": 1}])"}) {
+        auto* page = open<game::ActionMarrayRank>(
+            {{8001, T::MarrayRank}},
+            {std::string(R"({"bid": 8001, "aim_list": [{"aim": 1, "status": 1, "item_list": )") +
+             items + R"(, "int_args": [{"key": 9, "val": 3}, {"key": 10, "val": 10}]}]})"});
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->items_list.shown(), 1u) << items;
+        EXPECT_EQ(page->items_list.cells()[0]->bid, 101);
+        xs.push_back(page->items_list.cells()[0]->getPosition().x);
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_DOUBLE_EQ(xs[1], xs[0]);
+}
+
+// The description page's first rewards are centred by those it shows.
+TEST_F(EventPagesTest, TheDescriptionPageCentresTheRewardsItShows) {
+    testing_support::LogCapture log;
+    std::vector<double> xs;
+    for (const char* items : {R"([{"bid": 101, "num": 1}])",
+                              R"([{"bid": 987654, "num": 1}, {"bid": 101, "num": 1}])"}) {
+        auto* page = open<game::ActionDescView>(
+            {{8301, T::Desc}},
+            {std::string(R"({"bid": 8301, "aim_list": [{"aim": 1, "status": 0, "item_list": )") +
+             items + "}]}"});
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->reward_strip.shown(), 1u) << items;
+        EXPECT_EQ(page->reward_strip.cells()[0]->bid, 101);
+        xs.push_back(page->reward_strip.cells()[0]->getPosition().x);
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_DOUBLE_EQ(xs[1], xs[0]);
 }
 
 // A ranking as long as the gate passes (255 entries, 128 couples, the last alone) is kept

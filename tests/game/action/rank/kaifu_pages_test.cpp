@@ -46,6 +46,7 @@
 #include "game/role/role_vo.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -111,6 +112,37 @@ TEST_F(KaiFuPagesTest, ExchangeRowsShowTheirPricesAndAPackWithoutAPriceIsNotSold
     rows[2]->onBuy();
     play(R"([{"wait": 1.1}])");
     EXPECT_TRUE(sentField(16604, "aim").empty());
+}
+
+// A pack's content naming no item row is centred out: the row draws as the row without it.
+TEST_F(KaiFuPagesTest, ExchangeRowsCentreTheContentsTheyShow) {
+    testing_support::LogCapture log;
+    const auto content = [](std::initializer_list<int64_t> bids) {
+        Value list = Value::table();
+        for (const int64_t bid : bids)
+            list.append(testing_support::record({{"bid", Value(bid)}, {"num", Value(1)}}));
+        return testing_support::record({{"item_list", list}});
+    };
+    Value gifts = Value::table();
+    gifts.set(10001, content({987654, 102}));
+    gifts.set(101, content({102}));
+    replaceTable("ItemGift", gifts);
+    const std::string price =
+        R"([{"key": 1, "val": 58}, {"key": 2, "val": 128}, {"key": 3, "val": 1}])";
+    const std::string aims = "[" + tier(1, "", 1, R"([{"bid": 10001, "num": 1}])", price) + "," +
+                             tier(2, "", 1, R"([{"bid": 101, "num": 1}])", price) + "]";
+    auto* page = open<game::ActionKaiFuExchange>(
+        5040, 63, R"([{"expect": 16603}, )" + record(5040, R"("aim_list": )" + aims) + "]");
+    ASSERT_NE(page, nullptr);
+    const auto& rows = page->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& skipped = rows[0]->cells();
+    ASSERT_FALSE(skipped.empty());
+    ASSERT_FALSE(rows[1]->cells().empty());
+    EXPECT_EQ(skipped[0]->bid, 102);
+    EXPECT_DOUBLE_EQ(skipped[0]->getPosition().x, rows[1]->cells()[0]->getPosition().x);
+    for (size_t i = 1; i < skipped.size(); ++i)
+        EXPECT_FALSE(skipped[i]->getRoot()->isVisible()) << i;
 }
 
 TEST_F(KaiFuPagesTest, InReviewModeTheColumnsNameTheGift) {
@@ -237,6 +269,26 @@ TEST_F(KaiFuPagesTest, TheGrandRewardClaimsTheLinkedHolidayAndFliesOnlyItsCells)
              {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_EQ(sentField(16604, "aim"), std::vector<int64_t>{9});
     EXPECT_EQ(flown, std::vector<int64_t>{777});
+}
+
+// A reward naming no item row is centred out: the page draws as the page without it.
+TEST_F(KaiFuPagesTest, TheReviewPageCentresTheRewardsItShows) {
+    testing_support::LogCapture log;
+    std::vector<double> xs;
+    for (const std::string reward : {R"([{"bid": 10001, "num": 1}])",
+                                     R"([{"bid": 987654, "num": 1}, {"bid": 10001, "num": 1}])"}) {
+        auto* page = open<game::ActionReputationView>(
+            5090, 14,
+            R"([{"expect": 16603}, )" +
+                record(5090, R"("aim_list": [)" + tier(4, "", 0, reward) + "]") + "]");
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->cells().empty());
+        EXPECT_EQ(page->cells()[0]->bid, 10001);
+        xs.push_back(page->cells()[0]->getPosition().x);
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_DOUBLE_EQ(xs[1], xs[0]);
 }
 
 TEST_F(KaiFuPagesTest, TheReviewButtonSignsUpThenClaims) {
@@ -411,6 +463,31 @@ TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {
     ctrl().sender16647(1, 1, 1);
     play(R"([{"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1, "order": 1}}])");
     EXPECT_TRUE(flown.empty()) << "a hidden row";
+}
+
+// A reward naming no item row leaves the recovery row as it draws without it.
+TEST_F(KaiFuPagesTest, ARecoveryRowDrawsAsItDrawsWithoutARewardNamingNoRow) {
+    testing_support::LogCapture log;
+    std::vector<std::string> dumps;
+    for (const char* rewards : {R"([{"bid": 501, "cnt": 1}, {"bid": 502, "cnt": 2}])",
+                                R"([{"bid": 501, "cnt": 1}, {"bid": 987654, "cnt": 1},
+                                    {"bid": 502, "cnt": 2}])"}) {
+        ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+        answerList(game::ActionIDConstants::KaiFu,
+                   R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"}])");
+        play(std::string(R"([{"expect": 16646, "fields": {"type": 1}},
+                 {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": [
+                   {"id": 1, "order": 1, "tot_time": 1, "status": 0, "coin_type1": 1, "coin1": 10,
+                    "reward_list": )") +
+             rewards + "}]}}]");
+        auto* page = dynamic_cast<game::ActionResourceBack*>(ctrl().getMainPanel()->currentPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->rows().empty());
+        dumps.push_back(engine::dumpScreenTree(*page->rows().front()->getRoot()));
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_EQ(dumps[1], dumps[0]);
 }
 
 // A recovery spends ingots and waits for its own row only: another row's goes meanwhile.
