@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "common/global_constants.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/widgets/layout.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
 
@@ -48,6 +50,23 @@ class ScreenWidth {
 inline engine::Rect visibleArea() {
     const auto& director = engine::Director::getInstance();
     return {director.getVisibleOrigin(), director.getVisibleSize()};
+}
+
+// Whether the node, or a shown layout it holds, draws a colour over the whole visible area (a
+// window's dim that leaves no side of the screen bright).
+inline bool dimsVisibleArea(const engine::Node& root) {
+    const std::function<bool(const engine::Node&)> dims = [&dims](const engine::Node& node) {
+        if (!node.isVisible()) return false;
+        const auto* layout = dynamic_cast<const engine::Layout*>(&node);
+        if (layout != nullptr &&
+            layout->getBackGroundColorType() != engine::Layout::BackGroundColorType::NONE &&
+            layout->getBackGroundColorOpacity() > 0 && inside(visibleArea(), screenBox(node)))
+            return true;
+        for (const auto& child : node.getChildren())
+            if (dims(*child)) return true;
+        return false;
+    };
+    return dims(root);
 }
 
 // A finger on the centre of what the node draws, where the screen shows it: false (with a
