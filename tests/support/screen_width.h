@@ -23,15 +23,21 @@ namespace testing_support {
 inline constexpr double kScreenWidths[] = {960, 1280, 1440, 1560, 1600};
 
 // A screen of another width while it lives: the visible size and the band and scale the client
-// computes from it at start-up; the design's own screen comes back at the end.
+// computes from it at start-up; the screen that stood before comes back at the end (the design's,
+// or the width mode's, which the screens the test did not open were laid out for).
 class ScreenWidth {
   public:
-    explicit ScreenWidth(double width) { set(width); }
-    ~ScreenWidth() { set(1280); }
+    explicit ScreenWidth(double width)
+        : before_(engine::Director::getInstance().getVisibleSize().width) {
+        set(width);
+    }
+    ~ScreenWidth() { set(before_); }
     ScreenWidth(const ScreenWidth&) = delete;
     ScreenWidth& operator=(const ScreenWidth&) = delete;
 
   private:
+    double before_;
+
     static void set(double width) {
         auto& g = common::GlobalConstants::getInstance();
         const double design = g.SCREEN_WIDTH;
