@@ -10,6 +10,7 @@
 #include "common/goods_vo.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 
 namespace game::dungeon_ui {
 
@@ -23,13 +24,8 @@ constexpr double kCornerReach = 30;
 }  // namespace
 
 engine::LayoutPtr createDimRoot(const std::string& name) {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
-    root->setSwallowTouches(true);
+    auto root = common::ScreenRoot::create(128);
     root->setName(name);
-    common::showLayoutRect(root, 128);
     return root;
 }
 

@@ -14,7 +14,8 @@ class CustomScrollView;
 
 namespace game::dungeon_ui {
 
-// The full-screen layer of a dungeon screen: dimmed (black at 128) and swallowing touches.
+// The full-screen layer of a dungeon screen (`common::ScreenRoot`): dimmed (black at 128) and
+// swallowing touches over the whole visible area, what it holds in the design frame.
 engine::LayoutPtr createDimRoot(const std::string& name);
 
 // A framed panel of that size at the screen's centre on `root`, swallowing touches.

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "common/global_constants.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/widgets/layout.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
 
@@ -21,15 +23,21 @@ namespace testing_support {
 inline constexpr double kScreenWidths[] = {960, 1280, 1440, 1560, 1600};
 
 // A screen of another width while it lives: the visible size and the band and scale the client
-// computes from it at start-up; the design's own screen comes back at the end.
+// computes from it at start-up; the screen that stood before comes back at the end (the design's,
+// or the width mode's, which the screens the test did not open were laid out for).
 class ScreenWidth {
   public:
-    explicit ScreenWidth(double width) { set(width); }
-    ~ScreenWidth() { set(1280); }
+    explicit ScreenWidth(double width)
+        : before_(engine::Director::getInstance().getVisibleSize().width) {
+        set(width);
+    }
+    ~ScreenWidth() { set(before_); }
     ScreenWidth(const ScreenWidth&) = delete;
     ScreenWidth& operator=(const ScreenWidth&) = delete;
 
   private:
+    double before_;
+
     static void set(double width) {
         auto& g = common::GlobalConstants::getInstance();
         const double design = g.SCREEN_WIDTH;
@@ -48,6 +56,23 @@ class ScreenWidth {
 inline engine::Rect visibleArea() {
     const auto& director = engine::Director::getInstance();
     return {director.getVisibleOrigin(), director.getVisibleSize()};
+}
+
+// Whether the node, or a shown layout it holds, draws a colour over the whole visible area (a
+// window's dim that leaves no side of the screen bright).
+inline bool dimsVisibleArea(const engine::Node& root) {
+    const std::function<bool(const engine::Node&)> dims = [&dims](const engine::Node& node) {
+        if (!node.isVisible()) return false;
+        const auto* layout = dynamic_cast<const engine::Layout*>(&node);
+        if (layout != nullptr &&
+            layout->getBackGroundColorType() != engine::Layout::BackGroundColorType::NONE &&
+            layout->getBackGroundColorOpacity() > 0 && inside(visibleArea(), screenBox(node)))
+            return true;
+        for (const auto& child : node.getChildren())
+            if (dims(*child)) return true;
+        return false;
+    };
+    return dims(root);
 }
 
 // A finger on the centre of what the node draws, where the screen shows it: false (with a

@@ -17,6 +17,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/screen_root.h"
 #include "config/config_color.h"
 #include "config/dungeon_tables.h"
 #include "config/dungeon_tower_tables.h"
@@ -82,11 +83,9 @@ std::string fbRes(const std::string& name) {
     return common::PathTool::getFbCommon(name);
 }
 
+// Swallows every touch on the visible area, however wide the screen.
 std::shared_ptr<engine::Layout> fullScreenSwallow() {
-    auto layer = std::make_shared<engine::Layout>();
-    layer->setContentSize(common::GlobalConstants::getInstance().SCREEN_SIZE);
-    layer->setTouchEnabled(true);
-    return layer;
+    return common::ScreenRoot::create(0);
 }
 
 // The seconds mark after a time: a double-quote character.
@@ -122,6 +121,10 @@ void DungWinUI::createRootWnd() {
     layout->setAnchorPoint({0.5, 0.5});
     const engine::Size screen = common::GlobalConstants::getInstance().SCREEN_SIZE;
     layout->setPosition({screen.width / 2, screen.height / 2});
+    // The panel is all but the design's width: a narrower screen shrinks it to its own width,
+    // with the close button and the page arrows inside its edges.
+    const double visible = common::GlobalConstants::getInstance().VISIBLE_WIDTH;
+    if (visible > 0 && visible < kPanelW) layout->setScale(visible / kPanelW);
     layout->setName("panel");
     root_wnd->addChild(layout);
     panel = layout;

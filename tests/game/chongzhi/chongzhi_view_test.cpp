@@ -28,7 +28,10 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "game/vip/vip_bar_ui.h"
+#include "support/geometry_printers.h"
 #include "support/picture_size.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -372,6 +375,37 @@ TEST_F(ChongzhiViewTest, TheTabBarShowsOnlyForAReachedSuperVip) {
         EXPECT_EQ(panel().tabBar->getBtnByIndex(2)->getLabel()->getString(),
                   c.review ? "超级至尊" : "超级vip");
         closeWindow();
+    }
+}
+
+// At 4:3 and 20:9 the window stands with its tab column on the screen, also 30 to the right
+// while the rebate runs: a finger on "充值" shows the products, one on the super VIP tab hands
+// over to the super VIP window and closes this one.
+TEST_F(ChongzhiViewTest, OnANarrowAndAWideScreenAFingerReachesEveryTab) {
+    replaceTable("VipSuperData",
+                 testing_support::record({{"is_open", Value(1)}, {"reach_lev", Value(0)}}));
+    for (const bool rebate : {false, true}) {
+        if (rebate)
+            play(R"([{"send": 10925, "fields": {"id": 115, "status": 1, "int_args": [{"val": )" +
+                 std::to_string(static_cast<int64_t>(net.getTime()) + 3600) + "}]}}]");
+        for (const double width : {960.0, 1600.0}) {
+            SCOPED_TRACE(::testing::Message() << width << (rebate ? " rebate" : ""));
+            testing_support::ScreenWidth screen(width);
+            ChongzhiCtrl::getInstance().openView();
+            ASSERT_TRUE(panel().isOpen() && panel().tabBar);
+            for (const int tab : {1, 2}) {
+                const engine::Rect box =
+                    testing_support::screenBox(*panel().tabBar->getBtnByIndex(tab)->getRoot());
+                EXPECT_TRUE(testing_support::inside(box, testing_support::visibleArea()))
+                    << tab << " " << ::testing::PrintToString(box);
+            }
+            testing_support::fingerOnScreen(*panel().tabBar->getBtnByIndex(1)->getRoot());
+            EXPECT_EQ(panel().shownPage(), view());
+            testing_support::fingerOnScreen(*panel().tabBar->getBtnByIndex(2)->getRoot());
+            play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+            EXPECT_FALSE(panel().isOpen());
+            if (panel().isOpen()) closeWindow();
+        }
     }
 }
 

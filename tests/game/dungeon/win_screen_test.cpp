@@ -18,6 +18,7 @@
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -31,6 +32,9 @@
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -332,6 +336,40 @@ TEST_F(WinScreenTest, EveryItemOfAResultHasItsCellOnTheReachedPage) {
     ASSERT_TRUE(last && last->getChildByName("reward_20"));
     EXPECT_EQ(last->getChildByName("reward_20")->getPositionX(), 1 * 85.0)
         << "the fourth page's second cell";
+}
+
+// On every width the panel stands whole on the screen: a finger turns the reward row by its
+// arrows and closes the screen by its close button.
+TEST_F(WinScreenTest, OnEveryWidthAFingerTurnsTheRewardsAndClosesTheScreen) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn_jiantou1.png", 40, 50);
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn_close.png", 60, 60);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    std::string items;
+    for (int i = 1; i <= 8; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        win(R"("arg": 0, "gain": [], "items": [)" + items + "]");
+        run(1);  // the first page's cells are in
+        ASSERT_TRUE(ui().isOpen());
+        const engine::Rect panel = testing_support::screenBox(*ui().getPanel());
+        EXPECT_TRUE(testing_support::inside(panel, testing_support::visibleArea()))
+            << ::testing::PrintToString(panel);
+        const auto row = std::dynamic_pointer_cast<common::CustomPageView>(
+            ui().getPanel()->getChildByName("reward_row"));
+        ASSERT_TRUE(row);
+        testing_support::fingerOnScreen(*row->getRightBtn());
+        run(1);
+        EXPECT_EQ(row->getCurPage(), 2);
+        testing_support::fingerOnScreen(*row->getLeftBtn());
+        run(1);
+        EXPECT_EQ(row->getCurPage(), 1);
+        testing_support::fingerOnScreen(*ui().getCloseButton()->getRoot());
+        step(0.1);
+        EXPECT_FALSE(ui().isOpen());
+        if (ui().isOpen()) ui().close();
+    }
 }
 
 // Gains come one per asset code, and the screen shows four codes of them: a result, starred or

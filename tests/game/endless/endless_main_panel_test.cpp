@@ -7,6 +7,7 @@
 #include "common/common_background.h"
 #include "common/goods_item.h"
 #include "common/hero_photo_cell.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -20,6 +21,7 @@
 #include "game/endless/view/endless_partner_rank.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -65,6 +67,23 @@ TEST_F(EndlessMainPanelTest, OpeningAsksTheRecordAndTheFirstFriendsSliceAndShows
     EXPECT_FALSE(findIn(infoNode(), "mode_image")->isVisible());
     for (const auto& cell : info().rewardCells())
         EXPECT_FALSE(cell->getRoot()->isVisible());
+}
+
+// The dim covers the whole screen, and a tap on it beside the window closes it: at 20:9 a tap on
+// the screen's side, outside the design frame, as at 16:9.
+TEST_F(EndlessMainPanelTest, ATapOnTheDimAtTheScreensSideCloses) {
+    for (const double width : {1280.0, 1600.0}) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        endless().openMainPanel(true);
+        ASSERT_TRUE(open());
+        EXPECT_TRUE(testing_support::dimsVisibleArea(*endless().mainPanel()->getRootWnd()));
+        const engine::Rect visible = testing_support::visibleArea();
+        engine::EventDispatcher::getInstance().tap({visible.getMinX() + 100, visible.getMidY()});
+        advance(0.1);
+        EXPECT_FALSE(open());
+        if (open()) endless().mainPanel()->close();
+    }
 }
 
 TEST_F(EndlessMainPanelTest, ARewardBandOfThreeEntriesShowsItsFirstTwo) {

@@ -113,12 +113,15 @@ void ChongzhiPanel::openCallBack() {
 }
 
 void ChongzhiPanel::viewAutoSize() {
-    const auto& k = common::GlobalConstants::getInstance();
     const bool discount =
         static_cast<bool>(ActivityCtrl::getInstance().getActivityItem("action_discount"));
-    if (const auto panel = getRootPanel())
-        panel->setPosition(k.SCREEN_WIDTH / 2.0 + (discount ? kDiscountShift : 0),
-                           k.SCREEN_HEIGHT / 2.0);
+    const auto panel = getRootPanel();
+    const engine::NodePtr& root = getRootWnd();
+    if (!panel || !root) return;
+    // The screen's middle is the dim layer's, as wide as the visible area: on a screen of
+    // another width the design's 640 would put the tab column past its right edge.
+    const engine::Size screen = root->getContentSize();
+    panel->setPosition(screen.width / 2.0 + (discount ? kDiscountShift : 0), screen.height / 2.0);
 }
 
 void ChongzhiPanel::bindEvents() {

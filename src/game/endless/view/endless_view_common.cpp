@@ -1,9 +1,12 @@
 #include "game/endless/view/endless_view_common.h"
 
+#include <algorithm>
+
 #include "common/award_item.h"
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "game/endless/endless_const.h"
 
 namespace game::endless_view {
@@ -48,13 +51,8 @@ double showAwardCells(const engine::NodePtr& parent,
 
 engine::LayoutPtr createDimRoot(const std::string& name, int opacity,
                                 std::function<void()> outside) {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
-    root->setSwallowTouches(true);
+    auto root = common::ScreenRoot::create(static_cast<uint8_t>(std::clamp(opacity, 0, 255)));
     root->setName(name);
-    if (opacity > 0) common::showLayoutRect(root, static_cast<uint8_t>(opacity));
     if (outside) common::handleTouchEnded(root, [outside](engine::Widget*) { outside(); });
     return root;
 }

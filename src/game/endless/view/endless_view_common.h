@@ -46,8 +46,9 @@ double showAwardCells(const engine::NodePtr& parent,
                       const std::vector<config::AwardCell>& list, double x, double y, double pitch,
                       double scale);
 
-// A full-screen layer that takes every touch, dimmed at `opacity` (0: clear); a touch that
-// ends on it (not on the window) calls `outside` when given.
+// A full-screen layer that takes every touch on the visible area, dimmed at `opacity` (0: clear),
+// what it holds in the design frame (`common::ScreenRoot`); a touch that ends on it (not on the
+// window) calls `outside` when given.
 engine::LayoutPtr createDimRoot(const std::string& name, int opacity,
                                 std::function<void()> outside = {});
 // A window of that size centred on the root, taking its own touches.

@@ -9,6 +9,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
 #include "game/dungeon/gaolaozhuang/glz_main_ui.h"
@@ -119,6 +120,23 @@ TEST_F(GlzLobbyTest, OnEveryWidthTheLobbyStandsOnTheScreenAndItsCloseButtonClose
                 << name << " " << ::testing::PrintToString(box);
         }
         testing_support::fingerOnScreen(*root->findDescendantByName("close_btn"));
+        run(0.1);
+        EXPECT_FALSE(lobby() && lobby()->isOpen());
+        ctrl.openGLZFb(false);
+    }
+}
+
+// The dim covers the whole screen, and a tap on it beside the panel closes the lobby: at 20:9
+// a tap on the screen's side, outside the design frame, as at 16:9.
+TEST_F(GlzLobbyTest, ATapOnTheDimAtTheScreensSideCloses) {
+    for (const double width : {1280.0, 1600.0}) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        openLobby();
+        ASSERT_TRUE(lobby() && lobby()->isOpen());
+        EXPECT_TRUE(testing_support::dimsVisibleArea(*lobby()->getRootWnd()));
+        const engine::Rect visible = testing_support::visibleArea();
+        engine::EventDispatcher::getInstance().tap({visible.getMinX() + 100, visible.getMidY()});
         run(0.1);
         EXPECT_FALSE(lobby() && lobby()->isOpen());
         ctrl.openGLZFb(false);
