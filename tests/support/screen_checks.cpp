@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "support/finger_check.h"
 #include "support/place_check.h"
 #include "support/screen_check_hooks.h"
+#include "support/screen_width.h"
 #include "support/size_check.h"
 #include "support/width_check.h"
 
@@ -128,26 +128,12 @@ void watchClosingWindows(bool on) {
     engine::setScrollViewServices(std::move(views));
 }
 
-// The width mode (support/width_check.h): the screen of the asked width, its band and scale
-// as the client computes them at start-up; the design's at 1280.
-void setCheckWidth(double width) {
-    auto& g = common::GlobalConstants::getInstance();
-    const double design = g.SCREEN_WIDTH;
-    g.VISIBLE_WIDTH = width;
-    g.SCALE_RATE = width / design;
-    g.SCREEN_X = std::floor(design * (1 - g.SCALE_RATE) * 0.5);
-    g.SCREEN_RIGHT_X = std::ceil((1 - (1 - g.SCALE_RATE) * 0.5) * design);
-    auto& director = engine::Director::getInstance();
-    director.setVisibleSize({width, g.VISIBLE_HEIGHT});
-    director.setVisibleOrigin({(design - width) / 2, 0});
-}
-
 }  // namespace
 
 void startScreenChecks() {
     Steps& s = steps();
     // Again on the game fixture's own call: its tables' set-up may have reset the constants.
-    if (inATest() && screenCheckWidth() > 0) setCheckWidth(screenCheckWidth());
+    if (inATest() && screenCheckWidth() > 0) setScreenWidth(screenCheckWidth());
     if (s.sizes || !inATest()) return;
     s.sizes = true;
     s.places = true;
@@ -197,7 +183,7 @@ void endSizeChecks() {
         ADD_FAILURE() << "size not drawn: " << failure;
     for (const std::string& failure : endCellWatch())
         ADD_FAILURE() << "cell shows nothing: " << failure;
-    if (screenCheckWidth() > 0) setCheckWidth(1280);
+    if (screenCheckWidth() > 0) setScreenWidth(1280);
 }
 
 void checkStandingScreens() {

@@ -22,6 +22,20 @@ namespace testing_support {
 // 4:3, the design's 16:9, 18:9, 19.5:9 and 20:9.
 inline constexpr double kScreenWidths[] = {960, 1280, 1440, 1560, 1600};
 
+// The screen of the given width: the visible size, and the band and scale the client computes
+// from it at start-up; the design frame centred on it, as the platform lays it.
+inline void setScreenWidth(double width) {
+    auto& g = common::GlobalConstants::getInstance();
+    const double design = g.SCREEN_WIDTH;
+    g.VISIBLE_WIDTH = width;
+    g.SCALE_RATE = width / design;
+    g.SCREEN_X = std::floor(design * (1 - g.SCALE_RATE) * 0.5);
+    g.SCREEN_RIGHT_X = std::ceil((1 - (1 - g.SCALE_RATE) * 0.5) * design);
+    auto& director = engine::Director::getInstance();
+    director.setVisibleSize({width, g.VISIBLE_HEIGHT});
+    director.setVisibleOrigin({(design - width) / 2, 0});
+}
+
 // A screen of another width while it lives: the visible size and the band and scale the client
 // computes from it at start-up; the screen that stood before comes back at the end (the design's,
 // or the width mode's, which the screens the test did not open were laid out for).
@@ -29,27 +43,14 @@ class ScreenWidth {
   public:
     explicit ScreenWidth(double width)
         : before_(engine::Director::getInstance().getVisibleSize().width) {
-        set(width);
+        setScreenWidth(width);
     }
-    ~ScreenWidth() { set(before_); }
+    ~ScreenWidth() { setScreenWidth(before_); }
     ScreenWidth(const ScreenWidth&) = delete;
     ScreenWidth& operator=(const ScreenWidth&) = delete;
 
   private:
     double before_;
-
-    static void set(double width) {
-        auto& g = common::GlobalConstants::getInstance();
-        const double design = g.SCREEN_WIDTH;
-        g.VISIBLE_WIDTH = width;
-        g.SCALE_RATE = width / design;
-        g.SCREEN_X = std::floor(design * (1 - g.SCALE_RATE) * 0.5);
-        g.SCREEN_RIGHT_X = std::ceil((1 - (1 - g.SCALE_RATE) * 0.5) * design);
-        // The design frame centred on the screen, as the platform lays it.
-        auto& director = engine::Director::getInstance();
-        director.setVisibleSize({width, g.VISIBLE_HEIGHT});
-        director.setVisibleOrigin({(design - width) / 2, 0});
-    }
 };
 
 // The part of the design frame the screen shows.

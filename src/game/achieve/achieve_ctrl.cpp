@@ -66,6 +66,7 @@ engine::SkeletonAnimationPtr AchieveCtrl::startAnimate(const std::string& name,
 
 void AchieveCtrl::startMutiAnimate(const Value& list, std::function<void()> onDone,
                                    const engine::NodePtr& parent) {
+    if (!list.isTable() || list.size() < 3 || !parent) return;
     // One report per call: a later default effect after the first started would report again.
     auto reported = std::make_shared<bool>(false);
     auto report = [reported, onDone = std::move(onDone)] {
@@ -73,15 +74,6 @@ void AchieveCtrl::startMutiAnimate(const Value& list, std::function<void()> onDo
         *reported = true;
         if (onDone) onDone();
     };
-    if (!list.isTable() || list.size() < 3 || !parent) {
-        // Nothing plays; the caller's wait for the end must still end.
-        engine::logError(
-            "AchieveCtrl: an effect list of %lld values (a name, x and y each) plays "
-            "nothing",
-            static_cast<long long>(list.isTable() ? list.size() : 0));
-        report();
-        return;
-    }
     const int64_t triples = list.size() / 3;
     for (int64_t k = 0; k < triples; ++k) {
         const std::string name = list[3 * k + 1].toText();

@@ -297,6 +297,13 @@ void BackPackCtrl::startReveal(const Value& record) {
         const Value muti = row["cli_ext"]["muti_effect"];
         auto done = std::make_shared<std::function<void()>>(finish);
         if (muti.isTable() && !muti.empty()) {
+            // A list without a whole triple (a name, x and y) plays nothing, so nothing would
+            // end the reveal.
+            if (muti.size() < 3) {
+                engine::logError("reveal: an effect list of %lld values plays nothing",
+                                 static_cast<long long>(muti.size()));
+                return finish();
+            }
             layer->setTouchEnabled(false);
             if (icon) icon->setVisible(false);
             FeatureLinks::call("AchieveCtrl.startMutiAnimate",

@@ -149,7 +149,7 @@ TEST_F(AchieveViewsTest, SeveralEffectsReportTheFirstEndOnce) {
     EXPECT_EQ(other->getChildrenCount(), 0u);
     AchieveCtrl::startMutiAnimate(
         Value::array({Value("E9001"), Value(0)}), [&done] { ++done; }, other);
-    EXPECT_EQ(done, 3) << "no whole triple: nothing plays, and the end comes at once";
+    EXPECT_EQ(done, 2) << "no whole triple: nothing";
     EXPECT_EQ(other->getChildrenCount(), 0u);
 }
 
