@@ -8,6 +8,7 @@
 #include "common/common_tips_manager.h"
 #include "common/goods_item.h"
 #include "engine/text/label.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
@@ -102,7 +103,7 @@ TEST_F(ChairSubShowTest, TwelveSkillStagesGiveThreePagesGreyAboveTheOwnedStage) 
 TEST_F(ChairSubShowTest, AFingerDraggingTheSkillPagesTurnsThemAndLightsTheirDot) {
     record(f, R"({"stage": 6})");
     auto panel = open(false);
-    auto* pages = dynamic_cast<engine::ScrollView*>(panel->getChildByName("skill_pages").get());
+    auto* pages = dynamic_cast<engine::PageView*>(panel->getChildByName("skill_pages").get());
     ASSERT_NE(pages, nullptr);
     const auto litDot = [&] {
         const auto& dots = panel->getChildByName("dots")->getChildren();
@@ -119,6 +120,15 @@ TEST_F(ChairSubShowTest, AFingerDraggingTheSkillPagesTurnsThemAndLightsTheirDot)
     EXPECT_EQ(litDot(), 1);
     dragSkill(6, -60);
     EXPECT_EQ(litDot(), 2);
+    // The third page is the one shown, the first is not.
+    EXPECT_EQ(pages->getCurrentPageIndex(), 2);
+    const auto shown = [&](size_t cell) {
+        const auto& root = *panel->skillCells()[cell].cell->getRootWnd();
+        const engine::Size size = root.getContentSize();
+        return pages->hitTest(root.convertToWorldSpace({size.width / 2, size.height / 2}));
+    };
+    EXPECT_TRUE(shown(10));
+    EXPECT_FALSE(shown(0));
     dragSkill(10, 3);  // a touch that barely moves turns nothing
     EXPECT_EQ(litDot(), 2);
     dragSkill(10, 60);
