@@ -96,9 +96,11 @@ void DemonTowerTeamItem::installTouch() {
         if (const auto cell = self()) cell->onMoved(t.getLocation());
     };
     listener_->onTouchEnded = [self](engine::Touch& t, engine::Event&) {
-        if (const auto cell = self()) cell->onEnded(t.getLocation());
+        if (const auto cell = self()) cell->onEnded(t.getLocation(), true);
     };
-    listener_->onTouchCancelled = listener_->onTouchEnded;
+    listener_->onTouchCancelled = [self](engine::Touch& t, engine::Event&) {
+        if (const auto cell = self()) cell->onEnded(t.getLocation(), false);
+    };
     // On the root, which stays shown while the head panel is hidden.
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener_,
                                                                                   root.get());
@@ -125,7 +127,7 @@ void DemonTowerTeamItem::onMoved(engine::Vec2 point) {
     if (copy_) copy_->setPosition(point.x - kCopyOffset, point.y - kCopyOffset);
 }
 
-void DemonTowerTeamItem::onEnded(engine::Vec2 point) {
+void DemonTowerTeamItem::onEnded(engine::Vec2 point, bool lifted) {
     if (source_) {
         source_ = false;
         auto& tickets = services::GlobalTimeTicket::getInstance();
@@ -142,6 +144,7 @@ void DemonTowerTeamItem::onEnded(engine::Vec2 point) {
         copy_->removeFromParent();
         copy_.reset();
     }
+    if (!lifted) return;
     const engine::Vec2 local = root->convertToNodeSpace(point);
     if (local.x > 0 && local.y > 0 && local.x < WIDTH && local.y < HEIGHT) requestPos();
 }

@@ -41,7 +41,8 @@ class DemonTowerTeamItem : public DemonTowerFormCell {
     void installTouch();
     bool onBegan(engine::Vec2 point);
     void onMoved(engine::Vec2 point);
-    void onEnded(engine::Vec2 point);
+    // A lift drops on the cell under the finger; a cancel only lets the drag go.
+    void onEnded(engine::Vec2 point, bool lifted);
     engine::NodePtr makeCopy() const;
 
     std::shared_ptr<TowerDragKey> drag_;

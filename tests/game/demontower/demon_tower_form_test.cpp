@@ -196,6 +196,25 @@ TEST_F(TowerFormTest, ADragAsksForTheMoveAndOnlyADropOnAnotherOpenCellSends) {
     EXPECT_EQ(sent(14001), 1u);
 }
 
+// A drag the system takes away (cancelled over another cell) moves no one; its copy goes.
+TEST_F(TowerFormTest, ACancelledDragAsksForNoMove) {
+    makeOwn();
+    member(1, 7);
+    refresh();
+    const engine::Vec2 from = centreOf(own->pos_list[1]);
+    const engine::Vec2 to = centreOf(own->pos_list[2]);
+    auto& d = engine::EventDispatcher::getInstance();
+    d.touchBegan(1, from);
+    d.touchMoved(1, to);
+    d.touchCancelled(1, to);
+    EXPECT_EQ(sent(14001), 0u);
+    EXPECT_FALSE(services::ViewManager::getInstance()
+                     .getLayerByTag(services::ViewMgrTag::TOP_TAG)
+                     ->getChildByName("drag_copy"));
+    step(0.3);
+    EXPECT_TRUE(own->dragKey().empty()) << "the dragged key is let go as at a lift";
+}
+
 TEST_F(TowerFormTest, TheFormationSwitchIsTheLeadersAndItsChoiceIsTakenOnce) {
     makeOwn();
     inTeam(false);
