@@ -576,7 +576,8 @@ TEST_F(FestivalWindowsTest, TheFeastWindowShowsItsHeaderStageTitleAndRewardBox) 
 }
 
 // The feast, wall and rebate windows end their event the same way: the time left with days, then
-// "活动已结束" in the caption's place with the caption emptied, and the count stops.
+// "活动已结束" in the caption's place with the caption emptied, and the count stops. The next
+// round's time left puts the caption and the time back where they stood.
 TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWindows) {
     struct Case {
         const char* name;
@@ -587,6 +588,7 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
             labels;
         bool takesCaptionPlace;
         const char* caption;
+        std::function<std::string()> nextRound;
     };
     showIcons({"partner_coming"});
     // The partner window counts to a server time: two seconds from when its case runs.
@@ -604,7 +606,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().getGodSendPanel();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         true, "活动剩余时间："},
+         true, "活动剩余时间：",
+         [] {
+             return R"([{"send": 16603, "fields": {"bid": 5076, "remain_sec": 2,
+               "client_reward": "规则", "aim_list": [], "rank_list": []}}])";
+         }},
         {"wall", [] { ctrl().openActionWallPanel(); },
          [] {
              return R"([{"expect": 16614},
@@ -615,7 +621,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().getActionWallPanel();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         true, "活动剩余时间："},
+         true, "活动剩余时间：",
+         [] {
+             return R"([{"send": 16614, "fields": {"total_score": 0, "time_str": "2",
+               "rule_str": "规则", "aim_list": [], "record_list": []}}])";
+         }},
         {"rebate", [] { ctrl().openDoubleMoneyPanel(true); },
          [] {
              return R"([{"expect": 16603, "fields": {"bid": 1017}},
@@ -626,7 +636,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().getDoubleMoneyPanel();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         true, "活动剩余时间："},
+         true, "活动剩余时间：",
+         [] {
+             return R"([{"send": 16603, "fields": {"bid": 1017, "remain_sec": 2,
+               "client_reward": "规则", "aim_list": []}}])";
+         }},
         {"partner", [] { ctrl().openPartnerComingPanel(1); },
          [inTwoSeconds] {
              return R"([{"expect": 22000}, {"send": 22000, "fields": {"end_time": )" +
@@ -636,7 +650,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().partnerComingWindow();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         false, "活动倒计时："},
+         false, "活动倒计时：",
+         [inTwoSeconds] {
+             return R"([{"send": 22000, "fields": {"end_time": )" + inTwoSeconds() +
+                    R"(, "is_buy": 0, "mission_list1": []}}])";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,6 +39,8 @@ namespace {
 constexpr double kHeaderW = 520, kHeaderH = 38;
 constexpr double kStageTitleY = 400;
 constexpr double kRewardW = 358, kRewardH = 102;
+constexpr const char* kTimeCaption = "活动剩余时间：";
+constexpr double kTimeX = 175;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -146,10 +148,10 @@ void ActionGodSendPanel::loadCallBack() {
                                           0, 0, 666);
     feast_label->setName("feast_label");
     panel->addChild(feast_label);
-    time_desc_label = common::createLabel(19, palette(302), {}, 40, size.height - 150,
-                                          "活动剩余时间：", panel, 2, {0, 0.5});
-    time_label =
-        common::createLabel(21, palette(310), {}, 175, size.height - 150, "", panel, 2, {0, 0.5});
+    time_desc_label = common::createLabel(19, palette(302), {}, 40, size.height - 150, kTimeCaption,
+                                          panel, 2, {0, 0.5});
+    time_label = common::createLabel(21, palette(310), {}, kTimeX, size.height - 150, "", panel, 2,
+                                     {0, 0.5});
     time_label->setName("time_label");
     common::createLabel(19, palette(302), {}, 40, size.height - 180, "活动内容：", panel, 2,
                         {0, 0.5});
@@ -228,7 +230,7 @@ void ActionGodSendPanel::setButton(const char* image, int64_t state, bool grey) 
 }
 
 void ActionGodSendPanel::setLessTime(int64_t seconds) {
-    festival::eventEndCountdown(time_label, time_desc_label, seconds);
+    festival::eventEndCountdown(time_label, time_desc_label, seconds, {kTimeCaption, kTimeX});
 }
 
 void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {
