@@ -182,6 +182,7 @@ void ActionGodSendPanel::loadCallBack() {
         ->setName("stage_title");
     rewardBox = common::createLayout(panel, size.width - 400, 150, engine::Size{358, 102});
     rewardBox->setName("reward_box");
+    band.create(rewardBox, 0, 0, engine::Size{kRewardW, kRewardH});
     auto rewardBack = common::createScale9Sprite(common::PathTool::getCommonRes("bg_hd_jianbian"),
                                                  kRewardW / 2, kRewardH / 2);
     rewardBack->setContentSize({kRewardW, kRewardH});
@@ -260,13 +261,17 @@ void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {
         for (const auto& c : rewards)
             c->DeleteMe();
         rewards.clear();
-        const double n = static_cast<double>(aim.item_list.size());
-        for (size_t i = 0; i < aim.item_list.size(); ++i) {
-            auto cell = common::AwardItem::New(rewardBox);
+        const std::vector<HolidayAim::Item> items =
+            kit::shownItems(aim.item_list, "wedding rewards");
+        const double n = static_cast<double>(items.size());
+        const bool scrolls = band.lay(84 * n + 12);
+        const double x0 = scrolls ? 6 : 6 + (kRewardW - 84 * n) / 2;
+        for (size_t i = 0; i < items.size(); ++i) {
+            auto cell = common::AwardItem::New(band.view());
             cell->setScale(0.85);
             cell->addDefaultTip();
-            cell->setData(aim.item_list[i].bid, aim.item_list[i].num);
-            cell->setPosition(6 + (358 - 84 * n) / 2 + 84 * static_cast<double>(i), 15);
+            cell->setData(items[i].bid, items[i].num);
+            cell->setPosition(x0 + 84 * static_cast<double>(i), 15);
             rewards.push_back(cell);
         }
     }
