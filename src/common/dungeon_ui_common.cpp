@@ -64,6 +64,12 @@ bool namesReward(const Value& entry) {
     return common::AwardItem::canShow(entry["bid"].toInt(0), "dungeon rewards");
 }
 
+// An entry's place in the list it came from: the one shownRewards kept, else where it stands.
+constexpr const char* kShownPlace = "shown_place";
+int64_t placeOf(const Value& entry, int64_t at) {
+    return entry[kShownPlace].toInt(at);
+}
+
 bool isItem(const Value& entry) {
     return entry["item"].truthy();
 }
@@ -100,7 +106,7 @@ std::vector<engine::NodePtr> addAwardRow(const engine::NodePtr& parent, const Va
         if (!namesReward(entry)) continue;
         const engine::NodePtr cell = rewardCell(parent, entry);
         cell->setPosition(pitch * static_cast<double>(cells.size()), y);
-        cell->setName("award" + std::to_string(i));
+        cell->setName("award" + std::to_string(placeOf(entry, i)));
         cells.push_back(cell);
     }
     return cells;
@@ -161,7 +167,7 @@ std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePt
         Value e = Value::table();
         e.set("bid", entry["bid"]);
         e.set("num", entry["num"]);
-        e.set("pos", i);
+        e.set("pos", placeOf(entry, i));
         if (isItem(entry)) e.set("item", Value(true));
         entries.append(e);
     }
@@ -188,6 +194,21 @@ std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePt
     parent->addChild(view);
     view->updateScrollData(entries, false, true);
     return view;
+}
+
+Value shownRewards(const Value& list) {
+    Value shown = Value::table();
+    for (int64_t i = 1; list.isTable() && i <= list.size(); ++i) {
+        const Value entry = list[i];
+        if (!namesReward(entry)) continue;
+        Value e = Value::table();
+        e.set("bid", entry["bid"]);
+        e.set("num", entry["num"]);
+        if (isItem(entry)) e.set("item", Value(true));
+        e.set(kShownPlace, placeOf(entry, i));
+        shown.append(e);
+    }
+    return shown;
 }
 
 Value rewardList(const Value& gains, const Value& items) {

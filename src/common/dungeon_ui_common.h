@@ -43,6 +43,10 @@ std::shared_ptr<common::CustomScrollView> addAwardScrollRow(const engine::NodePt
                                                             const engine::Value& list, double pitch,
                                                             double width, double y);
 
+// The entries of `list` a row shows (logging the others), each keeping its place in `list`,
+// which names its cell: what a screen counts, lays out and draws.
+engine::Value shownRewards(const engine::Value& list);
+
 // {bid = type, num = count} per gain, then {bid = item_bid, num = num, item = true} per item:
 // the rewards a screen shows, so an entry naming nothing is left out (logged) of its counts too.
 engine::Value rewardList(const engine::Value& gains, const engine::Value& items);

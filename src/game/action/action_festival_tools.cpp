@@ -76,9 +76,9 @@ std::function<void(int64_t)> eventEndShow(const std::shared_ptr<base::SizedLabel
 
 void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
                        const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
-                       bool takeCaptionPlace) {
+                       const EventEndLine& line, bool takeCaptionPlace) {
     if (!engine::isLive(time) || !caption) return;
-    countdown(time, seconds, eventEndShow(time, caption, takeCaptionPlace));
+    countdown(time, seconds, eventEndShow(time, caption, takeCaptionPlace, line));
 }
 
 void eventEndCountdownTo(common::CountdownTo& count, const std::shared_ptr<base::SizedLabel>& time,

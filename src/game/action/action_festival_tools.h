@@ -40,18 +40,18 @@ void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(
 void countdownTo(const engine::NodePtr& node, int64_t endTime, std::function<void(int64_t)> show,
                  std::function<void()> ended);
 void stopCountdown(const engine::NodePtr& node);
-// The end of an event counted down on `time` from `seconds`: while above 0 it shows the time left
-// with days; at 0 or below it reads "活动已结束", the caption before it empties and, where
-// `takeCaptionPlace`, the time moves to the caption's place. The count runs on `time` and ends
-// with it.
-void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
-                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
-                       bool takeCaptionPlace = true);
 // The caption and the time's place of a count's line while it counts.
 struct EventEndLine {
     std::string caption;
     double timeX = 0;
 };
+// The end of an event counted down on `time` from `seconds`: while above 0 it shows the time left
+// with days; at 0 or below it reads "活动已结束", the caption before it empties and, where
+// `takeCaptionPlace`, the time moves to the caption's place; a time left after an end puts
+// `line` back. The count runs on `time` and ends with it.
+void eventEndCountdown(const std::shared_ptr<base::SizedLabel>& time,
+                       const std::shared_ptr<base::SizedLabel>& caption, int64_t seconds,
+                       const EventEndLine& line, bool takeCaptionPlace = true);
 // The same, to the server time `endTime` through the window's own `count`: the same end again
 // leaves the count running as it stands, and a next round after an end puts `line` back.
 void eventEndCountdownTo(common::CountdownTo& count, const std::shared_ptr<base::SizedLabel>& time,

@@ -17,6 +17,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/reward_band.h"
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_recharge_view.h"
 #include "game/battle/screen_fixture.h"
@@ -88,6 +89,32 @@ TEST_F(RechargePageTest, RowsListTheGoalsFiveApart) {
     closeWindow();
     page = open(game::ActionRechargeView::kPlainGoalsType, goals(1));
     EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().height, 335);
+}
+
+// A goal's rewards past what the 710-wide area holds scroll along it, each reached by a finger
+// on the row; a reward naming no row and a zero-filled one leave the row drawn as without them.
+TEST_F(RechargePageTest, RewardsPastTheAreaScrollAlongItAndOnlyWhatCanShowIsDrawn) {
+    testing_support::LogCapture log;
+    std::vector<std::string> dumps;
+    std::vector<std::string> paddings = action_testing::unshownRewards();
+    paddings.insert(paddings.begin(), "");
+    for (const std::string& padding : paddings) {
+        auto* page = open(game::ActionRechargeView::kPlainGoalsType,
+                          goals(1, action_testing::rewardEntries(3, "bid", "num", padding)));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->item_list.size(), 1u);
+        dumps.push_back(engine::dumpScreenTree(*page->item_list[0]->getRoot()));
+        closeWindow();
+    }
+    EXPECT_EQ(dumps[1], dumps[0]) << "a reward naming no row";
+    EXPECT_EQ(dumps[2], dumps[0]) << "a zero-filled reward";
+    auto* page = open(game::ActionRechargeView::kPlainGoalsType,
+                      goals(1, action_testing::rewardEntries(action_testing::kMostRewards)));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.size(), 1u);
+    const auto& cells = page->item_list[0]->items_list;
+    EXPECT_EQ(shownCells(*page->item_list[0]), static_cast<size_t>(action_testing::kMostRewards));
+    action_testing::expectEveryCellReached(cells, {-200, 0});
 }
 
 TEST_F(RechargePageTest, DailyGoalsTakeTheirRewardsFromTheDailyTable) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/reward_band.h"
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_vip_view.h"
 #include "game/role/role_ctrl.h"
@@ -234,6 +235,34 @@ TEST_F(VipPageTest, ARewardNamingNoRowLeavesTheOtherCentredAlone) {
     const double step = common::AwardItem::kWidth + 5;
     EXPECT_DOUBLE_EQ(cells[0]->getPosition().x, 55 + (400 - step + 5) / 2);
     EXPECT_TRUE(log.contains("VIP welfare"));
+}
+
+// A goal's rewards past the 400-wide band scroll, each reached by a finger on the row; a reward
+// naming no row and a zero-filled one leave the row drawn as without them.
+TEST_F(VipPageTest, RewardsPastTheBandScrollAndOnlyWhatCanShowIsDrawn) {
+    vo->setRoleAttribute("vip_lev", Value(0));
+    testing_support::LogCapture log;
+    const auto goal = [](const std::string& rewards) {
+        return R"([{"aim": 1, "status": 0, "item_list": )" + rewards +
+               R"(, "int_args": [{"val": 0}, {"val": 0}, {"val": 100}, {"val": 1}]}])";
+    };
+    std::vector<std::string> dumps;
+    std::vector<std::string> paddings = action_testing::unshownRewards();
+    paddings.insert(paddings.begin(), "");
+    for (const std::string& padding : paddings) {
+        auto* page = open(goal(action_testing::rewardEntries(3, "bid", "num", padding)));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->item_list.size(), 1u);
+        dumps.push_back(engine::dumpScreenTree(*page->item_list[0]->getRoot()));
+        ctrl().closePanel();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_EQ(dumps[1], dumps[0]) << "a reward naming no row";
+    EXPECT_EQ(dumps[2], dumps[0]) << "a zero-filled reward";
+    auto* page = open(goal(action_testing::rewardEntries(action_testing::kMostRewards)));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.size(), 1u);
+    action_testing::expectEveryCellReached(page->item_list[0]->item_list, {-200, 0});
 }
 
 // The row's VIP level stands in the digit font beside the VIP picture.

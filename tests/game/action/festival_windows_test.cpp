@@ -59,6 +59,7 @@
 #include "game/action/godsend/action_god_send_panel.h"
 #include "game/action/halloween/action_halloween_view.h"
 #include "game/action/partnercoming/partner_coming_panel.h"
+#include "game/action/reward_band.h"
 #include "game/action/secret/action_letter_panel.h"
 #include "game/action/secret/action_secret_panel.h"
 #include "game/action/secret/action_secret_view.h"
@@ -576,7 +577,8 @@ TEST_F(FestivalWindowsTest, TheFeastWindowShowsItsHeaderStageTitleAndRewardBox) 
 }
 
 // The feast, wall and rebate windows end their event the same way: the time left with days, then
-// "活动已结束" in the caption's place with the caption emptied, and the count stops.
+// "活动已结束" in the caption's place with the caption emptied, and the count stops. The next
+// round's time left puts the caption and the time back where they stood.
 TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWindows) {
     struct Case {
         const char* name;
@@ -587,6 +589,7 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
             labels;
         bool takesCaptionPlace;
         const char* caption;
+        std::function<std::string()> nextRound;
     };
     showIcons({"partner_coming"});
     // The partner window counts to a server time: two seconds from when its case runs.
@@ -604,7 +607,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().getGodSendPanel();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         true, "活动剩余时间："},
+         true, "活动剩余时间：",
+         [] {
+             return R"([{"send": 16603, "fields": {"bid": 5076, "remain_sec": 2,
+               "client_reward": "规则", "aim_list": [], "rank_list": []}}])";
+         }},
         {"wall", [] { ctrl().openActionWallPanel(); },
          [] {
              return R"([{"expect": 16614},
@@ -615,7 +622,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().getActionWallPanel();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         true, "活动剩余时间："},
+         true, "活动剩余时间：",
+         [] {
+             return R"([{"send": 16614, "fields": {"total_score": 0, "time_str": "2",
+               "rule_str": "规则", "aim_list": [], "record_list": []}}])";
+         }},
         {"rebate", [] { ctrl().openDoubleMoneyPanel(true); },
          [] {
              return R"([{"expect": 16603, "fields": {"bid": 1017}},
@@ -626,7 +637,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().getDoubleMoneyPanel();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         true, "活动剩余时间："},
+         true, "活动剩余时间：",
+         [] {
+             return R"([{"send": 16603, "fields": {"bid": 1017, "remain_sec": 2,
+               "client_reward": "规则", "aim_list": []}}])";
+         }},
         {"partner", [] { ctrl().openPartnerComingPanel(1); },
          [inTwoSeconds] {
              return R"([{"expect": 22000}, {"send": 22000, "fields": {"end_time": )" +
@@ -636,7 +651,11 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
              const auto w = ctrl().partnerComingWindow();
              return std::pair{w->time_label, w->time_desc_label};
          },
-         false, "活动倒计时："},
+         false, "活动倒计时：",
+         [inTwoSeconds] {
+             return R"([{"send": 22000, "fields": {"end_time": )" + inTwoSeconds() +
+                    R"(, "is_buy": 0, "mission_list1": []}}])";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -659,6 +678,94 @@ TEST_F(FestivalWindowsTest, TheEventEndCountdownOfTheFeastWallRebateAndPartnerWi
         play(R"([{"wait": 1.0}, {"wait": 1.0}])");
         EXPECT_EQ(time->getString(), "x") << "the count stopped";
         time->setString("活动已结束");
+        play(c.nextRound());
+        EXPECT_EQ(time->getString(), common::TimeTool::GetTimeFormatDayII(2)) << "the next round";
+        EXPECT_EQ(caption->getString(), c.caption);
+        EXPECT_DOUBLE_EQ(time->getPositionX(), timeX);
+    }
+}
+
+// ---- reward boxes at the largest record
+
+// A reward box that cannot hold the most rewards a record may carry scrolls along its band: every
+// cell stands inside it once a finger on the row brings it in, and the last opens its tips. A
+// reward naming no row and a zero-filled one leave the box drawn as without them.
+TEST_F(FestivalWindowsTest, RewardBoxesOfTheLargestRecordScrollAndShowOnlyWhatTheyCan) {
+    using Cells = std::vector<std::shared_ptr<common::AwardItem>>;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> show;  // opens the window on these rewards
+        std::function<Cells()> cells;
+        std::function<void()> close;
+        const char* bid = "bid";
+        const char* num = "num";
+    };
+    for (const char* file : {"common/bg_83.png", "common/bg_82.png", "common/bg_jiantou6.png"})
+        testing_support::writePng(writableDir() / "resource" / file);
+    const std::vector<Case> cases = {
+        {"feast",
+         [this](const std::string& rewards) {
+             game::ActivityCtrl::getInstance().funHandler("godsend");
+             play(R"([{"expect": 16603, "fields": {"bid": 5076}},
+                 {"send": 16603, "fields": {"bid": 5076, "remain_sec": 60, "client_reward": "规则",
+                   "aim_list": [{"aim": 1, "status": 0, "int_args": [], "item_list": )" +
+                  rewards + "}], \"rank_list\": []}}]");
+         },
+         [] { return ctrl().getGodSendPanel()->rewards; },
+         [] { ctrl().getGodSendPanel()->close(); }},
+        {"gift packs",
+         [this](const std::string& rewards) {
+             FeatureLinks::call("SkyPresentCtrl.openPanel");
+             play(R"([{"expect": 16603, "fields": {"bid": 1015}},
+                 {"send": 16603, "fields": {"bid": 1015, "remain_sec": 60, "aim_list": [
+                   {"aim": 11, "aim_str": "小礼包", "status": 1, "int_args": [{"key": 1, "val": 0}],
+                    "item_list": )" +
+                  rewards + "}]}}]");
+         },
+         [] { return game::SkyPresentCtrl::getInstance().getPanel()->itemList; },
+         [] { game::SkyPresentCtrl::getInstance().getPanel()->close(); }},
+        {"secret orders",
+         [this](const std::string& rewards) {
+             ctrl().openSecretPanel();
+             play(R"([{"expect": 16626},
+                 {"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+                   "list": [{"mission_type": 1, "type_name": "初级", "status": 0,
+                             "cur_progress": 0, "tot_progress": 1, "aim_str": "完成1个",
+                             "item_list": )" +
+                  rewards + R"(, "mission_list": []}]}}])");
+             play(R"([{"wait": 0.5}])");
+         },
+         [] {
+             const auto window = ctrl().getSecretPanel();
+             return window->view->rows.empty() ? Cells{} : window->view->rows[0]->cells;
+         },
+         [] { ctrl().getSecretPanel()->close(); }, "item_bid", "cnt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        std::vector<std::string> dumps;
+        std::vector<std::string> paddings = action_testing::unshownRewards(c.bid, c.num);
+        paddings.insert(paddings.begin(), "");
+        for (const std::string& padding : paddings) {
+            c.show(action_testing::rewardEntries(3, c.bid, c.num, padding));
+            const Cells cells = c.cells();
+            ASSERT_FALSE(cells.empty());
+            const auto band = action_testing::bandOf(*cells.front());
+            ASSERT_TRUE(band);
+            dumps.push_back(engine::dumpScreenTree(*band));
+            c.close();
+            step(0.1);
+        }
+        EXPECT_EQ(dumps[1], dumps[0]) << "a reward naming no row";
+        EXPECT_EQ(dumps[2], dumps[0]) << "a zero-filled reward";
+
+        c.show(action_testing::rewardEntries(action_testing::kMostRewards, c.bid, c.num));
+        const Cells cells = c.cells();
+        EXPECT_EQ(cells.size(), static_cast<size_t>(action_testing::kMostRewards));
+        action_testing::expectEveryCellReached(cells, {-200, 0});
+        c.close();
+        step(0.1);
     }
 }
 

@@ -511,6 +511,33 @@ TEST_F(StarPanelTest, AZeroFilledRewardGetsNoCell) {
     EXPECT_TRUE(log.contains("dungeon rewards: an entry of id 0 names no item nor asset, skipped"));
 }
 
+// The tally lays its row out by the rewards it shows: fifteen and a zero-filled item fit the band
+// as one row of fifteen, as the fifteen alone do.
+TEST_F(StarPanelTest, ARewardNamingNothingLeavesTheRowAsWithoutIt) {
+    ctrl.setDungBid(30001);
+    enterMap(5001);
+    std::string items;
+    for (int i = 1; i <= 15; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": )" +
+                 std::to_string(i) + R"(, "is_bind": 0})";
+    for (const bool padded : {false, true}) {
+        SCOPED_TRACE(padded);
+        play(R"([{"send": 13081, "fields": {"bid": 30001, "gain": [], "items": [)" + items +
+             (padded ? R"(, {"item_bid": 0, "num": 0, "is_bind": 0})" : "") + "]}}]");
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        step(0.5);
+        step(1.2);
+        const auto row = node(root(), "rewards");
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(node(row, "award_scroll")) << "fifteen cells fit the band";
+        EXPECT_EQ(row->getChildrenCount(), 15u);
+        EXPECT_EQ(row->getContentSize().width, 15 * 84 - 12);
+        EXPECT_FALSE(node(row, "award16"));
+        tapNamed(root(), "hint");
+        EXPECT_FALSE(panel()->isOpen());
+    }
+}
+
 // A sweep's rewards are all cells of the tally, whichever series swept: a gain per one-byte
 // asset code and the items after them. Past the band's width the row scrolls, and only the
 // cells in view are made.

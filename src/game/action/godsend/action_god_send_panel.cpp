@@ -39,6 +39,8 @@ namespace {
 constexpr double kHeaderW = 520, kHeaderH = 38;
 constexpr double kStageTitleY = 400;
 constexpr double kRewardW = 358, kRewardH = 102;
+constexpr const char* kTimeCaption = "活动剩余时间：";
+constexpr double kTimeX = 175;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -146,10 +148,10 @@ void ActionGodSendPanel::loadCallBack() {
                                           0, 0, 666);
     feast_label->setName("feast_label");
     panel->addChild(feast_label);
-    time_desc_label = common::createLabel(19, palette(302), {}, 40, size.height - 150,
-                                          "活动剩余时间：", panel, 2, {0, 0.5});
-    time_label =
-        common::createLabel(21, palette(310), {}, 175, size.height - 150, "", panel, 2, {0, 0.5});
+    time_desc_label = common::createLabel(19, palette(302), {}, 40, size.height - 150, kTimeCaption,
+                                          panel, 2, {0, 0.5});
+    time_label = common::createLabel(21, palette(310), {}, kTimeX, size.height - 150, "", panel, 2,
+                                     {0, 0.5});
     time_label->setName("time_label");
     common::createLabel(19, palette(302), {}, 40, size.height - 180, "活动内容：", panel, 2,
                         {0, 0.5});
@@ -180,6 +182,7 @@ void ActionGodSendPanel::loadCallBack() {
         ->setName("stage_title");
     rewardBox = common::createLayout(panel, size.width - 400, 150, engine::Size{358, 102});
     rewardBox->setName("reward_box");
+    band.create(rewardBox, 0, 0, engine::Size{kRewardW, kRewardH});
     auto rewardBack = common::createScale9Sprite(common::PathTool::getCommonRes("bg_hd_jianbian"),
                                                  kRewardW / 2, kRewardH / 2);
     rewardBack->setContentSize({kRewardW, kRewardH});
@@ -228,7 +231,7 @@ void ActionGodSendPanel::setButton(const char* image, int64_t state, bool grey) 
 }
 
 void ActionGodSendPanel::setLessTime(int64_t seconds) {
-    festival::eventEndCountdown(time_label, time_desc_label, seconds);
+    festival::eventEndCountdown(time_label, time_desc_label, seconds, {kTimeCaption, kTimeX});
 }
 
 void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {
@@ -258,13 +261,17 @@ void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {
         for (const auto& c : rewards)
             c->DeleteMe();
         rewards.clear();
-        const double n = static_cast<double>(aim.item_list.size());
-        for (size_t i = 0; i < aim.item_list.size(); ++i) {
-            auto cell = common::AwardItem::New(rewardBox);
+        const std::vector<HolidayAim::Item> items =
+            kit::shownItems(aim.item_list, "wedding rewards");
+        const double n = static_cast<double>(items.size());
+        const bool scrolls = band.lay(84 * n + 12);
+        const double x0 = scrolls ? 6 : 6 + (kRewardW - 84 * n) / 2;
+        for (size_t i = 0; i < items.size(); ++i) {
+            auto cell = common::AwardItem::New(band.view());
             cell->setScale(0.85);
             cell->addDefaultTip();
-            cell->setData(aim.item_list[i].bid, aim.item_list[i].num);
-            cell->setPosition(6 + (358 - 84 * n) / 2 + 84 * static_cast<double>(i), 15);
+            cell->setData(items[i].bid, items[i].num);
+            cell->setPosition(x0 + 84 * static_cast<double>(i), 15);
             rewards.push_back(cell);
         }
     }

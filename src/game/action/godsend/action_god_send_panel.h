@@ -10,6 +10,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/action_festival_tools.h"
 #include "game/action/holiday_vo.h"
+#include "game/action/view/kit/page_kit.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -75,6 +76,8 @@ class ActionGodSendPanel : public common::CommonBackground,
     std::shared_ptr<common::RichLabel> feast_label;
     std::shared_ptr<common::CustomButton> btn;
     engine::LayoutPtr rewardBox;
+    // The reward cells, centred in the box while they fit it, dragged along it when more.
+    kit::CellBand band;
     std::vector<std::shared_ptr<common::AwardItem>> rewards;
 
     // The window's own frame: the mirrored background, the title plate and its flourishes.

@@ -23,6 +23,10 @@ namespace {
 constexpr double kLianChongItemCellScale = 0.85, kTop = 140, kLow = 77, kSide = 36, kColL = 40,
                  kColR = 110;
 constexpr double kLianChongItemRowStep = kTop - kLow, kLianChongItemGuard = 1;
+// The cells' area between the title and the button: the two-by-two grid fills it, and a day of
+// more rewards goes on in rows of two dragged up through it.
+constexpr double kBandY = 45.5, kBandH = 126.5, kBandTop = kBandY + kBandH - kTop;
+constexpr size_t kGridCells = 4;
 
 // The centre of cell i (from 0) of n on the card.
 engine::Vec2 cellPlace(size_t i, size_t n) {
@@ -52,6 +56,7 @@ ActionLianChongItem::ActionLianChongItem(ActionCtrl* ctrl, const engine::NodePtr
     title = common::createLabel(18, config::ConfigColor::labelColor(302), {}, WIDTH / 2,
                                 HEIGHT - 18, "", root, 2, {0.5, 0.5});
     title->setName("title");
+    band.create(root, 0, kBandY, engine::Size{WIDTH, kBandH}, true);
     btn = common::createButton(root, "领取", WIDTH / 2, 26, engine::Size{110, 44},
                                common::PathTool::getBtnRes("btn1"), 20,
                                config::ConfigColor::labelColor(304));
@@ -99,21 +104,29 @@ void ActionLianChongItem::updateHolidayVo(const HolidayAim& aim, const rank::Eff
             cell->removeItemEffect();
             cell->addItemTag("");
         }
-        const size_t n = aim.item_list.size();
+        const std::vector<HolidayAim::Item> items = kit::shownItems(aim.item_list, "day rewards");
+        const size_t n = items.size();
+        const size_t rows = (n + 1) / 2;
+        const bool scrolls = band.lay(
+            n > kGridCells ? kBandTop + kLianChongItemRowStep * (static_cast<double>(rows) - 0.5)
+                           : 0);
         for (size_t i = 0; i < n; ++i) {
             if (i >= items_list.size()) {
-                auto cell = common::AwardItem::New(root);
+                auto cell = common::AwardItem::New(band.view());
                 cell->setScale(kLianChongItemCellScale);
                 cell->setAnchorPoint(0.5, 0.5);
                 cell->addDefaultTip();
                 items_list.push_back(cell);
             }
             const auto& cell = items_list[i];
-            const engine::Vec2 at = cellPlace(i, n);
+            engine::Vec2 at = cellPlace(i, n);
+            at.y = scrolls ? band.start() - kBandTop -
+                                 kLianChongItemRowStep * static_cast<double>(i / 2)
+                           : at.y - kBandY;
             cell->setVisible(true);
             cell->setPosition(at.x, at.y);
-            cell->setData(aim.item_list[i].bid, aim.item_list[i].num);
-            kit::applyMarks(*cell, aim.item_list[i].bid, item_effects);
+            cell->setData(items[i].bid, items[i].num);
+            kit::applyMarks(*cell, items[i].bid, item_effects);
         }
     }
     updateState(aim.status);

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/rank/rank_tools.h"
+#include "game/action/view/kit/page_kit.h"
 
 namespace base {
 class SizedLabel;
@@ -49,6 +50,7 @@ class ActionLianChongItem : public std::enable_shared_from_this<ActionLianChongI
     const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
     const std::shared_ptr<common::CustomButton>& button() const { return btn; }
     const std::shared_ptr<engine::Sprite>& stamp() const { return get_img; }
+    const std::vector<std::shared_ptr<common::AwardItem>>& cells() const { return items_list; }
 
     ActionCtrl* ctrl = nullptr;
     std::optional<HolidayAim> aim_vo;
@@ -66,6 +68,8 @@ class ActionLianChongItem : public std::enable_shared_from_this<ActionLianChongI
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<engine::Sprite> get_img;
     std::vector<std::shared_ptr<common::AwardItem>> items_list;
+    // The cells' area, dragged when a day has more rewards than its grid holds.
+    kit::CellBand band;
 
   private:
     void bindTouch();

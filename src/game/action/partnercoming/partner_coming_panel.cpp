@@ -56,6 +56,8 @@ namespace {
 constexpr double kListArrowLeftX = 305, kListArrowRightX = 1035, kListArrowY = 285;
 constexpr engine::Vec2 kForumPos{260, 120};
 constexpr double kBoxY = 10, kBarY = 35, kBarHeight = 17;
+constexpr const char* kTimeCaption = "活动倒计时：";
+constexpr double kTimeX = 150;
 
 using action_view::palette;
 
@@ -200,10 +202,10 @@ void PartnerComingPanel::loadCallBack() {
     const engine::Size size = panel->getContentSize();
     clock_icon =
         common::createImage(panel, common::PathTool::getCommonRes("clock"), 25, size.height - 30);
-    time_desc_label = common::createLabel(18, palette(302), {}, 40, size.height - 30,
-                                          "活动倒计时：", panel, 2, {0, 0.5});
+    time_desc_label = common::createLabel(18, palette(302), {}, 40, size.height - 30, kTimeCaption,
+                                          panel, 2, {0, 0.5});
     time_label =
-        common::createLabel(18, palette(310), {}, 150, size.height - 30, "", panel, 2, {0, 0.5});
+        common::createLabel(18, palette(310), {}, kTimeX, size.height - 30, "", panel, 2, {0, 0.5});
     time_label->setName("time_label");
     for (const auto& n : {engine::NodePtr(clock_icon), engine::NodePtr(time_desc_label),
                           engine::NodePtr(time_label)})
@@ -443,7 +445,7 @@ void PartnerComingPanel::onForum() {
 void PartnerComingPanel::setLessTime(int64_t endTime) {
     const int64_t left = endTime - static_cast<int64_t>(services::GameNet::getInstance().getTime());
     // The time keeps its place after the caption.
-    festival::eventEndCountdown(time_label, time_desc_label, left, false);
+    festival::eventEndCountdown(time_label, time_desc_label, left, {kTimeCaption, kTimeX}, false);
 }
 
 void PartnerComingPanel::updateProgress(const Value& msg) {

@@ -40,7 +40,7 @@ using engine::Value;
 namespace {
 
 constexpr int kFloatTag = 36131;
-constexpr double kRowPitch = 141, kLetterStrip = 536, kBoxW = 400, kBoxH = 134;
+constexpr double kRowPitch = 141, kLetterStrip = 536, kBoxW = 400, kBoxH = 134, kBandH = 90;
 constexpr const char* kLang = common::PathTool::kLang;
 
 bool taken(int64_t flag) {
@@ -169,6 +169,9 @@ ActionSecretItem::ActionSecretItem(ActionCtrl* ctrl, const engine::NodePtr& pare
     title = common::createImage(root, "", 70, HEIGHT / 2);
     box = common::createLayout(root, WIDTH - kBoxW - 10, 4, engine::Size{kBoxW, kBoxH});
     box->setName("reward_box");
+    band.create(box, 0, 0, engine::Size{kBoxW, kBandH});
+    // A tap on a cell still reaches the box, which claims.
+    band.view()->setSwallowTouches(false);
     auto boxBg =
         common::createImage(box, common::PathTool::getCommonRes("bg_64"), kBoxW / 2, kBoxH / 2);
     boxBg->setName("reward_box_bg");
@@ -256,16 +259,19 @@ void ActionSecretItem::updateSecretInfo(const Value& group, const SecretEffects&
     for (const auto& c : cells)
         c->DeleteMe();
     cells.clear();
-    const Value& items = group["item_list"];
-    const int64_t m = items.isTable() ? items.size() : 0;
-    const double cx = (kBoxW - 84.0 * static_cast<double>(m) + 10) / 2;
-    for (int64_t i = 1; i <= m; ++i) {
-        auto cell = common::AwardItem::New(box);
+    std::vector<Value> items;
+    for (const Value& e : group["item_list"].elements())
+        if (common::AwardItem::canShow(e["item_bid"].toInt(0), "secret order rewards"))
+            items.push_back(e);
+    const double m = static_cast<double>(items.size());
+    const double cx = band.lay(84.0 * m - 10) ? 0 : (kBoxW - 84.0 * m + 10) / 2;
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto cell = common::AwardItem::New(band.view());
         const int64_t bid = items[i]["item_bid"].toInt(0);
         cell->setData(bid, items[i]["cnt"].toInt(1));
         cell->addDefaultTip(true);
         cell->setSwallowTouches(false);
-        cell->setPosition(cx + 84.0 * static_cast<double>(i - 1), 10);
+        cell->setPosition(cx + 84.0 * static_cast<double>(i), 10);
         if (const auto e = effects.find(bid); e != effects.end()) {
             if (e->second.effect_1 > 0) cell->addItemEffect("E60542", true);
             if (e->second.effect_2 > 0)

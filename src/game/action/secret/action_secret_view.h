@@ -10,6 +10,7 @@
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "game/action/holiday_vo.h"
+#include "game/action/view/kit/page_kit.h"
 
 namespace common {
 class AwardItem;
@@ -78,6 +79,8 @@ class ActionSecretItem : public std::enable_shared_from_this<ActionSecretItem> {
 
     std::vector<std::shared_ptr<ActionSecretLetter>> letters;
     std::vector<std::shared_ptr<common::AwardItem>> cells;
+    // The cells, centred in the box while they fit it, dragged along it when more.
+    kit::CellBand band;
     std::shared_ptr<common::RichLabel> goalLabel;
     std::shared_ptr<common::RichLabel> progressLabel;
     engine::LayoutPtr box;

@@ -109,6 +109,7 @@ void SkyPresentPanel::loadCallBack() {
     panel->addChild(desc_label);
     goods_bg = common::createLayout(panel, (size.width - kStripW) / 2, 110,
                                     engine::Size{kStripW, kStripH});
+    band.create(goods_bg, 0, 0, engine::Size{kStripW, kStripH});
     goods_bg->setName("goods_bg");
     auto strip_bg = common::createImage(goods_bg, common::PathTool::getCommonRes("bg_83"),
                                         kStripW / 2, kStripH / 2);
@@ -251,13 +252,15 @@ void SkyPresentPanel::createGoods(size_t slot) {
         c->DeleteMe();
     itemList.clear();
     if (slot >= data.size()) return;
-    const auto& items = data[slot].item_list;
+    const std::vector<HolidayAim::Item> items =
+        kit::shownItems(data[slot].item_list, "sky present rewards");
     const double n = static_cast<double>(items.size());
+    const double x0 = band.lay(n * 84) ? 0 : (kStripW - n * 84) / 2;
     for (size_t k = 0; k < items.size(); ++k) {
-        auto cell = common::AwardItem::New(goods_bg);
+        auto cell = common::AwardItem::New(band.view());
         cell->setData(items[k].bid, items[k].num);
         cell->addDefaultTip();
-        cell->setPosition((kStripW - n * 84) / 2 + 84 * static_cast<double>(k), 10);
+        cell->setPosition(x0 + 84 * static_cast<double>(k), 10);
         for (const auto& e : item_effects) {
             if (e.bid != items[k].bid) continue;
             if (e.effect_1 > 0) cell->addItemEffect("E60542", true);

@@ -11,6 +11,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/action_festival_tools.h"
 #include "game/action/holiday_vo.h"
+#include "game/action/view/kit/page_kit.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -58,6 +59,8 @@ class SkyPresentPanel : public common::CommonBackground,
     std::vector<std::shared_ptr<common::AwardItem>> itemList;
     std::shared_ptr<common::RichLabel> time_label, desc_label, need_label;
     engine::LayoutPtr goods_bg;
+    // The gift's cells, centred on the strip while they fit it, dragged along it when more.
+    kit::CellBand band;
     std::shared_ptr<engine::ImageView> bg_jiantou;
     std::shared_ptr<common::CustomButton> gotoBtn;
 

@@ -76,6 +76,7 @@ ActionRechargeItem::ActionRechargeItem(ActionCtrl* ctrl, const engine::NodePtr& 
     title = common::createLabel(20, palette(302), {}, 80, HEIGHT / 2, "", root, 2, {0.5, 0.5});
     title->setName("title");
     reward_area = common::createLayout(root, kRewardX, 0, engine::Size{kRewardW, HEIGHT});
+    band.create(reward_area, 0, 0, engine::Size{kRewardW, HEIGHT});
 }
 
 ActionRechargeItem::~ActionRechargeItem() {
@@ -112,17 +113,20 @@ void ActionRechargeItem::updateHolidayVo(const HolidayAim& goal,
     }
 }
 
-void ActionRechargeItem::updateGoodsItem(const std::vector<HolidayAim::Item>& rewards) {
+void ActionRechargeItem::updateGoodsItem(const std::vector<HolidayAim::Item>& all) {
+    const std::vector<HolidayAim::Item> rewards = kit::shownItems(all, "recharge goal rewards");
     const double n = static_cast<double>(rewards.size());
+    const bool scrolls = band.lay(n * kCellStep);
+    const double x0 = scrolls ? 0 : (kRewardW - n * kCellStep) / 2;
     for (size_t i = 0; i < rewards.size(); ++i) {
         if (i >= items_list.size()) {
-            auto c = common::AwardItem::New(reward_area);
+            auto c = common::AwardItem::New(band.view());
             c->addDefaultTip();
             items_list.push_back(c);
         }
         const auto& c = items_list[i];
         c->setVisible(true);
-        c->setPosition((kRewardW - n * kCellStep) / 2 + kCellStep * static_cast<double>(i), 6);
+        c->setPosition(x0 + kCellStep * static_cast<double>(i), 6);
         c->setData(rewards[i].bid, rewards[i].num);
         kit::applyMarks(*c, rewards[i].bid, item_effects);
     }

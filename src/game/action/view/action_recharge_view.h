@@ -8,6 +8,7 @@
 
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/action_reward_item.h"
+#include "game/action/view/kit/page_kit.h"
 
 namespace common {
 class AwardItem;
@@ -56,6 +57,8 @@ class ActionRechargeItem : public std::enable_shared_from_this<ActionRechargeIte
   private:
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<engine::Layout> reward_area;
+    // The cells, centred while they fit the area, dragged along it when more.
+    kit::CellBand band;
     std::shared_ptr<base::SizedLabel> title;
     std::function<void()> btn_action_;
 };

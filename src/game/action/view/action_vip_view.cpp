@@ -38,6 +38,9 @@ namespace {
 constexpr double kVipListW = 645, kVipListH = 316;
 constexpr double kVipBadgeX = 40, kVipLevelX = 62, kVipWelfareX = 110, kVipTopInset = 28;
 constexpr double kVipLevelScale = 0.45;
+// The rewards stand in a band 400 wide from 55, 15 above the row's bottom; more than it holds
+// scroll from the row's left edge to the band's right.
+constexpr double kVipBandX = 55, kVipBandW = 400, kVipBandH = 100;
 constexpr int kVipCountdownTag = 17143;
 using action_view::kLang;
 using action_view::palette;
@@ -78,6 +81,7 @@ ActionVipWelfareItem::ActionVipWelfareItem(ActionCtrl* ctrl, const engine::NodeP
     : ctrl(ctrl) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
     root->setName("vip_item");
+    band.create(root, 0, 0, engine::Size{kVipBandX + kVipBandW, kVipBandH});
     common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
     common::createImage(root, common::PathTool::getActionRes("s_vip"), kVipBadgeX,
                         HEIGHT - kVipTopInset)
@@ -106,15 +110,16 @@ void ActionVipWelfareItem::updateInfo(const HolidayAim& goal, int64_t holidayBid
     const std::vector<HolidayAim::Item> items = kit::shownItems(goal.item_list, "VIP welfare");
     const double n = static_cast<double>(items.size());
     const double step = common::AwardItem::kWidth + 5;
+    const bool scrolls = band.lay(kVipBandX + n * step - 5);
+    const double x0 = kVipBandX + (scrolls ? 0 : (kVipBandW - n * step + 5) / 2);
     for (size_t i = 0; i < items.size(); ++i) {
         if (i >= item_list.size()) {
-            auto c = common::AwardItem::New(root);
+            auto c = common::AwardItem::New(band.view());
             c->addDefaultTip();
             item_list.push_back(c);
         }
         item_list[i]->setVisible(true);
-        item_list[i]->setPosition(55 + (400 - n * step + 5) / 2 + step * static_cast<double>(i),
-                                  15);
+        item_list[i]->setPosition(x0 + step * static_cast<double>(i), 15);
         item_list[i]->setData(items[i].bid, items[i].num);
     }
     for (size_t i = items.size(); i < item_list.size(); ++i)
@@ -169,6 +174,7 @@ void ActionVipWelfareItem::DeleteMe() {
     for (const auto& c : item_list)
         c->DeleteMe();
     item_list.clear();
+    band = kit::CellBand{};
     if (btn) btn->DeleteMe();
     btn.reset();
     btn_status.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/action/kaifu/action_luck_day_view.h"
+#include "game/action/view/kit/page_kit.h"
 
 namespace common {
 class AwardItem;
@@ -42,6 +43,8 @@ class ActionVipWelfareItem : public std::enable_shared_from_this<ActionVipWelfar
     std::optional<int64_t> cur_aim;
     int64_t bid = 0;
     std::vector<std::shared_ptr<common::AwardItem>> item_list;
+    // The cells, centred in their band while they fit it, dragged along it when more.
+    kit::CellBand band;
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<common::RichLabel> desc;
     std::shared_ptr<engine::TextAtlas> level;  // digits "num5"

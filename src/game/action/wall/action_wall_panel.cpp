@@ -36,6 +36,9 @@ using engine::Value;
 
 namespace {
 
+constexpr const char* kTimeCaption = "活动剩余时间：";
+constexpr double kTimeX = 156;
+
 using action_view::palette;
 using action_view::secondsOf;
 
@@ -112,10 +115,10 @@ void ActionWallPanel::overrideView() {
     banner->setName("banner");
     title = common::createImage(wall, "", 20, kWallH - 20, {0, 1});
     title->setName("title");
-    time_desc_label = common::createLabel(18, palette(302), {}, 30, kWallH - 130, "活动剩余时间：",
+    time_desc_label = common::createLabel(18, palette(302), {}, 30, kWallH - 130, kTimeCaption,
                                           wall, 2, {0, 0.5});
     time_label =
-        common::createLabel(18, palette(310), {}, 156, kWallH - 130, "", wall, 2, {0, 0.5});
+        common::createLabel(18, palette(310), {}, kTimeX, kWallH - 130, "", wall, 2, {0, 0.5});
     time_label->setName("time_label");
     common::createLabel(18, palette(302), {}, 30, kWallH - 160, "活动内容：", wall, 2, {0, 0.5});
     rule_label =
@@ -232,7 +235,7 @@ void ActionWallPanel::updateWallView() {
 }
 
 void ActionWallPanel::setLessTime(int64_t seconds) {
-    festival::eventEndCountdown(time_label, time_desc_label, seconds);
+    festival::eventEndCountdown(time_label, time_desc_label, seconds, {kTimeCaption, kTimeX});
 }
 
 void ActionWallPanel::updateWishWall(bool) {

@@ -161,14 +161,16 @@ void AccountStarPanel::playStars(int64_t star, const Value& list) {
     buildRewards(list);
 }
 
-void AccountStarPanel::buildRewards(const Value& list) {
+void AccountStarPanel::buildRewards(const Value& all) {
     const auto& row = parts->row;
     if (!engine::isLive(row)) return;
     row->stopAllActions();
     row->removeAllChildren();
     parts->cells.clear();
     parts->scroll.reset();
-    const size_t n = list.isTable() ? static_cast<size_t>(list.size()) : 0;
+    // Laid out by the rewards it shows.
+    const Value list = dungeon_ui::shownRewards(all);
+    const size_t n = static_cast<size_t>(list.size());
     const auto rowWidth = [](size_t cells) {
         const double c = static_cast<double>(cells);
         return kAccountStarCellPitch * c - (cells > 1 ? 12 : 0);

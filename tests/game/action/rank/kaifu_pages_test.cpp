@@ -40,6 +40,7 @@
 #include "game/action/kaifu/kai_fu_exchange_item.h"
 #include "game/action/rank/action_rank_panel.h"
 #include "game/action/rank/rank_testing.h"
+#include "game/action/reward_band.h"
 #include "game/action/view/action_panel.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
@@ -230,6 +231,41 @@ TEST_F(KaiFuPagesTest,
         ctrl().getMainPanel()->close();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     }
+}
+
+// A day of more rewards than the card's grid of four goes on in rows of two, dragged up through
+// the card, each reached by a finger on it; a reward naming no row and a zero-filled one leave the
+// card drawn as without them.
+TEST_F(KaiFuPagesTest, ADayOfMoreRewardsThanItsGridScrollsThemThroughTheCard) {
+    testing_support::LogCapture log;
+    const auto day = [](const std::string& rewards) {
+        return record(5030, R"("finish": 0, "aim_list": [)" + tier(1, "第1天", 0, rewards) + "]");
+    };
+    std::vector<std::string> dumps;
+    std::vector<std::string> paddings = action_testing::unshownRewards();
+    paddings.insert(paddings.begin(), "");
+    for (const std::string& padding : paddings) {
+        auto* page = open<game::ActionLianChong>(
+            5030, 64,
+            R"([{"expect": 16603}, {"expect": 16603},)" +
+                day(action_testing::rewardEntries(3, "bid", "num", padding)) + "]");
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->cards().empty());
+        dumps.push_back(engine::dumpScreenTree(*page->cards()[0]->getRoot()));
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    EXPECT_EQ(dumps[1], dumps[0]) << "a reward naming no row";
+    EXPECT_EQ(dumps[2], dumps[0]) << "a zero-filled reward";
+    auto* page = open<game::ActionLianChong>(
+        5030, 64,
+        R"([{"expect": 16603}, {"expect": 16603},)" +
+            day(action_testing::rewardEntries(action_testing::kMostRewards)) + "]");
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->cards().empty());
+    const auto& cells = page->cards()[0]->cells();
+    EXPECT_EQ(cells.size(), static_cast<size_t>(action_testing::kMostRewards));
+    action_testing::expectEveryCellReached(cells, {0, 150});
 }
 
 // The server's push of the same days refills the cards where they stand: the strip stays where

@@ -13,6 +13,7 @@
 #include "common/game_data.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
@@ -234,6 +235,44 @@ std::vector<HolidayAim::Item> shownItems(const std::vector<HolidayAim::Item>& it
     for (const HolidayAim::Item& item : items)
         if (common::AwardItem::canShow(item.bid, list)) shown.push_back(item);
     return shown;
+}
+
+void CellBand::create(const engine::NodePtr& parent, double x, double y, const engine::Size& size,
+                      bool vertical) {
+    vertical_ = vertical;
+    view_ = common::createScrollView(size.width, size.height, x, y, parent,
+                                     vertical ? engine::ScrollView::Direction::VERTICAL
+                                              : engine::ScrollView::Direction::HORIZONTAL);
+    view_->setName("cell_band");
+    // Over the backgrounds its holder draws after it.
+    view_->setLocalZOrder(1);
+    view_->setBounceEnabled(false);
+    view_->setTouchEnabled(false);
+    extent_ = -1;
+}
+
+bool CellBand::lay(double extent) {
+    if (!view_) return false;
+    const engine::Size size = view_->getContentSize();
+    const double room = vertical_ ? size.height : size.width;
+    const bool scrolls = extent > room;
+    view_->setTouchEnabled(scrolls);
+    if (extent == extent_) return scrolls;
+    extent_ = extent;
+    const double inner = std::max(room, extent);
+    if (vertical_) {
+        view_->setInnerContainerSize({size.width, inner});
+        view_->jumpToTop();
+    } else {
+        view_->setInnerContainerSize({inner, size.height});
+        view_->jumpToLeft();
+    }
+    return scrolls;
+}
+
+double CellBand::start() const {
+    if (!view_) return 0;
+    return vertical_ ? view_->getInnerContainerSize().height : 0;
 }
 
 void RewardStrip::show(const std::vector<HolidayAim::Item>& all, const Effects& effects, double x0,

@@ -127,6 +127,28 @@ void confirm(const std::string& text, std::function<void()> ok);
 
 // A line of reward cells on one parent, kept by position and reused: show() fills the first
 // n, hides the rest, and marks each; flyToBag() flies the shown ones.
+// The band a row of cells stands in: a row that fits stands where its screen puts it, and a
+// longer one (the most rewards a goal may carry is more than most bands hold) scrolls along the
+// band from its start, dragged from any of its cells. Cells go on `view()`.
+class CellBand {
+  public:
+    // On `parent` with its lower left corner at (x, y); across, or down when `vertical`.
+    void create(const engine::NodePtr& parent, double x, double y, const engine::Size& size,
+                bool vertical = false);
+    // Lays the band out for cells spanning `extent` along it; gives whether they scroll. The
+    // scroll starts over only when the extent changed.
+    bool lay(double extent);
+    // Where the band's start lies in its content, along the band: a vertical band's content
+    // grows downwards from its top, which lies at `start()` in the content's points.
+    double start() const;
+    const engine::ScrollViewPtr& view() const { return view_; }
+
+  private:
+    engine::ScrollViewPtr view_;
+    bool vertical_ = false;
+    double extent_ = -1;
+};
+
 class RewardStrip {
   public:
     static constexpr double kCell = 74;
