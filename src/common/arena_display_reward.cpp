@@ -311,8 +311,9 @@ void ArenaDisplayReward::drawReward(Place& row, int i, double x) {
     cell.setPosition(x, kCellY);
     const Value& num = entry["num"];
     cell.setData(bid, num.isNumber() ? std::optional<int64_t>(num.toInt()) : std::nullopt);
+    // A flag labels the ribbon; without one the ribbon is the item's own (a timed potion's).
     const std::string flag = entry["flag"].toText();
-    cell.showMark(!flag.empty(), "", flag);
+    if (!flag.empty()) cell.showMark(true, "", flag);
     applyCellExtras(cell, i, n_, type_);
     if (type_ == 9) row.titled = true;
     drawName(row, bid, x);

@@ -302,6 +302,33 @@ TEST_F(ArenaDisplayRewardTest, ARefillCancelsTheRevealsOfTheFirst) {
     EXPECT_EQ(popup->title_label->getString(), "二");
 }
 
+// A reward's flag puts its text on the cell's ribbon; a reward without one keeps the ribbon its
+// item shows of its own (a timed potion's "限时").
+TEST_F(ArenaDisplayRewardTest, AFlagLabelsTheRibbonAndNoFlagLeavesTheItemsOwn) {
+    item_rows::install({item_rows::Row(10001).withName("灵石").withType(5).withQuality(3),
+                        item_rows::Row(10003).withName("限时丹").withType(46).withQuality(2)});
+    Value list = Value::table();
+    for (const auto& [bid, flag] :
+         {std::pair<int64_t, const char*>{10003, ""}, {10001, "首通"}, {10001, ""}}) {
+        Value e = Value::table();
+        e.set("bid", bid);
+        e.set("num", 1);
+        if (*flag != '\0') e.set("flag", flag);
+        list.append(e);
+    }
+    popup->updateData("奖励", list);
+    revealAll(3);
+    const auto cells = popup->itemList();
+    ASSERT_EQ(cells.size(), 3u);
+    auto ribbon = [](const common::AwardItem& cell) -> std::string {
+        if (!cell.mark || !cell.mark->isVisible()) return "(none)";
+        return cell.mark_text->getString();
+    };
+    EXPECT_EQ(ribbon(*cells[0]), "限时");
+    EXPECT_EQ(ribbon(*cells[1]), "首通");
+    EXPECT_EQ(ribbon(*cells[2]), "(none)");
+}
+
 TEST_F(ArenaDisplayRewardTest, ATouchOnTheDimmedLayerClosesAndConsumesTheFlags) {
     std::vector<std::string> calls;
     for (const char* name : {"DevilTrainCtrl.setReceiveSend", "DevilTrainCtrl.openPanelByNameII",
