@@ -19,8 +19,8 @@ size alone (list.size(), or a variable the function set from a size), any name i
   that adds to it);
 - a loop whose index runs to a count over a list: joined with && to the list's end (an index
   below its size, an iterator short of its end), or reading the list's entries by it (a list
-  whose size the function takes, or an entry whose fields it reads); an array of places of our
-  own is not a list.
+  whose size the function takes, an entry whose fields it reads, or any read by at(i)); an array
+  of places of our own is not a list.
 A text's length (a std::string or std::string_view the function declares) is no list. A function is
 the stretch between two closing braces at the start of a line. The key is the source file and the
 count's name.
@@ -431,7 +431,13 @@ def cuts_in(code, start, stop, scope):
 
 def reads_list(scope_text, body, index):
     """Whether a loop's body reads a list's entry by the index: a list whose size the function
-    takes, or an entry whose fields it reads (not an array of places of our own)."""
+    takes, an entry whose fields it reads, or a read by at(i) (not an array of places of our
+    own read by [i])."""
+    # A bounds-checked read (list.at(i), list->at(i)) says the list may hold fewer entries than
+    # the count: it is a list, not places of our own.
+    if re.search(r"(?:\.|->)\s*at\s*\(\s*(?:static_cast\s*<[^<>]*>\s*\()?\s*" + index +
+                 r"\b", body):
+        return True
     for m in re.finditer(r"\b(\w+)\s*\[\s*(?:static_cast\s*<[^<>]*>\s*\()?\s*" + index + r"\b",
                          body):
         name = m.group(1)

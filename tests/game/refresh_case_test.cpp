@@ -28,17 +28,23 @@ using engine::Value;
 // Messages of the catalogue no feature handles: the probe window is theirs alone.
 constexpr uint32_t kShown = 12724;  // {msg}
 constexpr uint32_t kOther = 12744;  // {type, msg}
+// A message the allow list names for a window of another name (the arena's report hint), which
+// the probe also takes.
+constexpr uint32_t kAllowedElsewhere = 17909;  // {state}
 
-enum class Redraw { InPlace, RebuildsItsButton, AddsALine };
+enum class Redraw { InPlace, RebuildsItsButton, RebuildsItsGrid, AddsALine };
 
 // A window standing in the running scene: a text showing the last message's `msg`, a button
-// that closes it and, as a window that closes on a touch anywhere has, a layer under it all that
-// notices every touch and lets it through.
+// that closes it, a grid of cells drawn after it and, as a window that closes on a touch
+// anywhere has, a layer under it all that notices every touch and lets it through.
 class ProbeWindow {
   public:
     struct Parts {
         bool button = true;
         bool outside = false;
+        bool grid = false;
+        // A node of this name inside the window (the name of another window in the allow list).
+        std::string holds = {};
     };
     ProbeWindow(Redraw redraw, Parts parts) : redraw_(redraw), parts_(parts) {}
     ~ProbeWindow() { close(); }
@@ -65,14 +71,23 @@ class ProbeWindow {
                 });
                 root_->addChild(outside, -1);
             }
+            if (!parts_.holds.empty()) {
+                const auto held = engine::Node::create();
+                held->setName(parts_.holds);
+                root_->addChild(held);
+            }
             label_ = engine::Text::create();
             label_->setName("probe_text");
             label_->setPosition({200, 250});
             root_->addChild(label_);
             addButton();
+            addGrid();
         } else if (redraw_ == Redraw::RebuildsItsButton) {
             if (button_) button_->removeFromParent();
             addButton();
+        } else if (redraw_ == Redraw::RebuildsItsGrid) {
+            if (grid_) grid_->removeFromParent();
+            addGrid();
         } else if (redraw_ == Redraw::AddsALine) {
             const auto line = engine::Text::create();
             line->setString(text);
@@ -85,6 +100,7 @@ class ProbeWindow {
         root_.reset();
         label_.reset();
         button_.reset();
+        grid_.reset();
     }
     std::shared_ptr<engine::Widget> button() const { return button_; }
     bool stands() const { return root_ != nullptr; }
@@ -100,12 +116,29 @@ class ProbeWindow {
         button_->addClickEventListener([this](engine::Widget*) { close(); });
         root_->addChild(button_);
     }
+    // Three cells in a row above the button, each taking a tap as a cell of a bag does.
+    void addGrid() {
+        if (!parts_.grid) return;
+        grid_ = engine::Node::create();
+        grid_->setName("grid");
+        for (int i = 1; i <= 3; ++i) {
+            const auto cell = engine::Widget::create();
+            cell->setName("cell_" + std::to_string(i));
+            cell->setContentSize({80, 80});
+            cell->setPosition({100.0 * i, 180});
+            cell->setTouchEnabled(true);
+            cell->addClickEventListener([](engine::Widget*) {});
+            grid_->addChild(cell);
+        }
+        root_->addChild(grid_);
+    }
 
     Redraw redraw_;
     Parts parts_;
     std::shared_ptr<engine::Widget> root_;
     std::shared_ptr<engine::Text> label_;
     std::shared_ptr<engine::Widget> button_;
+    std::shared_ptr<engine::Node> grid_;
 };
 
 class RefreshCaseTest : public game_testing::GameServicesTest {
@@ -130,13 +163,13 @@ class RefreshCaseTest : public game_testing::GameServicesTest {
     void TearDown() override {
         if (standing_) standing_->removeFromParent();
         probe_.reset();
-        for (const uint32_t number : {kShown, kOther})
+        for (const uint32_t number : {kShown, kOther, kAllowedElsewhere})
             net.UnregisterMsgOperate(number, "refresh_probe");
         GameServicesTest::TearDown();
     }
     ProbeWindow& probe(Redraw redraw, ProbeWindow::Parts parts = ProbeWindow::Parts{}) {
         probe_ = std::make_unique<ProbeWindow>(redraw, parts);
-        for (const uint32_t number : {kShown, kOther})
+        for (const uint32_t number : {kShown, kOther, kAllowedElsewhere})
             net.RegisterMsgOperate(
                 number, [this](const Value& m) { probe_->show(m["msg"].toText()); },
                 "refresh_probe");
@@ -189,10 +222,16 @@ TEST_F(RefreshCaseTest, AWindowTheSameMessageRedrawsIsFoundAndOneThatKeepsItsNod
          {.outside = true},
          "the finger no longer holds Scene/refresh_probe/probe_close"},
         {Redraw::InPlace, {.button = false, .outside = true}, ""},
+        // Every control is pressed in turn: the close button drawn first keeps, a cell of the
+        // grid the message rebuilds after it does not.
+        {Redraw::RebuildsItsGrid,
+         {.grid = true},
+         "the finger no longer holds Scene/refresh_probe/grid/cell_1"},
+        {Redraw::InPlace, {.grid = true}, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fault + (row.parts.outside ? " (outside)" : "") +
-                     (row.parts.button ? "" : " (no button)"));
+                     (row.parts.button ? "" : " (no button)") + (row.parts.grid ? " (grid)" : ""));
         const ProbeWindow& window = probe(row.redraw, row.parts);
         play(R"([{"send": 12724, "fields": {"msg": "一"}}])");
         const std::vector<std::string> faults = probeFaults();
@@ -205,6 +244,19 @@ TEST_F(RefreshCaseTest, AWindowTheSameMessageRedrawsIsFoundAndOneThatKeepsItsNod
             EXPECT_NE(faults[0].find(row.fault), std::string::npos) << faults[0];
         }
     }
+}
+
+// An allow entry names the window it lets a message redraw, by the end of its path: a window
+// that only holds a node of that name is judged like any other.
+TEST_F(RefreshCaseTest, AnAllowEntryNamesItsWindowNotANodeItHolds) {
+    probe(Redraw::RebuildsItsButton, {.holds = "activity_arena"});
+    play(R"([{"send": 17909, "fields": {"state": 1}}])");
+    const std::vector<std::string> faults = probeFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("message 17909"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("the finger no longer holds Scene/refresh_probe/probe_close"),
+              std::string::npos)
+        << faults[0];
 }
 
 // The window closed and put up again by a later message: the case's delivery of the older one

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -289,6 +290,9 @@ bool isTwin(const engine::Widget& control, const engine::Node& taker) {
 struct AllowEntry {
     std::string covered;
     std::string over;
+    // With "from=N" after the paths: only the N-th shown child of its holder and those after it
+    // (the cells of a row that reach where the design puts the node over them).
+    size_t from = 0;
 };
 
 std::string selfName() {
@@ -317,6 +321,18 @@ std::vector<AllowEntry> loadEntries(const char* path, const char* shown, bool qu
         std::string binary, covered, over, rest;
         fields >> binary >> covered >> over;
         std::getline(fields, rest);
+        size_t from = 0;
+        if (const size_t at = rest.find_first_not_of(' ');
+            at != std::string::npos && rest.compare(at, 5, "from=") == 0) {
+            const size_t end = rest.find(' ', at);
+            from = static_cast<size_t>(std::atoi(rest.substr(at + 5, end - at - 5).c_str()));
+            rest = end == std::string::npos ? std::string() : rest.substr(end);
+            if (from == 0) {
+                ADD_FAILURE() << "cover case: an entry of " << shown
+                              << " whose from= names no place from 1: " << line;
+                continue;
+            }
+        }
         const size_t open = rest.find('"');
         const size_t close = rest.rfind('"');
         const bool said = quoted ? open != std::string::npos && close > open + 1
@@ -327,7 +343,7 @@ std::vector<AllowEntry> loadEntries(const char* path, const char* shown, bool qu
                           << line;
             continue;
         }
-        if (binary == self) entries.push_back({covered, over});
+        if (binary == self) entries.push_back({covered, over, from});
     }
     return entries;
 }
@@ -348,9 +364,23 @@ bool endsWith(const std::string& path, const std::string& tail) {
            path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool allowed(const std::string& covered, const std::string& over) {
+// The control's place among the shown children of its holder, from 1.
+size_t shownPlace(const engine::Node& control) {
+    const engine::Node* holder = control.getParent();
+    if (holder == nullptr) return 0;
+    size_t place = 0;
+    for (const auto& child : holder->getChildren()) {
+        if (!child || !child->isVisible()) continue;
+        ++place;
+        if (child.get() == &control) return place;
+    }
+    return 0;
+}
+
+bool allowed(const engine::Node& control, const std::string& covered, const std::string& over) {
     for (const AllowEntry& e : allowList()) {
-        if (endsWith(covered, e.covered) && endsWith(over, e.over)) return true;
+        if (!endsWith(covered, e.covered) || !endsWith(over, e.over)) continue;
+        if (e.from == 0 || shownPlace(control) >= e.from) return true;
     }
     return false;
 }
@@ -425,7 +455,7 @@ std::shared_ptr<engine::Node> fingertipTaker(
                 counts = seen->second;
             } else {
                 counts = !isTwin(control, *landing.taker) &&
-                         !allowed(generic(engine::sizeCheckNodePath(control)),
+                         !allowed(control, generic(engine::sizeCheckNodePath(control)),
                                   generic(engine::sizeCheckNodePath(*landing.taker)));
                 judged.emplace_back(landing.taker.get(), counts);
             }
@@ -524,7 +554,7 @@ std::vector<std::string> coveredControls(const engine::Node* root) {
         }
         if (isTwin(*control, *landing.taker)) continue;
         const std::string overPath = engine::sizeCheckNodePath(*landing.taker);
-        if (allowed(generic(coveredPath), generic(overPath))) continue;
+        if (allowed(*control, generic(coveredPath), generic(overPath))) continue;
         failures.push_back(coveredPath + " (" + sizedBy(*control) + ", drawn at " +
                            boxText(judgedBox(*control)) + ") takes no finger at (" + fmt(at.x) +
                            ", " + fmt(at.y) + "): " + overPath + " (" + sizedBy(*landing.taker) +

@@ -41,9 +41,10 @@ namespace testing_support {
 // place a tap aimed at it lands, which is all a test without pictures fixes of its size.
 //
 // A fault the design's own numbers make is listed in tools/covers_allow.txt: the test binary, the
-// end of the covered control's path and of the path of the node over it (without numbers), and
-// the quoted line of the design that puts them there. One found and not mended yet stands in
-// tools/covers_left.txt with its reason.
+// end of the covered control's path and of the path of the node over it (without numbers),
+// optionally from=N (only the N-th shown child of its holder and those after it: the cells of a
+// row that reach the node over them), and the quoted line of the design that puts them there. One
+// found and not mended yet stands in tools/covers_left.txt with its reason.
 inline constexpr engine::Size kFingertip{40, 40};
 
 // One line per covered control under `root` (the running scene when null).

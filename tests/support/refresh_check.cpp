@@ -147,7 +147,6 @@ bool smallEnough(const engine::Value& v, size_t& budget) {
 constexpr int kFirstFinger = 61;
 // A window the case itself changed: no later message is judged on it.
 constexpr uint64_t kSpoiled = UINT64_MAX;
-constexpr int kMostTries = 24;  // controls tried per window before it counts as untouchable
 
 struct Kept {
     uint32_t number = 0;
@@ -229,15 +228,8 @@ std::vector<Allow> loadAllows(const char* path, const char* shown, bool quoted,
     return out;
 }
 
-// An entry names the window by a part of its path or by a node it holds (a page of its own).
-bool allowed(const std::vector<Allow>& allows, uint32_t number, const std::string& window,
-             const engine::Node& root) {
-    for (const Allow& a : allows) {
-        if (a.number != number) continue;
-        if (window.find(a.window) != std::string::npos || root.findDescendantByName(a.window))
-            return true;
-    }
-    return false;
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 struct Window {
@@ -245,8 +237,42 @@ struct Window {
     std::string name;
 };
 
-bool endsWith(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+size_t parts(std::string_view path) {
+    return path.empty() ? 0 : static_cast<size_t>(std::count(path.begin(), path.end(), '/')) + 1;
+}
+
+// A path without the numbers a window gives its pages and cells (action_page_5200), so an
+// entry holds for each of them.
+std::string withoutNumbers(std::string_view path) {
+    std::string out;
+    for (const char ch : path) {
+        if (ch < '0' || ch > '9') out += ch;
+    }
+    return out;
+}
+
+// Whether the entry (without numbers) names a node of the window `depth` levels below its root
+// or the root itself: the entry is the end of that node's path, reaching back at least to the
+// root.
+bool namesNode(const std::string& entry, const engine::Node& node, size_t depth) {
+    const std::string path = withoutNumbers(nodePath(node));
+    if ((path == entry || endsWith(path, "/" + entry)) && parts(entry) > depth) return true;
+    if (depth + 1 >= parts(entry)) return false;
+    for (const auto& child : node.getChildren()) {
+        if (child && namesNode(entry, *child, depth + 1)) return true;
+    }
+    return false;
+}
+
+// An entry names its window by the end of the path to the window's root (its own name, or its
+// layer's and its own), or, for a root of no name of its own, on from there to a node inside it
+// that tells the window (top_layer/Layout/Widget/reward_strip), numbers aside: never by a node's
+// name alone, which may stand anywhere in any window.
+bool allowed(const std::vector<Allow>& allows, uint32_t number, const Window& window) {
+    for (const Allow& a : allows) {
+        if (a.number == number && namesNode(withoutNumbers(a.window), *window.root, 0)) return true;
+    }
+    return false;
 }
 
 // The windows standing: what each layer of the main scene shows (the toasts' layer aside), or
@@ -386,15 +412,17 @@ bool heardElsewhere(const engine::Widget& control, const engine::Node& root,
     return false;
 }
 
-// A finger on the first control of the window that takes it and no other window hears (none:
-// nothing of it takes a finger, a window over it has them all).
-std::optional<Press> pressOne(engine::Node& root, int finger,
-                              const std::vector<std::shared_ptr<engine::Node>>& others) {
+// A finger on the next of the window's controls, from `next` on, that takes it and no other
+// window hears (none: no control is left that takes a finger). `next` moves past it.
+std::optional<Press> pressNext(engine::Node& root,
+                               const std::vector<std::shared_ptr<engine::Widget>>& controls,
+                               size_t& next, int finger,
+                               const std::vector<std::shared_ptr<engine::Node>>& others) {
     auto& touches = engine::EventDispatcher::getInstance();
-    int tries = 0;
-    for (const auto& control : controls(root)) {
-        if (++tries > kMostTries) break;
-        if (!engine::isLive(control) || !control->isVisibleInTree()) continue;
+    while (next < controls.size()) {
+        const auto& control = controls[next++];
+        if (!engine::isLive(control) || !control->isVisibleInTree() || !heldBy(*control, root))
+            continue;
         if (heardElsewhere(*control, root, others)) continue;
         const engine::Vec2 at = centreOf(*control);
         const std::string path = nodePath(*control);
@@ -405,6 +433,11 @@ std::optional<Press> pressOne(engine::Node& root, int finger,
         if (touches.isTouchInProgress(finger)) touches.touchCancelled(finger, at);
     }
     return std::nullopt;
+}
+
+bool standing(const Window& window) {
+    return engine::isLive(window.root) && window.root->isVisible() &&
+           window.root->getParent() != nullptr;
 }
 
 std::string firstChange(const std::vector<std::string>& before,
@@ -558,106 +591,131 @@ std::vector<std::string> checkRefreshKeepsScreens(engine::Node& scene) {
             continue;
         // A window the message redraws on purpose, or one not mended yet, is not sent it: what it
         // would rebuild would stand in the way of the finger case after.
-        if (std::any_of(windows.begin(), windows.end(), [&](const Window& window) {
-                return allowed(allows, kept.number, window.name, *window.root);
-            }))
+        if (std::any_of(windows.begin(), windows.end(),
+                        [&](const Window& window) { return allowed(allows, kept.number, window); }))
             continue;
-        // A finger on a control of each window, then how each looks.
-        std::vector<std::optional<Press>> presses;
-        std::vector<std::vector<std::string>> before;
-        int finger = kFirstFinger;
-        for (const Window& window : windows) {
-            std::vector<std::shared_ptr<engine::Node>> others;
-            for (const Window& other : windows) {
-                if (other.root != window.root) others.push_back(other.root);
-            }
-            presses.push_back(pressOne(*window.root, finger++, others));
-        }
-        for (const Window& window : windows)
-            before.push_back(looks(*window.root));
-        // What stands once the fingers are down (a press may put up its own tips).
-        const std::vector<Window> pressed = openWindows(scene);
-        const size_t toasts = toastCount();
-        if (std::getenv("KESTRAVA_REFRESH_TRACE") != nullptr) {
-            for (size_t i = 0; i < windows.size(); ++i)
-                std::fprintf(stderr, "refresh case: message %u to %s, pressing %s\n", kept.number,
-                             windows[i].name.c_str(),
-                             presses[i] ? presses[i]->path.c_str() : "nothing");
-        }
-        // The windows the message no longer gives their state to: one it changes now is not
-        // judged again (what it shows is no longer what the test left).
-        Looks others;
-        for (const Window& window : openWindows(scene)) {
-            bool judged = false;
-            for (const Window& j : windows)
-                judged = judged || j.root == window.root;
-            if (!judged) others.emplace_back(window.root, lookOf(*window.root));
-        }
-        w.delivering = true;
-        const std::optional<int> zone = zoneNow();
-        useZone(kept.zone);
-        net.deliver(kept.number, kept.message.deepCopy());
-        useZone(zone);
-        w.delivering = false;
-        for (const auto& [node, look] : others) {
-            const auto root = node.lock();
-            if (!engine::isLive(root) || lookOf(*root) != look) changed(root, kSpoiled);
-        }
-        const std::vector<Window> now = openWindows(scene);
-        bool putUp = toastCount() > toasts;
-        for (const Window& n : now) {
-            bool known = false;
-            for (const Window& was : pressed)
-                known = known || was.root == n.root;
-            putUp = putUp || !known;
-            // A window the case's own delivery put up shows an older message than the test left
-            // it: a later message may change it as it changed the window the test saw.
-            if (!known) changed(n.root, kSpoiled);
-        }
-        for (size_t i = 0; i < windows.size(); ++i) {
-            const Window& window = windows[i];
-            const std::optional<Press>& press = presses[i];
-            std::string fault;
-            // Not judged, but what the delivery did to it is the case's doing, not the test's.
-            if (putUp && engine::isLive(window.root) && !sameLooks(before[i], looks(*window.root)))
-                changed(window.root, kSpoiled);
-            if (!putUp && !isLog(window.name)) {
-                const bool standing = engine::isLive(window.root) && window.root->isVisible() &&
-                                      window.root->getParent() != nullptr;
-                if (!standing) {
-                    fault = "it closed";
-                } else if (const auto after = looks(*window.root); !sameLooks(before[i], after)) {
-                    fault = "first change " + firstChange(before[i], after);
-                    // KESTRAVA_REFRESH_TRACE=1 writes the window before and after.
-                    if (std::getenv("KESTRAVA_REFRESH_TRACE") != nullptr) {
-                        std::string both = "---- before\n";
-                        for (const std::string& l : before[i])
-                            both += l + "\n";
-                        both += "---- after\n";
-                        for (const std::string& l : after)
-                            both += l + "\n";
-                        std::fputs(both.c_str(), stderr);
+        // Every control of each window is pressed through the message, one at a time: a round
+        // puts a finger on the next control of each window still judged (one finger a window),
+        // sends the message again and judges each window. The first round judges every window,
+        // a press or not; a later one the windows it pressed. The controls are read again each
+        // round: a window that passed looks as it did, but what it rebuilt the same is new.
+        std::vector<size_t> nextControl(windows.size(), 0);
+        std::vector<bool> judging(windows.size(), true);
+        for (bool firstRound = true;; firstRound = false) {
+            std::vector<std::optional<Press>> presses;
+            bool anyPress = false;
+            int finger = kFirstFinger;
+            for (size_t i = 0; i < windows.size(); ++i) {
+                const Window& window = windows[i];
+                // A window a cancelled press closed is the case's doing: it is judged no more.
+                if (judging[i] && !standing(window)) judging[i] = false;
+                std::optional<Press> press;
+                if (judging[i]) {
+                    std::vector<std::shared_ptr<engine::Node>> others;
+                    for (const Window& other : windows) {
+                        if (other.root != window.root) others.push_back(other.root);
                     }
-                } else if (press &&
-                           (!engine::isLive(press->control) || !press->control->isVisibleInTree() ||
-                            !heldBy(*press->control, *window.root) ||
-                            !press->control->isHighlighted() ||
-                            !touches.isTouchInProgress(press->finger))) {
-                    fault = "the finger no longer holds " + press->path;
+                    press = pressNext(*window.root, controls(*window.root), nextControl[i],
+                                      finger++, others);
                 }
+                anyPress = anyPress || press.has_value();
+                presses.push_back(std::move(press));
             }
-            if (press && touches.isTouchInProgress(press->finger))
-                touches.touchCancelled(press->finger, press->at);
-            if (fault.empty()) continue;
-            // One failure a window: what a first refresh undid, the next ones undo again.
-            bool told = false;
-            for (const std::string& f : failedWindows)
-                told = told || f == window.name;
-            if (told) continue;
-            failedWindows.push_back(window.name);
-            changed(window.root, kSpoiled);
-            failures.push_back(window.name + ", message " + std::to_string(kept.number) +
-                               " sent again as it came: " + fault);
+            if (!firstRound && !anyPress) break;
+            std::vector<bool> judged(windows.size(), false);
+            std::vector<std::vector<std::string>> before(windows.size());
+            for (size_t i = 0; i < windows.size(); ++i) {
+                judged[i] = judging[i] && (firstRound || presses[i].has_value());
+                if (judged[i]) before[i] = looks(*windows[i].root);
+            }
+            // What stands once the fingers are down (a press may put up its own tips).
+            const std::vector<Window> pressed = openWindows(scene);
+            const size_t toasts = toastCount();
+            if (std::getenv("KESTRAVA_REFRESH_TRACE") != nullptr) {
+                for (size_t i = 0; i < windows.size(); ++i)
+                    std::fprintf(stderr, "refresh case: message %u to %s, pressing %s\n",
+                                 kept.number, windows[i].name.c_str(),
+                                 presses[i] ? presses[i]->path.c_str() : "nothing");
+            }
+            // The windows the message no longer gives their state to: one it changes now is not
+            // judged again (what it shows is no longer what the test left).
+            Looks others;
+            for (const Window& window : openWindows(scene)) {
+                bool ours = false;
+                for (const Window& j : windows)
+                    ours = ours || j.root == window.root;
+                if (!ours) others.emplace_back(window.root, lookOf(*window.root));
+            }
+            w.delivering = true;
+            const std::optional<int> zone = zoneNow();
+            useZone(kept.zone);
+            net.deliver(kept.number, kept.message.deepCopy());
+            useZone(zone);
+            w.delivering = false;
+            for (const auto& [node, look] : others) {
+                const auto root = node.lock();
+                if (!engine::isLive(root) || lookOf(*root) != look) changed(root, kSpoiled);
+            }
+            const std::vector<Window> now = openWindows(scene);
+            bool putUp = toastCount() > toasts;
+            for (const Window& n : now) {
+                bool known = false;
+                for (const Window& was : pressed)
+                    known = known || was.root == n.root;
+                putUp = putUp || !known;
+                // A window the case's own delivery put up shows an older message than the test
+                // left it: a later message may change it as it changed the window the test saw.
+                if (!known) changed(n.root, kSpoiled);
+            }
+            for (size_t i = 0; i < windows.size(); ++i) {
+                const Window& window = windows[i];
+                const std::optional<Press>& press = presses[i];
+                std::string fault;
+                // Not judged, but what the delivery did to it is the case's doing, not the test's.
+                if (putUp && judged[i] && engine::isLive(window.root) &&
+                    !sameLooks(before[i], looks(*window.root)))
+                    changed(window.root, kSpoiled);
+                if (!putUp && judged[i] && !isLog(window.name)) {
+                    if (!standing(window)) {
+                        fault = "it closed";
+                    } else if (const auto after = looks(*window.root);
+                               !sameLooks(before[i], after)) {
+                        fault = "first change " + firstChange(before[i], after);
+                        // KESTRAVA_REFRESH_TRACE=1 writes the window before and after.
+                        if (std::getenv("KESTRAVA_REFRESH_TRACE") != nullptr) {
+                            std::string both = "---- before\n";
+                            for (const std::string& l : before[i])
+                                both += l + "\n";
+                            both += "---- after\n";
+                            for (const std::string& l : after)
+                                both += l + "\n";
+                            std::fputs(both.c_str(), stderr);
+                        }
+                    } else if (press && (!engine::isLive(press->control) ||
+                                         !press->control->isVisibleInTree() ||
+                                         !heldBy(*press->control, *window.root) ||
+                                         !press->control->isHighlighted() ||
+                                         !touches.isTouchInProgress(press->finger))) {
+                        fault = "the finger no longer holds " + press->path;
+                    }
+                }
+                if (press && touches.isTouchInProgress(press->finger))
+                    touches.touchCancelled(press->finger, press->at);
+                if (fault.empty()) continue;
+                judging[i] = false;
+                // One failure a window: what a first refresh undid, the next ones undo again.
+                bool told = false;
+                for (const std::string& f : failedWindows)
+                    told = told || f == window.name;
+                if (told) continue;
+                failedWindows.push_back(window.name);
+                changed(window.root, kSpoiled);
+                failures.push_back(window.name + ", message " + std::to_string(kept.number) +
+                                   " sent again as it came: " + fault);
+            }
+            // A message whose delivery puts up something new is an answer or a notice, not a
+            // state: it is not sent again.
+            if (putUp) break;
         }
     }
     w.last.clear();

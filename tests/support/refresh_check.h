@@ -13,10 +13,12 @@ namespace testing_support {
 // The refresh case every screen test of the game's fixture runs at its end: each window left
 // open is sent again, through the client's own delivery, the last message of each number that
 // gave the screens a whole state (a list or record the server sends whole: a poll's answer, a
-// state push), in the same frame, while a finger presses one of its controls (one no other
-// window hears too; a layer that lets touches through is none). The window's tree (places, sizes,
-// texts, scroll offsets, pages, selections) must be what it was, and the finger must still hold
-// the control it pressed, still in the window; the finger is then cancelled, so no tap goes out.
+// state push), in the same frame, while a finger presses a control of it: every control of the
+// window in turn (its rows, cells, buttons and tabs; one no other window hears too, and a layer
+// that lets touches through is none), the message sent again for each. The window's tree (places,
+// sizes, texts, scroll offsets, pages, selections) must be what it was, and the finger must still
+// hold the control it pressed, still in the window; the finger is then cancelled, so no tap goes
+// out.
 //
 // Which messages give a whole state: every message the test's server sent, but an answer that
 // says by its code how the player's request went, those the table in refresh_check.cpp names with
@@ -25,7 +27,8 @@ namespace testing_support {
 // messages no later message changed it after, also while a full-screen window hid it (what the
 // player did since leaves it judged; what the case's own delivery put up or changed is judged no
 // more), under the time zone they came under. A window a message redraws from the start on
-// purpose stands in tools/refresh_allow.txt with the line of the design that says so.
+// purpose stands in tools/refresh_allow.txt with the line of the design that says so, named by
+// the end of its path (its own name, or its holder's and its own), never by a node it holds.
 
 // As the test's services are up: every message delivered from now on is kept, the last of each
 // number.

@@ -106,6 +106,18 @@ void Board::show(const Value& list) {
     }
 }
 """, 3, "kMaxRows"),
+    ("a loop to a named count reading the list by at(i)", """
+void Strip::fill(const std::vector<Value>& list) {
+    for (size_t i = 0; i < kMaxShown; ++i) show(list.at(i));
+}
+""", 3, "kMaxShown"),
+    ("a loop to a number reading the list by ->at(i)", """
+void Strip::fill(const std::vector<Value>* list) {
+    for (int i = 0; i < 8; ++i) {
+        show(list->at(static_cast<size_t>(i)));
+    }
+}
+""", 3, "8"),
     ("a counter reaching the count as it counts", """
 void Strip::fill(const Value& list) {
     size_t shown = 0;

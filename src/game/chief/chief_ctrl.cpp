@@ -213,8 +213,11 @@ std::shared_ptr<ChiefSideViwe> ChiefCtrl::getXiuLuoSideUi() {
         const engine::Size size = ChiefSideViwe::getVSize();
         const double rate = g.SCALE_RATE;
         xiuLuoSideUi->getRoot()->setScale(rate);
+        // Its top 140 below the screen's, both scaled with the panel: under the activity rows,
+        // which scale too, at every width (a top at 140 ÷ rate over an unscaled height put the
+        // title tab over the rows' fold and exit buttons on wide screens).
         xiuLuoSideUi->getRoot()->setPosition({g.SCREEN_RIGHT_X - size.width * rate - 6,
-                                              g.SCREEN_SIZE.height - 140 / rate - size.height});
+                                              g.SCREEN_SIZE.height - (140 + size.height) * rate});
         services::ViewManager::getInstance().addToLayerByTag(xiuLuoSideUi->getRoot(),
                                                              services::ViewMgrTag::UI_TAG);
     }

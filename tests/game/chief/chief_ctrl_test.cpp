@@ -11,6 +11,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/chief/chief_const.h"
@@ -19,6 +20,7 @@
 #include "game/chief/view/chief_side_viwe.h"
 #include "game/edge_bars.h"
 #include "services/global_event.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -185,6 +187,28 @@ TEST_F(ChiefCtrlTest, TheSidePanelStandsAtTheRightEdgeAndFoldsOffIt) {
     tap();
     play(R"([{"wait": 0.3}])");
     edge_bars::expectAtRightEdge(*slide, 6);
+}
+
+// On the widest screen the side panel, scaled with the screen, still stands under the activity
+// rows: a finger on their fold button opens them (the contest's scene folds them), where the
+// panel's title tab once kept it.
+TEST_F(ChiefCtrlTest, OnAWideScreenTheActivityFoldButtonTakesAFingerOverThePanel) {
+    testing_support::ScreenWidth wide(1600);
+    login(30);
+    enterMap(30200);
+    ASSERT_TRUE(ctrl().sideUi());
+    std::vector<bool> folds;
+    const auto handle = services::GlobalEvent::getInstance().Bind(
+        "ActivityContants.RIGHTUP_ICON_CHANGE",
+        [&folds](const services::EventArgs& a) { folds.push_back(a.at(0).toBool()); });
+    const game::ActivityView* bar = game::ActivityCtrl::getInstance().getView();
+    ASSERT_TRUE(bar && bar->foldButton());
+    testing_support::fingerOnScreen(*bar->foldButton());
+    play(R"([{"wait": 2}])");
+    services::GlobalEvent::getInstance().UnBind(handle);
+    EXPECT_EQ(folds, std::vector<bool>{true}) << "the rows the contest folded open again";
+    // The screens were laid out for this width: they meet the shared checks at it.
+    checkScreensLeftOpen();
 }
 
 TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {
