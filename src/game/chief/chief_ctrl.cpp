@@ -255,13 +255,16 @@ void ChiefCtrl::showTitleAlert(const Value& msg) const {
     options.title = "获得新称号";
     auto alert = common::CommonAlert::showLeftApply(text, std::nullopt, {}, std::string("确定"), {},
                                                     common::CommonAlert::type::rich, {}, options);
-    if (!alert || !alert->getRootWnd()) return;
-    auto image = common::createImage(alert->getRootWnd(),
-                                     common::PathTool::getTitleRes(row["res"].toText()));
+    if (!alert || !alert->alert_panel || !alert->alert_txt) return;
+    // The text steps down to make room for the title's picture above it.
+    const auto& text_node = alert->alert_txt;
+    text_node->setPositionY(text_node->getPositionY() - 35);
+    auto image =
+        common::createImage(alert->alert_panel, common::PathTool::getTitleRes(row["res"].toText()));
     image->setName("title_image");
     image->setScale(1.5);
-    const engine::Size size = alert->getRootWnd()->getContentSize();
-    image->setPosition({size.width / 2, size.height / 2 + 70 - 35});
+    image->setPosition(
+        {alert->alert_panel->getContentSize().width / 2, text_node->getPositionY() + 70});
 }
 
 }  // namespace game

@@ -470,6 +470,50 @@ TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {
     EXPECT_EQ(calls, (std::vector<std::string>{"MissionCtrl.gotoHongChen"}));
 }
 
+// A leaf row's head is the quality frame with the topic's icon inside it; pressed, the frame
+// grows with its icon and comes back on the lift.
+TEST_F(AdvanceTest, AGuideRowsIconStandsInItsQualityFrame) {
+    const auto res = writableDir() / "resource";
+    testing_support::writePng(res / "bg" / "qualitycell1.png", 80, 80);
+    testing_support::writePng(res / "tisheng" / "hongchen.png", 60, 60);
+    login(30);
+    AdvanceCtrl::getInstance().openView();
+    auto* view = AdvanceCtrl::getInstance().advanceUi();
+    ASSERT_TRUE(view && view->isOpen());
+    for (int i = 0; i < 10; ++i)
+        step(0.11);
+    ASSERT_FALSE(view->units.empty());
+    const auto& unit = view->units[0];
+    ASSERT_EQ(unit->dataObj["icon_res"].toText(), "hongchen");
+    const std::string icon = "resource/tisheng/hongchen.png";
+    const engine::Node* frame = nullptr;
+    const engine::Node* inFrame = nullptr;
+    for (const auto& child : unit->root->getChildren()) {
+        if (testing_support::shownTree(*child).find("qualitycell1") == std::string::npos) continue;
+        frame = child.get();
+        for (const auto& sub : child->getChildren()) {
+            if (testing_support::shownTree(*sub).find(icon) != std::string::npos)
+                inFrame = sub.get();
+        }
+    }
+    ASSERT_TRUE(frame) << testing_support::shownTree(*unit->root);
+    ASSERT_TRUE(inFrame) << testing_support::shownTree(*unit->root);
+    const engine::Rect box = testing_support::screenBox(*frame);
+    const engine::Rect iconBox = testing_support::screenBox(*inFrame);
+    EXPECT_NEAR(iconBox.getMidX(), box.getMidX(), 0.5);
+    EXPECT_NEAR(iconBox.getMidY(), box.getMidY(), 0.5);
+
+    auto& touches = engine::EventDispatcher::getInstance();
+    const auto& label = unit->name;
+    const engine::Vec2 at = label->convertToWorldSpace(
+        {label->getContentSize().width / 2, label->getContentSize().height / 2});
+    touches.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(frame->getScale(), 1.05);
+    EXPECT_NEAR(testing_support::screenBox(*inFrame).size.width, iconBox.size.width * 1.05, 0.01);
+    touches.touchCancelled(1, at);
+    EXPECT_DOUBLE_EQ(frame->getScale(), 1);
+}
+
 // Three top entries; the first has three sub-entries, the last of them above level 30.
 Value guideFixture() {
     const auto leaf = [](const char* name, int64_t link) {

@@ -10,6 +10,7 @@
 #include "common/global_constants.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -20,7 +21,9 @@
 #include "game/chief/view/chief_side_viwe.h"
 #include "game/edge_bars.h"
 #include "services/global_event.h"
+#include "support/screen_box.h"
 #include "support/screen_width.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -277,6 +280,31 @@ TEST_F(ChiefCtrlTest, TheShippedConstantsOpenTheIconAndFillTheReadyArea) {
     EXPECT_EQ(text->getString(), base::Config::get("XiuLuoContent")[1].toText());
     for (const int64_t row : {2, 3})
         EXPECT_FALSE(base::Config::get("XiuLuoContent")[row].toText("").empty()) << row;
+}
+
+// A new title: its picture, half again as large, stands 70 above the alert's text, which steps
+// down to make room, both on the alert's panel and apart.
+TEST_F(ChiefCtrlTest, ANewTitlesPictureStandsAboveTheAlertsText) {
+    testing_support::writePng(writableDir() / "resource" / "title" / "T10700.png", 100, 40);
+    login(30);
+    play(R"([{"send": 18867, "fields": {"title_bid": 10700}}])");
+    engine::Node* image = nullptr;
+    std::function<void(engine::Node&)> find = [&](engine::Node& n) {
+        if (n.getName() == "title_image") image = &n;
+        for (const auto& c : n.getChildren())
+            find(*c);
+    };
+    find(*engine::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(image) << "the alert shows the title's picture";
+    const engine::Node* text = nullptr;
+    for (const auto& c : image->getParent()->getChildren())
+        if (dynamic_cast<const common::RichLabel*>(c.get())) text = c.get();
+    ASSERT_TRUE(text) << "the picture stands on the alert's panel beside its text";
+    EXPECT_DOUBLE_EQ(image->getScale(), 1.5);
+    EXPECT_DOUBLE_EQ(image->getPositionY(), text->getPositionY() + 70);
+    EXPECT_DOUBLE_EQ(image->getPositionX(), image->getParent()->getContentSize().width / 2);
+    EXPECT_FALSE(testing_support::overlap(testing_support::screenBox(*image),
+                                          testing_support::screenBox(*text)));
 }
 
 }  // namespace

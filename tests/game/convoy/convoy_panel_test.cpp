@@ -106,6 +106,24 @@ TEST_F(ConvoyPanelTest, TheRefreshKindAndTheButtonsWithoutEscortsLeft) {
     EXPECT_EQ(convoy().getMainPanel()->getView()->card(1)->isSelected(), true);
 }
 
+// After every fill the labels of the refresh and one-click orange buttons read in palette 302,
+// with escorts left and with none.
+TEST_F(ConvoyPanelTest, TheRefreshLabelsTakeTheirColourAfterEveryFill) {
+    auto view = openWith(2, 3, 3);
+    ASSERT_TRUE(view);
+    const engine::Color4B colour = config::ConfigColor::color4(302).value();
+    const auto labelColour = [](const std::shared_ptr<common::CustomButton>& b) {
+        return b->getLabel() ? b->getLabel()->getTextColor() : engine::Color4B{};
+    };
+    EXPECT_EQ(labelColour(view->refreshBtn()), colour);
+    EXPECT_EQ(labelColour(view->orangeBtn()), colour);
+    play(R"([{"send": 12431, "fields": {"bonus": [{"quantity": 1, "coin": 11, "exp": 12,
+               "hero_exp": 13}], "cur_quantity": 2, "free_refresh_times": 3, "times": 0}}])");
+    EXPECT_FALSE(view->refreshBtn()->getButton()->isTouchEnabled());
+    EXPECT_EQ(labelColour(view->refreshBtn()), colour);
+    EXPECT_EQ(labelColour(view->orangeBtn()), colour);
+}
+
 // A gold refresh asks its price first and pays it only from the question's tap; a free refresh
 // got while the question shows is not paid for in gold.
 TEST_F(ConvoyPanelTest, AGoldRefreshIsPaidOnlyFromTheQuestionThatShowedItsPrice) {

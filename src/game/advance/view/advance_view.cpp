@@ -96,6 +96,10 @@ void AdvanceUnit::build() {
     auto frame = common::createImage(root, PathTool::getBgRes("qualitycell1"), kHeadX, kHeight / 2);
     frame->setName("head");
     head = frame;
+    // The icon stands inside the frame, so it grows with it while pressed.
+    head_icon = common::createImage(frame, "", frame->getContentSize().width / 2,
+                                    frame->getContentSize().height / 2);
+    head_icon->setName("head_icon");
     auto ornament = common::createImage(root, PathTool::getBgRes("bg_15"), kWidth / 2, 0);
     ornament->setName("ornament");
     ornament->setScale(kOrnamentScale);
@@ -132,8 +136,8 @@ void AdvanceUnit::setData(const Value& leaf) {
     const std::string res = leaf["icon_res"].toText();
     if (res != _head_res) {
         _head_res = res;
-        common::updateImage(std::static_pointer_cast<engine::ImageView>(head),
-                            PathTool::getImage("tisheng", res), kHeadX, kHeight / 2);
+        common::updateImage(std::static_pointer_cast<engine::ImageView>(head_icon),
+                            PathTool::getImage("tisheng", res));
     }
 }
 

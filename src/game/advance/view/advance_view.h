@@ -32,7 +32,8 @@ class AdvanceUnit : public std::enable_shared_from_this<AdvanceUnit> {
     engine::Value dataObj;
     std::string _head_res;
     engine::LayoutPtr root;
-    std::shared_ptr<engine::Node> head;
+    std::shared_ptr<engine::Node> head;  // the quality frame, holding the icon
+    std::shared_ptr<engine::Node> head_icon;
     base::SizedLabelPtr name;
 
   private:

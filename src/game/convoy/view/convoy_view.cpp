@@ -260,6 +260,11 @@ void ConvoyView::updateButtonState() {
     for (const auto& b : {refresh_btn, orange_btn, convoy_btn})
         b->setGrayAndUnClick(!left);
     if (!left) help_btn->setGrayAndUnClick(true);
+    // Greyed or not, the two refresh labels read in the window's text colour.
+    const auto colour = config::ConfigColor::color4(302);
+    for (const auto& b : {refresh_btn, orange_btn}) {
+        if (colour) b->setBtnLableColor(*colour);
+    }
 }
 
 void ConvoyView::clearGirlItem() {

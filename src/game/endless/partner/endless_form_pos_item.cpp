@@ -170,7 +170,7 @@ void EndlessFormPosItem::setData(const EndlessPosEntry& entry) {
                                                            entry.rid));
         common::loadSpriteTexture(frame, common::PathTool::getBgRes("qualitycell1"));
         loadIfExists(career_icon,
-                     common::PathTool::getCommonRes("zhiye_" + std::to_string(entry.career)));
+                     common::PathTool::getIconRes("zhiye_" + std::to_string(entry.career)));
         name_label->setString(common::GameData::getInstance().getRoleVo()["name"].toText());
         showHire(false);
         return;
@@ -186,7 +186,7 @@ void EndlessFormPosItem::setData(const EndlessPosEntry& entry) {
     common::loadSpriteTexture(head, common::PathTool::isFileExist(headPath)
                                         ? headPath
                                         : common::PathTool::getHeadRes("H30000"));
-    loadIfExists(career_icon, common::PathTool::getCommonRes("zhiye_" + row["career"].toText()));
+    loadIfExists(career_icon, common::PathTool::getIconRes("zhiye_" + row["career"].toText()));
     name_label->setString(row["name"].toText());
     const std::string framePath = frameOf(record["color"].toInt());
     if (common::PathTool::isFileExist(framePath)) common::loadSpriteTexture(frame, framePath);

@@ -13,6 +13,7 @@
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/skeleton_files.h"
 
 namespace endless_form_testing {
 namespace {
@@ -112,6 +113,24 @@ TEST_F(EndlessFormPanelTest, TheGridShowsTheOpenPositionsAndTheUnitsOnThem) {
     for (const auto& c : cells)
         states.push_back(c->status);
     EXPECT_EQ(states, (std::vector<int>{1, 2, 1, 2, 2, 2, 1, 2, 1}));
+}
+
+// An occupied position shows the career icon of the role or partner standing on it, from the
+// career icons.
+TEST_F(EndlessFormPanelTest, AnOccupiedPositionShowsItsCareerIcon) {
+    const auto icons = writableDir() / "resource" / "icon";
+    testing_support::writePng(icons / "zhiye_2.png", 30, 30);
+    login(60);
+    sendRecord("[]");
+    givePartners(R"([{"id": 11, "bid": 30101, "lev": 20, "color": 2},
+                     {"id": 12, "bid": 30103, "lev": 20, "color": 2}])");
+    auto page = openPage();
+    sendHireForm();
+    const auto& cells = page->getPosAttr()->getCells();
+    ASSERT_EQ(cells[4]->status, 3) << "the role stands at 5";
+    EXPECT_NE(engine::dumpScreenTree(*cells[4]->getRoot()).find("resource/icon/zhiye_2.png"),
+              std::string::npos)
+        << engine::dumpScreenTree(*cells[4]->getRoot());
 }
 
 // The server names the type it keeps selected; a type the player previews stands while the
