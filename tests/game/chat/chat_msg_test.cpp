@@ -145,6 +145,23 @@ TEST_F(ChatMsgTest, VoiceBubblesShowTheirTextAndPlayOnATap) {
     EXPECT_FALSE(effectOf()) << "removed when the play ends";
 }
 
+// The unplayed mark stands 58 in and 10 below the bubble's top, also once a translation that
+// arrived later has made the bubble taller.
+TEST_F(ChatMsgTest, TheUnplayedMarkKeepsToTheTopOfATallerBubble) {
+    auto& voice = game::VoiceMgr::getInstance();
+    const std::string line = "0-8-91@4";
+    voice.noteVoice(line);
+    bubble().setData(record(1, Channel::World, line, ContFlag::Voice));
+    const double before = bubble().bubble()->getContentSize().height;
+    voice.setMsg(line, std::string(44, 'w'));
+    const engine::Size size = bubble().bubble()->getContentSize();
+    ASSERT_GT(size.height, before) << "the text wraps";
+    const auto unplayed = bubble().bubble()->getChildByName("unplayed");
+    ASSERT_TRUE(unplayed);
+    EXPECT_TRUE(unplayed->isVisible());
+    EXPECT_EQ(unplayed->getPosition(), (engine::Vec2{58, size.height - 10}));
+}
+
 // The input bar's pop-up as the chat manager sees it.
 struct Popup : game::ChatMgr::CopyPopup {
     engine::NodePtr root = engine::Node::create();

@@ -80,6 +80,18 @@ TEST_F(WindowListTest, HeldOrHiddenListsAddNothing) {
     EXPECT_EQ(list->shownIds().size(), held + 1);
 }
 
+// Only a finger on the list holds it: a tap elsewhere on the screen leaves the fill going.
+TEST_F(WindowListTest, ATapBesideTheListHoldsNothing) {
+    auto list = make();
+    list->setPosition({0, 0});
+    list->initData(history(1, 3));
+    auto& touch = engine::EventDispatcher::getInstance();
+    touch.tap(list->convertToWorldSpace({600, 200}));  // right of the 465-wide list
+    list->onChatUpdate();
+    frames(1);
+    EXPECT_EQ(list->shownIds(), (std::vector<int64_t>{3, 2, 1}));
+}
+
 TEST_F(WindowListTest, FillingBackwardsKeepsTheNewestWithinTheLimit) {
     // Filling from newest to oldest stops at the limit, so the newest 40 stay and no bubble
     // is deleted to be made again.

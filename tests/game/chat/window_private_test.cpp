@@ -19,6 +19,7 @@
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/new/cose_list.h"
 #include "game/chat/window_fixture.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -94,6 +95,17 @@ TEST_F(WindowPrivateTest, TheTitleIsWhiteAroundThePartnersName) {
     EXPECT_EQ(first->color.r, 255);
     EXPECT_EQ(first->color.g, 255);
     EXPECT_EQ(first->color.b, 255);
+}
+
+// The title stands in the middle of the name strip at the top of the message panel.
+TEST_F(WindowPrivateTest, TheTitleIsCentredInTheNameStrip) {
+    openWith(partner);
+    const auto strip = panel().getRootWnd()->getChildByName("name_strip");
+    ASSERT_TRUE(strip);
+    const engine::Rect box = testing_support::screenBox(*strip);
+    const engine::Rect title = testing_support::screenBox(*panel().title());
+    EXPECT_DOUBLE_EQ(title.getMidX(), box.getMidX());
+    EXPECT_DOUBLE_EQ(title.getMidY(), box.getMidY());
 }
 
 TEST_F(WindowPrivateTest, SendingReceivingAndEditingEvents) {

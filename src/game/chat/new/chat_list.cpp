@@ -136,8 +136,10 @@ void ChatList::reset() {
 }
 
 bool ChatList::onTouchBegan(engine::Touch& touch, engine::Event& event) {
-    locked = true;
-    return ScrollView::onTouchBegan(touch, event);
+    // Only a finger the list takes holds it; a touch elsewhere on the screen passes by.
+    const bool taken = ScrollView::onTouchBegan(touch, event);
+    if (taken) locked = true;
+    return taken;
 }
 
 void ChatList::onTouchMoved(engine::Touch& touch, engine::Event& event) {

@@ -489,10 +489,12 @@ void ChatMsg::refreshVoice() {
         VoiceMgr::showVoiceEffect(first->label, VoiceMgr::getInstance().isPlaying(msg), 13);
     if (!unplayed_) {
         unplayed_ = common::createImage(bubble_, common::PathTool::getCommonRes("tishi", true), 58,
-                                        bubble_->getContentSize().height - 10, {0.5, 0.5}, true);
+                                        0, {0.5, 0.5}, true);
         unplayed_->setName("unplayed");
         unplayed_->setScale(0.45);
     }
+    // The bubble grows when the text arrives: the mark keeps to its top.
+    unplayed_->setPosition({58, bubble_->getContentSize().height - 10});
     unplayed_->setVisible(!VoiceMgr::getInstance().isPlayed(msg));
 }
 

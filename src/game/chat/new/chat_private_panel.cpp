@@ -94,11 +94,13 @@ void ChatPrivatePanel::createRootWnd() {
     root->addChild(panel);
     auto strip =
         common::createScale9Sprite(common::PathTool::getBgRes("bg_56"), 12, 622 + extra - 43 + 5);
+    strip->setName("name_strip");
     strip->setContentSize(430, 43);
     strip->setAnchorPoint(0, 0);
     root->addChild(strip);
-    friend_name =
-        common::createRichLabel(20, kTitleColour, {0.5, 0.5}, {227, 622 + extra - 16}, 0, 0, 300);
+    // The title stands in the middle of the strip.
+    const engine::Vec2 stripMid = strip->getPosition() + engine::Vec2{430.0 / 2, 43.0 / 2};
+    friend_name = common::createRichLabel(20, kTitleColour, {0.5, 0.5}, stripMid, 0, 0, 300);
     friend_name->setName("friend_name");
     root->addChild(friend_name);
 
