@@ -167,12 +167,17 @@ TEST_F(ChairEatViewTest, SlotCellsChooseOnTheDevourPageAndOfferPiecesWhenEmpty) 
 
     cell->update(nullptr);
     itemRow(26630, {{"type", Value(210)}});
-    cell->onEmptyReleased({10, 10});
+    // A finger on the empty slot: the sources without a fitting piece, the chooser where the
+    // finger lifted with one.
+    const auto frame = cell->getRoot()->getChildByName("frame");
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(testing_support::fingerOnScreen(*frame));
     EXPECT_EQ(lastToast(), "活动产出");
     EXPECT_FALSE(common::ShortcutEquipPanel::Ins.lock());
     bagPiece(501, 40002, 0);
-    cell->onEmptyReleased({10, 10});
-    EXPECT_TRUE(common::ShortcutEquipPanel::Ins.lock());
+    ASSERT_TRUE(testing_support::fingerOnScreen(*frame));
+    const auto chooser = common::ShortcutEquipPanel::Ins.lock();
+    ASSERT_TRUE(chooser);
 }
 
 }  // namespace
