@@ -47,7 +47,7 @@ class BagViewTest : public backpack_testing::SourceTest {
     }
     // A grid the bag controller fills, as the window wires it.
     std::shared_ptr<BackPackBagView> grid(int64_t cells) {
-        auto view = BackPackBagView::New(scene);
+        auto view = BackPackBagView::New(testing_support::windowPageHost(scene));
         const std::weak_ptr<BackPackBagView> weak = view;
         BackPackCtrl::getInstance().setMainView({[weak](const auto& list) {
                                                      if (auto v = weak.lock())
