@@ -11,7 +11,12 @@
 # seed (KESTRAVA_SHUFFLE_SEED, default 1), then again in a second order (KESTRAVA_SHUFFLE_SEED2,
 # default 7), so that state one test leaves behind fails another; and each benchmark once, so
 # one that no longer runs, or reports an error (the benchmarks' main fails the binary and names
-# it), fails (its figures are not checked). The sanitizer build
+# it), fails (its figures are not checked). After the whole-binary runs, the screen binaries
+# (test_game, test_common, test_debug) run again at each width of KESTRAVA_SCREEN_CHECK_WIDTHS
+# (default "960 1440 1560 1600"), the screen checks' width mode (tests/support/width_check.h):
+# there only the shared screen checks judge, so such a run fails when it leaves a report of
+# theirs, crashes or hangs, and a test's own failures (its positions are written for 1280) do not
+# count. The sanitizer build
 # runs every test binary whole and shuffled the same way, each split in KESTRAVA_ASAN_SHARDS
 # parts (default 4) that run side by side. A binary's run that outlasts
 # KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
@@ -131,6 +136,59 @@ run_each() {
     }
 }
 
+# Runs each line of stdin, "<width> <executable>", from the executable's folder in the screen
+# checks' width mode, $half at a time; logs and reports go to $logs/widths/. A run fails when the
+# shared checks reported (KESTRAVA_SCREEN_CHECK_REPORT is not empty), or when the binary did not
+# end its run (a crash, a hang, a status other than gtest's 0 or 1); the tests' own failures,
+# written for the design's width, are left in the log.
+run_widths() {
+    local logs="$1"
+    mkdir -p "$logs/widths"
+    # shellcheck disable=SC2016
+    xargs -d '\n' -P "$half" -I{} bash -c '
+        line="$1" logs="$2"
+        width="${line%% *}" exe="${line#* }"
+        name="$(basename "$exe").$width"
+        log="$logs/widths/$name.log" report="$logs/widths/$name.report"
+        rm -f "$report"
+        start=$SECONDS
+        status=0
+        (cd "$(dirname "$exe")" && KESTRAVA_SCREEN_CHECK_WIDTH="$width" \
+            KESTRAVA_SCREEN_CHECK_REPORT="$report" \
+            timeout --kill-after=10 "$KESTRAVA_RUN_TIMEOUT" "$exe") >"$log" 2>&1 || status=$?
+        ended=0
+        if { [ "$status" -eq 0 ] || [ "$status" -eq 1 ]; } &&
+            grep -q "^\[==========\] [0-9]* tests\? from .* ran\." "$log"; then
+            ended=1
+        fi
+        if [ "$ended" -eq 1 ] && [ ! -s "$report" ]; then
+            echo "[opt] widths: $name passed in $((SECONDS - start)) s"
+        else
+            {
+                if [ "$ended" -eq 0 ]; then
+                    echo "[opt] widths: $name did not end its run (status $status)"
+                    tail -n 40 "$log"
+                    grep "^\[ RUN" "$log" | tail -n 1 | sed "s/^/last test started: /"
+                fi
+                if [ -s "$report" ]; then
+                    echo "[opt] widths: $name: $(grep -c "^[^ ]" "$report") report(s) of the" \
+                        "screen checks:"
+                    head -c 8000 "$report"
+                fi
+                echo "[opt] widths: $name FAILED: KESTRAVA_SCREEN_CHECK_WIDTH=$width $exe" \
+                    "(whole output in $log, the reports in $report)"
+            } | tee "$log.failed"
+            exit 1
+        fi' _ {} "$logs" || {
+        local status=$?
+        if [ "$status" -ne 123 ]; then
+            echo "[opt] widths: xargs stopped with status $status; later runs did not start" |
+                tee "$logs/widths/xargs.failed"
+        fi
+        return 1
+    }
+}
+
 # Each executable of the arguments as "<part> <parts> <executable>" lines, in `parts` parts.
 executables() {
     local parts="$1"
@@ -143,7 +201,7 @@ executables() {
 }
 
 # The optimised build: every test on its own under ctest, then every test binary whole and
-# shuffled in two orders, then every benchmark once. The whole output of each run is kept in
+# shuffled in two orders, then the screen binaries at the other widths, then every benchmark once. The whole output of each run is kept in
 # build/opt/test-logs/.
 opt_tests() {
     local build="$root/build/opt"
@@ -156,6 +214,11 @@ opt_tests() {
     executables 1 "$build"/tests/test_* |
         run_each opt "$logs" shuffled-again --gtest_shuffle --gtest_random_seed="$seed2" ||
         status=1
+    for w in ${KESTRAVA_SCREEN_CHECK_WIDTHS-960 1440 1560 1600}; do
+        for t in test_game test_common test_debug; do
+            if [ -x "$build/tests/$t" ]; then echo "$w $build/tests/$t"; fi
+        done
+    done | run_widths "$logs" || status=1
     executables 1 "$build"/bench/bench_* |
         run_each opt "$logs" benchmark --benchmark_min_time=0 || status=1
     return $status
@@ -210,6 +273,6 @@ if [ ${#failed[@]} -gt 0 ]; then
 fi
 echo "test: every file compiles on its own; every test passed in ${configs[*]}: each on its own" \
     "(opt), every test binary whole and shuffled (seed $seed, and $seed2 in opt; asan in" \
-    "$shards parts), every" \
-    "benchmark once"
+    "$shards parts), the screen checks at the widths" \
+    "${KESTRAVA_SCREEN_CHECK_WIDTHS-960 1440 1560 1600} (opt), every benchmark once"
 KESTRAVA_FUZZ_BUILD="$root/build/asan" "$root/scripts/fuzz.sh"

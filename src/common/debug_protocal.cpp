@@ -130,7 +130,7 @@ std::shared_ptr<CustomButton> DebugProtocal::addButton(const engine::NodePtr& pa
 
 void DebugProtocal::build() {
     const GlobalConstants& g = GlobalConstants::getInstance();
-    scroll_view_ = createScrollView(g.SCREEN_WIDTH, kHeight, g.SCREEN_X, 150, nullptr,
+    scroll_view_ = createScrollView(g.VISIBLE_WIDTH, kHeight, g.SCREEN_X, 150, nullptr,
                                     engine::ScrollView::Direction::HORIZONTAL);
     scroll_view_->setName("debug_protocal");
     keepAliveWith(scroll_view_, shared_from_this());

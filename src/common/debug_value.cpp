@@ -157,7 +157,7 @@ std::shared_ptr<CustomButton> DebugValue::addButton(
 
 void DebugValue::build() {
     const GlobalConstants& g = GlobalConstants::getInstance();
-    scroll_view_ = createScrollView(g.SCREEN_WIDTH, kHeight, 0, 150, nullptr,
+    scroll_view_ = createScrollView(g.VISIBLE_WIDTH, kHeight, g.SCREEN_X, 150, nullptr,
                                     engine::ScrollView::Direction::HORIZONTAL);
     scroll_view_->setName("debug_value");
     keepAliveWith(scroll_view_, shared_from_this());

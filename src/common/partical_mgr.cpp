@@ -8,6 +8,7 @@
 #include "common/path_tool.h"
 #include "common/spine_pool.h"
 #include "engine/core/actions_instant.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/sprite_frame.h"
@@ -85,6 +86,9 @@ bool ParticalMgr::layoutBase() {
     if (!engine::isLive(layer)) return false;
     panel = engine::Layout::create();
     panel->setContentSize(panelWidth(), panelHeight());
+    // The show covers the visible area, which starts off the layer's corner on a screen of
+    // another width than the design's.
+    panel->setPosition(engine::Director::getInstance().getVisibleOrigin());
     layer->addChild(panel);
     isLayoutBase_ = true;
     return true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/global_constants.h"
 #include "common/path_tool.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -61,8 +62,11 @@ void button(const engine::NodePtr& parent, const char* name, const char* title, 
 Layout create() {
     auto root = engine::Node::create();
     root->setName("Layer");
+    // The columns stand at the screen's edges, which on a narrow or wide screen are not the
+    // design frame's.
+    const auto& k = common::GlobalConstants::getInstance();
 
-    auto main = panel(root, "MainLayout", 0, 0, 250, 720, "resource/common/bg/bg.png");
+    auto main = panel(root, "MainLayout", k.SCREEN_X, 0, 250, 720, "resource/common/bg/bg.png");
     text(main, "load_txt", "读取", 30, 560);
     text(main, "export_txt", "导出", 30, 500);
     auto group = panel(main, "NewLayout", 12, 280, 226, 200, "resource/common/bg/bg_1.png");
@@ -80,7 +84,7 @@ Layout create() {
     pages->setClippingEnabled(true);
     pages->setBackGroundImage(res("resource/common/bg/bg.png"));
     pages->setBackGroundImageScale9Enabled(true);
-    place(pages, root, "SinglePage", 1030, 0, 0, 0);
+    place(pages, root, "SinglePage", k.SCREEN_RIGHT_X - 250, 0, 0, 0);
 
     engine::Value timeline = engine::Value::table();
     timeline.set("duration", int64_t{0});

@@ -253,7 +253,9 @@ void ParticleAttribute::onEnter() {
         main->reorderChild(child, 1);
     auto helpArea = engine::Layout::create();
     helpArea->setName("help_area");
-    helpArea->setContentSize(1280, 720);
+    // The column stands at the screen's left edge: the area spans the screen from there.
+    const auto& k = common::GlobalConstants::getInstance();
+    helpArea->setContentSize(k.VISIBLE_WIDTH, k.SCREEN_HEIGHT);
     helpArea->setTouchEnabled(true);
     helpArea->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
         // A held finger may move: only the lift or a cancel puts the help away.
@@ -308,9 +310,10 @@ void ParticleAttribute::onEnter() {
     // Copy the current page.
     std::dynamic_pointer_cast<engine::Widget>(main->getChildByName("copy_btn"))
         ->addTouchEventListener(onEnded(&ParticleAttribute::copyCurrentPage));
-    // The close icon deletes the current page; above the record view, which it overlaps.
-    auto close = common::createButton(shared_from_this(), "", 1250, 690, std::nullopt,
-                                      common::PathTool::getBtnRes("close"));
+    // The close icon deletes the current page; above the record view, which it overlaps, at the
+    // screen's top right corner.
+    auto close = common::createButton(shared_from_this(), "", k.SCREEN_RIGHT_X - 30, 690,
+                                      std::nullopt, common::PathTool::getBtnRes("close"));
     close->setScale(0.8);
     close->getRoot()->setName("close_btn");
     close->getRoot()->setLocalZOrder(10);

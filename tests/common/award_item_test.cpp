@@ -16,6 +16,7 @@
 #include "item_rows.h"
 #include "support/cell_check.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 
 using common::AwardItem;
 using common::PathTool;
@@ -44,7 +45,7 @@ class AwardItemTest : public testing_support::ConfigTest {
 };
 
 TEST_F(AwardItemTest, CountsShowOnlyAboveOne) {
-    auto cell = AwardItem::New(scene);
+    auto cell = AwardItem::New(testing_support::windowPageHost(scene));
     const std::vector<std::pair<std::optional<int64_t>, std::string>> cases = {
         {1, ""}, {0, ""}, {std::nullopt, ""}, {2, "2"}, {123456, "12万"}};
     for (const auto& [count, shown] : cases) {
@@ -54,7 +55,7 @@ TEST_F(AwardItemTest, CountsShowOnlyAboveOne) {
 }
 
 TEST_F(AwardItemTest, AnItemRowWinsOverAnAssetCode) {
-    auto cell = AwardItem::New(scene);
+    auto cell = AwardItem::New(testing_support::windowPageHost(scene));
     cell->setData(2, 10);  // copper: an item row and an asset code
     EXPECT_EQ(cell->name, "铜钱");
     EXPECT_EQ(cell->frame->getResourceName(), PathTool::getItemRes("qualitycell3"));
@@ -62,7 +63,7 @@ TEST_F(AwardItemTest, AnItemRowWinsOverAnAssetCode) {
 }
 
 TEST_F(AwardItemTest, CurrenciesTakeTheFrameOfTheirCode) {
-    auto cell = AwardItem::New(scene);
+    auto cell = AwardItem::New(testing_support::windowPageHost(scene));
     for (const auto& [code, quality] : {std::pair{9, 5}, {44, 3}, {30, 1}}) {
         SCOPED_TRACE(code);
         cell->setData(code, 5);
@@ -89,7 +90,7 @@ TEST_F(AwardItemTest, CurrenciesTakeTheFrameOfTheirCode) {
 }
 
 TEST_F(AwardItemTest, ACustomIconWithoutAnImageIsReported) {
-    auto cell = AwardItem::New(scene);
+    auto cell = AwardItem::New(testing_support::windowPageHost(scene));
     testing_support::TakenCellFaults taken;
     cell->setCustomData(PathTool::getItemRes("36090"), 4);
     EXPECT_TRUE(taken.faults().empty());
@@ -105,7 +106,7 @@ TEST_F(AwardItemTest, ACustomIconWithoutAnImageIsReported) {
 TEST_F(AwardItemTest, AFateStoneTurnsByItsSlotAndTheNextItemTurnsBack) {
     item_rows::install(
         {item_rows::Row(39002).withType(47).withQuality(4), item_rows::Row(2).withType(7)});
-    auto cell = AwardItem::New(scene);
+    auto cell = AwardItem::New(testing_support::windowPageHost(scene));
     cell->setData(39002);
     EXPECT_DOUBLE_EQ(cell->icon->getRotation(), 120);
     cell->setData(2);
@@ -122,7 +123,7 @@ TEST_F(AwardItemTest, TouchesOpenTipsOrCallTheOwner) {
         calls.push_back("assets " + a.at(0).toText());
         return Value();
     });
-    auto cell = AwardItem::New(scene);
+    auto cell = AwardItem::New(testing_support::windowPageHost(scene));
     cell->setPosition(100, 100);
     cell->addDefaultTip();
     auto& touches = engine::EventDispatcher::getInstance();
@@ -142,7 +143,7 @@ TEST_F(AwardItemTest, TouchesOpenTipsOrCallTheOwner) {
 }
 
 TEST_F(AwardItemTest, ResizingMovesTheParts) {
-    auto cell = AwardItem::New(scene);
+    auto cell = AwardItem::New(testing_support::windowPageHost(scene));
     cell->setContentSize({100, 90});
     EXPECT_EQ(cell->frame->getPosition(), engine::Vec2(50, 45));
     EXPECT_EQ(cell->num_label->getPosition(), engine::Vec2(90, 5));

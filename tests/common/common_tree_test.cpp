@@ -11,6 +11,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 using common::CommonTree;
@@ -44,7 +45,8 @@ Value header(const std::string& label, int rows, std::optional<double> rowHeight
 class CommonTreeTest : public testing_support::ConfigTest {
   protected:
     std::shared_ptr<CommonTree> make(const Value& list, std::optional<double> innerH = {}) {
-        auto tree = CommonTree::New(scene, engine::Size{80, 509}, innerH);
+        auto tree =
+            CommonTree::New(testing_support::windowPageHost(scene), engine::Size{80, 509}, innerH);
         tree->setTreeList(list);
         tree->setCallBack([this](const Value& r) { log.push_back("H " + r["label"].toText()); });
         tree->setSecondCallBack(
@@ -109,7 +111,7 @@ TEST_F(CommonTreeTest, HeaderGeometryFollowsOpening) {
 TEST_F(CommonTreeTest, TreesOnOneScreenHearOnlyTheirOwnItems) {
     auto first = make(Value::array({header("a", 1)}));
     std::vector<std::string> other;
-    auto second = CommonTree::New(scene);
+    auto second = CommonTree::New(testing_support::windowPageHost(scene));
     second->setTreeList(Value::array({header("z", 1)}));
     second->setCallBack([&](const Value& r) { other.push_back(r["label"].toText()); });
     first->autoSelected(1);

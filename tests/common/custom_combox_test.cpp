@@ -9,6 +9,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 
 using common::CustomCombox;
 using common::CustomComboxDirection;
@@ -35,7 +36,8 @@ Value choices(std::vector<std::string> labels) {
 class CustomComboxTest : public testing_support::ConfigTest {
   protected:
     std::shared_ptr<CustomCombox> make(CustomComboxDirection dir = CustomComboxDirection::BOTTOM) {
-        auto box = CustomCombox::New(scene, dir, engine::Size{200, 40}, kBox, kArrow, kBox);
+        auto box = CustomCombox::New(testing_support::windowPageHost(scene), dir,
+                                     engine::Size{200, 40}, kBox, kArrow, kBox);
         box->setFontLabel(20, 1);
         box->setSelectedBg(kBox);
         box->setAnchorPoint(0, 0);

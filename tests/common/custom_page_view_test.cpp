@@ -11,6 +11,7 @@
 #include "engine/widgets/page_view.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 
 using common::CustomPageView;
 using engine::Value;
@@ -31,7 +32,7 @@ class CustomPageViewTest : public testing_support::ConfigTest {
         auto view = CustomPageView::create({500, 76}, arrows, dots);
         view->per_page = perPage;
         view->setPosition({100, 300});
-        scene->addChild(view);
+        testing_support::windowPageHost(scene)->addChild(view);
         view->addCreatePageCallBack(
             [this](const Value&, int page, const std::shared_ptr<engine::Layout>& layout) {
                 created.push_back(page);

@@ -17,6 +17,7 @@
 #include "engine/drawing/sprite.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 
 using common::CustomScrollItem;
 using common::CustomScrollParams;
@@ -96,7 +97,7 @@ class CustomScrollViewTest : public testing_support::ConfigTest {
   protected:
     std::shared_ptr<CustomScrollView> make(CustomScrollParams p = rankParams()) {
         auto view = CustomScrollView::create(itemsOf(p.itemSize), p);
-        scene->addChild(view);
+        testing_support::windowPageHost(scene)->addChild(view);
         return view;
     }
     static TestItem* item(const std::shared_ptr<CustomScrollItem>& i) {

@@ -177,12 +177,12 @@ TEST_F(NodeFactoriesTest, SizedPicturesDrawAtTheirSizeAndLabelsAreMeasuredOnce) 
         EXPECT_EQ(image->isScale9Enabled(), fill == common::SizedFill::NineSlice);
         auto bar = engine::LoadingBar::create(kPanel, 50);
         bar->setPosition(640, 360);
-        scene->addChild(bar);
+        testing_support::windowPageHost(scene)->addChild(bar);
         common::sizeBar(*bar, size, fill);
         EXPECT_EQ(bar->getContentSize(), size);
         EXPECT_EQ(bar->getVirtualRenderer()->getContentSize(), (Size{100, 16}));
         auto sprite = common::createSizedSprite(kPanel, size, 640, 320, fill);
-        scene->addChild(sprite);
+        testing_support::windowPageHost(scene)->addChild(sprite);
         EXPECT_EQ(sprite->getContentSize(), size);
     }
     step(0.016);

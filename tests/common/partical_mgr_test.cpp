@@ -8,6 +8,8 @@
 #include "common/partical_mgr.h"
 #include "engine/drawing/sprite_frame.h"
 #include "services/render_mgr.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 using common::ParticalMgr;
 using engine::Value;
@@ -155,6 +157,23 @@ TEST_F(ParticalMgrTest, SlowSpritePiecesLiveTheirTimeAndFastOnesFlyOff) {
     director().step(0.05);
     director().step(0.05);
     EXPECT_TRUE(mgr().spriteCache.empty());  // past the left edge
+}
+
+// A show covers the visible area on every width, however far it lies off the layer's corner.
+TEST_F(ParticalMgrTest, OnEveryWidthAShowCoversTheVisibleArea) {
+    Value snow = row(0, 5);
+    snow.set("number", pair(3, 3));
+    setRow(10, snow);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        mgr().show(Value(int64_t{10}));
+        ASSERT_TRUE(mgr().panel && mgr().panel->getParent());
+        const engine::Rect shown = testing_support::screenBox(*mgr().panel);
+        EXPECT_EQ(shown, testing_support::visibleArea()) << ::testing::PrintToString(shown);
+        ParticalMgr::DeleteMe();
+        mgr().setSeed(7);
+    }
 }
 
 TEST_F(ParticalMgrTest, SeededDrawsRepeatAndALinkWithoutDelayStartsAtOnce) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class RichLabelTest : public testing_support::EngineTest {
         o.isOld = isOld;
         auto label = RichLabel::create(o);
         label->setPosition(100, 600);  // its lines run down from its top left, on screen
-        scene->addChild(label);
+        testing_support::windowPageHost(scene)->addChild(label);
         label->setString(text);
         return label;
     }

@@ -12,6 +12,7 @@
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 
 using common::ItemButtonEntry;
 using common::ItemButtons;
@@ -58,8 +59,8 @@ class SelectionWidgetsTest : public testing_support::ConfigTest {
 };
 
 TEST_F(SelectionWidgetsTest, RadioButtonLaysOutBoxAndLabelOnEitherSide) {
-    auto right =
-        RadioButton::create(scene, kBox, kMark, "今日不再提示", 10, RadioButtonDir::RIGHT, 20);
+    auto right = RadioButton::create(testing_support::windowPageHost(scene), kBox, kMark,
+                                     "今日不再提示", 10, RadioButtonDir::RIGHT, 20);
     const double labelW = right->getLabel()->getContentSize().width;
     ASSERT_GT(labelW, 0);
     EXPECT_DOUBLE_EQ(right->getContentSize().width, 30 + labelW + 10);
@@ -68,8 +69,8 @@ TEST_F(SelectionWidgetsTest, RadioButtonLaysOutBoxAndLabelOnEitherSide) {
     EXPECT_EQ(right->getLabel()->getPosition().x, 40);
     EXPECT_FALSE(right->isSelected());
 
-    auto left =
-        RadioButton::create(scene, kBox, kMark, "今日不再提示", 10, RadioButtonDir::LEFT, 20);
+    auto left = RadioButton::create(testing_support::windowPageHost(scene), kBox, kMark,
+                                    "今日不再提示", 10, RadioButtonDir::LEFT, 20);
     EXPECT_EQ(left->getLabel()->getPosition().x, 0);
     EXPECT_DOUBLE_EQ(left->getBackground()->getPosition().x, labelW + 10 + 15);
 
@@ -81,7 +82,7 @@ TEST_F(SelectionWidgetsTest, RadioButtonLaysOutBoxAndLabelOnEitherSide) {
 }
 
 TEST_F(SelectionWidgetsTest, RadioButtonGreyingKeepsTheStoredColourOnly) {
-    auto radio = RadioButton::create(scene, kBox, kMark, "a");
+    auto radio = RadioButton::create(testing_support::windowPageHost(scene), kBox, kMark, "a");
     radio->setGrayAndUnClick(true);
     EXPECT_FALSE(radio->isTouchEnabled());
     EXPECT_EQ(engine::describeFilter(*radio), "grey");
@@ -103,14 +104,16 @@ TEST_F(SelectionWidgetsTest, RadioButtonGreyingKeepsTheStoredColourOnly) {
 }
 
 TEST_F(SelectionWidgetsTest, RadioGroupsAreLaidOutFromTheTopOrTheLeft) {
-    auto column = RadioGroup::create(scene, RadioGroupDir::vertical, 40, radios(3, 30));
+    auto column = RadioGroup::create(testing_support::windowPageHost(scene),
+                                     RadioGroupDir::vertical, 40, radios(3, 30));
     EXPECT_EQ(column->getContentSize().height, 210);
     std::vector<double> ys;
     for (const auto& r : column->getBtnList())
         ys.push_back(r->getPosition().y);
     EXPECT_EQ(ys, (std::vector<double>{140, 70, 0}));
 
-    auto row = RadioGroup::create(scene, RadioGroupDir::horizontal, 5, radios(3));
+    auto row = RadioGroup::create(testing_support::windowPageHost(scene), RadioGroupDir::horizontal,
+                                  5, radios(3));
     row->setPosition(300, 0);  // beside the column, not over it
     const auto& list = row->getBtnList();
     const double w1 = list[0]->getContentSize().width;
@@ -120,7 +123,8 @@ TEST_F(SelectionWidgetsTest, RadioGroupsAreLaidOutFromTheTopOrTheLeft) {
     EXPECT_DOUBLE_EQ(list[2]->getPosition().x, w1 + w2 + 10);
 
     // Empty list: an empty group.
-    auto empty = RadioGroup::create(scene, RadioGroupDir::vertical, 10, {});
+    auto empty =
+        RadioGroup::create(testing_support::windowPageHost(scene), RadioGroupDir::vertical, 10, {});
     empty->setRadioArray({});
     EXPECT_TRUE(empty->getBtnList().empty());
     EXPECT_EQ(empty->getBtnByIndex(1), nullptr);
@@ -128,8 +132,9 @@ TEST_F(SelectionWidgetsTest, RadioGroupsAreLaidOutFromTheTopOrTheLeft) {
 }
 
 TEST_F(SelectionWidgetsTest, RadioGroupReportsRealChangesAndHonoursTheCheck) {
-    auto group = RadioGroup::create(scene, RadioGroupDir::horizontal, 10, radios(3),
-                                    [this](int i) { reported.push_back(i); });
+    auto group =
+        RadioGroup::create(testing_support::windowPageHost(scene), RadioGroupDir::horizontal, 10,
+                           radios(3), [this](int i) { reported.push_back(i); });
     EXPECT_EQ(reported, std::vector<int>{1});
     group->setSelectByIndex(3, true);
     EXPECT_TRUE(group->getBtnByIndex(3)->isSelected());
@@ -178,14 +183,16 @@ std::vector<ItemButtonEntry> items(int n, double offset) {
 }
 
 TEST_F(SelectionWidgetsTest, ItemButtonsStackFromTheTopAndSelectOnce) {
-    auto column = ItemButtons::create(scene, items(4, 10), ItemButtonsDirection::vertical);
+    auto column = ItemButtons::create(testing_support::windowPageHost(scene), items(4, 10),
+                                      ItemButtonsDirection::vertical);
     const auto& btns = column->getBtns();
     EXPECT_EQ(btns[0].layout->getPosition().y, 90);
     EXPECT_EQ(btns[3].layout->getPosition().y, 0);
     EXPECT_EQ(column->getContentSize(), engine::Size(30, 120));
     EXPECT_EQ(column->getAnchorPoint(), Vec2(0, 1));
 
-    auto row = ItemButtons::create(scene, items(3, 4), ItemButtonsDirection::horizontal);
+    auto row = ItemButtons::create(testing_support::windowPageHost(scene), items(3, 4),
+                                   ItemButtonsDirection::horizontal);
     EXPECT_EQ(row->getBtns()[2].layout->getPosition().x, 68);
     EXPECT_EQ(row->getContentSize(), engine::Size(102, 20));
 
@@ -213,7 +220,8 @@ TEST_F(SelectionWidgetsTest, ItemButtonsStackFromTheTopAndSelectOnce) {
 }
 
 TEST_F(SelectionWidgetsTest, DisabledItemButtonsTakeNoTouchButStillSelectByCall) {
-    auto column = ItemButtons::create(scene, items(3, 10), ItemButtonsDirection::vertical);
+    auto column = ItemButtons::create(testing_support::windowPageHost(scene), items(3, 10),
+                                      ItemButtonsDirection::vertical);
     std::vector<int64_t> ids;
     column->selecteCallBack([&ids](const Value& id) { ids.push_back(id.toInt()); });
     column->setPosition(100, 400);
@@ -232,7 +240,7 @@ TEST_F(SelectionWidgetsTest, AnItemAskingForSelectionIsSelectedSilently) {
     auto list = items(2, 0);
     list[1].selectState = true;
     std::vector<int64_t> ids;
-    auto widget = ItemButtons::create(scene, list);
+    auto widget = ItemButtons::create(testing_support::windowPageHost(scene), list);
     widget->selecteCallBack([&ids](const Value& id) { ids.push_back(id.toInt()); });
     EXPECT_EQ(widget->getSelectedId().toInt(), 20);
     widget->selecteItemById(Value(int64_t{20}));

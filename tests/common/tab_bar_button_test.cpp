@@ -9,6 +9,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 
 using common::TabBarButton;
 using common::TabBarButtonDirection;
@@ -45,7 +46,8 @@ TabBarList listOf(int n) {
 class TabBarButtonTest : public testing_support::ConfigTest {
   protected:
     std::shared_ptr<TabBarButton> make(TabBarList list) {
-        return TabBarButton::New(scene, TabBarButtonDirection::horizontal, 10, std::move(list),
+        return TabBarButton::New(testing_support::windowPageHost(scene),
+                                 TabBarButtonDirection::horizontal, 10, std::move(list),
                                  [this](int i) { reports.push_back(i); });
     }
     void tapTab(const TabBarButton& bar, int i) {

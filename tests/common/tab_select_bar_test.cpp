@@ -15,6 +15,7 @@
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/screen_checks.h"
+#include "support/screen_width.h"
 
 using common::TabEntry;
 using common::TabSelectBar;
@@ -100,8 +101,8 @@ TEST_F(TabSelectBarTest, BarsAreSizedAndPlacedByDirectionSpacingAndEnds) {
         {TabSelectBarDirection::horizontal, 4, false, {}, {102, 20}, {0, 34, 68}},
     };
     for (const Case& c : cases) {
-        auto bar = TabSelectBar::New(scene, c.direction, c.space, selectEntries(3, c.size, c.size),
-                                     {}, c.ignoreEnds);
+        auto bar = TabSelectBar::New(testing_support::windowPageHost(scene), c.direction, c.space,
+                                     selectEntries(3, c.size, c.size), {}, c.ignoreEnds);
         SCOPED_TRACE(testing::Message() << "direction " << static_cast<int>(c.direction)
                                         << " space " << c.space << " ends " << c.ignoreEnds);
         EXPECT_EQ(bar->getContentSize(), c.expected);
@@ -110,15 +111,16 @@ TEST_F(TabSelectBarTest, BarsAreSizedAndPlacedByDirectionSpacingAndEnds) {
         bar->DeleteMe();
     }
     // A single tab with the ends ignored takes no spacing.
-    auto single =
-        TabSelectBar::New(scene, TabSelectBarDirection::vertical, 5, selectEntries(1), {}, true);
+    auto single = TabSelectBar::New(testing_support::windowPageHost(scene),
+                                    TabSelectBarDirection::vertical, 5, selectEntries(1), {}, true);
     EXPECT_EQ(single->getContentSize(), engine::Size(30, 20));
     EXPECT_EQ(ys(*single), std::vector<double>{0});
 }
 
 TEST_F(TabSelectBarTest, ChangesAreReportedOnceAndARebuildReportsOnlyAfterClearing) {
-    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 5, selectEntries(3),
-                                 [this](int i) { reported.push_back(i); });
+    auto bar =
+        TabSelectBar::New(testing_support::windowPageHost(scene), TabSelectBarDirection::horizontal,
+                          5, selectEntries(3), [this](int i) { reported.push_back(i); });
     EXPECT_EQ(reported, std::vector<int>{1});  // before New returned
     EXPECT_EQ(bar->getSelectIndex(), 1);
 
@@ -144,7 +146,8 @@ TEST_F(TabSelectBarTest, ChangesAreReportedOnceAndARebuildReportsOnlyAfterCleari
 
     // A callback set after the list gets no call for the automatic selection.
     std::vector<int> late;
-    auto quiet = TabSelectBar::New(scene, TabSelectBarDirection::vertical);
+    auto quiet =
+        TabSelectBar::New(testing_support::windowPageHost(scene), TabSelectBarDirection::vertical);
     quiet->setPosition(0, 300);  // beside the first bar, not over it
     quiet->setTabArray(selectEntries(2));
     quiet->setChangeItemByIndex([&late](int i) { late.push_back(i); });
@@ -154,8 +157,9 @@ TEST_F(TabSelectBarTest, ChangesAreReportedOnceAndARebuildReportsOnlyAfterCleari
 }
 
 TEST_F(TabSelectBarTest, ClicksSelectUnlessTheCheckRefuses) {
-    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 10, selectEntries(3),
-                                 [this](int i) { reported.push_back(i); });
+    auto bar =
+        TabSelectBar::New(testing_support::windowPageHost(scene), TabSelectBarDirection::horizontal,
+                          10, selectEntries(3), [this](int i) { reported.push_back(i); });
     bar->setPosition(100, 100);
     bar->setCheckItemChagneFun([](int i) { return i != 3; });
     auto& touches = engine::EventDispatcher::getInstance();
@@ -186,7 +190,8 @@ TEST_F(TabSelectBarTest, TabsAreRestyledWhenTheSelectionMoves) {
     list[0].unselect_color = grey;
     list[0].select_outline = blue;
     list[1].select_color = red;  // no unselect_color: keeps the selected colour afterwards
-    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::vertical, 5, list);
+    auto bar = TabSelectBar::New(testing_support::windowPageHost(scene),
+                                 TabSelectBarDirection::vertical, 5, list);
 
     const auto first = bar->getBtnByIndex(1);
     const auto second = bar->getBtnByIndex(2);
@@ -215,7 +220,8 @@ TEST_F(TabSelectBarTest, TabsAreRestyledWhenTheSelectionMoves) {
 TEST_F(TabSelectBarTest, TabsAreFoundByIndexAndByNameOfTheSameType) {
     std::vector<TabEntry> list = selectEntries(3);
     list[1].name = Value("fight");
-    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 0, list);
+    auto bar = TabSelectBar::New(testing_support::windowPageHost(scene),
+                                 TabSelectBarDirection::horizontal, 0, list);
 
     EXPECT_EQ(bar->getBtnByIndex(2)->getName(), Value("fight"));
     EXPECT_EQ(bar->getBtnByIndex(3)->getName(), Value(3));
@@ -243,7 +249,8 @@ TEST_F(TabSelectBarTest, TabsAreFoundByIndexAndByNameOfTheSameType) {
     // A tab without a red-point image shows nothing.
     std::vector<TabEntry> bare = selectEntries(1);
     bare[0].icon_path.clear();
-    auto plain = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 0, bare);
+    auto plain = TabSelectBar::New(testing_support::windowPageHost(scene),
+                                   TabSelectBarDirection::horizontal, 0, bare);
     plain->setPosition(0, 300);  // beside the first bar, not over it
     plain->getBtnByIndex(1)->showCircleLabel(2);
     EXPECT_EQ(plain->getBtnByIndex(1)->getCircleIcon(), nullptr);
@@ -251,7 +258,8 @@ TEST_F(TabSelectBarTest, TabsAreFoundByIndexAndByNameOfTheSameType) {
 }
 
 TEST_F(TabSelectBarTest, HiddenTabsCloseUpAndShowingThemRestoresTheRow) {
-    auto column = TabSelectBar::New(scene, TabSelectBarDirection::vertical, 5, selectEntries(4));
+    auto column = TabSelectBar::New(testing_support::windowPageHost(scene),
+                                    TabSelectBarDirection::vertical, 5, selectEntries(4));
     EXPECT_EQ(ys(*column), (std::vector<double>{75, 50, 25, 0}));
     column->setTabButtonVisible({3}, false);
     EXPECT_FALSE(column->getBtnByIndex(3)->isVisible());
@@ -264,7 +272,8 @@ TEST_F(TabSelectBarTest, HiddenTabsCloseUpAndShowingThemRestoresTheRow) {
     EXPECT_EQ(column->getSelectIndex(), 1);
 
     // A row: a hidden first tab keeps its place empty; the others close up.
-    auto row = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 10, selectEntries(4));
+    auto row = TabSelectBar::New(testing_support::windowPageHost(scene),
+                                 TabSelectBarDirection::horizontal, 10, selectEntries(4));
     row->setPosition(300, 0);  // beside the column, not over it
     row->setTabVisibleState({{1, false}, {3, false}});
     EXPECT_FALSE(row->getBtnByIndex(1)->isVisible());
@@ -282,7 +291,8 @@ namespace {
 TEST_F(TabSelectBarTest, ABarGivenItsTabsAfterNewLivesWithItsRoot) {
     std::weak_ptr<TabSelectBar> weak;
     {
-        auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 5);
+        auto bar = TabSelectBar::New(testing_support::windowPageHost(scene),
+                                     TabSelectBarDirection::horizontal, 5);
         bar->setChangeItemByIndex([this](int i) { reported.push_back(i); });
         bar->setTabArray(selectEntries(2));
         weak = bar;

@@ -9,6 +9,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 
 using common::TalkUI;
 
@@ -24,7 +25,7 @@ class TalkUITest : public testing_support::ConfigTest {
 };
 
 TEST_F(TalkUITest, BubbleWidthFollowsTheText) {
-    auto bubble = TalkUI::create(scene, "好");
+    auto bubble = TalkUI::create(testing_support::windowPageHost(scene), "好");
     EXPECT_EQ(bubble->getLocalZOrder(), 1000);
     EXPECT_EQ(bubble->getContentSize(), engine::Size(110, 70));
     EXPECT_EQ(bubble->getTxt()->getPosition(), engine::Vec2(55, 38));
@@ -57,7 +58,7 @@ TEST_F(TalkUITest, BubbleWidthFollowsTheText) {
 }
 
 TEST_F(TalkUITest, CallbackOnTouch) {
-    auto bubble = TalkUI::create(scene, "好");
+    auto bubble = TalkUI::create(testing_support::windowPageHost(scene), "好");
     bubble->setPosition({100, 100});
     int touches = 0;
     bubble->setCallback([&](TalkUI* b) {

@@ -11,6 +11,7 @@
 #include "engine/drawing/draw_node.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/input_method.h"
+#include "support/screen_width.h"
 
 using common::CustomTextField;
 using common::TextFieldEx;
@@ -22,7 +23,8 @@ namespace {
 class TextInputsTest : public testing_support::DialogTest {
   protected:
     std::shared_ptr<TextFieldEx> field() {
-        auto f = TextFieldEx::New(scene, 100, 100, 300, 40, 25, "说点什么");
+        auto f = TextFieldEx::New(testing_support::windowPageHost(scene), 100, 100, 300, 40, 25,
+                                  "说点什么");
         f->onChangeTextCallBack([this](const std::string& t) { changes.push_back(t); });
         return f;
     }
@@ -127,7 +129,7 @@ TEST_F(TextInputsTest, EnterClosesTheKeyboardBeforeTheOwnerHearsIt) {
 
 TEST_F(TextInputsTest, TheBoxKeepsTheEndOfALongTextInView) {
     auto box = CustomTextField::create();
-    scene->addChild(box);
+    testing_support::windowPageHost(scene)->addChild(box);
     box->setSize({275, 46});
     box->setPosition(400, 300);
     EXPECT_EQ(box->getTextField()->getPosition(), Vec2(5, 23));

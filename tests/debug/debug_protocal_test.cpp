@@ -18,6 +18,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/scroll_view.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -260,6 +261,24 @@ TEST_F(DebugProtocalTest, TheTypeCheckNamesEveryFieldOfTheWrongKind) {
     values.set("srv_id", std::string("s1"));
     const auto result = DebugProtocal::checkProtocal(*m, values);
     EXPECT_EQ(result, (std::map<std::string, bool>{{"rid", false}, {"srv_id", true}}));
+}
+
+// The strip spans the screen from its left edge on every width, its message columns beyond the
+// right edge clipped until dragged in; the fixed column's close takes it away.
+TEST_F(DebugProtocalTest, OnEveryWidthTheStripSpansTheScreenAndItsCloseCloses) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        auto p = open(std::nullopt);
+        p->addNumber("10305");
+        p->addNumber("10306");
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*p->root()),
+                                            testing_support::visibleArea()));
+        const auto close = find(find(p->root(), "fixed_column"), "x整个关掉x");
+        ASSERT_TRUE(close && !close->getChildren().empty());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*close->getChildren().front()));
+        EXPECT_EQ(p->root()->getParent(), nullptr);
+    }
 }
 
 }  // namespace

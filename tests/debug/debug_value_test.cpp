@@ -15,6 +15,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -235,6 +236,34 @@ TEST_F(DebugValueTest, ADragOnTheCommandListScrollsItAndRunsNothing) {
     step(0);
     ASSERT_EQ(gmSent().size(), sent + 1);
     EXPECT_EQ(gmSent().back(), bar->rows()[3]);
+}
+
+// The strip spans the screen from its left edge on every width: a finger reaches the fixed
+// column's buttons, and its close takes the panel away.
+TEST_F(DebugValueTest, OnEveryWidthTheStripSpansTheScreenAndItsCloseCloses) {
+    DebugValue::add("hp", [] { return std::string("1"); });
+    const auto scene = services::ViewManager::getInstance().getMainScene();
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        common::GmCmd::getInstance().runOperation("f6");
+        const auto root = find(scene, "debug_value");
+        ASSERT_TRUE(root);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*root),
+                                            testing_support::visibleArea()));
+        const auto fixed = find(root, "fixed_column");
+        ASSERT_TRUE(fixed);
+        const auto column = find(root, "value_hp");
+        ASSERT_TRUE(column);
+        const auto show = find(fixed, "=显隐面板=");
+        ASSERT_TRUE(show && !show->getChildren().empty());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*show->getChildren().front()));
+        EXPECT_FALSE(column->isVisible());
+        const auto close = find(fixed, "x整个关掉x");
+        ASSERT_TRUE(close && !close->getChildren().empty());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*close->getChildren().front()));
+        EXPECT_EQ(root->getParent(), nullptr);
+    }
 }
 
 }  // namespace

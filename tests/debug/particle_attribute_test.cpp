@@ -16,6 +16,7 @@
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -349,6 +350,34 @@ TEST_F(ParticleAttributeTest, EveryRowOfALongRecordCanBeScrolledToAndEdited) {
     input.typeText("987654");
     input.pressReturn();
     EXPECT_NE(stored().find("987654"), std::string::npos);
+}
+
+// The columns stand at the screen's edges on every width: a finger on the left column's first
+// function adds a page, and one on the record view's close icon takes it away again.
+TEST_F(ParticleAttributeTest, OnEveryWidthAFingerReachesBothColumns) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "close.png", 40, 40);
+    const auto before = director().getRunningScene();
+    ASSERT_TRUE(before);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        auto editor = enter();
+        const auto play = editor->findDescendantByName("playLine");
+        ASSERT_TRUE(play && !play->getChildren().empty());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*play->getChildren().front()));
+        ASSERT_EQ(editor->pages().size(), 1u);
+        const auto pages = editor->findDescendantByName("SinglePage");
+        ASSERT_TRUE(pages);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*pages),
+                                            testing_support::visibleArea()));
+        const auto close = editor->findDescendantByName("close_btn");
+        ASSERT_TRUE(close && !close->getChildren().empty());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*close->getChildren().front()));
+        EXPECT_TRUE(editor->pages().empty());
+        // Off the screen before the width goes back.
+        director().replaceScene(before);
+        step(0);
+    }
 }
 
 }  // namespace

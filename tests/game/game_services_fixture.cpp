@@ -14,6 +14,7 @@
 #include "game/service_modules.h"
 #include "support/refresh_check.h"
 #include "support/screen_checks.h"
+#include "support/width_check.h"
 
 namespace game_testing {
 
@@ -64,8 +65,9 @@ void GameServicesTest::checkScreensLeftOpen() {
 }
 
 void GameServicesTest::checkRefreshKeepsScreens() {
+    const testing_support::ScreenCheckScope scope;
     const auto running = engine::Director::getInstance().getRunningScene();
-    if (running && !HasFailure()) {
+    if (running && !testing_support::judgedFailure()) {
         for (const std::string& failure : testing_support::checkRefreshKeepsScreens(*running))
             ADD_FAILURE() << "refresh: " << failure;
     }

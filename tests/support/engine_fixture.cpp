@@ -10,6 +10,7 @@
 #include "engine/platform/user_default.h"
 #include "support/finger_check.h"
 #include "support/screen_check_hooks.h"
+#include "support/width_check.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,9 @@ void EngineTest::SetUp() {
 void EngineTest::checkScrollViewsByFinger() {
     if (fingerChecked_) return;
     fingerChecked_ = true;
-    if (::testing::UnitTest::GetInstance()->current_test_info() == nullptr || HasFailure()) return;
+    const ScreenCheckScope scope;
+    if (::testing::UnitTest::GetInstance()->current_test_info() == nullptr || judgedFailure())
+        return;
     const auto running = engine::Director::getInstance().getRunningScene();
     if (!running) return;
     const FingerCheck result = checkScrollViewsTakeAFinger(*running);

@@ -63,9 +63,10 @@ void checkClosingPlaces(engine::Node& root) {
 }
 
 void checkClosingWindow(engine::Node& root) {
+    const ScreenCheckScope scope;
     closedRoots().push_back(root.shared_from_this());
     checkClosingPlaces(root);
-    if (::testing::Test::HasFailure()) return;
+    if (judgedFailure()) return;
     const FingerCheck result = checkClosingWindowTakesAFinger(root);
     if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
         std::fprintf(stderr, "finger case, closing: %d view(s) dragged\n", result.viewsDragged);
@@ -76,12 +77,13 @@ void checkClosingWindow(engine::Node& root) {
 // A view that leaves the screen while its test goes on (a page or list taken down, a window
 // removed without a close): the same quiet case, unless its window's close already ran it.
 void checkLeavingView(engine::ScrollView& view) {
+    const ScreenCheckScope scope;
     for (const std::weak_ptr<engine::Node>& weak : closedRoots()) {
         const auto root = weak.lock();
         if (root && (root.get() == &view || root->isAncestorOf(&view))) return;
     }
     engine::PlaceCheck::check(&view);
-    if (::testing::Test::HasFailure()) return;
+    if (judgedFailure()) return;
     const FingerCheck result = checkLeavingViewTakesAFinger(view);
     if (std::getenv("KESTRAVA_FINGER_TRACE") != nullptr && result.viewsDragged > 0)
         std::fprintf(stderr, "finger case, leaving: %s\n", nodePath(view).c_str());
@@ -98,7 +100,8 @@ std::vector<std::weak_ptr<engine::Node>>& walkedViews() {
 // A list the test starts to walk by its own drags (it holds more than it shows then, whatever
 // it holds at the end): the same quiet case, once a view.
 void checkWalkedView(engine::ScrollView& view) {
-    if (::testing::Test::HasFailure()) return;
+    const ScreenCheckScope scope;
+    if (judgedFailure()) return;
     for (const std::weak_ptr<engine::Node>& weak : walkedViews()) {
         if (weak.lock().get() == &view) return;
     }
@@ -118,6 +121,7 @@ void watchClosingWindows(bool on) {
     services.closing = on ? checkClosingWindow : std::function<void(engine::Node&)>{};
     services.droppedOpen =
         on ? [](const std::string& view, engine::Node& root) {
+            const ScreenCheckScope scope;
             ADD_FAILURE() << "window dropped while open: " << view << " (" << nodePath(root)
                           << "): nothing keeps it alive, so the player never sees it";
         }
@@ -131,6 +135,8 @@ void watchClosingWindows(bool on) {
 }  // namespace
 
 void startScreenChecks() {
+    const ScreenCheckScope scope;
+    watchScreenCheckFailures();
     Steps& s = steps();
     // Again on the game fixture's own call: its tables' set-up may have reset the constants.
     if (inATest() && screenCheckWidth() > 0) setScreenWidth(screenCheckWidth());
@@ -151,6 +157,7 @@ void startScreenChecks() {
 
 void lookAtStandingScreens() {
     if (!steps().places) return;
+    const ScreenCheckScope scope;
     // Sizes set since the last frame, while the screens still stand: taking them down below
     // releases nodes without their own check.
     engine::SizeCheck::flush();
@@ -167,6 +174,7 @@ void lookAtStandingScreens() {
 void endPlaceChecks() {
     Steps& s = steps();
     if (!s.places) return;
+    const ScreenCheckScope scope;
     s.places = false;
     watchClosingWindows(false);
     base::BaseView::setServices({});
@@ -177,6 +185,7 @@ void endPlaceChecks() {
 void endSizeChecks() {
     Steps& s = steps();
     if (!s.sizes) return;
+    const ScreenCheckScope scope;
     s.sizes = false;
     engine::SizeCheck::flush();
     for (const std::string& failure : endSizeWatch())
@@ -188,12 +197,13 @@ void endSizeChecks() {
 
 void checkStandingScreens() {
     if (!steps().places) return;
+    const ScreenCheckScope scope;
     lookAtStandingScreens();
     // The engine fixture's teardown comes after the test's own locals are gone, and the callbacks
     // of its widgets may still reach them: the finger case runs there as it does over a closing
     // window, a press that fires no tap and leaves every view where it stood.
     const auto running = engine::Director::getInstance().getRunningScene();
-    if (running && !::testing::Test::HasFailure()) {
+    if (running && !judgedFailure()) {
         const FingerCheck result = checkClosingWindowTakesAFinger(*running);
         for (const std::string& failure : result.failures)
             ADD_FAILURE() << "finger: " << failure;

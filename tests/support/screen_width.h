@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -57,6 +58,25 @@ class ScreenWidth {
 inline engine::Rect visibleArea() {
     const auto& director = engine::Director::getInstance();
     return {director.getVisibleOrigin(), director.getVisibleSize()};
+}
+
+// A holder on the parent for a page that a window not built in this client hosts (the role
+// window's tabs): the design frame stands where a window's frame stands on the screen, at the
+// middle of the visible area and scaled down to the visible width on a narrower screen, so the
+// page stands where a player would see it. On the design's screen it is the parent's own frame.
+inline engine::NodePtr windowPageHost(const engine::NodePtr& parent) {
+    const auto& g = common::GlobalConstants::getInstance();
+    const double width = g.SCREEN_WIDTH;
+    const double height = g.SCREEN_HEIGHT;
+    const engine::Rect area = visibleArea();
+    auto host = engine::Node::create();
+    host->setName("page_host");
+    host->setContentSize({width, height});
+    host->setAnchorPoint({0.5, 0.5});
+    host->setPosition(area.getMidX(), area.getMidY());
+    host->setScale(std::min(1.0, area.size.width / width));
+    parent->addChild(host);
+    return host;
 }
 
 // Whether the node, or a shown layout it holds, draws a colour over the whole visible area (a

@@ -1,8 +1,12 @@
 #include "support/width_check.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/director.h"
@@ -25,7 +29,142 @@ engine::Rect cut(const engine::Rect& a, const engine::Rect& b) {
     return {{minX, minY}, {maxX - minX, maxY - minY}};
 }
 
+struct ReportState {
+    int depth = 0;             // the check scopes open now
+    bool checkFailed = false;  // a shared check failed in the running test
+    bool watching = false;
+    std::string test;  // the running test's name (gtest's own lock is held while it reports)
+};
+
+ReportState& reportState() {
+    static ReportState s;
+    return s;
+}
+
+// In the width mode: a failure inside a check scope is the checks', written to the report.
+class ReportListener : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        reportState().checkFailed = false;
+        reportState().test = std::string(info.test_suite_name()) + "." + info.name();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { reportState().test.clear(); }
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (!result.failed() || reportState().depth == 0) return;
+        reportState().checkFailed = true;
+        const char* path = std::getenv("KESTRAVA_SCREEN_CHECK_REPORT");
+        if (path == nullptr || *path == '\0') return;
+        std::string text = result.message();
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
+            text.replace(at, 1, "\n    ");
+        std::ofstream out(path, std::ios::app);
+        out << (reportState().test.empty() ? std::string("(outside a test)") : reportState().test)
+            << " at " << screenCheckWidth() << ": "
+            << (result.file_name() != nullptr ? result.file_name() : "?") << ":"
+            << result.line_number() << ": " << text << "\n";
+    }
+};
+
+// '*' any run of characters, everything else itself.
+bool matches(const std::string& pattern, const std::string& text) {
+    size_t p = 0, t = 0, star = std::string::npos, resume = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+struct AllowEntry {
+    std::vector<double> widths;  // empty: every width
+    std::string pattern;
+};
+
+// "<widths> <path pattern> | "<the design's line>"": each line read once a process.
+const std::vector<AllowEntry>& allowList() {
+    static const std::vector<AllowEntry> entries = [] {
+        std::vector<AllowEntry> out;
+        std::ifstream in(KESTRAVA_WIDTHS_ALLOW);
+        if (!in) {
+            ADD_FAILURE() << "off-screen case: cannot read tools/widths_allow.txt";
+            return out;
+        }
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string widths, pattern, bar, rest;
+            fields >> widths >> pattern >> bar;
+            std::getline(fields, rest);
+            const size_t open = rest.find('"');
+            const size_t close = rest.rfind('"');
+            if (pattern.empty() || bar != "|" || open == std::string::npos || close <= open + 1) {
+                ADD_FAILURE() << "off-screen case: an entry of tools/widths_allow.txt without "
+                                 "its widths, path and quoted line: "
+                              << line;
+                continue;
+            }
+            AllowEntry entry{{}, pattern};
+            if (widths != "all") {
+                std::istringstream list(widths);
+                std::string one;
+                while (std::getline(list, one, ','))
+                    entry.widths.push_back(std::atof(one.c_str()));
+            }
+            out.push_back(std::move(entry));
+        }
+        return out;
+    }();
+    return entries;
+}
+
+bool allowedOff(const std::string& path, double width) {
+    for (const AllowEntry& entry : allowList()) {
+        if (!entry.widths.empty() &&
+            std::find(entry.widths.begin(), entry.widths.end(), width) == entry.widths.end())
+            continue;
+        if (matches(entry.pattern, path)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+ScreenCheckScope::ScreenCheckScope() {
+    ++reportState().depth;
+}
+
+ScreenCheckScope::~ScreenCheckScope() {
+    --reportState().depth;
+}
+
+void watchScreenCheckFailures() {
+    if (screenCheckWidth() <= 0 || reportState().watching) return;
+    reportState().watching = true;
+    // Called as a test starts: the listener hears from the next test on.
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        reportState().test = std::string(info->test_suite_name()) + "." + info->name();
+    // gtest owns its listeners.
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        std::make_unique<ReportListener>().release());
+}
+
+bool judgedFailure() {
+    if (screenCheckWidth() > 0) return reportState().checkFailed;
+    return ::testing::Test::HasFailure();
+}
 
 double screenCheckWidth() {
     const char* text = std::getenv("KESTRAVA_SCREEN_CHECK_WIDTH");
@@ -50,13 +189,14 @@ std::vector<std::string> offScreenControls() {
             if (widget != nullptr && !moving && widget->isTouchEnabled() && widget->isEnabled() &&
                 box.size.width > 0 && box.size.height > 0) {
                 const engine::Rect shows = cut(box, shownIn);
-                if (shows.size.width > 0 &&
-                    !visible.containsPoint({shows.getMidX(), shows.getMidY()})) {
+                const bool off = shows.size.width > 0 &&
+                                 !visible.containsPoint({shows.getMidX(), shows.getMidY()});
+                const std::string path = off ? engine::sizeCheckNodePath(node) : std::string();
+                if (off && !allowedOff(path, visible.size.width)) {
                     std::ostringstream line;
-                    line << engine::sizeCheckNodePath(node) << " at (" << box.getMinX() << ", "
-                         << box.getMinY() << ") " << box.size.width << " x " << box.size.height
-                         << " on a screen from " << visible.getMinX() << " to "
-                         << visible.getMaxX();
+                    line << path << " at (" << box.getMinX() << ", " << box.getMinY() << ") "
+                         << box.size.width << " x " << box.size.height << " on a screen from "
+                         << visible.getMinX() << " to " << visible.getMaxX();
                     out.push_back(line.str());
                 }
             }

@@ -8,6 +8,7 @@
 #include "common/path_tool.h"
 #include "common/window_placement.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/widgets/image_view.h"
 #include "services/view_manager.h"
 
@@ -81,6 +82,9 @@ void DailyTip::open(const DailyEntryPtr& entry) {
     if (!root) build();
     root->setScale(common::GlobalConstants::getInstance().SCALE_RATE);
     if (!root->getParent()) common::openAbove(root, nullptr, services::ViewMgrTag::MSG_TAG);
+    // The strip runs along the screen's bottom from its left edge, which on a screen of another
+    // width than the design's is not the layer's corner.
+    root->setPosition(engine::Director::getInstance().getVisibleOrigin());
     is_open = true;
     setData(entry);
 }

@@ -35,6 +35,7 @@
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -55,7 +56,8 @@ class AchieveViewsTest : public AchieveTest {
   protected:
     game::AchieveData& data() { return AchieveCtrl::getInstance().getData(); }
     std::shared_ptr<AchieveItem> row() {
-        auto item = AchieveItem::New(ui().shared_from_this(), 0, 0);
+        auto item =
+            AchieveItem::New(testing_support::windowPageHost(ui().shared_from_this()), 0, 0);
         return item;
     }
     static std::shared_ptr<AchieveVo> vo(int64_t bid, int64_t val, int64_t finish = 0) {

@@ -12,6 +12,7 @@
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_eat_view.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(AnimaEquipEatViewTest, TheExperienceBarsLeastShownPercentage) {
     for (const Subject& s : subjects()) {
         SCOPED_TRACE(s.feature.ctrlName);
         auto page = s.make();
-        scene->addChild(page);
+        testing_support::windowPageHost(scene)->addChild(page);
         EXPECT_EQ(page->barText(), "0/0");
         const bool anima = s.feature.base == 21600;
         EXPECT_DOUBLE_EQ(page->barPercent(), 0) << "no fed piece: no fill";

@@ -15,6 +15,7 @@
 #include "game/animaequip/view/animaequip_state_view.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_state_view.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -37,7 +38,7 @@ class AnimaEquipStateViewTest : public StageTest {
     template <class Page>
     std::shared_ptr<Page> open() {
         auto page = Page::create();
-        scene->addChild(page);
+        testing_support::windowPageHost(scene)->addChild(page);
         return page;
     }
     void run(double seconds) {

@@ -17,6 +17,7 @@
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_sub_show.h"
 #include "game/stage/view/stage_equip_cell.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -45,7 +46,7 @@ class AnimaEquipSubShowTest : public StageTest {
     }
     std::shared_ptr<AnimaEquipSubShow> open() {
         auto panel = AnimaEquipSubShow::create(true);
-        scene->addChild(panel);
+        testing_support::windowPageHost(scene)->addChild(panel);
         return panel;
     }
     // The image file the toggle shows now.
@@ -150,7 +151,7 @@ TEST_F(AnimaEquipSubShowTest, ARefusedAnswerTurnsTheToggleBackToTheState) {
 TEST_F(AnimaEquipSubShowTest, TheTitleStripIsSwappedTheSkeletonHigherAndTheSlotsTheArtifacts) {
     auto panel = open();
     auto seat = game::ChairSubShow::create(true);
-    scene->addChild(seat);
+    testing_support::windowPageHost(scene)->addChild(seat);
     const auto x = [](const std::shared_ptr<game::StageSubShow>& p, const char* name) {
         return p->getChildByName(name)->getPositionX();
     };

@@ -22,6 +22,7 @@
 #include "game/stage/view/stage_look_cell.h"
 #include "game/stage/view/stage_state_view.h"
 #include "game/stage/view/stage_sub_show.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -45,7 +46,7 @@ class AnimaEquipViewTest : public StageTest {
     static game::AnimaEquipCtrl& anima() { return game::AnimaEquipCtrl::getInstance(); }
     std::shared_ptr<AnimaEquipView> open() {
         auto view = anima().getMainView();
-        scene->addChild(view);
+        testing_support::windowPageHost(scene)->addChild(view);
         return view;
     }
     static std::string shownKind(const std::shared_ptr<AnimaEquipView>& view) {
@@ -139,7 +140,7 @@ TEST_F(AnimaEquipViewTest, TheLeadViewNamesTheArtifactAndLeadsTowardsIt) {
     EXPECT_NE(second.find("灵器"), std::string::npos) << second;
     EXPECT_EQ(second.find("仙座"), std::string::npos);
     view->removeFromParent();
-    scene->addChild(lead);
+    testing_support::windowPageHost(scene)->addChild(lead);
     engine::EventDispatcher::getInstance().tap({260, 80});
     EXPECT_EQ(linkCalls, (std::vector<std::string>{"MissionCtrl.getMissionByBid 86000",
                                                    "MissionUtil.moveToNpc 10046"}));
@@ -151,7 +152,7 @@ TEST_F(AnimaEquipViewTest, TheLooksPagesSkeletonStandsHigherAndTheStarWindowIsTh
     record(f, R"({"stage": 2, "res_stage": 2,
                   "surface_list": [{"surface_id": 101, "surface_time": 0}]})");
     auto page = game::AnimaEquipFashionView::create({523, 519});
-    scene->addChild(page);
+    testing_support::windowPageHost(scene)->addChild(page);
     for (int i = 0; i < 20 && page->cells().size() < page->entryCount(); ++i)
         step(0.05);
     auto spine =

@@ -12,6 +12,7 @@
 #include "game/arena/arena_pages_fixture.h"
 #include "game/arena/trophy_arena_box.h"
 #include "game/arena/trophy_arena_ctrl.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class TrophyArenaBoxTest : public arena_testing::ArenaPagesTest {
         auto box = TrophyArenaBox::create();
         box->setPosition(200, 200);
         box->setTouchBox();
-        scene->addChild(box);
+        testing_support::windowPageHost(scene)->addChild(box);
         return box;
     }
     static std::vector<double> segments(const TrophyArenaBox& box) {

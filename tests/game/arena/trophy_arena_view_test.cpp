@@ -18,6 +18,7 @@
 #include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 
 namespace {
@@ -29,7 +30,7 @@ using game::TrophyArenaView;
 class TrophyArenaViewTest : public arena_testing::ArenaPagesTest {
   protected:
     game::TrophyArenaViewPtr open() {
-        auto page = TrophyArenaView::New(scene, 0, 0);
+        auto page = TrophyArenaView::New(testing_support::windowPageHost(scene), 0, 0);
         page->setData(game::TrophyArenaCtrl::getInstance().getArenaInfo());
         return page;
     }

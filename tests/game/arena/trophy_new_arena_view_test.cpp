@@ -18,6 +18,7 @@
 #include "game/arena/trophy_new_arena_view.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using game::TrophyNewArenaView;
 class TrophyNewArenaViewTest : public arena_testing::ArenaPagesTest {
   protected:
     game::TrophyNewArenaViewPtr open() {
-        auto page = TrophyNewArenaView::New(scene, 20, 15);
+        auto page = TrophyNewArenaView::New(testing_support::windowPageHost(scene), 20, 15);
         page->setData(ctrl().getArenaInfo());
         return page;
     }

@@ -15,6 +15,7 @@
 #include "game/arena/arena_fixture.h"
 #include "game/arena/upgrade_view.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -52,8 +53,9 @@ class UpgradeViewTest : public arena_testing::ArenaTest {
         mon.set(10000, record({{"name", "守备官"}, {"res_id", "M10000"}}));
         replaceTable("Mon", mon);  // 30003 has no row
         page = UpgradeView::New(
-            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG), 20,
-            15);
+            testing_support::windowPageHost(
+                services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG)),
+            20, 15);
     }
     void trophies(int64_t n) { play("[" + arena_testing::arenaState(n) + "]"); }
     void holdGrade(int64_t lev, int64_t num) {

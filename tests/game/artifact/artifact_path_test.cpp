@@ -10,6 +10,7 @@
 #include "game/artifact/artifact_icon.h"
 #include "game/artifact/artifact_model.h"
 #include "game/artifact/artifact_path_ui.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ class ArtifactPathTest : public artifact_testing::ArtifactTest {
         // Fewer names than places: circles 6 and 7 read "GM".
         path = ArtifactPathUI::create({"命", "攻", "物", "法", "暴"},
                                       {"生命", "攻击", "物防", "法防", "暴击"});
-        engine::Director::getInstance().getRunningScene()->addChild(path);
+        testing_support::windowPageHost(engine::Director::getInstance().getRunningScene())
+            ->addChild(path);
         path->showPath(1);
     }
     void TearDown() override {

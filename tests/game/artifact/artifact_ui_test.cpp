@@ -18,6 +18,7 @@
 #include "game/artifact/artifact_ui.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -51,7 +52,9 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
     void open(std::optional<int64_t> id = {}, bool flag = false) {
         close();
         page = ArtifactUI::create();
-        services::ViewManager::getInstance().addToLayerByTag(page, services::ViewMgrTag::UI_TAG);
+        testing_support::windowPageHost(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
+            ->addChild(page);
         page->openCustomTag(id, flag);
         frame();
     }

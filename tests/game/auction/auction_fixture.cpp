@@ -15,6 +15,7 @@
 #include "game/auction/auction_events.h"
 #include "game/login/denglu_mgr.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 namespace auction_testing {
 
@@ -176,8 +177,8 @@ game::AuctionMainUIPtr AuctionTest::openPage() {
     }
     page_ = game::AuctionMainUI::create();
     page_->setPosition(40, 10);
-    services::ViewManager::getInstance()
-        .getLayerByTag(services::ViewMgrTag::UI_TAG)
+    testing_support::windowPageHost(
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
         ->addChild(page_);
     return page_;
 }

@@ -9,6 +9,7 @@
 #include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/picture_size.h"
+#include "support/screen_width.h"
 
 namespace auction_testing {
 namespace {
@@ -35,8 +36,8 @@ class AuctionRecordPageTest : public AuctionTest {
     }
     std::shared_ptr<AuctionRecordUI> page(int64_t style) {
         auto p = AuctionRecordUI::create(style);
-        services::ViewManager::getInstance()
-            .getLayerByTag(services::ViewMgrTag::UI_TAG)
+        testing_support::windowPageHost(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
             ->addChild(p);
         pages.push_back(p);
         return p;

@@ -23,6 +23,7 @@
 #include "game/role/role_ctrl.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class BagViewTest : public backpack_testing::SourceTest {
     }
     // A grid the bag controller fills, as the window wires it.
     std::shared_ptr<BackPackBagView> grid(int64_t cells) {
-        auto view = BackPackBagView::New(scene);
+        auto view = BackPackBagView::New(testing_support::windowPageHost(scene));
         const std::weak_ptr<BackPackBagView> weak = view;
         BackPackCtrl::getInstance().setMainView({[weak](const auto& list) {
                                                      if (auto v = weak.lock())
@@ -220,6 +221,27 @@ TEST_F(BagViewTest, ABagSentAgainKeepsTheStrengthGlowOfItsItems) {
     EXPECT_TRUE(glowOf(2));
     window->close();
     step(0.1);
+}
+
+// The window stands in the middle of the screen on every width: its frame on the screen, and a
+// finger on the close button closes it.
+TEST_F(BagViewTest, OnEveryWidthTheWindowStandsOnTheScreenAndItsCloseCloses) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("volume", Value(12));
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        auto window = std::make_shared<game::BackPackView>();
+        window->open(std::nullopt);
+        step(0.1);
+        ASSERT_TRUE(window->isOpen());
+        const engine::Rect frame = testing_support::screenBox(*window->getRootPanel());
+        EXPECT_TRUE(testing_support::inside(frame, testing_support::visibleArea()))
+            << ::testing::PrintToString(frame);
+        ASSERT_TRUE(window->getCloseBtn());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*window->getCloseBtn()->getButton()));
+        step(0.1);
+        EXPECT_FALSE(window->isOpen());
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/backpack/source_fixture.h"
 #include "game/backpack/tips/back_pack_goods_source.h"
 #include "game/backpack/tips/goods_source.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -29,7 +30,7 @@ Value way(const char* limitKey, int64_t level) {
 class SourceRowsTest : public backpack_testing::SourceTest {
   protected:
     std::shared_ptr<GoodsSource> row() {
-        auto r = GoodsSource::New(scene);
+        auto r = GoodsSource::New(testing_support::windowPageHost(scene));
         r->setPosition(300, 300);
         r->addCallBack([this] { ++runs; });
         return r;
@@ -97,7 +98,7 @@ TEST_F(SourceRowsTest, RichTextAndTheGuideEffectAreMadeOnFirstUse) {
 }
 
 TEST_F(SourceRowsTest, OlderRowsShowTheDungeonStateOrAText) {
-    auto r = BackPackGoodsSource::New(scene);
+    auto r = BackPackGoodsSource::New(testing_support::windowPageHost(scene));
     // Passed, first, or after a passed dungeon: the dungeon service answers whether it is open.
     Value dungeons = Value::table();
     dungeons.set(10001, record({{"prev", Value(0)}, {"name", Value("荒地")}}));

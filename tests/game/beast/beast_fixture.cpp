@@ -11,6 +11,7 @@
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_events.h"
 #include "services/global_event.h"
+#include "support/screen_width.h"
 
 namespace beast_testing {
 
@@ -125,7 +126,7 @@ void BeastTest::wait(double seconds) {
 engine::NodePtr BeastTest::pageParent() {
     auto parent = engine::Node::create();
     parent->setContentSize({520, 517});
-    scene->addChild(parent);
+    testing_support::windowPageHost(scene)->addChild(parent);
     return parent;
 }
 

@@ -19,6 +19,7 @@
 #include "game/beast/view/beast_state_panel.h"
 #include "game/beast/view/beast_view.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 
 namespace {
@@ -36,7 +37,7 @@ class BeastViewTest : public BeastTest {
     }
     std::shared_ptr<game::BeastView> open(const Value& type = {}) {
         auto parent = engine::Node::create();
-        scene->addChild(parent);
+        testing_support::windowPageHost(scene)->addChild(parent);
         view = game::BeastView::create(parent, {0, 0}, type);
         return view;
     }
@@ -199,7 +200,7 @@ TEST_F(BeastViewTest, TheRoleWindowHostsTheTabThroughItsLinks) {
     using base::FeatureLinks;
     info(R"({"jie": 4})");
     auto parent = engine::Node::create();
-    scene->addChild(parent);
+    testing_support::windowPageHost(scene)->addChild(parent);
     const Value made =
         FeatureLinks::call("BeastView.new", {Value::object(parent), Value(), Value("MIGRATION")});
     const auto hosted = made.toObject<game::BeastView>();

@@ -19,6 +19,7 @@
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 namespace build_testing {
 namespace {
@@ -54,8 +55,9 @@ class BuildPagesTest : public BuildTest {
     void open(int64_t tab) {
         if (!ui) {
             ui = game::BuildMainUI::New();
-            services::ViewManager::getInstance().addToLayerByTag(ui->root,
-                                                                 services::ViewMgrTag::UI_TAG);
+            testing_support::windowPageHost(
+                services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
+                ->addChild(ui->root);
             ui->openCallback();
         }
         ui->openTabView(tab);

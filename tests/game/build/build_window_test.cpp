@@ -16,6 +16,7 @@
 #include "game/build/ui/build_scroll.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 namespace build_testing {
 namespace {
@@ -32,8 +33,9 @@ class BuildWindowTest : public BuildTest {
   protected:
     void open(int64_t tab) {
         ui = game::BuildMainUI::New();
-        services::ViewManager::getInstance().addToLayerByTag(ui->root,
-                                                             services::ViewMgrTag::UI_TAG);
+        testing_support::windowPageHost(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
+            ->addChild(ui->root);
         ui->openCallback();
         ui->openTabView(tab);
     }
@@ -192,8 +194,9 @@ class ScrollTest : public BuildTest {
     void SetUp() override {
         BuildTest::SetUp();
         scroll = game::BuildScroll::create({300, 130});
-        services::ViewManager::getInstance().addToLayerByTag(scroll->root,
-                                                             services::ViewMgrTag::UI_TAG);
+        testing_support::windowPageHost(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
+            ->addChild(scroll->root);
         scroll->setSelectFunc([this](const Value& row) { selected.push_back(row["out"].toInt()); });
     }
     static std::vector<Value> rows(std::initializer_list<int> outs) {

@@ -13,6 +13,7 @@
 #include "game/cash/view/cash_shop_page.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ class CashGridTest : public CashTest {
     void SetUp() override {
         CashTest::SetUp();
         host = engine::Layout::create();
-        services::ViewManager::getInstance().getMainScene()->addChild(host);
+        testing_support::windowPageHost(services::ViewManager::getInstance().getMainScene())
+            ->addChild(host);
     }
     void TearDown() override {
         checkScreensLeftOpen();

@@ -13,6 +13,7 @@
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_eat_view.h"
 #include "game/stage/view/stage_equip_cell.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class ChairEatViewTest : public StageTest {
     }
     std::shared_ptr<ChairEatView> open() {
         auto page = ChairEatView::create();
-        scene->addChild(page);
+        testing_support::windowPageHost(scene)->addChild(page);
         return page;
     }
 };
@@ -146,7 +147,7 @@ TEST_F(ChairEatViewTest, AtTheTopLevelOnlyAHigherQualityPieceIsChosen) {
 
 TEST_F(ChairEatViewTest, SlotCellsChooseOnTheDevourPageAndOfferPiecesWhenEmpty) {
     auto holder = engine::Node::create();
-    scene->addChild(holder);
+    testing_support::windowPageHost(scene)->addChild(holder);
     auto cell = game::StageEquipCell::create(ctrl(), holder, {100, 100}, "仙滕");
     cell->setType(210);
     int chosen = 0;
@@ -166,12 +167,17 @@ TEST_F(ChairEatViewTest, SlotCellsChooseOnTheDevourPageAndOfferPiecesWhenEmpty) 
 
     cell->update(nullptr);
     itemRow(26630, {{"type", Value(210)}});
-    cell->onEmptyReleased({10, 10});
+    // A finger on the empty slot: the sources without a fitting piece, the chooser where the
+    // finger lifted with one.
+    const auto frame = cell->getRoot()->getChildByName("frame");
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(testing_support::fingerOnScreen(*frame));
     EXPECT_EQ(lastToast(), "活动产出");
     EXPECT_FALSE(common::ShortcutEquipPanel::Ins.lock());
     bagPiece(501, 40002, 0);
-    cell->onEmptyReleased({10, 10});
-    EXPECT_TRUE(common::ShortcutEquipPanel::Ins.lock());
+    ASSERT_TRUE(testing_support::fingerOnScreen(*frame));
+    const auto chooser = common::ShortcutEquipPanel::Ins.lock();
+    ASSERT_TRUE(chooser);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/chair/view/chair_star_view.h"
 #include "game/stage/view/stage_look_cell.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ class ChairLooksTest : public StageTest {
     }
     std::shared_ptr<ChairFashionView> open() {
         auto page = ChairFashionView::create({523, 519});
-        scene->addChild(page);
+        testing_support::windowPageHost(scene)->addChild(page);
         return page;
     }
     // Frames until the strip is whole.

@@ -15,6 +15,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_state_view.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class ChairStateViewTest : public StageTest {
     }
     std::shared_ptr<ChairStateView> open() {
         auto page = ChairStateView::create();
-        scene->addChild(page);
+        testing_support::windowPageHost(scene)->addChild(page);
         return page;
     }
     // Client time in frames of 0.05 s, taking in what the peer sent after each.

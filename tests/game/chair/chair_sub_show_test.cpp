@@ -15,6 +15,7 @@
 #include "game/chair/view/chair_sub_show.h"
 #include "game/stage/view/stage_equip_cell.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class ChairSubShowTest : public StageTest {
     std::shared_ptr<ChairSubShow> open(bool small = true) {
         if (small) smallTables(f);
         auto panel = ChairSubShow::create(true);
-        scene->addChild(panel);
+        testing_support::windowPageHost(scene)->addChild(panel);
         return panel;
     }
     bool rideShown(const std::shared_ptr<ChairSubShow>& p) {

@@ -24,6 +24,7 @@
 #include "game/stage/view/stage_state_view.h"
 #include "game/stage/view/stage_sub_show.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -42,7 +43,7 @@ class ChairViewTest : public StageTest {
     }
     std::shared_ptr<ChairView> open() {
         auto view = ctrl().getMainView();
-        scene->addChild(view);
+        testing_support::windowPageHost(scene)->addChild(view);
         return view;
     }
     static std::string shownKind(const std::shared_ptr<ChairView>& view) {
@@ -63,7 +64,7 @@ class ChairViewTest : public StageTest {
 
 TEST_F(ChairViewTest, TheAttributePageAddsStageLooksAndGrowthAndForgetsWhatLeft) {
     auto page = game::ChairInfoView::create();
-    scene->addChild(page);
+    testing_support::windowPageHost(scene)->addChild(page);
     replaceTable("ChairOtherAttr",
                  battle_testing::json(R"([{"id": 1, "value": {"hp_max": 100, "dodge": 7}}])"));
     page->showAttrs();
@@ -230,7 +231,7 @@ TEST_F(ChairViewTest, TheLeadViewNamesTheOpeningLevelAndLeadsToTheSeat) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getString(), "1、角色等级达到73级;");
     view->removeFromParent();
-    scene->addChild(lead);
+    testing_support::windowPageHost(scene)->addChild(lead);
     engine::EventDispatcher::getInstance().tap({260, 80});  // "前往领取任务"
     services::GlobalEvent::getInstance().UnBind(handle);
     EXPECT_EQ(closed, 1);

@@ -15,6 +15,7 @@
 #include "game/game_request.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 namespace chat_testing {
 
@@ -101,7 +102,7 @@ std::shared_ptr<game::ChatMsg> ChatTest::newestBubble() {
         game::ChatCtrl::getInstance().getChannelData(game::ChatConst::Channel::Multi);
     if (history.empty()) return nullptr;
     auto bubble = std::make_shared<game::ChatMsg>();
-    scene->addChild(bubble->root());
+    testing_support::windowPageHost(scene)->addChild(bubble->root());
     bubble->root()->setPosition({100, 100});
     bubble->setData(history.back().toValue());
     return bubble;

@@ -13,6 +13,7 @@
 #include "game/chat/new/cose_list.h"
 #include "game/chat/voice_mgr.h"
 #include "services/game_net.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class ChatMsgTest : public chat_testing::ChatTest {
     ChatMsg& bubble() {
         if (!msg) {
             msg = std::make_shared<ChatMsg>();
-            scene->addChild(msg->root());
+            testing_support::windowPageHost(scene)->addChild(msg->root());
             msg->root()->setPosition({100, 100});
         }
         return *msg;
@@ -222,7 +223,7 @@ class CoseListTest : public chat_testing::ChatTest {
         ChatTest::SetUp();
         role(40);
         list = CoseList::create({465, 400});
-        scene->addChild(list);
+        testing_support::windowPageHost(scene)->addChild(list);
     }
     static std::vector<Value> records(int from, int to) {
         std::vector<Value> out;

@@ -10,6 +10,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_fixture.h"
 #include "game/chat/new/chat_msg.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class ReviewChatTest : public chat_testing::ChatTest {
     game::ChatMsg& newest() {
         const auto history = game::ChatCtrl::getInstance().getChannelData(Channel::Multi);
         bubble_ = std::make_shared<game::ChatMsg>();
-        scene->addChild(bubble_->root());
+        testing_support::windowPageHost(scene)->addChild(bubble_->root());
         bubble_->setData(history.back().toValue());
         // Hung by its top as the chat list hangs it, here at the screen's top.
         bubble_->root()->setAnchorPoint(0, 1);

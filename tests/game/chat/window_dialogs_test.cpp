@@ -24,6 +24,7 @@
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/window_fixture.h"
 #include "game/setting/set_ctrl.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -187,7 +188,7 @@ TEST_F(WindowDialogsTest, InputBarAndCopyPopup) {
     for (const auto& [text, nothing] : std::vector<std::pair<std::string, bool>>{
              {"", true}, {"请输入信息...", true}, {"请输入信息..x", false}, {" ", false}})
         EXPECT_EQ((bar.setInputText(text), bar.isNothing()), nothing) << text;
-    scene->addChild(bar.root());
+    testing_support::windowPageHost(scene)->addChild(bar.root());
     auto& ime = engine::InputMethod::getInstance();
     bar.setInputText("");
     ime.attach(bar.edit_box());
@@ -201,7 +202,7 @@ TEST_F(WindowDialogsTest, InputBarAndCopyPopup) {
     const auto voicedOwned = game::ChatInput::New("friend");
     game::ChatInput& voiced = *voicedOwned;
     constants.IS_SHOW_VOICE = false;
-    scene->addChild(voiced.root());
+    testing_support::windowPageHost(scene)->addChild(voiced.root());
     voiced.root()->setPosition(100, 300);
     const auto mic = voiced.root()->getChildByName("voice_btn");
     ASSERT_TRUE(mic->isVisible());

@@ -5,6 +5,7 @@
 
 #include "game/chat/new/chat_list.h"
 #include "game/chat/window_fixture.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class WindowListTest : public chat_testing::WindowTest {
     }
     std::shared_ptr<ChatList> make(int64_t limit = ChatList::kDefaultNum) {
         auto list = ChatList::create({465, 400}, limit);
-        scene->addChild(list);
+        testing_support::windowPageHost(scene)->addChild(list);
         return list;
     }
 };

@@ -24,6 +24,7 @@
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
 #include "game/game_events.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(WindowReviewTest, OpeningAConversationMarksThatPartnersOfflineLinesRead) 
 // Records without an id of their own make one bubble and then the list rests.
 TEST_F(WindowReviewTest, ACompactListOfRecordsWithoutIdsComesToRest) {
     auto list = game::ChatList::create({465, 400});
-    scene->addChild(list);
+    testing_support::windowPageHost(scene)->addChild(list);
     std::vector<Value> history;
     for (const char* text : {"first", "second"}) {
         Value r = Value::table();

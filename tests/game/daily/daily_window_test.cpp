@@ -30,6 +30,7 @@
 #include "services/global_time_ticket.h"
 #include "services/time_zone.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 
 namespace daily_testing {
 namespace {
@@ -607,6 +608,29 @@ TEST_F(DailyWindowTest, TheTipClosesOnAnyRelease) {
     ASSERT_TRUE(ctrl().getTip()->isOpen());
     engine::EventDispatcher::getInstance().tap({5, 700});
     EXPECT_FALSE(ctrl().getTip()->isOpen());
+}
+
+// The tip's strip runs along the bottom of the screen from its left edge on every width, and
+// a release at the screen's lower left corner closes it.
+TEST_F(DailyWindowTest, OnEveryWidthTheTipRunsAlongTheScreensBottom) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        open(DailyType::XSHD);
+        fillAll();
+        ASSERT_NE(cell(105), nullptr);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*cell(105)->getRoot()));
+        ASSERT_TRUE(ctrl().getTip() && ctrl().getTip()->isOpen());
+        const engine::Rect strip = testing_support::screenBox(*ctrl().getTip()->getRoot());
+        const engine::Rect visible = testing_support::visibleArea();
+        EXPECT_NEAR(strip.getMinX(), visible.getMinX(), 0.5) << ::testing::PrintToString(strip);
+        EXPECT_NEAR(strip.size.width, visible.size.width, 0.5);
+        engine::EventDispatcher::getInstance().tap({visible.getMinX() + 5, 5});
+        EXPECT_FALSE(ctrl().getTip()->isOpen());
+        ctrl().closeView();
+        frame();
+        frame();
+    }
 }
 
 TEST_F(DailyWindowTest, LinksOpenTheWindow) {

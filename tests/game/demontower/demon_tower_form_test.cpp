@@ -23,6 +23,7 @@
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/engine_fixture.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -64,7 +65,7 @@ class TowerFormTest : public tower_testing::TowerTest {
         return services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
     }
     void makeOwn() {
-        own = game::DemonTowerTeamForm::New(uiLayer());
+        own = game::DemonTowerTeamForm::New(testing_support::windowPageHost(uiLayer()));
         own->setPosition(100, 100);
     }
     // The server's formation list (14000) for the line-up kind now set: formation
@@ -108,7 +109,7 @@ class TowerFormTest : public tower_testing::TowerTest {
 
 TEST_F(TowerFormTest, TheEnemyGridShowsTheBossLineUp) {
     place("resource/bg/qualitycell4.png");
-    enemy = game::DemonTowerMonForm::New(uiLayer());
+    enemy = game::DemonTowerMonForm::New(testing_support::windowPageHost(uiLayer()));
     enemy->updatePosItems(Value());
     EXPECT_EQ(enemy->pos_list[1]->status, 0) << "an absent list changes nothing";
     enemy->updatePosItems(Value::table());

@@ -582,6 +582,34 @@ TEST_F(StarPanelTest, EveryRewardOfALongSweepHasItsCellWhereTheRowScrolls) {
     }
 }
 
+// The row is as wide as the screen holds: on a narrow screen a row the band would hold at 1280
+// scrolls, its cells in view on the screen, and a finger on the first opens its tips.
+TEST_F(StarPanelTest, OnEveryWidthTheRewardRowStandsOnTheScreen) {
+    std::string items;
+    for (int i = 1; i <= 14; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        play(R"([{"send": 13081, "fields": {"bid": 30001, "gain": [], "items": [)" + items +
+             "]}}]");
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        step(0.5);
+        step(1.2);
+        const auto row = node(root(), "rewards");
+        ASSERT_TRUE(row && row->isVisible());
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*row),
+                                            testing_support::visibleArea()))
+            << ::testing::PrintToString(testing_support::screenBox(*row));
+        const auto first = node(row, "award1");
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*first));
+        EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "its tips open";
+        tapNamed(root(), "hint");
+        EXPECT_FALSE(panel()->isOpen());
+    }
+}
+
 TEST_F(StarPanelTest, ClosingATallyLeavesOnlyTheSweptDungeon) {
     struct Case {
         const char* where;

@@ -86,6 +86,28 @@ TEST_F(EndlessMainPanelTest, ATapOnTheDimAtTheScreensSideCloses) {
     }
 }
 
+// The window stands whole on every width, its close button on the screen: a narrow screen
+// shrinks it as it shrinks the design frame, and a finger on the close button closes it.
+TEST_F(EndlessMainPanelTest, OnEveryWidthAFingerOnTheCloseButtonCloses) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        endless().openMainPanel(true);
+        ASSERT_TRUE(open());
+        const auto root = endless().mainPanel()->getRootWnd();
+        const auto window = root->findDescendantByName("window");
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*window),
+                                            testing_support::visibleArea()));
+        const auto close = window->findDescendantByName("close_btn");
+        ASSERT_TRUE(close && !close->getChildren().empty());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*close->getChildren().front()));
+        advance(0.1);
+        EXPECT_FALSE(open());
+        if (open()) endless().mainPanel()->close();
+    }
+}
+
 TEST_F(EndlessMainPanelTest, ARewardBandOfThreeEntriesShowsItsFirstTwo) {
     testing_support::ConfigTest::replaceTable(
         "DungeonEndlessRankReward",

@@ -17,6 +17,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/ui/fuse/equip_fuse_compose.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 namespace equip_testing {
 
@@ -59,7 +60,9 @@ void EquipViewsTest::SetUp() {
     host->setContentSize({960, 640});
     // Above the ui layer, as the game's windows are: the activity bar there takes no touch of
     // these views.
-    services::ViewManager::getInstance().addToLayerByTag(host, services::ViewMgrTag::TOP_TAG);
+    testing_support::windowPageHost(
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG))
+        ->addChild(host);
 }
 
 void EquipViewsTest::TearDown() {

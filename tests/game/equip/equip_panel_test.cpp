@@ -32,6 +32,7 @@
 #include "services/global_event.h"
 #include "support/finger.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -316,6 +317,25 @@ TEST_F(EquipPanelTest, ThePreviewCardsDrawTheirLinesAroundTheirOwnCell) {
         for (const auto& [key, row] : card->attr_labels)
             EXPECT_LE(screenBox(*row).origin.y + screenBox(*row).size.height, power.origin.y + 0.5)
                 << key;
+    }
+}
+
+// The window stands in the middle of the screen on every width: its frame on the screen, and a
+// finger on the close button closes it.
+TEST_F(EquipPanelTest, OnEveryWidthTheWindowStandsOnTheScreenAndItsCloseCloses) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        panel->openTabByName(Tab::STRENGTHEN);
+        ASSERT_TRUE(panel->isOpen());
+        step(1);
+        const engine::Rect frame = testing_support::screenBox(*panel->getRootPanel());
+        EXPECT_TRUE(testing_support::inside(frame, testing_support::visibleArea()))
+            << ::testing::PrintToString(frame);
+        ASSERT_TRUE(panel->getCloseBtn());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*panel->getCloseBtn()->getButton()));
+        step(1);
+        EXPECT_FALSE(panel->isOpen());
     }
 }
 

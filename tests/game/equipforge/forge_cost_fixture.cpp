@@ -21,6 +21,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 namespace forge_cost_testing {
 
@@ -38,8 +39,8 @@ void ForgeCostTest::SetUp() {
         answerLink(link);
     host = engine::Node::create();
     host->setContentSize({680, 230});
-    services::ViewManager::getInstance()
-        .getLayerByTag(services::ViewMgrTag::UI_TAG)
+    testing_support::windowPageHost(
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
         ->addChild(host);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "game/backpack/source_fixture.h"
 #include "game/equipforge/view/equipforge_off_view.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class ForgeOffViewTest : public backpack_testing::SourceTest {
         answerLink("HeroMathFormula.countEquipPower", Value(321));
         parent = engine::Node::create();
         parent->setContentSize(700, 560);
-        scene->addChild(parent);
+        testing_support::windowPageHost(scene)->addChild(parent);
         view = EquipForgeOffView::New(nullptr, parent);
     }
     void TearDown() override {

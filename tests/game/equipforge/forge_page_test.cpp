@@ -22,6 +22,7 @@
 #include "game/equipforge/view/star/equip_forge_star_top.h"
 #include "game/equipforge/view/strength/equip_strength_top.h"
 #include "services/global_event.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -202,6 +203,25 @@ TEST_F(ForgePage, TheBreachTopShowsWhatTheShippedStageGives) {
     const std::string text = page()->breach_top->skillLabel->getString();
     for (const char* part : {"+15", "5%", "+10"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in \"" << text << "\"";
+}
+
+// The window stands in the middle of the screen on every width: its frame, its tab column and
+// its close button on the screen, and a finger on the close button closes it.
+TEST_F(ForgePage, OnEveryWidthTheWindowStandsOnTheScreenAndItsCloseCloses) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        const auto w = open("intensify");
+        ASSERT_TRUE(w && w->isOpen());
+        step(1);
+        const engine::Rect frame = testing_support::screenBox(*w->getRootPanel());
+        EXPECT_TRUE(testing_support::inside(frame, testing_support::visibleArea()))
+            << ::testing::PrintToString(frame);
+        ASSERT_TRUE(w->getCloseBtn());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*w->getCloseBtn()->getButton()));
+        step(1);
+        EXPECT_FALSE(w->isOpen());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace forge_testing {
@@ -60,7 +61,7 @@ void ForgeTopTest::SetUp() {
     auto area = engine::Layout::create();
     area->setContentSize(700, 260);
     area->setPosition(100, 300);
-    scene->addChild(area);
+    testing_support::windowPageHost(scene)->addChild(area);
     host = area;
 }
 

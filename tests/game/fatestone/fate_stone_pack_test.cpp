@@ -12,12 +12,14 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -55,9 +57,15 @@ class FateStonePackTest : public FateStoneTest {
     }
     void make(int64_t useCode, int64_t openCells = 30, int rows = 5, int cols = 4) {
         // On the window layer, where the game opens the bag's windows: above the main screen.
-        view = FateStonePackView::New(
-            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG), true,
-            {424, 490}, rows, cols, Bag_Code::FATESTONE_PACK, useCode, openCells);
+        // Where the refining window holds its bag, its tab column left of the grid.
+        auto panel = engine::Layout::create();
+        panel->setContentSize({424, 490});
+        panel->setPosition(516, 30);
+        testing_support::windowPageHost(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
+            ->addChild(panel);
+        view = FateStonePackView::New(panel, true, {424, 490}, rows, cols, Bag_Code::FATESTONE_PACK,
+                                      useCode, openCells);
         view->addSelectCallBack([this](int64_t sum) { yields.push_back(sum); });
         view->setDataVo(true, Value(), useCode);
     }

@@ -11,6 +11,7 @@
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/screen_width.h"
 
 namespace fatestone_testing {
 namespace {
@@ -54,7 +55,8 @@ class FateStoneViewTest : public FateStoneTest {
     std::shared_ptr<game::FateStoneListView> column() {
         auto holder = engine::Layout::create();
         holder->setContentSize({224, 600});
-        engine::Director::getInstance().getRunningScene()->addChild(holder);
+        testing_support::windowPageHost(engine::Director::getInstance().getRunningScene())
+            ->addChild(holder);
         holders.push_back(holder);
         auto list = game::FateStoneListView::New(ctrl(), holder);
         list->addClickCallBack([this](game::FateStoneListItem*, const Value& record, bool role) {

@@ -81,9 +81,13 @@ void BackPackView::createTabBar() {
 }
 
 void BackPackView::viewAutoSize() {
-    const auto& k = common::GlobalConstants::getInstance();
-    if (const auto panel = getRootPanel())
-        panel->setPosition(k.SCREEN_WIDTH / 2.0 + 25, k.SCREEN_HEIGHT / 2.0);
+    const auto panel = getRootPanel();
+    const engine::NodePtr& root = getRootWnd();
+    if (!panel || !root) return;
+    // The middle of the dim layer, as wide as the visible area: on a screen of another width
+    // the design's 640 would put the frame's right side past the screen's edge.
+    const engine::Size screen = root->getContentSize();
+    panel->setPosition(screen.width / 2.0 + 25, screen.height / 2.0);
 }
 
 void BackPackView::openCallBack() {

@@ -159,10 +159,13 @@ void ShortcutAlert::layoutView() {
     holder = engine::Widget::create();
     holder->setName("shortcut_alert");
     holder->setContentSize(w * rate, h);
-    holder->setAnchorPoint(0, 0);  // covers the screen from the layer's corner
+    holder->setAnchorPoint(0, 0);
+    // Covers the screen from its left edge, which on a screen of another width than the
+    // design's lies off the layer's corner.
+    holder->setPosition(w / 2 * (1 - rate), 0);
     holder->setTouchEnabled(false);
 
-    const double x = (w - 160) * rate + w / 2 * (1 - rate);
+    const double x = (w - 160) * rate;
     const double y = h - 430;
     // Swallows a touch on the panel while the panel itself takes none.
     touch_guard = engine::Widget::create();

@@ -1,6 +1,7 @@
 #include "game/dungeon/ui/account_star_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +32,14 @@ constexpr double kStarY = 270;
 constexpr double kUnlitScale = 0.75;
 constexpr double kLitScale = 0.85;
 constexpr double kAccountStarCellPitch = 84;
-// The cells the band holds across its width; a longer row scrolls within that width.
+// The cells the band holds across its width, as many as the visible width holds on a narrower
+// screen; a longer row scrolls within that width.
 constexpr size_t kRowCells = 15;
+size_t rowCells() {
+    const double width = common::GlobalConstants::getInstance().VISIBLE_WIDTH;
+    const double more = std::floor((width - common::AwardItem::kWidth) / kAccountStarCellPitch);
+    return std::clamp<size_t>(more > 0 ? static_cast<size_t>(more) + 1 : 1, 1, kRowCells);
+}
 constexpr double kRowY = 90;
 constexpr double kRowSlide = 450;
 constexpr double kTilt = -12;
@@ -175,10 +182,11 @@ void AccountStarPanel::buildRewards(const Value& all) {
         const double c = static_cast<double>(cells);
         return kAccountStarCellPitch * c - (cells > 1 ? 12 : 0);
     };
-    if (n > kRowCells) {
+    const size_t cells = rowCells();
+    if (n > cells) {
         // Every reward keeps its cell: past the band's width the row scrolls, and only the
         // cells in view are made.
-        const double width = rowWidth(kRowCells);
+        const double width = rowWidth(cells);
         row->setContentSize(width, common::AwardItem::kHeight);
         parts->scroll = dungeon_ui::addAwardScrollRow(row, list, kAccountStarCellPitch, width,
                                                       common::AwardItem::kHeight / 2);

@@ -57,6 +57,9 @@ engine::LayoutPtr createDimRoot(const std::string& name, int opacity,
     return root;
 }
 
+// How far past a window's edge the button at its corner reaches.
+constexpr double kCornerReach = 30;
+
 engine::LayoutPtr createWindow(const engine::NodePtr& root, double width, double height,
                                const std::string& name, const std::string& background) {
     const auto& g = common::GlobalConstants::getInstance();
@@ -65,6 +68,10 @@ engine::LayoutPtr createWindow(const engine::NodePtr& root, double width, double
     panel->setContentSize(width, height);
     panel->setAnchorPoint(0.5, 0.5);
     panel->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
+    // A narrow screen that does not hold the window with the close button at its corner shrinks
+    // it as it shrinks the design frame, by the screen's rate.
+    if (g.SCALE_RATE > 0 && g.SCALE_RATE < 1 && width + 2 * kCornerReach > g.VISIBLE_WIDTH)
+        panel->setScale(g.SCALE_RATE);
     panel->setTouchEnabled(true);
     panel->setSwallowTouches(true);
     if (!background.empty()) {

@@ -13,6 +13,7 @@
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace endless_form_testing {
@@ -37,7 +38,7 @@ class EndlessFormPanelTest : public EndlessFormTest {
              fortunes + "}}]");
     }
     std::shared_ptr<game::EndlessFormPanel> openPage() {
-        auto page = game::EndlessFormPanel::New(scene);
+        auto page = game::EndlessFormPanel::New(testing_support::windowPageHost(scene));
         page->setDataVo("order");
         return page;
     }

@@ -14,6 +14,7 @@
 #include "game/endless/partner/endless_partner_const.h"
 #include "services/global_event.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace endless_form_testing {
@@ -35,7 +36,7 @@ class EndlessPartnerListTest : public EndlessFormTest {
         givePartners(bag + "]");
     }
     std::shared_ptr<game::EndlessFormPartnerList> makeList() {
-        auto list = game::EndlessFormPartnerList::New(scene);
+        auto list = game::EndlessFormPartnerList::New(testing_support::windowPageHost(scene));
         list->setPosition(100, 50);
         return list;
     }
@@ -273,7 +274,7 @@ TEST_F(EndlessPartnerListTest, TheTypeColumnFollowsOrderPreviewsAndSelects) {
         game::EndLessConst::SELECTED_TYPE_UN,
         [&fired](const services::EventArgs&) { fired.push_back("SELECTED_TYPE_UN"); });
     sendForms(3, 1, "[" + formEntry(1, 2, "[]") + "," + formEntry(3, 1, "[]") + "]");
-    auto types = game::EndlessFormTypeList::New(scene);
+    auto types = game::EndlessFormTypeList::New(testing_support::windowPageHost(scene));
     std::vector<std::string> names;
     for (const auto& c : types->getCells())
         names.push_back(c->data["name"].toText());

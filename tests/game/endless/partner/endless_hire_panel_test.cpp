@@ -10,6 +10,7 @@
 #include "game/endless/partner/endless_send_panel.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
+#include "support/screen_width.h"
 
 namespace endless_form_testing {
 namespace {
@@ -34,7 +35,7 @@ class EndlessHirePanelTest : public EndlessFormTest {
     }
     std::shared_ptr<game::EndlessHirePanel> makePage() {
         auto page = game::EndlessHirePanel::create();
-        scene->addChild(page->getRoot());
+        testing_support::windowPageHost(scene)->addChild(page->getRoot());
         return page;
     }
     static void tapNode(const engine::Node& node) {
