@@ -16,6 +16,7 @@
 #include "game/artifact/artifact_model.h"
 #include "game/artifact/artifact_path_ui.h"
 #include "game/artifact/artifact_ui.h"
+#include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
@@ -51,7 +52,8 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
     void open(std::optional<int64_t> id = {}, bool flag = false) {
         close();
         page = ArtifactUI::create();
-        services::ViewManager::getInstance().addToLayerByTag(page, services::ViewMgrTag::UI_TAG);
+        window = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+        window->addChild(page);
         page->openCustomTag(id, flag);
         frame();
     }
@@ -60,6 +62,8 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
         page->DeleteMe();
         page->removeFromParent();
         page.reset();
+        window->removeFromParent();
+        window.reset();
     }
     engine::Node* at(const std::string& path) const { return findPath(page.get(), path); }
     std::string text(const std::string& path) const { return nodeText(at(path)); }
@@ -110,6 +114,7 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
     }
     void price(int64_t ingots) { sellForIngots(30002, ingots); }
     std::shared_ptr<ArtifactUI> page;
+    engine::LayoutPtr window;
 };
 
 TEST_F(ArtifactUITest, StarNamesComeFromTheFirstLayer) {

@@ -16,6 +16,7 @@
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
 
@@ -51,13 +52,16 @@ class FateStonePackTest : public FateStoneTest {
         checkScreensLeftOpen();
         if (view) view->DeleteMe();
         view.reset();
+        if (window) window->removeFromParent();
+        window.reset();
         FateStoneTest::TearDown();
     }
     void make(int64_t useCode, int64_t openCells = 30, int rows = 5, int cols = 4) {
-        // On the window layer, where the game opens the bag's windows: above the main screen.
-        view = FateStonePackView::New(
-            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG), true,
-            {424, 490}, rows, cols, Bag_Code::FATESTONE_PACK, useCode, openCells);
+        // In a window of the window layer, where the game opens the bag's windows: above the
+        // main screen.
+        if (!window) window = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+        view = FateStonePackView::New(window, true, {424, 490}, rows, cols,
+                                      Bag_Code::FATESTONE_PACK, useCode, openCells);
         view->addSelectCallBack([this](int64_t sum) { yields.push_back(sum); });
         view->setDataVo(true, Value(), useCode);
     }
@@ -81,6 +85,7 @@ class FateStonePackTest : public FateStoneTest {
     }
 
     std::shared_ptr<FateStonePackView> view;
+    engine::LayoutPtr window;
     std::vector<int64_t> yields;
 };
 
