@@ -72,6 +72,7 @@ class PartnerViewsTest : public ActionTest {
                                                            {"random_skill", ints({21, 22})}})}}));
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (engine::isLive(holder)) holder->removeFromParent();
         ActionTest::TearDown();
     }
