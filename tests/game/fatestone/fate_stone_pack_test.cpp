@@ -12,6 +12,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/page_view.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
@@ -19,6 +20,7 @@
 #include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -101,6 +103,21 @@ TEST_F(FateStonePackTest, ListsOnTheNextFrameSortedWithCountsOnTheTabs) {
     // "全部" with no filter: the filter buttons show, the suit line does not.
     EXPECT_TRUE(view->starComboxBtn->isVisible());
     EXPECT_FALSE(view->suitRichLabel->isVisible());
+}
+
+// The page arrows over the grid stand clear of the filter row above them and of the grid: what
+// shows of each holds a whole fingertip.
+TEST_F(FateStonePackTest, ThePageArrowsStandClearOfTheFiltersAndTheGrid) {
+    make(Use_Code::IN_FATESTONE_REFINING);
+    wait(0.05);
+    const engine::Rect grid = testing_support::screenBox(*view->pack_grids->getRoot());
+    for (const auto& arrow : {view->prevPageBtn, view->nextPageBtn}) {
+        const engine::Rect box = testing_support::screenBox(*arrow->getButton());
+        EXPECT_FALSE(testing_support::overlap(box, grid));
+        for (const auto& filter : {view->starComboxBtn, view->qualityComboxBtn, view->posComboxBtn})
+            EXPECT_FALSE(
+                testing_support::overlap(box, testing_support::screenBox(*filter->getButton())));
+    }
 }
 
 TEST_F(FateStonePackTest, StarAndQualityFiltersAreBoundsByMode) {
