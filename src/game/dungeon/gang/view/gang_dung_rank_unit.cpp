@@ -222,7 +222,7 @@ void GangDungRankUnit::showAwardList(const std::vector<Value>& list, size_t max,
     if (more) {
         // Right of the last cell shown, clear of it, so a finger on the mark reaches it.
         const engine::Node& last = *cells_[awardCount_ - 1]->getRoot();
-        const double half = last.getContentSize().width * last.getScaleX() / 2;
+        const double half = base::shownSize(last).width / 2;
         more_->setPositionX(last.getPositionX() + half + more_->getContentSize().width / 2 + 2);
     }
 }
