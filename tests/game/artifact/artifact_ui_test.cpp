@@ -420,6 +420,26 @@ TEST_F(ArtifactUITest, MedalsFollowTheOwnRecords) {
     EXPECT_TRUE(sceneText("神威"));
 }
 
+// The arrow over the next star bobs on through a redraw of the same state: the same answer
+// again leaves it where its bob has it.
+TEST_F(ArtifactUITest, TheSameAnswerAgainLeavesTheArrowBobbingWhereItIs) {
+    list(
+        R"([{"id": 1001, "lev": 2, "star": 2, "status": 1}, {"id": 1002, "lev": 1, "status": 1}])");
+    open();
+    const char* answer = R"([{"send": 15703, "fields": {"result": 1, "msg": "", "id": 1001,
+                                                         "new_lev": 2, "new_star": 3}}])";
+    play(answer);
+    const engine::Node* arrow = page->findDescendantByName("arrow").get();
+    ASSERT_NE(arrow, nullptr);
+    frame(15);  // a quarter of a second into the bob
+    const engine::Vec2 before = arrow->getPosition();
+    play(answer);
+    arrow = page->findDescendantByName("arrow").get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getPosition().x, before.x);
+    EXPECT_EQ(arrow->getPosition().y, before.y);
+}
+
 TEST_F(ArtifactUITest, CoinAndBagChangesRedrawTheCostLines) {
     list(R"([{"id": 1001, "lev": 2, "star": 2, "status": 1}])");
     open();
