@@ -221,6 +221,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                       36071, 36073, 36090, 36170, 36500, 36510, 36518, 36740});
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (strip) strip->DeleteMe();
         if (forge) forge->DeleteMe();
         if (inlay) inlay->DeleteMe();
@@ -993,6 +994,8 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                    "day_list": [{"day": 1, "is_buy": 0}]}}])");
         if (!offer) {
             offer = game::GoalBuyUnit::create();
+            // Hung from its middle: in the middle of the host, on the screen.
+            offer->setPosition(host->getContentSize().width / 2, host->getContentSize().height / 2);
             host->addChild(offer);
         }
         const auto group = game::GoalModel::getInstance().getDayGroup(1, 4);
@@ -1039,6 +1042,9 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             seat = game::ChairStateView::create();
             engine::Director::getInstance().getRunningScene()->addChild(seat);
         }
+        // One of the two advance pages shows at a time, as their windows do.
+        seat->setVisible(true);
+        if (spirit) spirit->setVisible(false);
         seat->onDataUpdate();
     }
     void seatAdvance() {
@@ -1061,6 +1067,8 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             spirit = game::AnimaEquipStateView::create();
             engine::Director::getInstance().getRunningScene()->addChild(spirit);
         }
+        spirit->setVisible(true);
+        if (seat) seat->setVisible(false);
         spirit->onDataUpdate();
     }
     void spiritAdvance() {

@@ -1000,6 +1000,7 @@ class GatheringGroupListsTest : public activity_testing::ActivityTest,
         login();
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         closeAll();
         ActivityTest::TearDown();
     }

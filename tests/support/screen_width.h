@@ -73,9 +73,11 @@ inline engine::NodePtr windowPageHost(const engine::NodePtr& parent) {
     host->setName("page_host");
     host->setContentSize({width, height});
     host->setAnchorPoint({0.5, 0.5});
-    host->setPosition(area.getMidX(), area.getMidY());
     host->setScale(std::min(1.0, area.size.width / width));
     parent->addChild(host);
+    // The screen's middle in the parent's own frame: a window's root may stand at the visible
+    // origin rather than at the design frame's.
+    host->setPosition(parent->convertToNodeSpace({area.getMidX(), area.getMidY()}));
     return host;
 }
 

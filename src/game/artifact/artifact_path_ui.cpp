@@ -166,6 +166,7 @@ void ArtifactPathUI::showAttrs(bool show, const ArtifactIcon* circle, const Call
         layer_label.reset();
         value_label.reset();
         arrow.reset();
+        arrowBase.reset();
         return;
     }
     if (!tips_node) {
@@ -215,8 +216,14 @@ void ArtifactPathUI::showAttrs(bool show, const ArtifactIcon* circle, const Call
             tips_node->setPosition(x - 8, y + 14);
             break;
     }
+    // A redraw over the same circle leaves the bob where it runs; another circle starts it there.
+    const engine::Vec2 base{x, y + kArrowRise};
+    if (arrowBase && arrowBase->x == base.x && arrowBase->y == base.y &&
+        arrow->getNumberOfRunningActions() > 0)
+        return;
+    arrowBase = base;
     arrow->stopAllActions();
-    arrow->setPosition(x, y + kArrowRise);
+    arrow->setPosition(base);
     arrow->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::MoveBy::create(kArrowTime, {0, kArrowBob}),
                                   engine::MoveBy::create(kArrowTime, {0, -kArrowBob})})));

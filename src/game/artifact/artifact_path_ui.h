@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ class ArtifactPathUI : public engine::Node {
     std::shared_ptr<base::SizedLabel> layer_label;
     std::shared_ptr<common::RichLabel> value_label;
     std::shared_ptr<engine::Sprite> arrow;
+    // Where the arrow's bob is based, while it runs.
+    std::optional<engine::Vec2> arrowBase;
     std::shared_ptr<engine::Sprite> shine;
 };
 

@@ -27,7 +27,8 @@ class DailySignPanel : public DailySignPage, public std::enable_shared_from_this
   public:
     static constexpr double kWidth = 900;
     static constexpr double kHeight = 566;
-    static constexpr double kScrollWidth = 864;
+    // Five columns of 174: the design's 864 would cut 3 off each side column.
+    static constexpr double kScrollWidth = 870;
     static constexpr double kScrollHeight = 500;
     static constexpr int kCells = 30;
     static constexpr int kColumns = 5;

@@ -58,6 +58,9 @@ constexpr double kFallbackTabHeight = 92;
 constexpr int64_t kTabShadowColour = 305;
 const engine::Size kTabShadowOffset{1, -1};
 constexpr double kRightTabSpace = 5;
+// The right tabs hang from their middle at the bar's left edge: behind the panel's right edge by
+// a few points, the rest out past the page (which reaches 9 past the panel) a finger wide.
+constexpr double kRightBarOut = 24;
 constexpr double kRightTitleSize = 18;
 constexpr double kRightLabelWidth = 25;
 constexpr int64_t kRichManLevel = 25;
@@ -339,7 +342,7 @@ void DailySignView::createRightTabBar() {
         e.name = Value(name);
         entries.push_back(std::move(e));
     }
-    auto holder = common::createLayout(main_container, kWidth - 4, kHeight - 80,
+    auto holder = common::createLayout(main_container, kWidth + kRightBarOut, kHeight - 80,
                                        engine::Size{40, 300}, 0, 1, false, -1);
     holder->setName("right_bar");
     rightTabBar =

@@ -54,6 +54,9 @@ void DropItem::initView() {
     root_wnd->setContentSize({kRootSize, kRootSize});
     root_wnd->setAnchorPoint({0.5, 0});
     root_wnd->setCascadeOpacityEnabled(true);
+    // The root stands over the container that selects the drop: a touch on it stops the root
+    // and still reaches the container beneath.
+    root_wnd->setSwallowTouches(false);
     shadow = common::createImage(root_wnd, common::PathTool::getCommonRes("shadow"), kRootSize / 2,
                                  0, {0.5, 0.5});
     shadow->setName("shadow");

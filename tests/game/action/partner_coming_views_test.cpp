@@ -65,6 +65,11 @@ class PartnerViewsTest : public ActionTest {
         // where a finger on a skill opens its tips beside it.
         holder->setPosition({100, 500});
         engine::Director::getInstance().getRunningScene()->addChild(holder);
+        // The model rises from its bottom-left corner: where the event panel puts it, its
+        // 260 of height stay on the screen.
+        modelHolder = std::make_shared<engine::Node>();
+        modelHolder->setPosition({100, 250});
+        engine::Director::getInstance().getRunningScene()->addChild(modelHolder);
         replaceTable("PartnerBase", keyed({{36100, record({{"bid", Value(36100)},
                                                            {"name", Value("诗剑仙")},
                                                            {"career", Value(2)},
@@ -72,7 +77,9 @@ class PartnerViewsTest : public ActionTest {
                                                            {"random_skill", ints({21, 22})}})}}));
     }
     void TearDown() override {
+        checkScreensLeftOpen();
         if (engine::isLive(holder)) holder->removeFromParent();
+        if (engine::isLive(modelHolder)) modelHolder->removeFromParent();
         ActionTest::TearDown();
     }
     // A ring (item type 109) worn by partner `partner`.
@@ -95,6 +102,7 @@ class PartnerViewsTest : public ActionTest {
         services::GlobalEvent::getInstance().Fire(event, args);
     }
     engine::NodePtr holder;
+    engine::NodePtr modelHolder;
 };
 
 // ---- the model view
@@ -110,7 +118,7 @@ TEST_F(PartnerViewsTest, StageRebirthAndRingEffectsFollowTheRecord) {
                  keyed({{9, record({{"type", Value(109)}})}, {2, record({{"type", Value(2)}})}}));
 
     // The design-record copy: stage 0 without a visible effect, no ring ever.
-    const auto copy = PartnerComingPartnerModel::New(holder);
+    const auto copy = PartnerComingPartnerModel::New(modelHolder);
     wearRing(1, 7001, 0);
     copy->setDataVo(record({{"bid", Value(36100)}, {"stage", Value(0)}}));
     step(0.05);
@@ -124,7 +132,7 @@ TEST_F(PartnerViewsTest, StageRebirthAndRingEffectsFollowTheRecord) {
 
     // An owned partner at stage 3, reborn once, wearing a ring.
     wearRing(2, 7001, 5);
-    const auto owned = PartnerComingPartnerModel::New(holder);
+    const auto owned = PartnerComingPartnerModel::New(modelHolder);
     Value vo = record({{"id", Value(5)},
                        {"bid", Value(36100)},
                        {"stage", Value(3)},
@@ -161,7 +169,7 @@ TEST_F(PartnerViewsTest, StageRebirthAndRingEffectsFollowTheRecord) {
 }
 
 TEST_F(PartnerViewsTest, ATouchPlaysTheActionOnceAndAlwaysCallsBack) {
-    const auto view = PartnerComingPartnerModel::New(holder);
+    const auto view = PartnerComingPartnerModel::New(modelHolder);
     int calls = 0;
     view->addCallBack([&calls](PartnerComingPartnerModel&, const Value& vo) {
         EXPECT_EQ(vo["bid"].toInt(), 36100);
@@ -188,7 +196,7 @@ TEST_F(PartnerViewsTest, ATouchPlaysTheActionOnceAndAlwaysCallsBack) {
 }
 
 TEST_F(PartnerViewsTest, BadgeCaptionNoteAndAttributeRows) {
-    const auto view = PartnerComingPartnerModel::New(holder);
+    const auto view = PartnerComingPartnerModel::New(modelHolder);
     // The kind badge: five kinds have one, any other hides it; the variant rebuilds the model.
     view->setPartnerVo(record({{"bid", Value(36100)}}));
     for (const auto& [kind, shown] : std::vector<std::pair<int64_t, bool>>{

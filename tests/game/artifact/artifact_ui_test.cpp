@@ -16,6 +16,7 @@
 #include "game/artifact/artifact_model.h"
 #include "game/artifact/artifact_path_ui.h"
 #include "game/artifact/artifact_ui.h"
+#include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
 #include "support/screen_width.h"
@@ -52,9 +53,8 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
     void open(std::optional<int64_t> id = {}, bool flag = false) {
         close();
         page = ArtifactUI::create();
-        testing_support::windowPageHost(
-            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
-            ->addChild(page);
+        window = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+        testing_support::windowPageHost(window)->addChild(page);
         page->openCustomTag(id, flag);
         frame();
     }
@@ -63,6 +63,8 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
         page->DeleteMe();
         page->removeFromParent();
         page.reset();
+        window->removeFromParent();
+        window.reset();
     }
     engine::Node* at(const std::string& path) const { return findPath(page.get(), path); }
     std::string text(const std::string& path) const { return nodeText(at(path)); }
@@ -113,6 +115,7 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
     }
     void price(int64_t ingots) { sellForIngots(30002, ingots); }
     std::shared_ptr<ArtifactUI> page;
+    engine::LayoutPtr window;
 };
 
 TEST_F(ArtifactUITest, StarNamesComeFromTheFirstLayer) {
@@ -416,6 +419,26 @@ TEST_F(ArtifactUITest, MedalsFollowTheOwnRecords) {
     EXPECT_TRUE(page->badgeEarned(1));
     tapPath("badge_1");
     EXPECT_TRUE(sceneText("神威"));
+}
+
+// The arrow over the next star bobs on through a redraw of the same state: the same answer
+// again leaves it where its bob has it.
+TEST_F(ArtifactUITest, TheSameAnswerAgainLeavesTheArrowBobbingWhereItIs) {
+    list(
+        R"([{"id": 1001, "lev": 2, "star": 2, "status": 1}, {"id": 1002, "lev": 1, "status": 1}])");
+    open();
+    const char* answer = R"([{"send": 15703, "fields": {"result": 1, "msg": "", "id": 1001,
+                                                         "new_lev": 2, "new_star": 3}}])";
+    play(answer);
+    const engine::Node* arrow = page->findDescendantByName("arrow").get();
+    ASSERT_NE(arrow, nullptr);
+    frame(15);  // a quarter of a second into the bob
+    const engine::Vec2 before = arrow->getPosition();
+    play(answer);
+    arrow = page->findDescendantByName("arrow").get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getPosition().x, before.x);
+    EXPECT_EQ(arrow->getPosition().y, before.y);
 }
 
 TEST_F(ArtifactUITest, CoinAndBagChangesRedrawTheCostLines) {

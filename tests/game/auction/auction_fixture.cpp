@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "game/auction/auction_events.h"
 #include "game/login/denglu_mgr.h"
+#include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/screen_width.h"
 
@@ -89,6 +90,10 @@ void AuctionTest::TearDown() {
         page_->DeleteMe();
         page_->removeFromParent();
         page_.reset();
+    }
+    if (window_) {
+        window_->removeFromParent();
+        window_.reset();
     }
     for (const auto h : handles_)
         services::GlobalEvent::getInstance().UnBind(h);
@@ -177,9 +182,10 @@ game::AuctionMainUIPtr AuctionTest::openPage() {
     }
     page_ = game::AuctionMainUI::create();
     page_->setPosition(40, 10);
-    testing_support::windowPageHost(
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
-        ->addChild(page_);
+    // In the market window, which this client leaves to the game: over the main screen.
+    if (!engine::isLive(window_))
+        window_ = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+    testing_support::windowPageHost(window_)->addChild(page_);
     return page_;
 }
 

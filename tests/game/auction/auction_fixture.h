@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/value.h"
+#include "engine/widgets/layout.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/components/auction_main_ui.h"
 #include "game/game_services_fixture.h"
@@ -59,6 +60,7 @@ class AuctionTest : public game_testing::GameServicesTest {
 
     std::vector<std::string> events;
     game::AuctionMainUIPtr page_;
+    engine::LayoutPtr window_;
     std::vector<services::GlobalEvent::Handle> handles_;
 };
 

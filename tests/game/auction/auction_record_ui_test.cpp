@@ -3,6 +3,7 @@
 #include "common/richlabel/rich_label.h"
 #include "game/auction/auction_fixture.h"
 #include "game/auction/components/auction_record_ui.h"
+#include "game/window_stand_in.h"
 #include "services/game_net.h"
 #include "services/time_zone.h"
 #include "services/view_manager.h"
@@ -31,14 +32,17 @@ class AuctionRecordPageTest : public AuctionTest {
                 p->DeleteMe();
                 p->removeFromParent();
             }
+        if (window) window->removeFromParent();
         services::TimeZone::getInstance().useLocalZone();
         AuctionTest::TearDown();
     }
+    // A record page in the record window, which shows one page at a time: the one made last.
     std::shared_ptr<AuctionRecordUI> page(int64_t style) {
         auto p = AuctionRecordUI::create(style);
-        testing_support::windowPageHost(
-            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
-            ->addChild(p);
+        if (!window) window = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+        for (const auto& earlier : pages)
+            if (earlier) earlier->setVisible(false);
+        testing_support::windowPageHost(window)->addChild(p);
         pages.push_back(p);
         return p;
     }
@@ -104,6 +108,7 @@ class AuctionRecordPageTest : public AuctionTest {
         return frame && frame->isVisible();
     }
     std::vector<std::shared_ptr<AuctionRecordUI>> pages;
+    engine::LayoutPtr window;
 };
 
 // Bid on 30 listings, scroll down, be outbid on the first, scroll back: the first row is made

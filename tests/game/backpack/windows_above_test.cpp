@@ -17,6 +17,7 @@
 #include "common/number_type.h"
 #include "common/radio_button.h"
 #include "common/tips_help.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -98,10 +99,10 @@ class WindowsAboveTest : public use_testing::UseTest {
         }
         return game::GiftChooseView::show(88, kGift, list, bagItem(88, kGift, 50));
     }
-    // A screen of the view layer holding a count bar.
+    // A screen of the view layer holding a count bar: a window as wide and tall as the screen.
     std::shared_ptr<common::CommonNumBar> barOnAScreen() {
         screen = engine::Layout::create();
-        screen->setContentSize(960, 640);
+        screen->setContentSize(engine::Director::getInstance().getVisibleSize());
         screen->setTouchEnabled(true);
         services::ViewManager::getInstance().addToLayerByTag(screen, services::ViewMgrTag::UI_TAG);
         auto bar = common::CommonNumBar::New(screen, {220, 40});

@@ -8,6 +8,7 @@
 #include "base/feature_links.h"
 #include "common/goods_item.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/value.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
@@ -100,6 +101,27 @@ TEST_F(BeastViewTest, BrowsingStopsAtBothEndsAndARecordReturnsToTheOwnedStage) {
     EXPECT_TRUE(findByName(view->getRoot(), "toggle")->isVisible());
     EXPECT_EQ(testing_support::columnText(*findByName(view->getRoot(), "show_badge")), "二阶")
         << "written down";
+}
+
+// The browsing arrows stand clear of the equipment slots beside them: a finger at an arrow's
+// centre browses, and the worn piece's cell of the upper slot there takes nothing.
+TEST_F(BeastViewTest, AFingerOnEachArrowBrowsesAStage) {
+    info("{\"jie\": 2, \"use\": 1, \"items\": [" + worn(5, 2160) + ", " + worn(6, 2161) + "]}");
+    open();
+    const auto fingerOn = [this](const char* name) {
+        const auto arrow = findByName(view->getRoot(), name);
+        ASSERT_TRUE(arrow && !arrow->getChildren().empty()) << name;
+        const engine::Rect box = testing_support::screenBox(*arrow->getChildren().front());
+        engine::EventDispatcher::getInstance().tap(
+            {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+    };
+    fingerOn("left_btn");
+    EXPECT_EQ(view->curState(), 1);
+    fingerOn("right_btn");
+    fingerOn("right_btn");
+    EXPECT_EQ(view->curState(), 3);
+    fingerOn("left_btn");
+    EXPECT_EQ(view->curState(), 2) << "back at the owned stage";
 }
 
 TEST_F(BeastViewTest, TheToggleSendsOncePerFlipAndARefusalPutsItBack) {

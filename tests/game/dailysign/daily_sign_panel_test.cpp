@@ -19,6 +19,7 @@
 #include "game/dailysign/daily_sign_panel.h"
 #include "game/dailysign/daily_sign_tips.h"
 #include "game/dailysign/welfare_fixture.h"
+#include "support/screen_box.h"
 #include "support/value_records.h"
 
 namespace {
@@ -160,6 +161,19 @@ TEST_F(DailySignPanelTest, ScrollShowsTodaysRow) {
         EXPECT_NEAR(page()->scroll()->getScrolledPercentVertical(), c.percent, 0.01)
             << c.days << " " << c.status;
     }
+}
+
+// The list is as wide as its five columns of cells: every cell of the month lies wholly in the
+// list's content, the side columns too.
+TEST_F(DailySignPanelTest, EveryCellOfTheMonthLiesInsideTheList) {
+    loginWelfare(30);
+    openWith(5, 1);
+    const engine::Rect content = testing_support::screenBox(*page()->scroll()->getInnerContainer());
+    ASSERT_EQ(page()->item_list().size(), 30u);
+    for (const auto& [n, item] : page()->item_list())
+        EXPECT_TRUE(
+            testing_support::inside(testing_support::screenBox(*item->getRootWnd()), content))
+            << n;
 }
 
 TEST_F(DailySignPanelTest, FullMonthAndReviewMode) {

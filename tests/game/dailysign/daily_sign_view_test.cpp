@@ -21,6 +21,7 @@
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/present_code_view.h"
 #include "game/dailysign/welfare_fixture.h"
+#include "support/finger.h"
 
 namespace {
 
@@ -81,6 +82,28 @@ TEST_F(DailySignViewTest, LeftTabLabelsCarryTheirShadow) {
         EXPECT_EQ(label->getShadowOffset().width, 1);
         EXPECT_EQ(label->getShadowOffset().height, -1);
     }
+}
+
+// The right tabs stand behind the panel's right edge, out past the page a finger wide: a finger
+// at the centre of a tab reaches it over the page shown, and the "task" tab opens the lead tasks.
+TEST_F(DailySignViewTest, AFingerOnARightTabReachesItPastThePage) {
+    recordLink("MissionCtrl.openLeadPanel");
+    loginWelfare(30);
+    sign().openView();
+    frame();
+    play(R"([{"expect": 16903}])");
+    ASSERT_TRUE(window().isOpen());
+    const size_t before = callsOf("MissionCtrl.openLeadPanel").size();
+    for (const auto& tab : window().rightBar()->getBtnTabel()) {
+        if (tab->getName().toText() != "task") continue;
+        engine::NodePtr face;
+        for (const auto& child : tab->getRoot()->getChildren())
+            if (child->getContentSize().width > 0) face = child;
+        ASSERT_TRUE(face);
+        engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*face));
+    }
+    frame();
+    EXPECT_EQ(callsOf("MissionCtrl.openLeadPanel").size(), before + 1);
 }
 
 TEST_F(DailySignViewTest, TheWindowGoesWithADirectorReset) {

@@ -150,6 +150,9 @@ TEST_F(FestGiftTest, ThePackRewardIsAnItemCellWithItsCountAtTheCorner) {
     EXPECT_GT(goods->num_label->getPositionX(), s.width / 2) << "right half";
     EXPECT_LT(goods->num_label->getPositionY(), s.height / 2) << "lower half";
     EXPECT_EQ(lastToast(), "显示异常，请检查网络连接。可联系GM反馈") << "item 999999 has no record";
+    // Closed while its faults are taken: the cell without a record is this test's own.
+    sign().closeView();
+    frame();
 }
 
 TEST_F(FestGiftTest, WindowEdgesAndNoPackAtAll) {

@@ -28,6 +28,7 @@ void WelfareTest::SetUp() {
 }
 
 void WelfareTest::TearDown() {
+    checkScreensLeftOpen();
     for (const auto h : handles)
         services::GlobalEvent::getInstance().UnBind(h);
     handles.clear();

@@ -103,4 +103,17 @@ TEST_F(DropTest, ATouchOnTheContainerReportsTheDropOnce) {
     EXPECT_EQ(clicks[0]["name"].toText(), "灵石");
 }
 
+// The landed drop's root stands over the container: a finger on the container, where the root
+// covers it, still selects the drop, and stops the root too.
+TEST_F(DropTest, AFingerOnALandedDropSelectsItThroughItsRoot) {
+    drop->downToFloor(0.2);
+    step(0.3);
+    ASSERT_TRUE(drop->root_wnd->isTouchEnabled());
+    // A point of the container's right half, which the root (placed 50 to the right) covers.
+    engine::EventDispatcher::getInstance().tap(drop->container->convertToWorldSpace({75, 50}));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0]["name"].toText(), "灵石");
+    EXPECT_EQ(drop->root_wnd->getNumberOfRunningActions(), 0u) << "the root heard it too";
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/ui/fuse/equip_fuse_compose.h"
+#include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/screen_width.h"
 
@@ -58,17 +59,18 @@ void EquipViewsTest::SetUp() {
     BagTest::SetUp();
     host = engine::Layout::create();
     host->setContentSize({960, 640});
-    // Above the ui layer, as the game's windows are: the activity bar there takes no touch of
-    // these views.
-    testing_support::windowPageHost(
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG))
-        ->addChild(host);
+    // In the forge window, above the ui layer as the game's windows are: the window stands over
+    // the activity bar there, which takes no touch of these views.
+    window = game_testing::standInWindow(services::ViewMgrTag::TOP_TAG);
+    testing_support::windowPageHost(window)->addChild(host);
 }
 
 void EquipViewsTest::TearDown() {
     checkScreensLeftOpen();
     if (host) host->removeFromParent();
     host.reset();
+    if (window) window->removeFromParent();
+    window.reset();
     BagTest::TearDown();
 }
 

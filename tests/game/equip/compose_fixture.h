@@ -40,6 +40,7 @@ class EquipViewsTest : public bag_testing::BagTest {
     static std::string text(const engine::Node* node);
 
     engine::NodePtr host;
+    engine::NodePtr window;
 };
 
 // Category 1 ("装备材料") gets two more recipes beside the shipped ones: 35100 takes a second

@@ -12,13 +12,16 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/screen_box.h"
 #include "support/screen_width.h"
 
 namespace {
@@ -53,17 +56,18 @@ class FateStonePackTest : public FateStoneTest {
         checkScreensLeftOpen();
         if (view) view->DeleteMe();
         view.reset();
+        if (window) window->removeFromParent();
+        window.reset();
         FateStoneTest::TearDown();
     }
     void make(int64_t useCode, int64_t openCells = 30, int rows = 5, int cols = 4) {
-        // On the window layer, where the game opens the bag's windows: above the main screen.
-        // Where the refining window holds its bag, its tab column left of the grid.
+        // In a window of the window layer, where the game opens the bag's windows: above the
+        // main screen. Where the refining window holds its bag, its tab column left of the grid.
+        if (!window) window = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
         auto panel = engine::Layout::create();
         panel->setContentSize({424, 490});
         panel->setPosition(516, 30);
-        testing_support::windowPageHost(
-            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
-            ->addChild(panel);
+        testing_support::windowPageHost(window)->addChild(panel);
         view = FateStonePackView::New(panel, true, {424, 490}, rows, cols, Bag_Code::FATESTONE_PACK,
                                       useCode, openCells);
         view->addSelectCallBack([this](int64_t sum) { yields.push_back(sum); });
@@ -89,6 +93,7 @@ class FateStonePackTest : public FateStoneTest {
     }
 
     std::shared_ptr<FateStonePackView> view;
+    engine::LayoutPtr window;
     std::vector<int64_t> yields;
 };
 
@@ -104,6 +109,21 @@ TEST_F(FateStonePackTest, ListsOnTheNextFrameSortedWithCountsOnTheTabs) {
     // "全部" with no filter: the filter buttons show, the suit line does not.
     EXPECT_TRUE(view->starComboxBtn->isVisible());
     EXPECT_FALSE(view->suitRichLabel->isVisible());
+}
+
+// The page arrows over the grid stand clear of the filter row above them and of the grid: what
+// shows of each holds a whole fingertip.
+TEST_F(FateStonePackTest, ThePageArrowsStandClearOfTheFiltersAndTheGrid) {
+    make(Use_Code::IN_FATESTONE_REFINING);
+    wait(0.05);
+    const engine::Rect grid = testing_support::screenBox(*view->pack_grids->getRoot());
+    for (const auto& arrow : {view->prevPageBtn, view->nextPageBtn}) {
+        const engine::Rect box = testing_support::screenBox(*arrow->getButton());
+        EXPECT_FALSE(testing_support::overlap(box, grid));
+        for (const auto& filter : {view->starComboxBtn, view->qualityComboxBtn, view->posComboxBtn})
+            EXPECT_FALSE(
+                testing_support::overlap(box, testing_support::screenBox(*filter->getButton())));
+    }
 }
 
 TEST_F(FateStonePackTest, StarAndQualityFiltersAreBoundsByMode) {

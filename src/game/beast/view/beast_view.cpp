@@ -67,6 +67,8 @@ struct Slot {
 };
 // Left lower and upper, right lower and upper.
 constexpr Slot kSlots[4] = {{162, 70, 200}, {160, 70, 320}, {163, 450, 200}, {161, 450, 320}};
+// The browsing arrows stand between the lower and the upper slot of their side, clear of both.
+constexpr double kArrowY = (kSlots[0].y + kSlots[1].y) / 2;
 
 constexpr const char* kEventFields[] = {"beast_view_change", "face_change", "onride_change",
                                         "tishi", "beast_select_equip"};
@@ -195,14 +197,14 @@ void BeastView::buildShowPart() {
         }));
 
     leftBtn_ = common::CustomButton::New(root_, common::PathTool::getCommonRes("arrow_left"));
-    leftBtn_->setPosition(40, kViewLookY + 60);
+    leftBtn_->setPosition(40, kArrowY);
     leftBtn_->getRoot()->setName("left_btn");
     leftBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto self = weak.lock()) self->browse(-1);
     });
     rightBtn_ = common::CustomButton::New(root_, common::PathTool::getCommonRes("arrow_right"));
-    rightBtn_->setPosition(480, kViewLookY + 60);
+    rightBtn_->setPosition(480, kArrowY);
     rightBtn_->getRoot()->setName("right_btn");
     rightBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;

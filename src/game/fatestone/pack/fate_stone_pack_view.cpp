@@ -127,10 +127,13 @@ void FateStonePackView::createPackGrids() {
 void FateStonePackView::createPageBar() {
     const engine::NodePtr grid = pack_grids ? pack_grids->getRoot() : nullptr;
     if (!grid) return;
-    // "<", the page number, ">": above the grid when the opener's grid area leaves room there
-    // (the filter row stands over the area), else under the grid.
+    // "<", the page number, ">": above the grid when the opener's grid area leaves room there,
+    // in the middle between the grid and the filter row over the area so that the arrows stand
+    // clear of both; else under the grid.
     const engine::Size area = grid->getContentSize();
-    const double y = size.height > area.height ? area.height + 10 : -(kPageBtnSize + 10);
+    const double room = size.height + kFilterRise - area.height;
+    const double y =
+        room >= kPageBtnSize + 4 ? area.height + (room - kPageBtnSize) / 2 : -(kPageBtnSize + 10);
     pageLabel = common::createLabel2(20, 302, {}, area.width / 2, y + kPageBtnSize / 2,
                                      std::string(), page_panel);
     pageLabel->setAnchorPoint({0.5, 0.5});
@@ -203,7 +206,7 @@ void FateStonePackView::overidePackView() {
 
     createTypeTabBar();
 
-    const double y = size.height + 8;
+    const double y = size.height + kFilterRise;
     const auto makeFilter = [&](const char* type, double x) {
         auto btn = common::createButton2(common::PathTool::getCommonRes("combox_bg"), root_wnd, 112,
                                          kFilterHeight, 20, 302, "全部", x, y);

@@ -38,6 +38,8 @@ class FateStonePackView : public std::enable_shared_from_this<FateStonePackView>
     static constexpr double kTabWidth = 120;
     static constexpr double kFilterHeight = 46;
     static constexpr double kPageBtnSize = 40;
+    // The filter row stands this far above the view's top.
+    static constexpr double kFilterRise = 8;
 
     static std::shared_ptr<FateStonePackView> New(const engine::NodePtr& parent, bool isSelf,
                                                   const engine::Size& size, int row, int col,

@@ -570,6 +570,46 @@ TEST_F(GangLobbyTest, EachRankTabIsAskedOncePerOpeningAndRefilledSortedOnRank) {
     EXPECT_EQ(sent(21112), 2u) << "a new opening asks again";
 }
 
+// The "..." mark of a row with more rewards than it shows stands clear of the reward cells, on
+// both tabs: a finger at its centre meets the mark, which opens the grouped tips there.
+TEST_F(GangLobbyTest, TheMoreMarkOfARankRowStandsClearOfItsRewardCells) {
+    recordLink("CrossAwardTips.showMultiTips");
+    gang.GangDungRankPanel(true);
+    auto& panel = view<game::GangDungRankPanel>(gang.rankPanel);
+    play(R"([{"expect": 21112, "fields": {"ord": 1, "num": 50}},
+             {"send": 21112, "fields": {"my_ord": 0, "my_val": 0, "rank_list": [
+              {"ord": 4, "rid": 9, "srv_id": "s1_3", "name": "乙", "lev": 60, "val": 10}]}}])");
+    run(0.2);
+    const auto markIsClear = [this](game::GangDungRankUnit& row, const char* tab) {
+        ASSERT_TRUE(row.moreShown()) << tab;
+        const auto more = std::dynamic_pointer_cast<engine::Widget>(row.getChildByName("more"));
+        ASSERT_TRUE(more) << tab;
+        const engine::Rect markBox = testing_support::screenBox(*more);
+        for (const char* name : {"award1", "award2", "award3"}) {
+            const auto cell = row.getChildByName(name);
+            if (!cell || !cell->isVisible()) continue;
+            EXPECT_FALSE(testing_support::overlap(markBox, testing_support::screenBox(*cell)))
+                << tab << ": " << name;
+        }
+        const size_t before = more->getTapsReported();
+        engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*more));
+        EXPECT_EQ(more->getTapsReported(), before + 1) << tab << ": the mark took the finger";
+    };
+    auto* own = dynamic_cast<game::GangDungRankUnit*>(
+        panel.list(game::GangDungRankPanel::Local)->getUnit(1));
+    ASSERT_TRUE(own);
+    markIsClear(*own, "guild");
+    panel.openTagByName(Value(2));
+    play(R"([{"expect": 21202, "fields": {"ord": 1, "num": 50, "flag": 2}},
+             {"send": 21202, "fields": {"rank_list": [{"ord": 1, "rid": 3, "srv_id": "s2_17",
+              "name": "青龙", "lev": 4, "role_num": 12, "use_time": 600}]}}])");
+    run(0.2);
+    auto* guild = dynamic_cast<game::GangDungRankUnit*>(
+        panel.list(game::GangDungRankPanel::Cross)->getUnit(1));
+    ASSERT_TRUE(guild);
+    markIsClear(*guild, "cross");
+}
+
 TEST_F(GangLobbyTest, RankRowsShowTheirBandsRewardsAndGroupedTips) {
     recordLink("CrossAwardTips.showMultiTips");
     const Value own = testing_support::record({{"ord", Value(4)},

@@ -219,7 +219,12 @@ void GangDungRankUnit::showAwardList(const std::vector<Value>& list, size_t max,
             cell.addDefaultTip();
     }
     more_->setVisible(more);
-    if (more) more_->setPositionX(x + kCellStep * static_cast<double>(awardCount_) - 20);
+    if (more) {
+        // Right of the last cell shown, clear of it, so a finger on the mark reaches it.
+        const engine::Node& last = *cells_[awardCount_ - 1]->getRoot();
+        const double half = base::shownSize(last).width / 2;
+        more_->setPositionX(last.getPositionX() + half + more_->getContentSize().width / 2 + 2);
+    }
 }
 
 size_t GangDungRankUnit::shownAwards() const {

@@ -1,0 +1,17 @@
+#include "game/window_stand_in.h"
+
+#include "engine/core/director.h"
+
+namespace game_testing {
+
+engine::LayoutPtr standInWindow(services::ViewMgrTag layer) {
+    const auto& director = engine::Director::getInstance();
+    auto window = engine::Layout::create();
+    window->setName("stand_in_window");
+    window->setContentSize(director.getVisibleSize());
+    window->setPosition(director.getVisibleOrigin());
+    services::ViewManager::getInstance().addToLayerByTag(window, layer);
+    return window;
+}
+
+}  // namespace game_testing
