@@ -212,9 +212,12 @@ std::shared_ptr<ChiefSideViwe> ChiefCtrl::getXiuLuoSideUi() {
         xiuLuoSideUi = ChiefSideViwe::New();
         const engine::Size size = ChiefSideViwe::getVSize();
         const double rate = g.SCALE_RATE;
+        // Its top 140 below the screen's, scaled as the icons above it are: the gap divided by
+        // the rate put the panel's title over the activity icons and their fold button on a
+        // wide screen.
         xiuLuoSideUi->getRoot()->setScale(rate);
         xiuLuoSideUi->getRoot()->setPosition({g.SCREEN_RIGHT_X - size.width * rate - 6,
-                                              g.SCREEN_SIZE.height - 140 / rate - size.height});
+                                              g.SCREEN_SIZE.height - (140 + size.height) * rate});
         services::ViewManager::getInstance().addToLayerByTag(xiuLuoSideUi->getRoot(),
                                                              services::ViewMgrTag::UI_TAG);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/chief/chief_const.h"
@@ -19,6 +21,8 @@
 #include "game/chief/view/chief_side_viwe.h"
 #include "game/edge_bars.h"
 #include "services/global_event.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -168,7 +172,7 @@ TEST_F(ChiefCtrlTest, TheSidePanelStandsAtTheRightEdgeAndFoldsOffIt) {
     const auto root = side->getRoot();
     edge_bars::expectAtRightEdge(*root, 6);
     const auto& g = common::GlobalConstants::getInstance();
-    EXPECT_NEAR(testing_support::screenBox(*root).getMaxY(), g.SCREEN_HEIGHT - 140 / g.SCALE_RATE,
+    EXPECT_NEAR(testing_support::screenBox(*root).getMaxY(), g.SCREEN_HEIGHT - 140 * g.SCALE_RATE,
                 0.5)
         << "its top";
     const auto slide = root->getChildByName("slide");
@@ -254,5 +258,43 @@ TEST_F(ChiefCtrlTest, TheShippedConstantsOpenTheIconAndFillTheReadyArea) {
     for (const int64_t row : {2, 3})
         EXPECT_FALSE(base::Config::get("XiuLuoContent")[row].toText("").empty()) << row;
 }
+
+// On every width the side panel stands under the activity icons: a finger reaches their fold
+// button, which folds them, and the panel's own arrow, which folds the panel.
+class ChiefWidthTest : public ChiefCtrlTest, public ::testing::WithParamInterface<double> {
+  protected:
+    // Held past the teardown, so the screen checks judge the screens on their own width.
+    std::optional<testing_support::ScreenWidth> screen;
+};
+
+TEST_P(ChiefWidthTest, AFingerReachesTheActivityFoldButtonAndThePanelsArrow) {
+    // The main screen is laid out for the width at login.
+    screen.emplace(GetParam());
+    login(30);
+    enterMap(30200);
+    auto side = ctrl().sideUi();
+    ASSERT_TRUE(side);
+    const auto fold = bar().foldButton();
+    ASSERT_TRUE(fold);
+    const auto arrowOf = fold->getChildByName("arrow");
+    ASSERT_TRUE(arrowOf);
+    const double before = arrowOf->getScaleX();
+    ASSERT_TRUE(testing_support::fingerOnScreen(*fold));
+    play(R"([{"wait": 0.3}])");
+    EXPECT_EQ(arrowOf->getScaleX(), -before) << "the icons fold";
+    ASSERT_TRUE(testing_support::fingerOnScreen(*fold));
+    play(R"([{"wait": 0.3}])");
+    const auto slide = side->getRoot()->getChildByName("slide");
+    const auto arrow = side->getRoot()->getChildByName("arrow");
+    ASSERT_TRUE(slide && arrow);
+    ASSERT_TRUE(testing_support::fingerOnScreen(*arrow));
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectFoldedAway(*slide);
+    ASSERT_TRUE(testing_support::fingerOnScreen(*arrow));
+    play(R"([{"wait": 0.3}])");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ChiefWidthTest,
+                         ::testing::ValuesIn(testing_support::kScreenWidths));
 
 }  // namespace
