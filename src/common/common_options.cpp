@@ -282,9 +282,11 @@ void CommonOptions::showByTable(const std::vector<int64_t>& ids, Vec2 position, 
     }
     const double height = optionHeight(options.size());
     frame(PathTool::getBgRes("bg_71"), height, kMenuWidth);
-    const double x = clampTo(position.x, 0, k().SCREEN_WIDTH - kMenuWidth);
+    // The point is a screen point: the menu's left edge stands at it, inside the visible band.
+    // (Scaled by the rate, a point near a wide screen's right edge put the menu past it.)
+    const double x = clampTo(position.x, k().SCREEN_X, k().SCREEN_RIGHT_X - kMenuWidth);
     const double y = clampTo(position.y - height, 0, k().SCREEN_HEIGHT - height);
-    place(x * k().SCALE_RATE, y);
+    place(x, y);
 
     btn_list.clear();
     has_btns_ = true;

@@ -73,6 +73,7 @@ int CustomPageView::perPage() const {
 void CustomPageView::onArrow(int delta) {
     const int target = cur_page + delta;
     if (target < 1 || target > tot_page) return;
+    ++turns;
     page_view->scrollToPage(target - 1);
 }
 
@@ -86,8 +87,17 @@ void CustomPageView::setViewData(const engine::Value& list) {
     createPage(1);
     if (tot_page >= 2) createPage(2);
     if (turn_call_back) turn_call_back(1);
+    // The new list starts at its first page once laid out, unless the player turned it since:
+    // an arrow tapped in that moment keeps its page.
     auto pages = page_view;
-    delayRun(page_view, 0.05, [pages] { doScrollToPage(pages, 0); });
+    const int turnsBefore = turns;
+    const std::weak_ptr<CustomPageView> weak =
+        std::static_pointer_cast<CustomPageView>(shared_from_this());
+    delayRun(page_view, 0.05, [pages, weak, turnsBefore] {
+        const auto self = weak.lock();
+        if (self && self->turns != turnsBefore) return;
+        doScrollToPage(pages, 0);
+    });
     showPage(1);
     if (is_light && static_cast<int>(lights.size()) != tot_page) showLight();
 }
@@ -106,6 +116,7 @@ void CustomPageView::onTurning() {
     const engine::NodePtr keep = shared_from_this();  // the turn callback may close the screen
     const int shown = page_view->getCurrentPageIndex() + 1;
     if (shown != cur_page) {
+        ++turns;
         cur_page = shown;
         if (turn_call_back) turn_call_back(cur_page);
         if (cur_page + 1 <= tot_page && cur_page == static_cast<int>(page_view->getPages().size()))

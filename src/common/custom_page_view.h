@@ -71,6 +71,7 @@ class CustomPageView : public engine::Node {
     double light_x = 0;
     int cur_page = 1;
     int tot_page = 2;
+    int turns = 0;  // the player's turns (arrows, swipes) so far
     engine::Value data_list;
     std::shared_ptr<engine::PageView> page_view;
     std::shared_ptr<engine::Button> left_btn;

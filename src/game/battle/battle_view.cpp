@@ -79,6 +79,22 @@ engine::NodePtr sceneRoot() {
     return engine::Director::getInstance().getRunningScene();
 }
 
+// The field's layers (fighters and their effects) are laid out in the design's 1280 x 720. On
+// another screen they take the rate as far as the screen's height holds the field, centred on
+// the visible area, so every fighter stands on it: scaled from x 0, a wide screen put the far
+// side past the right edge and its top row under the top bar, a narrow one the own side past the
+// left edge.
+void placeField(engine::Node& layer) {
+    const auto& director = engine::Director::getInstance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    double scale = g().SCALE_RATE;
+    if (g().SCREEN_HEIGHT > 0) scale = std::min(scale, visible.height / g().SCREEN_HEIGHT);
+    layer.setScale(scale);
+    layer.setPosition(origin.x + (visible.width - g().SCREEN_WIDTH * scale) / 2,
+                      origin.y + (visible.height - g().SCREEN_HEIGHT * scale) / 2);
+}
+
 void clickSound(const char* name = "c_anniudianji") {
     common::AudioMgr::getInstance().playEffect(common::AudioMgr::AUDIO_TYPE::COMMON, name);
 }
@@ -271,7 +287,7 @@ std::shared_ptr<BattleView> BattleView::current() {
 
 void BattleView::createRole(const Value& data) {
     role_layer = BattleRoleView::create();
-    role_layer->setScale(g().SCALE_RATE);
+    placeField(*role_layer);
     role_layer->init(data);
     role_layer->setName("role_layer");
     addChild(role_layer, BATTLE_VIEW_ROLE_LAYER_Z, BATTLE_VIEW_ROLE_LAYER_TAG);
@@ -279,11 +295,11 @@ void BattleView::createRole(const Value& data) {
 
 void BattleView::createEffect() {
     effect_layer0 = engine::Node::create();
-    effect_layer0->setScale(g().SCALE_RATE);
+    placeField(*effect_layer0);
     effect_layer0->setName("effect_layer0");
     addChild(effect_layer0, BATTLE_VIEW_EFFECT_LAYER_Z0);
     effect_layer2 = engine::Node::create();
-    effect_layer2->setScale(g().SCALE_RATE);
+    placeField(*effect_layer2);
     effect_layer2->setName("effect_layer2");
     addChild(effect_layer2, BATTLE_VIEW_EFFECT_LAYER_Z2);
 }

@@ -276,6 +276,33 @@ TEST_F(TrophyResultPanelTest, ShareOffersTheFirstReplayOnlyWhenThereIsOne) {
     EXPECT_EQ(options.btn_list.size(), 4u);
 }
 
+// On every width the share menu stands beside the share button inside the screen: a finger
+// reaches each of its buttons, and one on the first takes the menu away.
+TEST_F(TrophyResultPanelTest, OnEveryWidthAFingerReachesEveryButtonOfTheShareMenu) {
+    play(R"([{"send": 20034, "fields": {"code": 1, "replay_list": [
+                 {"id": 77, "srv_id": "s1_3", "replay_type": 3, "atk_name": "甲"}]}}])");
+    auto& options = common::CommonOptions::getInstance();
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        TrophyResultPanel& panel = show(fight(true, 5));
+        ASSERT_TRUE(testing_support::fingerOnScreen(*panel.share_btn->getRoot()));
+        ASSERT_TRUE(options.isShow());
+        ASSERT_FALSE(options.btn_list.empty());
+        for (const auto& [key, button] : options.btn_list) {
+            const engine::Rect box = testing_support::screenBox(*button->getRoot());
+            EXPECT_TRUE(
+                testing_support::visibleArea().containsPoint({box.getMidX(), box.getMidY()}))
+                << key << " " << ::testing::PrintToString(box);
+        }
+        ASSERT_TRUE(testing_support::fingerOnScreen(*options.btn_list.begin()->second->getRoot()));
+        EXPECT_FALSE(options.isShow());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*panel.confirm_btn->getRoot()));
+        ctrl.closeView();
+        step(0.05);
+    }
+}
+
 TEST_F(TrophyResultPanelTest, DeveloperModeWritesTheRawDamage) {
     auto& k = common::GlobalConstants::getInstance();
     const bool before = k.DEBUG_MODE;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -173,7 +174,7 @@ TEST_F(ChiefCtrlTest, TheSidePanelStandsAtTheRightEdgeAndFoldsOffIt) {
     const auto root = side->getRoot();
     edge_bars::expectAtRightEdge(*root, 6);
     const auto& g = common::GlobalConstants::getInstance();
-    EXPECT_NEAR(testing_support::screenBox(*root).getMaxY(), g.SCREEN_HEIGHT - 140 / g.SCALE_RATE,
+    EXPECT_NEAR(testing_support::screenBox(*root).getMaxY(), g.SCREEN_HEIGHT - 140 * g.SCALE_RATE,
                 0.5)
         << "its top";
     const auto slide = root->getChildByName("slide");
@@ -306,5 +307,43 @@ TEST_F(ChiefCtrlTest, ANewTitlesPictureStandsAboveTheAlertsText) {
     EXPECT_FALSE(testing_support::overlap(testing_support::screenBox(*image),
                                           testing_support::screenBox(*text)));
 }
+
+// On every width the side panel stands under the activity icons: a finger reaches their fold
+// button, which folds them, and the panel's own arrow, which folds the panel.
+class ChiefWidthTest : public ChiefCtrlTest, public ::testing::WithParamInterface<double> {
+  protected:
+    // Held past the teardown, so the screen checks judge the screens on their own width.
+    std::optional<testing_support::ScreenWidth> screen;
+};
+
+TEST_P(ChiefWidthTest, AFingerReachesTheActivityFoldButtonAndThePanelsArrow) {
+    // The main screen is laid out for the width at login.
+    screen.emplace(GetParam());
+    login(30);
+    enterMap(30200);
+    auto side = ctrl().sideUi();
+    ASSERT_TRUE(side);
+    const auto fold = bar().foldButton();
+    ASSERT_TRUE(fold);
+    const auto arrowOf = fold->getChildByName("arrow");
+    ASSERT_TRUE(arrowOf);
+    const double before = arrowOf->getScaleX();
+    ASSERT_TRUE(testing_support::fingerOnScreen(*fold));
+    play(R"([{"wait": 0.3}])");
+    EXPECT_EQ(arrowOf->getScaleX(), -before) << "the icons fold";
+    ASSERT_TRUE(testing_support::fingerOnScreen(*fold));
+    play(R"([{"wait": 0.3}])");
+    const auto slide = side->getRoot()->getChildByName("slide");
+    const auto arrow = side->getRoot()->getChildByName("arrow");
+    ASSERT_TRUE(slide && arrow);
+    ASSERT_TRUE(testing_support::fingerOnScreen(*arrow));
+    play(R"([{"wait": 0.3}])");
+    edge_bars::expectFoldedAway(*slide);
+    ASSERT_TRUE(testing_support::fingerOnScreen(*arrow));
+    play(R"([{"wait": 0.3}])");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ChiefWidthTest,
+                         ::testing::ValuesIn(testing_support::kScreenWidths));
 
 }  // namespace

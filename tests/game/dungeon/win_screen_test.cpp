@@ -372,6 +372,36 @@ TEST_F(WinScreenTest, OnEveryWidthAFingerTurnsTheRewardsAndClosesTheScreen) {
     }
 }
 
+// A finger on the reward arrow while the first page's cells still appear turns the page, and it
+// stays turned once they are all in.
+TEST_F(WinScreenTest, AnArrowTappedAsTheFirstCellsAppearTurnsThePage) {
+    testing_support::writePng(writableDir() / "resource" / "btn" / "btn_jiantou1.png", 40, 50);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    std::string items;
+    for (int i = 1; i <= 8; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    for (const double after : {0.0, 0.04, 0.1, 0.3, 0.55}) {
+        SCOPED_TRACE(after);
+        win(R"("arg": 0, "gain": [], "items": [)" + items + "]");
+        ASSERT_TRUE(ui().isOpen());
+        run(after);
+        const auto row = std::dynamic_pointer_cast<common::CustomPageView>(
+            ui().getPanel()->getChildByName("reward_row"));
+        ASSERT_TRUE(row);
+        testing_support::fingerOnScreen(*row->getRightBtn());
+        run(1.5);
+        EXPECT_EQ(row->getCurPage(), 2);
+        const auto seventh = row->findDescendantByName("reward_7");
+        ASSERT_TRUE(seventh);
+        const engine::Rect cell = testing_support::screenBox(*seventh);
+        EXPECT_TRUE(testing_support::screenBox(*row->getPageView())
+                        .containsPoint({cell.getMidX(), cell.getMidY()}))
+            << "the second page shows: " << ::testing::PrintToString(cell);
+        ui().close();
+        step(0.1);
+    }
+}
+
 // Gains come one per asset code, and the screen shows four codes of them: a result, starred or
 // passed, with other assets before its own still shows them.
 TEST_F(WinScreenTest, AResultShowsItsGainsBehindOtherAssets) {

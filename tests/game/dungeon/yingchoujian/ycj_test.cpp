@@ -10,6 +10,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/auto_fight.h"
+#include "game/dungeon/ui/fb_team_ui.h"
 #include "game/dungeon/ui_fixture.h"
 #include "game/dungeon/yingchoujian/ycj_main_ui.h"
 #include "game/dungeon/yingchoujian/ycj_side_ui.h"
@@ -57,10 +58,15 @@ class YcjTest : public dungeon_testing::DungeonUiTest {
     std::shared_ptr<game::YCJMainUI> lobby() const {
         return ctrl.ycj_ui.toObject<game::YCJMainUI>();
     }
+    // The gorge's page where the game hangs it: on the team dungeons' side bar, opened on the UI
+    // layer.
     std::shared_ptr<game::YcjSideUI> sideBar() {
-        auto bar = game::YcjSideUI::create();
-        uiLayer()->addChild(bar);
-        return bar;
+        auto team = game::FbTeamUI::create(2, false);
+        team->open(uiLayer());
+        for (const auto& child : team->getChildren())
+            if (auto page = std::dynamic_pointer_cast<game::YcjSideUI>(child)) return page;
+        ADD_FAILURE() << "the team bar holds no page of the gorge";
+        return game::YcjSideUI::create();
     }
     static std::string richOf(const engine::NodePtr& root, const std::string& name) {
         const auto label = node<common::RichLabel>(root, name);
