@@ -86,6 +86,19 @@ function(kestrava_test_code target)
     kestrava_pch(${target} <gtest/gtest.h>)
 endfunction()
 
+# The tests' shared support (the fixtures' checks, the screen checks) keeps the build's flags: the
+# benchmarks link it beside the client's code, and the linker keeps the first copy of an inline
+# function it meets, so an unoptimised support object would hand its copies (a text's push_back,
+# say) to the client code the benchmarks measure.
+# GCC 12 also takes the support's text concatenations, optimised, for oversized copies (the
+# family of GCC bug 105329).
+function(kestrava_test_support_code target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+    endif()
+    kestrava_pch(${target} <gtest/gtest.h>)
+endfunction()
+
 # One test executable per test folder, each test registered with CTest on its own.
 function(kestrava_tests name dir)
     cmake_parse_arguments(T "" "" "DEPS" ${ARGN})

@@ -78,7 +78,9 @@ self_contained=0
     --jobs "$(jobs_for_memory 640)" 2>&1 | tee "$root/build/asan/self-contained.log" ||
     self_contained=1
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# A callback that writes into the frame of a test body that returned fails for certain, not by
+# the luck of the stack's layout (some fifth more time in the sanitizer build).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export KESTRAVA_SOURCE_DIR="$root"
 # A test binary's run (or one part of it) that takes longer than this many seconds has hung: it

@@ -67,7 +67,7 @@ void TrophyArenaCtrl::config() {
     enable_flag = false;
     will_open_view.reset();
     will_fire_event.reset();
-    fight_pending = false;
+    fight_pending.clear();
     arena_fight = false;
     accD = Value();
     close_battle_evt = 0;
@@ -120,7 +120,7 @@ void TrophyArenaCtrl::registerEvents() {
     bindOnce(enter_fight_evt, SceneEvent::ENTER_FIGHT, [this](const Args&) { onEnterFight(); });
     bindOnce(exit_fight_evt, SceneEvent::EXIT_FIGHT, [this](const Args&) { onExitFight(); });
     // A fight asked for on a connection that went is not coming.
-    bindOnce(relink_evt, DengluEvent::RE_LINK_GAME, [this](const Args&) { fight_pending = false; });
+    bindOnce(relink_evt, DengluEvent::RE_LINK_GAME, [this](const Args&) { fight_pending.clear(); });
 }
 
 void TrophyArenaCtrl::registerProtocals() {
@@ -226,7 +226,10 @@ void TrophyArenaCtrl::handle_11306(const Value& msg) {
 void TrophyArenaCtrl::noteFight(int64_t tab, std::optional<std::string> event) {
     will_open_view = tab;
     will_fire_event = std::move(event);
-    fight_pending = true;
+    // A fight that does not begin within the wait's time is not coming either: a later fight
+    // of another feature takes none of these notes.
+    fight_pending.clear();
+    fight_pending.add(0, {});
     closeView();
 }
 
@@ -325,7 +328,7 @@ void TrophyArenaCtrl::onFinishUiClose() {
 // ---------------------------------------------------------------- fights
 
 void TrophyArenaCtrl::onEnterFight() {
-    arena_fight = std::exchange(fight_pending, false);
+    arena_fight = fight_pending.take(0);
 }
 
 void TrophyArenaCtrl::onExitFight() {

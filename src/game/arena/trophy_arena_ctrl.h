@@ -10,6 +10,7 @@
 #include "engine/core/value.h"
 #include "game/arena/trophy_arena_data.h"
 #include "game/held_screen.h"
+#include "game/one_shot_waits.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -132,8 +133,9 @@ class TrophyArenaCtrl : public base::Controller<TrophyArenaCtrl> {
     bool enable_flag = false;
     std::optional<int64_t> will_open_view;
     std::optional<std::string> will_fire_event;
-    // The arena's fight: asked for and not begun yet / under way.
-    bool fight_pending = false;
+    // The arena's fight: accepted and not begun yet (for as long as a request's answer is
+    // waited for, and on its connection only) / under way.
+    OneShotWaits<int> fight_pending{"arena fight"};
     bool arena_fight = false;
     engine::Value accD;
     services::GlobalEvent::Handle close_battle_evt = 0;

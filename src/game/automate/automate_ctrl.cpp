@@ -56,8 +56,7 @@ void AutomateCtrl::config() {
     attackPanel.reset();
     automatePanel = AutomatePanel::New(*this);
     offlineView = AutomateOfflineView::New(*this);
-    openAttackName.reset();
-    isOpenPanel10642 = false;
+    attack_editor_wait.clear();
     isAttackCheckRedPoint = false;
     isShowAttackRedPoint_ = false;
     stopMarkChain();
@@ -124,8 +123,7 @@ void AutomateCtrl::registerEvents() {
              [this](const services::EventArgs&) { countRoleAutomate(); });
     // A fetch lost with its connection is never answered: a later 10642 opens no editor.
     bus.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) {
-        isOpenPanel10642 = false;
-        openAttackName.reset();
+        attack_editor_wait.clear();
         // A switch the server may have taken lost its answer: the count follows the server's
         // state before any switch goes, or the next one would turn the wrong way.
         if (std::exchange(switch_sent, std::nullopt) && !state_10297.send(true, {}).has_value())

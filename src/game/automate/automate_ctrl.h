@@ -8,6 +8,7 @@
 #include "engine/core/value.h"
 #include "game/automate/automate_data.h"
 #include "game/held_screen.h"
+#include "game/one_shot_waits.h"
 #include "game/pending_requests.h"
 #include "services/global_time_ticket.h"
 
@@ -117,8 +118,9 @@ class AutomateCtrl : public base::Controller<AutomateCtrl> {
     HeldScreen<AutomateAttackPanel> attackPanel;
     HeldScreen<AutomatePanel> automatePanel;
     HeldScreen<AutomateOfflineView> offlineView;
-    std::optional<int64_t> openAttackName;
-    bool isOpenPanel10642 = false;
+    // "Open the editor when the plans come": bound when the player's fetch (10642) went out,
+    // for the plan asked last; it ends with the answer, its time or the connection.
+    OneShotWaits<int, const engine::Value&> attack_editor_wait{"skill plan editor"};
     bool isAttackCheckRedPoint = false;
     bool isShowAttackRedPoint_ = false;
     services::GlobalTimeTicket::TicketId mark_ticket = 0;

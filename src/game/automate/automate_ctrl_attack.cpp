@@ -58,16 +58,7 @@ void AutomateCtrl::hander10642(const Value& msg) {
     if (!fields.known() || !msg.isTable()) return;
     data.setAutomateAttackInfo(msg);
     fire(AutomateEvent::GET_AUTOATTACK_INFO);
-    if (isOpenPanel10642) {
-        int64_t plan = AutomateEvent::AttackConst::Project1;
-        if (openAttackName)
-            plan = *openAttackName;
-        else if (msg["use_id"].toInt(0) > 0)
-            plan = msg["use_id"].toInt();
-        openAttackName.reset();
-        getAttackPanel()->openTabByName(plan);
-    }
-    isOpenPanel10642 = false;
+    attack_editor_wait.take(0, msg);
     isShowRedPointAttack();
 }
 
@@ -107,9 +98,17 @@ void AutomateCtrl::hander10646(const Value& msg) {
 }
 
 void AutomateCtrl::openAttackPanel(std::optional<int64_t> planId) {
-    openAttackName = planId;
-    isOpenPanel10642 = true;
-    sender10642();
+    // Only the latest ask opens the editor, and only once it went out.
+    attack_editor_wait.clear();
+    if (!sendRequest(10642).value_or(false)) return;
+    attack_editor_wait.add(0, [this, planId](const Value& msg) {
+        int64_t plan = AutomateEvent::AttackConst::Project1;
+        if (planId)
+            plan = *planId;
+        else if (msg["use_id"].toInt(0) > 0)
+            plan = msg["use_id"].toInt();
+        getAttackPanel()->openTabByName(plan);
+    });
 }
 
 std::shared_ptr<AutomateAttackPanel> AutomateCtrl::getAttackPanel() {

@@ -93,6 +93,7 @@ void ConVoyCtrl::dropScreens() {
     result_alert.reset();
     alert_timer = 0;
     result_timer = 0;
+    guess_bound_timer = 0;
 }
 
 void ConVoyCtrl::fillLinks() {

@@ -97,6 +97,11 @@ class ConVoyCtrl : public base::Controller<ConVoyCtrl> {
     void showGuessResult(int64_t totalWin, int64_t quality);
     // A relink loses the game's end: its window, its waiting end and its dialog go.
     void dropGuessGame();
+    // A game that hears nothing of its server for this long (no round, hand or end) is over:
+    // its end was lost, and the player could not leave its window otherwise.
+    static constexpr double kGuessSilenceSeconds = 30;
+    void holdGuessBound();
+    void stopGuessBound();
 
     ConvoyData data;
     // The refresh kind of an answer no request waits for.
@@ -110,6 +115,7 @@ class ConVoyCtrl : public base::Controller<ConVoyCtrl> {
     std::weak_ptr<common::CommonAlert> result_alert;
     services::GlobalTimeTicket::TicketId alert_timer = 0;
     services::GlobalTimeTicket::TicketId result_timer = 0;
+    services::GlobalTimeTicket::TicketId guess_bound_timer = 0;
     // The use of the overlay timer and the result timer: a later start or end outdates them.
     uint64_t serial = 0;
     std::vector<services::GlobalEvent::Handle> bindings;

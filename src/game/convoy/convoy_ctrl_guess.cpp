@@ -6,6 +6,7 @@
 #include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "game/convoy/convoy_calculate.h"
 #include "game/convoy/convoy_constants.h"
@@ -51,12 +52,14 @@ void ConVoyCtrl::hander12435(const Value& msg) {
         record.set("team_win",
                    takeList(12435, record["team_win"], "team_win", ConvoyData::kMaxGuessMembers));
     data.updateTeamGuess(record);
+    holdGuessBound();
     fire(ConvoyConstants::GET_CONVOY_GUESS_DATA);
 }
 
 void ConVoyCtrl::hander12436(const Value& msg) {
     if (!msg.isTable()) return;
     data.appendTeamWin(msg);
+    if (is_guess_open) holdGuessBound();
     fire(ConvoyConstants::CONVOY_GUESS_EVT, {msg});
 }
 
@@ -66,6 +69,7 @@ void ConVoyCtrl::hander12438(const Value& msg) {
     data.updateTeamWin(takeList(12438, msg["team_win"], "team_win", ConvoyData::kMaxGuessMembers));
     data.setTotalWin(fields.integer("total_win", data.getTotalWin()));
     data.setRound(fields.integer("round", data.getRound()));
+    if (is_guess_open) holdGuessBound();
     fire(ConvoyConstants::CONVOY_GUESS_RESULT, {msg});
 }
 
@@ -74,6 +78,8 @@ void ConVoyCtrl::hander12437(const Value& msg) {
     if (!fields.known()) return;
     const int64_t totalWin = fields.integer("total_win", 0);
     const int64_t quality = fields.integer("quality", data.getCurQuality());
+    // The end came: its dialog ends the game.
+    stopGuessBound();
     auto& timers = services::GlobalTimeTicket::getInstance();
     if (result_timer) timers.remove(result_timer);
     result_timer = timers.add(
@@ -129,12 +135,14 @@ void ConVoyCtrl::showGuessResult(int64_t totalWin, int64_t quality) {
 }
 
 void ConVoyCtrl::overGuessFinger() {
+    stopGuessBound();
     if (guess_panel && guess_panel->isOpen()) guess_panel->close();
     findNpcCommitMission();
     is_guess_open = false;
 }
 
 void ConVoyCtrl::dropGuessGame() {
+    stopGuessBound();
     if (result_timer) services::GlobalTimeTicket::getInstance().remove(result_timer);
     result_timer = 0;
     // Closing the dialog ends the game as its button would; the escort no longer runs, so no
@@ -143,6 +151,26 @@ void ConVoyCtrl::dropGuessGame() {
     result_alert.reset();
     if (guess_panel && guess_panel->isOpen()) guess_panel->close();
     is_guess_open = false;
+}
+
+void ConVoyCtrl::holdGuessBound() {
+    auto& timers = services::GlobalTimeTicket::getInstance();
+    if (guess_bound_timer) timers.remove(guess_bound_timer);
+    guess_bound_timer = timers.add(
+        [this] {
+            guess_bound_timer = 0;
+            engine::logError(
+                "[ConVoyCtrl] the guessing game heard nothing from the server for %g s: "
+                "it ends without its result",
+                kGuessSilenceSeconds);
+            overGuessFinger();
+        },
+        kGuessSilenceSeconds, 1);
+}
+
+void ConVoyCtrl::stopGuessBound() {
+    if (guess_bound_timer) services::GlobalTimeTicket::getInstance().remove(guess_bound_timer);
+    guess_bound_timer = 0;
 }
 
 std::shared_ptr<ConvoyGuessPanel> ConVoyCtrl::getGuessPanel() {

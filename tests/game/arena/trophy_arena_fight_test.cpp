@@ -137,6 +137,37 @@ TEST_F(TrophyArenaFightTest, AnotherFeaturesFightLeavesTheArenasNotesAlone) {
     EXPECT_EQ(ctrl.willOpenView(), 2);
 }
 
+// The server accepted an arena fight that then never began: the wait for it ends after its
+// time, so a fight of another feature much later neither reopens the arena window nor lights it.
+TEST_F(TrophyArenaFightTest, AnAcceptedFightThatNeverBeginsLeavesALaterFightAlone) {
+    struct Case {
+        const char* name;
+        void (*ask)(game::TrophyArenaCtrl&);
+        const char* script;
+    };
+    const Case cases[] = {
+        {"promotion", [](game::TrophyArenaCtrl& c) { c.send_11303(); },
+         R"([{"expect": 11303}, {"send": 11303, "fields": {"code": 1, "msg": ""}}])"},
+        {"revenge", [](game::TrophyArenaCtrl& c) { c.send_11306(9, "s2_1"); },
+         R"([{"expect": 11306, "fields": {"rid": 9, "srv_id": "s2_1"}},
+             {"send": 11306, "fields": {"code": 1, "msg": "", "rid": 9, "srv_id": "s2_1"}}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.ask(ctrl);
+        play(c.script);
+        ASSERT_FALSE(windowOpen());
+        run(31);
+        events.clear();
+        exits.clear();
+        fightToTheEnd();
+        run(1.5);
+        EXPECT_EQ(exits.size(), 1u);
+        EXPECT_TRUE(events.empty()) << "no arena event at the other fight's end";
+        EXPECT_FALSE(windowOpen()) << "no arena window over the other fight's end";
+    }
+}
+
 // Other features reach the one popup of the run through their links, unchanged: the forge's
 // artifact decomposition, the bag's gift answer, the partner-arrival alert's close.
 TEST_F(TrophyArenaFightTest, OtherFeaturesOpenTheOneRewardPopup) {

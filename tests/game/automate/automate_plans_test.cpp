@@ -76,6 +76,24 @@ TEST_F(AutomatePlansTest, AFetchLostWithItsConnectionOpensNoEditorLater) {
     EXPECT_FALSE(automate().getAttackPanel()->isOpen());
 }
 
+// The server left the fetch unanswered: the wait ends after 30 s, and plans that come later
+// (pushed, or the answer to another fetch) are stored but open no editor over what the player does.
+TEST_F(AutomatePlansTest, AFetchUnansweredWithinItsTimeOpensNoEditorLater) {
+    automate().openAttackPanel(2);
+    play(R"([{"expect": 10642}])");
+    advance(31);
+    play(plans(0));
+    EXPECT_FALSE(automate().getAttackPanel()->isOpen());
+    EXPECT_TRUE(automate().getData().isAttackSelectSkill(3, 501)) << "the plans are kept";
+
+    automate().openAttackPanel(2);
+    play(R"([{"expect": 10642}])");
+    advance(29);
+    play(plans(0));
+    EXPECT_TRUE(automate().getAttackPanel()->isOpen()) << "within its time the answer opens it";
+    EXPECT_EQ(automate().getAttackPanel()->selectName(), 2);
+}
+
 TEST_F(AutomatePlansTest, TheRedPointComesOnceWhenNoPlanHoldsASkill) {
     setRole("lev", Value(game::AutomateEvent::OpenAutoAttackLev));
     play(plans(0, R"([{"index": 1, "skill_bid": 1}])"));

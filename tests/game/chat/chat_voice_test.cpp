@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -300,13 +301,14 @@ TEST_F(ChatVoiceTest, PlaybackCountsDownAndTheQueueFollowsTheSettings) {
     EXPECT_EQ(voice.queue().size(), VoiceMgr::kQueueMax);
     EXPECT_EQ(voice.queue()[0].first, "0-8-400@1") << "the oldest is pushed out";
 
-    int news = 0;
+    // The count outlives the body: the screen cases at the test's end hear the event too.
+    const auto news = std::make_shared<int>(0);
     services::GlobalEvent::getInstance().Bind(VoiceMgr::NewMsg,
-                                              [&](const services::EventArgs&) { ++news; });
+                                              [news](const services::EventArgs&) { ++*news; });
     EXPECT_EQ(voice.getMsg("0-8-1000@3"), (std::pair<bool, std::string>{false, ""}));
     play(R"([{"send": 12763, "fields": {"channel": 1, "id": "0-8-1000@3", "msg": "听"}}])");
     EXPECT_EQ(voice.getMsg("0-8-1000@3"), (std::pair<bool, std::string>{true, "听"}));
-    EXPECT_EQ(news, 1);
+    EXPECT_EQ(*news, 1);
 }
 
 }  // namespace

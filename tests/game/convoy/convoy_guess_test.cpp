@@ -290,6 +290,35 @@ TEST_F(ConvoyGuessTest, TheEscortEndedUnderTheGuessingWindowTakesItAway) {
     scene.walks.clear();
 }
 
+// The server goes quiet in the middle of a game during an escort and its end (12437) never
+// comes: the game lasts while rounds come, then ends 30 s after the last word of the server,
+// and the escort walk goes on.
+TEST_F(ConvoyGuessTest, AGameWhoseEndNeverComesEndsAfterItsBound) {
+    enterMap(1001);
+    missionUpdate(0);
+    play(roundStart(1, 0));
+    advance(25);
+    play(R"([{"send": 12438, "fields": {"total_win": 1, "round": 1, "sys_finger": 2,
+               "team_win": [{"rid": 7, "srv_id": "s1_3", "finger": 3, "win": 1}]}}])");
+    advance(25);
+    EXPECT_TRUE(convoy().getGuessPanel()->isOpen()) << "a round came 25 s ago: the game goes on";
+    const size_t walks = scene.walks.size();
+    advance(5.5);
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+    EXPECT_FALSE(convoy().isGuessOpen());
+    EXPECT_GT(scene.walks.size(), walks) << "the escort walk resumes";
+
+    // The next game starts afresh, and an end that comes is the game's as before.
+    play(roundStart(1, 0));
+    EXPECT_EQ(toastsWith("仙女走累了"), 1) << "the next game toasts again";
+    play(R"([{"send": 12437, "fields": {"total_win": 1, "quality": 1}}])");
+    advance(2.1);
+    EXPECT_TRUE(convoy().resultAlert());
+    advance(5.1);
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+    scene.walks.clear();
+}
+
 // A relogin during a game loses its end (12437): the game window and its final dialog go, and
 // the next game starts afresh.
 TEST_F(ConvoyGuessTest, ARelinkEndsTheGame) {
