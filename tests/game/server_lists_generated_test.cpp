@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <malloc.h>
+#include <regex>
+#include <sstream>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include "config/protocal/catalogue_modules.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
+#include "engine/core/screen_dump.h"
 #include "engine/core/value.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/action/action_const.h"
@@ -357,6 +361,31 @@ const Appended kAppended[] = {
      "new fight reports, appended to the trophy window's"},
 };
 
+// Lists that are no rows of a window, or whose entries name the fixed places they change: a
+// list of one after the largest leaves what the largest drew past its first, as it should.
+// (A list named without its number's entry holds for each list of the message.)
+struct NotRows {
+    uint32_t number;
+    const char* list;  // nullptr: every list of the message
+    const char* why;
+};
+const NotRows kNotRows[] = {
+    {16666, "run_list", "a draw's steps, played one after another up the tower"},
+    {16672, nullptr,
+     "a throw's answer: its walk is played on the board and the answer told when it ends"},
+    {16680, "indexs", "a draw's rolls, played in turn round the wheel"},
+    {16679, "index_list", "the wheel's eight cells by index: a cell not listed keeps its star"},
+    {16680, "index_list", "the wheel's eight cells by index: a cell not listed keeps its star"},
+    {16679, "reward_list", "the wheel's cells' rewards, each by its cell's index"},
+    {16685, "egg_list", "the eight eggs by place: each listed place is drawn, the others stand"},
+};
+
+const NotRows* notRowsOf(uint32_t number, const std::string& path) {
+    for (const NotRows& n : kNotRows)
+        if (n.number == number && (!n.list || path == n.list)) return &n;
+    return nullptr;
+}
+
 const Appended* appendedOf(uint32_t number, const std::string& path) {
     for (const Appended& a : kAppended)
         if (a.number == number && path == a.list) return &a;
@@ -459,6 +488,9 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         bool eachFrame = false;
         // The lists measured with it open; empty: every list of its classes.
         std::vector<std::string> lists;
+        // Its lists are played in turn, each frame on what the ones before it left (a fight's
+        // rounds), not shown as rows.
+        bool plays = false;
     };
 
     void SetUp() override {
@@ -559,6 +591,8 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
              },
              [] { game::RefCtrl::getInstance().closeView(); }},
         };
+        for (Opener& o : out)
+            o.plays = o.window == "battle";
         // Every page of the event window, on the holiday the frames name (bid 1): the goals on
         // each, every list of the goals' message on the first (the pages share their cells);
         // the multi-reward page takes 16620, the Halloween page 16644.
@@ -771,6 +805,69 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         }
     }
 
+    // The window sent a list of one after its largest draws as it draws a list of one alone.
+    void checkShorterAfterLargest(const MessageClass& cls, const ListPath& path,
+                                  const Opener& window) {
+        const std::string what = std::to_string(cls.number) + " " + cls.name + " " + path.name +
+                                 " (" + window.window + ")";
+        SCOPED_TRACE(what);
+        openWindow(&window);
+        sendFrame(cls, server_list_frames::body(cls, path, 1));
+        settle(kEaseHalves);
+        const std::string alone = shownScene();
+        closeWindow(&window);
+        openWindow(&window);
+        sendFrame(cls, server_list_frames::body(cls, path, server_list_frames::largest(cls, path)));
+        // A list the window takes only as the answer to its own request comes as that answer:
+        // a fresh opening asks again.
+        if (window.eachFrame || answeredOnly(cls.number)) closeWindow(&window), openWindow(&window);
+        sendFrame(cls, server_list_frames::body(cls, path, 1));
+        // A bar eases toward its value a frame at a time: it stands there when both are read.
+        settle(kEaseHalves);
+        const std::string after = shownScene();
+        closeWindow(&window);
+        EXPECT_EQ(after, alone) << what;
+    }
+
+    // What the screen shows, as the screen dump gives it, without what does not come from the
+    // list: hidden nodes, the windows' stacking order (it grows with each opening), the toasts
+    // (each frame raises its own and they fade in their own time).
+    static std::string shownScene() {
+        static const std::regex order(" z=-?[0-9]+");
+        // The daily window's clock reads the device's time, which runs on between the two.
+        static const std::regex clock(R"((Label "clock" pos=\([^)]*\) size=\([^)]*\)) .*)");
+        std::istringstream in(
+            engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene()));
+        std::string out, line;
+        size_t skipBelow = std::string::npos;
+        while (std::getline(in, line)) {
+            const size_t depth = line.find_first_not_of(' ');
+            // A text of several lines goes on unindented: it belongs to the node above it.
+            const bool textGoesOn = depth != 0 || line.rfind("Scene", 0) != 0;
+            if (skipBelow != std::string::npos &&
+                (depth == std::string::npos || depth > skipBelow || (depth == 0 && textGoesOn)))
+                continue;
+            skipBelow = std::string::npos;
+            if (depth == std::string::npos) continue;
+            if (line.find("[hidden]") != std::string::npos ||
+                line.compare(depth, 16, "GlobalMessageBox") == 0) {
+                skipBelow = depth;
+                continue;
+            }
+            out += std::regex_replace(std::regex_replace(line, order, ""), clock, "$1") + "\n";
+        }
+        return out;
+    }
+
+    // Lists their window takes whole only as the answer to its own request or in a window of
+    // their own, each by what is done with one that comes otherwise: the event window builds its
+    // tabs on each opening; a holiday record pushed unasked refreshes the goals it names and no
+    // other; a coupon list pushed unasked refreshes the offers it names in place; the
+    // firecracker tower's draw opens its result window, and no other while one is up.
+    static bool answeredOnly(uint32_t number) {
+        return number == 16601 || number == 16603 || number == 12849 || number == 16667;
+    }
+
     // The bound classes of this test's module and, for each, its lists.
     template <class F>
     void forEachBoundList(F&& f) {
@@ -795,6 +892,7 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
     static constexpr int64_t kPanelTypes = 1000;  // the event window's page types lie below
     static constexpr int64_t kTeamDungeon = 20001;
     static constexpr int kMaxQueued = 8;
+    static constexpr int kEaseHalves = 20;
 };
 
 TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsBudgetCosts) {
@@ -813,6 +911,18 @@ TEST_P(ServerListsGeneratedTest, EveryBoundListAtItsLargestCostsWhatItsBudgetCos
             for (const Opener& o : windows)
                 if (walks(o, cls, path)) checkAppended(cls, path, *appended, &o);
         }
+    });
+}
+
+TEST_P(ServerListsGeneratedTest, AListOfOneAfterTheLargestShowsNothingPastItsFirst) {
+    const std::vector<Opener> windows = openers();
+    forEachBoundList([&](const MessageClass& cls, const ListPath& path) {
+        // A list added to what the window holds shows what came before it too.
+        if (path.steps.size() != 1 || appendedOf(cls.number, path.name) ||
+            notRowsOf(cls.number, path.name))
+            return;
+        for (const Opener& o : windows)
+            if (walks(o, cls, path) && !o.plays) checkShorterAfterLargest(cls, path, o);
     });
 }
 

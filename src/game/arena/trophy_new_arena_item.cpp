@@ -121,6 +121,7 @@ void TrophyNewArenaItem::clear() {
     cup_icon->setVisible(false);
     head->setVisible(false);
     partner_strip->removeAllChildren();
+    partner_strip->setPosition(0, 0);
     partners.clear();
     showSouls(0);
     btn->setVisible(false);
