@@ -174,6 +174,8 @@ void TravelShopExchangeItem::setIsOver(bool flag) {
         overIcon->removeFromParent();
         overIcon.reset();
     }
+    // A lock hid the stamp; goods sold out again show it.
+    if (overIcon) overIcon->setVisible(true);
     if (cell) common::setChildUnEnabled(flag, cell->getRootWnd());
 }
 

@@ -945,6 +945,31 @@ TEST_F(MerchantAssetBarsTest, ASlotsPurchaseWaitsOnlyForItsOwnSlot) {
         << "the first slot's purchase still waits";
 }
 
+// A slot sold out, locked while the shop restocks and sold out again in the next trading
+// phase shows its stamp again.
+TEST_F(MerchantAssetBarsTest, ASlotSoldOutAgainAfterRestockingShowsItsStamp) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const auto soldOut = [&](const char* status) {
+        std::string list = goodsAtZero(net.getTime(), {1});
+        list.replace(list.find(R"("rest_time": 2)"), 14, R"("rest_time": 0)");
+        list.replace(list.find(R"("shop_status": 1)"), 16, status);
+        play(list);
+    };
+    const auto stampShown = [&] {
+        const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+        const auto stamp =
+            view ? view->cells_list.at(1)->root->getChildByName("sell_finish") : engine::NodePtr();
+        return stamp && stamp->isVisible();
+    };
+    soldOut(R"("shop_status": 1)");
+    EXPECT_TRUE(stampShown());
+    soldOut(R"("shop_status": 2)");
+    EXPECT_FALSE(stampShown()) << "the lock stands alone";
+    soldOut(R"("shop_status": 1)");
+    EXPECT_TRUE(stampShown());
+}
+
 // The coupon shop in its window, paid in cash coupons (asset 22): 120 held.
 class CouponShopTest : public EventShopsTest {
   protected:
