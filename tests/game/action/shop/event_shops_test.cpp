@@ -349,6 +349,33 @@ TEST_F(EventShopsTest, TheSecretShopShowsWhatIsLeftAndNothingBelowZero) {
     EXPECT_TRUE(sentField(16677, "id").empty());
 }
 
+// After the player's own purchase the selected goods show what is left with the count back
+// at 1.
+TEST_F(EventShopsTest, ASecretShopPurchaseBringsTheCountBackToOne) {
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    ctrl().openSecretShopPanel(Value(4), Value(now + 60));
+    play(R"([{"expect": 16676, "fields": {"shop_id": 4}},
+             {"send": 16676, "fields": {"shop_id": 4, "item_list": [
+               {"id": 1, "item_bid": 1, "item_cnt": 1, "limit": 9, "buy": 0, "pay_type": 10001,
+                "price": 2, "discount": ""}]}}, {"wait": 0.3}])");
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 10001,
+               "quantity": 100, "pos": 1}]}}])");
+    const auto view = ctrl().shopWindows().getSecretShopPanel().getMainView();
+    ASSERT_TRUE(view && view->page->selectedItem());
+    for (int i = 0; i < 2; ++i)
+        tapNode(view->num_bar->add_btn->getRoot()->shared_from_this());
+    ASSERT_EQ(view->num_bar->getNum(), 3);
+    peer.clearReceived();
+    tapNode(action_testing::named(view->root, "exchange_btn"));
+    drain();
+    ASSERT_EQ(sentField(16677, "num"), std::vector<int64_t>{3});
+    play(R"([{"send": 16677, "fields": {"code": 1, "msg": "", "shop_id": 4, "id": 1, "num": 3,
+               "buy": 3, "score": 0, "is_del": 0}}, {"wait": 0.1}])");
+    EXPECT_EQ(view->limit_num, 6);
+    EXPECT_EQ(view->num_bar->getNum(), 1);
+    EXPECT_EQ(view->cost_label->getString(), "2");
+}
+
 // The points bar fills with its own picture on its background.
 TEST_F(EventShopsTest, ThePointsBarFillsWithItsPicture) {
     action_testing::writePictures(writableDir(), {"common/exp_pro", "common/exp_bg"});
