@@ -972,6 +972,32 @@ TEST_F(MerchantAssetBarsTest, ASlotsPurchaseWaitsOnlyForItsOwnSlot) {
         << "the first slot's purchase still waits";
 }
 
+// A slot's price icon and its total stand 2 apart, centred together across the slot.
+TEST_F(MerchantAssetBarsTest, ASlotsPriceIconAndTotalAreCentredTogether) {
+    const std::string key = config::EnumsTables::assetKey(1);
+    ASSERT_FALSE(key.empty());
+    testing_support::writePng(writableDir() / "resource" / "common" / (key + ".png"), 80, 80);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    std::string list = goodsAtZero(net.getTime(), {1});
+    list.replace(list.find(R"("price": 0)"), 10, R"("price": 1500)");
+    play(list);
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    const auto slot = view->cells_list.at(1)->root;
+    const auto price = slot->findDescendantByName("price");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(action_testing::text(price), "3000");
+    const engine::NodePtr icon = view->cells_list.at(1)->assetsIcon;
+    ASSERT_TRUE(icon);
+    const engine::Rect s = testing_support::screenBox(*slot), i = testing_support::screenBox(*icon),
+                       p = testing_support::screenBox(*price);
+    ASSERT_NEAR(i.size.width, 28, 0.5) << "the icon drawn at its scale";
+    EXPECT_NEAR(p.getMinX() - i.getMaxX(), 2, 0.5);
+    EXPECT_NEAR((i.getMinX() + p.getMaxX()) / 2, s.getMidX(), 0.5);
+}
+
 // A slot sold out, locked while the shop restocks and sold out again in the next trading
 // phase shows its stamp again.
 TEST_F(MerchantAssetBarsTest, ASlotSoldOutAgainAfterRestockingShowsItsStamp) {
