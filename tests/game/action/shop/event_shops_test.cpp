@@ -9,6 +9,8 @@
 #include "common/common_asset_item.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
+#include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/item_rows.h"
 #include "common/money_tool.h"
@@ -996,6 +998,27 @@ TEST_F(MerchantAssetBarsTest, ASlotsPriceIconAndTotalAreCentredTogether) {
     ASSERT_NEAR(i.size.width, 28, 0.5) << "the icon drawn at its scale";
     EXPECT_NEAR(p.getMinX() - i.getMaxX(), 2, 0.5);
     EXPECT_NEAR((i.getMinX() + p.getMaxX()) / 2, s.getMidX(), 0.5);
+}
+
+// The rule tips open where the tips button's lower-left corner stands on the screen.
+TEST_F(MerchantAssetBarsTest, TheRuleTipsStandAtTheTipsButtonsLowerLeftCorner) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "tanhao2.png", 50, 50);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto view = openOn(1);
+    ASSERT_TRUE(view);
+    const auto button = view->root_wnd->findDescendantByName("tips_btn");
+    ASSERT_TRUE(button);
+    const engine::Rect box = testing_support::screenBox(*button);
+    ASSERT_NEAR(box.size.width, 40, 0.5) << "the button drawn at its scale";
+    tapNode(button);
+    auto& tips = common::CommonTipsManager::getInstance();
+    ASSERT_FALSE(tips.tipsList().empty());
+    const auto shown = std::dynamic_pointer_cast<common::CommonTipsII>(tips.tipsList().back());
+    ASSERT_TRUE(shown && shown->root_wnd);
+    const engine::Vec2 at = common::CommonTipsManager::tipsPosition({box.getMinX(), box.getMinY()},
+                                                                    shown->getContentSize());
+    EXPECT_NEAR(shown->root_wnd->getPositionX(), at.x, 0.5);
+    EXPECT_NEAR(shown->root_wnd->getPositionY(), at.y, 0.5);
 }
 
 // A slot sold out, locked while the shop restocks and sold out again in the next trading
