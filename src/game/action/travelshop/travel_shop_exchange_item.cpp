@@ -150,7 +150,7 @@ void TravelShopExchangeItem::onDataUpdate() {
     lblName->setString(goodsNameStr);
     lblScore->setString(std::to_string(unitD["price"].toInt() * unitD["rest_time"].toInt()));
     // The icon as drawn (its picture at its scale), 2 from the total, both centred together.
-    const double iconW = assetsIcon->getContentSize().width * assetsIcon->getScaleX();
+    const double iconW = base::shownSize(*assetsIcon).width;
     const double total = iconW + 2 + lblScore->getContentSize().width;
     assetsIcon->setPosition(WIDTH / 2 - total / 2 + iconW / 2, 40);
     lblScore->setPosition(WIDTH / 2 - total / 2 + iconW + 2, 30);
