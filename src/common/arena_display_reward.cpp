@@ -183,7 +183,8 @@ bool ArenaDisplayReward::prepare(const std::optional<std::string>& title, const 
     revealed_ = 0;
     const double n = n_;
     firstEdge_ = n_ >= kVisible ? kGap : std::floor((kStripWidth - kStep * n + kGap) / 2);
-    rows_.show(static_cast<size_t>(n_), true);
+    // Fewer than five stand centred: the strip's first row starts at their first edge.
+    rows_.show(static_cast<size_t>(n_), true, firstEdge_);
     const bool arrows = n_ > kVisible;
     left_arrow->setVisible(arrows);
     right_arrow->setVisible(arrows);
@@ -255,8 +256,8 @@ void ArenaDisplayReward::drawPlace(Place& row, size_t pos) {
     hidePlace(row);
     if (pos == 0 || static_cast<int>(pos) > revealed_ || static_cast<int>(pos) > n_ || !row.parent)
         return;
-    // The row is a cell wide; fewer than five places stand centred in the strip.
-    const double x = kCell / 2 + firstEdge_ - kGap;
+    // The row is a cell wide and stands where its cell does.
+    const double x = kCell / 2;
     const int i = static_cast<int>(pos);
     if (fill_ == Fill::Rewards) {
         drawReward(row, i, x);

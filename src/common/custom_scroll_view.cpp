@@ -127,6 +127,7 @@ void CustomScrollView::calcualteScrollSize() {
     const double h = paramTab.itemSize.height;
     const int64_t cols = paramTab.cols;
     const int64_t rows = paramTab.rows;
+    const double lead = leadingX.value_or(spaceX);
     // Places of entries beyond a shorter list stay (never drawn); new ones are added.
     if (static_cast<int64_t>(dataPosInfo.size()) < maxNum) dataPosInfo.resize(maxNum);
     if (vertical()) {
@@ -134,16 +135,16 @@ void CustomScrollView::calcualteScrollSize() {
         for (int64_t n = 1; n <= maxNum; ++n) {
             const int64_t c = (n - 1) % cols;
             const int64_t r = (n - 1) / cols;
-            dataPosInfo[n - 1] = {c * (spaceX + w) + spaceX + w / 2,
+            dataPosInfo[n - 1] = {c * (spaceX + w) + lead + w / 2,
                                   H - r * (spaceY + h) - spaceY - h / 2};
         }
         setInnerContainerSize({view.width, H});
     } else {
-        const double W = std::max(view.width, ceilDiv(maxNum, rows) * (spaceX + w) + spaceX);
+        const double W = std::max(view.width, ceilDiv(maxNum, rows) * (spaceX + w) + lead);
         for (int64_t n = 1; n <= maxNum; ++n) {
             const int64_t c = (n - 1) / rows;
             const int64_t r = (n - 1) % rows;
-            dataPosInfo[n - 1] = {c * (spaceX + w) + spaceX + w / 2,
+            dataPosInfo[n - 1] = {c * (spaceX + w) + lead + w / 2,
                                   view.height - r * (spaceY + h) - spaceY - h / 2};
         }
         setInnerContainerSize({W, view.height});

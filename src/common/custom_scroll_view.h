@@ -91,6 +91,9 @@ class CustomScrollView : public engine::ScrollView {
     void updateScrollData(const engine::Value& list, bool isArray = false, bool jumpToStart = false,
                           const engine::Value& constItemParam = {});
     void addClickScrollItemFunc(ClickFn fn) { clickCallBack = std::move(fn); }
+    // The first column's left margin from the next data update on (none: the column gap), so a
+    // short row can stand centred with its cells inside their items.
+    void setLeadingX(std::optional<double> x) { leadingX = x; }
     // n from 1 to maxNum; anything else is logged and ignored. With select, the entry is clicked
     // once placed, unless the player taps an entry first: that tap drops the scroll and the click.
     void scrollToIndex(int64_t n, bool select = false);
@@ -127,6 +130,7 @@ class CustomScrollView : public engine::ScrollView {
     CustomScrollParams paramTab;
     double spaceX = 0;
     double spaceY = 0;
+    std::optional<double> leadingX;
     int64_t onePageNum = 0;
     engine::Value scrollList;
     bool isArray = false;

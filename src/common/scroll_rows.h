@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,9 +113,11 @@ class ScrollRows {
     }
 
     // Shows n places; from the top when `toTop`, else where the player is (a redraw keeps the
-    // list's top where it was, as a list laid again does).
-    void show(size_t n, bool toTop) {
+    // list's top where it was, as a list laid again does). `leading`: the first row's margin
+    // from the list's left edge, for a short strip laid centred (none: the gap).
+    void show(size_t n, bool toTop, std::optional<double> leading = std::nullopt) {
         if (!list_) return;
+        list_->setLeadingX(leading);
         engine::Value entries = engine::Value::table();
         for (size_t i = 1; i <= n; ++i)
             entries.append(engine::Value(static_cast<int64_t>(i)));

@@ -124,6 +124,33 @@ TEST_F(ArenaDisplayRewardTest, FewRewardsAreCentredInTheStrip) {
     EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 622);
 }
 
+// Every revealed cell stands inside the strip's row that carries it, short (centred) lists
+// included, and the cells keep their centred places.
+TEST_F(ArenaDisplayRewardTest, EachCellStandsInItsRowOfTheStrip) {
+    using testing_support::inside;
+    using testing_support::screenBox;
+    const std::map<int, std::vector<double>> centred = {
+        {1, {311}}, {2, {253, 369}}, {3, {195, 311, 427}}, {4, {137, 253, 369, 485}}, {6, {}}};
+    for (const auto& [n, xs] : centred) {
+        SCOPED_TRACE(n);
+        popup->updateData(std::nullopt, rewards(n));
+        revealAll(n);
+        if (!xs.empty()) {
+            EXPECT_EQ(cellXs(), xs);
+        }
+        int looked = 0;
+        for (const auto& cell : popup->itemList()) {
+            const engine::Node& node = *cell->getRoot();
+            const engine::Node* row = node.getParent();
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->getName(), "scroll_row");
+            EXPECT_TRUE(inside(screenBox(node), screenBox(*row))) << "cell " << looked + 1;
+            ++looked;
+        }
+        EXPECT_EQ(looked, n);
+    }
+}
+
 // The frame around the strip: its backdrop, title plates, arrows and hint, each at its place.
 TEST_F(ArenaDisplayRewardTest, TheFrameShowsItsPicturesAroundTheStrip) {
     using common::PathTool;

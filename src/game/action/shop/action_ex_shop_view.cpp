@@ -206,6 +206,12 @@ void ActionExShopView::clickExShopItem(const Value& offer) {
     have_label->setString(std::to_string(holdingOf(o.costBid)));
 }
 
+void ActionExShopView::countFromOne() {
+    if (!num_bar || !cost_label) return;
+    num_bar->setNum(1);
+    cost_label->setString(std::to_string(need_num1 * num_bar->getNum()));
+}
+
 int64_t ActionExShopView::holdingOf(int64_t costBid) const {
     return shop_view::holding(costBid);
 }

@@ -47,6 +47,8 @@ class ActionExShopView : public std::enable_shared_from_this<ActionExShopView> {
     // grid, an unasked one redraws each offer in place.
     void updateHolidayVo(const engine::Value& record, bool asked);
     void clickExShopItem(const engine::Value& offer);
+    // The count back at 1 (held to what is left): the player's own purchase went through.
+    void countFromOne();
     void setItemDesc(int64_t itemBid);
     void updateMarketDescVal(int64_t itemBid, const engine::Value& value);
     void flyToBackPack(int64_t aim);

@@ -55,8 +55,11 @@ void ActionSkyTreasureSecretShop::loadCallBack() {
                 return;
             const int64_t id = a[1].toInt();
             self->main_view->flyToBackPack(id);
-            if (const auto cell = self->main_view->page->cellOf(id))
-                self->main_view->page->updateHolidayAim(id, cell->getHolidayVo());
+            const auto cell = self->main_view->page->cellOf(id);
+            if (!cell) return;
+            self->main_view->page->updateHolidayAim(id, cell->getHolidayVo());
+            if (cell.get() == self->main_view->page->selectedItem())
+                self->main_view->countFromOne();
         }));
 }
 

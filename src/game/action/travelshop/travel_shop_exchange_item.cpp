@@ -149,7 +149,9 @@ void TravelShopExchangeItem::onDataUpdate() {
     }
     lblName->setString(goodsNameStr);
     lblScore->setString(std::to_string(unitD["price"].toInt() * unitD["rest_time"].toInt()));
-    const double iconW = 24, total = iconW + 2 + lblScore->getContentSize().width;
+    // The icon as drawn (its picture at its scale), 2 from the total, both centred together.
+    const double iconW = base::shownSize(*assetsIcon).width;
+    const double total = iconW + 2 + lblScore->getContentSize().width;
     assetsIcon->setPosition(WIDTH / 2 - total / 2 + iconW / 2, 40);
     lblScore->setPosition(WIDTH / 2 - total / 2 + iconW + 2, 30);
     const int64_t discount = unitD["discount"].toInt(100);
@@ -174,6 +176,8 @@ void TravelShopExchangeItem::setIsOver(bool flag) {
         overIcon->removeFromParent();
         overIcon.reset();
     }
+    // A lock hid the stamp; goods sold out again show it.
+    if (overIcon) overIcon->setVisible(true);
     if (cell) common::setChildUnEnabled(flag, cell->getRootWnd());
 }
 

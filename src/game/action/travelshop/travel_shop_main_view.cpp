@@ -193,11 +193,14 @@ void TravelShopMainView::build() {
     tips->getRoot()->setName("tips_btn");
     tips->setScale(0.8);
     tips->setPosition(kTipsX, kBarY + 30);
-    shop_view::onEnded(*tips, [] {
+    const std::weak_ptr<engine::Node> tipsRoot = tips->getRoot()->shared_from_this();
+    shop_view::onEnded(*tips, [tipsRoot] {
+        const auto button = tipsRoot.lock();
+        if (!button) return;
         const Value t = base::Config::get("MysteryShopConst")["tips"];
-        // At the button's lower-left corner, closing after 10 seconds.
+        // At the button's lower-left corner on the screen, closing after 10 seconds.
         common::CommonTipsManager::getInstance().showCommonTipsII(
-            t.isText() ? t.toText() : t[1].toText(), {kTipsX - 20, kBarY + 10}, 18, 10);
+            t.isText() ? t.toText() : t[1].toText(), button->convertToWorldSpace({0, 0}), 18, 10);
     });
 }
 

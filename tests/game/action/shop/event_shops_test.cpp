@@ -9,6 +9,8 @@
 #include "common/common_asset_item.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
+#include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/item_rows.h"
 #include "common/money_tool.h"
@@ -347,6 +349,33 @@ TEST_F(EventShopsTest, TheSecretShopShowsWhatIsLeftAndNothingBelowZero) {
     EXPECT_EQ(lastToast(), "购买物品已售罄！");
     drain();
     EXPECT_TRUE(sentField(16677, "id").empty());
+}
+
+// After the player's own purchase the selected goods show what is left with the count back
+// at 1.
+TEST_F(EventShopsTest, ASecretShopPurchaseBringsTheCountBackToOne) {
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    ctrl().openSecretShopPanel(Value(4), Value(now + 60));
+    play(R"([{"expect": 16676, "fields": {"shop_id": 4}},
+             {"send": 16676, "fields": {"shop_id": 4, "item_list": [
+               {"id": 1, "item_bid": 1, "item_cnt": 1, "limit": 9, "buy": 0, "pay_type": 10001,
+                "price": 2, "discount": ""}]}}, {"wait": 0.3}])");
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 10001,
+               "quantity": 100, "pos": 1}]}}])");
+    const auto view = ctrl().shopWindows().getSecretShopPanel().getMainView();
+    ASSERT_TRUE(view && view->page->selectedItem());
+    for (int i = 0; i < 2; ++i)
+        tapNode(view->num_bar->add_btn->getRoot()->shared_from_this());
+    ASSERT_EQ(view->num_bar->getNum(), 3);
+    peer.clearReceived();
+    tapNode(action_testing::named(view->root, "exchange_btn"));
+    drain();
+    ASSERT_EQ(sentField(16677, "num"), std::vector<int64_t>{3});
+    play(R"([{"send": 16677, "fields": {"code": 1, "msg": "", "shop_id": 4, "id": 1, "num": 3,
+               "buy": 3, "score": 0, "is_del": 0}}, {"wait": 0.1}])");
+    EXPECT_EQ(view->limit_num, 6);
+    EXPECT_EQ(view->num_bar->getNum(), 1);
+    EXPECT_EQ(view->cost_label->getString(), "2");
 }
 
 // The points bar fills with its own picture on its background.
@@ -943,6 +972,78 @@ TEST_F(MerchantAssetBarsTest, ASlotsPurchaseWaitsOnlyForItsOwnSlot) {
     }
     EXPECT_EQ(sentField(12858, "index"), (std::vector<int64_t>{1, 2}))
         << "the first slot's purchase still waits";
+}
+
+// A slot's price icon and its total stand 2 apart, centred together across the slot.
+TEST_F(MerchantAssetBarsTest, ASlotsPriceIconAndTotalAreCentredTogether) {
+    const std::string key = config::EnumsTables::assetKey(1);
+    ASSERT_FALSE(key.empty());
+    testing_support::writePng(writableDir() / "resource" / "common" / (key + ".png"), 80, 80);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    std::string list = goodsAtZero(net.getTime(), {1});
+    list.replace(list.find(R"("price": 0)"), 10, R"("price": 1500)");
+    play(list);
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    const auto slot = view->cells_list.at(1)->root;
+    const auto price = slot->findDescendantByName("price");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(action_testing::text(price), "3000");
+    const engine::NodePtr icon = view->cells_list.at(1)->assetsIcon;
+    ASSERT_TRUE(icon);
+    const engine::Rect s = testing_support::screenBox(*slot), i = testing_support::screenBox(*icon),
+                       p = testing_support::screenBox(*price);
+    ASSERT_NEAR(i.size.width, 28, 0.5) << "the icon drawn at its scale";
+    EXPECT_NEAR(p.getMinX() - i.getMaxX(), 2, 0.5);
+    EXPECT_NEAR((i.getMinX() + p.getMaxX()) / 2, s.getMidX(), 0.5);
+}
+
+// The rule tips open where the tips button's lower-left corner stands on the screen.
+TEST_F(MerchantAssetBarsTest, TheRuleTipsStandAtTheTipsButtonsLowerLeftCorner) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "tanhao2.png", 50, 50);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto view = openOn(1);
+    ASSERT_TRUE(view);
+    const auto button = view->root_wnd->findDescendantByName("tips_btn");
+    ASSERT_TRUE(button);
+    const engine::Rect box = testing_support::screenBox(*button);
+    ASSERT_NEAR(box.size.width, 40, 0.5) << "the button drawn at its scale";
+    tapNode(button);
+    auto& tips = common::CommonTipsManager::getInstance();
+    ASSERT_FALSE(tips.tipsList().empty());
+    const auto shown = std::dynamic_pointer_cast<common::CommonTipsII>(tips.tipsList().back());
+    ASSERT_TRUE(shown && shown->root_wnd);
+    const engine::Vec2 at = common::CommonTipsManager::tipsPosition({box.getMinX(), box.getMinY()},
+                                                                    shown->getContentSize());
+    EXPECT_NEAR(shown->root_wnd->getPositionX(), at.x, 0.5);
+    EXPECT_NEAR(shown->root_wnd->getPositionY(), at.y, 0.5);
+}
+
+// A slot sold out, locked while the shop restocks and sold out again in the next trading
+// phase shows its stamp again.
+TEST_F(MerchantAssetBarsTest, ASlotSoldOutAgainAfterRestockingShowsItsStamp) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    const auto soldOut = [&](const char* status) {
+        std::string list = goodsAtZero(net.getTime(), {1});
+        list.replace(list.find(R"("rest_time": 2)"), 14, R"("rest_time": 0)");
+        list.replace(list.find(R"("shop_status": 1)"), 16, status);
+        play(list);
+    };
+    const auto stampShown = [&] {
+        const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+        const auto stamp =
+            view ? view->cells_list.at(1)->root->getChildByName("sell_finish") : engine::NodePtr();
+        return stamp && stamp->isVisible();
+    };
+    soldOut(R"("shop_status": 1)");
+    EXPECT_TRUE(stampShown());
+    soldOut(R"("shop_status": 2)");
+    EXPECT_FALSE(stampShown()) << "the lock stands alone";
+    soldOut(R"("shop_status": 1)");
+    EXPECT_TRUE(stampShown());
 }
 
 // The coupon shop in its window, paid in cash coupons (asset 22): 120 held.
