@@ -152,7 +152,7 @@ run_widths() {
         width="${line%% *}" exe="${line#* }"
         name="$(basename "$exe").$width"
         log="$logs/widths/$name.log" report="$logs/widths/$name.report"
-        rm -f "$report"
+        rm -f "$report" "$report.left"
         start=$SECONDS
         status=0
         (cd "$(dirname "$exe")" && KESTRAVA_SCREEN_CHECK_WIDTH="$width" \

@@ -41,6 +41,8 @@ ReportState& reportState() {
     return s;
 }
 
+bool leftSite(const std::string& failure, double width);
+
 // In the width mode: a failure inside a check scope is the checks', written to the report.
 class ReportListener : public ::testing::EmptyTestEventListener {
   public:
@@ -51,15 +53,21 @@ class ReportListener : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { reportState().test.clear(); }
     void OnTestPartResult(const ::testing::TestPartResult& result) override {
         if (!result.failed() || reportState().depth == 0) return;
-        reportState().checkFailed = true;
         const char* path = std::getenv("KESTRAVA_SCREEN_CHECK_REPORT");
-        if (path == nullptr || *path == '\0') return;
         std::string text = result.message();
+        // A site listed as not mended yet goes to the report's side file, not the report; it is
+        // told by the test and the failure's first line after gtest's own "Failed".
+        std::string first = text.rfind("Failed\n", 0) == 0 ? text.substr(7) : text;
+        first = first.substr(0, first.find('\n'));
+        const std::string test =
+            reportState().test.empty() ? std::string("(outside a test)") : reportState().test;
+        const bool left = leftSite(test + ": " + first, screenCheckWidth());
+        if (!left) reportState().checkFailed = true;
+        if (path == nullptr || *path == '\0') return;
         for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
             text.replace(at, 1, "\n    ");
-        std::ofstream out(path, std::ios::app);
-        out << (reportState().test.empty() ? std::string("(outside a test)") : reportState().test)
-            << " at " << screenCheckWidth() << ": "
+        std::ofstream out(left ? std::string(path) + ".left" : std::string(path), std::ios::app);
+        out << test << " at " << screenCheckWidth() << ": "
             << (result.file_name() != nullptr ? result.file_name() : "?") << ":"
             << result.line_number() << ": " << text << "\n";
     }
@@ -92,6 +100,21 @@ struct AllowEntry {
     std::string pattern;
 };
 
+// Widths an entry names ("all": empty) from its comma list.
+std::vector<double> widthList(const std::string& widths) {
+    std::vector<double> out;
+    if (widths == "all") return out;
+    std::istringstream list(widths);
+    std::string one;
+    while (std::getline(list, one, ','))
+        out.push_back(std::atof(one.c_str()));
+    return out;
+}
+
+bool forWidth(const std::vector<double>& widths, double width) {
+    return widths.empty() || std::find(widths.begin(), widths.end(), width) != widths.end();
+}
+
 // "<widths> <path pattern> | "<the design's line>"": each line read once a process.
 const std::vector<AllowEntry>& allowList() {
     static const std::vector<AllowEntry> entries = [] {
@@ -116,14 +139,7 @@ const std::vector<AllowEntry>& allowList() {
                               << line;
                 continue;
             }
-            AllowEntry entry{{}, pattern};
-            if (widths != "all") {
-                std::istringstream list(widths);
-                std::string one;
-                while (std::getline(list, one, ','))
-                    entry.widths.push_back(std::atof(one.c_str()));
-            }
-            out.push_back(std::move(entry));
+            out.push_back({widthList(widths), pattern});
         }
         return out;
     }();
@@ -131,12 +147,44 @@ const std::vector<AllowEntry>& allowList() {
 }
 
 bool allowedOff(const std::string& path, double width) {
-    for (const AllowEntry& entry : allowList()) {
-        if (!entry.widths.empty() &&
-            std::find(entry.widths.begin(), entry.widths.end(), width) == entry.widths.end())
-            continue;
-        if (matches(entry.pattern, path)) return true;
-    }
+    for (const AllowEntry& entry : allowList())
+        if (forWidth(entry.widths, width) && matches(entry.pattern, path)) return true;
+    return false;
+}
+
+// "<widths> <failure pattern> | <what is wrong>": the sites the checks find at other widths
+// that are not mended yet, each line read once a process. The pattern runs to the last " | ".
+const std::vector<AllowEntry>& leftList() {
+    static const std::vector<AllowEntry> entries = [] {
+        std::vector<AllowEntry> out;
+        std::ifstream in(KESTRAVA_WIDTHS_LEFT);
+        if (!in) {
+            ADD_FAILURE() << "width mode: cannot read tools/widths_left.txt";
+            return out;
+        }
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t space = line.find(' ');
+            const size_t bar = line.rfind(" | ");
+            if (space == std::string::npos || bar == std::string::npos || bar <= space + 1 ||
+                line.find_first_not_of(' ', bar + 3) == std::string::npos) {
+                ADD_FAILURE() << "width mode: an entry of tools/widths_left.txt without its "
+                                 "widths, failure and what is wrong: "
+                              << line;
+                continue;
+            }
+            out.push_back(
+                {widthList(line.substr(0, space)), line.substr(space + 1, bar - space - 1)});
+        }
+        return out;
+    }();
+    return entries;
+}
+
+bool leftSite(const std::string& failure, double width) {
+    for (const AllowEntry& entry : leftList())
+        if (forWidth(entry.widths, width) && matches(entry.pattern, failure)) return true;
     return false;
 }
 
@@ -156,6 +204,8 @@ void watchScreenCheckFailures() {
     // Called as a test starts: the listener hears from the next test on.
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         reportState().test = std::string(info->test_suite_name()) + "." + info->name();
+    // Read here, where a test may fail: the listener runs under gtest's own lock.
+    leftList();
     // gtest owns its listeners.
     ::testing::UnitTest::GetInstance()->listeners().Append(
         std::make_unique<ReportListener>().release());

@@ -11,7 +11,10 @@ namespace testing_support {
 // a test's own position assertions are written for the design's 1280, so its own failures do not
 // count. Each failure of a shared check goes, with the test's name, to the file
 // KESTRAVA_SCREEN_CHECK_REPORT names (appended; scripts/test.sh fails a run that leaves it not
-// empty, or that crashed or hung).
+// empty, or that crashed or hung). A failure tools/widths_left.txt lists, a site found at that
+// width and not mended yet, goes to the same name with ".left" after it instead ("<widths>
+// <pattern of "<Suite.Test>: <the failure's first line>"> | <what is wrong>", '*' any run of
+// characters): a site not listed fails the run, so none comes back unseen.
 
 // The width the mode asks for, or 0 when it is off.
 double screenCheckWidth();
