@@ -580,7 +580,7 @@ TEST_F(GangLobbyTest, TheMoreMarkOfARankRowStandsClearOfItsRewardCells) {
              {"send": 21112, "fields": {"my_ord": 0, "my_val": 0, "rank_list": [
               {"ord": 4, "rid": 9, "srv_id": "s1_3", "name": "乙", "lev": 60, "val": 10}]}}])");
     run(0.2);
-    const auto markIsClear = [this](game::GangDungRankUnit& row, const char* tab) {
+    const auto markIsClear = [](game::GangDungRankUnit& row, const char* tab) {
         ASSERT_TRUE(row.moreShown()) << tab;
         const auto more = std::dynamic_pointer_cast<engine::Widget>(row.getChildByName("more"));
         ASSERT_TRUE(more) << tab;
