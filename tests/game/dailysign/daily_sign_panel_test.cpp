@@ -51,9 +51,10 @@ class DailySignPanelTest : public WelfareTest {
         replaceTable("Checkin2", rows(10003));
         trace(game::NavContants::SHOW_GOODS);
     }
+    // The review edition holds for the whole run: the shared checks judge the screens under it.
     void TearDown() override {
-        common::GlobalConstants::getInstance().IS_SHENHE = false;
         WelfareTest::TearDown();
+        common::GlobalConstants::getInstance().IS_SHENHE = false;
     }
     // Opens the sign-in tab with the state (days, status, recharge flag) and lets every cell be
     // made.

@@ -26,6 +26,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/action/yearrotate/year_rotate_ctrl.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/goods_flight.h"
 
@@ -211,6 +212,10 @@ void YearRotatePanel::loadCallBack() {
                                    })),
         bus.Bind(YearRotateConst::TURN_OVER, [](const auto&) {}),
     };
+    for (const char* e :
+         {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
+        handles_.push_back(
+            bus.Bind(e, common::bindAlive(this, [this](const auto&) { showItemCount(); })));
 }
 
 void YearRotatePanel::openCallBack() {
@@ -251,7 +256,7 @@ void YearRotatePanel::updateRotatePanelInfo(const Value& record) {
     setLessTime(record["end_time"].toInt(0));
     lottery_num = record["times"].toInt(0);
     countLabel->setString(std::to_string(*lottery_num) + "次");
-    itemLabel->setString(std::to_string(draws::bagCount(staticRow()["item_bid"].toInt(0))) + "/1");
+    showItemCount();
     showExtraRewardList(record);
 }
 
@@ -293,16 +298,24 @@ void YearRotatePanel::showExtraRewardList(const Value& record) {
                     if (r["bid"].toInt(0) == effectBid) cell.addItemEffect("E60542", true);
                 });
         }
-        rows.show(rewards.size(), true);
+        // A state again leaves the row where the player dragged it; a window opened anew makes
+        // its rows anew, from the start.
+        rows.show(rewards.size(), false);
     };
     show(tenRow, record["times_reward"], tenRows, tenRewards, &YearRotatePanel::itemTenList);
     show(perRow, record["per_time_reward"], perRows, perRewards, &YearRotatePanel::itemThirtyList);
 }
 
+// The box follows the bag, so a state sent again finds the count it shows.
+void YearRotatePanel::showItemCount() {
+    if (!itemLabel) return;
+    itemLabel->setString(std::to_string(draws::bagCount(staticRow()["item_bid"].toInt(0))) + "/1");
+}
+
 void YearRotatePanel::updateMatrial(const Value& record) {
     lottery_num = record["times"].toInt(0);
     countLabel->setString(std::to_string(*lottery_num) + "次");
-    itemLabel->setString(std::to_string(draws::bagCount(staticRow()["item_bid"].toInt(0))) + "/1");
+    showItemCount();
     updateExtraReward(record);
 }
 

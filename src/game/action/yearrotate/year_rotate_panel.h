@@ -42,6 +42,7 @@ class YearRotatePanel : public common::CommonBackground,
     void updateRotatePanelInfo(const engine::Value& record);
     void showExtraRewardList(const engine::Value& record);
     void updateMatrial(const engine::Value& record);
+    void showItemCount();
     void updateExtraReward(const engine::Value& record);
     void turnPointerByIndex(int64_t prize);
     void setLessTime(int64_t endTime);

@@ -159,9 +159,10 @@ TEST_F(YearWheelTest, EveryExtraRewardIsKeptAndScrollsIntoView) {
         rewards += std::string(t > 1 ? ", " : "") + R"({"time": )" + std::to_string(t) +
                    R"(, "list": [)" + list + "]}";
     }
-    play(R"([{"expect": 16661}, {"send": 16661, "fields": {"end_time": 0, "times": 3,
+    const std::string state = R"({"send": 16661, "fields": {"end_time": 0, "times": 3,
                "times_reward": [)" +
-         rewards + R"(], "per_time_reward": []}}])");
+                              rewards + R"(], "per_time_reward": []}})";
+    play(R"([{"expect": 16661}, )" + state + "]");
     const auto& row = win()->tenRows;
     ASSERT_TRUE(row.view());
     EXPECT_LE(row.made(), 10u) << "the cells the screen holds and spares";
@@ -184,6 +185,11 @@ TEST_F(YearWheelTest, EveryExtraRewardIsKeptAndScrollsIntoView) {
     const unsigned taps = cell->getTapsReported();
     engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*cell));
     EXPECT_EQ(cell->getTapsReported(), taps + 1) << "the reward's own tap, not the row's";
+    // The same state again leaves the row where the player dragged it.
+    play("[" + state + "]");
+    shown = row.shownRows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().first, static_cast<size_t>(kCounts * kEach));
 }
 
 // The extra rewards stand 90 apart as far as the screen reaches: the six from the row's place to
@@ -308,6 +314,23 @@ TEST_F(YearWheelTest, APrizeWithoutItsDesignRowIsNotDrawn) {
     EXPECT_TRUE(cells[3]->getRoot()->isVisible());
     EXPECT_EQ(cells[3]->bid, kShownBids[3]);
     EXPECT_TRUE(log.contains("YearTurntableShow has no item for prize 3"));
+}
+
+// The item box counts the bag as it stands: items coming or going show at once, so the same
+// state sent again finds the count it shows.
+TEST_F(YearWheelTest, TheItemBoxFollowsTheBag) {
+    open();
+    const auto label = win()->itemLabel;
+    EXPECT_EQ(text(label), "0/1");
+    play(R"([{"send": 10500, "fields": {"bag_code": 1,
+               "items": [{"id": 901, "bid": 18112, "quantity": 2}]}}])");
+    EXPECT_EQ(text(label), "2/1");
+    play(R"([{"send": 16661, "fields": {"end_time": 0, "times": 3,
+               "times_reward": [{"time": 10, "list": [{"bid": 1, "cnt": 2}]}],
+               "per_time_reward": []}}])");
+    EXPECT_EQ(text(label), "2/1");
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 901}]}}])");
+    EXPECT_EQ(text(label), "0/1");
 }
 
 TEST_F(YearWheelTest, TooFewItemsSendNothing) {

@@ -494,7 +494,9 @@ TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {
         EXPECT_EQ(flown, c.flies);
     }
     list->setInnerContainerPosition(rest);
-    page->rows().front()->setVisible(false);
+    // The list comes again without the row: its row is hidden.
+    play(R"([{"send": 16646, "fields": {"type": 1, "countdown": 100, "list": []}}])");
+    ASSERT_FALSE(page->rows().front()->isVisible());
     flown.clear();
     ctrl().sender16647(1, 1, 1);
     play(R"([{"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1, "order": 1}}])");
