@@ -772,11 +772,16 @@ void BattleView::buildObserverControls() {
 
     if (FeatureLinks::call("GoldRaceCtrl.getInstantViewState").truthy()) {
         FeatureLinks::call("GoldRaceCtrl.send21719", {Value(1)});
+        // The row ends with the send button's right edge; on a narrow screen the whole row
+        // moves left just far enough to keep it on the screen.
+        constexpr double kSendX = 460;
+        constexpr double kSendWidth = 64;
+        const double row = cx + std::min(0.0, g().SCREEN_RIGHT_X - (cx + kSendX + kSendWidth / 2));
         auto check = common::RadioButton::create(ui_layer, PathTool::getCommonRes("gouxuan1"),
                                                  PathTool::getCommonRes("gouxuan"), "弹幕", 10,
                                                  common::RadioButtonDir::LEFT, 18);
         check->setAnchorPoint(0, 0);
-        check->setPosition(cx + 100, 35);
+        check->setPosition(row + 100, 35);
         check->setTitleColor(color4(306));
         check->setSelected(true);
         check->setName("danmu_check");
@@ -798,7 +803,7 @@ void BattleView::buildObserverControls() {
 
         auto box = engine::EditBox::create(engine::Size{226, 42}, PathTool::getBgRes("bg_53"));
         box->setAnchorPoint(0, 0);
-        box->setPosition(cx + 190, 35);
+        box->setPosition(row + 190, 35);
         const engine::Color3B inputColour =
             config::ConfigColor::color3(3).value_or(engine::Color3B{255, 255, 255});
         box->setPlaceHolder("点击此处输入内容");
@@ -811,12 +816,12 @@ void BattleView::buildObserverControls() {
         ui_layer->addChild(box);
 
         auto send = common::CustomButton::New(ui_layer, PathTool::getBtnRes("btn31"));
-        send->setSize(64, 40);
+        send->setSize(kSendWidth, 40);
         send->setLabelSize(20);
         send->setBtnLableColor(color4(302));
         send->setBtnLabel("发送");
         send->setAnchorPoint(0.5, 0);
-        send->setPosition(cx + 460, 35);
+        send->setPosition(row + kSendX, 35);
         send->getRoot()->setName("danmu_send");
         std::weak_ptr<engine::EditBox> weakBox = box;
         send->addTouchEventListener([weakBox](engine::Button*, common::CustomButton::TouchType t) {

@@ -18,6 +18,8 @@
 #include "game/arena/arena_fixture.h"
 #include "game/arena/arena_panel.h"
 #include "game/arena/trophy_result_panel.h"
+#include "game/chat/new/chat_panel.h"
+#include "game/chat/new/chat_windows.h"
 #include "support/finger.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
@@ -299,7 +301,19 @@ TEST_F(TrophyResultPanelTest, OnEveryWidthAFingerReachesEveryButtonOfTheShareMen
         EXPECT_FALSE(options.isShow());
         ASSERT_TRUE(testing_support::fingerOnScreen(*panel.confirm_btn->getRoot()));
         ctrl.closeView();
-        step(0.05);
+        // The share to a channel opens the chat a moment later: it slides in on this screen,
+        // and its handle slides it away before the width goes back.
+        for (int i = 0; i < 30; ++i)
+            step((0.25 + game::ChatPanel::kSlideSeconds) / 30);
+        auto& chat = game::ChatWindows::getInstance();
+        if (chat.isChatOpen()) {
+            const engine::NodePtr handle = chat.chatRoot()->getChildByName("handle");
+            ASSERT_TRUE(handle);
+            ASSERT_TRUE(testing_support::fingerOnScreen(*handle));
+            for (int i = 0; i < 30; ++i)
+                step((game::ChatPanel::kSlideSeconds + 0.1) / 30);
+            EXPECT_FALSE(chat.isChatOpen());
+        }
     }
 }
 

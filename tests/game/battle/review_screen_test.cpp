@@ -8,6 +8,8 @@
 #include "engine/widgets/edit_box.h"
 #include "game/battle/battle_skill_button.h"
 #include "game/battle/screen_fixture.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -51,6 +53,32 @@ TEST_F(ReviewScreenTest, BulletCommentControlsUseTheirPaletteColoursAndPlacehold
     ASSERT_TRUE(box);
     EXPECT_DOUBLE_EQ(box->getPlaceholderFontSize(), 22);
     EXPECT_EQ(box->getPlaceholderFontColor(), (engine::Color4B{10, 20, 30, 255}));
+}
+
+// On every width the comment row stands whole on the screen: a finger on its send button with
+// the box empty is told to write something first.
+TEST_F(ReviewScreenTest, OnEveryWidthTheBulletCommentRowStandsOnTheScreen) {
+    base::FeatureLinks::fill("GoldRaceCtrl.getInstantViewState",
+                             [](const std::vector<Value>&) { return Value(true); });
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        play(R"([{"send": 20016, "fields": {"code": 1, "msg": ""}}])");
+        startFight();
+        const engine::Rect shown = testing_support::visibleArea();
+        for (const char* name : {"danmu_check", "danmu_input", "danmu_send"}) {
+            const auto node = find(name);
+            ASSERT_TRUE(node) << name;
+            const engine::Rect box = testing_support::screenBox(*node);
+            EXPECT_TRUE(box.getMinX() >= shown.getMinX() && box.getMaxX() <= shown.getMaxX())
+                << name << " " << ::testing::PrintToString(box);
+        }
+        takeToasts();
+        ASSERT_TRUE(testing_support::fingerOnScreen(*find("danmu_send")));
+        EXPECT_EQ(takeToasts(), std::vector<std::string>{"请输入弹幕内容"});
+        play(R"([{"send": 20020, "fields": {"result": 1}}])");
+        step(1.1);
+    }
 }
 
 TEST_F(ReviewScreenTest, ASpecialBackgroundNamedByNumberIsUsed) {

@@ -16,6 +16,8 @@
 #include "game/chat/ref/ref_fate_stone_ui.h"
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
+#include "support/cover_check.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -134,6 +136,32 @@ TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["from_code"].toInt(), RefFateStoneUi::FATESTONE_ROLEPACK);
     EXPECT_EQ(asked[0]["item_id"].toInt(), 3);
+}
+
+// On every width the grid stands clear of the window's bottom row: a finger on the send button
+// shares the chosen stone.
+TEST_F(WindowFateStoneTest, OnEveryWidthTheSendButtonSharesTheChosenStone) {
+    wear(R"({"id": 2, "bid": 39001})");
+    size_t shares = 0;
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        auto* p = page();
+        ASSERT_NE(p, nullptr);
+        tapOn(p->node()->findDescendantByName("goods_1"));
+        const auto* view = game::ChatWindows::getInstance().refView();
+        ASSERT_NE(view, nullptr);
+        const auto send = view->getRootWnd()->getChildByName("send_btn");
+        ASSERT_TRUE(send);
+        EXPECT_EQ(testing_support::coveredControls(view->getRootWnd().get()),
+                  std::vector<std::string>{});
+        ASSERT_TRUE(testing_support::fingerOnScreen(*send->getChildren().front()));
+        const auto asked = sent(10525);
+        ASSERT_EQ(asked.size(), ++shares);
+        EXPECT_EQ(asked.back()["item_id"].toInt(), 2);
+        game::RefCtrl::getInstance().closeView();
+        frames(0.2);
+    }
 }
 
 // A long suit text wraps inside the left-hand panel and the block grows to hold it.

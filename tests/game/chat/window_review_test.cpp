@@ -255,15 +255,13 @@ TEST_F(WindowReviewTest, ACompactListOfRecordsWithoutIdsComesToRest) {
 // closes it.
 TEST_F(WindowReviewTest, ATouchAnywhereOutsideAScaledLinkWindowClosesIt) {
     role(40);
-    auto& constants = common::GlobalConstants::getInstance();
-    const double rate = constants.SCALE_RATE;
-    constants.SCALE_RATE = 0.8;
+    // A screen of 1024 points scales the window by 0.8.
+    const testing_support::ScreenWidth narrow(1024);
     game::RefCtrl::getInstance().openView("chatPanel");
-    constants.SCALE_RATE = rate;
     auto& windows = game::ChatWindows::getInstance();
     ASSERT_NE(windows.refView(), nullptr);
-    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
-    engine::EventDispatcher::getInstance().tap({3, screen.height - 3});
+    const engine::Rect screen = testing_support::visibleArea();
+    engine::EventDispatcher::getInstance().tap({screen.getMinX() + 3, screen.getMaxY() - 3});
     frames(0.2);
     EXPECT_EQ(windows.refView(), nullptr);
 }

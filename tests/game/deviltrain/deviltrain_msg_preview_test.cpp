@@ -14,9 +14,11 @@
 #include "game/deviltrain/deviltrain_fixture.h"
 #include "game/deviltrain/view/message/deviltrain_msg_preview.h"
 #include "game/deviltrain/view/message/deviltrain_preview_cell.h"
+#include "support/cover_check.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace deviltrain_testing {
@@ -263,6 +265,41 @@ TEST_F(DeviltrainMsgPreviewTest, DerivedPopupsKeepTheFrameAndReplaceTheContent) 
     engine::EventDispatcher::getInstance().tap({5, 5});
     settle();
     EXPECT_FALSE(zones->isOpen());
+}
+
+// On every width each tab of the column at the popup's right edge takes a finger clear of the
+// panel: the first shows the note over a shorter list, the others hide it.
+TEST_F(DeviltrainMsgPreviewTest, OnEveryWidthAFingerReachesEveryTab) {
+    enter(117, false, true);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        ctrl().openMsgPreiew(PreTab::Guard);
+        settle();
+        const auto tabs = preview().getRootPanel()->getChildByName("tabs");
+        ASSERT_TRUE(tabs);
+        ASSERT_FALSE(tabs->getChildren().empty());
+        // The bar's tabs, 50 by 120 each, beside what else it holds.
+        std::vector<engine::NodePtr> buttons;
+        for (const auto& child : tabs->getChildren().front()->getChildren())
+            if (child->getContentSize().height == 120) buttons.push_back(child);
+        ASSERT_EQ(buttons.size(), 3u);
+        std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) {
+            return a->getPositionY() > b->getPositionY();  // the first tab on top
+        });
+        EXPECT_EQ(testing_support::coveredControls(preview().getRootPanel().get()),
+                  std::vector<std::string>{});
+        for (const size_t i : {0, 2, 0, 1}) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(testing_support::fingerOnScreen(*buttons[i]));
+            settle();
+            EXPECT_EQ(preview().note()->isVisible(), i == 0);
+            EXPECT_DOUBLE_EQ(preview().list()->getContentSize().height, i == 0 ? 303 : 360);
+        }
+        tapNode(preview().getRootPanel()->getChildByName("close_btn"));
+        settle();
+        ASSERT_FALSE(ctrl().msgPreview() && ctrl().msgPreview()->isOpen());
+    }
 }
 
 // A row of many rewards: the player drags its strip by touch to its end, the last reward stands

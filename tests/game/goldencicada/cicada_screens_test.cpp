@@ -3,6 +3,7 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
+#include "common/common_tips_manager.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tips_help.h"
@@ -22,10 +23,12 @@
 #include "game/goldencicada/cicada_fixture.h"
 #include "game/server_list_caps.h"
 #include "services/global_event.h"
+#include "support/cover_check.h"
 #include "support/finger.h"
 #include "support/list_rows.h"
 #include "support/log_capture.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -136,6 +139,30 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
     EXPECT_EQ(lobby->dailyCells(), 3u);
     EXPECT_EQ(textOf(lobby, "reward_title"), "当前奖励：暂无");
     EXPECT_FALSE(findIn(lobby, "reward_strip")->isVisible());
+}
+
+// On every width the info button beside today's rewards stands clear of their strip: a finger
+// on it opens the hint.
+TEST_F(CicadaScreensTest, OnEveryWidthAFingerOnTheDailyInfoButtonOpensTheHint) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        const auto lobby = page();
+        ASSERT_TRUE(lobby);
+        summary(6, 12, "[]", R"([{"bid": 3, "cnt": 5}, {"bid": 44, "cnt": 6}, {"bid": 1, "cnt": 7},
+                                {"bid": 3, "cnt": 1}, {"bid": 44, "cnt": 2}, {"bid": 1, "cnt": 3}])");
+        const auto info = findIn(lobby, "info_btn");
+        ASSERT_TRUE(info);
+        EXPECT_EQ(testing_support::coveredControls(lobby.get()), std::vector<std::string>{});
+        ASSERT_TRUE(testing_support::fingerOnScreen(*info->getChildren().front()));
+        EXPECT_FALSE(common::CommonTipsManager::getInstance().tipsList().empty());
+        // A tap beside the hint takes it away.
+        const engine::Rect area = testing_support::visibleArea();
+        engine::EventDispatcher::getInstance().tap({area.getMinX() + 3, area.getMinY() + 3});
+        advance(0.2);
+        cicada().openMainUI(false);
+        advance(0.2);
+    }
 }
 
 // The ranking's tabs are a tab bar: the first stands selected from the start, a tap on the other

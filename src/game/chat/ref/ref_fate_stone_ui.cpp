@@ -107,7 +107,7 @@ std::shared_ptr<RefFateStoneUi> RefFateStoneUi::New() {
 
 void RefFateStoneUi::build() {
     goods = RolePackView::New(root_, false, {606, 200}, 2, 5, FATESTONE_PACK);
-    goods->root_wnd->setPosition(650, 40);
+    goods->root_wnd->setPosition(RefGoodsUI::kGridX, RefGoodsUI::kGridY);
     goods->pack_grids->addCallBack(
         common::bindAlive(this, [](RefFateStoneUi& self, engine::Widget*,
                                    engine::Widget::TouchEventType type, const Value& item) {

@@ -35,8 +35,6 @@ constexpr double kBlockWidth = 560;
 constexpr double kLine = 25;
 constexpr double kNeedWidth = 500;
 constexpr double kValueGap = 20;
-constexpr double kGridX = 650;
-constexpr double kGridY = 60;
 
 std::vector<Value> listOf(const Value& list) {
     std::vector<Value> out;

@@ -35,6 +35,9 @@ class RefGoodsUI : public RefPage {
     static constexpr int64_t SOULSTAR_PACK = BackPackConst::Bag_Code::SOULSTAR_PACK;
     // The mingge bags.
     static constexpr int64_t MinggeBagPack = 8;
+    // Where every item page places its grid in the right-hand panel.
+    static constexpr double kGridX = 650;
+    static constexpr double kGridY = 60;
     static constexpr int64_t MinggeRolePack = 9;
     static constexpr int64_t MinggePartnerPack = 10;
 

@@ -66,8 +66,10 @@ void DeviltrainMsgPreview::overrideView() {
                                 kListBottomShort - 16);
     arrow->setName("arrow");
 
-    tabBar = buildDevilTrainTabs(root_panel, kTabs, {kTabWidth, kTabHeight}, 4,
-                                 {WIDTH - 6, HEIGHT - 40});
+    // The column stands at the panel's right edge, wholly out of it: at the 0.75 a 4:3 screen
+    // opens the popup at, a tab tucked under the panel keeps less than a fingertip clear.
+    tabBar =
+        buildDevilTrainTabs(root_panel, kTabs, {kTabWidth, kTabHeight}, 4, {WIDTH, HEIGHT - 40});
     tabBar->setTitleSize(18);
     tabBar->setTextWidth(20);
     // Tab 1 is marked before the callback exists: no page yet.

@@ -214,7 +214,11 @@ void GoldenCicadaJoinUI::build() {
 
     // Today's rewards, the hint and the buttons.
     common::createLabel2(20, 302, {}, 560, kDailyY + 60, "今日可能奖励", self);
-    auto info = button("", "info_btn", 700, kDailyY + 65, [](auto& s) {
+    // Beside the title and just above the strip: a button reaching into the strip keeps too
+    // little of itself clear for a finger on a 4:3 screen.
+    constexpr double kInfoHeight = 56;
+    const double infoY = std::max(kDailyY + 65, kDailyY - 40 + kDailyCellHeight + kInfoHeight / 2);
+    auto info = button("", "info_btn", 700, infoY, [](auto& s) {
         common::CommonTipsManager::getInstance().showCommonTipsII(GoldenCicadaConst::tips2,
                                                                   s.getTouchEndPosition(), 20);
     });
