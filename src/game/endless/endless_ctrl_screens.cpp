@@ -1,6 +1,8 @@
 // The trial's own screens; each lands with its window.
 #include "game/endless/endless_ctrl.h"
 
+#include <algorithm>
+
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "config/endless_tables.h"
@@ -43,9 +45,12 @@ void EndlessCtrl::openAccPanel(bool open, const std::optional<EndlessResult>& re
         if (!accUi) {
             const auto& g = common::GlobalConstants::getInstance();
             accUi = EndlessAccPanel::create([this] { onAccPanelGone(); });
-            accUi->setScale(g.SCALE_RATE);
+            // The design frame grows with a wider screen only as far as its height holds it:
+            // past 16:9 its panel would stand above the screen's top.
+            const double scale = std::min(g.SCALE_RATE, 1.0);
+            accUi->setScale(scale);
             accUi->setAnchorPoint({0.5, 0.5});
-            accUi->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT * g.SCALE_RATE / 2);
+            accUi->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT * scale / 2);
             auto layer =
                 services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
             if (!layer) {

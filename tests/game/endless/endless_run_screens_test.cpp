@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "base/label_sizing.h"
 #include "common/common_alert.h"
@@ -24,6 +25,7 @@
 #include "support/finger.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace endless_testing {
@@ -481,6 +483,33 @@ TEST_F(EndlessRunScreensTest, AnOfferMovedWhileTheViewStandsIsShownBeforeItIsBou
     tap(findIn(window, "buy_btn").get());
     EXPECT_EQ(requests(18715).size(), 1u);
 }
+
+// On every width the settlement panel stands whole on the screen and its button closes it.
+class EndlessAccWidthTest : public EndlessRunScreensTest,
+                            public ::testing::WithParamInterface<double> {
+  protected:
+    // Held past the teardown, so the screen checks judge the screens on their own width.
+    std::optional<testing_support::ScreenWidth> screen;
+};
+
+TEST_P(EndlessAccWidthTest, ThePanelStandsOnTheScreenAndItsButtonClosesIt) {
+    screen.emplace(GetParam());
+    play(result(rows(2, 2)));
+    ASSERT_TRUE(endless().accPanel());
+    const auto panel = findIn(endless().accPanel(), "panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(
+        testing_support::inside(testing_support::screenBox(*panel), testing_support::visibleArea()))
+        << testing::PrintToString(testing_support::screenBox(*panel));
+    const auto exit = findIn(endless().accPanel(), "exit_btn");
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(testing_support::fingerOnScreen(*exit));
+    run(0.1);
+    EXPECT_FALSE(endless().accPanel()) << "the settlement closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, EndlessAccWidthTest,
+                         ::testing::ValuesIn(testing_support::kScreenWidths));
 
 }  // namespace
 }  // namespace endless_testing

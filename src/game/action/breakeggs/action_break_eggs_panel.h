@@ -40,8 +40,8 @@ class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsV
     static constexpr double kWidth = 1046, kHeight = 572;
     static constexpr double kTimeout = 10, kAutoRefresh = 1;
     // The board's eight places, the record lines the list shows (and holds), and the prize
-    // cells a page of the 465-wide strip shows at 79 apart.
-    static constexpr size_t kPlaces = 8, kLines = 15, kPrizes = 6;
+    // cells a page of the 465-wide strip holds whole at 79 apart (a sixth would stand out of it).
+    static constexpr size_t kPlaces = 8, kLines = 15, kPrizes = 5;
     // Record lines fill one after the other; the "全部砸开" cost follows a data answer.
     static constexpr double kLineStep = 0.1, kAllCostDelay = 0.225;
     struct Egg {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@
 #include "services/global_event.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -809,8 +811,11 @@ TEST_F(EggsTest, ThePrizeRowIsCentredInItsStrip) {
         int prizes;
         std::vector<double> xs;
     } cases[] = {
-        {3, {153.5, 232.5, 311.5}},          {1, {232.5}}, {2, {193, 272}},
-        {40, {35, 114, 193, 272, 351, 430}}, {0, {}},
+        {3, {153.5, 232.5, 311.5}},
+        {1, {232.5}},
+        {2, {193, 272}},
+        {40, {74.5, 153.5, 232.5, 311.5, 390.5}},
+        {0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prizes);
@@ -819,7 +824,34 @@ TEST_F(EggsTest, ThePrizeRowIsCentredInItsStrip) {
     }
 }
 
-// As many prizes as the gate keeps: each is kept, the strip shows a page of six at a time, and
+// On every width a full page of prizes stands whole inside its strip, the strip on the screen.
+class EggsWidthTest : public EggsTest, public ::testing::WithParamInterface<double> {
+  protected:
+    // Held past the teardown, so the screen checks judge the screens on their own width.
+    std::optional<testing_support::ScreenWidth> screen;
+};
+
+TEST_P(EggsWidthTest, AFullPageOfPrizesStandsInsideItsStrip) {
+    screen.emplace(GetParam());
+    open(8);
+    const auto row = named(page().root, "prize_row");
+    ASSERT_NE(row, nullptr);
+    play(eggData(8, 0, eggPrizes(40), "[]"));
+    const engine::Rect strip = testing_support::screenBox(*row);
+    EXPECT_TRUE(testing_support::inside(strip, testing_support::visibleArea()))
+        << testing::PrintToString(strip);
+    ASSERT_EQ(page().showRewardList.size(), game::ActionBreakEggsView::kPrizes);
+    for (const auto& cell : page().showRewardList) {
+        const engine::Rect box = testing_support::screenBox(*cell->getRoot());
+        EXPECT_TRUE(testing_support::inside(box, strip))
+            << testing::PrintToString(box) << " in " << testing::PrintToString(strip);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, EggsWidthTest,
+                         ::testing::ValuesIn(testing_support::kScreenWidths));
+
+// As many prizes as the gate keeps: each is kept, the strip shows a page of five at a time, and
 // its arrows page through every one, the last page centred as a short row is.
 TEST_F(EggsTest, EveryPrizePagesThroughTheStrip) {
     open(8);
@@ -843,11 +875,12 @@ TEST_F(EggsTest, EveryPrizePagesThroughTheStrip) {
     for (int i = 1; i <= n; ++i)
         all.push_back(i);
     EXPECT_EQ(seen, all);
-    EXPECT_EQ(prizeXs(row), (std::vector<double>{114, 193, 272, 351})) << "the last four, centred";
+    EXPECT_EQ(prizeXs(row), (std::vector<double>{74.5, 153.5, 232.5, 311.5, 390.5}))
+        << "the last five";
     EXPECT_TRUE(prev->isVisible());
     tapNode(prev);
     ASSERT_EQ(page().showRewardList.size(), game::ActionBreakEggsView::kPrizes);
-    EXPECT_EQ(page().showRewardList.front()->num.value_or(-1), n - 4 - 5);
+    EXPECT_EQ(page().showRewardList.front()->num.value_or(-1), n - 5 - 4);
     // A new answer shows its first page again.
     play(eggData(8, 0, eggPrizes(3), "[]"));
     EXPECT_EQ(prizeXs(row), (std::vector<double>{153.5, 232.5, 311.5}));
