@@ -15,6 +15,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_fixture.h"

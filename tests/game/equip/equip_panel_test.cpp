@@ -11,6 +11,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/battle/screen_fixture.h"
