@@ -203,8 +203,8 @@ executables() {
 }
 
 # The optimised build: every test on its own under ctest, then every test binary whole and
-# shuffled in two orders, then the screen binaries at the other widths, then every benchmark once. The whole output of each run is kept in
-# build/opt/test-logs/.
+# shuffled in two orders, then the screen binaries at the other widths, then every benchmark
+# once. The whole output of each run is kept in build/opt/test-logs/.
 opt_tests() {
     local build="$root/build/opt"
     local logs="$build/test-logs"
