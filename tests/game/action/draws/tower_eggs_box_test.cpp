@@ -857,7 +857,8 @@ TEST_F(EggsTest, EveryPrizePagesThroughTheStrip) {
     open(8);
     const auto row = named(page().root, "prize_row");
     ASSERT_NE(row, nullptr);
-    const int n = static_cast<int>(game::kDefaultListCap);
+    // One short of the cap, so the last page is a short row of four.
+    const int n = static_cast<int>(game::kDefaultListCap) - 1;
     play(eggData(8, 0, eggPrizes(n), "[]"));
     const auto next = named(page().root, "prize_next");
     const auto prev = named(page().root, "prize_prev");
@@ -875,12 +876,12 @@ TEST_F(EggsTest, EveryPrizePagesThroughTheStrip) {
     for (int i = 1; i <= n; ++i)
         all.push_back(i);
     EXPECT_EQ(seen, all);
-    EXPECT_EQ(prizeXs(row), (std::vector<double>{74.5, 153.5, 232.5, 311.5, 390.5}))
-        << "the last five";
+    EXPECT_EQ(prizeXs(row), (std::vector<double>{114, 193, 272, 351})) << "the last four, centred";
     EXPECT_TRUE(prev->isVisible());
     tapNode(prev);
     ASSERT_EQ(page().showRewardList.size(), game::ActionBreakEggsView::kPrizes);
-    EXPECT_EQ(page().showRewardList.front()->num.value_or(-1), n - 5 - 4);
+    const int perPage = static_cast<int>(game::ActionBreakEggsView::kPrizes);
+    EXPECT_EQ(page().showRewardList.front()->num.value_or(-1), n - 4 - perPage + 1);
     // A new answer shows its first page again.
     play(eggData(8, 0, eggPrizes(3), "[]"));
     EXPECT_EQ(prizeXs(row), (std::vector<double>{153.5, 232.5, 311.5}));
