@@ -796,6 +796,29 @@ TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsItsStillBarOwnedLineAndHelp) {
     EXPECT_EQ(lineCount(dumpLinesWith("resource/common/tanhao2.png")), 1u);
 }
 
+// A reward of the record that no cell can show leaves the page's strip as it is without it.
+TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsOnlyTheRewardsACellCanShow) {
+    std::vector<std::string> paddings = action_testing::unshownRewards();
+    paddings.insert(paddings.begin(), "");
+    std::vector<std::string> dumps;
+    testing_support::LogCapture log;
+    for (const std::string& padding : paddings) {
+        game::ActionPage* page = openPage(5091, game::ActionConstants::FestivalPanelType::SkyGift,
+                                          R"({"bid": 5091, "remain_sec": 60, "aim_list": []})");
+        ASSERT_NE(page, nullptr);
+        play(R"([{"send": 16644, "fields": {"code": 1, "msg": "", "remain_sec": 60,
+                   "item_list": )" +
+             action_testing::rewardEntries(2, "bid", "num", padding) + "}}]");
+        const engine::NodePtr strip = named(page->rootWnd(), "reward_row");
+        ASSERT_TRUE(strip);
+        dumps.push_back(engine::dumpScreenTree(*strip));
+        ctrl().getMainPanel()->close();
+        step(0.1);
+    }
+    EXPECT_EQ(dumps[1], dumps[0]) << "a reward naming no row";
+    EXPECT_EQ(dumps[2], dumps[0]) << "a zero-filled reward";
+}
+
 // ---- the Halloween page
 
 TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {

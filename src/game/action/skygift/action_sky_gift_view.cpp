@@ -160,8 +160,9 @@ void ActionSkyGiftView::updateGoodsItem(const Value& record) {
         c->DeleteMe();
     cells.clear();
     for (const Value& item : record["item_list"].elements()) {
-        auto c = common::AwardItem::New(strip);
         const int64_t bid = item["bid"].toInt(0);
+        if (!common::AwardItem::canShow(bid, "the sky-gift page's rewards")) continue;
+        auto c = common::AwardItem::New(strip);
         c->setData(bid, item["num"].toInt(1));
         c->addDefaultTip();
         c->setPosition(84.0 * static_cast<double>(cells.size()), 6);
