@@ -1551,6 +1551,50 @@ TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
     EXPECT_TRUE(got(16639, "mission_type").empty());
 }
 
+// A letter just taken opens its popup when the next state shows it taken; a state between that
+// still shows it untaken ends the wait.
+TEST_F(FestivalWindowsTest, ATakenLetterOpensItsPopupOnlyFromTheNextState) {
+    const Value mission = [] {
+        Value m = Value::table();
+        m.set("mis_bid", Value(8101));
+        m.set("mis_content", Value("击败妖怪"));
+        m.set("mis_status", Value(1));
+        return m;
+    }();
+    FeatureLinks::fill("MissionCtrl.getMissionByBid",
+                       [mission](const base::Args&) { return mission; });
+    const auto state = [](int flag) {
+        return R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0,
+                     "tot_times": 5, "list": [{"mission_type": 1, "type_name": "初级",
+                     "status": 1, "cur_progress": 0, "tot_progress": 3, "aim_str": "",
+                     "item_list": [], "mission_list": [{"mission_bid": 8101, "flag": )" +
+               std::to_string(flag) + "}]}]}}]";
+    };
+    ctrl().openSecretPanel();
+    play(R"([{"expect": 16626}])");
+    play(state(0));
+    const auto window = ctrl().getSecretPanel();
+    ASSERT_TRUE(window->isOpen());
+    const auto letter = ctrl().getSecretLetter();
+    struct Case {
+        const char* name;
+        std::vector<int> states;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{"taken at once", {1}, true}, Case{"a state before it was taken", {0, 1}, false}}) {
+        SCOPED_TRACE(c.name);
+        play(state(0));
+        tapNode(window->view->rows.at(0)->letters.at(0)->getRoot());
+        for (const int flag : c.states)
+            play(state(flag));
+        play(R"([{"wait": 0.6}])");
+        EXPECT_EQ(letter->isOpen(), c.opens);
+        if (letter->isOpen()) letter->close();
+        step(0.1);
+    }
+}
+
 TEST_F(FestivalWindowsTest, AGroupGoneFromTheSecretListLeavesNothingToSeeOrTap) {
     ctrl().openSecretPanel();
     // Two groups, both with their reward ready to claim.

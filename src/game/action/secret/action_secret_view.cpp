@@ -244,6 +244,9 @@ void ActionSecretItem::updateSecretInfo(const Value& group, const SecretEffects&
                              }));
         }
     }
+    // Only the state right after the tap may open the popup: one that still shows the letter
+    // untaken ends the wait.
+    takenBid.reset();
     for (size_t i = static_cast<size_t>(n); i < letters.size(); ++i)
         letters[i]->getRoot()->setVisible(false);
     // The goal line is the server's own text.
