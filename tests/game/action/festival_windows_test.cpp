@@ -915,6 +915,27 @@ TEST_F(FestivalWindowsTest, GiftPacksSelectTheFirstOpenPackAndClaimOnlyAReachedO
     window->close();
 }
 
+// A count run out by its ticks shows its last second and ends below it, after twelve spaces.
+TEST_F(FestivalWindowsTest, GiftPacksCountTheirLastSecondBeforeTheEnd) {
+    FeatureLinks::call("SkyPresentCtrl.openPanel");
+    play(R"([{"expect": 16603, "fields": {"bid": 1015}},
+             {"send": 16603, "fields": {"bid": 1015, "remain_sec": 2, "aim_list": [
+               {"aim": 11, "aim_str": "小礼包", "status": 0, "int_args": [{"key": 1, "val": 6}],
+                "item_list": [{"bid": 101, "num": 1}]}]}}])");
+    const auto window = game::SkyPresentCtrl::getInstance().getPanel();
+    ASSERT_TRUE(window->isOpen());
+    const std::string counting = "活动剩余时间：";
+    EXPECT_EQ(window->time_label->getString().rfind(counting, 0), 0u);
+    for (const char* second : {"one second left", "the last second"}) {
+        step(1);
+        EXPECT_EQ(window->time_label->getString().rfind(counting, 0), 0u)
+            << second << ": " << window->time_label->getString();
+    }
+    step(1);
+    EXPECT_EQ(window->time_label->getString(), std::string(12, ' ') + "活动已结束");
+    window->close();
+}
+
 // The event carries three packs: a record of more fills the three slots and logs the rest.
 TEST_F(FestivalWindowsTest, GiftPacksOfMoreThanThreeFillTheSlotsAndLogTheRest) {
     testing_support::LogCapture log;

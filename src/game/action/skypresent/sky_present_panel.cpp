@@ -185,19 +185,29 @@ std::string SkyPresentPanel::congratsPrompt(const HolidayAim& aim) const {
 
 void SkyPresentPanel::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_label)) return;
-    festival::countdown(
-        time_label, seconds, common::bindAlive(this, [this, seconds](int64_t s) {
-            if (!engine::isLive(time_label)) return;
-            if (s > 0) {
-                time_label->setString(
-                    common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
-                                         {Value(festival::colourText(310)),
-                                          Value(common::TimeTool::GetTimeFormatDayII(s))}));
-                return;
-            }
-            time_label->setString(std::string(seconds <= 0 ? 13 : 12, ' ') + "活动已结束");
-            removeIcon();
-        }));
+    const auto ended = [weak = std::weak_ptr<common::RichLabel>(time_label)](size_t spaces) {
+        if (const auto label = weak.lock(); engine::isLive(label))
+            label->setString(std::string(spaces, ' ') + "活动已结束");
+        removeIcon();
+    };
+    if (seconds <= 0) {
+        festival::stopCountdown(time_label);
+        ended(13);
+        return;
+    }
+    // The last second still counts; the end shows once the time left is below it.
+    festival::countdownTo(
+        time_label, common::TimeTool::serverNow() + seconds,
+        common::bindAlive(
+            this,
+            [this](int64_t s) {
+                if (!engine::isLive(time_label)) return;
+                time_label->setString(common::StringFormat(
+                    "活动剩余时间：<div fontcolor={0}>{1}</div>",
+                    {Value(festival::colourText(310)),
+                     Value(common::TimeTool::GetTimeFormatDayII(std::max<int64_t>(s, 0)))}));
+            }),
+        [ended] { ended(12); });
 }
 
 void SkyPresentPanel::setDataVo(const HolidayDetailPtr& record) {
