@@ -628,9 +628,13 @@ void GmCmd::showRes(const std::string& text) {
         i = j + 1;
     }
     const char* actions[] = {"stand", "run", "action1", "action2", "action3", "die"};
+    // 200 apart, closer where the screen is too narrow for the row: every skeleton and its
+    // scale slider (twice its bar, centred on the skeleton) stay on the screen.
+    const double step =
+        std::min(200.0, std::max(0.0, consts().VISIBLE_WIDTH / 2 - DebugValue::kBarWidth) / 2.5);
     for (size_t a = 0; a < 6; ++a) {
         for (const std::string& n : names) {
-            showSpine(n + " " + actions[a], {(static_cast<double>(a + 1) - 3.5) * 200, 0});
+            showSpine(n + " " + actions[a], {(static_cast<double>(a + 1) - 3.5) * step, 0});
         }
     }
 }

@@ -34,6 +34,7 @@
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -326,6 +327,37 @@ TEST_F(GmCmdTest, ASkeletonRowShowsEachActionSideBySide) {
         if (child->getName() == "gm_spine_R11001") xs.push_back(child->getPosition().x);
     EXPECT_EQ(xs, (std::vector<double>{140, 340, 1140}));
     EXPECT_TRUE(gmSent().empty()) << "a row sends nothing";
+}
+
+// On every width the row stands on the screen: a finger at the middle of each skeleton's scale
+// slider reaches it and scales that skeleton.
+TEST_F(GmCmdTest, OnEveryWidthEachSkeletonOfTheRowIsScaledByItsSlider) {
+    // The first, second and last of the row's six places.
+    for (const char* action : {"stand", "run", "die"})
+        testing_support::writeSkeleton(writableDir(), "R11001", {{action, 1, {}}}, action);
+    setUpDebugLayer();
+    const auto toastLayer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        gm().gm_callback("#R11001");
+        std::vector<engine::NodePtr> row;
+        for (const auto& child : toastLayer->getChildren())
+            if (child->getName() == "gm_spine_R11001") row.push_back(child);
+        ASSERT_EQ(row.size(), 3u);
+        for (const auto& spine : row) {
+            const auto slider = find(spine, "slider_1");
+            ASSERT_TRUE(slider);
+            EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*slider),
+                                                testing_support::visibleArea()))
+                << ::testing::PrintToString(testing_support::screenBox(*slider));
+            ASSERT_TRUE(testing_support::fingerOnScreen(*slider));
+            EXPECT_DOUBLE_EQ(spine->getScale(), 1.5) << "the middle of 0.5 to 2.5";
+        }
+        for (const auto& spine : row)
+            spine->removeFromParent();
+    }
 }
 
 }  // namespace
