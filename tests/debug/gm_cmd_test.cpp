@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@
 #include "engine/core/log.h"
 #include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "game/dailysign/res_download_ngr.h"
 #include "game/login/denglu_mgr.h"
@@ -419,6 +422,40 @@ TEST_F(GmCmdTest, ThePaletteViewerShowsEveryColourWithItsNumberInRowsOfTwelve) {
     step(0.1);
     step(0.1);
     EXPECT_FALSE(frame->getParent());
+}
+
+// On every width the viewer's list lies inside its frame and its close button takes a finger.
+TEST_F(GmCmdTest, OnEveryWidthThePaletteViewerClosesByItsButton) {
+    engine::Value palette = engine::Value::table();
+    for (int64_t k = 1; k <= 30; ++k)
+        palette.set(k, engine::Value::table());
+    base::Config::set("Color3", palette);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        gm().runOperation("showColorCode");
+        const auto frame =
+            find(services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG),
+                 "color_code");
+        ASSERT_TRUE(frame);
+        std::shared_ptr<engine::ScrollView> list;
+        std::vector<engine::NodePtr> buttons;  // the frame's close alone
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+            if (auto s = std::dynamic_pointer_cast<engine::ScrollView>(n)) list = s;
+            if (std::dynamic_pointer_cast<engine::Button>(n)) buttons.push_back(n);
+            for (const auto& c : n->getChildren())
+                walk(c);
+        };
+        walk(frame);
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*list),
+                                            testing_support::visibleArea()));
+        ASSERT_EQ(buttons.size(), 1u);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*buttons.front()));
+        step(0.1);
+        step(0.1);
+        EXPECT_FALSE(frame->getParent()) << "closed by its button";
+    }
 }
 
 }  // namespace
