@@ -181,9 +181,11 @@ double CommonNumKeyBoard::arrowHeight() const {
 
 engine::Vec2 CommonNumKeyBoard::panelCornerFor(const std::string& dir, engine::Vec2 p) const {
     const GlobalConstants& k = GlobalConstants::getInstance();
-    const double W = bgReSize.width;
-    const double H = bgReSize.height;
-    const double a = arrowHeight();
+    // The panel as drawn: the window opens it at the screen's scale, from its corner.
+    const double s = root_panel ? root_panel->getScale() : 1.0;
+    const double W = bgReSize.width * s;
+    const double H = bgReSize.height * s;
+    const double a = arrowHeight() * s;
     const double right = k.SCREEN_RIGHT_X;
     const double top = k.SCREEN_HEIGHT;
     engine::Vec2 c;

@@ -37,8 +37,7 @@ void showText(const std::shared_ptr<engine::ScrollView>& column,
         column->setInnerContainerSize(engine::Size{kWidth, height});
     label->setPosition(0, height);
 }
-// A slider's bar before it is shown at twice its size, when its picture gives none.
-constexpr engine::Size kBarSize{100, 12};
+constexpr engine::Size kBarSize{DebugValue::kBarWidth, DebugValue::kBarHeight};
 
 // The registered values belong to the run: a director reset forgets them.
 struct Registry {

@@ -27,6 +27,10 @@ class RichLabel;
 class DebugValue : public std::enable_shared_from_this<DebugValue> {
   public:
     static constexpr const char* kTimer = "DebugValue";
+    // A slider's bar when its picture gives no size: shown at twice its size, it fills a
+    // value column (180 wide) and no more.
+    static constexpr double kBarWidth = 90;
+    static constexpr double kBarHeight = 12;
     struct Range {
         double lowest = 0;
         double highest = 100;

@@ -628,9 +628,13 @@ void GmCmd::showRes(const std::string& text) {
         i = j + 1;
     }
     const char* actions[] = {"stand", "run", "action1", "action2", "action3", "die"};
+    // 200 apart, closer where the screen is too narrow for the row: every skeleton and its
+    // scale slider (twice its bar, centred on the skeleton) stay on the screen.
+    const double step =
+        std::min(200.0, std::max(0.0, consts().VISIBLE_WIDTH / 2 - DebugValue::kBarWidth) / 2.5);
     for (size_t a = 0; a < 6; ++a) {
         for (const std::string& n : names) {
-            showSpine(n + " " + actions[a], {(static_cast<double>(a + 1) - 3.5) * 200, 0});
+            showSpine(n + " " + actions[a], {(static_cast<double>(a + 1) - 3.5) * step, 0});
         }
     }
 }
@@ -838,7 +842,8 @@ engine::NodePtr GmCmd::showColorCode() {
     auto window = std::make_shared<CommonBackground>();
     window->open();
     const engine::NodePtr frame = window->getRootWnd();
-    if (!frame) {
+    const engine::NodePtr panel = window->getRootPanel();
+    if (!frame || !panel) {
         engine::logError("GmCmd: the palette viewer's frame did not build");
         return nullptr;
     }
@@ -846,7 +851,12 @@ engine::NodePtr GmCmd::showColorCode() {
     frame->setName("color_code");
     const size_t rows = (keys.size() + 11) / 12;
     const double height = std::max(static_cast<double>(rows) * 30, 426.0);
-    auto scroll = createScrollView(1000, 500, 140, 100, frame);
+    // At (140, 100) of the design's screen, held by the frame's panel so it scales and moves
+    // with it: on a narrower screen it stays inside the panel, clear of its close button.
+    const GlobalConstants& g = consts();
+    const engine::Size size = panel->getContentSize();
+    auto scroll = createScrollView(1000, 500, 140 - (g.SCREEN_WIDTH - size.width) / 2,
+                                   100 - (g.SCREEN_HEIGHT - size.height) / 2, panel);
     scroll->setInnerContainerSize(engine::Size{1000, height});
     for (size_t i = 0; i < keys.size(); ++i) {
         const double x = 80.0 * static_cast<double>(i % 12);

@@ -2,6 +2,7 @@
 
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
+#include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/spine_pool.h"
@@ -74,16 +75,19 @@ void SyncLoad::onEnter() {
     if (built_) return;
     built_ = true;
     buildList();
+    // From the screen's left edge, which a narrower screen moves in from the design frame's.
+    const double left = common::GlobalConstants::getInstance().SCREEN_X;
     auto label = common::createLabel(30, engine::Color4B{255, 255, 255, 255},
-                                     engine::Color4B{255, 0, 0, 255}, 20, 20, "1234567890",
+                                     engine::Color4B{255, 0, 0, 255}, left + 20, 20, "1234567890",
                                      shared_from_this(), 2);
     label->setMaxLineWidth(50);
     const std::pair<const char*, engine::Vec2> buttons[] = {
         {"add", {200, 400}}, {"get", {200, 320}}, {"default", {380, 320}}};
     std::weak_ptr<SyncLoad> weak = std::static_pointer_cast<SyncLoad>(shared_from_this());
     for (const auto& [title, at] : buttons) {
-        auto b = common::createButton(shared_from_this(), title, at.x, at.y, engine::Size{150, 60},
-                                      common::PathTool::getBtnRes("btn1"), 24);
+        auto b =
+            common::createButton(shared_from_this(), title, left + at.x, at.y,
+                                 engine::Size{150, 60}, common::PathTool::getBtnRes("btn1"), 24);
         b->getRoot()->setName(title);
         const std::string t = title;
         b->addTouchEventListener([weak, t](engine::Button*, common::CustomButton::TouchType type) {

@@ -13,6 +13,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/widget.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 #include "support/services_fixture.h"
 
 namespace {
@@ -69,13 +70,18 @@ class AliveBindingTest : public testing_support::ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        layer = services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+        // The rows stand where a window's frame stands on the screen.
+        layer = testing_support::windowPageHost(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG));
     }
     void frames(double seconds) {
         for (double t = 0; t < seconds; t += 0.25)
             step(0.25);
     }
-    static void tap() { engine::EventDispatcher::getInstance().tap({100, 100}); }
+    // A finger on the rows' spot, where the screen shows it.
+    void tap() const {
+        engine::EventDispatcher::getInstance().tap(layer->convertToWorldSpace({100, 100}));
+    }
 
     engine::NodePtr layer;
     std::vector<std::string> log;

@@ -22,6 +22,7 @@
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/screen_checks.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 using engine::Value;
@@ -287,7 +288,9 @@ TEST_F(AssetChecksTest, TheRegionalLimitNeedsEveryCondition) {
 }
 
 TEST_F(AssetChecksTest, TheCurrencyBarFormatsItsAmountAndOpensRecharge) {
-    auto bar = common::CommonAssetItem::New(scene, 37);
+    // The bars stand in a window's frame on the screen.
+    const auto host = testing_support::windowPageHost(scene);
+    auto bar = common::CommonAssetItem::New(host, 37);
     EXPECT_EQ(bar->getRoot()->getContentSize(), engine::Size(201, 37));
     EXPECT_EQ(bar->getRoot()->getAnchorPoint(), engine::Vec2(0, 1));
     bar->setValue(123456);  // the money formatter's second form
@@ -306,10 +309,11 @@ TEST_F(AssetChecksTest, TheCurrencyBarFormatsItsAmountAndOpensRecharge) {
     auto loose = common::CommonAssetItem::New(nullptr, 2, {300, 50});
     step(1.0 / 60);
     EXPECT_TRUE(engine::isLive(loose->getRoot()));
-    loose->addToParent(scene);
+    loose->setPosition({100, 200});  // where its owner puts it
+    loose->addToParent(host);
     step(1.0 / 60);
     EXPECT_TRUE(engine::isLive(loose->getRoot()));
-    EXPECT_EQ(loose->getRoot()->getParent(), scene.get());
+    EXPECT_EQ(loose->getRoot()->getParent(), host.get());
     EXPECT_EQ(loose->getAddBtn()->getPosition(), engine::Vec2(290, 25));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/layout.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 
 using engine::Value;
 using game::AutoScrollOptions;
@@ -36,7 +37,9 @@ class AutoScrollViewTest : public testing_support::ConfigTest {
                 row->setContentSize({400, 50});
                 return row;
             });
-        scene->addChild(view);
+        // The list stands where a window's frame stands on the screen.
+        host = testing_support::windowPageHost(scene);
+        host->addChild(view);
         return view;
     }
     void reachBottom(AutoScrollView& view) {
@@ -46,16 +49,17 @@ class AutoScrollViewTest : public testing_support::ConfigTest {
     void pullAtTop(AutoScrollView& view) {
         view.jumpToTop();
         auto& touches = engine::EventDispatcher::getInstance();
-        touches.touchBegan(1, {200, 150});
+        touches.touchBegan(1, host->convertToWorldSpace({200, 150}));
         step(0.016);
-        touches.touchMoved(1, {200, 60});
+        touches.touchMoved(1, host->convertToWorldSpace({200, 60}));
         step(0.016);
-        touches.touchEnded(1, {200, 60});
+        touches.touchEnded(1, host->convertToWorldSpace({200, 60}));
     }
     void run(double seconds) {
         for (double t = 0; t < seconds; t += 0.02)
             step(0.02);
     }
+    engine::NodePtr host;
     std::vector<int64_t> made;
     std::vector<double> delays;
 };

@@ -22,6 +22,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "item_rows.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 using common::AwardItem;
@@ -41,7 +42,9 @@ class CellLifetimeTest : public testing_support::DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ui = services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+        // The window layer, in a window's frame where the screen shows it.
+        ui = testing_support::windowPageHost(
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG));
         item_rows::install({item_rows::Row(kBid).withType(5).withQuality(3)});
         Value skills = Value::table();
         skills.set(101, testing_support::record({{"name", Value("烈焰")},
@@ -64,7 +67,7 @@ class CellLifetimeTest : public testing_support::DialogTest {
         vo->quantity = 2;
         return common::GoodsVo::wrap(vo);
     }
-    engine::NodePtr ui;  // the window layer, which nothing covers
+    engine::NodePtr ui;  // on the window layer, which nothing covers
     std::vector<int64_t> tips;
 };
 
@@ -125,7 +128,7 @@ TEST_F(CellLifetimeTest, ACellWhosePointerIsDroppedStillAnswersItsTouch) {
         const engine::NodeWeak root = c.make();
         frames();
         ASSERT_TRUE(engine::isLive(root));
-        tapAt({110, 110});
+        tapAt(ui->convertToWorldSpace({110, 110}));
         EXPECT_EQ(tips.size() + taps, 1u);
         root.lock()->removeFromParent();
         EXPECT_FALSE(engine::isLive(root));
@@ -148,14 +151,14 @@ TEST_F(CellLifetimeTest, ASkillCellDroppedDuringATouchUsesNothingFreed) {
     frames();
     ASSERT_FALSE(weak.expired()) << "the root holds the cell";
     auto& touch = engine::EventDispatcher::getInstance();
-    touch.touchBegan(1, {110, 110});
+    touch.touchBegan(1, ui->convertToWorldSpace({110, 110}));
     EXPECT_EQ(common::CommonTipsManager::getInstance().tipsList().size(), 1u);
     auto cell = weak.lock();
     cell->DeleteMe();
     cell.reset();
     frames();
     EXPECT_TRUE(weak.expired()) << "released with its root";
-    touch.touchEnded(1, {110, 110});
+    touch.touchEnded(1, ui->convertToWorldSpace({110, 110}));
     frames();
 }
 

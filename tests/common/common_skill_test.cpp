@@ -15,6 +15,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/progress_timer.h"
 #include "engine/drawing/sprite.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 using common::CommonSkill;
@@ -166,8 +167,9 @@ TEST_F(CommonSkillTest, ACancelledTouchClosesTheTips) {
         auto layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
         auto page = engine::Node::create();
-        layer->addChild(page);
-        // The list's top, or the page itself: the cell stands at (200, 200) on the screen.
+        // In a window's frame where the screen shows it.
+        testing_support::windowPageHost(layer)->addChild(page);
+        // The list's top, or the page itself: the cell stands at (200, 200) of the frame.
         std::shared_ptr<CommonSkill> cell;
         if (ends == Ends::PageClosed) {
             cell = CommonSkill::New(page);
@@ -182,18 +184,19 @@ TEST_F(CommonSkillTest, ACancelledTouchClosesTheTips) {
         cell->addListener();
         auto& touch = engine::EventDispatcher::getInstance();
         auto& tips = CommonTipsManager::getInstance();
-        const Vec2 on{245, 245};
+        const auto at = [&page](Vec2 p) { return page->convertToWorldSpace(p); };
+        const Vec2 on = at({245, 245});
         touch.touchBegan(1, on);
         ASSERT_EQ(tips.tipsList().size(), 1u);
         switch (ends) {
             case Ends::ListDragged:
-                touch.touchMoved(1, {245, 300});
+                touch.touchMoved(1, at({245, 300}));
                 EXPECT_TRUE(tips.tipsList().empty()) << "the list took the drag";
-                touch.touchEnded(1, {245, 300});
+                touch.touchEnded(1, at({245, 300}));
                 break;
             case Ends::SlidOff:
-                touch.touchMoved(1, {360, 245});
-                touch.touchEnded(1, {360, 245});
+                touch.touchMoved(1, at({360, 245}));
+                touch.touchEnded(1, at({360, 245}));
                 break;
             case Ends::PageClosed:
                 page->removeFromParent();

@@ -12,6 +12,7 @@
 #include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
 #include "common/dialog_fixture.h"
+#include "engine/core/director.h"
 #include "services/global_event.h"
 
 using common::CommonTipsManager;
@@ -41,6 +42,10 @@ class CommonTipsManagerTest : public testing_support::DialogTest {
             if (node != nullptr && node->getParent() == vm.getLayerByTag(tag).get()) return tag;
         }
         return services::ViewMgrTag::SCENE_TAG;
+    }
+    // A point a finger touches, taken from the screen's left edge: on the screen at every width.
+    static Vec2 touched(double x, double y) {
+        return {engine::Director::getInstance().getVisibleOrigin().x + x, y};
     }
 };
 
@@ -78,13 +83,13 @@ TEST_F(CommonTipsManagerTest, OneDelayClosesEveryOpenBox) {
     tips().hideTips();  // nothing open: nothing happens
     EXPECT_TRUE(tips().tipsList().empty());
 
-    auto first = tips().showCommonTipsII("一", {100, 100}, 20, 5);
+    auto first = tips().showCommonTipsII("一", touched(100, 100), 20, 5);
     director().advance(2, 0.5);
-    auto second = tips().showCommonTipsII("二", {300, 100}, 20, 10);
+    auto second = tips().showCommonTipsII("二", touched(300, 100), 20, 10);
     EXPECT_EQ(layerOf(first->getScreenBg().get()), services::ViewMgrTag::MSG_TAG);
     EXPECT_EQ(tips().tipsList().size(), 2u);
     EXPECT_EQ(first->root_wnd->getPosition(),
-              CommonTipsManager::tipsPosition({100, 100}, first->getContentSize()));
+              CommonTipsManager::tipsPosition(touched(100, 100), first->getContentSize()));
 
     director().advance(3.1, 0.1);  // the first one's delay
     EXPECT_EQ(first->getScreenBg()->getParent(), nullptr);
@@ -93,8 +98,8 @@ TEST_F(CommonTipsManagerTest, OneDelayClosesEveryOpenBox) {
 }
 
 TEST_F(CommonTipsManagerTest, ABoxThatAsksToStaySurvivesOneHide) {
-    auto kept = tips().showCommonTipsII("战斗", {100, 100}, 20, 30);
-    auto other = tips().showCommonTipsII("说明", {100, 100}, 20, 30);
+    auto kept = tips().showCommonTipsII("战斗", touched(100, 100), 20, 30);
+    auto other = tips().showCommonTipsII("说明", touched(100, 100), 20, 30);
     kept->not_close = true;
     tips().hideTips();
     EXPECT_NE(kept->getScreenBg()->getParent(), nullptr);
@@ -112,9 +117,9 @@ TEST_F(CommonTipsManagerTest, TheViewBoxClosesOnceAndTheNextOneReplacesIt) {
                                               [&](const services::EventArgs& a) {
                                                   if (!a.empty() && !a[0].truthy()) ++closed;
                                               });
-    auto first = tips().showCommonTips("规则", {100, 100});
+    auto first = tips().showCommonTips("规则", touched(100, 100));
     EXPECT_TRUE(first->isOpen());
-    auto second = tips().showCommonTips("规则二", {100, 100});
+    auto second = tips().showCommonTips("规则二", touched(100, 100));
     EXPECT_FALSE(first->isOpen());
     EXPECT_TRUE(second->isOpen());
     EXPECT_EQ(closed, 1);
@@ -123,7 +128,7 @@ TEST_F(CommonTipsManagerTest, TheViewBoxClosesOnceAndTheNextOneReplacesIt) {
     tips().hideTips();
     EXPECT_FALSE(second->isOpen());
     EXPECT_EQ(closed, 2);
-    auto third = tips().showCommonTips("规则三", {100, 100});
+    auto third = tips().showCommonTips("规则三", touched(100, 100));
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(third->isOpen());
 }

@@ -19,6 +19,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "support/engine_fixture.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ class CustomButtonTest : public testing_support::EngineTest {
         std::filesystem::create_directories(writableDir() / "sound/common");
         std::ofstream(writableDir() / kClickPath) << "mp3";
         parent = engine::Node::create();
-        scene->addChild(parent);
+        // In a window's frame where the screen shows it.
+        testing_support::windowPageHost(scene)->addChild(parent);
     }
 
     std::shared_ptr<CustomButton> make(const std::string& image = kPanel) {

@@ -13,6 +13,7 @@
 #include "engine/drawing/sprite.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 
 using common::CommonStar;
 using common::PushButton;
@@ -24,25 +25,34 @@ namespace {
 const std::string kImage = "images/panel_rgb_30x20.png";  // 30 x 20
 const std::string kStar = "images/badge_rgba_24x16.png";  // 24 x 16
 
-class DisplayWidgetsTest : public testing_support::ConfigTest {};
+class DisplayWidgetsTest : public testing_support::ConfigTest {
+  protected:
+    void SetUp() override {
+        ConfigTest::SetUp();
+        page = testing_support::windowPageHost(scene);
+    }
+    // A point of the window's frame, where the screen shows it.
+    engine::Vec2 onPage(engine::Vec2 point) const { return page->convertToWorldSpace(point); }
+    engine::NodePtr page;  // a window's frame where the screen shows it
+};
 
 TEST_F(DisplayWidgetsTest, PushButtonRepeatsWhileHeld) {
     auto button = PushButton::create("加", 0.05, kImage);
     EXPECT_DOUBLE_EQ(button->getDelay(), 0.1);
     EXPECT_EQ(button->getContentSize(), engine::Size(30, 20));
     button->setPosition({100, 100});
-    scene->addChild(button);
+    page->addChild(button);
     int runs = 0;
     button->onPressListener([&] { ++runs; });
     auto& touches = engine::EventDispatcher::getInstance();
-    touches.touchBegan(1, {110, 110});
+    touches.touchBegan(1, onPage({110, 110}));
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(button->getPressImage()->isVisible());
     EXPECT_FALSE(button->getNormalImage()->isVisible());
     EXPECT_DOUBLE_EQ(button->getScale(), 0.9);
     for (int i = 0; i < 7; ++i)
         step(0.05);  // held 0.35 s
-    touches.touchEnded(1, {110, 110});
+    touches.touchEnded(1, onPage({110, 110}));
     EXPECT_EQ(runs, 4);
     EXPECT_DOUBLE_EQ(button->getScale(), 1);
     EXPECT_TRUE(button->getNormalImage()->isVisible());
@@ -50,7 +60,7 @@ TEST_F(DisplayWidgetsTest, PushButtonRepeatsWhileHeld) {
     EXPECT_EQ(runs, 4);
 
     runs = 0;
-    touches.tap({110, 110});
+    touches.tap(onPage({110, 110}));
     step(0.5);
     EXPECT_EQ(runs, 1);
 }
@@ -60,7 +70,7 @@ TEST_F(DisplayWidgetsTest, AHeldFunctionMayDestroyItsButton) {
     {
         auto button = PushButton::create("加", 0.1, kImage);
         button->setPosition({100, 100});
-        scene->addChild(button);
+        page->addChild(button);
         weak = button;
     }
     int runs = 0;
@@ -69,10 +79,10 @@ TEST_F(DisplayWidgetsTest, AHeldFunctionMayDestroyItsButton) {
     });
     step(0.016);
     auto& touches = engine::EventDispatcher::getInstance();
-    touches.touchBegan(1, {110, 110});
+    touches.touchBegan(1, onPage({110, 110}));
     for (int i = 0; i < 6; ++i)
         step(0.05);
-    touches.touchEnded(1, {110, 110});
+    touches.touchEnded(1, onPage({110, 110}));
     EXPECT_EQ(runs, 2);
 }
 

@@ -22,6 +22,7 @@
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/frame_rate.h"
+#include "support/screen_width.h"
 #include "support/services_fixture.h"
 
 using common::EffectOnceQueue;
@@ -428,7 +429,7 @@ TEST_F(EffectsTest, PreviewBuilderSixGrowsItsEmitterAtTheBackgroundsLeftEdge) {
     auto preview = common::ParticleCreateFunc::func(6, description);
     ASSERT_TRUE(preview);
     EXPECT_EQ(*asked, V{"test"});
-    scene->addChild(preview);
+    testing_support::windowPageHost(scene)->addChild(preview);  // in a window on the screen
     const auto emitter = preview->findDescendantByName("particle");
     ASSERT_TRUE(emitter);
     EXPECT_DOUBLE_EQ(emitter->getScale(), 0.5);

@@ -27,6 +27,7 @@
 #include "support/cell_check.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/site_watch.h"
 
@@ -484,12 +485,14 @@ TEST_F(GoodsItemTest, TouchesCallTheOwnerOrOpenTheTips) {
         calls.push_back("source " + a.at(0).toText());
         return Value();
     });
-    auto cell = GoodsItem::New(scene);
+    // In a window's frame where the screen shows it.
+    const auto page = testing_support::windowPageHost(scene);
+    auto cell = GoodsItem::New(page);
     cell->setPosition(100, 100);
     cell->setData(record(10001));
     cell->setDefaultTip(true);
     auto& touches = engine::EventDispatcher::getInstance();
-    touches.tap({120, 120});
+    touches.tap(page->convertToWorldSpace({120, 120}));
     EXPECT_EQ(calls, (std::vector<std::string>{"tips 10001", "source window"}));
 
     calls.clear();
@@ -498,7 +501,7 @@ TEST_F(GoodsItemTest, TouchesCallTheOwnerOrOpenTheTips) {
         calls.push_back("owner " + std::to_string(common::itemBidOf(vo)));
         seen = &c;
     });
-    touches.tap({120, 120});
+    touches.tap(page->convertToWorldSpace({120, 120}));
     EXPECT_EQ(calls, (std::vector<std::string>{"owner 10001"}));
     EXPECT_EQ(seen, cell.get());
 }

@@ -249,7 +249,9 @@ TEST_F(NodeFactoriesTest, ButtonDefaults) {
     EXPECT_EQ(button->getSize(), Size(30, 20));
     EXPECT_EQ(button->getRoot()->getParent(), holder.get());
 
-    auto sized = common::createButton2(kPanel, scene, 60, 40, 20, 73, "买", 5, 6);
+    // At the corner of a window's frame, where the screen shows it.
+    auto sized = common::createButton2(kPanel, testing_support::windowPageHost(scene), 60, 40, 20,
+                                       73, "买", 5, 6);
     EXPECT_EQ(sized->getSize(), Size(60, 40));
     EXPECT_EQ(sized->getLabel()->getString(), "买");
     EXPECT_EQ(sized->getPosition(), Vec2(5, 6));
@@ -257,8 +259,10 @@ TEST_F(NodeFactoriesTest, ButtonDefaults) {
 }
 
 TEST_F(NodeFactoriesTest, ContainersAndEditBox) {
+    // At the corner of a window's frame, where the screen shows it.
+    const auto page = testing_support::windowPageHost(scene);
     auto scroll =
-        common::createScrollView(200, 100, 1, 2, scene, engine::ScrollView::Direction::HORIZONTAL);
+        common::createScrollView(200, 100, 1, 2, page, engine::ScrollView::Direction::HORIZONTAL);
     EXPECT_EQ(scroll->getDirection(), engine::ScrollView::Direction::HORIZONTAL);
     EXPECT_TRUE(scroll->isBounceEnabled());
     EXPECT_EQ(scroll->getInnerContainerSize(), Size(200, 100));
@@ -266,7 +270,7 @@ TEST_F(NodeFactoriesTest, ContainersAndEditBox) {
                   ->getDirection(),
               engine::ScrollView::Direction::VERTICAL);
 
-    auto layout = common::createLayout(scene, 1, 2, Size(3, 4), 0.5, {}, true, 9);
+    auto layout = common::createLayout(page, 1, 2, Size(3, 4), 0.5, {}, true, 9);
     EXPECT_EQ(layout->getLocalZOrder(), 9);
     EXPECT_EQ(layout->getAnchorPoint(), Vec2(0, 0));  // one anchor value alone is ignored
     EXPECT_TRUE(layout->isTouchEnabled());
@@ -277,7 +281,7 @@ TEST_F(NodeFactoriesTest, ContainersAndEditBox) {
     }
 
     engine::EditBox* returned = nullptr;
-    auto box = common::createEditBox(scene, 1, 2, 100, 30, 18, "名字",
+    auto box = common::createEditBox(page, 1, 2, 100, 30, 18, "名字",
                                      [&](engine::EditBox* sender) { returned = sender; });
     EXPECT_EQ(box->getPlaceHolder(), "名字");
     EXPECT_EQ(box->getAnchorPoint(), Vec2(0, 0));

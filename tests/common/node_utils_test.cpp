@@ -21,6 +21,7 @@
 #include "support/engine_fixture.h"
 #include "support/frame_rate.h"
 #include "support/screen_checks.h"
+#include "support/screen_width.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -43,15 +44,19 @@ class NodeUtilsTest : public testing_support::EngineTest {
         base::LazyLoader::getInstance().reset();
         EngineTest::TearDown();
     }
-    // A touchable widget of 100 x 100 at (100, 100) on the scene.
+    // A touchable widget of 100 x 100 at (100, 100) of a window's frame on the screen.
     std::shared_ptr<engine::Widget> touchableWidget() {
         auto widget = engine::Widget::create();
         widget->setContentSize(100, 100);
         widget->setPosition(100, 100);
         widget->setTouchEnabled(true);
-        scene->addChild(widget);
+        page = testing_support::windowPageHost(scene);
+        page->addChild(widget);
         return widget;
     }
+    // A point of that frame, where the screen shows it.
+    engine::Vec2 onPage(engine::Vec2 point) const { return page->convertToWorldSpace(point); }
+    engine::NodePtr page;
     static engine::EventDispatcher& touches() { return engine::EventDispatcher::getInstance(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -128,26 +133,26 @@ TEST_F(NodeUtilsTest, PressAndHoldRepeatsUntilTheTouchEndsOrIsCancelled) {
     common::onPressListener(widget, [&] { ++calls; });
     widget->runAction(engine::DelayTime::create(10));
 
-    touches().touchBegan(1, {150, 150});
+    touches().touchBegan(1, onPage({150, 150}));
     EXPECT_EQ(calls, 1);                                 // at once
     EXPECT_EQ(widget->getNumberOfRunningActions(), 1u);  // the other action was stopped
     frames(12);
     EXPECT_EQ(calls, 2);  // 0.2 s
     frames(12);
     EXPECT_EQ(calls, 3);
-    touches().touchMoved(1, {160, 160});
+    touches().touchMoved(1, onPage({160, 160}));
     frames(12);
     EXPECT_EQ(calls, 4);
-    touches().touchEnded(1, {150, 150});
+    touches().touchEnded(1, onPage({150, 150}));
     frames(60);
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(widget->getNumberOfRunningActions(), 0u);
 
     // Lifted outside: cancelled, which stops the repeat the same way.
-    touches().touchBegan(2, {150, 150});
+    touches().touchBegan(2, onPage({150, 150}));
     EXPECT_EQ(calls, 5);
-    touches().touchMoved(2, {400, 400});
-    touches().touchEnded(2, {400, 400});
+    touches().touchMoved(2, onPage({400, 400}));
+    touches().touchEnded(2, onPage({400, 400}));
     frames(60);
     EXPECT_EQ(calls, 5);
 }
@@ -156,9 +161,9 @@ TEST_F(NodeUtilsTest, TouchEndedAndLifeHooks) {
     auto widget = touchableWidget();
     std::vector<engine::Widget*> ended;
     common::handleTouchEnded(widget, [&](engine::Widget* w) { ended.push_back(w); });
-    touches().touchBegan(1, {150, 150});
+    touches().touchBegan(1, onPage({150, 150}));
     EXPECT_TRUE(ended.empty());
-    touches().touchEnded(1, {150, 150});
+    touches().touchEnded(1, onPage({150, 150}));
     EXPECT_EQ(ended, std::vector<engine::Widget*>{widget.get()});
 
     std::vector<std::string> events;

@@ -13,6 +13,7 @@
 #include "common/number_type.h"
 #include "common/numerickeyboard.h"
 #include "engine/widgets/button.h"
+#include "support/screen_width.h"
 
 using common::CommonNumBar;
 using common::CommonNumKeyBoard;
@@ -240,6 +241,36 @@ TEST_F(NumberInputTest, TheKeyboardPanelStaysOnScreenInEveryDirection) {
     EXPECT_EQ(kb->arrowIcon->getRotation(), 90);
     EXPECT_EQ(kb->root_panel->getPosition(), Vec2(1280 - 358 - a / 2, 127.5));
     kb->close();  // as its opener does: a window is not dropped while open
+}
+
+// On every width, opened at a point by the screen's edge in any direction, the panel stands
+// wholly on the screen as the window draws it, and its keys take a finger.
+TEST_F(NumberInputTest, OnEveryWidthTheKeyboardByAnEdgeStaysOnScreen) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        const engine::Rect area = testing_support::visibleArea();
+        const struct {
+            const char* dir;
+            Vec2 point;
+        } cases[] = {{"right", {area.getMaxX() - 5, 300}},
+                     {"top", {area.getMaxX() - 5, 400}},
+                     {"left", {area.getMinX() + 5, 300}},
+                     {"bottom", {area.getMinX() + 5, 600}}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.dir);
+            auto kb = CommonNumKeyBoard::New();
+            kb->setNum(0);
+            kb->openKeyBoardByDir(c.dir, c.point);
+            ASSERT_TRUE(kb->isOpen());
+            step(0.016);
+            EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*kb->root_panel), area))
+                << ::testing::PrintToString(testing_support::screenBox(*kb->root_panel));
+            ASSERT_TRUE(testing_support::fingerOnScreen(*kb->btn_list[6]->getButton()));
+            EXPECT_EQ(kb->getNum(), 7);
+            kb->close();
+        }
+    }
 }
 
 TEST_F(NumberInputTest, TheSmallPadSendsTheSharedKeyCodes) {

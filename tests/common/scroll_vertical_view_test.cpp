@@ -13,6 +13,7 @@
 #include "support/config_fixture.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 
 using common::ScrollVerticalParams;
 using common::ScrollVerticalUnit;
@@ -62,9 +63,12 @@ class ScrollVerticalViewTest : public testing_support::ConfigTest {
   protected:
     std::shared_ptr<ScrollVerticalView> make(ScrollVerticalParams p = {}) {
         auto view = ScrollVerticalView::create(makeRow, p);
-        scene->addChild(view);
+        // The list stands in a window's frame where the screen shows it.
+        if (!page) page = testing_support::windowPageHost(scene);
+        page->addChild(view);
         return view;
     }
+    engine::NodePtr page;
     static Row* row(const ScrollVerticalView& view, int64_t n) {
         return static_cast<Row*>(view.getUnit(n));
     }
@@ -209,7 +213,8 @@ TEST_F(ScrollVerticalViewTest, SelectionAndTouches) {
     });
     view->initView(scrollEntries(6));
     runQueue(*view);
-    engine::EventDispatcher::getInstance().tap({250, 375});  // unit 3: y 350 .. 400
+    engine::EventDispatcher::getInstance().tap(
+        page->convertToWorldSpace({250, 375}));  // unit 3: y 350 .. 400
     EXPECT_EQ(touched, std::vector<int64_t>{3});
     EXPECT_TRUE(row(*view, 3)->selected);
     view->selectUnit(2);
@@ -294,7 +299,7 @@ TEST_F(ScrollVerticalViewTest, LeavingTheSceneStopsTheQueue) {
     view->retain();
     view->removeFromParent(false);
     EXPECT_FALSE(view->isQueueRunning());
-    scene->addChild(view);
+    page->addChild(view);
     view->release();
     runQueue(*view);
     EXPECT_EQ(view->getUnitCount(), 6u);

@@ -195,6 +195,7 @@ TEST_F(SelectionWidgetsTest, ItemButtonsStackFromTheTopAndSelectOnce) {
                                    ItemButtonsDirection::horizontal);
     EXPECT_EQ(row->getBtns()[2].layout->getPosition().x, 68);
     EXPECT_EQ(row->getContentSize(), engine::Size(102, 20));
+    row->setPosition(300, 400);  // hung from its top-left corner: in the frame, on the screen
 
     std::vector<int64_t> ids;
     column->selecteCallBack([&ids](const Value& id) { ids.push_back(id.toInt()); });
@@ -241,6 +242,7 @@ TEST_F(SelectionWidgetsTest, AnItemAskingForSelectionIsSelectedSilently) {
     list[1].selectState = true;
     std::vector<int64_t> ids;
     auto widget = ItemButtons::create(testing_support::windowPageHost(scene), list);
+    widget->setPosition(100, 400);  // hung from its top-left corner: in the frame, on the screen
     widget->selecteCallBack([&ids](const Value& id) { ids.push_back(id.toInt()); });
     EXPECT_EQ(widget->getSelectedId().toInt(), 20);
     widget->selecteItemById(Value(int64_t{20}));

@@ -12,6 +12,7 @@
 #include "dialog_fixture.h"
 #include "item_rows.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 using common::GoodsVo;
 using common::ShortcutEquipPanel;
@@ -84,14 +85,15 @@ TEST_F(ShortcutEquipPanelTest, ATouchOutsideClosesAndReachesWhatLiesBeneath) {
     auto beneath = engine::Widget::create();
     beneath->setContentSize(50, 50);
     beneath->setTouchEnabled(true);
-    beneath->setPosition(35, 35);  // its box from (10, 10), on screen
+    beneath->setPosition(35, 35);  // its box from (10, 10) of a window's frame, on screen
     int touched = 0;
     beneath->addTouchEventListener([&](engine::Widget*, engine::Widget::TouchEventType t) {
         if (t == engine::Widget::TouchEventType::ENDED) ++touched;
     });
-    scene->addChild(beneath);
+    const auto page = testing_support::windowPageHost(scene);
+    page->addChild(beneath);
     auto chooser = ShortcutEquipPanel::show(160, engine::Vec2{600, 400});
-    tapAt({20, 20});
+    tapAt(page->convertToWorldSpace({20, 20}));
     step(0.016);
     EXPECT_EQ(chooser->getParent(), nullptr);
     EXPECT_EQ(touched, 1);

@@ -31,6 +31,8 @@ class DebugUIHelperTest : public debug_testing::DevtoolsTest {
         setUpDebugLayer();
         // Level 1 is the layer, level 2 a holder; pickable nodes lie below.
         holder = engine::Node::create();
+        // At the screen's left edge, so what it holds stands where the screen shows it.
+        holder->setPosition(engine::Director::getInstance().getVisibleOrigin());
         services::ViewManager::getInstance().addToLayerByTag(holder, services::ViewMgrTag::UI_TAG);
     }
     engine::NodePtr box(const std::string& name, double x, double y, double w, double h,

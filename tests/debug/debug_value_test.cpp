@@ -191,6 +191,33 @@ TEST_F(DebugValueTest, ThePassThroughReachesTheGameThroughTheSliders) {
     EXPECT_EQ(dynamic_cast<const engine::Slider&>(bar).getPercent(), moved);
 }
 
+// Without its pictures a slider keeps a bar of its own, and twice that bar fills its column
+// and no more: both ends of it are reached in the column.
+TEST_F(DebugValueTest, ASliderWithoutItsPicturesStaysInsideItsColumn) {
+    std::vector<double> set;
+    DebugValue::add(
+        "speed", [] { return std::string("1"); }, [&](const std::vector<double>& v) { set = v; },
+        {{0, 10, 5}});
+    common::GmCmd::getInstance().runOperation("f6");
+    const auto root = find(services::ViewManager::getInstance().getMainScene(), "debug_value");
+    ASSERT_TRUE(root);
+    const auto column = find(root, "value_speed");
+    ASSERT_TRUE(column);
+    const auto slider = std::dynamic_pointer_cast<engine::Slider>(find(column, "slider_1"));
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->getScale(), 2);
+    const engine::Rect box = testing_support::screenBox(*slider);
+    EXPECT_TRUE(testing_support::inside(box, testing_support::screenBox(*column)))
+        << ::testing::PrintToString(box) << " in "
+        << ::testing::PrintToString(testing_support::screenBox(*column));
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.tap({box.getMinX() + 1, box.getMidY()});
+    ASSERT_FALSE(set.empty());
+    EXPECT_NEAR(set[0], 0, 0.2);
+    touches.tap({box.getMaxX() - 1, box.getMidY()});
+    EXPECT_NEAR(set[0], 10, 0.2);
+}
+
 TEST_F(DebugValueTest, TheButtonBarListsTheHistoryNewestFirstAndRunsATouchedRow) {
     auto& gm = common::GmCmd::getInstance();
     gm.gm_callback("加元宝 1");

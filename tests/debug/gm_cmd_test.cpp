@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@
 #include "engine/core/log.h"
 #include "engine/core/screen_dump.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "game/dailysign/res_download_ngr.h"
 #include "game/login/denglu_mgr.h"
@@ -34,6 +37,7 @@
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -328,6 +332,37 @@ TEST_F(GmCmdTest, ASkeletonRowShowsEachActionSideBySide) {
     EXPECT_TRUE(gmSent().empty()) << "a row sends nothing";
 }
 
+// On every width the row stands on the screen: a finger at the middle of each skeleton's scale
+// slider reaches it and scales that skeleton.
+TEST_F(GmCmdTest, OnEveryWidthEachSkeletonOfTheRowIsScaledByItsSlider) {
+    // The first, second and last of the row's six places.
+    for (const char* action : {"stand", "run", "die"})
+        testing_support::writeSkeleton(writableDir(), "R11001", {{action, 1, {}}}, action);
+    setUpDebugLayer();
+    const auto toastLayer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        gm().gm_callback("#R11001");
+        std::vector<engine::NodePtr> row;
+        for (const auto& child : toastLayer->getChildren())
+            if (child->getName() == "gm_spine_R11001") row.push_back(child);
+        ASSERT_EQ(row.size(), 3u);
+        for (const auto& spine : row) {
+            const auto slider = find(spine, "slider_1");
+            ASSERT_TRUE(slider);
+            EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*slider),
+                                                testing_support::visibleArea()))
+                << ::testing::PrintToString(testing_support::screenBox(*slider));
+            ASSERT_TRUE(testing_support::fingerOnScreen(*slider));
+            EXPECT_DOUBLE_EQ(spine->getScale(), 1.5) << "the middle of 0.5 to 2.5";
+        }
+        for (const auto& spine : row)
+            spine->removeFromParent();
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -387,6 +422,40 @@ TEST_F(GmCmdTest, ThePaletteViewerShowsEveryColourWithItsNumberInRowsOfTwelve) {
     step(0.1);
     step(0.1);
     EXPECT_FALSE(frame->getParent());
+}
+
+// On every width the viewer's list lies inside its frame and its close button takes a finger.
+TEST_F(GmCmdTest, OnEveryWidthThePaletteViewerClosesByItsButton) {
+    engine::Value palette = engine::Value::table();
+    for (int64_t k = 1; k <= 30; ++k)
+        palette.set(k, engine::Value::table());
+    base::Config::set("Color3", palette);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        gm().runOperation("showColorCode");
+        const auto frame =
+            find(services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG),
+                 "color_code");
+        ASSERT_TRUE(frame);
+        std::shared_ptr<engine::ScrollView> list;
+        std::vector<engine::NodePtr> buttons;  // the frame's close alone
+        std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+            if (auto s = std::dynamic_pointer_cast<engine::ScrollView>(n)) list = s;
+            if (std::dynamic_pointer_cast<engine::Button>(n)) buttons.push_back(n);
+            for (const auto& c : n->getChildren())
+                walk(c);
+        };
+        walk(frame);
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*list),
+                                            testing_support::visibleArea()));
+        ASSERT_EQ(buttons.size(), 1u);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*buttons.front()));
+        step(0.1);
+        step(0.1);
+        EXPECT_FALSE(frame->getParent()) << "closed by its button";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -34,7 +35,7 @@ class ParticleEffectTest : public testing_support::ConfigTest {
 
 TEST_F(ParticleEffectTest, AConfirmedBoxRebuildsTheRowsAndTheEffectUnderTheSameParent) {
     auto panel = ParticleEffect::create(record(true));
-    scene->addChild(panel->root());
+    testing_support::windowPageHost(scene)->addChild(panel->root());  // on the screen
     EXPECT_EQ(panel->dataText(), "{\"1\",\"test\",\"nil\",100,{1=200,2=1.5,}}");
     panel->createParticleNode(scene);
     const auto first = panel->particle_root();
@@ -59,7 +60,7 @@ TEST_F(ParticleEffectTest, AConfirmedBoxRebuildsTheRowsAndTheEffectUnderTheSameP
 // argument leaves the record.
 TEST_F(ParticleEffectTest, ANumberTypedWithBlanksCountsAndAWordIsNoNumber) {
     auto panel = ParticleEffect::create(record(true));
-    scene->addChild(panel->root());
+    testing_support::windowPageHost(scene)->addChild(panel->root());  // on the screen
     panel->createParticleNode(scene);
     confirm(panel->box("speed_pixel"), " 250 ");
     EXPECT_EQ(panel->data()[4].toInt(), 250);
@@ -73,7 +74,7 @@ TEST_F(ParticleEffectTest, ANumberTypedWithBlanksCountsAndAWordIsNoNumber) {
 TEST_F(ParticleEffectTest, TheRecordAndParameterBoxesLieOnTheirPicture) {
     testing_support::writePng(writableDir() / "resource" / "common" / "back.png");
     auto panel = ParticleEffect::create(record(true));
-    scene->addChild(panel->root());
+    testing_support::windowPageHost(scene)->addChild(panel->root());  // on the screen
     for (const char* name : {"data_node", "speed_pixel", "1"}) {
         const auto box =
             name == std::string("data_node")

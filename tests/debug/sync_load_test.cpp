@@ -7,6 +7,7 @@
 #include "base/lazy_loader.h"
 #include "engine/animation/skeleton_data.h"
 #include "support/config_fixture.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -59,6 +60,37 @@ TEST_F(SyncLoadTest, OneEntryPerSkeletonAndNodesFromTheFactoryAndTheLoadedData) 
     EXPECT_FALSE(cache.isLoaded(sync->loadList()[0].json));
     sync->get();
     EXPECT_EQ(SyncLoad::sp_list().at(1)->getPositionX(), 50);
+}
+
+// On every width the scene's buttons stand wholly on the screen and take a finger: "add" makes
+// the nodes, "default" takes them away.
+TEST_F(SyncLoadTest, OnEveryWidthTheButtonsStandOnTheScreen) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        auto scene = SyncLoad::create();
+        director().replaceScene(scene);
+        step(0);
+        const auto button = [&scene](const char* name) -> engine::NodePtr {
+            const auto root = scene->getChildByName(name);
+            if (!root || root->getChildren().empty()) return nullptr;
+            const engine::NodePtr b = root->getChildren().front();
+            EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*b),
+                                                testing_support::visibleArea()))
+                << name << " " << ::testing::PrintToString(testing_support::screenBox(*b));
+            return b;
+        };
+        const auto add = button("add");
+        const auto get = button("get");
+        const auto clear = button("default");
+        ASSERT_TRUE(add && get && clear);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*add));
+        EXPECT_FALSE(SyncLoad::sp_list().empty());
+        ASSERT_TRUE(testing_support::fingerOnScreen(*clear));
+        EXPECT_TRUE(SyncLoad::sp_list().empty());
+    }
+    director().replaceScene(sync);
+    step(0);
 }
 
 }  // namespace

@@ -140,9 +140,11 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/team/team_ctrl.h"
+#include "game/window_stand_in.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -238,9 +240,11 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             auction->removeFromParent();
         }
         if (skill) skill->closeCallBack();
+        if (skillWindow) skillWindow->removeFromParent();
         if (offer) offer->removeFromParent();
         if (seat) seat->removeFromParent();
         if (spirit) spirit->removeFromParent();
+        if (advanceFrame) advanceFrame->removeFromParent();
         closeArtifactPage();
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
@@ -835,6 +839,9 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
     void jewelBag(bool priced, int64_t gold = 1500) {
         if (inlay) inlay->DeleteMe();
+        // The forge's window closed before the jewel bag's opened: its strip lies under no
+        // other page.
+        if (forge) forge->DeleteMe();
         if (recovery) {
             recovery->DeleteMe();
             recoveryHolder->removeFromParent();
@@ -879,6 +886,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // missing one priced in ingots (or left out of the price list).
     void jewelLevel(bool priced, int64_t gold = 1500) {
         if (inlay) inlay->DeleteMe();
+        if (forge) forge->DeleteMe();
         inlay = game::InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
         hold({{37521, 2}});
         wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
@@ -950,8 +958,9 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         skillLevel(0);
         if (!skill) {
             skill = game::BuildMainUI::New();
-            services::ViewManager::getInstance().addToLayerByTag(skill->root,
-                                                                 services::ViewMgrTag::UI_TAG);
+            // The skill window's page, in the window's frame on the screen.
+            skillWindow = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+            testing_support::windowPageHost(skillWindow)->addChild(skill->root);
             skill->openCallback();
         }
         skill->openTabView(3);
@@ -961,6 +970,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
              R"(, "lev4": 0}}])");
     }
     game::BuildMainUIPtr skill;
+    engine::LayoutPtr skillWindow;
 
     // ---- the auction page with one live listing (prices in guild contribution)
     void auctionPage() {
@@ -1040,7 +1050,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         play(R"([{"send": 20800, "fields": {"stage": 1}}])");
         if (!seat) {
             seat = game::ChairStateView::create();
-            engine::Director::getInstance().getRunningScene()->addChild(seat);
+            advanceHost()->addChild(seat);
         }
         // One of the two advance pages shows at a time, as their windows do.
         seat->setVisible(true);
@@ -1052,6 +1062,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         play(R"([{"wait": 0.15}])");
     }
     std::shared_ptr<game::ChairStateView> seat;
+    // Where the advance pages' windows stand their frame on the screen.
+    engine::NodePtr advanceHost() {
+        if (!advanceFrame)
+            advanceFrame =
+                testing_support::windowPageHost(engine::Director::getInstance().getRunningScene());
+        return advanceFrame;
+    }
+    engine::NodePtr advanceFrame;
     // ---- the spirit artifact's advance page at stage 1 on the seat's stages (two of 26701
     // short), priced by the shop (or not)
     void spiritPage(bool priced) {
@@ -1065,7 +1083,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         play(R"([{"send": 21600, "fields": {"stage": 1}}])");
         if (!spirit) {
             spirit = game::AnimaEquipStateView::create();
-            engine::Director::getInstance().getRunningScene()->addChild(spirit);
+            advanceHost()->addChild(spirit);
         }
         spirit->setVisible(true);
         if (seat) seat->setVisible(false);

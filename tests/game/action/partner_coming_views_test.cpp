@@ -26,6 +26,7 @@
 #include "game/game_events.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -60,16 +61,18 @@ class PartnerViewsTest : public ActionTest {
   protected:
     void SetUp() override {
         ActionTest::SetUp();
+        // The event window's frame, where the screen shows it.
+        page = testing_support::windowPageHost(engine::Director::getInstance().getRunningScene());
         holder = std::make_shared<engine::Node>();
         // The views hang from their top-left corner: this point puts them on the screen,
         // where a finger on a skill opens its tips beside it.
         holder->setPosition({100, 500});
-        engine::Director::getInstance().getRunningScene()->addChild(holder);
+        page->addChild(holder);
         // The model rises from its bottom-left corner: where the event panel puts it, its
         // 260 of height stay on the screen.
         modelHolder = std::make_shared<engine::Node>();
         modelHolder->setPosition({100, 250});
-        engine::Director::getInstance().getRunningScene()->addChild(modelHolder);
+        page->addChild(modelHolder);
         replaceTable("PartnerBase", keyed({{36100, record({{"bid", Value(36100)},
                                                            {"name", Value("诗剑仙")},
                                                            {"career", Value(2)},
@@ -80,6 +83,7 @@ class PartnerViewsTest : public ActionTest {
         checkScreensLeftOpen();
         if (engine::isLive(holder)) holder->removeFromParent();
         if (engine::isLive(modelHolder)) modelHolder->removeFromParent();
+        if (engine::isLive(page)) page->removeFromParent();
         ActionTest::TearDown();
     }
     // A ring (item type 109) worn by partner `partner`.
@@ -101,6 +105,7 @@ class PartnerViewsTest : public ActionTest {
     static void fire(const char* event, std::initializer_list<Value> args) {
         services::GlobalEvent::getInstance().Fire(event, args);
     }
+    engine::NodePtr page;
     engine::NodePtr holder;
     engine::NodePtr modelHolder;
 };

@@ -103,6 +103,7 @@ class WindowsAboveTest : public use_testing::UseTest {
     std::shared_ptr<common::CommonNumBar> barOnAScreen() {
         screen = engine::Layout::create();
         screen->setContentSize(engine::Director::getInstance().getVisibleSize());
+        screen->setPosition(engine::Director::getInstance().getVisibleOrigin());
         screen->setTouchEnabled(true);
         services::ViewManager::getInstance().addToLayerByTag(screen, services::ViewMgrTag::UI_TAG);
         auto bar = common::CommonNumBar::New(screen, {220, 40});

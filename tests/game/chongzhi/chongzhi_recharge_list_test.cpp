@@ -8,9 +8,11 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge.h"
 #include "game/chongzhi/recharge_fixture.h"
+#include "game/window_stand_in.h"
 #include "services/view_manager.h"
 #include "support/finger.h"
 #include "support/picture_size.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -21,6 +23,16 @@ using recharge_testing::RechargeTest;
 
 class ChongzhiRechargeListTest : public RechargeTest {
   protected:
+    void TearDown() override {
+        checkScreensLeftOpen();
+        if (window) window->removeFromParent();
+        RechargeTest::TearDown();
+    }
+    // The recharge window's page, where the window's frame stands on the screen.
+    engine::NodePtr page() {
+        window = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+        return testing_support::windowPageHost(window);
+    }
     size_t shownRows() const {
         size_t n = 0;
         for (const auto& r : list->rows())
@@ -28,6 +40,7 @@ class ChongzhiRechargeListTest : public RechargeTest {
         return n;
     }
     std::shared_ptr<game::ChongzhiRecharge> list;
+    engine::LayoutPtr window;
 };
 
 TEST_F(ChongzhiRechargeListTest, RowsAreMadeSixAPageAsTheListReachesItsBottom) {
@@ -39,7 +52,7 @@ TEST_F(ChongzhiRechargeListTest, RowsAreMadeSixAPageAsTheListReachesItsBottom) {
                   ", \"state\": " + std::to_string(i % 3) + "}";
     }
     replaceTable("ChargeAcc", acc);
-    list = game::ChongzhiRecharge::create(services::ViewManager::getInstance().getMainScene());
+    list = game::ChongzhiRecharge::create(page());
     play(R"([{"send": 16900, "fields": {"charge": 250, "status": )" + status + "]}}]");
     EXPECT_EQ(shownRows(), 6u);
     EXPECT_GE(list->getScroll()->getInnerContainerSize().height, game::ChongzhiRecharge::kViewH);
@@ -69,7 +82,7 @@ TEST_F(ChongzhiRechargeListTest, ARowsBarDrawsItsFillOverTheShareReached) {
     for (const int key : {100, 1000})
         acc.set(key, testing_support::record({{"reward", parse("[[10001, 1]]")}}));
     replaceTable("ChargeAcc", acc);
-    list = game::ChongzhiRecharge::create(services::ViewManager::getInstance().getMainScene());
+    list = game::ChongzhiRecharge::create(page());
     play(R"([{"send": 16900, "fields": {"charge": 250, "status": [{"key": 100, "state": 1},
                {"key": 1000, "state": 0}]}}])");
     ASSERT_EQ(shownRows(), 2u);
@@ -91,7 +104,7 @@ TEST_F(ChongzhiRechargeListTest, ARowsBarDrawsItsFillOverTheShareReached) {
 TEST_F(ChongzhiRechargeListTest, TheListFormStandsOnThePagesPanelWithItsShade) {
     for (const char* image : {"bg/bg_jianbian10_ex.png", "chongzhi/chongzhifanli.png"})
         testing_support::writePng(writableDir() / "resource" / image);
-    list = game::ChongzhiRecharge::create(services::ViewManager::getInstance().getMainScene());
+    list = game::ChongzhiRecharge::create(page());
     const std::string dump = engine::dumpScreenTree(*list->getRoot());
     EXPECT_NE(dump.find("bg_jianbian10_ex"), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"bottom_shade\" pos=(432,8) size=(864,16)"), std::string::npos) << dump;

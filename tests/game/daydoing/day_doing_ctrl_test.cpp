@@ -9,8 +9,10 @@
 #include "game/daydoing/day_doing_cell.h"
 #include "game/daydoing/daydoing_fixture.h"
 #include "game/paid_requests.h"
+#include "game/window_stand_in.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace daydoing_testing {
@@ -25,6 +27,17 @@ class DayDoingCtrlTest : public DayDoingTest {
     std::shared_ptr<game::ActivityItem> icon() {
         return game::ActivityCtrl::getInstance().getActivityItem("daydoing");
     }
+    void TearDown() override {
+        checkScreensLeftOpen();
+        if (window) window->removeFromParent();
+        DayDoingTest::TearDown();
+    }
+    // Where the must-do window's list holds its rows: the window's frame on the screen.
+    engine::NodePtr rowHost() {
+        window = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+        return testing_support::windowPageHost(window);
+    }
+    engine::LayoutPtr window;
 };
 
 TEST_F(DayDoingCtrlTest, EveryAnswerBecomesItsEventAndOnlySuccessesOfClaimAndFind) {
@@ -132,8 +145,7 @@ TEST_F(DayDoingCtrlTest, ABarWithoutTheIconAtTheFirstStartGetsNoDotUntilAPush) {
 
 TEST_F(DayDoingCtrlTest, ARowShowsItsCountAndADoneRowIsGreyAndUntouchable) {
     login();
-    const auto layer =
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+    const auto layer = rowHost();
     struct Case {
         int64_t done, count;
         const char* text;
@@ -164,8 +176,7 @@ TEST_F(DayDoingCtrlTest, AGuildTaskLeadsToTheGuildListWithoutAGuildAndToItsActiv
     int closes = 0;
     services::GlobalEvent::getInstance().Bind(common::CommonBackground::CloseOtherPanel,
                                               [&](const services::EventArgs&) { ++closes; });
-    const auto layer =
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+    const auto layer = rowHost();
     auto mark = engine::Node::create();
     layer->addChild(mark);
     mark->setVisible(false);
