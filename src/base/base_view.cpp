@@ -35,9 +35,8 @@ std::string demangledKind(const char* name) {
     return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
-// The scale a window's node opens at for the screen's rate: the rate, or on a screen wider than
-// the design's the largest scale (never below 1) that keeps the node's box and what it shows
-// inside the visible area.
+}  // namespace
+
 double fittedScale(const engine::Node& node, double rate) {
     // A narrower screen shrinks the design frame whole, and the design's own screen holds what
     // it was drawn for: only a wider screen's rate can put a frame past the 720 points of height.
@@ -94,8 +93,6 @@ double fittedScale(const engine::Node& node, double rate) {
     // One that does not fit the design's screen either stands as it does there.
     return std::max(1.0, scale);
 }
-
-}  // namespace
 
 BaseView::Services& BaseView::services() {
     static Services s;

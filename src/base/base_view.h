@@ -17,6 +17,11 @@ namespace base {
 enum class OpenMode { OPEN_DEFAULT = 1, OPEN_ONLY = 1, OPEN_TOGGLE = 2 };
 enum class CloseMode { CLOSE_DEFAULT = 2, CLOSE_DESTROY = 2, CLOSE_VISIBLE = 1 };
 
+// The scale a node that opens over the screen takes for the screen's rate: the rate, or on a
+// screen wider than the design's the largest scale (never below 1) that keeps the node's box and
+// every shown node under it (a close button, a column at its edge) inside the visible area.
+double fittedScale(const engine::Node& node, double rate);
+
 // The base of the windows and dialogs that controllers open. It owns one root node, built on
 // the first open from the editor layout `layout_name` or by createRootWnd(), puts it on the
 // layer of `view_tag` (or on `parent_wnd`), shows, hides or releases it, and calls the derived

@@ -145,6 +145,8 @@ TEST_F(TipsArtifactTest, TallPanelShrinksOnlyItsArtifactBlockOnce) {
     auto tall = open(7001);
     auto plain = open(10);
     const double plainHeight = plain->getContentSize().height;
+    // Measured only: the tall one is the one judged on the screen.
+    plain->close();
     g.SCREEN_HEIGHT = 20;
     auto tiny = open(10);
     const double tinyHeight = tiny->getContentSize().height;

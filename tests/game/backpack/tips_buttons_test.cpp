@@ -10,6 +10,8 @@
 #include "engine/widgets/widget.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/tips_fixture.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -22,6 +24,14 @@ Value prices() {
     Value v = Value::table();
     v.set("sell_sys_coin", 10);
     return v;
+}
+
+// A description some 600 points high in the tips.
+std::string longText() {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "卷";
+    return text;
 }
 
 class TipsButtonsTest : public tips_testing::TipsTest {
@@ -39,6 +49,7 @@ class TipsButtonsTest : public tips_testing::TipsTest {
             {.bid = 7, .name = "带来源", .source = {11}, .value = prices()},
             {.bid = 27004, .name = "光环限时进阶丹", .type = 46},
             {.bid = 25107, .name = "升级丹", .type = 46},
+            {.bid = 9, .name = "长卷", .value = prices(), .desc = longText()},
         });
         Value sources = Value::table();
         Value shop = Value::table();
@@ -145,6 +156,23 @@ TEST_F(TipsButtonsTest, UseButtonSendsTheUseRequest) {
     auto tips = openOwned(1, 0, 321);
     engine::EventDispatcher::getInstance().tap(screenCentre(*tips->use_btn->getRoot()));
     play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 321, "use_num": 1}}])");
+}
+
+// Tips taller than the design's 576 stand whole on every screen, their buttons with them: the
+// screen's rate alone would put them past the height of a wide screen.
+TEST_F(TipsButtonsTest, TallTipsStandWholeOnEveryWidth) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        auto tips = openOwned(9, 0, 321);
+        ASSERT_GT(tips->getContentSize().height, 576);
+        const engine::Rect box = testing_support::screenBox(*tips->getMainContainer());
+        EXPECT_TRUE(testing_support::inside(box, testing_support::visibleArea()))
+            << ::testing::PrintToString(box);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*tips->use_btn->getRoot()));
+        play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 321, "use_num": 1}}])");
+        tips->close();
+    }
 }
 
 // A weapon material is decomposed through the count dialog relabelled "分 解"; an artifact

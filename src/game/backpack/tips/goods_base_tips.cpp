@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/base_view.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
@@ -126,6 +127,16 @@ void GoodsBaseTips::adjustPosition() {
     const auto& g = common::GlobalConstants::getInstance();
     main_container->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
     recheckPosition(y);
+    fitToScreen();
+}
+
+void GoodsBaseTips::fitToScreen() {
+    // The screen's rate would put tips taller than 576 (or a button column above their top)
+    // past the 720 points of a wide screen's height.
+    if (main_container) {
+        main_container->setScale(
+            base::fittedScale(*main_container, common::GlobalConstants::getInstance().SCALE_RATE));
+    }
 }
 
 void GoodsBaseTips::recheckPosition(double height) {

@@ -173,6 +173,8 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
                      bool pastZero);
 
   private:
+    // The scale the tips stand at: the screen's rate where they stay whole on the screen.
+    void fitToScreen();
     void addSourceButton();
     void buildSourcePanel(const engine::Value& vo);
     void slideMainContainer(const engine::Vec2& to);

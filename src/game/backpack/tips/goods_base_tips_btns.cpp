@@ -207,6 +207,7 @@ void GoodsBaseTips::createGoodsTabBar(const Value& goodsVo, bool isRole, const V
         btn_list[i]->setPosition(WIDTH - 2, top - kBtnsColumnStep * static_cast<double>(i));
     }
     if (top < total) adjustTipsSize(total);
+    fitToScreen();
 }
 
 void GoodsBaseTips::columnSell(const Value& goodsVo, bool isRole, const Value& targetVo) {
@@ -251,6 +252,7 @@ void GoodsBaseTips::adjustTipsSize(double height) {
     for (size_t i = 0; i < btn_list.size(); ++i) {
         btn_list[i]->setPosition(WIDTH - 2, top - kBtnsColumnStep * static_cast<double>(i));
     }
+    fitToScreen();
 }
 
 void GoodsBaseTips::askDiscard(const Value& goodsVo, bool closeOnShow) {
