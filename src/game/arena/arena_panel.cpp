@@ -1,5 +1,6 @@
 #include "game/arena/arena_panel.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/feature_links.h"
@@ -38,6 +39,18 @@ constexpr double kRankX = 1117;
 constexpr double kRankY = 200;
 constexpr double kCloseInset = 20;
 constexpr int kShopTab = 3;
+// What a finger needs of a tab that stands out past the panel, in screen points.
+constexpr double kFingerWidth = 40;
+
+// Where a control tucked under the panel's right edge starts (its left edge, design `left` in
+// the panel) so that what stands out of the panel keeps a finger's width on the screen: the
+// design's place where it does; a narrower screen, which opens the window at its rate, pushes
+// the control out by what the shrinking took.
+double tuckedLeft(double left, double width) {
+    const double rate = common::GlobalConstants::getInstance().SCALE_RATE;
+    if (!(rate > 0) || rate >= 1) return left;
+    return std::max(left, ArenaPanel::kPanelWidth + kFingerWidth / rate - width);
+}
 
 // The challenge page, made by its own module through the link until the window calls its
 // class directly: the filler gives Value::object(std::shared_ptr<ArenaPage>).
@@ -130,7 +143,8 @@ void ArenaPanel::createRootWnd() {
                                          PathTool::getBtnRes("btn3_selectlight"));
     rank_btn->setBtnLabel("排\n行");
     rank_btn->setLabelSize(22);
-    rank_btn->setPosition(kRankX, kRankY);
+    const double rankWidth = rank_btn->getSize().width;
+    rank_btn->setPosition(tuckedLeft(kRankX - rankWidth / 2, rankWidth) + rankWidth / 2, kRankY);
     rank_btn->setLocalZOrder(-1);
     rank_btn->getRoot()->setName("rank_btn");
     rank_btn->addTouchEventListener([](engine::Button*, TouchType type) {
@@ -170,7 +184,7 @@ void ArenaPanel::createTabBar() {
     tab_bar->setTitleOffset(5, -1);
     tab_bar->setTextWidth(25);
     tab_bar->setAnchorPoint(0, 1);
-    tab_bar->setPosition(kTabBarX, kTabBarY);
+    tab_bar->setPosition(tuckedLeft(kTabBarX, tab_bar->getContentSize().width), kTabBarY);
     tab_bar->setLocalZOrder(-1);
     const std::weak_ptr<ArenaPanel> weak = weak_from_this();
     tab_bar->setChangeItemByIndex([weak](int tab) {

@@ -22,6 +22,10 @@
 #include "game/arena/trophy_arena_events.h"
 #include "game/arena/trophy_new_arena_view.h"
 #include "game/arena/upgrade_view.h"
+#include "support/cover_check.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -193,6 +197,38 @@ TEST_F(ArenaPanelTest, RankingAndTheGuideStep) {
     EXPECT_EQ(calls, Strings{"GuiderCtrl.analyseArenaShop node"});
     tap(*window().rank_btn->getRoot());
     EXPECT_EQ(calls.back(), "RankCtrl.openMainView LocalRank 301");
+}
+
+// On every width each tab and the ranking button stand out past the panel's right edge by a
+// finger's width on the screen, and a finger there reaches them: at 4:3 the window opens at
+// 0.75 and the part tucked under the panel would leave less.
+TEST_F(ArenaPanelTest, OnEveryWidthAFingerBesideThePanelReachesEachTabAndTheRanking) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        ctrl.openView();
+        ASSERT_TRUE(window().isOpen());
+        const engine::Rect panel = testing_support::screenBox(*window().main_container);
+        const auto beside = [&panel](const engine::Node& control) {
+            const engine::Rect box = testing_support::screenBox(control);
+            EXPECT_TRUE(testing_support::inside(box, testing_support::visibleArea()))
+                << ::testing::PrintToString(box);
+            EXPECT_GE(box.getMaxX() - panel.getMaxX(), testing_support::kFingertip.width)
+                << ::testing::PrintToString(box) << " beside " << ::testing::PrintToString(panel);
+            engine::EventDispatcher::getInstance().tap(
+                {(panel.getMaxX() + box.getMaxX()) / 2, box.getMidY()});
+        };
+        beside(*window().tab_bar->getBtnByIndex(2)->getRoot());
+        EXPECT_TRUE(shown(2));
+        beside(*window().tab_bar->getBtnByIndex(1)->getRoot());
+        EXPECT_TRUE(shown(1));
+        beside(*window().tab_bar->getBtnByIndex(3)->getRoot());
+        EXPECT_EQ(calls.back(), "ShopCtrl.openView HONOR");
+        beside(*window().rank_btn->getRoot());
+        EXPECT_EQ(calls.back(), "RankCtrl.openMainView LocalRank 301");
+        ctrl.closeView();
+        EXPECT_FALSE(window().isOpen());
+    }
 }
 
 // The guide's hook finds the first opponent's node only on a challenge page that has one.

@@ -238,6 +238,40 @@ TEST_F(SuccessPanelTest, OnANarrowScreenTheRowScrollsPastWhatTheScreenHolds) {
     step(0.1);
 }
 
+// On every width a row longer than the screen holds scrolls inside the visible band, the gap
+// it starts with included, centred on the frame; a finger on its first cell opens the tips.
+TEST_F(SuccessPanelTest, OnEveryWidthTheScrollingRowStandsOnTheScreen) {
+    std::string items;
+    for (int i = 1; i <= 30; ++i)
+        items += std::string(i > 1 ? ", " : "") + R"({"item_bid": 10001, "num": 1, "is_bind": 0})";
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        play(R"([{"send": 13027, "fields": {"bid": 60001, "arg": 1, "gain": [], "items": [)" +
+             items + "]}}]");
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        step(0.2);
+        const auto list = node<common::CustomScrollView>(root(), "award_scroll");
+        ASSERT_TRUE(list);
+        const engine::Rect shown = testing_support::screenBox(*list);
+        EXPECT_TRUE(testing_support::inside(shown, testing_support::visibleArea()))
+            << ::testing::PrintToString(shown);
+        const double gap = 90.0 - common::AwardItem::kWidth;
+        EXPECT_NEAR(shown.getMinX() + (gap + shown.size.width) / 2,
+                    node(root(), "frame")->convertToWorldSpace({320, 0}).x, 1e-9)
+            << "centred";
+        common::TipsHelp::clearTips();
+        const auto first = node(root(), "award1");
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*first));
+        EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "its tips open";
+        common::TipsHelp::clearTips();
+        enterMap(5001);
+        ASSERT_FALSE(panel()->isOpen());
+        step(0.1);
+    }
+}
+
 TEST_F(SuccessPanelTest, ARowThatFitsTheScreenIsOneCentredRow) {
     for (const int count : {7, 8, 14, 15}) {
         SCOPED_TRACE(count);

@@ -37,12 +37,23 @@ constexpr double kFrameBaseHeight = 220;  // the frame without its reward row
 constexpr double kRowHeight = 110;
 constexpr double kSuccessCellPitch = 90;
 
-// One centred row of cells as long as the visible width holds (14 at 90 apart on the design's
-// 1,280 points, wider than the frame); only a longer row scrolls, that wide.
-size_t floorCells() {
+// How many cells 90 apart a centred row shows when the visible width keeps `margin` clear on
+// each side.
+size_t cellsAcross(double margin) {
     const double width = common::GlobalConstants::getInstance().VISIBLE_WIDTH;
-    const double more = std::floor((width - common::AwardItem::kWidth) / kSuccessCellPitch);
+    const double more =
+        std::floor((width - 2 * margin - common::AwardItem::kWidth) / kSuccessCellPitch);
     return more > 0 ? static_cast<size_t>(more) + 1 : 1;
+}
+// One centred row of cells as long as the visible width holds (14 on the design's 1,280
+// points, wider than the frame); only a longer row scrolls.
+size_t floorCells() {
+    return cellsAcross(0);
+}
+// The scrolling row starts a cell's gap left of its first cell: centred as the plain row is,
+// it shows as many cells as leave that gap on the screen too (14 at 1,280, 15 at 1,440).
+size_t scrollCells() {
+    return std::min(floorCells(), cellsAcross(kSuccessCellPitch - common::AwardItem::kWidth));
 }
 constexpr double kButtonGap = 120;  // from the centre to each of two buttons
 constexpr double kSuccessButtonY = 60;
@@ -165,8 +176,8 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     const Value list =
         dungeon_ui::rewardList(takeList(13027, gains, "gain"), takeList(13027, items, "items"));
     const auto count = static_cast<size_t>(list.size());
-    const size_t oneRow = floorCells();
-    const bool scrolls = count > oneRow;
+    const bool scrolls = count > floorCells();
+    const size_t oneRow = scrolls ? scrollCells() : floorCells();
     const std::string shown = list.debugString();
     const bool same = rewards->getChildrenCount() > 0 && shown == parts->shown_rewards;
     if (same) {

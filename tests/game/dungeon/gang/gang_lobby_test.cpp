@@ -423,6 +423,43 @@ TEST_F(GangLobbyTest, EveryDrumStandsInTheBackgroundAndTurnsByAFinger) {
     EXPECT_EQ(sent(21101), 0u) << "no finger pressed 确 定";
 }
 
+// On every width a drum at rest draws its eight rows inside itself, turned by a finger either
+// way as well: the spare row waits out of sight, drawn only while a step moves it in.
+TEST_F(GangLobbyTest, OnEveryWidthADrumAtRestDrawsOnlyTheRowsInsideIt) {
+    setRole("position", Value(1));
+    clock(1, 8, 0);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        auto& v = hours({9, 9, 9, 9, 9, 9, 9});
+        auto& d = drum(v, 2);
+        const auto drawsInside = [&d](const char* when) {
+            const engine::Rect box = testing_support::screenBox(d);
+            size_t drawn = 0;
+            for (const auto& child : d.getChildren()) {
+                if (!dynamic_cast<game::GangSettingScrollItem*>(child.get()) || !child->isVisible())
+                    continue;
+                ++drawn;
+                const engine::Rect row = testing_support::screenBox(*child);
+                EXPECT_TRUE(testing_support::inside(row, box))
+                    << when << ": " << ::testing::PrintToString(row) << " in "
+                    << ::testing::PrintToString(box);
+            }
+            EXPECT_EQ(drawn, 8u) << when;
+        };
+        drawsInside("opened");
+        step(d, 20);
+        EXPECT_EQ(d.centerHour(), 10);
+        drawsInside("turned up");
+        step(d, -20);
+        step(d, -20);
+        EXPECT_EQ(d.centerHour(), 19) << "before the first comes the last";
+        drawsInside("turned down");
+        gang.closeGangSettingView();
+        run(0.1);
+    }
+}
+
 // An answer again with the same hours keeps the drums as the player turned them and a drum
 // pressed under it still turns with the finger; a day whose hour changed refills its rows in
 // place with the new hour in the middle.

@@ -158,8 +158,16 @@ void GangSettingScroll::init(std::vector<int64_t> hourList, bool isToday) {
         }
         stack_move_[static_cast<size_t>(i)]->setPosition(0, kHeight - kUnitHeight * (i + 1));
     }
+    restSpare();
     emphasise(*stack_move_[kMiddle]);
     storeHour();
+}
+
+// At rest the eight rows fill the drum and the spare one, just past its foot, is not drawn; a
+// step shows it as it moves in.
+void GangSettingScroll::restSpare() {
+    for (size_t i = 0; i < stack_move_.size(); ++i)
+        stack_move_[i]->setVisible(i + 1 < static_cast<size_t>(kRows));
 }
 
 void GangSettingScroll::emphasise(GangSettingScrollItem& item) const {
@@ -273,6 +281,7 @@ void GangSettingScroll::moveItem(double distance, bool up) {
                     stack_move_[i]->setPositionY(kHeight -
                                                  kUnitHeight * static_cast<double>(i + 1));
                 }
+                restSpare();
                 emphasise(*stack_move_[kMiddle]);
                 running_ = false;
             }),

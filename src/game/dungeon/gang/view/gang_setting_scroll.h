@@ -82,6 +82,7 @@ class GangSettingScroll : public engine::Layout {
     void build();
     bool refuse(const char* text);
     void emphasise(GangSettingScrollItem& item) const;
+    void restSpare();
     void storeHour() const;
     int64_t entry(int64_t position) const;  // wrapping, 0-based
 
