@@ -203,7 +203,8 @@ TEST_F(SkyTreasureTest, StoryOnlyForASingleThrowAndInPlaceOfThePopup) {
              std::to_string(c.times) +
              R"(, "reward": [{"item_bid": 11, "cnt": 1}, {"item_bid": 12, "cnt": 2}]}}])");
         take();
-        ctrl().afterSkyTreasureActionFunc();
+        // The die lands and the throw ends (there is no track to walk): told once.
+        play(R"([{"wait": 0.5}, {"wait": 0.55}])");
         Strings seen = take();
         if (action_testing::showsNode("sky_story_panel"))
             seen.push_back("story " + shownText("npc_name"));
