@@ -497,6 +497,9 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void removePlaySkyTreasureCd();
     // Once the piece has stopped: records, the lap toast, the story or the reward popup.
     void afterSkyTreasureActionFunc();
+    // What a throw's answer tells once its piece has stopped: the board's values, the merged
+    // events, a lap's toast, the flying icon, the story or the reward popup.
+    void afterSkyTreasureActionFunc(const engine::Value& answer);
     const engine::Value& getInfoHander16672() const { return info_hander16672; }
     void hander16671(const engine::Value& msg);
     void hander16672(const engine::Value& msg);

@@ -217,8 +217,13 @@ void ActionCtrl::hander16678(const Value& msg) {
 }
 
 void ActionCtrl::afterSkyTreasureActionFunc() {
+    afterSkyTreasureActionFunc(info_hander16672);
+}
+
+void ActionCtrl::afterSkyTreasureActionFunc(const Value& answer) {
     if (skyTreasureWindowOpen()) shop_windows_->skyTreasurePanel->updateInfoBySuccEvt();
-    const Value& kept = info_hander16672;
+    // A copy of the handle: the answer stays the one told whatever comes in meanwhile.
+    const Value kept = answer;
     if (!kept.isTable()) return;
     const Value& records = kept["record_list"];
     if (records.isTable() && records.size() > 0) {

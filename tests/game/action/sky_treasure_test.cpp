@@ -13,6 +13,7 @@
 #include "game/action/action_fixture.h"
 #include "game/action/action_nodes.h"
 #include "game/action/action_sky_treasure_events.h"
+#include "game/action/reward_band.h"
 #include "game/arena/trophy_arena_ctrl.h"
 #include "support/config_fixture.h"
 #include "support/screen_box.h"
@@ -203,7 +204,8 @@ TEST_F(SkyTreasureTest, StoryOnlyForASingleThrowAndInPlaceOfThePopup) {
              std::to_string(c.times) +
              R"(, "reward": [{"item_bid": 11, "cnt": 1}, {"item_bid": 12, "cnt": 2}]}}])");
         take();
-        ctrl().afterSkyTreasureActionFunc();
+        // The die lands and the throw ends (there is no track to walk): told once.
+        play(R"([{"wait": 0.5}, {"wait": 0.55}])");
         Strings seen = take();
         if (action_testing::showsNode("sky_story_panel"))
             seen.push_back("story " + shownText("npc_name"));
@@ -212,6 +214,53 @@ TEST_F(SkyTreasureTest, StoryOnlyForASingleThrowAndInPlaceOfThePopup) {
         EXPECT_EQ(seen, c.want) << c.times;
         EXPECT_EQ(shownText("round_label"), std::to_string(c.times + 2)) << c.times;
     }
+}
+
+// The story shows the rewards that can show: a reward naming no row and a zero-filled one leave
+// it as without them; the most a throw may bring stand along a band the player drags, the
+// first where it starts, the last brought in by a finger and opening its tips.
+TEST_F(SkyTreasureTest, TheStorysRewardsSkipWhatCannotShowAndTheMostScrollIntoView) {
+    giveItemRows({101, 10001});
+    loadHunt();
+    const auto story = [&](const std::string& rewards) {
+        play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "turn": 3, "event_id": 7,
+                  "special_event_id": 3, "times": 1, "reward": )" +
+             rewards + R"(}}, {"wait": 0.5}, {"wait": 0.55}, {"wait": 0.4}])");
+        take();
+        const auto panel = action_testing::named(scene(), "sky_story_panel");
+        const auto bar = action_testing::named(scene(), "base_wnd");
+        return panel && bar && panel->isVisible() ? testing_support::shownTree(*bar)
+                                                  : std::string();
+    };
+    const auto closeStory = [&] {
+        engine::EventDispatcher::getInstance().tap({5, 5});
+        play(R"([{"wait": 0.1}])");
+    };
+    const std::string without = story(action_testing::rewardEntries(3, "item_bid", "cnt"));
+    ASSERT_NE(without, "");
+    closeStory();
+    for (const std::string& padding : action_testing::unshownRewards("item_bid", "cnt")) {
+        EXPECT_EQ(story(action_testing::rewardEntries(3, "item_bid", "cnt", padding)), without)
+            << padding;
+        closeStory();
+    }
+    ASSERT_NE(story(action_testing::rewardEntries(action_testing::kMostRewards, "item_bid", "cnt")),
+              "");
+    const auto first = action_testing::named(scene(), "reward_1");
+    const auto last =
+        action_testing::named(scene(), "reward_" + std::to_string(action_testing::kMostRewards));
+    ASSERT_TRUE(first && last);
+    const auto band =
+        std::dynamic_pointer_cast<engine::ScrollView>(action_testing::named(scene(), "cell_band"));
+    ASSERT_TRUE(band);
+    const engine::Rect box = testing_support::screenBox(*band);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*first), box));
+    EXPECT_FALSE(testing_support::inside(testing_support::screenBox(*last), box));
+    testing_support::dragCellsToEnd(*band, {-200, 0});
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last), box));
+    common::TipsHelp::clearTips();
+    engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*last));
+    EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "its tips open";
 }
 
 // The story's talk has a 400-wide line under it, however tall the talk.

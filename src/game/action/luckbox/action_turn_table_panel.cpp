@@ -1,6 +1,7 @@
 #include "game/action/luckbox/action_turn_table_panel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
@@ -63,6 +64,15 @@ bool namesPrize(const Value& prize, int64_t rewardId) {
     engine::logError("turntable prize %lld names no item: the card stays down",
                      static_cast<long long>(rewardId));
     return false;
+}
+
+// The deal's prizes the strip shows, the list its count reads too: a prize naming neither an
+// item nor an asset is left out, logged.
+std::vector<Value> shownPrizes(const Value& deal) {
+    std::vector<Value> out;
+    for (const Value& p : deal["reward_list"].elements())
+        if (common::AwardItem::canShow(p["item_id"].toInt(0), "turntable prizes")) out.push_back(p);
+    return out;
 }
 
 void shortOf(int64_t bid) {
@@ -305,7 +315,7 @@ void ActionTurnTableView::updateLuckBoxData(bool animate) {
 
 void ActionTurnTableView::updateXiaohao() {
     const Value& deal = ctrl->getData().getTurnTableData();
-    const int64_t total = (deal["reward_list"].isTable() ? deal["reward_list"].size() : 0) - 1;
+    const auto total = static_cast<int64_t>(shownPrizes(deal).size()) - 1;
     leftLabel->setString("剩余次数：" + std::to_string(total - faceUp()) + "/" +
                          std::to_string(total));
     const config::LuckyBoxPrice p = config::luckyBoxFlipPrice(faceUp());
@@ -318,8 +328,7 @@ void ActionTurnTableView::updateXiaohao() {
 void ActionTurnTableView::updateGoodsItem() {
     const Value& deal = ctrl->getData().getTurnTableData();
     size_t i = 0;
-    for (const Value& p : deal["reward_list"].elements()) {
-        if (!common::AwardItem::canShow(p["item_id"].toInt(0), "turntable prizes")) continue;
+    for (const Value& p : shownPrizes(deal)) {
         if (i >= strip.size()) {
             auto cell = common::AwardItem::New(stripNode);
             // Placed by its centre, level with the strip's title.

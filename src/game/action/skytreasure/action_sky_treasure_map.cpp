@@ -230,23 +230,40 @@ void ActionSkyTreasureMap::setDir(int dir) {
     if (player) player->setScaleX(dir == 4 ? -kFigureScale : kFigureScale);
 }
 
-void ActionSkyTreasureMap::runToNextGridByPlayer(int64_t times, int64_t point) {
+void ActionSkyTreasureMap::runToNextGridByPlayer(int64_t times, int64_t point,
+                                                 const Value& answer) {
+    if (!ctrl) return;
+    endWalkInPlay();
+    answer_ = answer;
+    answer_mid_ = answer["mid_index"].toInt();
+    walkLeg(times, point);
+}
+
+void ActionSkyTreasureMap::endWalkInPlay() {
+    if (!walking_ || !ctrl) return;
+    const bool playing = ctrl->getData().isSkyTreasurePlaying();
+    finishNow();
+    ctrl->getData().setSkyTreasurePlaying(playing);
+}
+
+void ActionSkyTreasureMap::walkLeg(int64_t times, int64_t point) {
     if (!ctrl) return;
     walking_ = true;
     times_ = times;
     point_ = point;
-    const Value& info = ctrl->getData().getSkyTreasureInfo();
     const int64_t once = staticValue("dice_once", 1);
     const int n = static_cast<int>(staticValue("index_num", 35));
-    const int mine = static_cast<int>(info["my_index"].toInt());
-    const int mid = static_cast<int>(info["mid_index"].toInt());
+    // The squares of the answer this walk tells: a newer answer has written its own into the
+    // record by the time an older walk is played.
+    const int mine = static_cast<int>(answer_["index"].toInt());
+    const int mid = static_cast<int>(answer_mid_);
     if (grid_from < 1) grid_from = 1;
     int steps = static_cast<int>(point);
     ++serial_;
     if (times == once && mid > 0 && mid != mine) {
         grid_to = mid;
         mid_point = jumpOf(mine, mid, n);
-        info.set("mid_index", Value(0));
+        answer_mid_ = 0;
     } else if (times == once) {
         grid_to = mine;
         if (mid_point) {
@@ -273,12 +290,13 @@ void ActionSkyTreasureMap::runToNextGridByPlayer(int64_t times, int64_t point) {
 
 void ActionSkyTreasureMap::walk(std::vector<int> path) {
     last_path = path;
-    if (!player) return;
     finalMapGridPoint = Value();
-    player->stopAllActions();
+    if (player) player->stopAllActions();
     path_.assign(path.begin(), path.end());
-    if (path_.empty()) {
-        // No squares to walk: the throw still ends here, reported and no longer busy.
+    // No squares to walk, or no figure to walk them (a board without its track): the throw
+    // still ends here, reported and no longer busy.
+    if (path_.empty() || !player) {
+        path_.clear();
         doStand();
         afterLanding();
         return;
@@ -313,7 +331,10 @@ void ActionSkyTreasureMap::hop() {
 
 void ActionSkyTreasureMap::flash(int from, int to) {
     last_path = {to};
-    if (!player) return;
+    if (!player) {
+        afterLanding();
+        return;
+    }
     const int n = static_cast<int>(staticValue("index_num", 35));
     const int next = from + 1 > n ? 1 : from + 1;
     const int before = to - 1 < 1 ? n : to - 1;
@@ -368,9 +389,8 @@ void ActionSkyTreasureMap::endWalk() {
 
 void ActionSkyTreasureMap::afterLanding() {
     if (!ctrl) return;
-    const Value& last = ctrl->getInfoHander16672();
     const int64_t once = staticValue("dice_once", 1);
-    if (last["times"].toInt() == once && mid_point) {
+    if (answer_["times"].toInt() == once && mid_point) {
         const int d = *mid_point;
         const std::weak_ptr<ActionSkyTreasureMap> weak = weak_from_this();
         const uint64_t serial = serial_;
@@ -382,13 +402,13 @@ void ActionSkyTreasureMap::afterLanding() {
                 common::StringFormat(d > 0 ? "触发移动格，向前移动<div fontcolor={0}>{1}格</div>！"
                                            : "触发移动格，后退<div fontcolor={0}>{1}格</div>！",
                                      {Value(common::tranformC3bTostr(310)), Value(std::abs(d))}));
-            self->runToNextGridByPlayer(times, point);
+            self->walkLeg(times, point);
         });
         return;
     }
     walking_ = false;
     ctrl->sender16673();
-    ctrl->afterSkyTreasureActionFunc();
+    ctrl->afterSkyTreasureActionFunc(answer_);
     ctrl->getData().setSkyTreasurePlaying(false);
 }
 
@@ -398,6 +418,8 @@ void ActionSkyTreasureMap::finishNow() {
     // answer is the throw before, already reported.
     const bool walking = std::exchange(walking_, false);
     path_.clear();
+    // Before its move square's jump the throw still ends on the square it jumps to.
+    if (walking && mid_point) grid_to = static_cast<int>(answer_["index"].toInt(grid_to));
     mid_point.reset();
     if (player) {
         player->stopAllActions();
@@ -412,7 +434,7 @@ void ActionSkyTreasureMap::finishNow() {
         return;
     }
     ctrl->sender16673();
-    ctrl->afterSkyTreasureActionFunc();
+    ctrl->afterSkyTreasureActionFunc(answer_);
     ctrl->getData().setSkyTreasurePlaying(false);
 }
 
@@ -428,6 +450,7 @@ void ActionSkyTreasureMap::DeleteMe() {
     walking_ = false;
     mid_point.reset();
     path_.clear();
+    answer_ = Value();
 }
 
 }  // namespace game

@@ -45,9 +45,14 @@ class ActionSkyTreasureMap : public std::enable_shared_from_this<ActionSkyTreasu
 
     void updateSkyTreasureMapInfo();
     bool isInitMap() const { return initMap; }
-    void runToNextGridByPlayer(int64_t times, int64_t point);
+    // Plays the throw `answer` tells (the server's answer it walks and then reports); a walk
+    // still in play ends first, told with its own answer.
+    void runToNextGridByPlayer(int64_t times, int64_t point, const engine::Value& answer);
     // Ends the walk in play on its last square: reported, dispatched, no longer busy.
     void finishNow();
+    // Ends the walk in play, if any, as finishNow does, leaving the play guard as it stands: a
+    // newer answer is about to play.
+    void endWalkInPlay();
     void DeleteMe();
     // The figure's animations.
     void doRun();
@@ -82,6 +87,8 @@ class ActionSkyTreasureMap : public std::enable_shared_from_this<ActionSkyTreasu
     void flash(int from, int to);
     void endWalk();
     void afterLanding();
+    // One leg of the throw in play: to the move square the answer names, or to its square.
+    void walkLeg(int64_t times, int64_t point);
     void createPlayer(int index);
     void setDir(int dir);
     void buildDebugLattice();
@@ -90,8 +97,10 @@ class ActionSkyTreasureMap : public std::enable_shared_from_this<ActionSkyTreasu
     std::vector<int> last_path;
     int64_t times_ = 0;
     int64_t point_ = 0;
-    bool walking_ = false;  // a walk of an answered throw, not reported yet
-    uint64_t serial_ = 0;   // the walk in play; later steps of an older one do nothing
+    engine::Value answer_;    // the answer the walk in play tells when it ends
+    int64_t answer_mid_ = 0;  // its move square, 0 once jumped from
+    bool walking_ = false;    // a walk of an answered throw, not reported yet
+    uint64_t serial_ = 0;     // the walk in play; later steps of an older one do nothing
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/action/skytreasure/action_sky_treasure_story_panel.h"
 
+#include <vector>
+
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/global_constants.h"
@@ -15,6 +17,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "game/action/shop/shop_view_tool.h"
+#include "game/action/view/kit/page_kit.h"
 
 namespace game {
 
@@ -25,6 +28,9 @@ namespace {
 // The talk's top left corner on the bar; the line under it.
 constexpr double kTalkX = 330, kTalkTop = ActionSkyTreasureStoryPanel::HEIGHT - 60;
 constexpr double kLineW = 400, kLineH = 2, kLineGap = 8;
+// The rewards: 95 apart, centred at 630, on a band from past the figure to near the bar's end.
+constexpr double kRewardStep = 95, kRewardsMiddle = 630;
+constexpr double kBandLeft = 250, kBandRight = 1010, kBandHeight = 120;
 }  // namespace
 
 ActionSkyTreasureStoryPanel::ActionSkyTreasureStoryPanel(ActionCtrl* owner) : ctrl(owner) {
@@ -112,25 +118,35 @@ void ActionSkyTreasureStoryPanel::setData(const Value& eventRecord, const engine
     line->setContentSize({kLineW, kLineH});
     line->setName("talk_line");
     parent->addChild(line);
-    const int64_t n = rewards.size();
-    const double x0 = 630 - 95.0 * static_cast<double>(n - 1) / 2;
-    int64_t i = 0;
-    for (const Value& r : rewards.elements()) {
+    // The rewards that can show, centred under the talk while they fit the band between the
+    // figure and the bar's end; more go along the band from its start, dragged.
+    std::vector<Value> shown;
+    for (const Value& r : rewards.elements())
+        if (common::AwardItem::canShow(r["item_bid"].toInt(), "the story's rewards"))
+            shown.push_back(r);
+    const auto n = static_cast<double>(shown.size());
+    kit::CellBand band;
+    band.create(parent, kBandLeft, 0, {kBandRight - kBandLeft, kBandHeight});
+    const double x0 = band.lay(kRewardStep * n)
+                          ? kRewardStep / 2
+                          : kRewardsMiddle - kBandLeft - kRewardStep * (n - 1) / 2;
+    const engine::NodePtr strip = band.view();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Value& r = shown[i];
+        const double x = x0 + kRewardStep * static_cast<double>(i);
         const int64_t bid = r["item_bid"].toInt();
-        auto cell = common::AwardItem::New(parent);
+        auto cell = common::AwardItem::New(strip);
         cell->getRoot()->setName("reward_" + std::to_string(i + 1));
         cell->setScale(0.85);
         cell->setAnchorPoint(0.5, 0.5);
-        cell->setPosition(x0 + 95.0 * static_cast<double>(i), 70);
+        cell->setPosition(x, 70);
         cell->setData(bid, r["cnt"].toInt());
         cell->addDefaultTip();
         const shop_view::GoodsName goods = shop_view::goodsName(bid, 301);
-        auto label = common::createLabel2(18, 301, {}, x0 + 95.0 * static_cast<double>(i), 24,
-                                          goods.name, parent);
+        auto label = common::createLabel2(18, 301, {}, x, 24, goods.name, strip);
         label->setAnchorPoint({0.5, 0.5});
         label->setName("reward_name_" + std::to_string(i + 1));
         if (goods.colour4) label->setTextColor(*goods.colour4);
-        ++i;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/action/skytreasure/action_sky_treasure_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
@@ -547,25 +548,32 @@ void ActionSkyTreasureView::clickShop(size_t index) {
 }
 
 void ActionSkyTreasureView::playTouZiEffect(int64_t times, int64_t point) {
+    // The throw before, still in play, ends on its square and is told first: each answer is told
+    // once, with its own news.
+    landRollingDie();
+    if (gridMap) gridMap->endWalkInPlay();
     playTouziTimes = times;
     playTouziPoint = point;
+    rolling_ = RollingDie{times, point, ctrl ? ctrl->getInfoHander16672() : engine::Value()};
+    const uint64_t serial = ++die_serial_;
     const bool one = times == st("dice_once", 1);
     auto& btn = one ? oneTimeBtn : tenTimeBtn;
     btn->setVisible(false);
     if (touziEffect) touziEffect->removeFromParent();
     const std::weak_ptr<ActionSkyTreasureView> weak = weak_from_this();
     auto done = std::make_shared<bool>(false);
-    const auto finished = [weak, done, one, times, point] {
+    const auto finished = [weak, done, one, serial] {
         if (*done) return;
         *done = true;
         const auto self = weak.lock();
-        if (!self) return;
-        common::delayRun(self->root, kDieDelay, [weak, one, times, point] {
+        if (!self || self->die_serial_ != serial) return;
+        common::delayRun(self->root, kDieDelay, [weak, one, serial] {
             const auto me = weak.lock();
-            if (!me) return;
+            if (!me || me->die_serial_ != serial) return;
             (one ? me->oneTimeBtn : me->tenTimeBtn)->setVisible(true);
             if (me->touziEffect) me->touziEffect->setVisible(false);
-            me->gridMap->runToNextGridByPlayer(times, point);
+            if (auto die = std::exchange(me->rolling_, std::nullopt); die && me->gridMap)
+                me->gridMap->runToNextGridByPlayer(die->times, die->point, die->answer);
         });
     };
     const engine::Vec2 at = btn->getPosition();
@@ -612,11 +620,23 @@ void ActionSkyTreasureView::moveIconToPosition(const std::string& code,
                                   })}));
 }
 
+void ActionSkyTreasureView::landRollingDie() {
+    const auto die = std::exchange(rolling_, std::nullopt);
+    if (!die) return;
+    ++die_serial_;
+    (die->times == st("dice_once", 1) ? oneTimeBtn : tenTimeBtn)->setVisible(true);
+    if (touziEffect) touziEffect->setVisible(false);
+    if (gridMap) gridMap->runToNextGridByPlayer(die->times, die->point, die->answer);
+}
+
 void ActionSkyTreasureView::finishWalk() {
+    landRollingDie();
     if (gridMap) gridMap->finishNow();
 }
 
 void ActionSkyTreasureView::DeleteMe() {
+    ++die_serial_;
+    rolling_.reset();
     unbindGold();
     if (gridMap) gridMap->DeleteMe();
     gridMap.reset();

@@ -104,6 +104,17 @@ class ActionSkyTreasureView : public std::enable_shared_from_this<ActionSkyTreas
     bool warnOpenShop(std::function<void()> goOn);
 
     void unbindGold();
+    // The rolling die lands at once: its throw goes to the board.
+    void landRollingDie();
+
+    // A die still rolling: the throw its answer tells, handed to the board when it lands.
+    struct RollingDie {
+        int64_t times = 0;
+        int64_t point = 0;
+        engine::Value answer;
+    };
+    std::optional<RollingDie> rolling_;
+    uint64_t die_serial_ = 0;
 
     std::unique_ptr<common::CommonAssetItem> goldValue;
     void* gold_role_ = nullptr;  // the role record the gold binding is on

@@ -394,6 +394,32 @@ class CardFlipTest : public DrawsTest {
     void TearDown() override { DrawsTest::TearDown(); }
 };
 
+// A prize naming no item (an id of no row, a zero-filled entry) is left out of the strip and of
+// the flips it counts: the deal reads as the deal without it.
+TEST_F(CardFlipTest, APrizeNamingNothingIsLeftOutOfTheStripAndTheCount) {
+    for (const char* unshown :
+         {R"("item_id": 3999999999, "num": 1)", R"("item_id": 0, "num": 0)"}) {
+        SCOPED_TRACE(unshown);
+        ctrl().openTurnTablePanel();
+        std::string prizes = "[";
+        for (int i = 1; i <= 9; ++i)
+            prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
+                      ", " + (i == 5 ? unshown : R"("item_id": 1, "num": 1)") + R"(, "flag": 0})";
+        play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "",
+                   "end_date": "50", "reward_list": )" +
+             prizes + R"(], "card_list": []}}])");
+        ASSERT_TRUE(win()->isOpen());
+        auto& page = *win()->view;
+        EXPECT_EQ(page.leftLabel->getString(), "剩余次数：7/7");
+        const auto shown =
+            std::count_if(page.strip.begin(), page.strip.end(),
+                          [](const auto& cell) { return cell->getRoot()->isVisible(); });
+        EXPECT_EQ(shown, 8);
+        win()->close();
+        run(0.5);
+    }
+}
+
 TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
     openWithNinePrizes();
     ASSERT_TRUE(win()->isOpen());

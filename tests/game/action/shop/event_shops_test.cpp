@@ -737,6 +737,30 @@ TEST_F(MerchantAssetBarsTest, TheSelectionFrameCoversTheWholeCell) {
     EXPECT_EQ(frame->getPosition(), (engine::Vec2{84, 100}));
 }
 
+// Goods naming neither an item nor an asset (an id of no row, a zero-filled entry) get no slot:
+// the goods after them take the next slots, and a slot buys the goods it shows.
+TEST_F(MerchantAssetBarsTest, GoodsNamingNothingGetNoSlotAndTheSlotsBuyWhatTheyShow) {
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}])");
+    std::string list = goodsAtZero(net.getTime(), {1, 2, 3, 4});
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{R"("index": 2, "id": 1, "item_bid": 1)",
+                                              R"("index": 2, "id": 1, "item_bid": 3999999999)"},
+          {R"("index": 3, "id": 1, "item_bid": 1, "item_cnt": 100)",
+           R"("index": 3, "id": 0, "item_bid": 0, "item_cnt": 0)"}})
+        list.replace(list.find(from), from.size(), to);
+    play(list);
+    const auto view = ctrl().shopWindows().getTravelShop().getMainView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->cells_list.at(2)->root->isVisible());
+    EXPECT_FALSE(view->cells_list.at(3)->root->isVisible()) << "two goods shown, two slots";
+    tapSlot(*view, 2);
+    ASSERT_NE(buyButton(), nullptr);
+    tapNode(buyButton());
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(12858, "index"), std::vector<int64_t>{4});
+}
+
 // The goods list comes again as it was while a finger presses a slot: the slot stays picked under
 // the finger, and the lift asks for the goods it pressed.
 TEST_F(MerchantAssetBarsTest, TheSameGoodsAgainKeepThePressedSlotPickedAndItsLiftBuysIt) {

@@ -373,6 +373,46 @@ TEST_F(DiceHuntTest, AnUnansweredThrowEndsWithoutReplayingTheOneBefore) {
     EXPECT_EQ(data().getSkyTreasureInfo()["record_list"].size(), 1);
 }
 
+// An answer that comes while the throw before still plays (its die rolling, or its walk) ends
+// that throw on its square, told once with its own news, and then plays its own: each answer is
+// told once, the newest event first.
+TEST_F(DiceHuntTest, AnAnswerDuringTheThrowBeforeTellsEachThrowOnce) {
+    struct Case {
+        const char* when;
+        double after;  // seconds from the first answer to the second
+        Path walked;   // the first throw's walk by then
+    };
+    const Case cases[] = {{"while its die rolls", 0.5, {}}, {"while it walks", 1.2, {8, 9, 10}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        ctrl().shopWindows().getSkyTreasurePanel().close();
+        play(R"([{"wait": 0.1}])");
+        const size_t told = sentField(16673, "").size();
+        openOn(7, R"(, "record_list": [])");
+        ctrl().sender16672(1);
+        play(R"([{"expect": 16672},
+                 {"send": 16672, "fields": {"code": 1, "msg": "", "times": 1, "point": 3,
+                   "index": 10, "mid_index": 0, "record_list": [{"role_name": "甲",
+                   "event_id": 1}]}}, {"wait": 0.01}])");
+        step(c.after);
+        EXPECT_EQ(board().lastPath(), c.walked);
+        EXPECT_NE(playerSquare(), 10) << "the first walk has not ended";
+        play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "times": 1, "point": 2,
+                   "index": 12, "mid_index": 0, "record_list": [{"role_name": "乙",
+                   "event_id": 1}]}}, {"wait": 0.01}])");
+        step(6.0);
+        drain();
+        EXPECT_EQ(sentField(16673, "").size(), told + 2);
+        const Value& records = data().getSkyTreasureInfo()["record_list"];
+        ASSERT_EQ(records.size(), 2);
+        EXPECT_EQ(records[1]["role_name"].toText() + records[2]["role_name"].toText(), "乙甲");
+        EXPECT_EQ(playerSquare(), 12);
+        EXPECT_EQ(board().lastPath(), (Path{11, 12}));
+        EXPECT_EQ(board().player_anim, "stand");
+        EXPECT_FALSE(data().isSkyTreasurePlaying());
+    }
+}
+
 TEST_F(DiceHuntTest, ClosingIsRefusedDuringAThrowButCloseAllEndsIt) {
     openOn(1);
     ctrl().starPlaySkyTreasureCd();
