@@ -44,7 +44,7 @@ constexpr const char* kEventNotOpenToast = "活动尚未开启，敬请期待！
 constexpr const char* kUnhandledToast = "物品来源没处理------SourceCalculate";
 constexpr const char* kLevelToast = "功能 <div fontcolor={0}>{1}级</div> 开启，请努力升级吧！";
 constexpr int64_t kLevelToastColour = 310;
-// The team way reads the arguments of this row when the touched row has none of its own.
+// The row whose arguments every team way opens the team window with.
 constexpr int64_t kTeamSourceRow = 233;
 // The garden of the daily activities (its dispatch has no entry 12).
 constexpr int64_t kGardenActivity = 212;
@@ -284,16 +284,12 @@ void groupEvent(const Way& w, const char* group) {
         notOpen();
 }
 
-void team(const Way& w) {
-    // The touched row's own arguments name its team target; reading row 233's for every team
-    // way would send each one to that row's target. A row without any falls back on row 233.
-    const Way* from = &w;
+void team(const Way&) {
+    // Every team way opens the team window as the shared team row says, whichever row was
+    // touched.
     Way shared;
-    if (!w.hasArgs()) {
-        shared.args = base::Config::get("SourceData")[kTeamSourceRow]["args"];
-        from = &shared;
-    }
-    link("TeamCtrl.openView", {from->arg(1), from->arg(2)});
+    shared.args = base::Config::get("SourceData")[kTeamSourceRow]["args"];
+    link("TeamCtrl.openView", {shared.arg(1), shared.arg(2)});
 }
 
 const std::unordered_map<std::string_view, Handler>& handlers() {

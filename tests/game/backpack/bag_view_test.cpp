@@ -12,6 +12,9 @@
 #include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/tab_bar_button.h"
+#include "common/tab_button.h"
+#include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
@@ -24,6 +27,7 @@
 #include "game/role/role_ctrl.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
 #include "support/screen_width.h"
 
 namespace {
@@ -243,6 +247,39 @@ TEST_F(BagViewTest, OnEveryWidthTheWindowStandsOnTheScreenAndItsCloseCloses) {
         step(0.1);
         EXPECT_FALSE(window->isOpen());
     }
+}
+
+// The four tabs hang off the frame's left edge with their titles moved 10 to the left, in the
+// selected and plain title colours; an item stands in the middle of its slot.
+TEST_F(BagViewTest, TabTitlesSitLeftOfTheirTabsAndItemsInTheMiddleOfTheirSlots) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("volume", Value(12));
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
+               {"id": 1, "bid": 501, "pos": 2, "quantity": 3}]}}])");
+    auto window = std::make_shared<game::BackPackView>();
+    window->open(std::nullopt);
+    step(0.1);
+    ASSERT_TRUE(window->tab_bar && window->bag_view);
+    const char* titles[] = {"全部", "装备", "道具", "材料"};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto tab = window->tab_bar->getBtnByIndex(i);
+        ASSERT_TRUE(tab && tab->getLabel());
+        const base::SizedLabel& title = *tab->getLabel();
+        EXPECT_EQ(title.getString(), titles[i - 1]);
+        EXPECT_EQ(title.getConstScale(), base::labelScaleForSize(26));
+        EXPECT_EQ(title.getPositionX(), tab->getSize().width / 2 - 10);
+        EXPECT_EQ(title.getTextColor(), config::ConfigColor::labelColor(i == 1 ? 117 : 118));
+    }
+
+    const auto& slot = window->bag_view->cell_arr[2];
+    const auto& item = window->bag_view->item_id_tab[1];
+    ASSERT_TRUE(item);
+    const engine::Rect slotBox = testing_support::screenBox(*slot->getRootWnd());
+    const engine::Rect itemBox = testing_support::screenBox(*item->getRootWnd());
+    EXPECT_EQ(itemBox.getMidX(), slotBox.getMidX()) << ::testing::PrintToString(itemBox);
+    EXPECT_EQ(itemBox.getMidY(), slotBox.getMidY()) << ::testing::PrintToString(itemBox);
+    window->close();
+    step(0.1);
 }
 
 }  // namespace

@@ -140,9 +140,9 @@ TEST_F(SourceCalculateTest, EachKindOpensItsTargetAfterTheRightCloseEvent) {
         {15, {"close panel", "GuildCtrl.openListsPanel()"}},
         {16, {"close panel"}},
         {17, {"close panel"}},
-        // A team row without arguments takes row 233's; one with its own keeps them.
+        // Every team row opens the team window with row 233's arguments, its own or none.
         {18, {"close panel", "TeamCtrl.openView(3, 8)"}},
-        {19, {"close panel", "TeamCtrl.openView(5, 6)"}},
+        {19, {"close panel", "TeamCtrl.openView(3, 8)"}},
         {20, {"close panel", "MarketCtrl.openView(NORMAL, YINBI, 25301, nil)"}},
         {21, {"close panel", "MarketCtrl.openView(BAITANG, TANGWEI, 25301, nil)"}},
         {23, {"close panel"}},

@@ -250,6 +250,9 @@ void BackPackBagView::updateBagInfo(const BackPackData::ItemArray& list) {
 
 std::shared_ptr<common::GoodsItem> BackPackBagView::createItem(const GoodsVoPtr& record) {
     auto item = common::GoodsItem::New();
+    // In the middle of its slot, on the slot's frame.
+    item->setAnchorPoint(0.5, 0.5);
+    item->setPosition(common::CellItem::CELL_WIDTH / 2, common::CellItem::CELL_HEIGHT / 2);
     item->setData(GoodsVo::wrap(record));
     item->addCallBack([](const Value& vo, common::GoodsItem&) {
         const GoodsVo* goods = GoodsVo::of(vo);

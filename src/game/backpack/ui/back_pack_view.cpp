@@ -74,10 +74,11 @@ void BackPackView::createTabBar() {
         common::TabBarButton::kDefaultSpace, nullptr,
         [](int tab) { BackPackCtrl::getInstance().changeIndexHander(tab); });
     tab_bar->setTitleSize(kTabTitleSize);
-    tab_bar->setTitleOffset(-10, 0);
     tab_bar->setAnchorPoint(0, 1);
     tab_bar->setPosition(-110, 540);
     tab_bar->setTabArray(tabs);
+    // The titles move on the tabs the array made.
+    tab_bar->setTitleOffset(-10, 0);
 }
 
 void BackPackView::viewAutoSize() {
