@@ -207,10 +207,11 @@ void ActionGoldenTowerView::bindHandlers() {
         bus.Bind(ActionConstants::FIRECRACKER_ONE,
                  common::bindAlive(this, [this, first](const auto& a) { onMoveItem(first(a)); })),
     };
-    for (const char* e : {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS,
-                          BackPackEvent::MODIFY_GOODS_NUM, "RoleRpgEvents.UPDATE_ROLE_ATTRIBUTE"})
+    for (const char* e :
+         {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         handles_.push_back(
             bus.Bind(e, common::bindAlive(this, &ActionGoldenTowerView::refreshCounts)));
+    goldWatch_.watch(common::bindAlive(this, &ActionGoldenTowerView::refreshCounts));
 }
 
 ActionGoldenTowerView::~ActionGoldenTowerView() {
@@ -591,6 +592,7 @@ void ActionGoldenTowerView::DeleteMe() {
     for (const auto h : handles_)
         bus.UnBind(h);
     handles_.clear();
+    goldWatch_.stop();
     // Cut short: the rewards are asked for now.
     handOut();
     if (warehouse && warehouse->isOpen()) warehouse->close();
