@@ -496,6 +496,8 @@ void ActionGoldenTowerView::onMoveItem(const Value& reward) {
     // A copy of the drawn cell flies into the warehouse button and goes.
     auto cell = common::AwardItem::New(root);
     cell->setData(reward["item_bid"].toInt(0), 1);
+    // The item alone flies, without its quality frame.
+    cell->setBgVisible(false);
     const engine::Vec2 at =
         root->convertToNodeSpace(from->item->getRoot()->convertToWorldSpace({0, 0}));
     cell->setPosition(at.x, at.y);

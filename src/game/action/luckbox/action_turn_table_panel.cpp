@@ -84,6 +84,8 @@ ActionTurnTableItem::ActionTurnTableItem(const engine::NodePtr& parent, int64_t 
     cell->setPosition(kSize / 2, kSize / 2 + 10);
     cell->setAnchorPoint(0.5, 0.5);
     cell->setSwallowTouches(false);
+    // The card is the prize's frame.
+    cell->setBgVisible(false);
     name = common::createLabel(18, config::ConfigColor::labelColor(302), {}, kSize / 2, 12, "",
                                root, 2, {0.5, 0.5});
     cell->setVisible(false);

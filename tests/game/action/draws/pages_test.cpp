@@ -415,7 +415,8 @@ TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
     EXPECT_EQ(sent(16623), 1u) << "one card is up and the shuffle item is held";
 }
 
-// A card turned up names its prize in the prize's quality colour, and its prize's icon pops:
+// A card turned up shows its prize without a quality frame, names it in the prize's quality
+// colour, and its prize's icon pops:
 // 1.4 times its size, down to 0.7 of it, and back.
 TEST_F(CardFlipTest, ATurnedCardNamesItsPrizeInItsColourAndPopsItsIcon) {
     constexpr int64_t kPrize = 10009;  // a quality-4 item
@@ -440,6 +441,7 @@ TEST_F(CardFlipTest, ATurnedCardNamesItsPrizeInItsColourAndPopsItsIcon) {
         least = std::min(least, card->cell->icon->getScale());
     }
     EXPECT_TRUE(card->front);
+    EXPECT_FALSE(card->cell->frame->isVisible()) << "the card's prize has no quality frame";
     EXPECT_GE(most, 1.35 * rest);
     EXPECT_LE(least, 0.75 * rest);
     EXPECT_DOUBLE_EQ(card->cell->icon->getScale(), rest);

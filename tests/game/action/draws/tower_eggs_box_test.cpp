@@ -216,6 +216,25 @@ TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {
     EXPECT_EQ(page().root->getChildrenCount(), before);
 }
 
+// The one reward handed out flies as its item alone, without a quality frame.
+TEST_F(FirecrackerTest, TheRewardFlyingIntoTheWarehouseHasNoQualityFrame) {
+    testing_support::writeSmallPictures(writableDir(), {"item/qualitycell4", "bg/qualitycell4"});
+    open();
+    drawOnce();
+    run(3.5);
+    const auto before = page().root->getChildren();
+    play(R"([{"expect": 16667}, {"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
+               {"item_bid": 10009, "num": 1}]}}])");
+    engine::NodePtr flying;
+    for (const auto& child : page().root->getChildren())
+        if (std::find(before.begin(), before.end(), child) == before.end()) flying = child;
+    ASSERT_TRUE(flying);
+    const auto frame = findNode(flying, [](const engine::NodePtr& n) {
+        return n->isVisible() && n->describe().find("qualitycell") != std::string::npos;
+    });
+    EXPECT_FALSE(frame) << frame->describe();
+}
+
 // Several rewards of one collection show in the treasure bowl's result; while it shows, a
 // further collection neither flies nor shows anything.
 TEST_F(FirecrackerTest, SeveralRewardsHandedOutShowInTheResultWindow) {
