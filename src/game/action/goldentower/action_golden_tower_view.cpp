@@ -207,10 +207,11 @@ void ActionGoldenTowerView::bindHandlers() {
         bus.Bind(ActionConstants::FIRECRACKER_ONE,
                  common::bindAlive(this, [this, first](const auto& a) { onMoveItem(first(a)); })),
     };
-    for (const char* e : {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS,
-                          BackPackEvent::MODIFY_GOODS_NUM, "RoleRpgEvents.UPDATE_ROLE_ATTRIBUTE"})
+    for (const char* e :
+         {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         handles_.push_back(
             bus.Bind(e, common::bindAlive(this, &ActionGoldenTowerView::refreshCounts)));
+    goldWatch_.watch(common::bindAlive(this, &ActionGoldenTowerView::refreshCounts));
 }
 
 ActionGoldenTowerView::~ActionGoldenTowerView() {
@@ -495,6 +496,8 @@ void ActionGoldenTowerView::onMoveItem(const Value& reward) {
     // A copy of the drawn cell flies into the warehouse button and goes.
     auto cell = common::AwardItem::New(root);
     cell->setData(reward["item_bid"].toInt(0), 1);
+    // The item alone flies, without its quality frame.
+    cell->setBgVisible(false);
     const engine::Vec2 at =
         root->convertToNodeSpace(from->item->getRoot()->convertToWorldSpace({0, 0}));
     cell->setPosition(at.x, at.y);
@@ -591,6 +594,7 @@ void ActionGoldenTowerView::DeleteMe() {
     for (const auto h : handles_)
         bus.UnBind(h);
     handles_.clear();
+    goldWatch_.stop();
     // Cut short: the rewards are asked for now.
     handOut();
     if (warehouse && warehouse->isOpen()) warehouse->close();

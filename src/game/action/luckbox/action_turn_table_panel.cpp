@@ -7,7 +7,6 @@
 #include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
-#include "common/effects.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -29,7 +28,6 @@
 #include "game/action/action_view_helpers.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/backpack/back_pack_tool.h"
-#include "game/goods_flight.h"
 
 namespace game {
 
@@ -96,6 +94,8 @@ ActionTurnTableItem::ActionTurnTableItem(const engine::NodePtr& parent, int64_t 
     cell->setPosition(kSize / 2, kSize / 2 + 10);
     cell->setAnchorPoint(0.5, 0.5);
     cell->setSwallowTouches(false);
+    // The card is the prize's frame.
+    cell->setBgVisible(false);
     name = common::createLabel(18, config::ConfigColor::labelColor(302), {}, kSize / 2, 12, "",
                                root, 2, {0.5, 0.5});
     cell->setVisible(false);
@@ -132,6 +132,9 @@ void ActionTurnTableItem::setGoodsInfo(const Value& prize) {
     const int64_t bid = prize["item_id"].toInt(0);
     cell->setData(bid, prize["num"].toInt(0));
     name->setString(draws::prizeName(bid));
+    // In the prize's quality colour (a currency's, palette 309).
+    name->setTextColor(config::ConfigColor::fromColorText(draws::prizeColor(bid))
+                           .value_or(config::ConfigColor::labelColor(302)));
 }
 
 void ActionTurnTableItem::turnActionByDir(bool toFront, bool animate) {
@@ -156,10 +159,7 @@ void ActionTurnTableItem::turnActionByDir(bool toFront, bool animate) {
         {engine::ScaleTo::create(0.2, 0, 1), engine::CallFunc::create(apply),
          engine::ScaleTo::create(0.2, toFront ? 1 : -1, 1),
          engine::CallFunc::create(common::bindAlive(this, [this, toFront] {
-             if (!toFront || !cell->getRoot()) return;
-             common::playEffectOnce2("E60510", cell->getPosition().x, cell->getPosition().y, root);
-             if (cell->bid > 0)
-                 fireShowGoods(cell->bid, cell->getRoot()->convertToWorldSpace({0, 0}));
+             if (toFront && cell->getRoot()) draws::rewardPop(*cell);
          }))}));
 }
 

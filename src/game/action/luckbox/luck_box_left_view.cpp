@@ -6,7 +6,6 @@
 #include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
-#include "common/effects.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -16,14 +15,11 @@
 #include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
-#include "engine/core/actions_instant.h"
-#include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/rotate/draw_helpers.h"
-#include "game/goods_flight.h"
 
 namespace game {
 
@@ -32,7 +28,6 @@ using engine::Value;
 namespace {
 
 constexpr double kCell = 88, kGap = 40;
-constexpr double kPopShrink = 0.15;  // the landing pop shrinks, then its effect plays
 
 using action_view::secondsOf;
 
@@ -206,23 +201,13 @@ void LuckBoxLeftView::highlight(size_t pos) {
 
 void LuckBoxLeftView::chooseTurnPos(size_t cell) {
     if (cell < 1 || cell > cell_list.size() || !root) return;
-    const auto& item = cell_list[cell - 1].item;
-    item->getRoot()->setScale(1.4);
-    item->getRoot()->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(kPopShrink, 0.7), engine::ScaleTo::create(0.2, 1.0)}));
-    if (item->bid > 0) fireShowGoods(item->bid, item->getRoot()->convertToWorldSpace({0, 0}));
-    // The effect starts when the pop has shrunk; the prize is told once it has played.
-    const int64_t serial = spinSerial_;
-    const double x = item->getPosition().x, y = item->getPosition().y;
-    common::delayRun(spinNode_, kPopShrink, common::bindAlive(this, [this, cell, serial, x, y] {
-                         if (serial != spinSerial_ || !root) return;
-                         draws::playEffectThen("E60510", x, y, root,
-                                               common::bindAlive(this, [this, cell, serial] {
-                                                   if (serial == spinSerial_ && root)
-                                                       showAlertMsg(cell);
-                                               }));
-                     }));
+    // Redrawn at once: the prize won turns grey with its stamp, and its icon pops from there.
     updateLuckBoxData();
+    // The prize is told once the pop's effect has played.
+    const int64_t serial = spinSerial_;
+    draws::rewardPop(*cell_list[cell - 1].item, common::bindAlive(this, [this, cell, serial] {
+        if (serial == spinSerial_ && root) showAlertMsg(cell);
+    }));
 }
 
 void LuckBoxLeftView::showAlertMsg(size_t cell) {

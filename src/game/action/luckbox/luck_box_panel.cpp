@@ -13,6 +13,7 @@
 #include "config/config_color.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_luckbox_events.h"
 #include "game/action/luckbox/luck_box_left_view.h"
@@ -49,7 +50,7 @@ LuckBoxView::LuckBoxView(ActionCtrl* c, const engine::NodePtr& parent) : ctrl(c)
                                            common::PathTool::getActionRes("more"));
     draws::onTap(more, [] {
         auto& ctrl = ActionCtrl::getInstance();
-        ctrl.openMainPanel(1, std::nullopt, 1002);
+        ctrl.openMainPanel(ActionIDConstants::YunYing, std::nullopt, 1002);
         ctrl.closeLuckBoxPanel();
     });
 }

@@ -86,6 +86,7 @@ void ActionRotatePanel::unbindAll() {
     for (const auto h : handles_)
         services::GlobalEvent::getInstance().UnBind(h);
     handles_.clear();
+    goldWatch_.stop();
 }
 
 void ActionRotatePanel::loadCallBack() {
@@ -273,9 +274,10 @@ void ActionRotatePanel::registerEvents() {
          }));
     bind(ActionConstants::GET_TENROTATE_SUCC,
          common::bindAlive(this, [this](const auto&) { updateMatrial(); }));
-    for (const char* e : {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS,
-                          BackPackEvent::MODIFY_GOODS_NUM, "RoleRpgEvents.UPDATE_ROLE_ATTRIBUTE"})
+    for (const char* e :
+         {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         bind(e, common::bindAlive(this, [this](const auto&) { updateMatrial(); }));
+    goldWatch_.watch(common::bindAlive(this, [this] { updateMatrial(); }));
     draws::onTap(oneBtn, common::bindAlive(this, [this] { clickOneTimeBtn(); }));
     draws::onTap(tenBtn, common::bindAlive(this, [this] { clickTenTimeBtn(); }));
     draws::onTap(reflashBtn, common::bindAlive(this, [this] { clickReflashBtn(); }));

@@ -10,6 +10,7 @@
 #include "common/common_background.h"
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
+#include "game/action/rotate/draw_helpers.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 
@@ -119,6 +120,7 @@ class ActionRotatePanel : public common::CommonBackground,
     void layoutRecords(size_t shown);
     std::shared_ptr<common::RichLabel> takeLine();
     std::vector<services::GlobalEvent::Handle> handles_;
+    draws::GoldWatch goldWatch_;
     size_t recordCap_ = 20;
 };
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/countdown.h"
 #include "common/custom_button.h"
@@ -21,10 +22,15 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_tool.h"
+#include "game/game_events.h"
+#include "game/goods_flight.h"
 #include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 
 namespace game::draws {
 
@@ -261,6 +267,49 @@ int64_t bagCount(int64_t bid) {
 
 int64_t roleGold() {
     return common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
+}
+
+void GoldWatch::watch(std::function<void()> changed) {
+    stop();
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (!role || !changed) return;
+    role_ = role;
+    handle_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE,
+                         [changed = std::move(changed)](const std::vector<Value>& a) {
+                             if (!a.empty() && a[0].toText() == "gold") changed();
+                         });
+}
+
+void GoldWatch::stop() {
+    // A role record made anew since the watch began holds none of its bindings.
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (handle_ != 0 && role && role == role_) role->UnBind(handle_);
+    role_ = nullptr;
+    handle_ = 0;
+}
+
+void rewardPop(common::AwardItem& cell, std::function<void()> played) {
+    const engine::LayoutPtr root = cell.getRoot();
+    const auto icon = cell.icon;
+    if (!engine::isLive(root) || !icon) {
+        if (played) played();
+        return;
+    }
+    // The pop is of the icon's own size: a currency's icon stands smaller in its cell.
+    const double rest = icon->getScale();
+    icon->stopAllActions();
+    icon->setScale(1.4 * rest);
+    const engine::Vec2 at = icon->getPosition();
+    const std::weak_ptr<engine::Node> owner = root;
+    icon->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.15, 0.7 * rest),
+                                  engine::CallFunc::create([owner, at, played = std::move(played)] {
+                                      const auto parent = owner.lock();
+                                      if (!parent) return;
+                                      playEffectThen("E60510", at.x, at.y, parent, played);
+                                  }),
+                                  engine::ScaleTo::create(0.2, rest)}));
+    if (cell.bid > 0) fireShowGoods(cell.bid, root->convertToWorldSpace(at));
 }
 
 }  // namespace game::draws

@@ -98,12 +98,14 @@ void YearRotatePanel::loadCallBack() {
     awards_list.clear();
     for (int64_t i = 1; i <= socres; ++i) {
         const double rad = (90.0 - 45.0 * static_cast<double>(i - 1)) * M_PI / 180.0;
-        auto cell = common::AwardItem::New(disc);
+        // Each prize stands on its own background.
+        const std::string back = common::PathTool::getActionRes("goods_bg");
+        auto cell = common::AwardItem::New(disc, back);
         cell->setPosition(radius * std::cos(rad), radius * std::sin(rad));
         cell->setAnchorPoint(0.5, 0.5);
         // A prize without its design row shows no empty frame.
         if (const int64_t bid = show[i]["show_bid"].toInt(0); bid > 0) {
-            cell->setData(bid, 1);
+            cell->setData(bid, 1, back);
         } else {
             engine::logError("YearTurntableShow has no item for prize %lld",
                              static_cast<long long>(i));

@@ -12,9 +12,11 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
+#include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -437,6 +439,42 @@ TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
     EXPECT_EQ(sent(16622), 1u) << "a won card only shows its tips";
     page.clickShuffle();
     EXPECT_EQ(sent(16623), 1u) << "one card is up and the shuffle item is held";
+}
+
+// A card turned up shows its prize without a quality frame, names it in the prize's quality
+// colour, and its prize's icon pops:
+// 1.4 times its size, down to 0.7 of it, and back.
+TEST_F(CardFlipTest, ATurnedCardNamesItsPrizeInItsColourAndPopsItsIcon) {
+    constexpr int64_t kPrize = 10009;  // a quality-4 item
+    ctrl().openTurnTablePanel();
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
+               "reward_list": [{"reward_id": 1, "item_id": 10009, "num": 1, "flag": 0},
+                               {"reward_id": 2, "item_id": 1, "num": 1, "flag": 0}],
+               "card_list": []}}])");
+    ASSERT_TRUE(win()->isOpen());
+    auto& page = *win()->view;
+    give(28030, 2);
+    tapNode(page.cell_list[2]->root);
+    play(R"([{"expect": 16622, "fields": {"index": 3}},
+             {"send": 16622, "fields": {"code": 1, "msg": "", "index": 3, "reward_id": 1,
+               "reset_flag": 0}}])");
+    const auto& card = page.cell_list[2];
+    const double rest = card->cell->icon->getScale();
+    double most = rest, least = rest;
+    for (int i = 0; i < 36; ++i) {
+        run(1.0 / 30);
+        most = std::max(most, card->cell->icon->getScale());
+        least = std::min(least, card->cell->icon->getScale());
+    }
+    EXPECT_TRUE(card->front);
+    EXPECT_FALSE(card->cell->frame->isVisible()) << "the card's prize has no quality frame";
+    EXPECT_GE(most, 1.35 * rest);
+    EXPECT_LE(least, 0.75 * rest);
+    EXPECT_DOUBLE_EQ(card->cell->icon->getScale(), rest);
+    const auto colour = config::ConfigColor::fromColorText(game::draws::prizeColor(kPrize));
+    ASSERT_TRUE(colour);
+    EXPECT_NE(*colour, config::ConfigColor::labelColor(302));
+    EXPECT_EQ(card->name->getTextColor(), *colour);
 }
 
 // The strip carries its title image; the board names the flip cost, the flips left and when the

@@ -242,6 +242,13 @@ TEST_F(RotatePanelTest, EachAssetBoxDrawsItsFrame) {
     }
 }
 
+// The server's word of a changed gold balance reaches the open window's gold box.
+TEST_F(RotatePanelTest, TheGoldBoxFollowsTheRolesGold) {
+    open();
+    play(R"([{"send": 10305, "fields": {"assets": [{"label": 1, "val": 650}]}}])");
+    EXPECT_EQ(text(named(win()->getRootWnd(), "gold_count")), "650");
+}
+
 // Under the wheel's centre the fixed note stands on its name plate.
 TEST_F(RotatePanelTest, TheDailyRefreshNoteStandsOnItsNamePlate) {
     testing_support::writeSmallPictures(writableDir(), {"bg/bg_59"});

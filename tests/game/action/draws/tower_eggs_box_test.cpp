@@ -216,6 +216,25 @@ TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {
     EXPECT_EQ(page().root->getChildrenCount(), before);
 }
 
+// The one reward handed out flies as its item alone, without a quality frame.
+TEST_F(FirecrackerTest, TheRewardFlyingIntoTheWarehouseHasNoQualityFrame) {
+    testing_support::writeSmallPictures(writableDir(), {"item/qualitycell4", "bg/qualitycell4"});
+    open();
+    drawOnce();
+    run(3.5);
+    const auto before = page().root->getChildren();
+    play(R"([{"expect": 16667}, {"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
+               {"item_bid": 10009, "num": 1}]}}])");
+    engine::NodePtr flying;
+    for (const auto& child : page().root->getChildren())
+        if (std::find(before.begin(), before.end(), child) == before.end()) flying = child;
+    ASSERT_TRUE(flying);
+    const auto frame = findNode(flying, [](const engine::NodePtr& n) {
+        return n->isVisible() && n->describe().find("qualitycell") != std::string::npos;
+    });
+    EXPECT_FALSE(frame) << frame->describe();
+}
+
 // Several rewards of one collection show in the treasure bowl's result; while it shows, a
 // further collection neither flies nor shows anything.
 TEST_F(FirecrackerTest, SeveralRewardsHandedOutShowInTheResultWindow) {
@@ -254,6 +273,13 @@ TEST_F(FirecrackerTest, SeveralRewardsHandedOutShowInTheResultWindow) {
     result->close();
     play(R"([{"wait": 0.05}])");
     EXPECT_FALSE(game::JBPAwardResult::IS_SHOW);
+}
+
+// The server's word of a changed gold balance reaches the page's own gold row.
+TEST_F(FirecrackerTest, TheGoldRowFollowsTheRolesGold) {
+    open();
+    play(R"([{"send": 10305, "fields": {"assets": [{"label": 1, "val": 650}]}}])");
+    EXPECT_EQ(text(named(page().root, "gold")), "650");
 }
 
 TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
@@ -1168,6 +1194,31 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     const int64_t steps = board().stepsRun;
     EXPECT_TRUE(steps == 7 - 4 + 5 * 2 || steps == 7 - 4 + 5 * 3) << steps;
     EXPECT_TRUE(board().cell_list[6].is_choose);
+}
+
+// The landing pops the prize's icon, 1.4 times its size, down to 0.7 and back; the cell itself
+// keeps its size.
+TEST_F(LuckBoxBoardTest, TheLandingPopsThePrizesIconAndNotItsCell) {
+    open({2, 3, 4, 5});
+    give(25929, 1);
+    tapNode(named(board().root, "start_btn"));
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 17,
+               "reward_list": )" +
+         prizes({2, 3, 4, 5, 7}) + "}}]");
+    const auto& cell = board().cell_list[6].item;
+    const double rest = cell->icon->getScale();
+    double most = rest, least = rest, cellMost = 1;
+    for (int i = 0; i < 180; ++i) {
+        run(1.0 / 30);
+        most = std::max(most, cell->icon->getScale());
+        least = std::min(least, cell->icon->getScale());
+        cellMost = std::max(cellMost, cell->getRoot()->getScale());
+    }
+    ASSERT_TRUE(board().cell_list[6].is_choose);
+    EXPECT_GE(most, 1.35 * rest);
+    EXPECT_LE(least, 0.75 * rest);
+    EXPECT_DOUBLE_EQ(cell->icon->getScale(), rest);
+    EXPECT_DOUBLE_EQ(cellMost, 1) << "the cell keeps its size";
 }
 
 // A place whose prize comes to name no item row shows neither its cell nor its label, and a

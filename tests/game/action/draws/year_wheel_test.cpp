@@ -12,6 +12,7 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -23,6 +24,7 @@
 #include "services/global_event.h"
 #include "support/finger.h"
 #include "support/log_capture.h"
+#include "support/picture_size.h"
 #include "support/shown_tree.h"
 
 namespace {
@@ -297,6 +299,17 @@ TEST_F(YearWheelTest, EachPrizeCellShowsTheItemOfItsDesignRow) {
         EXPECT_EQ(cells[i]->bid, kShownBids[i]);
         EXPECT_EQ(cells[i]->name, config::ItemTable::get(kShownBids[i])["name"].toText());
         EXPECT_FALSE(cells[i]->name.empty());
+    }
+}
+
+// Each prize of the disc stands on its background "goods_bg".
+TEST_F(YearWheelTest, EachPrizeCellStandsOnItsPrizeBackground) {
+    testing_support::writeSmallPictures(writableDir(), {"action/goods_bg"});
+    open();
+    for (const auto& cell : win()->awards_list) {
+        SCOPED_TRACE(cell->bid);
+        EXPECT_EQ(cell->frame->describe(), "resource/action/goods_bg.png");
+        EXPECT_TRUE(cell->frame->isVisible());
     }
 }
 
