@@ -159,6 +159,7 @@ void BaseView::openOnly() {
         if (root_wnd->getParent() == nullptr) {
             if (const engine::NodePtr parent = getRootParent()) parent->addChild(root_wnd);
         }
+        if (root_wnd) services::ViewManager::getInstance().noteOpened(root_wnd);
         setRootWndVisible(true);
         setCommonUIZOrder(root_wnd);
         return;
@@ -203,6 +204,7 @@ void BaseView::build() {
     const engine::NodePtr root = root_wnd;
     if (const engine::NodePtr parent = getRootParent()) parent->addChild(root);
     if (alive.expired()) return;
+    services::ViewManager::getInstance().noteOpened(root);
     root->setVisible(is_visible);
     root->setAnchorPoint(0.5, 0.5);
     is_load_finish = true;

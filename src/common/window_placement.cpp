@@ -62,6 +62,7 @@ void openAbove(const engine::NodePtr& placed, const engine::Node* opener, ViewMg
     }
     // The shared counter puts it over every view, dialog and tip shown before; an opener placed
     // by hand above that still lies under it.
+    services::ViewManager::getInstance().noteOpened(window);
     base::CommonUI::setCommonUIZOrder(window);
     if (onOpeners && window->getLocalZOrder() <= from.top->getLocalZOrder())
         window->setLocalZOrder(from.top->getLocalZOrder() + 1);

@@ -1,5 +1,7 @@
 #include "services/view_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 
@@ -19,6 +21,7 @@ ViewManager::ViewManager() {
     engine::Director::getInstance().addResetHook("ViewManager", [this] {
         scene_.reset();
         layers_.clear();
+        opened_.clear();
     });
 }
 
@@ -97,6 +100,24 @@ void ViewManager::addToLayerByTag(const engine::NodePtr& node, ViewMgrTag tag, i
 
 void ViewManager::setUIVisible(bool visible) {
     if (auto ui = getLayerByTag(ViewMgrTag::UI_TAG)) ui->setVisible(visible);
+}
+
+void ViewManager::noteOpened(const engine::NodePtr& window) {
+    if (!engine::isLive(window)) return;
+    // Gone windows leave their notes; each new one sweeps them, so the list stays as long as
+    // what stands open.
+    std::erase_if(opened_, [&](const std::weak_ptr<engine::Node>& w) {
+        const engine::NodePtr held = w.lock();
+        return !held || held->isReleased() || held == window;
+    });
+    opened_.push_back(window);
+}
+
+bool ViewManager::wasOpened(const engine::Node& node) const {
+    return std::any_of(opened_.begin(), opened_.end(), [&](const std::weak_ptr<engine::Node>& w) {
+        const engine::NodePtr held = w.lock();
+        return held.get() == &node && !held->isReleased();
+    });
 }
 
 }  // namespace services

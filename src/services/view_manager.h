@@ -37,6 +37,12 @@ class ViewManager {
     // Shows or hides the layer of views.
     void setUIVisible(bool visible);
 
+    // A window put on the screen (a view's root, a dialog or tips box placed above its opener),
+    // noted weakly: the note owns nothing and goes with the window. The screen checks tell by it
+    // a window over the screen from a bar hung on a layer, however wide that is.
+    void noteOpened(const engine::NodePtr& window);
+    bool wasOpened(const engine::Node& node) const;
+
     static const char* layerName(ViewMgrTag tag);
 
   private:
@@ -45,6 +51,7 @@ class ViewManager {
 
     std::shared_ptr<engine::Scene> scene_;
     std::vector<std::pair<ViewMgrTag, engine::NodePtr>> layers_;
+    std::vector<std::weak_ptr<engine::Node>> opened_;
 };
 
 }  // namespace services

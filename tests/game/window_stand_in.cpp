@@ -10,7 +10,9 @@ engine::LayoutPtr standInWindow(services::ViewMgrTag layer) {
     window->setName("stand_in_window");
     window->setContentSize(director.getVisibleSize());
     window->setPosition(director.getVisibleOrigin());
-    services::ViewManager::getInstance().addToLayerByTag(window, layer);
+    auto& views = services::ViewManager::getInstance();
+    views.addToLayerByTag(window, layer);
+    views.noteOpened(window);
     return window;
 }
 

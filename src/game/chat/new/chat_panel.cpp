@@ -112,7 +112,9 @@ void ChatPanel::build() {
     root_->setScale(consts().SCALE_RATE);
     root_->setPosition(consts().SCREEN_X - kWidth * consts().SCALE_RATE - 100, -2);
     root_->setVisible(false);
-    services::ViewManager::getInstance().addToLayerByTag(root_, services::ViewMgrTag::UI_TAG);
+    auto& views = services::ViewManager::getInstance();
+    views.addToLayerByTag(root_, services::ViewMgrTag::UI_TAG);
+    views.noteOpened(root_);
 
     // The background takes the window's touches; a swipe to the left slides it out.
     auto bg = engine::ImageView::create(common::PathTool::getBgRes("bg_54"));
