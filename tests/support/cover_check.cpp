@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -27,6 +29,11 @@ namespace testing_support {
 namespace {
 
 constexpr double kEdge = 1;  // points a cover may fall short of the screen's edge
+
+std::function<bool(const engine::Node&)>& openedWindows() {
+    static std::function<bool(const engine::Node&)> test;
+    return test;
+}
 
 struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -112,9 +119,10 @@ bool inALayer(const engine::Node& node) {
 }
 
 // The ground of a window opened over the screen: a touch layer over the whole screen (a dialog's
-// dim layer), or a window's root (what a layer or the scene holds) drawn across the screen's
-// whole height or width (a drawer at an edge, such as the chat panel). A bar or a page inside a
-// window is none, however wide: it covers what lies under it like any other node.
+// dim layer), or the root of a window the client opened (the view manager's note of it) drawn
+// across the screen's whole height or width (a drawer at an edge). A bar hung straight on a layer
+// and a bar or a page inside a window are none, however wide: each covers what lies under it like
+// any other node.
 bool isWindowGround(const engine::Node& node) {
     if (!hasSize(node) || isScene(&node) || isLayer(node)) return false;
     // A list and what it holds (its content, its rows, its pages) scroll: however far they
@@ -128,9 +136,7 @@ bool isWindowGround(const engine::Node& node) {
     const bool wide = box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge;
     const auto* widget = dynamic_cast<const engine::Widget*>(&node);
     if (widget != nullptr && widget->isTouchEnabled() && tall && wide) return true;
-    const engine::Node* parent = node.getParent();
-    const bool windowRoot = parent != nullptr && (isScene(parent) || isLayer(*parent));
-    return windowRoot && (tall || wide);
+    return (tall || wide) && openedWindows() && openedWindows()(node);
 }
 
 // Whether the node draws anything of its own over what it holds behind it: a bare widget or a
@@ -173,13 +179,32 @@ bool isListRow(const engine::Widget& w) {
     return list != nullptr && list->getIndex(&w) >= 0;
 }
 
+// The ground of a window the client opened: drawn first in the window's root and as large as it
+// (the chat window's background, which takes the touches that land on the window and hears a
+// swipe that slides it away). Everything the window holds lies over it by design; no finger is
+// aimed at it.
+bool isOwnGroundOfAWindow(const engine::Widget& w) {
+    const engine::Node* root = w.getParent();
+    if (root == nullptr || !openedWindows() || !openedWindows()(*root)) return false;
+    for (const auto& child : root->getChildren()) {
+        if (!child || !child->isVisible()) continue;
+        if (child.get() != &w) return false;
+        break;
+    }
+    const Box own = worldBox(w);
+    const Box window = worldBox(*root);
+    return own.x0 <= window.x0 + kEdge && own.y0 <= window.y0 + kEdge &&
+           own.x1 >= window.x1 - kEdge && own.y1 >= window.y1 - kEdge;
+}
+
 // A control a player may touch: shown in the running scene, enabled, touch on, and a tap on it
 // does something (its callback, or its list selects it).
 bool isControl(const engine::Widget& w) {
-    // A window's ground (a touch layer over the whole screen, a panel across it) takes the
-    // touches nothing above it takes: its middle lies under what it holds up.
-    return !isWindowGround(w) && w.isRunning() && w.isTouchEnabled() && w.isEnabled() &&
-           w.isVisibleInTree() && (w.hasTouchCallback() || isListRow(w));
+    // A window's ground (a touch layer over the whole screen, a panel across it, the ground a
+    // window draws first) takes the touches nothing above it takes: it lies under what it holds
+    // up.
+    return !isWindowGround(w) && !isOwnGroundOfAWindow(w) && w.isRunning() && w.isTouchEnabled() &&
+           w.isEnabled() && w.isVisibleInTree() && (w.hasTouchCallback() || isListRow(w));
 }
 
 // Nothing on its way moves it or what holds it (an action that repeats, a countdown's tick or a
@@ -500,6 +525,10 @@ std::shared_ptr<engine::Node> fingertipTaker(
 }
 
 }  // namespace
+
+void setOpenedWindows(std::function<bool(const engine::Node&)> test) {
+    openedWindows() = std::move(test);
+}
 
 FingerLanding whereAFingerLands(const engine::Widget& control, engine::Vec2 at) {
     return land(control, at, engine::EventDispatcher::getInstance().touchListenersInOrder());

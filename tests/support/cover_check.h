@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,17 +23,17 @@ namespace testing_support {
 // widget, any other listener of a node claims a touch inside its node's box. A node of a window
 // opened over the screen passes the control: the taker hangs, below what it shares with the
 // control, in a window's ground (a touch layer over the whole screen, such as a popup's dim
-// layer, or a window's root, what a layer of the view manager holds, drawn across the screen's
-// whole height or width, such as a drawer at its edge). A layer itself, a bar inside a window,
-// and a list and what it holds are none, however far they reach, so a cover from another layer
-// is judged like any other; to a control on a test's own holder put on the scene beside the
-// layers (a stand-in for its window), what the layers hold is another window. A node of no
-// area (a test left it without its picture) takes a touch at its very point only and covers
-// nothing; a copy of the control stacked exactly over it (same kind, path and box) is what the
-// player sees there. A control drawn under what holds it (a tab behind its panel) is judged at
-// the centre of its part outside that node; a holder that draws nothing (a bare touch area)
-// hides nothing, so there the control is covered. A control reached at its centre must also hold
-// a fingertip (kFingertip, cut to the size of what shows of it) clear of every other node over
+// layer, or the root of a window the client opened, drawn across the screen's whole height or
+// width, such as a drawer at its edge: setOpenedWindows tells which). A layer itself, a bar hung
+// straight on a layer, a bar inside a window, and a list and what it holds are none, however far
+// they reach, so a cover from another layer is judged like any other; to a control on a test's own
+// holder put on the scene beside the layers (a stand-in for its window), what the layers hold is
+// another window. A node of no area (a test left it without its picture) takes a touch at its very
+// point only and covers nothing; a copy of the control stacked exactly over it (same kind, path and
+// box) is what the player sees there. A control drawn under what holds it (a tab behind its panel)
+// is judged at the centre of its part outside that node; a holder that draws nothing (a bare touch
+// area) hides nothing, so there the control is covered. A control reached at its centre must also
+// hold a fingertip (kFingertip, cut to the size of what shows of it) clear of every other node over
 // it somewhere on what shows of it. A fault names the covered control, the node that took the
 // touch, their drawn boxes and the calls that sized them (engine::SizedAt).
 //
@@ -46,6 +47,10 @@ namespace testing_support {
 // row that reach the node over them), and the quoted line of the design that puts them there. One
 // found and not mended yet stands in tools/covers_left.txt with its reason.
 inline constexpr engine::Size kFingertip{40, 40};
+
+// Whether a node is the root of a window the client opened (the view manager's note of what it
+// opened); the screen checks set it. Unset, only a touch layer over the whole screen is a window.
+void setOpenedWindows(std::function<bool(const engine::Node&)> test);
 
 // One line per covered control under `root` (the running scene when null).
 std::vector<std::string> coveredControls(const engine::Node* root = nullptr);

@@ -17,6 +17,7 @@
 #include "engine/widgets/place_check.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/scroll_view_watch.h"
+#include "services/view_manager.h"
 #include "support/cell_check.h"
 #include "support/cover_check.h"
 #include "support/finger.h"
@@ -148,6 +149,10 @@ void startScreenChecks() {
     // The views run as in the client, which installs the same services at start: the first
     // open callback protected, the scale rate, the close sound, the full-screen cover.
     common::installBaseViewServices();
+    // The cover case takes for a window only what the client opened as one.
+    setOpenedWindows([](const engine::Node& node) {
+        return services::ViewManager::getInstance().wasOpened(node);
+    });
     // The place case: every node drawn outside the box that holds it.
     startPlaceWatch();
     // The cell case: every item cell handed data that names no item.

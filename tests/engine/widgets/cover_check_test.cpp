@@ -26,6 +26,7 @@ class CoverCheckTest : public testing_support::EngineTest {
         engine::SizedAt::setOn(true);
     }
     void TearDown() override {
+        testing_support::setOpenedWindows(nullptr);
         engine::SizedAt::setOn(false);
         EngineTest::TearDown();
     }
@@ -206,10 +207,11 @@ TEST_F(CoverCheckTest, AControlIsJudgedWhereItShows) {
 }
 
 // What a finger meets is judged, whatever it is and wherever it hangs: a plain node that claims
-// and keeps the touch, a bar as wide as the screen inside a window, a bar of a layer above, a
-// control under a repeating countdown (at its resting place), and a control whose uncovered part
-// holds no fingertip fail; a window across the screen from a layer above, a listener that lets
-// the touch through, a control on its way in and a part that holds a fingertip pass.
+// and keeps the touch, a bar as wide as the screen inside a window, a bar of a layer above, one
+// as tall as the screen hung straight on it, a control under a repeating countdown (at its
+// resting place), and a control whose uncovered part holds no fingertip fail; a window the client
+// opened across the screen from a layer above, the ground such a window draws first, a listener
+// that lets the touch through, a control on its way in and a part that holds a fingertip pass.
 TEST_F(CoverCheckTest, WhatAFingerMeetsIsJudged) {
     struct Case {
         const char* name;
@@ -222,6 +224,9 @@ TEST_F(CoverCheckTest, WhatAFingerMeetsIsJudged) {
         {"a bar as wide as the screen inside its window, over it", "wide_bar", "bar(Widget)"},
         {"a bar of the layer above over it", "upper_bar", "bar(Widget)"},
         {"a window of the layer above across the screen's height", "upper_window"},
+        {"a bar as tall as the screen hung straight on the layer above", "upper_tall_bar",
+         "drawer(Layout)"},
+        {"the ground its window draws first, under a list of the window", "own_ground"},
         {"a countdown ticking on its holder, a button over it", "ticking", "over(Widget)"},
         {"its holder on its way in, a button over it", "moving"},
         {"its centre clear, 35 of its 60 clear beside a button", "narrow", "over(Widget)"},
@@ -274,13 +279,28 @@ TEST_F(CoverCheckTest, WhatAFingerMeetsIsJudged) {
             control(window, "bar", {1280, 60}, {640, 400});
         } else if (over == "upper_bar") {
             control(upper, "bar", {300, 60}, {600, 400});
-        } else if (over == "upper_window") {
+        } else if (over == "upper_window" || over == "upper_tall_bar") {
             auto drawer = engine::Layout::create();
+            drawer->setName("drawer");
             drawer->setContentSize({400, 720});
             drawer->setAnchorPoint({0, 0});
             drawer->setPosition(450, 0);
             drawer->setTouchEnabled(true);
             upper->addChild(drawer);
+            // Only the window the client opened is one; the bar is hung there by hand.
+            if (over == "upper_window") {
+                testing_support::setOpenedWindows(
+                    [drawer = drawer.get()](const engine::Node& n) { return &n == drawer; });
+            }
+        } else if (over == "own_ground") {
+            // The control is the window's ground, drawn first and as large as the window: a
+            // page of the window lies over it.
+            testing_support::setOpenedWindows(
+                [window = window.get()](const engine::Node& n) { return &n == window; });
+            window->reorderChild(tab, -1);
+            tab->setContentSize({1280, 720});
+            tab->setPosition(640, 360);
+            control(window, "page", {400, 300}, {600, 400});
         } else if (over == "ticking" || over == "moving") {
             control(window, "over", {100, 100}, {600, 400});
         } else {
@@ -302,6 +322,7 @@ TEST_F(CoverCheckTest, WhatAFingerMeetsIsJudged) {
         EXPECT_EQ(taps, 0);
         EXPECT_FALSE(engine::EventDispatcher::getInstance().isTouchInProgress(0));
         (void)tab;
+        testing_support::setOpenedWindows(nullptr);
         lower->removeFromParent();
         upper->removeFromParent();
     }
