@@ -6,6 +6,7 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
+#include "engine/drawing/color_filter.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -163,6 +164,41 @@ TEST_F(ConvoyGuessTest, TheRoundsCellsStandInsideTheirRow) {
         EXPECT_EQ(shown, std::min<size_t>(n, game::ConvoyData::kMaxGuessMembers));
         EXPECT_NEAR(left - rowBox.getMinX(), rowBox.getMaxX() - right, 1) << "centred";
     }
+}
+
+// A member who lost the round has the whole cell greyed, hand, mark and name; a winner's cell
+// keeps its colours, and a cell that lost a round is drawn in its colours again when it wins
+// the next.
+TEST_F(ConvoyGuessTest, ALosersWholeCellIsGreyedAndAWinLightsItAgain) {
+    enterMap(1001);
+    missionUpdate(0);
+    play(roundStart(1, 0));
+    advance(3.5);
+    const auto result = [&](int64_t round, int64_t firstWins, int64_t secondWins) {
+        play(R"([{"send": 12438, "fields": {"total_win": 0, "round": )" + std::to_string(round) +
+             R"(, "sys_finger": 2, "team_win": [)"
+             R"({"rid": 7, "srv_id": "s1_3", "finger": 3, "win": )" +
+             std::to_string(firstWins) + R"(}, {"rid": 8, "srv_id": "s1_3", "finger": 1, "win": )" +
+             std::to_string(secondWins) + "}]}}]");
+    };
+    const auto expectGrey = [&](size_t cell, bool grey) {
+        ASSERT_TRUE(view());
+        ASSERT_GT(view()->memberCells().size(), cell);
+        const auto& item = view()->memberCells()[cell];
+        for (const char* part : {"hand", "mark", "name"}) {
+            SCOPED_TRACE(part);
+            const auto node = item->getChildByName(part);
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(engine::describeFilter(*node), grey ? "grey" : "");
+        }
+    };
+    result(1, 1, 0);
+    expectGrey(0, false);
+    expectGrey(1, true);
+    play(roundStart(2, 0));
+    result(2, 0, 1);
+    expectGrey(0, true);
+    expectGrey(1, false);
 }
 
 // The start effect shipped as a skeleton of the given length: the hands stay down while it

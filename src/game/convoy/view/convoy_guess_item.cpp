@@ -1,6 +1,7 @@
 #include "game/convoy/view/convoy_guess_item.h"
 
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
@@ -50,7 +51,8 @@ void ConvoyGuessItem::updateGuess(int64_t finger) {
 void ConvoyGuessItem::setGuessState(bool win) {
     win_ = win;
     mark->loadTexture(common::PathTool::getConvoyRes(win ? "win" : "fail"));
-    setColor(win ? engine::Color3B{255, 255, 255} : engine::Color3B{128, 128, 128});
+    // A lost round greys the whole cell: its hand, mark and name.
+    common::setChildUnEnabled(!win, shared_from_this());
 }
 
 void ConvoyGuessItem::setName(const std::string& text) {
