@@ -79,6 +79,11 @@ void ArtifactTest::role(const char* key, Value value) {
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute(key, std::move(value));
 }
 
+void ArtifactTest::assets(int64_t coin, int64_t gold) {
+    play(R"([{"send": 10302, "fields": {"lev": 50, "gold": )" + std::to_string(gold) +
+         R"(, "coin": )" + std::to_string(coin) + "}}]");
+}
+
 void ArtifactTest::SetUp() {
     ActivityTest::SetUp();
     login(50);
@@ -111,8 +116,7 @@ void ArtifactTest::SetUp() {
     replaceTable("ShenqiOther", json(R"({"grow": {"hp_max": 2, "atk_s": 1}})"));
     replaceTable("FlyUpData", json(R"({"1": {"1": {"effect": [["shenqi_mark_max", 2]]}}})"));
     role("career", Value(1));
-    role("coin", Value(1000));
-    role("gold", Value(500));
+    assets(1000, 500);
     game::ArtifactCtrl::getInstance();
     using namespace game::ArtifactEvent;
     for (const auto& [event, name] :

@@ -27,6 +27,8 @@ class ArtifactTest : public activity_testing::ActivityTest {
     // JSON as a design table: numeric object keys become integer keys.
     static engine::Value json(const std::string& text);
     static void role(const char* key, engine::Value value);
+    // The server's word on the own role's coins and ingots (10302, as it comes at login).
+    void assets(int64_t coin, int64_t gold);
     // Sends a 15700 with these records (JSON list of {id, lev, star, status, mark}).
     void list(const std::string& records, int64_t useId = 0);
     // Puts `count` of item `bid` in the main bag.

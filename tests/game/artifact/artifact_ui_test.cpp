@@ -280,7 +280,7 @@ TEST_F(ArtifactUITest, UpgradeShortOfItemsAsksToBuyWithIngots) {
     play(R"([{"expect": 15703, "fields": {"id": 1001}}])");
     // Gold short of the price: the shortage path, nothing sent.
     play(R"([{"send": 15703, "fields": {"result": 0, "msg": "", "id": 1001}}])");
-    role("gold", Value(10));
+    assets(1000, 10);
     tapPath("zn_view/zn_btn");
     tapDialogButton("确定");
     drain();
@@ -445,7 +445,7 @@ TEST_F(ArtifactUITest, CoinAndBagChangesRedrawTheCostLines) {
     list(R"([{"id": 1001, "lev": 2, "star": 2, "status": 1}])");
     open();
     EXPECT_NE(text("zn_view/cost/cost_coin/amount").find("#ffffff"), std::string::npos);
-    role("coin", Value(100));
+    assets(100, 500);
     EXPECT_NE(text("zn_view/cost/cost_coin/amount").find("#ff0000"), std::string::npos);
     EXPECT_NE(text("zn_view/cost/cost_item/amount").find(">0/2<"), std::string::npos);
     // An item added to the main bag redraws the line.

@@ -199,6 +199,10 @@ TEST_F(CostViewTest, AQuoteCountsOnlyForTheItemAndTabItWasAskedFor) {
     // Back on the first item the earlier quote is not taken up again.
     show(kSwordId);
     EXPECT_FALSE(strip->goldValue());
+    // The server answers the quote asked last, as it answers every one: until then the button
+    // keeps the word it had.
+    play(R"([{"send": 10532, "fields": {"val": 50, "assets_list": []}}])");
+    EXPECT_EQ(strip->goldValue(), 50);
 }
 
 TEST_F(CostViewTest, OnlyTheAnswerToTheLatestRequestCounts) {
