@@ -33,20 +33,10 @@ class SlotListOldTest : public EquipViewsTest {
   protected:
     void SetUp() override {
         EquipViewsTest::SetUp();
-        nlohmann::json items = nlohmann::json::array();
         const int types[] = {107, 106, 105, 104, 103, 100};
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= 6; ++i)
             itemRow(30000 + i, {{"type", Value(types[i - 1])}, {"lev", Value(45)}});
-            items.push_back({{"id", i},
-                             {"bid", 30000 + i},
-                             {"pos", i},
-                             {"quantity", 1},
-                             {"intensify_lev", 20}});
-        }
-        items[0]["attrs_ext"] = {{{"attr_code", 6}, {"attr_val", 3}}};
-        play(nlohmann::json::array(
-                 {{{"send", 10502}, {"fields", {{"bag_code", 2}, {"items", items}}}}})
-                 .dump());
+        wornBag();
         host->setContentSize({333, 660});
         testing_support::writePng(writableDir() / "resource/common/zhuangshi.png", 40, 30);
         // The arrow marks' plate and arrow, lying on their side as drawn.
@@ -62,6 +52,21 @@ class SlotListOldTest : public EquipViewsTest {
         checkScreensLeftOpen();
         list->DeleteMe();
         EquipViewsTest::TearDown();
+    }
+    // The worn items as the server sends them, item 6 strengthened to `sixth`.
+    void wornBag(int64_t sixth = 20) {
+        nlohmann::json items = nlohmann::json::array();
+        for (int i = 1; i <= 6; ++i) {
+            items.push_back({{"id", i},
+                             {"bid", 30000 + i},
+                             {"pos", i},
+                             {"quantity", 1},
+                             {"intensify_lev", i == 6 ? sixth : 20}});
+        }
+        items[0]["attrs_ext"] = {{{"attr_code", 6}, {"attr_val", 3}}};
+        play(nlohmann::json::array(
+                 {{{"send", 10502}, {"fields", {{"bag_code", 2}, {"items", items}}}}})
+                 .dump());
     }
     std::vector<int64_t> shownIds() const {
         std::vector<int64_t> out;
@@ -98,19 +103,43 @@ TEST_F(SlotListOldTest, LevelLinesByTab) {
     EXPECT_EQ(lev(1), "武器    45级");
 }
 
+// The checks the worn bag runs light the dots: item 6 (the top row) may be strengthened from 20
+// to 25 for nothing, and once at 25 rises to 30106 for nothing. A strengthen it can make leaves
+// the level-up list's dot dark; the level-up it can make once strengthened lights it.
 TEST_F(SlotListOldTest, OnlyChecksOfTheListsOwnTabLightADot) {
+    makeRole({});  // level 30
+    testing_support::ConfigTest::replaceTable(
+        "IntensifyConst", parse(R"({"intensify_srv": 1, "intensify": 1, "lev_up_srv": 1})"));
+    testing_support::ConfigTest::replaceTable("IntensifyLimit",
+                                              parse(R"({"40": {"max_lev": 25}})"));
+    testing_support::ConfigTest::replaceTable(
+        "IntensifyCost", parse(R"({"21": {"100": {"coin": 0, "stone_bid": 0, "num": 0}}})"));
+    testing_support::ConfigTest::replaceTable("UpgradeConfig",
+                                              parse(R"({"100": {"30": [{"coin": 0}]}})"));
+    itemRow(30006, {{"type", Value(100)}, {"lev", Value(45)}, {"next_bid", parse("[30106]")}});
+    itemRow(30106, {{"type", Value(100)}, {"lev", Value(30)}});
     list->setDataVo(Tab::UPDATE_LEV);
+    std::vector<std::string> checks;
     auto& bus = services::GlobalEvent::getInstance();
+    const auto handle = bus.Bind(game::EquipEvents::CHECK_EQUIP_UPDAT, [&](const auto& a) {
+        if (a.size() >= 3 && a[1].toInt() == 6)
+            checks.push_back(a[0].toText("") + " " +
+                             (a[2].isBool() && a[2].toBool() ? "yes" : "no"));
+    });
     const auto dot = [&] {
         auto* node = find(list->getItem(1)->getRootWnd().get(), "red_dot");
         return node != nullptr && node->isVisible();
     };
-    bus.Fire(game::EquipEvents::CHECK_EQUIP_UPDAT,
-             {Value(Tab::UPDATE_LEV), Value(6), Value(false)});
-    bus.Fire(game::EquipEvents::CHECK_EQUIP_UPDAT, {Value(Tab::STRENGTHEN), Value(6), Value(true)});
+    wornBag(20);
+    EXPECT_NE(std::find(checks.begin(), checks.end(), std::string(Tab::STRENGTHEN) + " yes"),
+              checks.end());
     EXPECT_FALSE(dot()) << "unlike the slot list, STRENGTHEN is not the level-up list's";
-    bus.Fire(game::EquipEvents::CHECK_EQUIP_UPDAT, {Value(Tab::UPDATE_LEV), Value(6), Value(true)});
+    checks.clear();
+    wornBag(25);
+    EXPECT_NE(std::find(checks.begin(), checks.end(), std::string(Tab::UPDATE_LEV) + " yes"),
+              checks.end());
     EXPECT_TRUE(dot());
+    bus.UnBind(handle);
 }
 
 TEST_F(SlotListOldTest, ArrowsGreyAtTheEnds) {
