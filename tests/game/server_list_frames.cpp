@@ -1,7 +1,9 @@
 #include "game/server_list_frames.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
+#include <string_view>
 
 #include "services/game_net.h"
 
@@ -62,25 +64,88 @@ void scalar(std::vector<uint8_t>& out, char letter, int64_t i) {
     }
 }
 
-// `zero`: the entries of the path's list carry 0 in every number.
-void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const ListPath& path,
-           size_t depth, int64_t index, int n, int outer, bool zero) {
+bool holdsItems(std::string_view list) {
+    std::string lower(list);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"item", "reward", "prize", "gain", "loss", "gratis", "award"})
+        if (lower.find(word) != std::string::npos) return true;
+    return lower == "his_list" || lower == "sell_list";
+}
+
+bool isNumber(char letter) {
+    return letter != 's' && letter != 'b';
+}
+
+// The largest number of the width, unsigned for an upper-case letter.
+int64_t widest(char letter) {
+    switch (letter) {
+        case 'C':
+            return 255;
+        case 'c':
+            return 127;
+        case 'H':
+            return 65535;
+        case 'h':
+            return 32767;
+        case 'I':
+            return 4294967295;
+        default:
+            return 2147483647;
+    }
+}
+
+// What an item field of the entry carries: a row's id, or with `noRow` the widest number its
+// width holds that names no row.
+int64_t itemId(char letter, const Entry& at, const ItemRows& items) {
+    const int64_t most = widest(letter);
+    if (at.noRow) {
+        int64_t id = std::min<int64_t>(most, 3999999999);
+        while (std::find(items.ids.begin(), items.ids.end(), id) != items.ids.end())
+            --id;
+        return id;
+    }
+    std::vector<int64_t> fit;
+    for (const int64_t id : items.ids)
+        if (id > 0 && id <= most) fit.push_back(id);
+    if (fit.empty()) return at.index;
+    return fit[static_cast<size_t>(at.index - 1) % fit.size()];
+}
+
+struct Fill {
+    const ListPath& path;
+    int n;
+    int outer;
+    bool zero;
+    const ItemRows& items;
+    const std::vector<Entry>* entries;  // the path's list as given, in place of n
+};
+
+// The fields of one entry `at` of `owner` (nullptr: the message's own fields).
+void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const FieldRule* owner,
+           size_t depth, const Entry& at, const Fill& fill) {
     for (const FieldRule& f : fields) {
         if (f.kind == FieldKind::Scalar) {
-            scalar(out, f.letter, index);
+            const bool item = owner && at.index != 0 && !fill.items.ids.empty() &&
+                              isNumber(f.letter) && namesItem(*owner, f);
+            scalar(out, f.letter, item ? itemId(f.letter, at, fill.items) : at.index);
             continue;
         }
-        const bool onPath = depth < path.steps.size() && path.steps[depth] == &f;
-        const bool last = onPath && depth + 1 == path.steps.size();
-        const int count = !onPath ? 0 : last ? n : outer;
+        const bool onPath = depth < fill.path.steps.size() && fill.path.steps[depth] == &f;
+        const bool last = onPath && depth + 1 == fill.path.steps.size();
+        const int count = !onPath                           ? 0
+                          : last && fill.entries != nullptr ? static_cast<int>(fill.entries->size())
+                          : last                            ? fill.n
+                                                            : fill.outer;
         out.push_back(static_cast<uint8_t>(count >> 8));
         out.push_back(static_cast<uint8_t>(count & 0xff));
-        for (int i = 1; i <= count; ++i)
-            write(out, elementsOf(f), path, depth + 1,
-                  last && zero ? 0
-                  : count > 1  ? i
-                               : 1,
-                  n, outer, zero);
+        for (int i = 1; i <= count; ++i) {
+            const Entry entry = last && fill.entries ? (*fill.entries)[static_cast<size_t>(i - 1)]
+                                : last && fill.zero  ? Entry{0}
+                                : count > 1          ? Entry{i}
+                                                     : Entry{1};
+            write(out, elementsOf(f), &f, depth + 1, entry, fill);
+        }
     }
 }
 
@@ -122,17 +187,42 @@ int largest(const base::MessageClass& cls, const ListPath& path, int outer) {
     return static_cast<int>(std::min<size_t>({65535, byValues, byBytes}));
 }
 
-std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n, int outer) {
+std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n, int outer,
+                          const ItemRows& items) {
     std::vector<uint8_t> out;
-    write(out, cls.parsed, path, 0, 1, n, outer, false);
+    write(out, cls.parsed, nullptr, 0, Entry{1}, {path, n, outer, false, items, nullptr});
     return out;
 }
 
 std::vector<uint8_t> zeroFilledBody(const base::MessageClass& cls, const ListPath& path, int n,
-                                    int outer) {
+                                    int outer, const ItemRows& items) {
     std::vector<uint8_t> out;
-    write(out, cls.parsed, path, 0, 1, n, outer, true);
+    write(out, cls.parsed, nullptr, 0, Entry{1}, {path, n, outer, true, items, nullptr});
     return out;
+}
+
+std::vector<uint8_t> bodyWith(const base::MessageClass& cls, const ListPath& path,
+                              const std::vector<Entry>& entries, const ItemRows& items, int outer) {
+    std::vector<uint8_t> out;
+    write(out, cls.parsed, nullptr, 0, Entry{1}, {path, 0, outer, false, items, &entries});
+    return out;
+}
+
+bool namesItem(const FieldRule& list, const FieldRule& field) {
+    if (field.kind != FieldKind::Scalar || !isNumber(field.letter)) return false;
+    static constexpr std::string_view kOwnNames[] = {
+        "item_bid", "itembid", "good_bid", "goods_bid", "new_item_bid", "eqm_item_bid_new"};
+    for (const std::string_view own : kOwnNames)
+        if (field.name == own) return true;
+    return (field.name == "bid" || field.name == "item_id") && holdsItems(list.name);
+}
+
+bool carriesItem(const ListPath& path) {
+    if (path.steps.empty()) return false;
+    const FieldRule& list = *path.steps.back();
+    for (const FieldRule& f : elementsOf(list))
+        if (namesItem(list, f)) return true;
+    return false;
 }
 
 }  // namespace server_list_frames

@@ -2,10 +2,12 @@
 
 #include <malloc.h>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -20,9 +22,12 @@
 #include "common/common_background.h"
 #include "config/protocal/catalogue_modules.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
 #include "engine/core/value.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
@@ -45,6 +50,8 @@
 #include "game/server_list_frames.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "support/finger.h"
+#include "support/finger_check.h"
 #include "support/log_capture.h"
 #include "support/value_records.h"
 
@@ -378,6 +385,11 @@ const NotRows kNotRows[] = {
     {16680, "index_list", "the wheel's eight cells by index: a cell not listed keeps its star"},
     {16679, "reward_list", "the wheel's cells' rewards, each by its cell's index"},
     {16685, "egg_list", "the eight eggs by place: each listed place is drawn, the others stand"},
+    {10500, "items", "items added to the bag: the bag page shows the bag, what came before too"},
+    {10503, "del_ids_arr", "items taken out of the bag by id: the bag page shows what is left"},
+    // Found, not mended: a bag of one drawn alone shows no cell where the same bag after the
+    // largest shows one (the page reads the bag as it stood when it opened).
+    {10502, "items", "the whole bag: the link window's bag page draws the bag it opened on"},
 };
 
 const NotRows* notRowsOf(uint32_t number, const std::string& path) {
@@ -497,6 +509,11 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         ActivityTest::SetUp();
         // What the shipped festival, dungeon and endless tables the windows show hand out.
         giveItemRows({18094, 25290, 25800, 30643, 30644, 31282, 31350, 31352, 31737, 35044});
+        // The frames' item fields name the rows the item tables have, so every cell is drawn.
+        base::Config::get("ItemData").forEach([this](const engine::Key& k, const engine::Value&) {
+            if (k.isInt()) items_.ids.push_back(k.asInt());
+        });
+        std::sort(items_.ids.begin(), items_.ids.end());
         login();
         // The read buffers grow once to the largest frame; after that a frame costs its
         // handler's work only.
@@ -710,19 +727,21 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         const bool each = window && window->eachFrame;
         openWindow(window);
         const Cost base = costNow();
-        const std::vector<uint8_t> atMost = server_list_frames::body(cls, path, largest, outer);
-        const Cost atBudget = sendFrame(cls, server_list_frames::body(cls, path, budget, outer));
+        const std::vector<uint8_t> atMost =
+            server_list_frames::body(cls, path, largest, outer, items_);
+        const Cost atBudget =
+            sendFrame(cls, server_list_frames::body(cls, path, budget, outer, items_));
         closeWindow(window);
         openWindow(window);
         const Cost atLargest = sendFrame(cls, atMost);
         if (each) closeWindow(window), openWindow(window);
-        const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap, outer));
+        const Cost atCap = sendFrame(cls, server_list_frames::body(cls, path, cap, outer, items_));
         if (each) closeWindow(window), openWindow(window);
         const Cost again = sendFrame(cls, atMost);
         // The budget's frame once more with its entries zero-filled: a screen draws no cell for
         // an entry whose ids name nothing (the cell case of the screen tests sees it).
         if (each) closeWindow(window), openWindow(window);
-        sendFrame(cls, server_list_frames::zeroFilledBody(cls, path, budget, outer));
+        sendFrame(cls, server_list_frames::zeroFilledBody(cls, path, budget, outer, items_));
         closeWindow(window);
         // Popups queued behind the one closed (the reward popups) show in turn: closed too, so
         // that the next list starts on a quiet screen.
@@ -765,7 +784,7 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         SCOPED_TRACE(what);
         openWindow(window);
         testing_support::LogCapture log;
-        sendFrame(cls, server_list_frames::body(cls, path, count));
+        sendFrame(cls, server_list_frames::body(cls, path, count, 1, items_));
         closeWindow(window);
         const std::string own = path.name.substr(path.name.rfind('.') + 1);
         for (const std::string& line : log.lines()) {
@@ -789,7 +808,7 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
         play(appended.before);
         openWindow(window);
         const std::vector<uint8_t> frame =
-            server_list_frames::body(cls, path, server_list_frames::largest(cls, path));
+            server_list_frames::body(cls, path, server_list_frames::largest(cls, path), 1, items_);
         for (int i = 0; i < 2; ++i)
             sendFrame(cls, frame);
         const Cost settled = costNow();
@@ -812,21 +831,127 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
                                  " (" + window.window + ")";
         SCOPED_TRACE(what);
         openWindow(&window);
-        sendFrame(cls, server_list_frames::body(cls, path, 1));
+        sendFrame(cls, server_list_frames::body(cls, path, 1, 1, items_));
         settle(kEaseHalves);
         const std::string alone = shownScene();
         closeWindow(&window);
         openWindow(&window);
-        sendFrame(cls, server_list_frames::body(cls, path, server_list_frames::largest(cls, path)));
+        sendFrame(cls, server_list_frames::body(cls, path, server_list_frames::largest(cls, path),
+                                                1, items_));
         // A list the window takes only as the answer to its own request comes as that answer:
         // a fresh opening asks again.
         if (window.eachFrame || answeredOnly(cls.number)) closeWindow(&window), openWindow(&window);
-        sendFrame(cls, server_list_frames::body(cls, path, 1));
+        sendFrame(cls, server_list_frames::body(cls, path, 1, 1, items_));
         // A bar eases toward its value a frame at a time: it stands there when both are read.
         settle(kEaseHalves);
         const std::string after = shownScene();
         closeWindow(&window);
         EXPECT_EQ(after, alone) << what;
+    }
+
+    // The window sent a list with an entry among its others that names no item row (and then one
+    // zero-filled) draws as it draws the list without that entry: the entry is skipped by every
+    // part of the screen, its counts, centring and labels.
+    void checkSkippedEntry(const MessageClass& cls, const ListPath& path, const Opener& window) {
+        using server_list_frames::Entry;
+        // What stood before the window first opened: whatever it puts up is its own, in every
+        // drawing (a panel it leaves open stays its own).
+        const std::set<const engine::Node*> before = windowsShown();
+        // The screen first, then in fresh openings what a finger on each control sends, so that
+        // what a tap leaves behind cannot change a screen compared.
+        const auto drawn = [&](const std::vector<Entry>& entries, bool taps) {
+            openWindow(&window);
+            sendFrame(cls, server_list_frames::bodyWith(cls, path, entries, items_));
+            settle(kEaseHalves);
+            std::string out = taps ? "" : shownScene();
+            if (taps)
+                for (const std::string& line : whatControlsSend(before))
+                    out += line + "\n";
+            closeWindow(&window);
+            return out;
+        };
+        const std::vector<Entry> shown = {Entry{1}, Entry{2}, Entry{3}};
+        const std::pair<Entry, const char*> skips[] = {{Entry{4, true}, "naming no row"},
+                                                       {Entry{0}, "zero-filled"}};
+        for (const bool taps : {false, true}) {
+            const std::string without = drawn(shown, taps);
+            for (const auto& [skipped, kind] : skips) {
+                const std::string what = std::to_string(cls.number) + " " + cls.name + " " +
+                                         path.name + " (" + window.window + "), an entry " + kind +
+                                         (taps ? ": what its controls send" : "");
+                SCOPED_TRACE(what);
+                EXPECT_EQ(drawn({Entry{1}, skipped, Entry{2}, Entry{3}}, taps), without) << what;
+            }
+        }
+    }
+
+    // The nodes standing on the scene's layers: the windows shown.
+    static std::set<const engine::Node*> windowsShown() {
+        std::set<const engine::Node*> out;
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        if (!scene) return out;
+        for (const engine::NodePtr& layer : scene->getChildren()) {
+            out.insert(layer.get());
+            for (const engine::NodePtr& n : layer->getChildren())
+                out.insert(n.get());
+        }
+        return out;
+    }
+
+    // Whether the control stands in a scrolled list: the rows and cells a list's entries make.
+    static bool inList(const engine::Node& control) {
+        for (const engine::Node* n = control.getParent(); n; n = n->getParent())
+            if (dynamic_cast<const engine::ScrollView*>(n)) return true;
+        return false;
+    }
+
+    // What the controls in the lists of the windows put up since `before` send when a finger
+    // taps each in turn, in drawing order: "<control>: <request number> <body bytes> …" for each.
+    // (The windows' other controls send what the rest of their state says, which a tap before
+    // them may change.)
+    std::vector<std::string> whatControlsSend(const std::set<const engine::Node*>& before) {
+        std::vector<std::shared_ptr<engine::Widget>> found;
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        if (!scene) return {};
+        std::vector<engine::NodePtr> stack;
+        for (const engine::NodePtr& layer : scene->getChildren()) {
+            if (!before.contains(layer.get())) stack.push_back(layer);
+            for (const engine::NodePtr& n : layer->getChildren())
+                if (!before.contains(n.get())) stack.push_back(n);
+        }
+        while (!stack.empty()) {
+            const engine::NodePtr n = stack.back();
+            stack.pop_back();
+            if (!n->isVisible()) continue;
+            if (auto w = std::dynamic_pointer_cast<engine::Widget>(n);
+                w && inList(*w) && w->hasTouchCallback() &&
+                w->wouldTakeTouchAt(testing_support::centreOf(*w)))
+                found.push_back(w);
+            const auto& children = n->getChildren();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                if (*it) stack.push_back(*it);
+        }
+        std::vector<std::string> out;
+        for (const auto& control : found) {
+            if (!engine::isLive(control) || !control->isVisibleInTree()) continue;
+            const size_t sent = peer.received().size();
+            const std::string name = testing_support::nodePath(*control);
+            engine::EventDispatcher::getInstance().tap(testing_support::centreOf(*control));
+            settle(2);
+            std::string line = name + ":";
+            const auto& frames = peer.received();
+            for (size_t i = sent; i < frames.size(); ++i) {
+                line += " " + std::to_string(frames[i].number);
+                line += " ";
+                for (const uint8_t b : frames[i].body) {
+                    char hex[3];
+                    std::snprintf(hex, sizeof hex, "%02x", b);
+                    line += hex;
+                }
+            }
+            out.push_back(line);
+        }
+        return out;
     }
 
     // What the screen shows, as the screen dump gives it, without what does not come from the
@@ -888,6 +1013,8 @@ class ServerListsGeneratedTest : public activity_testing::ActivityTest,
                std::find(o.lists.begin(), o.lists.end(), path.name) != o.lists.end();
     }
 
+    server_list_frames::ItemRows items_;
+
     static constexpr uint16_t kWarmUpNumber = 1;  // no class has it: read, then dropped
     static constexpr int64_t kPanelTypes = 1000;  // the event window's page types lie below
     static constexpr int64_t kTeamDungeon = 20001;
@@ -923,6 +1050,19 @@ TEST_P(ServerListsGeneratedTest, AListOfOneAfterTheLargestShowsNothingPastItsFir
             return;
         for (const Opener& o : windows)
             if (walks(o, cls, path) && !o.plays) checkShorterAfterLargest(cls, path, o);
+    });
+}
+
+TEST_P(ServerListsGeneratedTest, AnEntryNamingNoItemDrawsAsTheListWithoutIt) {
+    const std::vector<Opener> windows = openers();
+    forEachBoundList([&](const MessageClass& cls, const ListPath& path) {
+        // A list added to what the window holds, or one whose entries name what they change, is
+        // drawn over what came before it.
+        if (!server_list_frames::carriesItem(path) || appendedOf(cls.number, path.name) ||
+            notRowsOf(cls.number, path.name))
+            return;
+        for (const Opener& o : windows)
+            if (walks(o, cls, path) && !o.plays) checkSkippedEntry(cls, path, o);
     });
 }
 

@@ -263,6 +263,24 @@ TEST_F(SkyTreasureTest, TheStorysRewardsSkipWhatCannotShowAndTheMostScrollIntoVi
     EXPECT_FALSE(common::TipsHelp::tips().isNil()) << "its tips open";
 }
 
+// A hunt record names only the rewards that can show: one naming no row and a zero-filled one
+// leave its line as without them.
+TEST_F(SkyTreasureTest, ARecordLineNamesOnlyTheRewardsThatCanShow) {
+    giveItemRows({101, 10001});
+    const auto line = [&](const std::string& rewards) {
+        play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "turn": 2, "my_score": 5,
+                  "my_index": 1, "record_list": [{"role_name": "C", "event_id": 1, "reward": )" +
+             rewards + "}]}}]");
+        take();
+        return shownText("record_1");
+    };
+    const std::string without = line(action_testing::rewardEntries(2, "item_bid", "cnt"));
+    ASSERT_NE(without, "<none>");
+    for (const std::string& padding : action_testing::unshownRewards("item_bid", "cnt"))
+        EXPECT_EQ(line(action_testing::rewardEntries(2, "item_bid", "cnt", padding)), without)
+            << padding;
+}
+
 // The story's talk has a 400-wide line under it, however tall the talk.
 TEST_F(SkyTreasureTest, TheStoryDrawsALineUnderItsTalk) {
     action_testing::writePictures(writableDir(), {"common/line"});

@@ -6,6 +6,7 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/common_asset_item.h"
 #include "common/common_tips_manager.h"
@@ -83,6 +84,7 @@ std::string ActionSkyTreasureView::recordText(const Value& record) {
     std::string rewards;
     for (const Value& r : record["reward"].elements()) {
         const int64_t bid = r["item_bid"].toInt();
+        if (!common::AwardItem::canShow(bid, "the hunt's records")) continue;
         const shop_view::GoodsName name = shop_view::goodsName(bid, 309);
         const std::string one = shop ? common::StringFormat("<div fontcolor={0}>{1}</div>",
                                                             {Value(name.colour), Value(name.name)})
