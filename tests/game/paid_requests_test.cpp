@@ -584,6 +584,9 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (auto w = ctrl.getRotatePanel(); w->isOpen()) w->common::CommonBackground::close();
         if (auto w = ctrl.getFirecrackerPanel(); w->isOpen()) w->common::CommonBackground::close();
         if (auto w = ctrl.getBreakEggsPanel(); w->isOpen()) w->common::CommonBackground::close();
+        // The design's corner that the rows touch beside a window is off a narrow screen and
+        // under the wheel's frame on a wide one: the wheel goes with its row on every width.
+        closeCatWheel();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     }
     size_t paidSent(const PaidCase& c) {

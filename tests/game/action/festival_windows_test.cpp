@@ -79,6 +79,7 @@
 #include "support/log_capture.h"
 #include "support/picture_size.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -359,6 +360,35 @@ TEST_F(FestivalWindowsTest, DailyGiftPageCardsAndItsPricedPurchase) {
     page->onBuyBtnClick();
     tapNode(reading("确定"));
     EXPECT_EQ(got(16654, "bid"), std::vector<int64_t>{5090});
+}
+
+// A week of cards dragged to the strip's end shows the last one whole, on every screen.
+TEST_F(FestivalWindowsTest, ADailyGiftStripDraggedToItsEndShowsItsLastCardWhole) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "bg_22.png");
+    std::string aims;
+    for (int day = 1; day <= 7; ++day) {
+        aims += std::string(day > 1 ? "," : "") + R"({"aim": )" + std::to_string(day) +
+                R"(, "status": 0, "item_list": [{"bid": 101, "num": 1}]})";
+    }
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        auto* page = dynamic_cast<game::ActionDailyGiftView*>(
+            openPage(5090, game::ActionConstants::FestivalPanelType::DailyGift,
+                     R"({"bid": 5090, "remain_sec": 60, "aim_list": [)" + aims + "]}"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->units.size(), 7u);
+        testing_support::dragToEnd(*page->scroll_view, {-200, 0});
+        const engine::Rect strip = testing_support::screenBox(*page->scroll_view);
+        const engine::Rect last = testing_support::screenBox(*page->units.back()->getRoot());
+        EXPECT_TRUE(testing_support::inside(last, strip))
+            << ::testing::PrintToString(last) << " in " << ::testing::PrintToString(strip);
+        // Gone whole before the next width opens it again.
+        ctrl().closePanel();
+        for (int i = 0; i < 60; ++i)
+            step(1.0 / 60);
+        play("[]");
+    }
 }
 
 TEST_F(FestivalWindowsTest, ADailyGiftRollCutShortByClosingTheWindowClaimsNothing) {

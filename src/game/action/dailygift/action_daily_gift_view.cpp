@@ -89,7 +89,9 @@ void ActionDailyGiftView::setDataVo(const HolidayDetailPtr& record, bool) {
     for (const auto& u : units)
         u->setVisible(false);
     const size_t n = record->aim_list.size();
-    const double inner = std::max(static_cast<double>(n) * kCardPitch - 4, kStripW);
+    // Up to the last card's right edge: the pitch less 4 would cut its last 2 points.
+    const double inner = std::max(
+        static_cast<double>(n) * kCardPitch - (kCardPitch - ActionDailiyGiftUnit::WIDTH), kStripW);
     scroll_view->setInnerContainerSize({inner, kStripH});
     for (size_t i = 0; i < n; ++i) {
         if (i >= units.size()) {
