@@ -591,7 +591,7 @@ void ActionRotatePanel::onSpinEnd() {
 void ActionRotatePanel::flyToBackPack(int64_t cell) {
     if (cell < 1 || cell > static_cast<int64_t>(awards_list.size())) return;
     const auto& c = awards_list[static_cast<size_t>(cell - 1)];
-    fireShowGoods(c->bid, c->getRoot()->convertToWorldSpace({0, 0}));
+    fireShowGoods(c->bid, draws::iconOnScreen(*c));
 }
 
 }  // namespace game

@@ -309,7 +309,13 @@ void rewardPop(common::AwardItem& cell, std::function<void()> played) {
                                       playEffectThen("E60510", at.x, at.y, parent, played);
                                   }),
                                   engine::ScaleTo::create(0.2, rest)}));
-    if (cell.bid > 0) fireShowGoods(cell.bid, root->convertToWorldSpace(at));
+    if (cell.bid > 0) fireShowGoods(cell.bid, iconOnScreen(cell));
+}
+
+engine::Vec2 iconOnScreen(const common::AwardItem& cell) {
+    const engine::LayoutPtr& root = cell.getRoot();
+    if (!root) return {};
+    return root->convertToWorldSpace(cell.icon ? cell.icon->getPosition() : engine::Vec2{});
 }
 
 }  // namespace game::draws

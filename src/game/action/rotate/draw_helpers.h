@@ -119,5 +119,7 @@ class GoldWatch {
 // 0.2 s; `played` runs once the effect has played. A cell showing an id above 0 fires the flight
 // to the bag at once, from the icon.
 void rewardPop(common::AwardItem& cell, std::function<void()> played = {});
+// Where a reward cell's icon stands on the screen: the flight to the bag starts there.
+engine::Vec2 iconOnScreen(const common::AwardItem& cell);
 
 }  // namespace game::draws

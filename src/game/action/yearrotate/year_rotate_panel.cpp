@@ -390,7 +390,7 @@ void YearRotatePanel::flyToBackPack() {
     const int64_t per = staticRow()["per_time"].toInt(0);
     const auto& rows = lottery_num.value_or(0) < per ? tenRows : perRows;
     for (const auto& [pos, c] : rows.shownRows())
-        if (c && c->getRoot()) fireShowGoods(c->bid, c->getRoot()->convertToWorldSpace({0, 0}));
+        if (c && c->getRoot()) fireShowGoods(c->bid, draws::iconOnScreen(*c));
 }
 
 }  // namespace game

@@ -6,8 +6,10 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -134,6 +136,25 @@ TEST_F(RotatePanelTest, TheSpinStopsOnTheServersCellAndTheKeptDrawServesOneColle
     const Value& list = data().getRotateTableData()["record_server"];
     ASSERT_EQ(list.size(), 1) << "a second collection replays no prize";
     EXPECT_EQ(list[1]["cnt"].toInt(), 9);
+}
+
+// The prize granted flies to the bag from its cell's icon.
+TEST_F(RotatePanelTest, TheGrantedPrizeFliesFromItsCellsIcon) {
+    open();
+    drawOnce();
+    run(4.3);
+    std::vector<engine::Vec2> from;
+    const auto h = services::GlobalEvent::getInstance().Bind(
+        "NavContants.SHOW_GOODS", [&from](const services::EventArgs& a) {
+            from.push_back({a.at(1)["x"].toNumber(), a.at(1)["y"].toNumber()});
+        });
+    play(R"([{"send": 11721, "fields": {"code": 1, "msg": ""}}])");
+    services::GlobalEvent::getInstance().UnBind(h);
+    ASSERT_EQ(from.size(), 1u);
+    const auto& cell = *win()->awards_list[2];
+    const engine::Vec2 icon = cell.getRoot()->convertToWorldSpace(cell.icon->getPosition());
+    EXPECT_NEAR(from[0].x, icon.x, 1e-6);
+    EXPECT_NEAR(from[0].y, icon.y, 1e-6);
 }
 
 TEST_F(RotatePanelTest, ARefusedDrawFreesTheButtonsAndReportsNothing) {
