@@ -34,6 +34,8 @@
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -185,6 +187,49 @@ TEST_F(GainTest, ARevealWhoseEffectCannotPlayEndsAndTheQueueGoesOn) {
     const auto top =
         services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
     EXPECT_FALSE(top->getChildByName("item_reveal")) << "no overlay is left";
+}
+
+// On every width the reveal's overlay dims the whole screen and takes a touch at its sides too,
+// while the item's icon stands in the middle of what the player sees.
+TEST_F(GainTest, ARevealCoversTheWholeScreenOnEveryWidth) {
+    fillAnimations();
+    const auto top =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+    const auto ui = services::ViewManager::getInstance().getLayerByName("ui");
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        // A control of the screen under the reveal, at the visible area's left edge.
+        const engine::Rect area = testing_support::visibleArea();
+        auto below = engine::Widget::create();
+        below->setContentSize({40, 720});
+        below->setAnchorPoint(0, 0);
+        below->setPosition(ui->convertToNodeSpace(area.origin));
+        below->setTouchEnabled(true);
+        int reached = 0;
+        below->addTouchEventListener([&reached](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) ++reached;
+        });
+        ui->addChild(below);
+
+        play(R"([{"send": 10542, "fields": {"item_bid": 501, "val": "E1", "msg": ""}}])");
+        step(0.6);
+        const auto overlay = top->getChildByName("item_reveal");
+        ASSERT_TRUE(overlay);
+        EXPECT_TRUE(testing_support::dimsVisibleArea(*overlay));
+        const auto icon = overlay->getChildByName("icon");
+        ASSERT_TRUE(icon);
+        const engine::Rect iconBox = testing_support::screenBox(*icon);
+        EXPECT_NEAR(iconBox.getMidX(), area.getMidX(), 0.5);
+        EXPECT_NEAR(iconBox.getMidY(), area.getMidY(), 0.5);
+        engine::EventDispatcher::getInstance().tap({area.getMinX() + 20, area.getMidY()});
+        EXPECT_EQ(reached, 0) << "the reveal takes the touch";
+
+        endAnimation(seen.size() - 1);
+        step(1.2);
+        EXPECT_FALSE(top->getChildByName("item_reveal"));
+        below->removeFromParent();
+    }
 }
 
 // Rewards go to the game's reward popup.
