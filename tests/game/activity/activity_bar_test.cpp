@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "game/activity/activity_fixture.h"
 #include "game/activity/activity_menu.h"
 #include "services/global_event.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -276,5 +279,61 @@ TEST_F(ActivityBarTest, NoIconIsABubbleIconSoNoneShowsABubbleOnItsOwn) {
     }
     EXPECT_EQ(game::ActivityContants::paoPao(""), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// The bar as a player meets it on every width: the fixed column of the level and six right-hand
+// rows, the timed icon opening the last one.
+class ActivityBarWidthTest : public ActivityTest, public ::testing::WithParamInterface<double> {
+  protected:
+    // Held past the teardown, so the screen checks judge the bar on its own width.
+    std::optional<testing_support::ScreenWidth> screen;
+};
+
+TEST_P(ActivityBarWidthTest, EveryIconStandsOnTheScreenAndTakesAFingerAtItsCentre) {
+    screen.emplace(GetParam());  // the bar is laid out for the width at login
+    // What the icons of the level open, recorded in place of their windows.
+    const std::vector<std::pair<std::string, std::string>> opens = {
+        {"mall", "ShopCtrl.openView"},
+        {"market", "MarketCtrl.openView"},
+        {"richang", "DailyCtrl.openView"},
+        {"daydoing", "DayDoingCtrl.openMainPanel"},
+        {"ph", "AchieveCtrl.openView"},
+        {"automate", "AutomateCtrl.openAutomatePanel"},
+        {"reward", "DailySignCtrl.openView"},
+        {"pourexp", "PourExpCtrl.openExpPanel"},
+        {"partner_coming", "ActionCtrl.openPartnerComingPanel"}};
+    for (const auto& [name, link] : opens)
+        recordLink(link);
+    login(30);
+    ASSERT_EQ(bar().getStaticList().size(), 4u) << "mall, market, richang and daydoing";
+    for (const auto& placed : std::vector(bar().items()))
+        show(icon(placed->name, {{"effect", Value(true)}}));
+    for (int i = 0; bar().getNormalList().size() < 40; ++i)
+        show(icon("n" + std::to_string(i), {{"effect", Value(true)}}));
+    show(icon("partner_coming", {{"timestamp", Value(now() + 3600)}, {"effect", Value(true)}}));
+    ASSERT_EQ(item("partner_coming")->getOwnPos(), (Vec2{-180, -507})) << "slot 40, sixth row";
+    play(R"([{"wait": 0.1}])");
+
+    const engine::Rect area = testing_support::visibleArea();
+    for (const auto& icon : std::vector(bar().items())) {
+        const engine::Rect box = testing_support::screenBox(*icon->root_wnd);
+        EXPECT_TRUE(testing_support::inside(box, area))
+            << icon->name << " " << ::testing::PrintToString(box);
+        if (!testing_support::fingerOnScreen(*icon->button)) continue;
+        EXPECT_FALSE(icon->isShowTishi()) << icon->name << " took no finger at its centre";
+    }
+    for (const auto& [name, link] : opens)
+        EXPECT_EQ(callsOf(link).size(), 1u) << name << " opens what it names, once";
+
+    ASSERT_TRUE(testing_support::fingerOnScreen(*bar().foldButton()));
+    play(R"([{"wait": 1.5}])");
+    EXPECT_FALSE(bar().getIsShowRUIcon()) << "the fold button folds the rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ActivityBarWidthTest,
+                         ::testing::ValuesIn(testing_support::kScreenWidths));
 
 }  // namespace
