@@ -24,7 +24,8 @@ using engine::Value;
 
 namespace {
 
-constexpr double kRightInset = 120;  // scaled, from the right screen edge
+// Gaps of the two roots from the screen's corners, scaled with the bar.
+constexpr double kRightInset = 120;
 constexpr double kRightTop = 16;
 constexpr double kContainerX = -32;
 constexpr double kStaticLeft = 90;
@@ -40,6 +41,15 @@ const int64_t* noMoveSlot(const std::string& name) {
     return ActivityContants::lookup(ActivityContants::RU_NO_MOVE, name);
 }
 
+// The bar is drawn for the design height, which every screen has: it takes the screen's rate up
+// to 1, so a wider screen keeps the 16:9 bar at its corners (at the rate the rows ran off the
+// bottom and the fixed column into the screen's middle band), and a narrower one shrinks it
+// whole, its gaps from the corners with it (unscaled they pushed the fixed column onto the
+// second right-hand row).
+double barScale() {
+    return std::min(common::GlobalConstants::getInstance().SCALE_RATE, 1.0);
+}
+
 }  // namespace
 
 ActivityView::ActivityView(ActivityCtrl* owner) : ctrl(owner) {}
@@ -52,12 +62,12 @@ std::shared_ptr<ActivityView> ActivityView::New(ActivityCtrl* ctrl) {
 
 void ActivityView::build() {
     const auto& g = common::GlobalConstants::getInstance();
-    const double scale = g.SCALE_RATE;
+    const double scale = barScale();
     rightRoot_ = engine::Node::create();
     rightRoot_->setName("activity_right");
     rightRoot_->setScale(scale);
     rightRoot_->setPosition(g.SCREEN_RIGHT_X - kRightInset * scale,
-                            g.SCREEN_SIZE.height - kRightTop);
+                            g.SCREEN_SIZE.height - kRightTop * scale);
     rightRoot_->retain();  // held until open() gives it its layer
     container_ = engine::Node::create();
     container_->setName("icons");
@@ -87,7 +97,8 @@ void ActivityView::build() {
     staticRoot_ = engine::Node::create();
     staticRoot_->setName("activity_static");
     staticRoot_->setScale(scale);
-    staticRoot_->setPosition(g.SCREEN_X + kStaticLeft, g.SCREEN_SIZE.height - kStaticTop);
+    staticRoot_->setPosition(g.SCREEN_X + kStaticLeft * scale,
+                             g.SCREEN_SIZE.height - kStaticTop * scale);
     staticRoot_->retain();
 }
 

@@ -10,6 +10,7 @@
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace achieve_testing {
@@ -49,6 +50,7 @@ void AchieveTest::newRun() {
     peer.closeClient();
     ASSERT_TRUE(peer.pumpUntil([&] { return !net.IsLoginServerConnect(); }, [&] { net.poll(); },
                                net.nativeHandle()));
+    const double width = engine::Director::getInstance().getVisibleSize().width;
     engine::Director::getInstance().reset();
     engine::UserDefault::getInstance().close();
     auto& loader = base::LazyLoader::getInstance();
@@ -67,6 +69,8 @@ void AchieveTest::newRun() {
     }
     loader.forEachGlobalWithInstance(
         [](const std::string&, const base::InstanceGetter& getInstance) { getInstance(); });
+    // The device is the same one: the screen of the first run, as the fixture set it up.
+    testing_support::setScreenWidth(width);
     engine::Value maps = engine::Value::table();
     for (const int64_t bid : {1001, 1002})
         maps.set(bid, testing_support::record(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "game/activity/activity_fixture.h"
 #include "game/activity/activity_menu.h"
 #include "services/global_event.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -276,5 +279,51 @@ TEST_F(ActivityBarTest, NoIconIsABubbleIconSoNoneShowsABubbleOnItsOwn) {
     }
     EXPECT_EQ(game::ActivityContants::paoPao(""), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// The bar as a player meets it on every width: the fixed column of the level and six right-hand
+// rows, the timed icon opening the last one.
+class ActivityBarWidthTest : public ActivityTest, public ::testing::WithParamInterface<double> {
+  protected:
+    // Held past the teardown, so the screen checks judge the bar on its own width.
+    std::optional<testing_support::ScreenWidth> screen;
+};
+
+TEST_P(ActivityBarWidthTest, EveryIconStandsOnTheScreenAndTakesAFingerAtItsCentre) {
+    screen.emplace(GetParam());  // the bar is laid out for the width at login
+    login(30);
+    ASSERT_EQ(bar().getStaticList().size(), 4u) << "mall, market, richang and daydoing";
+    for (int i = 0; bar().getNormalList().size() < 40; ++i)
+        show(icon("n" + std::to_string(i)));
+    show(icon("partner_coming", {{"timestamp", Value(now() + 3600)}}));
+    ASSERT_EQ(item("partner_coming")->getOwnPos(), (Vec2{-180, -507})) << "slot 40, sixth row";
+    play(R"([{"wait": 0.1}])");
+
+    // A finger put down at the centre of what an icon draws presses that icon's own button; it
+    // is taken off again, as the icons open their windows over the whole screen.
+    const engine::Rect area = testing_support::visibleArea();
+    auto& touch = engine::EventDispatcher::getInstance();
+    for (const auto& icon : bar().items()) {
+        const engine::Rect box = testing_support::screenBox(*icon->root_wnd);
+        EXPECT_TRUE(testing_support::inside(box, area))
+            << icon->name << " " << ::testing::PrintToString(box);
+        const engine::Rect face = testing_support::screenBox(*icon->button);
+        const Vec2 centre{face.getMidX(), face.getMidY()};
+        touch.touchBegan(0, centre);
+        EXPECT_TRUE(icon->button->isPressed()) << icon->name << " takes no finger at its centre";
+        touch.touchCancelled(0, centre);
+    }
+
+    ASSERT_TRUE(testing_support::fingerOnScreen(*bar().foldButton()));
+    play(R"([{"wait": 1.5}])");
+    EXPECT_FALSE(bar().getIsShowRUIcon()) << "the fold button folds the rows";
+    EXPECT_FALSE(item("partner_coming")->root_wnd->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ActivityBarWidthTest,
+                         ::testing::ValuesIn(testing_support::kScreenWidths));
 
 }  // namespace
