@@ -22,7 +22,10 @@
 #include "game/automate/view/automate_view.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace automate_testing {
@@ -310,6 +313,61 @@ TEST_F(AutomatePanelTest, TheSelectorRefusesAnEmptyPlanAndPutsAnotherInUse) {
     play(R"([{"expect": 10645, "fields": {"id": 3}}])");
     list->showOrHideProjectView();
     EXPECT_FALSE(list->isUnfolded());
+}
+
+// On every width the selector's icon and button stand side by side, the list unfolds above
+// them with each row and its edit button inside it, and fingers reach them: the button unfolds,
+// a row puts its plan in use.
+TEST_F(AutomatePanelTest, OnEveryWidthTheSelectorsPartsStandApartAndTakeAFinger) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        play(R"([{"send": 10642, "fields": {"use_id": 0, "list": [
+            {"id": 0, "name": "默认", "skill_list": []},
+            {"id": 1, "name": "方案一", "skill_list": []},
+            {"id": 2, "name": "方案二", "skill_list": []},
+            {"id": 3, "name": "方案三", "skill_list": [{"index": 1, "skill_bid": 501}]}]}}])");
+        const testing_support::ScreenWidth screen(width);
+        auto view = open(game::AutomateEvent::OpenAutoAttackLev);
+        ASSERT_TRUE(view && view->projectList());
+        auto list = view->projectList();
+        const auto& button = *list->selectButton()->getRoot();
+        // The skill icon, the selector's first part.
+        ASSERT_FALSE(button.getParent()->getChildren().empty());
+        const auto icon = button.getParent()->getChildren().front();
+        ASSERT_EQ(std::string(icon->kind()), "Layout");
+        const engine::Rect iconBox = testing_support::screenBox(*icon);
+        const engine::Rect buttonBox = testing_support::screenBox(button);
+        EXPECT_FALSE(testing_support::overlap(iconBox, buttonBox))
+            << ::testing::PrintToString(iconBox) << " " << ::testing::PrintToString(buttonBox);
+        EXPECT_GT(buttonBox.getMidX(), iconBox.getMaxX()) << "the button right of the icon";
+        ASSERT_TRUE(testing_support::fingerOnScreen(button));
+        ASSERT_TRUE(list->isUnfolded());
+        const engine::Rect shown = testing_support::screenBox(*list->listView());
+        EXPECT_GT(shown.getMinY(), buttonBox.getMaxY()) << "above the selector";
+        for (int i = 1; i <= 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto row = list->listView()->getChildByName("row_" + std::to_string(i));
+            ASSERT_TRUE(row);
+            const engine::Rect rowBox = testing_support::screenBox(*row);
+            EXPECT_TRUE(testing_support::inside(rowBox, shown))
+                << ::testing::PrintToString(rowBox) << " in " << ::testing::PrintToString(shown);
+            const auto edit = list->listView()->getChildByName("edit_" + std::to_string(i));
+            ASSERT_EQ(edit != nullptr, i >= 2);
+            if (edit) {
+                EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*edit), rowBox));
+            }
+        }
+        peer.clearReceived();
+        // The row's left half: its edit button stands at the right end.
+        const engine::Rect fourth =
+            testing_support::screenBox(*list->listView()->getChildByName("row_4"));
+        engine::EventDispatcher::getInstance().tap(
+            {fourth.getMinX() + fourth.size.width / 4, fourth.getMidY()});
+        EXPECT_EQ(list->selectedRadio(), 4);
+        play(R"([{"expect": 10645, "fields": {"id": 3}}])");
+        automate().closeAutomatePanel();
+        advance(1);
+    }
 }
 
 // The list has four rows, the default plan and plans 1 to 3: a record of more logs the rest.

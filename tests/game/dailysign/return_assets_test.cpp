@@ -18,6 +18,9 @@
 #include "game/role/role_vo.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
+#include "support/geometry_printers.h"
+#include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -117,6 +120,34 @@ TEST_F(ReturnAssetsTest, AnEmptyListShowsTheHintAndOneKeyAsksNothing) {
     EXPECT_EQ(lastToast(), "资源已全部找回！");
     drain();
     EXPECT_EQ(sentCount(19603), 0u);
+}
+
+// On every width the kind tabs and the one-key button stand above the list, clear of it, and
+// a finger on the button asks the price of the kind shown.
+TEST_F(ReturnAssetsTest, OnEveryWidthTheTabsAndOneKeyStandAboveTheList) {
+    loginWelfare(40);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        openTab({{1001, 1}, {1002, 2}});
+        const auto list = page()->rootWnd()->getChildByName("assets_scroll");
+        ASSERT_TRUE(list);
+        const engine::Rect shown = testing_support::screenBox(*list);
+        const engine::Rect button = testing_support::screenBox(*page()->oneKeyButton()->getRoot());
+        EXPECT_GE(button.getMinY(), shown.getMaxY())
+            << ::testing::PrintToString(button) << " over " << ::testing::PrintToString(shown);
+        for (const auto& tab : page()->tabBar()->getBtnTabel())
+            EXPECT_GE(testing_support::screenBox(*tab->getRoot()).getMinY(), shown.getMaxY());
+        drain();
+        ASSERT_TRUE(testing_support::fingerOnScreen(*page()->oneKeyButton()->getRoot()));
+        play(R"([{"expect": 19603, "fields": {"type": 1}}])");
+        const auto close = window().getRootWnd()->findDescendantByName("close");
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(testing_support::fingerOnScreen(*close));
+        drain();
+        frame();
+        ASSERT_FALSE(window().isOpen());
+    }
 }
 
 TEST_F(ReturnAssetsTest, FourRowsAPageAndTheFifthOnScrollingDown) {

@@ -9,8 +9,11 @@
 #include "common/global_constants.h"
 #include "common/player_head.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
 #include "engine/drawing/draw_node.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/battle/battle.h"
 #include "game/endless/endless_fixture.h"
@@ -506,6 +509,40 @@ TEST_P(EndlessAccWidthTest, ThePanelStandsOnTheScreenAndItsButtonClosesIt) {
     ASSERT_TRUE(testing_support::fingerOnScreen(*exit));
     run(0.1);
     EXPECT_FALSE(endless().accPanel()) << "the settlement closed";
+}
+
+// On every width the settlement takes every touch of the screen: a finger on the sides of a
+// wide screen or on the top of a narrow one reaches nothing under it.
+TEST_P(EndlessAccWidthTest, ItTakesEveryTouchOfTheScreen) {
+    screen.emplace(GetParam());
+    play(result(rows(2, 2)));
+    ASSERT_TRUE(endless().accPanel());
+    // What lies under the overlay, the whole screen over.
+    const engine::Rect shown = testing_support::visibleArea();
+    auto ground = engine::Layout::create();
+    ground->setName("ground");
+    ground->setContentSize(shown.size);
+    ground->setPosition(shown.origin);
+    ground->setTouchEnabled(true);
+    int reached = 0;
+    ground->addTouchEventListener([&reached](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t == engine::Widget::TouchEventType::ENDED) ++reached;
+    });
+    engine::Director::getInstance().getRunningScene()->addChild(ground, -100);
+    for (const engine::Vec2 at : {engine::Vec2{shown.getMinX() + 5, shown.getMidY()},
+                                  engine::Vec2{shown.getMaxX() - 5, shown.getMidY()},
+                                  engine::Vec2{shown.getMinX() + 5, shown.getMaxY() - 5},
+                                  engine::Vec2{shown.getMaxX() - 5, shown.getMinY() + 5},
+                                  engine::Vec2{shown.getMidX(), shown.getMaxY() - 5}}) {
+        engine::EventDispatcher::getInstance().tap(at);
+        EXPECT_EQ(reached, 0) << ::testing::PrintToString(at);
+        reached = 0;
+    }
+    ground->removeFromParent();
+    EXPECT_TRUE(endless().accPanel()) << "a tap off the panel leaves it";
+    ASSERT_TRUE(testing_support::fingerOnScreen(*findIn(endless().accPanel(), "exit_btn")));
+    run(0.1);
+    EXPECT_FALSE(endless().accPanel());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, EndlessAccWidthTest,

@@ -4,6 +4,7 @@
 // request at a time; as the team's leader and as a member.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -234,6 +235,83 @@ TEST_F(CicadaRunTest, OnEveryWidthTheSupplyChoiceScalesAndTheResultClosesByItsBu
         testing_support::fingerOnScreen(*resultNode("close_btn"));
         advance(2.5);
         EXPECT_FALSE(cicada().resultUI());
+    }
+}
+
+// On every width the currency lines stand 200 apart from the reward cells' left edge, before
+// the cards: two as they are, more in a row the player drags, whose last line comes into view.
+TEST_F(CicadaRunTest, OnEveryWidthTheCurrencyLinesStandBeforeTheCards) {
+    teamLedBy(7);
+    for (const double width : testing_support::kScreenWidths) {
+        for (const int lines : {6, 2}) {
+            SCOPED_TRACE(::testing::Message() << width << " wide, " << lines << " lines");
+            const testing_support::ScreenWidth screen(width);
+            std::string rewards;
+            for (int code = 1; code <= lines; ++code)
+                rewards += std::string(code > 1 ? ", " : "") + R"({"bid": )" +
+                           std::to_string(code) + R"(, "cnt": )" + std::to_string(10 * code) + "}";
+            std::string step = resultStep(60);
+            const std::string from = R"("rewards": [{"bid": 44, "cnt": 50}])";
+            step.replace(step.find(from), from.size(), R"("rewards": [)" + rewards + "]");
+            play("[" + step + "]");
+            advance(0.3);
+            ASSERT_TRUE(cicada().resultUI());
+            const engine::Rect panel = testing_support::screenBox(*cicada().resultUI()->panel());
+            const double scale = panel.size.width / 1278;
+            const auto first = resultNode("currency_1");
+            ASSERT_TRUE(first);
+            const engine::Rect line = testing_support::screenBox(*first);
+            EXPECT_NEAR(line.getMinX(), panel.getMinX() + 150 * scale, 0.5);
+            const auto second = resultNode("currency_2");
+            ASSERT_TRUE(second);
+            EXPECT_NEAR(testing_support::screenBox(*second).getMinX() - line.getMinX(), 200 * scale,
+                        0.5);
+            // What shows of every line, cut by what clips it, stands before the first card.
+            const engine::Rect card = testing_support::screenBox(*resultNode("card_1"));
+            for (int code = 1; code <= lines; ++code) {
+                const auto shown = resultNode("currency_" + std::to_string(code));
+                if (!shown) continue;
+                engine::Rect part = testing_support::screenBox(*shown);
+                for (const engine::Node* p = shown->getParent(); p; p = p->getParent()) {
+                    const auto* clip = dynamic_cast<const engine::Widget*>(p);
+                    if (!clip || !clip->isClippingEnabled()) continue;
+                    const engine::Rect by = testing_support::screenBox(*p);
+                    const double right = std::min(part.getMaxX(), by.getMaxX());
+                    part.origin.x = std::max(part.getMinX(), by.getMinX());
+                    part.size.width = std::max(0.0, right - part.origin.x);
+                }
+                if (part.size.width > 0) {
+                    EXPECT_LT(part.getMaxX(), card.getMinX())
+                        << code << " " << ::testing::PrintToString(part);
+                }
+            }
+            const auto row =
+                std::dynamic_pointer_cast<engine::ScrollView>(resultNode("currency_row"));
+            ASSERT_TRUE(row);
+            const engine::Rect strip = testing_support::screenBox(*row);
+            EXPECT_LT(strip.getMaxX(), card.getMinX()) << ::testing::PrintToString(strip);
+            EXPECT_TRUE(testing_support::inside(strip, panel));
+            if (lines > 2) {
+                EXPECT_FALSE(resultNode("currency_" + std::to_string(lines)) &&
+                             testing_support::inside(testing_support::screenBox(*resultNode(
+                                                         "currency_" + std::to_string(lines))),
+                                                     strip))
+                    << "the last line waits past the row's end";
+                testing_support::dragToEnd(*row, {-200, 0});
+            }
+            const auto last = resultNode("currency_" + std::to_string(lines));
+            ASSERT_TRUE(last);
+            EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last), strip))
+                << ::testing::PrintToString(testing_support::screenBox(*last));
+            const auto label = std::dynamic_pointer_cast<common::RichLabel>(last);
+            ASSERT_TRUE(label);
+            EXPECT_NE(label->getString().find("> " + std::to_string(10 * lines)), std::string::npos)
+                << label->getString();
+            // Leaving reveals the cards and closes the screen two seconds later.
+            ASSERT_TRUE(testing_support::fingerOnScreen(*resultNode("close_btn")));
+            advance(2.5);
+            ASSERT_FALSE(cicada().resultUI());
+        }
     }
 }
 

@@ -85,7 +85,9 @@ void AutomateProjectList::build() {
     selectBtn = common::CustomButton::New(root, common::PathTool::getBtnRes("btn7"));
     selectBtn->setScale(0.9);
     selectBtn->setSize(kBtnW, kBtnH);
-    selectBtn->setPosition(100, 0);
+    // The button spans the selector from x 100, right of the icon, its arrow at its right end;
+    // it hangs from its centre.
+    selectBtn->setPosition(100 + kBtnW / 2, kBtnH / 2);
     selectBtn->setBtnLabel("默认");
     selectBtn->getRoot()->setName("select_btn");
     const std::weak_ptr<AutomateProjectList> weak = shared_from_this();
@@ -240,6 +242,7 @@ void AutomateProjectList::buildList() {
         const double rowY = h - 10 - kRowH * i;
         auto row = common::CustomButton::New(projectListView, common::PathTool::getBtnRes("btn7"));
         row->setSize(kListW - 20, kRowH - 6);
+        row->setAnchorPoint(0, 0);  // laid by its corner, 10 in from the list's edges
         row->setPosition(10, rowY + 3);
         row->getRoot()->setName("row_" + std::to_string(i));
         row->addTouchEventListener([weak, i](engine::Button*, common::CustomButton::TouchType t) {
@@ -252,7 +255,7 @@ void AutomateProjectList::buildList() {
                 common::CustomButton::New(projectListView, common::PathTool::getBgRes("bg_7"));
             edit->setImageLabel(common::PathTool::getCommonRes("bi"));
             edit->setScale(0.8);
-            edit->setPosition(kListW - 40, rowY + 5);
+            edit->setPosition(kListW - 40, rowY + kRowH / 2);  // at the row's right end
             edit->getRoot()->setName("edit_" + std::to_string(i));
             if (i == 2 && raised) edit->showRedPoint(true);
             edit->addTouchEventListener(

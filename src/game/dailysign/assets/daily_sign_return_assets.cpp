@@ -25,6 +25,10 @@ namespace {
 
 constexpr double kPitch = DailySignReturnAssetsItem::HEIGHT + 5;
 constexpr int kKinds = 2;
+// The list area's top, 50 up from the page's foot: the tabs and the one-key button stand above
+// it, clear of the rows.
+constexpr double kListTop = 50 + DailySignReturnAssets::kScrollHeight;
+constexpr double kOneKeyHeight = 56;
 constexpr const char* kHelp =
     "<div fontcolor={0} fontsize=24 >资源找回说明：</div>\n1.资源找回分为<div "
     "fontcolor={1}>完美找回</div>和<div "
@@ -63,7 +67,7 @@ void DailySignReturnAssets::build(const engine::NodePtr& parent) {
     common::createImage(root_, res("return_title1"), kWidth / 2 - 120, kHeight - 40);
     common::createImage(root_, res("return_title2"), kWidth / 2 + 120, kHeight - 40);
 
-    auto holder = common::createLayout(root_, 20, kHeight - 170, engine::Size{260, 45});
+    auto holder = common::createLayout(root_, 20, kListTop, engine::Size{260, 45});
     tab_bar = common::TabSelectBar::New(holder, common::TabSelectBarDirection::horizontal, 10);
     tab_bar->setTitleSize(21);
     std::vector<common::TabEntry> tabs;
@@ -87,10 +91,10 @@ void DailySignReturnAssets::build(const engine::NodePtr& parent) {
     });
 
     one_key_btn = common::CustomButton::New(root_, common::PathTool::getBtnRes("btn2"));
-    one_key_btn->setSize(144, 56);
+    one_key_btn->setSize(144, kOneKeyHeight);
     one_key_btn->setLabelSize(24);
     one_key_btn->setBtnLabel("一键找回");
-    one_key_btn->setPosition(kWidth - 150, kHeight - 150);
+    one_key_btn->setPosition(kWidth - 150, kListTop + kOneKeyHeight / 2);
     one_key_btn->getRoot()->setName("one_key_btn");
     one_key_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
@@ -109,7 +113,8 @@ void DailySignReturnAssets::build(const engine::NodePtr& parent) {
                                                                   20, 10);
     });
 
-    scroll_ = common::createScrollView(kScrollWidth, kScrollHeight, 0, 50, root_);
+    scroll_ =
+        common::createScrollView(kScrollWidth, kScrollHeight, 0, kListTop - kScrollHeight, root_);
     scroll_->setBounceEnabled(false);
     scroll_->setName("assets_scroll");
     scroll_->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {

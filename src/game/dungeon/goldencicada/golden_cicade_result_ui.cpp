@@ -64,6 +64,9 @@ constexpr const char* kLeaving = "退出状态中~";
 constexpr double kRewardLeft = 150;
 constexpr double kCurrencyY = kResultPanelHeight - 230;
 constexpr double kCurrencyStep = 200;
+constexpr double kCurrencyHeight = 40;
+// The currency row ends before the cards: two lines as they stand, more scroll.
+constexpr double kCurrencyRowWidth = 2 * kCurrencyStep;
 constexpr double kCellY = kResultPanelHeight - 320;
 constexpr double kCellStep = 110;
 // The row of cells: four 110 apart from the left edge fit before the cards.
@@ -224,6 +227,9 @@ void GoldenCicadeResultUI::closeCallback() {
     if (const auto& view = reward_row.view()) view->removeFromParent();
     reward_row.clear();
     row_entries.clear();
+    if (const auto& view = currency_row.view()) view->removeFromParent();
+    currency_row.clear();
+    currency_entries.clear();
     costList.clear();
     is_open_all = false;
     if (ctrl.resultUI() == this) ctrl.openResultUI(false);
@@ -299,17 +305,12 @@ void GoldenCicadeResultUI::showRewards(const Value& result) {
     for (int64_t i = 1; i <= rewards.size(); ++i)
         list.emplace_back(rewards[i], false);
     const engine::NodePtr panel = panel_;
-    double lineX = kRewardLeft;
     row_entries.clear();
+    currency_entries.clear();
     for (const auto& [entry, isLeader] : list) {
         const int64_t bid = entry["bid"].toInt(0);
         if (!isLeader && !config::EnumsTables::assetKey(bid).empty()) {
-            auto line = common::createRichLabel(22, 302, {0, 0.5}, {lineX, kCurrencyY});
-            line->setName("currency_" + std::to_string(bid));
-            line->setString("<img src='" + assetIcon(bid) + "' scale=0.45 /> " +
-                            std::to_string(entry["cnt"].toInt(0)));
-            panel->addChild(line);
-            lineX += kCurrencyStep;
+            currency_entries.push_back(entry);
             continue;
         }
         if (common::AwardItem::canShow(bid, "golden cicada rewards"))
@@ -340,6 +341,39 @@ void GoldenCicadeResultUI::showRewards(const Value& result) {
         });
     reward_row.view()->setName("reward_row");
     reward_row.show(row_entries.size(), true);
+
+    // The currency lines 200 apart from the same left edge, in a row that ends before the cards:
+    // a longer one scrolls, its lines made as they come into view.
+    if (const auto& view = currency_row.view()) view->removeFromParent();
+    currency_row.clear();
+    if (currency_entries.empty()) return;
+    currency_row.createStrip(
+        panel, kRewardLeft, kCurrencyY - kCurrencyHeight / 2,
+        engine::Size{kCurrencyRowWidth, kCurrencyHeight},
+        engine::Size{kCurrencyStep, kCurrencyHeight}, 0,
+        [](const engine::NodePtr& parent) {
+            auto line = std::make_shared<CurrencyLine>();
+            line->parent = parent.get();
+            return line;
+        },
+        [weak](CurrencyLine& line, size_t pos) {
+            if (const auto s = weak.lock()) s->fillCurrency(line, pos);
+        });
+    currency_row.view()->setName("currency_row");
+    currency_row.show(currency_entries.size(), true);
+}
+
+void GoldenCicadeResultUI::fillCurrency(CurrencyLine& line, size_t pos) const {
+    if (pos == 0 || pos > currency_entries.size() || line.parent == nullptr) return;
+    const Value& entry = currency_entries[pos - 1];
+    const int64_t bid = entry["bid"].toInt(0);
+    if (!line.label) {
+        line.label = common::createRichLabel(22, 302, {0, 0.5}, {0, kCurrencyHeight / 2});
+        line.parent->addChild(line.label);
+    }
+    line.label->setName("currency_" + std::to_string(bid));
+    line.label->setString("<img src='" + assetIcon(bid) + "' scale=0.45 /> " +
+                          std::to_string(entry["cnt"].toInt(0)));
 }
 
 GoldenCicadeResultUI::RewardCell::~RewardCell() {

@@ -18,6 +18,7 @@ namespace common {
 class AwardItem;
 class CommonAlert;
 class GoodsItem;
+class RichLabel;
 }  // namespace common
 
 namespace game {
@@ -68,6 +69,11 @@ class GoldenCicadeResultUI : public base::BaseView,
         void drop();
     };
     const common::ScrollRows<RewardCell>& rewardRow() const { return reward_row; }
+    // A currency line of the result, on the list item that holds it.
+    struct CurrencyLine {
+        std::shared_ptr<common::RichLabel> label;
+        engine::Node* parent = nullptr;
+    };
     bool leaving() const { return exit_status; }
     engine::NodePtr panel() const { return panel_; }
     // The last price question, while it is shown.
@@ -99,6 +105,7 @@ class GoldenCicadeResultUI : public base::BaseView,
     void showInfo(const engine::Value& result);
     void showRewards(const engine::Value& result);
     void fillReward(RewardCell& row, size_t pos) const;
+    void fillCurrency(CurrencyLine& line, size_t pos) const;
     void setCaption(size_t index);
     void showDiscount(bool show, size_t except);
     void updateBtnStatus();
@@ -117,6 +124,9 @@ class GoldenCicadeResultUI : public base::BaseView,
     };
     std::vector<RowEntry> row_entries;
     common::ScrollRows<RewardCell> reward_row;
+    // The currency lines' entries, and their row.
+    std::vector<engine::Value> currency_entries;
+    common::ScrollRows<CurrencyLine> currency_row;
     bool first = false;
     engine::Value cards_rewards;
     engine::Value show_rewards;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/widgets/widget.h"
+#include "common/screen_root.h"
 #include "game/endless/endless_model.h"
 #include "game/endless/view/endless_battle_ui.h"
 #include "services/global_event.h"
@@ -29,7 +29,9 @@ class EndlessAccRankUnit;
 // The settlement of a run (13078), over everything: the wave reached, the gains, the expected
 // rank reward and the ranking around the player, with the button that leaves the dungeon (or
 // closes the overlay outside one). `onGone` runs once when the overlay leaves the screen.
-class EndlessAccPanel : public engine::Widget {
+// It takes a touch anywhere on the visible area, whatever scale and place the controller gives
+// it: at 4:3 it is drawn smaller than the screen, and on a wide one narrower.
+class EndlessAccPanel : public common::ScreenRoot {
   public:
     static constexpr double kPanelWidth = 560;
     static constexpr double kPanelHeight = 640;
