@@ -84,6 +84,32 @@ double DeviltrainStageView::rowsTop() const {
     return kHeaderTop - kHeaderHeight / 2;
 }
 
+namespace {
+
+// The height `n` rows take, the first row's top to the last row's foot.
+double rowsHeight(int64_t n) {
+    return n > 0 ? DeviltrainStageView::kRowStep * static_cast<double>(n) -
+                       (DeviltrainStageView::kRowStep - DeviltrainStageCell::kHeight)
+                 : 0;
+}
+
+}  // namespace
+
+engine::NodePtr DeviltrainStageView::rowsHolder(int64_t n) {
+    rows_list_.reset();
+    if (rowsHeight(n) <= rowsTop()) return root_panel;
+    rows_list_ = common::createScrollView(WIDTH, rowsTop(), 0, 0, root_panel);
+    rows_list_->setName("zone_list");
+    rows_list_->setBounceEnabled(false);
+    rows_list_->setInnerContainerSize({WIDTH, rowsHeight(n)});
+    return rows_list_->getInnerContainer();
+}
+
+engine::Vec2 DeviltrainStageView::rowPlace(int64_t i, int64_t n) const {
+    const double top = rows_list_ ? rowsHeight(n) : rowsTop();
+    return {WIDTH / 2, top - kRowStep * static_cast<double>(i - 1)};
+}
+
 void DeviltrainStageView::createRightTitle() {
     auto strip = common::createLayout(root_panel, WIDTH / 2, kHeaderTop,
                                       engine::Size{kHeaderWidth, kHeaderHeight}, 0.5, 0.5);
@@ -109,12 +135,12 @@ void DeviltrainStageView::overrideView() {
             "devil train zones: DemonDanceGroup has %lld rows, the table shows the "
             "first %lld (a zone is a band of one-byte role levels)",
             static_cast<long long>(zones.size()), static_cast<long long>(kMaxZones));
+    const engine::NodePtr holder = rowsHolder(n);
     for (int64_t i = 1; i <= n; ++i) {
         if (!zones[i].isTable()) continue;
         const Value record = zones[i].shallowCopy();
         record.set("index", Value(i));
-        cells_.push_back(DeviltrainStageCell::New(
-            root_panel, {WIDTH / 2, rowsTop() - kRowStep * static_cast<double>(i - 1)}, record, i));
+        cells_.push_back(DeviltrainStageCell::New(holder, rowPlace(i, n), record, i));
     }
 }
 

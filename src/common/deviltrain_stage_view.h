@@ -6,6 +6,7 @@
 #include "common/mine_guild_rank.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace game {
 
@@ -59,8 +60,16 @@ class DeviltrainStageView : public MineGuildRank {
     void openCallback() override {}
     // The top of the first row, under the header.
     double rowsTop() const;
+    // What the rows of `n` zones hang in: the panel while they fit under the header, else a list
+    // there that the player drags (a table of more zones than the window holds).
+    engine::NodePtr rowsHolder(int64_t n);
+    // The top centre of row `i` (from 1) of `n` in that holder.
+    engine::Vec2 rowPlace(int64_t i, int64_t n) const;
 
     std::vector<std::shared_ptr<DeviltrainStageCell>> cells_;
+
+  private:
+    engine::ScrollViewPtr rows_list_;
 };
 
 }  // namespace game

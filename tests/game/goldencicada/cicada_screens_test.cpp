@@ -14,6 +14,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
@@ -452,6 +453,43 @@ TEST_F(CicadaScreensTest, TheZoneTableListsEveryBandOneByteLevelsHold) {
         ASSERT_TRUE(table);
         EXPECT_EQ(table->cells().size(), static_cast<size_t>(shown)) << rows << " rows";
         EXPECT_EQ(log.contains("golden cicada zones"), rows > shown) << rows << " rows";
+        cicada().openStageView(false);
+        advance(0.1);
+    }
+}
+
+// More zones than the window holds under its header are a list the player drags: every row
+// stays inside the window on every width, and the last one is reached.
+TEST_F(CicadaScreensTest, MoreZonesThanTheWindowHoldsScrollInsideIt) {
+    Value zones = Value::table();
+    for (int i = 1; i <= 40; ++i) {
+        Value zone = Value::table();
+        zone.set("min_lev", Value(i));
+        zone.set("max_lev", Value(i));
+        zone.set("name", Value("区" + std::to_string(i)));
+        zones.append(zone);
+    }
+    base::Config::set("DunEscort2Group", zones);
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        cicada().openStageView(true);
+        advance(0.1);
+        auto* table = cicada().stageUI();
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->cells().size(), 40u);
+        const auto& last = table->cells().back()->getRoot();
+        const engine::Node* inner = last->getParent();
+        ASSERT_TRUE(inner && inner->getParent());
+        auto* list = dynamic_cast<engine::ScrollView*>(inner->getParent());
+        ASSERT_NE(list, nullptr) << "the rows are a list";
+        const engine::Rect box = testing_support::screenBox(*list);
+        EXPECT_TRUE(testing_support::inside(box, testing_support::visibleArea()));
+        EXPECT_TRUE(testing_support::inside(
+            testing_support::screenBox(*table->cells().front()->getRoot()), box));
+        testing_support::dragToEnd(*list, {0, 200});
+        EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*last), box))
+            << "the last zone, dragged in";
         cicada().openStageView(false);
         advance(0.1);
     }

@@ -38,11 +38,10 @@ void GoldencicadaStageView::overrideView() {
             "golden cicada zones: DunEscort2Group has %lld rows, the table shows the "
             "first %lld (a zone is a band of one-byte role levels)",
             static_cast<long long>(zones.size()), static_cast<long long>(kMaxZones));
+    const engine::NodePtr holder = rowsHolder(n);
     for (int64_t i = 1; i <= n; ++i) {
         if (!zones[i].isTable()) continue;
-        cells_.push_back(GoldenCicadaStageCell::New(
-            root_panel, {WIDTH / 2, rowsTop() - kRowStep * static_cast<double>(i - 1)}, zones[i],
-            i));
+        cells_.push_back(GoldenCicadaStageCell::New(holder, rowPlace(i, n), zones[i], i));
     }
 }
 
