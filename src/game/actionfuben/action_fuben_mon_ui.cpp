@@ -94,6 +94,8 @@ void ActionFuBenMonUI::init() {
     score_value = common::ScrollingValue::New(common::ScrollingValue::Type::Label, Value(20));
     score_value->addToParent(self, kFubenMonUiScoreX, kScoreY);
     if (auto label = std::dynamic_pointer_cast<engine::Label>(score_value->getLabel())) {
+        // The rolling number is outlined by default; the score here stands without one.
+        label->disableEffect();
         common::setLabelColor(label, config::ConfigColor::labelColor(kNormalColour));
         label->setName("score");
     }

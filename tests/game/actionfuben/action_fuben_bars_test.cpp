@@ -10,6 +10,8 @@
 #include "common/scrolling_value.h"
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
+#include "config/config_color.h"
+#include "engine/text/label.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/actionfenmo/holiday_fixture.h"
 #include "game/actionfuben/action_fuben_const.h"
@@ -105,6 +107,14 @@ TEST_F(FuBenBarsTest, AScoreRiseFloatsTheDifferenceAndRollsTheNumber) {
     ASSERT_TRUE(num);
     EXPECT_EQ(num->getString(), "/50");
     EXPECT_EQ(panel().floatAtlas(), "num_red");
+}
+
+TEST_F(FuBenBarsTest, TheScoreStandsInItsOwnColourWithoutAnOutline) {
+    floor(120, 1);
+    const auto score = node<engine::Label>(panel().shared_from_this(), "score");
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->getTextColor(), config::ConfigColor::labelColor(310));
+    EXPECT_FALSE(score->isOutlineEnabled());
 }
 
 TEST_F(FuBenBarsTest, ABeatenTargetsStarsFlyIntoItsCell) {
