@@ -134,6 +134,17 @@ TEST_F(FirstChargeTest, WhenAllAreClaimedAnAnswerTakesTheFirstAndAPushKeepsTheSe
     EXPECT_EQ(selected(), 1);
 }
 
+// With every goal claimed, a pushed record keeps the selection it finds, and where nothing was
+// selected it selects nothing.
+TEST_F(FirstChargeTest, APushOfOnlyClaimedGoalsSelectsNothingWhereNothingWasSelected) {
+    open("[]");
+    EXPECT_EQ(selected(), -1);
+    push("[" + chargeGoal(1, 2) + "," + chargeGoal(2, 2) + "]");
+    EXPECT_EQ(selected(), -1);
+    EXPECT_EQ(win()->gift_title->getString(), "尊享礼包");
+    EXPECT_EQ(button(), "充点小钱");
+}
+
 // A goal pressed as a push of the same goals lands: the lift selects it, and the goal the push
 // would pick does not take its place afterwards.
 TEST_F(FirstChargeTest, AGoalPressedAsAPushOfTheSameGoalsLandsIsSelectedAtTheLift) {

@@ -260,9 +260,11 @@ void ActionFirstChargePanel::updateViewInfo(bool asked) {
             if (aim_list[i].status == wanted) pick = i;
         if (pick) break;
     }
-    if (!pick && !aim_list.empty()) {
+    // Every goal claimed: an answer takes the first; a push keeps the goal selected before (the
+    // first when it is gone), and selects none where none was selected.
+    if (!pick && !aim_list.empty() && (asked || curAimInfo)) {
         pick = 0;
-        if (!asked && curAimInfo)
+        if (!asked)
             for (size_t i = 0; i < aim_list.size(); ++i)
                 if (aim_list[i].aim == curAimInfo->aim) pick = i;
     }
