@@ -274,6 +274,15 @@ TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
     EXPECT_NEAR(cells[3]->getPosition().x, 67.9, 1e-9) << "the second row centred for two";
 }
 
+// The first row is laid out for its column count: a lone reward stands in the first of two
+// places, not in the middle.
+TEST_F(FirstChargeTest, ALoneRewardTakesTheFirstPlaceOfItsRow) {
+    open("[" + chargeGoal(1, 1, "[]", 1) + "]");
+    const auto& cells = win()->items_list;
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_NEAR(cells[0]->getPosition().x, (284 - 2 * 66.6 - 15) / 2, 1e-9);
+}
+
 // A reward naming no item row gets no cell, and the grid is laid out for the four it shows.
 TEST_F(FirstChargeTest, ARewardNamingNoRowLeavesTheGridOfTheOthers) {
     testing_support::LogCapture log;

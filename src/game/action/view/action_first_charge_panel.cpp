@@ -356,7 +356,8 @@ void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>
         }
         const auto& c = items_list[i];
         const size_t row = i / columns, col = i % columns;
-        const size_t inRow = row == 0 ? std::min(columns, n) : n - columns;
+        // The first row is laid out for its columns, the second for the rewards left.
+        const size_t inRow = row == 0 ? columns : n - columns;
         c->setVisible(true);
         c->setPosition(rowStart(inRow) + static_cast<double>(col) * (cell + kCellGap),
                        kGridH - rowGap - cell - static_cast<double>(row) * (cell + rowGap));
