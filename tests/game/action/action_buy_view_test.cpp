@@ -8,6 +8,7 @@
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
+#include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tips_help.h"
@@ -274,6 +275,30 @@ TEST_F(BuyPageTest, TheGoodsSoldStandInAnItemCell) {
     EXPECT_EQ(lastToast(), "显示异常，请检查网络连接。可联系GM反馈");
     ASSERT_EQ(taken.faults().size(), 1u) << "and the screen tests see the cell";
     EXPECT_EQ(taken.faults()[0].what, "a bid of 99999 that names no row of the item tables");
+}
+
+// The count moves by the bar's buttons, from 1 up to the limit: touching the number opens no
+// keypad.
+TEST_F(BuyPageTest, TheCountMovesByItsButtonsAndTheNumberOpensNoKeypad) {
+    open(goals(1));
+    const auto& cell = *page()->item_list.at(1);
+    tapNode(cell.num_bar->root_wnd);
+    EXPECT_EQ(cell.num_bar->getNumberType(), nullptr);
+    for (int i = 0; i < 6; ++i)
+        tapNode(cell.num_bar->add_btn->getRoot()->shared_from_this());
+    EXPECT_EQ(cell.num_bar->getNum(), 5) << "the limit";
+}
+
+// A cell filled again with an item the tables do not know names nothing, not its last item.
+TEST_F(BuyPageTest, ARebuiltCellNamesNoItemTheTablesDoNotKnow) {
+    open(goals(1));
+    const auto& cell = *page()->item_list.at(1);
+    EXPECT_EQ(text(named(cell.getRoot(), "name_label")), "1星白玉豆腐");
+    testing_support::TakenCellFaults taken;
+    record(R"([{"aim": 1, "status": 1, "item_list": [{"bid": 99999, "num": 1}],
+                "int_args": [{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}]}])",
+           true);
+    EXPECT_EQ(text(named(cell.getRoot(), "name_label")), "");
 }
 
 // A cell that a new full build fills again shows only the marks of its new goal.

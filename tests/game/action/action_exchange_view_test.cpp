@@ -7,6 +7,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "common/common_num_bar.h"
+#include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
@@ -128,6 +129,20 @@ TEST_F(ExchangePageTest, AnExchangePressedAsAPushOfTheSameGoalsLandsGoesOnceAtTh
     touch.touchEnded(1, at);
     play(R"([{"expect": 16604, "fields": {"bid": 5300, "aim": 1, "arg": 1}}])");
     EXPECT_EQ(sentField(16604, "aim"), std::vector<int64_t>{1});
+}
+
+// The count moves by the bar's buttons up to the exchanges allowed: touching the number opens
+// no keypad.
+TEST_F(ExchangePageTest, TheCountMovesByItsButtonsAndTheNumberOpensNoKeypad) {
+    giveItemRow();
+    auto* page = open("[" + exchangeGoal(1, R"([{"key": 1, "val": 2}])") + "]");
+    ASSERT_NE(page, nullptr);
+    const auto& cell = *page->item_list.at(1);
+    tapNode(cell.num_bar->root_wnd);
+    EXPECT_EQ(cell.num_bar->getNumberType(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        tapNode(cell.num_bar->add_btn->getRoot()->shared_from_this());
+    EXPECT_EQ(cell.num_bar->getNum(), 2) << "the exchanges allowed";
 }
 
 // Both the item handed in and the item received stand in item cells, each with its count, the

@@ -134,6 +134,17 @@ TEST_F(FirstChargeTest, WhenAllAreClaimedAnAnswerTakesTheFirstAndAPushKeepsTheSe
     EXPECT_EQ(selected(), 1);
 }
 
+// With every goal claimed, a pushed record keeps the selection it finds, and where nothing was
+// selected it selects nothing.
+TEST_F(FirstChargeTest, APushOfOnlyClaimedGoalsSelectsNothingWhereNothingWasSelected) {
+    open("[]");
+    EXPECT_EQ(selected(), -1);
+    push("[" + chargeGoal(1, 2) + "," + chargeGoal(2, 2) + "]");
+    EXPECT_EQ(selected(), -1);
+    EXPECT_EQ(win()->gift_title->getString(), "尊享礼包");
+    EXPECT_EQ(button(), "充点小钱");
+}
+
 // A goal pressed as a push of the same goals lands: the lift selects it, and the goal the push
 // would pick does not take its place afterwards.
 TEST_F(FirstChargeTest, AGoalPressedAsAPushOfTheSameGoalsLandsIsSelectedAtTheLift) {
@@ -261,6 +272,15 @@ TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_NEAR(cells[0]->getPosition().x, (284 - 3 * 66.6 - 30) / 2, 1e-9);
     EXPECT_NEAR(cells[3]->getPosition().x, 67.9, 1e-9) << "the second row centred for two";
+}
+
+// The first row is laid out for its column count: a lone reward stands in the first of two
+// places, not in the middle.
+TEST_F(FirstChargeTest, ALoneRewardTakesTheFirstPlaceOfItsRow) {
+    open("[" + chargeGoal(1, 1, "[]", 1) + "]");
+    const auto& cells = win()->items_list;
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_NEAR(cells[0]->getPosition().x, (284 - 2 * 66.6 - 15) / 2, 1e-9);
 }
 
 // A reward naming no item row gets no cell, and the grid is laid out for the four it shows.

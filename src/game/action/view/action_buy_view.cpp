@@ -73,6 +73,8 @@ ActionBuyItem::ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, in
     num_bar->setPosition(70, 30);
     num_bar->setMinSuffix(1);
     num_bar->setMaxSuffix(100);
+    // The count moves by its buttons only: no keypad opens on the number.
+    num_bar->unRegisterEvents();
     const AssetsRow oldRow = createAssets("原价：", kGold, "", kBuyPriceRowX, kBuyOldPriceTop, 302);
     oldRow.row->setName("old_row");
     old_price = oldRow.value;
@@ -142,6 +144,8 @@ void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Ef
     new_price_val = now;
     limit_val = limit;
     const HolidayAim::Item& item = goal.item_list.front();
+    // An item the tables do not know has no name here, not the name of the cell's last item.
+    name_label->setString("");
     kit::showGoalItem(*goods_item, *name_label, item, effects);
     limit_label->setString("(限购" + std::to_string(limit) + "次)");
     old_price->setString(std::to_string(list));

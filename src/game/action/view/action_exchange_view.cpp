@@ -60,6 +60,8 @@ ActionExchangeItem::ActionExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& 
     num_bar = common::CommonNumBar::New(root, engine::Size{150, 36});
     num_bar->setPosition(90, 25);
     num_bar->setMinSuffix(1);
+    // The count moves by its buttons only: no keypad opens on the number.
+    num_bar->unRegisterEvents();
     btn = common::createButton(root, "兑换", 320, 30, engine::Size{116, 46},
                                common::PathTool::getBtnRes("btn1"), 22, palette(304));
     btn->getRoot()->setName("exchange_btn");

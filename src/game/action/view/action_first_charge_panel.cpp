@@ -260,9 +260,11 @@ void ActionFirstChargePanel::updateViewInfo(bool asked) {
             if (aim_list[i].status == wanted) pick = i;
         if (pick) break;
     }
-    if (!pick && !aim_list.empty()) {
+    // Every goal claimed: an answer takes the first; a push keeps the goal selected before (the
+    // first when it is gone), and selects none where none was selected.
+    if (!pick && !aim_list.empty() && (asked || curAimInfo)) {
         pick = 0;
-        if (!asked && curAimInfo)
+        if (!asked)
             for (size_t i = 0; i < aim_list.size(); ++i)
                 if (aim_list[i].aim == curAimInfo->aim) pick = i;
     }
@@ -354,7 +356,8 @@ void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>
         }
         const auto& c = items_list[i];
         const size_t row = i / columns, col = i % columns;
-        const size_t inRow = row == 0 ? std::min(columns, n) : n - columns;
+        // The first row is laid out for its columns, the second for the rewards left.
+        const size_t inRow = row == 0 ? columns : n - columns;
         c->setVisible(true);
         c->setPosition(rowStart(inRow) + static_cast<double>(col) * (cell + kCellGap),
                        kGridH - rowGap - cell - static_cast<double>(row) * (cell + rowGap));
