@@ -247,9 +247,9 @@ void ActivityItem::setLessTime() {
         endActions(EndCase::OverAtStart);
         return;
     }
-    bool sized = false;
-    const std::string text = countdownText(left, sized);
-    showText(text, sized && text.find('\n') != std::string::npos, sized);
+    bool sized = false, centred = false;
+    const std::string text = countdownText(left, sized, centred);
+    showText(text, centred, sized);
     const std::weak_ptr<ActivityItem> weak = weak_from_this();
     common::everySecond(text_label, kCountdownTag, [weak, endAt] {
         if (auto self = weak.lock()) self->tick(endAt);
@@ -267,15 +267,18 @@ void ActivityItem::tick(double endAt) {
         endActions(EndCase::RunsOut);
         return;
     }
-    bool sized = false;
-    const std::string text = countdownText(left, sized);
-    showText(text, sized && text.find('\n') != std::string::npos, sized);
+    bool sized = false, centred = false;
+    const std::string text = countdownText(left, sized, centred);
+    showText(text, centred, sized);
 }
 
-std::string ActivityItem::countdownText(int64_t left, bool& sized) const {
+std::string ActivityItem::countdownText(int64_t left, bool& sized, bool& centred) const {
     const std::string d = common::TimeTool::GetTimeFormat(left);
+    // A phase text and the plain duration stand to the left; every named text is centred.
     sized = true;
+    centred = true;
     if (!status.isNil() && ext_val) {
+        centred = false;
         const bool phase1 = *ext_val == 1;
         if (name == "race" || name == "crossrace")
             return d + (phase1 ? "\n3v3进行中" : "\n1v1进行中");
@@ -299,6 +302,7 @@ std::string ActivityItem::countdownText(int64_t left, bool& sized) const {
     if (name == "travel_shop")
         return d + (data["ext_val"].toInt(0) == 1 ? "\n后闭店补货" : "\n后开始营业");
     sized = false;
+    centred = false;
     return d;
 }
 

@@ -107,8 +107,8 @@ class ActivityItem : public std::enable_shared_from_this<ActivityItem> {
     void applyBubbleIcon(const ActivityContants::PaoPao& p);
     void endActions(EndCase when);
     // The countdown text for `left` seconds; `sized` when the text background follows the
-    // text's height.
-    std::string countdownText(int64_t left, bool& sized) const;
+    // text's height, `centred` when the text is centred.
+    std::string countdownText(int64_t left, bool& sized, bool& centred) const;
     void showText(const std::string& text, bool centred, bool sized);
     void stopCountdown();
     void tick(double endAt);

@@ -95,34 +95,40 @@ TEST_F(ActivityBarTest, FixedIconsStandTwoToAColumnWhenDaydoingIsThird) {
 
 TEST_F(ActivityBarTest, CountdownTextsFollowTheNameAndThePhase) {
     const double end = now() + 100;
+    // The phase texts and the plain duration stand to the left; every named text is centred.
     struct Case {
         const char* name;
         Value record;
         std::string text;
+        bool centred;
     } cases[] = {
         {"race",
          icon("race", {{"timestamp", Value(end)}, {"status", Value(1)}, {"ext_val", Value(1)}}),
-         "00:01:40\n3v3进行中"},
+         "00:01:40\n3v3进行中", false},
         {"crossrace", icon("crossrace", {{"timestamp", Value(end)}, {"status", Value(1)}}),
-         "00:01:40"},
+         "00:01:40", false},
         {"peakwar",
          icon("peakwar", {{"timestamp", Value(end)}, {"status", Value(2)}, {"ext_val", Value(2)}}),
-         "00:01:40\n1v1进行中"},
+         "00:01:40\n1v1进行中", false},
         {"guild_cave",
          icon("guild_cave", {{"timestamp", Value(end)}, {"isSpecialTxt", Value(true)}}),
-         "00:01:40\n后开始"},
-        {"gold_race", icon("gold_race", {{"timestamp", Value(end)}}), "00:01:40\n后截止报名"},
+         "00:01:40\n后开始", true},
+        {"gold_race", icon("gold_race", {{"timestamp", Value(end)}}), "00:01:40\n后截止报名", true},
         {"gold_race2",
          icon("gold_race2",
               {{"timestamp", Value(end)}, {"round", Value(0)}, {"roundState", Value(1)}}),
-         "00:01:40"},
+         "00:01:40", true},
         {"partner_coming", icon("partner_coming", {{"timestamp", Value(end)}}),
-         "活动倒计时\n00:01:40"},
-        {"xyz", icon("xyz", {{"timestamp", Value(end)}}), "00:01:40"},
+         "活动倒计时\n00:01:40", true},
+        {"xyz", icon("xyz", {{"timestamp", Value(end)}}), "00:01:40", false},
     };
     for (const Case& c : cases) {
         show(c.record);
         EXPECT_EQ(textOf(c.name), c.text) << c.name;
+        EXPECT_EQ(
+            item(c.name)->text_label->getHorizontalAlignment() == engine::TextHAlignment::CENTER,
+            c.centred)
+            << c.name;
     }
     show(icon("gold_race2",
               {{"timestamp", Value(end)}, {"round", Value(3)}, {"roundState", Value(1)}}));
