@@ -133,12 +133,14 @@ std::pair<bool, std::string> ActivityCtrl::checkSpecialCondition(const Value& ro
     if (!tower && !soul && !both) return {true, desc};
     const Value role = common::GameData::getInstance().getRoleVo();
     const Value special = row["specialCondition"];
-    if (!special.isTable() || !role.isTable()) return {false, ""};
-    const int64_t level = role["lev"].toInt(0);
-    if (level >= special["up_role_lev"].toInt(0) && special["up_cd"].isNumber())
-        rowCd_[name] = special["up_cd"].toInt();
-    if (special["max_role_lev"].isNumber() && level > special["max_role_lev"].toInt())
-        return {false, ""};
+    const int64_t level = role.isTable() ? role["lev"].toInt(0) : 0;
+    // The level steps apply where the row gives them; the dungeon tests run in every case.
+    if (special.isTable() && role.isTable()) {
+        if (level >= special["up_role_lev"].toInt(0) && special["up_cd"].isNumber())
+            rowCd_[name] = special["up_cd"].toInt();
+        if (special["max_role_lev"].isNumber() && level > special["max_role_lev"].toInt())
+            return {false, ""};
+    }
     if (soul) return {soulStarPasses(power), common::StringUtil::fillMarks(desc, {""})};
     if (both && !soulStarPasses(power)) return {false, ""};
     const std::optional<std::string> title = towerPasses(power, level);

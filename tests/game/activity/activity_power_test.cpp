@@ -163,6 +163,21 @@ TEST_F(ActivityPowerTest, TheTowerRuleComparesTheReachedFloorAndNamesItsTitle) {
     EXPECT_FALSE(ctrl().checkSpecialCondition(Value(), 9999).first);
 }
 
+// A tower row without level steps still runs the tower test: the floor reached decides alone.
+TEST_F(ActivityPowerTest, ATowerRowWithoutLevelStepsComparesTheFloorAlone) {
+    Value floors = Value::table();
+    floors.set(5, record({{"recommend_power", Value(550)}, {"lev", Value(20)}}));
+    testing_support::ConfigTest::replaceTable("SingleTower", floors);
+    recordLink("TowerModel.getGuanInfo",
+               record({{"ceng_list", Value::array({Value(1)})}, {"high_floor", Value(5)}}));
+    rows({row("nantianmen", 600, "ntm", "richang")});
+    login(30);
+    power(500);
+    EXPECT_FALSE(ctrl().lastPowerAlert("nantianmen").has_value()) << "below the floor's power";
+    power(600);
+    EXPECT_TRUE(ctrl().lastPowerAlert("nantianmen").has_value());
+}
+
 TEST_F(ActivityPowerTest, TheOutOfSkyExitAsksOnlyItsLeader) {
     login();
     ctrl().handleUserExit();
