@@ -14,6 +14,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/core/size_check.h"
+#include "engine/core/sized_at.h"
 #include "engine/widgets/widget.h"
 #include "services/view_manager.h"
 #include "support/screen_box.h"
@@ -285,9 +286,12 @@ std::vector<std::string> sideLeavingRoots(const engine::Node* within) {
             if (fullScreen && (!widget->hitTest(left) || !widget->hitTest(right))) {
                 std::ostringstream line;
                 line << "a full-screen touch root leaves the sides of the screen: "
-                     << engine::sizeCheckNodePath(node) << " at (" << box.getMinX() << ", "
-                     << box.getMinY() << ") " << box.size.width << " x " << box.size.height
-                     << " on a screen from " << visible.getMinX() << " to " << visible.getMaxX();
+                     << engine::sizeCheckNodePath(node);
+                if (const auto at = engine::SizedAt::of(node))
+                    line << " (sized at " << at->file_name() << ":" << at->line() << ")";
+                line << " at (" << box.getMinX() << ", " << box.getMinY() << ") " << box.size.width
+                     << " x " << box.size.height << " on a screen from " << visible.getMinX()
+                     << " to " << visible.getMaxX();
                 out.push_back(line.str());
             }
         }
