@@ -15,6 +15,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/resource_names.h"
+#include "common/screen_root.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -254,12 +255,9 @@ void BackPackCtrl::startReveal(const Value& record) {
     const common::GlobalConstants& k = common::GlobalConstants::getInstance();
     const double cx = k.SCREEN_WIDTH / 2.0;
     const double cy = k.SCREEN_HEIGHT / 2.0;
-    auto overlay = engine::Layout::create();
+    auto overlay = common::ScreenRoot::create(kOverlayOpacity);
     overlay->setName("item_reveal");
-    overlay->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    overlay->setTouchEnabled(true);
     overlay->setSwallowTouches(true);
-    common::showLayoutRect(overlay, kOverlayOpacity);
     services::ViewManager::getInstance().addToLayerByTag(overlay, services::ViewMgrTag::TOP_TAG);
 
     const Value row = config::ItemTable::get(record["item_bid"].toInt());
