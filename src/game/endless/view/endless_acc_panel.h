@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/screen_root.h"
 #include "engine/widgets/widget.h"
 #include "game/endless/endless_model.h"
 #include "game/endless/view/endless_battle_ui.h"
@@ -29,7 +30,7 @@ class EndlessAccRankUnit;
 // The settlement of a run (13078), over everything: the wave reached, the gains, the expected
 // rank reward and the ranking around the player, with the button that leaves the dungeon (or
 // closes the overlay outside one). `onGone` runs once when the overlay leaves the screen.
-class EndlessAccPanel : public engine::Widget {
+class EndlessAccPanel : public common::ScreenRoot {
   public:
     static constexpr double kPanelWidth = 560;
     static constexpr double kPanelHeight = 640;
