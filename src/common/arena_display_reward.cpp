@@ -20,6 +20,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/string_util.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
@@ -63,10 +64,7 @@ ArenaDisplayReward::~ArenaDisplayReward() = default;
 
 void ArenaDisplayReward::createRootWnd() {
     const GlobalConstants& k = GlobalConstants::getInstance();
-    layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 200);
+    layer = common::ScreenRoot::create(200);
     root_wnd = layer;
     const std::weak_ptr<ArenaDisplayReward> weak = weak_from_this();
     layer->addTouchEventListener([weak](engine::Widget*, TouchType type) {

@@ -18,6 +18,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/error_boundary.h"
@@ -492,9 +493,10 @@ void ErrorMessage::build() {
     const engine::Size visible = director.getVisibleSize();
     const engine::Vec2 origin = director.getVisibleOrigin();
 
-    // Centred on the visible area, which starts off 0 on a screen of another width.
-    root_ = engine::Layout::create();
-    root_->setContentSize(screen);
+    // Centred on the visible area, which starts off 0 on a screen of another width; its touch
+    // reaches the sides of a wider screen.
+    root_ = ScreenRoot::create(0);
+    root_->setTouchEnabled(false);
     root_->setAnchorPoint(0.5, 0.5);
     root_->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     showLayoutRect(root_, 150);

@@ -6,6 +6,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/screen_root.h"
 #include "common/window_placement.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/layout.h"
@@ -23,12 +24,10 @@ void hideAllTips() {
 
 FloatingTips::FloatingTips(const Style& style, double d) : delay(d) {
     const GlobalConstants& k = GlobalConstants::getInstance();
-    bg_root = engine::Layout::create();
+    bg_root = ScreenRoot::create(0);
     bg_root->retain();  // held here while off screen
     if (style.name) bg_root->setName(style.name);
-    bg_root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
     bg_root->setAnchorPoint(0, 0);
-    bg_root->setTouchEnabled(true);
     bg_root->setSwallowTouches(style.takesTouch);
     if (style.takesTouch) {
         handleTouchEnded(bg_root, [](engine::Widget*) { hideAllTips(); });

@@ -5,6 +5,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "engine/widgets/image_view.h"
 
 namespace game {
@@ -24,12 +25,8 @@ MineGuildRank::~MineGuildRank() = default;
 
 void MineGuildRank::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
+    auto layer = common::ScreenRoot::create(128);
     layer->setName("popup");
-    layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     root_wnd = layer;
 
     root_panel = engine::Layout::create();

@@ -2,16 +2,12 @@
 
 #include "common/global_constants.h"
 #include "common/node_utils.h"
+#include "common/screen_root.h"
 
 namespace common {
 
 std::shared_ptr<engine::Layout> createModalLayer() {
-    const GlobalConstants& k = GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 128);
-    return layer;
+    return ScreenRoot::create(128);
 }
 
 void removeModalLayer(const std::shared_ptr<engine::Layout>& layer) {

@@ -14,6 +14,7 @@
 #include "common/path_tool.h"
 #include "common/pieces_bar.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
@@ -69,12 +70,7 @@ std::shared_ptr<engine::ImageView> upArrow(const engine::NodePtr& parent, double
 }  // namespace
 
 std::shared_ptr<engine::Layout> StarUpPanel::createRootLayer() {
-    const GlobalConstants& k = GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
-    layer->setContentSize(
-        {static_cast<double>(k.SCREEN_WIDTH), static_cast<double>(k.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 128);
+    auto layer = common::ScreenRoot::create(128);
     return layer;
 }
 

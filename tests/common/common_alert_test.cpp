@@ -11,6 +11,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -19,6 +20,7 @@
 #include "services/game_net.h"
 #include "services/time_zone.h"
 #include "services/view_manager.h"
+#include "support/screen_width.h"
 
 using common::CommonAlert;
 using engine::Vec2;
@@ -158,6 +160,26 @@ TEST_F(CommonAlertTest, TouchesOutsideFollowTheCloseCallbackAndNoClear) {
             EXPECT_EQ(calls, c.calls);
         }
         alert->close();
+    }
+}
+
+// On every width a tap at either side of the screen is a touch outside the alert: it closes as a
+// tap beside the panel does, and reaches nothing under the alert.
+TEST_F(CommonAlertTest, ATapAtASideOfAnyScreenClosesAsATapOutside) {
+    for (const double width : testing_support::kScreenWidths) {
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << (right ? " right" : " left"));
+            const testing_support::ScreenWidth screen(width);
+            calls.clear();
+            auto alert = CommonAlert::show("?", "确定", record("ok"), "取消", record("cancel"));
+            step(0.016);
+            const engine::Rect area = testing_support::visibleArea();
+            engine::EventDispatcher::getInstance().tap(
+                {right ? area.getMaxX() - 2 : area.getMinX() + 2, area.getMidY()});
+            EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
+            EXPECT_TRUE(alert->isClosed());
+            alert->close();
+        }
     }
 }
 

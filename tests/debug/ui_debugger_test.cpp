@@ -8,6 +8,7 @@
 #include "common/gm_cmd.h"
 #include "common/path_tool.h"
 #include "debug/devtools_fixture.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/drawing/layer_color.h"
@@ -221,8 +222,11 @@ TEST_F(UIDebuggerTest, ARowIsChosenOnlyByALiftOnIt) {
 }
 
 TEST_F(UIDebuggerTest, ATouchInsideTheWindowThatNoControlTakesNeverReachesTheGame) {
+    // The game under the window: a touch layer over the whole screen.
+    const auto& director = engine::Director::getInstance();
     auto game = engine::Layout::create();
-    game->setContentSize(1280, 720);
+    game->setContentSize(director.getVisibleSize());
+    game->setPosition(director.getVisibleOrigin());
     game->setTouchEnabled(true);
     int reached = 0;
     game->addTouchEventListener([&reached](engine::Widget*, engine::Widget::TouchEventType t) {

@@ -133,8 +133,13 @@ bool isWindowGround(const engine::Node& node) {
     const Box box = worldBox(node);
     const Box screen = screenBox();
     const bool tall = box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge;
-    const bool wide = box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge;
     const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    // A root laid out in the design frame that takes a touch past its box reaches as far as its
+    // own hit test does, on a screen wider than its box.
+    const double midY = (screen.y0 + screen.y1) / 2;
+    const bool wide = (box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge) ||
+                      (widget != nullptr && widget->hitTest({screen.x0 + 2, midY}) &&
+                       widget->hitTest({screen.x1 - 2, midY}));
     if (widget != nullptr && widget->isTouchEnabled() && tall && wide) return true;
     return (tall || wide) && openedWindows() && openedWindows()(node);
 }

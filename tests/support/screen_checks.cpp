@@ -60,6 +60,8 @@ void checkClosingPlaces(engine::Node& root) {
     engine::PlaceCheck::check(&root);
     for (const std::string& failure : coveredControls(&root))
         ADD_FAILURE() << "control covered, as the window closed: " << failure;
+    for (const std::string& failure : sideLeavingRoots(&root))
+        ADD_FAILURE() << failure << ", as the window closed";
     if (hidden) root.setVisible(false);
 }
 
@@ -174,6 +176,8 @@ void lookAtStandingScreens() {
         ADD_FAILURE() << "control covered: " << failure;
     for (const std::string& failure : offScreenControls())
         ADD_FAILURE() << "control off the screen: " << failure;
+    for (const std::string& failure : sideLeavingRoots())
+        ADD_FAILURE() << failure;
 }
 
 void endPlaceChecks() {

@@ -9,11 +9,14 @@
 #include <memory>
 #include <sstream>
 
+#include "common/global_constants.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/core/size_check.h"
+#include "engine/core/sized_at.h"
 #include "engine/widgets/widget.h"
+#include "services/view_manager.h"
 #include "support/screen_box.h"
 
 namespace testing_support {
@@ -256,6 +259,52 @@ std::vector<std::string> offScreenControls() {
         };
     // What a clip shows is judged against the visible band itself, so nothing cuts at first.
     walk(*scene, {{-1e6, -1e6}, {2e6, 2e6}}, false);
+    return out;
+}
+
+std::vector<std::string> sideLeavingRoots(const engine::Node* within) {
+    std::vector<std::string> out;
+    const auto& director = engine::Director::getInstance();
+    const auto scene = director.getRunningScene();
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
+    // Where the design frame is the screen, a root of its size reaches every edge.
+    if (!scene || visible.size.width <= g.SCREEN_WIDTH + 0.5) return out;
+    const engine::Vec2 left{visible.getMinX() + 2, visible.getMidY()};
+    const engine::Vec2 right{visible.getMaxX() - 2, visible.getMidY()};
+    const auto& views = services::ViewManager::getInstance();
+    const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (!node.isVisible() || !node.isRunning()) return;
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        const engine::Node* parent = node.getParent();
+        const bool onLayer = parent != nullptr && parent->getParent() == scene.get();
+        if (widget != nullptr && widget->isTouchEnabled() && widget->isEnabled() &&
+            widget->isSwallowTouches() && (onLayer || views.wasOpened(node))) {
+            const engine::Rect box = screenBox(node);
+            const bool fullScreen =
+                box.size.width >= g.SCREEN_WIDTH - 2 && box.size.height >= g.SCREEN_HEIGHT - 2;
+            if (fullScreen && (!widget->hitTest(left) || !widget->hitTest(right))) {
+                std::ostringstream line;
+                line << "a full-screen touch root leaves the sides of the screen: "
+                     << engine::sizeCheckNodePath(node);
+                if (const auto at = engine::SizedAt::of(node))
+                    line << " (sized at " << at->file_name() << ":" << at->line() << ")";
+                line << " at (" << box.getMinX() << ", " << box.getMinY() << ") " << box.size.width
+                     << " x " << box.size.height << " on a screen from " << visible.getMinX()
+                     << " to " << visible.getMaxX();
+                out.push_back(line.str());
+            }
+        }
+        for (const auto& child : node.getChildren())
+            walk(*child);
+    };
+    if (within == nullptr) {
+        walk(*scene);
+    } else if (scene->isAncestorOf(within)) {
+        for (const engine::Node* p = within->getParent(); p != nullptr; p = p->getParent())
+            if (!p->isVisible()) return out;
+        walk(*within);
+    }
     return out;
 }
 

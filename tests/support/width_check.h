@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace testing_support {
 
 // The width mode of the screen checks: with KESTRAVA_SCREEN_CHECK_WIDTH set (960, 1600 ...),
@@ -47,5 +51,13 @@ bool judgedFailure();
 // folds off an edge: one entry a line, "<widths> <path pattern> | "<the design's line>"", the
 // widths a comma list or "all", '*' in the pattern any run of characters, '#' for comments).
 std::vector<std::string> offScreenControls();
+
+// One line per full-screen touch root that leaves the sides of a screen wider than the design's
+// untouched: a widget shown, running, touch on and swallowing, hung on a layer of the scene or
+// opened as a window, whose box covers the design frame, and whose own hit test misses a point
+// 2 in from the visible area's left or right edge at mid-height. Such a root lets a tap beside
+// it reach what lies under a modal, and leaves those sides undimmed and closing nothing. With a
+// node given, only that node and what it holds (a window as it closes).
+std::vector<std::string> sideLeavingRoots(const engine::Node* within = nullptr);
 
 }  // namespace testing_support

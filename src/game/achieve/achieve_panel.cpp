@@ -7,6 +7,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "common/tab_select_bar.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -88,11 +89,8 @@ void AchievePanel::recordCallBack() {
 void AchievePanel::createRootWnd() {
     recordCallBack();
     const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
+    auto root = common::ScreenRoot::create(128);
     root->setName("AchievePanel");
-    root->setContentSize(g.SCREEN_SIZE);
-    root->setTouchEnabled(true);
-    common::showLayoutRect(root);
     const std::weak_ptr<AchievePanel> weak = weak_from_this();
     common::handleTouchEnded(root, [weak](engine::Widget*) {
         if (auto self = weak.lock()) self->close();

@@ -10,6 +10,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
 #include "config/config_color.h"
@@ -116,10 +117,7 @@ std::string colourText(int64_t index) {
 OwnFrame buildOwnFrame(engine::Size panelSize, engine::Rect content) {
     const auto& g = common::GlobalConstants::getInstance();
     OwnFrame f;
-    f.layer = engine::Layout::create();
-    f.layer->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    f.layer->setTouchEnabled(true);
-    common::showLayoutRect(f.layer, 128);
+    f.layer = common::ScreenRoot::create(128);
     f.panel = common::createLayout(f.layer, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, panelSize,
                                    0.5, 0.5, true);
     f.panel->setName("frame_panel");
@@ -180,12 +178,8 @@ DimmedPanel buildDimmedPanel(const std::string& name, engine::Size size, const s
                              std::function<void()> close) {
     const auto& g = common::GlobalConstants::getInstance();
     DimmedPanel d;
-    d.layer = engine::Layout::create();
+    d.layer = common::ScreenRoot::create(128);
     d.layer->setName(name);
-    d.layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
-    d.layer->setTouchEnabled(true);
-    common::showLayoutRect(d.layer, 128);
     common::handleTouchEnded(d.layer, [close](engine::Widget*) { close(); });
     d.panel = common::createLayout(d.layer, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, size, 0.5,
                                    0.5, true);

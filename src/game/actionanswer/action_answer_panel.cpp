@@ -10,6 +10,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
+#include "common/screen_root.h"
 #include "common/string_format.h"
 #include "common/tips_format.h"
 #include "common/toasts.h"
@@ -63,11 +64,8 @@ double ActionAnswerPanel::stepOf(int64_t secondsLeft) {
 }
 
 void ActionAnswerPanel::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
+    auto root = common::ScreenRoot::create(0);
     root->setName("ActionAnswerPanel");
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
     const std::weak_ptr<ActionAnswerPanel> weak = weak_from_this();
     root->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
         if (t != engine::Widget::TouchEventType::ENDED) return;

@@ -4,6 +4,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "engine/widgets/layout.h"
 #include "game/activity/activity_ctrl.h"
 
@@ -37,11 +38,8 @@ ActivityMenu::ActivityMenu(ActivityCtrl* owner) : ctrl(owner) {
 ActivityMenu::~ActivityMenu() = default;
 
 void ActivityMenu::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
+    auto layer = common::ScreenRoot::create(0);
     layer->setName("activity_menu");
-    layer->setContentSize(g.SCREEN_SIZE);
-    layer->setTouchEnabled(true);
     layer->addTouchEventListener(
         common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
             if (t == engine::Widget::TouchEventType::ENDED) close();

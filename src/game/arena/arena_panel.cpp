@@ -11,6 +11,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/screen_root.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -83,11 +84,8 @@ void ArenaPanel::createRootWnd() {
     const common::GlobalConstants& k = common::GlobalConstants::getInstance();
     bindEvents();
 
-    auto layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
+    auto layer = common::ScreenRoot::create(128);
     layer->setName("arena_panel");
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     root_wnd = layer;
     const std::weak_ptr<ArenaPanel> weak = weak_from_this();
     // A touch that ends on the dimmed area, outside the panel, closes the window.

@@ -16,6 +16,7 @@
 #include "common/path_tool.h"
 #include "common/player_head.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/word_censor.h"
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
@@ -156,11 +157,9 @@ TrophyResultPanel::~TrophyResultPanel() = default;
 
 void TrophyResultPanel::createRootWnd() {
     const common::GlobalConstants& k = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);  // takes every touch; a touch outside closes nothing
+    // Takes every touch; a touch outside closes nothing.
+    auto layer = common::ScreenRoot::create(128);
     layer->setName("trophy_result");
-    common::showLayoutRect(layer, 128);
     root_wnd = layer;
 
     content = engine::Widget::create();

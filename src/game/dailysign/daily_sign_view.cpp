@@ -13,6 +13,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/screen_root.h"
 #include "common/string_util.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
@@ -164,9 +165,7 @@ int64_t DailySignView::roleLev() const {
 
 void DailySignView::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    root_layer = engine::Layout::create();
-    root_layer->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root_layer->setTouchEnabled(true);
+    root_layer = common::ScreenRoot::create(0);
     root_layer->setName("daily_sign_view");
     root_wnd = root_layer;
     auto panel = common::createLayout(root_layer, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0,

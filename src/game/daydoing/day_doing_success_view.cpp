@@ -12,6 +12,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/scrolling_value.h"
 #include "common/skeleton_effect.h"
 #include "config/config_color.h"
@@ -69,14 +70,9 @@ DayDoingSuccessView::DayDoingSuccessView(DayDoingCtrl& owner) : ctrl(owner) {
 DayDoingSuccessView::~DayDoingSuccessView() = default;
 
 void DayDoingSuccessView::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
+    auto layer = common::ScreenRoot::create(128);
     layer->setName("day_doing_success");
-    layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
     // Takes every touch; the dim area closes nothing.
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     root_wnd = layer;
     power.reset();
     rewards.clear();

@@ -3,6 +3,7 @@
 #include "common/error_handling.h"
 #include "common/global_constants.h"
 #include "common/node_utils.h"
+#include "common/screen_root.h"
 
 namespace game {
 
@@ -15,12 +16,8 @@ DemonTowerDialog::~DemonTowerDialog() = default;
 
 void DemonTowerDialog::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
+    auto layer = common::ScreenRoot::create(128);
     layer->setName(name_);
-    layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     const std::weak_ptr<DemonTowerDialog> weak = weak_from_this();
     common::handleTouchEnded(layer, [weak](engine::Widget*) {
         if (const auto self = weak.lock()) self->close();

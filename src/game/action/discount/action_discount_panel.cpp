@@ -1,4 +1,5 @@
 #include "game/action/discount/action_discount_panel.h"
+#include "common/screen_root.h"
 #include "common/time_tool.h"
 
 #include <algorithm>
@@ -63,12 +64,8 @@ ActionDiscountPanel::~ActionDiscountPanel() {
 
 void ActionDiscountPanel::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
+    auto layer = common::ScreenRoot::create(128);
     layer->setName("action_discount_panel");
-    layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     const std::weak_ptr<ActionDiscountPanel> weak = weak_from_this();
     common::handleTouchEnded(layer, [weak](engine::Widget*) {
         if (const auto self = weak.lock()) self->ctrl->closeDiscountPanel(self->rateInfo);

@@ -8,6 +8,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/word_censor.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -34,14 +35,8 @@ ActionReputationAlert::ActionReputationAlert() {
 
 void ActionReputationAlert::createRootWnd() {
     const common::GlobalConstants& k = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
+    auto layer = common::ScreenRoot::create(128);
     layer->setName("reputation_alert");
-    layer->setContentSize(
-        {static_cast<double>(k.SCREEN_WIDTH), static_cast<double>(k.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    layer->setBackGroundColorType(engine::Layout::BackGroundColorType::SOLID);
-    layer->setBackGroundColor({0, 0, 0});
-    layer->setBackGroundColorOpacity(128);
     root_wnd = layer;
     auto panel = common::createLayout(layer, k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0,
                                       engine::Size{kPanelW, kPanelH}, 0.5, 0.5, true);

@@ -7,6 +7,7 @@
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "common/safe_call.h"
+#include "common/screen_root.h"
 #include "common/spine_pool.h"
 #include "engine/core/actions.h"
 #include "engine/core/actions_instant.h"
@@ -35,13 +36,9 @@ ActionSkyGiftEffect::~ActionSkyGiftEffect() = default;
 void ActionSkyGiftEffect::build() {
     const auto& g = common::GlobalConstants::getInstance();
     const double w = g.SCREEN_WIDTH, h = g.SCREEN_HEIGHT;
-    root = engine::Layout::create();
-    root->setName("sky_gift_layer");
-    root->setContentSize({w, h});
     // Nothing beneath the layer can be touched while gifts wait.
-    root->setTouchEnabled(true);
-    root->setSwallowTouches(true);
-    common::showLayoutRect(root, 200);
+    root = common::ScreenRoot::create(200);
+    root->setName("sky_gift_layer");
     stage = engine::Layout::create();
     stage->setName("stage");
     stage->setContentSize({kStageWidth, h});

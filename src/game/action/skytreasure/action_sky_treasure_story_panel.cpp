@@ -10,6 +10,7 @@
 #include "common/path_tool.h"
 #include "common/resource_names.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
 #include "engine/core/actions_instant.h"
@@ -41,11 +42,8 @@ ActionSkyTreasureStoryPanel::ActionSkyTreasureStoryPanel(ActionCtrl* owner) : ct
 void ActionSkyTreasureStoryPanel::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
     is_show = false;
-    auto root = engine::Layout::create();
+    auto root = common::ScreenRoot::create(0);
     root->setName("sky_story_panel");
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
-    root->setSwallowTouches(true);
     root_wnd = root;
     const std::weak_ptr<ActionSkyTreasureStoryPanel> weak = weak_from_this();
     root->addTouchEventListener([weak](engine::Widget*, TouchType t) {

@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/screen_root.h"
 #include "config/global_wish_tables.h"
 #include "engine/core/actions.h"
 #include "engine/core/actions_instant.h"
@@ -198,12 +199,8 @@ ActionWallContentPanel::ActionWallContentPanel() {
 
 void ActionWallContentPanel::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    auto layer = engine::Layout::create();
+    auto layer = common::ScreenRoot::create(128);
     layer->setName("action_wall_content");
-    layer->setContentSize(
-        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
-    common::showLayoutRect(layer, 128);
     const std::weak_ptr<ActionWallContentPanel> weak = weak_from_this();
     common::handleTouchEnded(layer, [weak](engine::Widget*) {
         if (const auto self = weak.lock()) self->close();

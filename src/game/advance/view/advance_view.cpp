@@ -9,6 +9,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "config/world_table_support.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -314,11 +315,8 @@ AdvanceView::AdvanceView() {
 
 void AdvanceView::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
+    auto root = common::ScreenRoot::create(128);
     root->setName("AdvanceView");
-    root->setContentSize(g.SCREEN_SIZE);
-    root->setTouchEnabled(true);
-    common::showLayoutRect(root);
     const std::weak_ptr<AdvanceView> weak = weak_from_this();
     common::handleTouchEnded(root, [weak](engine::Widget*) {
         if (auto self = weak.lock()) self->close();

@@ -4,6 +4,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "common/scroll_vertical_view.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -44,11 +45,8 @@ AdvanceWayPanel::AdvanceWayPanel() {
 
 void AdvanceWayPanel::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
+    auto root = common::ScreenRoot::create(128);
     root->setName("AdvanceWayPanel");
-    root->setContentSize(g.SCREEN_SIZE);
-    root->setTouchEnabled(true);
-    common::showLayoutRect(root);
     const std::weak_ptr<AdvanceWayPanel> weak = weak_from_this();
     common::handleTouchEnded(root, [weak](engine::Widget*) {
         if (auto self = weak.lock()) self->close();

@@ -9,6 +9,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/screen_root.h"
 #include "common/time_tool.h"
 #include "config/arena_tables.h"
 #include "engine/core/log.h"
@@ -64,11 +65,8 @@ std::shared_ptr<ArenaReport> ArenaReport::New() {
 
 void ArenaReport::build() {
     const auto& k = common::GlobalConstants::getInstance();
-    root = engine::Layout::create();
+    root = common::ScreenRoot::create(kBackdropOpacity);
     root->setName("arena_report");
-    root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
-    common::showLayoutRect(root, kBackdropOpacity);
     common::keepAliveWith(root, shared_from_this());
     const std::weak_ptr<ArenaReport> weak = weak_from_this();
     common::handleTouchEnded(root, [weak](engine::Widget*) {

@@ -6,6 +6,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "common/window_placement.h"
 #include "config/config_color.h"
 #include "engine/drawing/sprite.h"
@@ -48,12 +49,9 @@ std::shared_ptr<BuildAlert> BuildAlert::show(const std::string& text) {
 
 void BuildAlert::createRootWnd() {
     const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
+    auto root = common::ScreenRoot::create(128);
     root->setName("build_alert");
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
     root->setSwallowTouches(true);
-    common::showLayoutRect(root, 128);
     root_wnd = root;
     common::keepAliveWith(root, shared_from_this());
 

@@ -3,6 +3,7 @@
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "common/safe_call.h"
+#include "common/screen_root.h"
 #include "common/spine_pool.h"
 #include "game/build/build_const.h"
 #include "game/build/build_help.h"
@@ -33,12 +34,8 @@ void ForgeUI::showEffect1() {
     busy = true;
     const std::weak_ptr<ForgeUI> weak = std::static_pointer_cast<ForgeUI>(shared_from_this());
     if (!mask) {
-        const auto& g = common::GlobalConstants::getInstance();
-        mask = engine::Layout::create();
+        mask = common::ScreenRoot::create(0);
         mask->setName("forge_effect_mask");
-        mask->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-        mask->setTouchEnabled(true);
-        mask->setSwallowTouches(true);
         services::ViewManager::getInstance().addToLayerByTag(mask, services::ViewMgrTag::TOP_TAG);
         common::handleTouchEnded(mask, [weak](engine::Widget*) {
             if (const auto self = weak.lock()) self->removeEffect();

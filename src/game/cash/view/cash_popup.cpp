@@ -6,6 +6,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/screen_root.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
@@ -35,10 +36,7 @@ CashPopup::~CashPopup() {
 
 void CashPopup::createRootWnd() {
     const common::GlobalConstants& k = common::GlobalConstants::getInstance();
-    layer = engine::Layout::create();
-    layer->setContentSize(
-        {static_cast<double>(k.SCREEN_WIDTH), static_cast<double>(k.SCREEN_HEIGHT)});
-    layer->setTouchEnabled(true);
+    layer = common::ScreenRoot::create(0);
     root_wnd = layer;
     common::keepAliveWith(layer, shared_from_this());
 

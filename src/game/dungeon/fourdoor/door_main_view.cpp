@@ -10,6 +10,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/screen_root.h"
 #include "common/toasts.h"
 #include "config/world_table_support.h"
 #include "engine/widgets/button.h"
@@ -54,12 +55,8 @@ DoorMainView::DoorMainView(DungeonCtrl& c) : ctrl(c) {
 }
 
 void DoorMainView::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
-    auto root = engine::Layout::create();
+    auto root = common::ScreenRoot::create(0);
     root->setName("DoorMainView");
-    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
-    root->setTouchEnabled(true);
-    root->setSwallowTouches(true);
     const std::weak_ptr<DoorMainView> weak = weak_from_this();
     common::handleTouchEnded(root, [weak](engine::Widget*) {
         if (const auto s = weak.lock()) s->ctrl.openDoorMainPanel(false);

@@ -34,6 +34,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_time_ticket.h"
+#include "support/screen_width.h"
 #include "support/shown_tree.h"
 #include "support/skeleton_files.h"
 
@@ -538,6 +539,30 @@ TEST_F(ArenaViewTest, TheReportPopupHasItsGradientStripsAboveAndBelowTheList) {
     EXPECT_GT(std::max(heights[0], heights[1]), listTop);
     EXPECT_LT(std::min(heights[0], heights[1]), listBottom);
     closeWindow();
+}
+
+// On a screen wider than the design, a tap at either side of the screen, beside the report
+// popup, closes the popup as one on its backdrop does, and reaches nothing under it.
+TEST_F(ArenaViewTest, OnEveryWidthATapAtASideOfTheScreenClosesTheReportPopup) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        const testing_support::ScreenWidth screen(width);
+        openWith(120, 3, 0, 0);
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(right ? "right" : "left");
+            tapNode(node("report_btn"));
+            drain();
+            const auto popup = page().getReportUI();
+            ASSERT_TRUE(popup && popup->isOpen());
+            const engine::Rect area = testing_support::visibleArea();
+            engine::EventDispatcher::getInstance().tap(
+                {right ? area.getMaxX() - 2 : area.getMinX() + 2, area.getMidY()});
+            EXPECT_FALSE(popup->isOpen());
+            EXPECT_TRUE(arena().getView() && arena().getView()->isOpen())
+                << "the touch stopped at the popup";
+        }
+        closeWindow();
+    }
 }
 
 TEST_F(ArenaViewTest, TheShopAndLineUpButtonsReachTheirOwners) {
