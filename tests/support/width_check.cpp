@@ -9,7 +9,6 @@
 #include <memory>
 #include <sstream>
 
-#include "common/global_constants.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -263,13 +262,15 @@ std::vector<std::string> offScreenControls() {
 }
 
 std::vector<std::string> sideLeavingRoots(const engine::Node* within) {
+    // The design frame every screen is laid out in (the support library sits below the client's
+    // constants, which the engine's own test binaries do not link).
+    constexpr double kDesignWidth = 1280, kDesignHeight = 720;
     std::vector<std::string> out;
     const auto& director = engine::Director::getInstance();
     const auto scene = director.getRunningScene();
-    const auto& g = common::GlobalConstants::getInstance();
     const engine::Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
     // Where the design frame is the screen, a root of its size reaches every edge.
-    if (!scene || visible.size.width <= g.SCREEN_WIDTH + 0.5) return out;
+    if (!scene || visible.size.width <= kDesignWidth + 0.5) return out;
     const engine::Vec2 left{visible.getMinX() + 2, visible.getMidY()};
     const engine::Vec2 right{visible.getMaxX() - 2, visible.getMidY()};
     const auto& views = services::ViewManager::getInstance();
@@ -282,7 +283,7 @@ std::vector<std::string> sideLeavingRoots(const engine::Node* within) {
             widget->isSwallowTouches() && (onLayer || views.wasOpened(node))) {
             const engine::Rect box = screenBox(node);
             const bool fullScreen =
-                box.size.width >= g.SCREEN_WIDTH - 2 && box.size.height >= g.SCREEN_HEIGHT - 2;
+                box.size.width >= kDesignWidth - 2 && box.size.height >= kDesignHeight - 2;
             if (fullScreen && (!widget->hitTest(left) || !widget->hitTest(right))) {
                 std::ostringstream line;
                 line << "a full-screen touch root leaves the sides of the screen: "
