@@ -239,6 +239,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             auction->DeleteMe();
             auction->removeFromParent();
         }
+        if (auctionWindow) auctionWindow->removeFromParent();
         if (skill) skill->closeCallBack();
         if (skillWindow) skillWindow->removeFromParent();
         if (offer) offer->removeFromParent();
@@ -857,6 +858,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             auction->DeleteMe();
             auction->removeFromParent();
         }
+        if (auctionWindow) auctionWindow->removeFromParent();
         inlay = game::InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
         wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
         inlay->setDataVo(worn(55));
@@ -980,10 +982,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         itemRow(30955, {});
         role("guild_contrib", Value(100000));
         if (!auction) {
+            // The page in a stand-in of the window it lives in, where that window shows it.
             auction = game::AuctionMainUI::create();
-            services::ViewManager::getInstance()
-                .getLayerByTag(services::ViewMgrTag::UI_TAG)
-                ->addChild(auction);
+            auctionWindow = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+            testing_support::windowPageHost(auctionWindow)->addChild(auction);
         }
         play(R"([{"send": 18020, "fields": {"code": 1, "msg": "", "item_list": [
                    {"id": 1, "item_bid": 30955, "item_number": 1, "last_price": 950,
@@ -995,6 +997,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         return auction->rows().begin()->second->findDescendantByName(name);
     }
     std::shared_ptr<game::AuctionMainUI> auction;
+    engine::LayoutPtr auctionWindow;
 
     // ---- the goals' half-price offer of day 1 (300 ingots), shown by its unit
     void goalOffer(bool priced) {
@@ -1145,10 +1148,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         play(R"([{"send": 15700, "fields": {"use_id": 0, "shenqi_list": [
                    {"id": 1001, "lev": 1, "star": 0, "status": 1, "mark": 0}]}}])");
         if (!artifact) {
+            // The page in a stand-in of the window it lives in, where that window shows it.
             artifact = game::ArtifactUI::create();
-            services::ViewManager::getInstance()
-                .getLayerByTag(services::ViewMgrTag::UI_TAG)
-                ->addChild(artifact);
+            artifactWindow = game_testing::standInWindow(services::ViewMgrTag::UI_TAG);
+            testing_support::windowPageHost(artifactWindow)->addChild(artifact);
             artifact->openCustomTag(1001);
         }
     }
@@ -1157,8 +1160,11 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         artifact->DeleteMe();
         artifact->removeFromParent();
         artifact.reset();
+        if (artifactWindow) artifactWindow->removeFromParent();
+        artifactWindow.reset();
     }
     std::shared_ptr<game::ArtifactUI> artifact;
+    engine::LayoutPtr artifactWindow;
     // The beast's advance page at stage 1, one attempt short of 3 materials the shop prices at
     // `unit` ingots each (0: no price).
     void beastPage(int64_t unit) {
