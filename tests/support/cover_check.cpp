@@ -132,11 +132,14 @@ bool isWindowGround(const engine::Node& node) {
     }
     const Box box = worldBox(node);
     const Box screen = screenBox();
-    const bool tall = box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge;
     const auto* widget = dynamic_cast<const engine::Widget*>(&node);
     // A root laid out in the design frame that takes a touch past its box reaches as far as its
-    // own hit test does, on a screen wider than its box.
+    // own hit test does: on a screen wider than its box, and where its window draws it smaller.
+    const double midX = (screen.x0 + screen.x1) / 2;
     const double midY = (screen.y0 + screen.y1) / 2;
+    const bool tall = (box.y0 <= screen.y0 + kEdge && box.y1 >= screen.y1 - kEdge) ||
+                      (widget != nullptr && widget->hitTest({midX, screen.y0 + 2}) &&
+                       widget->hitTest({midX, screen.y1 - 2}));
     const bool wide = (box.x0 <= screen.x0 + kEdge && box.x1 >= screen.x1 - kEdge) ||
                       (widget != nullptr && widget->hitTest({screen.x0 + 2, midY}) &&
                        widget->hitTest({screen.x1 - 2, midY}));

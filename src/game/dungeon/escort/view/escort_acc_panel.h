@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/screen_root.h"
 #include "engine/core/value.h"
-#include "engine/widgets/widget.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -28,7 +28,8 @@ class EndlessAccRankUnit;
 
 // The escort run's settlement (19804), over everything: the score, the reward of the weekly
 // rank and the weekly ranking with the own row marked. Opened and closed by the dungeon core.
-class EscortAccPanel : public engine::Widget {
+// It takes a touch anywhere on the visible area, whatever scale the core gives it.
+class EscortAccPanel : public common::ScreenRoot {
   public:
     static constexpr double kPanelWidth = 1108;
     static constexpr double kPanelHeight = 475;
