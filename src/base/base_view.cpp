@@ -35,6 +35,22 @@ std::string demangledKind(const char* name) {
     return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
+// A layout file's touch root as large as the design frame is a full-screen window laid out in it:
+// on a wider screen its sides must take the touch as its middle does, or a tap there passes the
+// window to the screen beneath.
+void reachScreenIfFullScreen(engine::Node& root) {
+    auto* widget = dynamic_cast<engine::Widget*>(&root);
+    if (widget == nullptr || !widget->isTouchEnabled()) return;
+    const auto& director = engine::Director::getInstance();
+    // The visible area centres the design frame.
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size frame{visible.width + 2 * origin.x, visible.height + 2 * origin.y};
+    const engine::Size size = root.getContentSize();
+    if (size.width >= frame.width && size.height >= frame.height)
+        widget->setTouchReachesScreen(true);
+}
+
 }  // namespace
 
 double fittedScale(const engine::Node& node, double rate) {
@@ -197,6 +213,8 @@ void BaseView::build() {
             if (!alive.expired() && root_wnd.get() == &node) root_wnd = nullptr;
         }
     });
+
+    if (!layout_name.empty()) reachScreenIfFullScreen(*root_wnd);
 
     const engine::NodePtr root = root_wnd;
     if (const engine::NodePtr parent = getRootParent()) parent->addChild(root);

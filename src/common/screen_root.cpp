@@ -3,7 +3,6 @@
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "engine/core/director.h"
-#include "engine/core/event_dispatcher.h"
 
 namespace common {
 namespace {
@@ -31,20 +30,6 @@ std::shared_ptr<ScreenRoot> ScreenRoot::create(uint8_t opacity) {
         root->addChild(dim, kDimZOrder);
     }
     return root;
-}
-
-bool ScreenRoot::hitTest(const engine::Vec2& worldPoint) const {
-    if (Layout::hitTest(worldPoint)) return true;
-    const auto& director = engine::Director::getInstance();
-    const engine::Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
-    if (!visible.containsPoint(worldPoint)) return false;
-    // Past its own box on the screen: still only where no clipping node that holds it cuts.
-    for (const engine::Node* p = getParent(); p != nullptr; p = p->getParent()) {
-        const auto* w = dynamic_cast<const engine::Widget*>(p);
-        if (w != nullptr && w->isClippingEnabled() && !engine::hitTest(*w, worldPoint))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace common

@@ -17,7 +17,7 @@ class ScreenRoot : public engine::Layout {
     // Touch on and swallowed; `opacity` 0 dims nothing.
     static std::shared_ptr<ScreenRoot> create(uint8_t opacity);
 
-    bool hitTest(const engine::Vec2& worldPoint) const override;
+    ScreenRoot() { setTouchReachesScreen(true); }
 };
 
 }  // namespace common

@@ -12,11 +12,14 @@
 #include "common/richlabel/rich_label.h"
 #include "common/ui_template.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_loader.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 
 using engine::Value;
 using engine::Vec2;
@@ -145,6 +148,43 @@ TEST_F(TipsAndNoticeTest, TheNoticeSizesItsContainerByTheEntries) {
     for (const Value& bad : {Value(), Value("x"), Value::table()}) {
         notice.setData(bad);
         EXPECT_FALSE(notice.isOpen());
+    }
+}
+
+TEST_F(TipsAndNoticeTest, OnEveryWidthTheNoticeKeepsATapAtASideOfTheScreen) {
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    auto& notice = common::CommonNotice::getInstance();
+    for (const double width : testing_support::kScreenWidths) {
+        const testing_support::ScreenWidth screen(width);
+        const engine::Rect area = testing_support::visibleArea();
+        // What stands beneath the notice over the whole screen.
+        auto beneath = engine::Layout::create();
+        beneath->setContentSize(area.size);
+        beneath->setAnchorPoint(0, 0);
+        beneath->setPosition(area.origin);
+        beneath->setTouchEnabled(true);
+        int reached = 0;
+        beneath->addTouchEventListener(
+            [&reached](engine::Widget*, engine::Widget::TouchEventType t) {
+                if (t == engine::Widget::TouchEventType::ENDED) ++reached;
+            });
+        scene->addChild(beneath, -1000);
+        notice.setData(list(2));
+        ASSERT_TRUE(notice.isOpen());
+        step(0.016);
+        for (const bool right : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << (right ? " right" : " left"));
+            tapAt({right ? area.getMaxX() - 2 : area.getMinX() + 2, area.getMidY()});
+            EXPECT_EQ(reached, 0);
+            EXPECT_TRUE(notice.isOpen());
+        }
+        tap(*engine::UiLoader::findChildByName(notice.root_wnd, "comfirm_btn"));
+        ASSERT_FALSE(notice.isOpen());
+        // With the notice gone the same tap reaches what it covered.
+        tapAt({area.getMinX() + 2, area.getMidY()});
+        EXPECT_EQ(reached, 1) << width;
+        beneath->removeFromParent();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/scroll_view_watch.h"
@@ -107,7 +108,12 @@ void Widget::setEnabled(bool enabled) {
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
-    if (!engine::hitTest(*this, worldPoint)) return false;
+    if (!engine::hitTest(*this, worldPoint)) {
+        if (!reachesScreen_) return false;
+        const Director& director = Director::getInstance();
+        if (!Rect{director.getVisibleOrigin(), director.getVisibleSize()}.containsPoint(worldPoint))
+            return false;
+    }
     for (const Node* p = getParent(); p != nullptr; p = p->getParent()) {
         const auto* w = dynamic_cast<const Widget*>(p);
         if (w != nullptr && w->isClippingEnabled() && !engine::hitTest(*w, worldPoint)) {

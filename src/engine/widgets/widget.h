@@ -47,6 +47,10 @@ class Widget : public Node {
     bool isTouchEnabled() const { return touchEnabled_; }
     void setSwallowTouches(bool swallow);
     bool isSwallowTouches() const { return swallow_; }
+    // A full-screen root laid out in the design frame: a point on the visible area past its own
+    // box hits it too, so the sides of a wider screen take the touch as its middle does.
+    void setTouchReachesScreen(bool reaches) { reachesScreen_ = reaches; }
+    bool isTouchReachesScreen() const { return reachesScreen_; }
     void setPropagateTouchEvents(bool propagate) { propagate_ = propagate; }
     bool isPropagateTouchEvents() const { return propagate_; }
 
@@ -75,7 +79,8 @@ class Widget : public Node {
     const Vec2& getTouchMovePosition() const { return touchMoved_; }
     const Vec2& getTouchEndPosition() const { return touchEnded_; }
 
-    // True when the world point lies in the widget and in every clipping ancestor.
+    // True when the world point lies in the widget (or on the visible area, for a root that
+    // reaches the screen) and in every clipping ancestor.
     virtual bool hitTest(const Vec2& worldPoint) const;
     // Whether a touch beginning at the world point would be claimed by this widget (enabled,
     // touch on, shown, the point inside it); asks nothing of its owner.
@@ -124,6 +129,7 @@ class Widget : public Node {
     Vec2 pressedAt_;
     bool touchEnabled_ = false;
     bool swallow_ = true;
+    bool reachesScreen_ = false;
     bool propagate_ = true;
     bool enabled_ = true;
     bool bright_ = true;
