@@ -211,7 +211,7 @@ void ActionGoldenTowerView::bindHandlers() {
          {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         handles_.push_back(
             bus.Bind(e, common::bindAlive(this, &ActionGoldenTowerView::refreshCounts)));
-    goldWatch_.watch(common::bindAlive(this, &ActionGoldenTowerView::refreshCounts));
+    goldWatch_.watch("gold", common::bindAlive(this, &ActionGoldenTowerView::refreshCounts));
 }
 
 ActionGoldenTowerView::~ActionGoldenTowerView() {

@@ -10,6 +10,7 @@
 #include "engine/core/value.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/paid_requests.h"
+#include "game/role/role_attribute_watch.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -112,7 +113,7 @@ class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTo
     // Stacks the record lines from the top, 1 apart, in a list tall enough to hold them.
     void stackMessages();
     std::vector<services::GlobalEvent::Handle> handles_;
-    draws::GoldWatch goldWatch_;
+    RoleAttributeWatch goldWatch_;
     engine::NodePtr stepNode_;
     // Runs the record lines' staggered fills.
     engine::NodePtr msgNode_;

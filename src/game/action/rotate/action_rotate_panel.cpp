@@ -277,7 +277,7 @@ void ActionRotatePanel::registerEvents() {
     for (const char* e :
          {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         bind(e, common::bindAlive(this, [this](const auto&) { updateMatrial(); }));
-    goldWatch_.watch(common::bindAlive(this, [this] { updateMatrial(); }));
+    goldWatch_.watch("gold", common::bindAlive(this, [this] { updateMatrial(); }));
     draws::onTap(oneBtn, common::bindAlive(this, [this] { clickOneTimeBtn(); }));
     draws::onTap(tenBtn, common::bindAlive(this, [this] { clickTenTimeBtn(); }));
     draws::onTap(reflashBtn, common::bindAlive(this, [this] { clickReflashBtn(); }));

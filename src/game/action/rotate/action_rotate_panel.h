@@ -12,6 +12,7 @@
 #include "engine/core/value.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/paid_requests.h"
+#include "game/role/role_attribute_watch.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -120,7 +121,7 @@ class ActionRotatePanel : public common::CommonBackground,
     void layoutRecords(size_t shown);
     std::shared_ptr<common::RichLabel> takeLine();
     std::vector<services::GlobalEvent::Handle> handles_;
-    draws::GoldWatch goldWatch_;
+    RoleAttributeWatch goldWatch_;
     size_t recordCap_ = 20;
 };
 

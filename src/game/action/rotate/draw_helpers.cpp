@@ -29,8 +29,6 @@
 #include "game/game_events.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
-#include "game/role/role_ctrl.h"
-#include "game/role/role_vo.h"
 
 namespace game::draws {
 
@@ -267,25 +265,6 @@ int64_t bagCount(int64_t bid) {
 
 int64_t roleGold() {
     return common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
-}
-
-void GoldWatch::watch(std::function<void()> changed) {
-    stop();
-    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
-    if (!role || !changed) return;
-    role_ = role;
-    handle_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE,
-                         [changed = std::move(changed)](const std::vector<Value>& a) {
-                             if (!a.empty() && a[0].toText() == "gold") changed();
-                         });
-}
-
-void GoldWatch::stop() {
-    // A role record made anew since the watch began holds none of its bindings.
-    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
-    if (handle_ != 0 && role && role == role_) role->UnBind(handle_);
-    role_ = nullptr;
-    handle_ = 0;
 }
 
 void rewardPop(common::AwardItem& cell, std::function<void()> played) {

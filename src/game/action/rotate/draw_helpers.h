@@ -98,22 +98,6 @@ int64_t bagCount(int64_t bid);
 // The role's gold (0 without a role record).
 int64_t roleGold();
 
-// Calls `changed` on every change of the own role's gold from watch() until stop() or the end
-// of the watch. The gold changes on the role record, which tells its own bindings only.
-class GoldWatch {
-  public:
-    GoldWatch() = default;
-    GoldWatch(const GoldWatch&) = delete;
-    GoldWatch& operator=(const GoldWatch&) = delete;
-    ~GoldWatch() { stop(); }
-    void watch(std::function<void()> changed);
-    void stop();
-
-  private:
-    const void* role_ = nullptr;
-    int64_t handle_ = 0;
-};
-
 // The reward pop of the draw windows on a reward cell: its icon at 1.4 times its size shrinks to
 // 0.7 of it in 0.15 s, then the effect E60510 plays once at the icon while the icon grows back in
 // 0.2 s; `played` runs once the effect has played. A cell showing an id above 0 fires the flight

@@ -210,7 +210,7 @@ void AuctionMainUI::bindEvents() {
             const auto page = weak.lock();
             if (page && a.size() >= 2) page->onUnitCRUD(a[0].toInt(0), a[1]);
         });
-    contrib_.bind([weak] {
+    contrib_.watch("guild_contrib", [weak] {
         if (const auto page = weak.lock()) page->showAssets();
     });
 }
@@ -219,7 +219,7 @@ void AuctionMainUI::unbindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
     bus.UnBind(std::exchange(listHandle_, 0));
     bus.UnBind(std::exchange(crudHandle_, 0));
-    contrib_.unbind();
+    contrib_.stop();
 }
 
 void AuctionMainUI::DeleteMe() {
@@ -376,7 +376,7 @@ void AuctionMainUI::onUnitCRUD(int64_t type, const Value& records) {
 }
 
 void AuctionMainUI::showAssets() {
-    contribLabel_->setString(std::to_string(AuctionContribWatch::amount()));
+    contribLabel_->setString(std::to_string(RoleAttributeWatch::amount("guild_contrib")));
 }
 
 void AuctionMainUI::adjustPos() {

@@ -11,9 +11,9 @@
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
-#include "game/auction/auction_contrib_watch.h"
 #include "game/auction/auction_vo.h"
 #include "game/auction/components/auction_main_unit.h"
+#include "game/role/role_attribute_watch.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -111,7 +111,7 @@ class AuctionMainUI : public engine::Widget {
     std::shared_ptr<common::CustomButton> tipBtn_;
     services::GlobalEvent::Handle listHandle_ = 0;
     services::GlobalEvent::Handle crudHandle_ = 0;
-    AuctionContribWatch contrib_;
+    RoleAttributeWatch contrib_;
 };
 
 using AuctionMainUIPtr = std::shared_ptr<AuctionMainUI>;

@@ -135,7 +135,7 @@ void AuctionRecordUI::registerEvents(bool on) {
     if (!on) {
         bus.UnBind(std::exchange(recordsHandle_, 0));
         bus.UnBind(std::exchange(crudHandle_, 0));
-        contrib_.unbind();
+        contrib_.stop();
         return;
     }
     const std::weak_ptr<AuctionRecordUI> weak =
@@ -151,7 +151,7 @@ void AuctionRecordUI::registerEvents(bool on) {
             if (page && a.size() >= 2) page->onUnitCRUD(a[0].toInt(-1), a[1]);
         });
     if (style_ == 1)
-        contrib_.bind([weak] {
+        contrib_.watch("guild_contrib", [weak] {
             if (const auto page = weak.lock()) page->showAssets();
         });
 }
@@ -162,7 +162,7 @@ void AuctionRecordUI::DeleteMe() {
 
 void AuctionRecordUI::showAssets() {
     if (!contribLabel_) return;
-    contribLabel_->setString(std::to_string(AuctionContribWatch::amount()));
+    contribLabel_->setString(std::to_string(RoleAttributeWatch::amount("guild_contrib")));
 }
 
 void AuctionRecordUI::initRecordList(int64_t kind) {

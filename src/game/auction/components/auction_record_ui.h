@@ -11,8 +11,8 @@
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
-#include "game/auction/auction_contrib_watch.h"
 #include "game/auction/components/auction_record_unit.h"
+#include "game/role/role_attribute_watch.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -83,7 +83,7 @@ class AuctionRecordUI : public engine::Widget {
     std::shared_ptr<base::SizedLabel> emptyLabel_, contribLabel_;
     services::GlobalEvent::Handle recordsHandle_ = 0;
     services::GlobalEvent::Handle crudHandle_ = 0;
-    AuctionContribWatch contrib_;
+    RoleAttributeWatch contrib_;
     std::minstd_rand rng_{std::random_device{}()};
 };
 
