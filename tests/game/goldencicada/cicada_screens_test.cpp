@@ -7,6 +7,8 @@
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tips_help.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "config/golden_cicada_tables.h"
 #include "config/world_table_support.h"
 #include "engine/core/event_dispatcher.h"
@@ -140,6 +142,28 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
     EXPECT_EQ(lobby->dailyCells(), 3u);
     EXPECT_EQ(textOf(lobby, "reward_title"), "当前奖励：暂无");
     EXPECT_FALSE(findIn(lobby, "reward_strip")->isVisible());
+}
+
+// Under each of today's rewards its name: an item's in its quality's colour, an asset's in the
+// cell's own, also where a cell shows an asset after an item.
+TEST_F(CicadaScreensTest, TodaysRewardsNameAnItemInItsQualityColour) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    const auto names = [&] {
+        std::vector<std::pair<std::string, engine::Color4B>> out;
+        for (const auto& [pos, row] : lobby->dailyRows().shownRows())
+            out.emplace_back(row->cell->name_label->getString(),
+                             row->cell->name_label->getTextColor());
+        return out;
+    };
+    const engine::Color4B white = config::ConfigColor::labelColor(302);
+    const engine::Color4B purple = *config::ConfigColor::quality4BColor(4);
+    summary(6, 0, R"([{"bid": 30001, "cnt": 1}])", R"([{"bid": 44, "cnt": 6}])");
+    EXPECT_EQ(names(), (std::vector<std::pair<std::string, engine::Color4B>>{
+                           {"奖品30001", purple}, {config::EnumsTables::assetName(44), white}}));
+    summary(6, 0, "[]", R"([{"bid": 44, "cnt": 6}, {"bid": 30001, "cnt": 1}])");
+    EXPECT_EQ(names(), (std::vector<std::pair<std::string, engine::Color4B>>{
+                           {config::EnumsTables::assetName(44), white}, {"奖品30001", purple}}));
 }
 
 // On every width the info button beside today's rewards stands clear of their strip: a finger

@@ -18,7 +18,10 @@
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
 #include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "config/golden_cicada_tables.h"
+#include "config/item_table.h"
 #include "config/world_table_support.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/scroll_view.h"
@@ -93,8 +96,14 @@ void GoldenCicadaJoinUI::fillDaily(GoldenCicadaRewardCell& row, size_t pos) cons
     const auto& cell = row.cell;
     cell->removeItemEffect();
     cell->showMark(false);
-    cell->setData(entry["bid"].toInt(0), entry["cnt"].toInt(0));
-    cell->setName(cell->name, 75);
+    const int64_t bid = entry["bid"].toInt(0);
+    cell->setData(bid, entry["cnt"].toInt(0));
+    // An item's name in its quality's colour, an asset's in the cell's own.
+    const Value item = config::ItemTable::get(bid);
+    const bool asset = item.isNil() && !config::EnumsTables::assetKey(bid).empty();
+    cell->setName(cell->name, 75,
+                  asset ? config::ConfigColor::labelColor(302)
+                        : config::ConfigColor::quality4BColor(item["quality"].toInt(1)));
     cell->addDefaultTip();
     if (isLeader) {
         cell->addItemEffect("E60542", true);
