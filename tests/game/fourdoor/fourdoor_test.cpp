@@ -29,6 +29,7 @@
 #include "support/config_fixture.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
 #include "support/value_records.h"
 
 namespace {
@@ -206,6 +207,25 @@ TEST_F(FourDoorTest, TheAnswersStandInsideThePanelAtTheScreensRightEdge) {
     }
 }
 
+// On every width the container's top right corner stands at the screen's right edge, 100 times
+// the screen's scale under its top.
+TEST_F(FourDoorTest, OnEveryWidthThePanelHangsFromTheScreensTopRightCorner) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        question(12);
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        const double scale = width / 1280;
+        const engine::Rect visible = testing_support::visibleArea();
+        const engine::Rect box =
+            testing_support::screenBox(*panel()->getRootWnd()->findDescendantByName("container"));
+        EXPECT_NEAR(box.getMaxX(), visible.getMaxX(), 1e-6);
+        EXPECT_NEAR(box.getMaxY(), 720 - 100 * scale, 1e-6);
+        EXPECT_NEAR(box.size.width, 425 * scale, 1e-6);
+        ctrl.openAnswerPanel(false);
+    }
+}
+
 TEST_F(FourDoorTest, AnAnswerThatCannotBeSentIsNotMarked) {
     question(11);
     const auto btn = panel()->buttons()[0];
@@ -248,6 +268,10 @@ TEST_F(FourDoorTest, LobbyShowsFloorTimesAndEntersOnlyForTheLeader) {
     // No team: the dialog offers the team finder on destination 13.
     tap(lobby->getRootWnd()->findDescendantByName("enter_btn").get());
     ASSERT_TRUE(lobby->team_alert);
+    // A question of the rich-text kind.
+    const auto ask = std::dynamic_pointer_cast<common::RichLabel>(lobby->team_alert->alert_txt);
+    ASSERT_TRUE(ask) << "the question is a rich-text label";
+    EXPECT_EQ(ask->getString(), "该难度建议2人组队挑战，是否立即组队？");
     tap(lobby->team_alert->ok_btn->getRoot());
     EXPECT_EQ(callsOf("TeamCtrl.openView"),
               (std::vector<std::string>{"TeamCtrl.openView 13 60001"}));

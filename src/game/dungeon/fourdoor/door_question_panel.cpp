@@ -84,7 +84,11 @@ void DoorQuestionPanel::createRootWnd() {
 
 void DoorQuestionPanel::loadCallback() {
     const auto& g = common::GlobalConstants::getInstance();
-    container = common::createLayout(root_wnd, g.SCREEN_WIDTH, g.SCREEN_HEIGHT - kTopOffset,
+    // The root stands scaled about the screen's middle: the container's top stands 100 times the
+    // scale under the screen's top, its right edge at the screen's.
+    const double scale = g.SCALE_RATE > 0 ? g.SCALE_RATE : 1;
+    const double top = g.SCREEN_HEIGHT / 2 + (g.SCREEN_HEIGHT / 2 - kTopOffset * scale) / scale;
+    container = common::createLayout(root_wnd, g.SCREEN_WIDTH, top,
                                      engine::Size{kWidth, default_height}, 1.0, 1.0, true);
     container->setName("container");
     container->setSwallowTouches(true);
