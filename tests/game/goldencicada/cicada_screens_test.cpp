@@ -166,6 +166,34 @@ TEST_F(CicadaScreensTest, TodaysRewardsNameAnItemInItsQualityColour) {
                            {config::EnumsTables::assetName(44), white}, {"奖品30001", purple}}));
 }
 
+// The own place under the list follows its picture caption; the free mark is a badge picture
+// under its column of characters.
+TEST_F(CicadaScreensTest, TheOwnPlaceHasItsCaptionAndTheFreeMarkItsBadge) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "mynumber.png", 40, 20);
+    testing_support::writePng(writableDir() / "resource" / "common" / "free_badge.png", 10, 10);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    summary(6, 12, "[]", R"([{"bid": 3, "cnt": 5}])");
+    const auto caption = findIn(lobby, "my_place_caption");
+    ASSERT_TRUE(caption && caption->isVisible());
+    const engine::Rect pic = testing_support::screenBox(*caption);
+    const engine::Rect place = testing_support::screenBox(*findIn(lobby, "my_place"));
+    EXPECT_DOUBLE_EQ(pic.size.width, 40);
+    EXPECT_LE(pic.getMaxX(), place.getMinX()) << "the caption stands before the place";
+    EXPECT_NEAR(pic.getMidY(), place.getMidY(), 1e-6);
+    const auto mark = findIn(lobby, "free_mark");
+    const auto badge = findIn(lobby, "free_badge");
+    ASSERT_TRUE(mark && mark->isVisible() && badge && badge->isVisible());
+    const engine::Rect drawn = testing_support::screenBox(*badge);
+    const engine::Rect box = testing_support::screenBox(*mark);
+    EXPECT_NEAR(drawn.size.width, box.size.width, 1e-6);
+    EXPECT_NEAR(drawn.size.height, box.size.height, 1e-6);
+    EXPECT_NEAR(drawn.getMidX(), box.getMidX(), 1e-6);
+    EXPECT_NEAR(drawn.getMidY(), box.getMidY(), 1e-6);
+    EXPECT_EQ(testing_support::columnText(*mark), "免消耗");
+}
+
 // On every width the info button beside today's rewards stands clear of their strip: a finger
 // on it opens the hint.
 TEST_F(CicadaScreensTest, OnEveryWidthAFingerOnTheDailyInfoButtonOpensTheHint) {

@@ -24,6 +24,7 @@
 #include "config/item_table.h"
 #include "config/world_table_support.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -183,8 +184,12 @@ void GoldenCicadaJoinUI::build() {
     emptyText =
         common::createLabel2(22, 302, {}, kListX + 120, kListY + 200, "暂无排行榜数据", self);
     emptyText->setName("empty");
+    // The own place under the list: its picture caption, then the place.
     myPlace = common::createLabel2(20, 302, {}, kListX + 120, 25, "无", self);
     myPlace->setName("my_place");
+    common::createSprite(common::PathTool::getTxtRes("mynumber"), kListX + 10,
+                         myPlace->getBoundingBox().getMidY(), self, engine::Vec2{0, 0.5})
+        ->setName("my_place_caption");
 
     // The week's best, the current reward and place, the zone.
     common::createLabel2(22, 302, {}, 560, kHeight - 80, "本周最高", self);
@@ -253,6 +258,10 @@ void GoldenCicadaJoinUI::build() {
     auto badge = common::createLayout(self, 960, 60, engine::Size{30, 60}, 0.5, 0.5, true);
     badge->setName("free_mark");
     badge->setVisible(false);
+    // The badge's picture, under its column of characters.
+    common::createSizedImage(badge, common::PathTool::getCommonRes("free_badge"),
+                             engine::Size{30, 60}, 15, 30)
+        ->setName("free_badge");
     // One column of three characters, reading downwards.
     common::createVLabel("免消耗", 1, 50, badge, 3, 12);
     badge->addTouchEventListener([](engine::Widget* w, engine::Widget::TouchEventType t) {
