@@ -4,6 +4,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/common_tips_manager.h"
+#include "common/floating_tips.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tips_help.h"
@@ -209,6 +210,35 @@ TEST_F(CicadaScreensTest, OnEveryWidthAFingerOnTheDailyInfoButtonOpensTheHint) {
         EXPECT_EQ(testing_support::coveredControls(lobby.get()), std::vector<std::string>{});
         ASSERT_TRUE(testing_support::fingerOnScreen(*info->getChildren().front()));
         EXPECT_FALSE(common::CommonTipsManager::getInstance().tipsList().empty());
+        // A tap beside the hint takes it away.
+        const engine::Rect area = testing_support::visibleArea();
+        engine::EventDispatcher::getInstance().tap({area.getMinX() + 3, area.getMinY() + 3});
+        advance(0.2);
+        cicada().openMainUI(false);
+        advance(0.2);
+    }
+}
+
+// The hints of the info button beside today's rewards and of the free mark stand beside the point
+// where the finger left them.
+TEST_F(CicadaScreensTest, TheLobbysHintsStandWhereTheFingerLeftTheirButton) {
+    auto& tips = common::CommonTipsManager::getInstance();
+    for (const char* name : {"info_btn", "free_mark"}) {
+        SCOPED_TRACE(name);
+        const auto lobby = page();
+        ASSERT_TRUE(lobby);
+        summary(6, 12, "[]", R"([{"bid": 3, "cnt": 5}])");
+        const auto control = findIn(lobby, name);
+        ASSERT_TRUE(control && control->isVisible());
+        const engine::Vec2 point = testing_support::centreOf(*control);
+        const size_t before = tips.tipsList().size();
+        engine::EventDispatcher::getInstance().tap(point);
+        advance(0.1);
+        ASSERT_EQ(tips.tipsList().size(), before + 1);
+        const auto box = std::dynamic_pointer_cast<common::FloatingTips>(tips.tipsList().back());
+        ASSERT_TRUE(box && box->root_wnd);
+        EXPECT_EQ(box->root_wnd->getPosition(),
+                  common::CommonTipsManager::tipsPosition(point, box->getContentSize()));
         // A tap beside the hint takes it away.
         const engine::Rect area = testing_support::visibleArea();
         engine::EventDispatcher::getInstance().tap({area.getMinX() + 3, area.getMinY() + 3});

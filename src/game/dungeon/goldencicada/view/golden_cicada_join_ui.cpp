@@ -24,6 +24,7 @@
 #include "config/item_table.h"
 #include "config/world_table_support.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -232,11 +233,13 @@ void GoldenCicadaJoinUI::build() {
     // little of itself clear for a finger on a 4:3 screen.
     constexpr double kInfoHeight = 56;
     const double infoY = std::max(kDailyY + 65, kDailyY - 40 + kDailyCellHeight + kInfoHeight / 2);
-    auto info = button("", "info_btn", 700, infoY, [](auto& s) {
+    auto info = button("", "info_btn", 700, infoY, [](auto&) {});
+    // The hint stands where the finger left the button.
+    info->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED || !b) return;
         common::CommonTipsManager::getInstance().showCommonTipsII(GoldenCicadaConst::tips2,
-                                                                  s.getTouchEndPosition(), 20);
+                                                                  b->getTouchEndPosition(), 20);
     });
-    (void)info;
     dailyStrip = common::createLayout(self, kDailyX, kDailyY - 40,
                                       engine::Size{kDailyBand, kDailyCellHeight});
     dailyStrip->setName("daily_strip");
