@@ -175,6 +175,27 @@ TEST_F(EscortLobbyTest, RowsShowRankMarksColoursAndTheOwnRowInGreen) {
     EXPECT_EQ(testing_support::rowsOutOfPlace(*ui->list()), std::vector<std::string>{});
 }
 
+// A touched row is highlighted over its whole box, whatever the highlight picture's own size.
+TEST_F(EscortLobbyTest, TheTouchedRowsHighlightCoversTheRow) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "select_light.png", 20, 10);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    auto ui = open();
+    ASSERT_TRUE(ui);
+    page(1, 5);
+    advance(0.5);
+    EscortRankUnit* row = unit(*ui, 2);
+    ASSERT_TRUE(row);
+    tap(row);
+    const auto frame = findIn(row->shared_from_this(), "selected");
+    ASSERT_TRUE(frame && frame->isVisible());
+    const engine::Rect box = testing_support::screenBox(*row);
+    const engine::Rect lit = testing_support::screenBox(*frame);
+    EXPECT_NEAR(lit.origin.x, box.origin.x, 1e-6);
+    EXPECT_NEAR(lit.origin.y, box.origin.y, 1e-6);
+    EXPECT_NEAR(lit.size.width, box.size.width, 1e-6);
+    EXPECT_NEAR(lit.size.height, box.size.height, 1e-6);
+}
+
 TEST_F(EscortLobbyTest, TheListEndAsksOnePageASecond) {
     auto ui = open();
     ASSERT_TRUE(ui);

@@ -14,6 +14,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/answer_btn.h"
 #include "game/answer_deal.h"
@@ -29,6 +30,8 @@
 #include "support/config_fixture.h"
 #include "support/geometry_printers.h"
 #include "support/screen_box.h"
+#include "support/screen_width.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace {
@@ -206,6 +209,74 @@ TEST_F(FourDoorTest, TheAnswersStandInsideThePanelAtTheScreensRightEdge) {
     }
 }
 
+// On every width the container's top right corner stands at the screen's right edge, 100 times
+// the screen's scale under its top.
+TEST_F(FourDoorTest, OnEveryWidthThePanelHangsFromTheScreensTopRightCorner) {
+    for (const double width : testing_support::kScreenWidths) {
+        SCOPED_TRACE(width);
+        testing_support::ScreenWidth screen(width);
+        question(12);
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        const double scale = width / 1280;
+        const engine::Rect visible = testing_support::visibleArea();
+        const engine::Rect box =
+            testing_support::screenBox(*panel()->getRootWnd()->findDescendantByName("container"));
+        EXPECT_NEAR(box.getMaxX(), visible.getMaxX(), 1e-6);
+        EXPECT_NEAR(box.getMaxY(), 720 - 100 * scale, 1e-6);
+        EXPECT_NEAR(box.size.width, 425 * scale, 1e-6);
+        ctrl.openAnswerPanel(false);
+    }
+}
+
+// The container is framed at every height it takes: the answers' frame hangs 190 under its top
+// down past the list's foot, the gradient edges lie along its top and foot and an ornament
+// stands in each corner.
+TEST_F(FourDoorTest, TheFrameEdgesAndCornersFollowThePanelsHeight) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "zhuangshi.png", 20, 16);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    for (const int64_t id : {11, 12}) {
+        SCOPED_TRACE(id);
+        question(id);
+        ASSERT_TRUE(panel() && panel()->isOpen());
+        const auto root = panel()->getRootWnd();
+        const auto box = [&](const char* name) {
+            const auto node = root->findDescendantByName(name);
+            EXPECT_TRUE(node && node->isVisible()) << name;
+            return node ? testing_support::screenBox(*node) : engine::Rect{};
+        };
+        const engine::Rect panelBox = box("container");
+        EXPECT_DOUBLE_EQ(panelBox.size.height, panel()->max_height);
+        const engine::Rect frame = box("list_frame");
+        const engine::Rect list = box("answer_list");
+        EXPECT_DOUBLE_EQ(frame.getMaxY(), panelBox.getMaxY() - 190);
+        EXPECT_LT(frame.getMinY(), list.getMinY());
+        EXPECT_TRUE(testing_support::inside(frame, panelBox)) << testing::PrintToString(frame);
+        for (const char* edge : {"edge_top", "edge_foot"}) {
+            const engine::Rect e = box(edge);
+            EXPECT_DOUBLE_EQ(e.size.width, 425) << edge;
+            EXPECT_TRUE(testing_support::inside(e, panelBox)) << edge;
+        }
+        EXPECT_DOUBLE_EQ(box("edge_top").getMaxY(), panelBox.getMaxY());
+        EXPECT_DOUBLE_EQ(box("edge_foot").getMinY(), panelBox.getMinY());
+        const struct {
+            const char* name;
+            engine::Vec2 corner;
+        } corners[] = {{"corner_tl", {panelBox.getMinX(), panelBox.getMaxY()}},
+                       {"corner_tr", {panelBox.getMaxX(), panelBox.getMaxY()}},
+                       {"corner_bl", {panelBox.getMinX(), panelBox.getMinY()}},
+                       {"corner_br", {panelBox.getMaxX(), panelBox.getMinY()}}};
+        for (const auto& c : corners) {
+            const engine::Rect r = box(c.name);
+            EXPECT_DOUBLE_EQ(r.size.width, 20) << c.name;
+            EXPECT_TRUE(testing_support::inside(r, panelBox)) << c.name;
+            const bool left = c.corner.x == panelBox.getMinX();
+            const bool top = c.corner.y == panelBox.getMaxY();
+            EXPECT_DOUBLE_EQ(left ? r.getMinX() : r.getMaxX(), c.corner.x) << c.name;
+            EXPECT_DOUBLE_EQ(top ? r.getMaxY() : r.getMinY(), c.corner.y) << c.name;
+        }
+    }
+}
+
 TEST_F(FourDoorTest, AnAnswerThatCannotBeSentIsNotMarked) {
     question(11);
     const auto btn = panel()->buttons()[0];
@@ -248,6 +319,10 @@ TEST_F(FourDoorTest, LobbyShowsFloorTimesAndEntersOnlyForTheLeader) {
     // No team: the dialog offers the team finder on destination 13.
     tap(lobby->getRootWnd()->findDescendantByName("enter_btn").get());
     ASSERT_TRUE(lobby->team_alert);
+    // A question of the rich-text kind.
+    const auto ask = std::dynamic_pointer_cast<common::RichLabel>(lobby->team_alert->alert_txt);
+    ASSERT_TRUE(ask) << "the question is a rich-text label";
+    EXPECT_EQ(ask->getString(), "该难度建议2人组队挑战，是否立即组队？");
     tap(lobby->team_alert->ok_btn->getRoot());
     EXPECT_EQ(callsOf("TeamCtrl.openView"),
               (std::vector<std::string>{"TeamCtrl.openView 13 60001"}));

@@ -4,9 +4,12 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "common/richlabel/rich_label.h"
+#include "config/enums_tables.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
+#include "support/skeleton_files.h"
 
 namespace cicada_testing {
 
@@ -20,6 +23,12 @@ void CicadaTest::SetUp() {
     trace(game::GoldenCicadeEvents::BATTLEVO);
     trace(game::GoldenCicadeEvents::OPENCARD);
     recordLink("RankCtrl.openMainView");
+    // The icons of the assets the prices and rewards name: rich text draws only a picture that
+    // is there.
+    for (const int64_t code : {1, 3, 44})
+        testing_support::writePng(writableDir() / "resource" / "common" /
+                                  (config::EnumsTables::assetKey(code) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
     // The prizes of resultStep: 30001 a quality-4 item, the shown ones of quality 2.
     for (int64_t bid = 30001; bid <= 30004; ++bid) {
         Value row = Value::table();

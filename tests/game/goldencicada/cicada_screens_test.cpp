@@ -4,9 +4,12 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/common_tips_manager.h"
+#include "common/floating_tips.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tips_help.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "config/golden_cicada_tables.h"
 #include "config/world_table_support.h"
 #include "engine/core/event_dispatcher.h"
@@ -142,6 +145,56 @@ TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
     EXPECT_FALSE(findIn(lobby, "reward_strip")->isVisible());
 }
 
+// Under each of today's rewards its name: an item's in its quality's colour, an asset's in the
+// cell's own, also where a cell shows an asset after an item.
+TEST_F(CicadaScreensTest, TodaysRewardsNameAnItemInItsQualityColour) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    const auto names = [&] {
+        std::vector<std::pair<std::string, engine::Color4B>> out;
+        for (const auto& [pos, row] : lobby->dailyRows().shownRows())
+            out.emplace_back(row->cell->name_label->getString(),
+                             row->cell->name_label->getTextColor());
+        return out;
+    };
+    const engine::Color4B white = config::ConfigColor::labelColor(302);
+    const engine::Color4B purple = *config::ConfigColor::quality4BColor(4);
+    summary(6, 0, R"([{"bid": 30001, "cnt": 1}])", R"([{"bid": 44, "cnt": 6}])");
+    EXPECT_EQ(names(), (std::vector<std::pair<std::string, engine::Color4B>>{
+                           {"奖品30001", purple}, {config::EnumsTables::assetName(44), white}}));
+    summary(6, 0, "[]", R"([{"bid": 44, "cnt": 6}, {"bid": 30001, "cnt": 1}])");
+    EXPECT_EQ(names(), (std::vector<std::pair<std::string, engine::Color4B>>{
+                           {config::EnumsTables::assetName(44), white}, {"奖品30001", purple}}));
+}
+
+// The own place under the list follows its picture caption; the free mark is a badge picture
+// under its column of characters.
+TEST_F(CicadaScreensTest, TheOwnPlaceHasItsCaptionAndTheFreeMarkItsBadge) {
+    testing_support::writePng(writableDir() / "resource" / "txt" / "mynumber.png", 40, 20);
+    testing_support::writePng(writableDir() / "resource" / "common" / "free_badge.png", 10, 10);
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    summary(6, 12, "[]", R"([{"bid": 3, "cnt": 5}])");
+    const auto caption = findIn(lobby, "my_place_caption");
+    ASSERT_TRUE(caption && caption->isVisible());
+    const engine::Rect pic = testing_support::screenBox(*caption);
+    const engine::Rect place = testing_support::screenBox(*findIn(lobby, "my_place"));
+    EXPECT_DOUBLE_EQ(pic.size.width, 40);
+    EXPECT_LE(pic.getMaxX(), place.getMinX()) << "the caption stands before the place";
+    EXPECT_NEAR(pic.getMidY(), place.getMidY(), 1e-6);
+    const auto mark = findIn(lobby, "free_mark");
+    const auto badge = findIn(lobby, "free_badge");
+    ASSERT_TRUE(mark && mark->isVisible() && badge && badge->isVisible());
+    const engine::Rect drawn = testing_support::screenBox(*badge);
+    const engine::Rect box = testing_support::screenBox(*mark);
+    EXPECT_NEAR(drawn.size.width, box.size.width, 1e-6);
+    EXPECT_NEAR(drawn.size.height, box.size.height, 1e-6);
+    EXPECT_NEAR(drawn.getMidX(), box.getMidX(), 1e-6);
+    EXPECT_NEAR(drawn.getMidY(), box.getMidY(), 1e-6);
+    EXPECT_EQ(testing_support::columnText(*mark), "免消耗");
+}
+
 // On every width the info button beside today's rewards stands clear of their strip: a finger
 // on it opens the hint.
 TEST_F(CicadaScreensTest, OnEveryWidthAFingerOnTheDailyInfoButtonOpensTheHint) {
@@ -157,6 +210,35 @@ TEST_F(CicadaScreensTest, OnEveryWidthAFingerOnTheDailyInfoButtonOpensTheHint) {
         EXPECT_EQ(testing_support::coveredControls(lobby.get()), std::vector<std::string>{});
         ASSERT_TRUE(testing_support::fingerOnScreen(*info->getChildren().front()));
         EXPECT_FALSE(common::CommonTipsManager::getInstance().tipsList().empty());
+        // A tap beside the hint takes it away.
+        const engine::Rect area = testing_support::visibleArea();
+        engine::EventDispatcher::getInstance().tap({area.getMinX() + 3, area.getMinY() + 3});
+        advance(0.2);
+        cicada().openMainUI(false);
+        advance(0.2);
+    }
+}
+
+// The hints of the info button beside today's rewards and of the free mark stand beside the point
+// where the finger left them.
+TEST_F(CicadaScreensTest, TheLobbysHintsStandWhereTheFingerLeftTheirButton) {
+    auto& tips = common::CommonTipsManager::getInstance();
+    for (const char* name : {"info_btn", "free_mark"}) {
+        SCOPED_TRACE(name);
+        const auto lobby = page();
+        ASSERT_TRUE(lobby);
+        summary(6, 12, "[]", R"([{"bid": 3, "cnt": 5}])");
+        const auto control = findIn(lobby, name);
+        ASSERT_TRUE(control && control->isVisible());
+        const engine::Vec2 point = testing_support::centreOf(*control);
+        const size_t before = tips.tipsList().size();
+        engine::EventDispatcher::getInstance().tap(point);
+        advance(0.1);
+        ASSERT_EQ(tips.tipsList().size(), before + 1);
+        const auto box = std::dynamic_pointer_cast<common::FloatingTips>(tips.tipsList().back());
+        ASSERT_TRUE(box && box->root_wnd);
+        EXPECT_EQ(box->root_wnd->getPosition(),
+                  common::CommonTipsManager::tipsPosition(point, box->getContentSize()));
         // A tap beside the hint takes it away.
         const engine::Rect area = testing_support::visibleArea();
         engine::EventDispatcher::getInstance().tap({area.getMinX() + 3, area.getMinY() + 3});

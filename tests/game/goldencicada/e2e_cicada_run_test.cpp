@@ -646,6 +646,26 @@ TEST_F(CicadaRunTest, OpenAllShowsEachAssetsAmount) {
     EXPECT_EQ(ids(19811), (Ints{12, 13}));
 }
 
+// Both price questions draw their markup: the price in its colour and the asset's icon.
+TEST_F(CicadaRunTest, ThePriceQuestionsAreRichText) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    play("[" + resultStep(60, 10, 10) + "]");
+    advance(0.3);
+    tap(resultNode("card_1").get());  // the free card
+    for (const char* asker : {"card_2", "open_all_btn"}) {
+        SCOPED_TRACE(asker);
+        tap(resultNode(asker).get());
+        const auto q = cicada().resultUI()->question();
+        ASSERT_TRUE(q && !q->isClosed());
+        const auto text = std::dynamic_pointer_cast<common::RichLabel>(q->alert_txt);
+        ASSERT_TRUE(text) << "a rich-text question";
+        EXPECT_NE(text->getString().find("scale=0.35 />"), std::string::npos) << text->getString();
+        tap(q->cancel_btn->getRoot());
+    }
+    EXPECT_EQ(ids(19811), Ints{}) << "a cancel buys nothing";
+}
+
 // The bar's wave is in the "num4" digits at 0.8, the score follows the score icon at 0.28.
 TEST_F(CicadaRunTest, TheBarShowsTheWaveInDigitsAndTheScoreIcon) {
     for (const char* file : {"num/num4", "common/goldencicada_socre"})

@@ -183,7 +183,7 @@ void DoorMainView::onEnterTapped() {
             [weak](common::CommonAlert&) {
                 if (const auto s = weak.lock()) s->autoWithTeam();
             },
-            std::string("确定"));
+            std::string("确定"), {}, common::CommonAlert::type::rich);
         return;
     }
     if (ctrl.enterDungJudge(_cur_dung_bid).first) ctrl.enterDung(_cur_dung_bid);

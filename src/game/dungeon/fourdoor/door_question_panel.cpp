@@ -35,6 +35,12 @@ constexpr double kListW = 460;
 constexpr double kBtnX = 210;
 constexpr double kFigureHide = 0.1;
 constexpr std::array<const char*, 4> kLetters{"a", "b", "c", "d"};
+constexpr double kFrameInset = 10;
+constexpr double kEdgeHeight = 12;
+// The list's frame reaches this far under the list's foot.
+constexpr double kFrameFoot = 5;
+constexpr std::array<const char*, 4> kCornerNames{"corner_tl", "corner_tr", "corner_bl",
+                                                  "corner_br"};
 
 int64_t numberOf(const std::string& letter) {
     for (size_t i = 0; i < kLetters.size(); ++i)
@@ -84,12 +90,37 @@ void DoorQuestionPanel::createRootWnd() {
 
 void DoorQuestionPanel::loadCallback() {
     const auto& g = common::GlobalConstants::getInstance();
-    container = common::createLayout(root_wnd, g.SCREEN_WIDTH, g.SCREEN_HEIGHT - kTopOffset,
+    // The root stands scaled about the screen's middle: the container's top stands 100 times the
+    // scale under the screen's top, its right edge at the screen's.
+    const double scale = g.SCALE_RATE > 0 ? g.SCALE_RATE : 1;
+    const double top = g.SCREEN_HEIGHT / 2 + (g.SCREEN_HEIGHT / 2 - kTopOffset * scale) / scale;
+    container = common::createLayout(root_wnd, g.SCREEN_WIDTH, top,
                                      engine::Size{kWidth, default_height}, 1.0, 1.0, true);
     container->setName("container");
     container->setSwallowTouches(true);
     container->setBackGroundImageScale9Enabled(true);
     container->setBackGroundImage(PathTool::getBgRes("bg_67"));
+    list_frame = common::createSizedImage(container, PathTool::getBgRes("bg_answer_frame"),
+                                          {kWidth - 2 * kFrameInset, default_bottom}, kWidth / 2,
+                                          default_height - default_top, {0.5, 1});
+    list_frame->setName("list_frame");
+    for (size_t i = 0; i < edges.size(); ++i) {
+        edges[i] = common::createSizedImage(container, PathTool::getBgRes("bg_jianbian_edge"),
+                                            {kWidth, kEdgeHeight}, kWidth / 2, 0, {0.5, 1});
+        edges[i]->setName(i == 0 ? "edge_top" : "edge_foot");
+        // The foot's gradient, turned over about its top, fades the other way.
+        if (i == 1) edges[i]->setScaleY(-1);
+    }
+    // Each ornament is anchored at its own top left: mirrored to face inwards, that point lands
+    // on its corner and the picture stays inside the container.
+    for (size_t i = 0; i < corners.size(); ++i) {
+        auto corner = common::createSprite(PathTool::getCommonRes("zhuangshi"), 0, 0, container,
+                                           engine::Vec2{0, 1}, {}, 3);
+        corner->setScaleX(i % 2 == 1 ? -1 : 1);
+        corner->setScaleY(i >= 2 ? -1 : 1);
+        corner->setName(kCornerNames[i]);
+        corners[i] = corner;
+    }
     speech = common::createLayout(container, kWidth / 2, default_height - kSpeechTop,
                                   engine::Size{kSpeechW, kSpeechH}, 0.5, 1.0);
     speech->setName("speech");
@@ -124,6 +155,9 @@ void DoorQuestionPanel::closeCallback() {
     question.reset();
     speech.reset();
     list.reset();
+    list_frame.reset();
+    edges = {};
+    corners = {};
     container.reset();
 }
 
@@ -194,9 +228,18 @@ void DoorQuestionPanel::adjustPos() {
     for (size_t i = 0; i < shown.size(); ++i)
         shown[i]->setPosition(kBtnX, (n - static_cast<double>(i + 1)) * step + kBtnH / 2);
     list->setContentSize(kListW, visible);
-    list->setPositionY(shown.size() >= 4 ? 14 : 35);
+    const double listY = shown.size() >= 4 ? 14 : 35;
+    list->setPositionY(listY);
     container->setContentSize(kWidth, max_height);
     speech->setPositionY(max_height - kSpeechTop);
+    // The list's frame hangs from 190 under the top down past the list's foot.
+    const double frameTop = max_height - default_top;
+    list_frame->setPositionY(frameTop);
+    common::sizeImage(*list_frame, {kWidth - 2 * kFrameInset, frameTop - listY + kFrameFoot});
+    edges[0]->setPositionY(max_height);
+    edges[1]->setPositionY(0);
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i]->setPosition(i % 2 == 1 ? kWidth : 0, i >= 2 ? 0 : max_height);
 }
 
 void DoorQuestionPanel::onBtnTouch(const std::string& letter,

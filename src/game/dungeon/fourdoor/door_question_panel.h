@@ -16,6 +16,9 @@ namespace common {
 class BaseRole;
 class RichLabel;
 }  // namespace common
+namespace engine {
+class ImageView;
+}
 
 namespace game {
 
@@ -77,6 +80,11 @@ class DoorQuestionPanel : public base::BaseView,
     engine::NodePtr speech;
     std::shared_ptr<common::RichLabel> question;
     engine::LayoutPtr list;
+    // What frames the container: the list's frame, the gradient edges at its top and foot and
+    // the four corner ornaments, laid again as the container's height changes.
+    std::shared_ptr<engine::ImageView> list_frame;
+    std::array<std::shared_ptr<engine::ImageView>, 2> edges;
+    std::array<engine::NodePtr, 4> corners;
     std::shared_ptr<common::BaseRole> figure;
     std::vector<std::shared_ptr<AnswerBtn>> btn_list;
 };

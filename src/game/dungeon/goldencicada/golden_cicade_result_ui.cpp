@@ -503,7 +503,7 @@ void GoldenCicadeResultUI::askCard(size_t index, const PaidRequests::Quote& quot
             [weak, index] {
                 if (const auto s = weak.lock()) s->tapCard(index);
             }),
-        "取消");
+        "取消", {}, common::CommonAlert::type::rich);
 }
 
 Value GoldenCicadeResultUI::nextPaidCard() const {
@@ -732,7 +732,7 @@ void GoldenCicadeResultUI::pressOpenAll() {
                                       [weak] {
                                           if (const auto s = weak.lock()) s->pressOpenAll();
                                       }),
-                                  "取消");
+                                  "取消", {}, common::CommonAlert::type::rich);
 }
 
 void GoldenCicadeResultUI::openAllCard() {

@@ -9,6 +9,7 @@
 #include "common/path_tool.h"
 #include "common/player_head.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/escort/escort_model.h"
 #include "game/dungeon/escort/view/escort_view_consts.h"
@@ -136,8 +137,10 @@ void EscortRankUnit::setData(int64_t position, const Value& entry) {
 void EscortRankUnit::selectUI(bool on) {
     if (!selected) {
         if (!on) return;
-        selected = common::createSprite(PathTool::getCommonRes("select_light"), kWidth / 2,
-                                        kHeight / 2, shared_from_this(), engine::Vec2{0.5, 0.5});
+        // The highlight lies over the whole row.
+        selected =
+            common::createSizedImage(shared_from_this(), PathTool::getCommonRes("select_light"),
+                                     {kWidth, kHeight}, kWidth / 2, kHeight / 2);
         selected->setName("selected");
     }
     selected->setVisible(on);

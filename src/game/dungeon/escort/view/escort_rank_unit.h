@@ -10,6 +10,7 @@ namespace base {
 class SizedLabel;
 }
 namespace engine {
+class ImageView;
 class ScrollView;
 class Sprite;
 }  // namespace engine
@@ -46,7 +47,7 @@ class EscortRankUnit : public common::ScrollVerticalUnit {
     std::shared_ptr<engine::ScrollView> nameStrip;
     std::shared_ptr<base::SizedLabel> lblName;
     std::shared_ptr<base::SizedLabel> lblScore;
-    std::shared_ptr<engine::Sprite> selected;
+    std::shared_ptr<engine::ImageView> selected;
     TouchFn touchFunc;
 };
 

@@ -18,9 +18,14 @@
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
 #include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
 #include "config/golden_cicada_tables.h"
+#include "config/item_table.h"
 #include "config/world_table_support.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -93,8 +98,14 @@ void GoldenCicadaJoinUI::fillDaily(GoldenCicadaRewardCell& row, size_t pos) cons
     const auto& cell = row.cell;
     cell->removeItemEffect();
     cell->showMark(false);
-    cell->setData(entry["bid"].toInt(0), entry["cnt"].toInt(0));
-    cell->setName(cell->name, 75);
+    const int64_t bid = entry["bid"].toInt(0);
+    cell->setData(bid, entry["cnt"].toInt(0));
+    // An item's name in its quality's colour, an asset's in the cell's own.
+    const Value item = config::ItemTable::get(bid);
+    const bool asset = item.isNil() && !config::EnumsTables::assetKey(bid).empty();
+    cell->setName(cell->name, 75,
+                  asset ? config::ConfigColor::labelColor(302)
+                        : config::ConfigColor::quality4BColor(item["quality"].toInt(1)));
     cell->addDefaultTip();
     if (isLeader) {
         cell->addItemEffect("E60542", true);
@@ -174,8 +185,12 @@ void GoldenCicadaJoinUI::build() {
     emptyText =
         common::createLabel2(22, 302, {}, kListX + 120, kListY + 200, "暂无排行榜数据", self);
     emptyText->setName("empty");
+    // The own place under the list: its picture caption, then the place.
     myPlace = common::createLabel2(20, 302, {}, kListX + 120, 25, "无", self);
     myPlace->setName("my_place");
+    common::createSprite(common::PathTool::getTxtRes("mynumber"), kListX + 10,
+                         myPlace->getBoundingBox().getMidY(), self, engine::Vec2{0, 0.5})
+        ->setName("my_place_caption");
 
     // The week's best, the current reward and place, the zone.
     common::createLabel2(22, 302, {}, 560, kHeight - 80, "本周最高", self);
@@ -218,11 +233,13 @@ void GoldenCicadaJoinUI::build() {
     // little of itself clear for a finger on a 4:3 screen.
     constexpr double kInfoHeight = 56;
     const double infoY = std::max(kDailyY + 65, kDailyY - 40 + kDailyCellHeight + kInfoHeight / 2);
-    auto info = button("", "info_btn", 700, infoY, [](auto& s) {
+    auto info = button("", "info_btn", 700, infoY, [](auto&) {});
+    // The hint stands where the finger left the button.
+    info->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED || !b) return;
         common::CommonTipsManager::getInstance().showCommonTipsII(GoldenCicadaConst::tips2,
-                                                                  s.getTouchEndPosition(), 20);
+                                                                  b->getTouchEndPosition(), 20);
     });
-    (void)info;
     dailyStrip = common::createLayout(self, kDailyX, kDailyY - 40,
                                       engine::Size{kDailyBand, kDailyCellHeight});
     dailyStrip->setName("daily_strip");
@@ -244,6 +261,10 @@ void GoldenCicadaJoinUI::build() {
     auto badge = common::createLayout(self, 960, 60, engine::Size{30, 60}, 0.5, 0.5, true);
     badge->setName("free_mark");
     badge->setVisible(false);
+    // The badge's picture, under its column of characters.
+    common::createSizedImage(badge, common::PathTool::getCommonRes("free_badge"),
+                             engine::Size{30, 60}, 15, 30)
+        ->setName("free_badge");
     // One column of three characters, reading downwards.
     common::createVLabel("免消耗", 1, 50, badge, 3, 12);
     badge->addTouchEventListener([](engine::Widget* w, engine::Widget::TouchEventType t) {
