@@ -65,12 +65,18 @@ void scalar(std::vector<uint8_t>& out, char letter, int64_t i) {
 }
 
 bool holdsItems(std::string_view list) {
-    std::string lower(list);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* word : {"item", "reward", "prize", "gain", "loss", "gratis", "award"})
-        if (lower.find(word) != std::string::npos) return true;
-    return lower == "his_list" || lower == "sell_list";
+    // Asked of every field of every entry of the largest lists: compared in place, not copied.
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    const auto has = [&](std::string_view word) {
+        return std::search(list.begin(), list.end(), word.begin(), word.end(), same) != list.end();
+    };
+    const auto is = [&](std::string_view word) { return list.size() == word.size() && has(word); };
+    for (const std::string_view word :
+         {"item", "reward", "prize", "gain", "loss", "gratis", "award"})
+        if (has(word)) return true;
+    return is("his_list") || is("sell_list");
 }
 
 bool isNumber(char letter) {
@@ -99,17 +105,20 @@ int64_t widest(char letter) {
 // width holds that names no row.
 int64_t itemId(char letter, const Entry& at, const ItemRows& items) {
     const int64_t most = widest(letter);
+    const std::vector<int64_t>& ids = items.ids;
     if (at.noRow) {
         int64_t id = std::min<int64_t>(most, 3999999999);
-        while (std::find(items.ids.begin(), items.ids.end(), id) != items.ids.end())
+        while (std::binary_search(ids.begin(), ids.end(), id))
             --id;
         return id;
     }
-    std::vector<int64_t> fit;
-    for (const int64_t id : items.ids)
-        if (id > 0 && id <= most) fit.push_back(id);
-    if (fit.empty()) return at.index;
-    return fit[static_cast<size_t>(at.index - 1) % fit.size()];
+    // The rows the width holds: a run of the ascending ids (the largest lists ask this of every
+    // entry, so nothing is copied).
+    const auto first = std::upper_bound(ids.begin(), ids.end(), int64_t{0});
+    const auto last = std::upper_bound(first, ids.end(), most);
+    const auto fit = last - first;
+    if (fit == 0) return at.index;
+    return first[(at.index - 1) % fit];
 }
 
 struct Fill {
@@ -121,13 +130,14 @@ struct Fill {
     const std::vector<Entry>* entries;  // the path's list as given, in place of n
 };
 
-// The fields of one entry `at` of `owner` (nullptr: the message's own fields).
-void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const FieldRule* owner,
-           size_t depth, const Entry& at, const Fill& fill) {
-    for (const FieldRule& f : fields) {
+// The fields of one entry `at` of a list (`names`: which of them name an item row), or of the
+// message itself (`names` empty).
+void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields,
+           const std::vector<char>& names, size_t depth, const Entry& at, const Fill& fill) {
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const FieldRule& f = fields[k];
         if (f.kind == FieldKind::Scalar) {
-            const bool item = owner && at.index != 0 && !fill.items.ids.empty() &&
-                              isNumber(f.letter) && namesItem(*owner, f);
+            const bool item = k < names.size() && names[k] && at.index != 0;
             scalar(out, f.letter, item ? itemId(f.letter, at, fill.items) : at.index);
             continue;
         }
@@ -139,12 +149,18 @@ void write(std::vector<uint8_t>& out, std::span<const FieldRule> fields, const F
                                                             : fill.outer;
         out.push_back(static_cast<uint8_t>(count >> 8));
         out.push_back(static_cast<uint8_t>(count & 0xff));
+        // Asked once a list, not once an entry: the largest lists hold 65,535.
+        const std::span<const FieldRule> element = elementsOf(f);
+        std::vector<char> elementNames(element.size(), 0);
+        if (!fill.items.ids.empty())
+            for (size_t e = 0; e < element.size(); ++e)
+                elementNames[e] = namesItem(f, element[e]) ? 1 : 0;
         for (int i = 1; i <= count; ++i) {
             const Entry entry = last && fill.entries ? (*fill.entries)[static_cast<size_t>(i - 1)]
                                 : last && fill.zero  ? Entry{0}
                                 : count > 1          ? Entry{i}
                                                      : Entry{1};
-            write(out, elementsOf(f), &f, depth + 1, entry, fill);
+            write(out, element, elementNames, depth + 1, entry, fill);
         }
     }
 }
@@ -190,21 +206,21 @@ int largest(const base::MessageClass& cls, const ListPath& path, int outer) {
 std::vector<uint8_t> body(const base::MessageClass& cls, const ListPath& path, int n, int outer,
                           const ItemRows& items) {
     std::vector<uint8_t> out;
-    write(out, cls.parsed, nullptr, 0, Entry{1}, {path, n, outer, false, items, nullptr});
+    write(out, cls.parsed, {}, 0, Entry{1}, {path, n, outer, false, items, nullptr});
     return out;
 }
 
 std::vector<uint8_t> zeroFilledBody(const base::MessageClass& cls, const ListPath& path, int n,
                                     int outer, const ItemRows& items) {
     std::vector<uint8_t> out;
-    write(out, cls.parsed, nullptr, 0, Entry{1}, {path, n, outer, true, items, nullptr});
+    write(out, cls.parsed, {}, 0, Entry{1}, {path, n, outer, true, items, nullptr});
     return out;
 }
 
 std::vector<uint8_t> bodyWith(const base::MessageClass& cls, const ListPath& path,
                               const std::vector<Entry>& entries, const ItemRows& items, int outer) {
     std::vector<uint8_t> out;
-    write(out, cls.parsed, nullptr, 0, Entry{1}, {path, 0, outer, false, items, &entries});
+    write(out, cls.parsed, {}, 0, Entry{1}, {path, 0, outer, false, items, &entries});
     return out;
 }
 

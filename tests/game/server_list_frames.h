@@ -15,9 +15,9 @@ struct ListPath {
     std::string name;  // the field names joined by '.': "rewards.items"
 };
 
-// The ids of item rows the loaded tables have, in the order the frames hand them out: the entry
-// i of a list names rows[(i - 1) % n] in each of its item fields (rows too large for a field's
-// width are passed over). Empty: item fields carry the entry's number as every other field.
+// The ids of item rows the loaded tables have, ascending, the order the frames hand them out: the
+// entry i of a list names rows[(i - 1) % n] in each of its item fields (rows too large for a
+// field's width are passed over). Empty: item fields carry the entry's number as every other field.
 struct ItemRows {
     std::vector<int64_t> ids;
 };
