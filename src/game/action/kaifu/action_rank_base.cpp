@@ -124,24 +124,6 @@ bool ActionRankBase::openTabByName(int64_t bid) {
     return true;
 }
 
-void ActionRankBase::setHolidayBid(int64_t bid) {
-    holiday_bid = bid;
-    if (const ActionRankConstant* rank = actionRankConstants(bid)) {
-        sec_holiday_bid = rank->linkBid;
-        btn->setBtnLabel(rank->btn_res);
-    }
-    if (!tab_bar) return;
-    if (const auto tab = tab_bar->getBtnByName(Value(bid))) {
-        const auto& tabs = tab_bar->getBtnTabel();
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i] != tab) continue;
-            building_ = true;
-            tab_bar->setSelectByIndex(static_cast<int>(i) + 1);
-            building_ = false;
-        }
-    }
-}
-
 void ActionRankBase::changeTabBarIndex(int index) {
     if (building_ || !tab_bar) return;
     const auto tab = tab_bar->getBtnByIndex(index);

@@ -101,6 +101,20 @@ TEST_F(RankViewTest, TheListJoinsTheRankingsTiersAndTheLinkedClaimsAndScrollsToT
     EXPECT_EQ(firstLabel(page()->btn->getRoot()), "战力排行");
 }
 
+// The rankings of a group share one tab of the window; the page holds a tab for each.
+TEST_F(RankViewTest, TheRankingsShareOneTabOfTheWindow) {
+    ASSERT_NE(open(R"({"bid": 96001})", "[]"), nullptr);
+    const auto tabsOf = [](const engine::NodePtr& bar) {
+        size_t n = 0;
+        for (const auto& c : bar->getChildren())
+            if (std::dynamic_pointer_cast<engine::Widget>(c)) ++n;
+        return n;
+    };
+    EXPECT_EQ(tabsOf(named(ctrl().getMainPanel()->tabScroll(), "action_tabs")), 1u);
+    EXPECT_EQ(tabsOf(page()->tab_bar->getRoot()), 2u);
+    EXPECT_EQ(firstLabel(page()->btn->getRoot()), "等级排行");
+}
+
 // A ranking tier claimed over the real socket flies its rewards to the bag, and a second tap
 // while the claim is on its way sends nothing.
 TEST_F(RankViewTest, AClaimedLinkedTierFliesItsRewardsToTheBag) {
