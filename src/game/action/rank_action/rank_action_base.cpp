@@ -262,7 +262,8 @@ void RankActionBase::registerEvent() {
     rank_tips->addTouchEventListener(
         common::bindAlive(this, [this](engine::Button* b, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
-            const engine::Vec2 at = b ? b->convertToWorldSpace({0, 0}) : engine::Vec2{};
+            // Beside the finger, where the player touched the button.
+            const engine::Vec2 at = b ? b->getTouchEndPosition() : engine::Vec2{};
             common::CommonTipsManager::getInstance().showCommonTipsII(
                 config::tipsConstant(kind_.tipsKey), at);
         }));

@@ -9,10 +9,14 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
+#include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tips_box.h"
 #include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/text/label.h"
@@ -28,7 +32,9 @@
 #include "game/action/rank_action/rank_action_recharge.h"
 #include "game/action/rank_action/rank_action_reward.h"
 #include "services/global_event.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -223,6 +229,58 @@ TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
     EXPECT_FALSE(window().selectData.isTable());
     rank(answer(3, 2));
     EXPECT_FALSE(window().noBodyLbl.front()->isVisible());
+}
+
+// A tips box the reward tips stand in for: where it was put.
+struct PlacedBox : common::TipsBox {
+    engine::Vec2 at;
+    void close() override {}
+    void setPosition(double x, double y) override { at = {x, y}; }
+    engine::Size getContentSize() const override { return {100, 100}; }
+};
+
+// The rules tips and a tier's reward tips open beside the finger that touched them.
+TEST_F(RankActionTest, TipsOpenBesideTheTouchPoint) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "tanhao2.png", 60, 60);
+    std::vector<std::shared_ptr<PlacedBox>> rewardTips;
+    base::FeatureLinks::fill("CrossAwardTips.showTips", [&rewardTips](const base::Args&) {
+        rewardTips.push_back(std::make_shared<PlacedBox>());
+        return Value::object(std::static_pointer_cast<common::TipsBox>(rewardTips.back()));
+    });
+    openRecharge(7043);
+    const std::string three =
+        R"([{"bid": 1, "num": 1}, {"bid": 2, "num": 1}, {"bid": 3, "num": 1}])";
+    play(R"([{"send": 16603, "fields": {"bid": 7043, "remain_sec": 60, "aim_list": [)" +
+         tier(1, "第1名", 0, three) + "]}}]");
+    auto& tips = common::CommonTipsManager::getInstance();
+    const auto tapAt = [](const engine::Rect& box, double share) {
+        engine::EventDispatcher::getInstance().tap(
+            {box.getMinX() + box.size.width * share, box.getMidY()});
+    };
+    const auto boxAt = [&tips]() {
+        const auto box = std::dynamic_pointer_cast<common::CommonTipsII>(tips.tipsList().back());
+        return box ? box->root_wnd->getPosition() : engine::Vec2{};
+    };
+
+    const engine::Rect button = testing_support::screenBox(*window().rank_tips->getRoot());
+    ASSERT_GT(button.size.width, 40);
+    tapAt(button, 0.2);
+    ASSERT_FALSE(tips.tipsList().empty());
+    const engine::Vec2 first = boxAt();
+    tips.hideTips();
+    tapAt(button, 0.8);
+    ASSERT_FALSE(tips.tipsList().empty());
+    EXPECT_NEAR(boxAt().x - first.x, button.size.width * 0.6, 1);
+    tips.hideTips();
+
+    const auto& rows = window().rewardList()->getScrollItemList();
+    ASSERT_FALSE(rows.empty());
+    const engine::Rect row = testing_support::screenBox(*rows.front());
+    tapAt(row, 0.1);
+    tapAt(row, 0.4);
+    ASSERT_EQ(rewardTips.size(), 2u);
+    EXPECT_NEAR(rewardTips[1]->at.x - rewardTips[0]->at.x, row.size.width * 0.3, 1);
+    tips.hideTips();
 }
 
 // A reused row is filled again in full.
