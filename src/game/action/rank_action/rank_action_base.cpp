@@ -178,8 +178,7 @@ void RankActionBase::initView() {
         common::createLabel(20, config::ConfigColor::labelColor(301), {}, xs[i], 17, titles[i],
                             header, 2, {0.5, 0.5});
     common::CustomScrollParams ranks;
-    // The rows its view shows, the last in part: a place below them is scrolled to.
-    ranks.rows = static_cast<int>(std::ceil(kRankView.height / (kRankRowH + kRowGap)));
+    ranks.rows = static_cast<int>(kListRows);
     ranks.cols = 1;
     ranks.scrollSize = kRankView;
     ranks.itemSize = {rankW, kRankRowH};

@@ -172,8 +172,8 @@ TEST_F(RankActionTest, TheColumnsStandOnTheirBarsPlatesAndDividers) {
     EXPECT_TRUE(box.containsPoint(find)) << find.x << "," << find.y;
 }
 
-// The tier list shows rows of 275 x 64 in a view of 280 x 425, the ranking rows of 436 x 80 in
-// a view of 445 x 333, each row 5 from the next.
+// The tier list shows rows of 275 x 64 in a view of 280 x 425, the ranking rows of 436 x 50 in
+// a view of 445 x 333, each row 5 from the next: six of each fit whole.
 TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
     openRecharge(7043);
     const std::string one = R"([{"bid": 1, "num": 1}])";
@@ -194,12 +194,29 @@ TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
     };
     walk(ranks);
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->getContentSize(), (engine::Size{436, 80}));
+    EXPECT_EQ(rows[0]->getContentSize(), (engine::Size{436, 50}));
     std::vector<double> ys;
     for (const auto& r : rows)
         ys.push_back(r->getPositionY());
     std::sort(ys.begin(), ys.end(), std::greater<>());
-    EXPECT_DOUBLE_EQ(ys[0] - ys[1], 85) << "a row and its gap";
+    EXPECT_DOUBLE_EQ(ys[0] - ys[1], 55) << "a row and its gap";
+    // Each list shows six rows whole.
+    for (const engine::NodePtr& list : {ranks, tiers}) {
+        const engine::Rect view = testing_support::screenBox(*list);
+        size_t whole = 0;
+        std::function<void(const engine::NodePtr&)> count = [&](const engine::NodePtr& node) {
+            if (!node->isVisible()) return;
+            if (node->getName() == "rank_row" || node->getName() == "reward_row") {
+                const engine::Rect box = testing_support::screenBox(*node);
+                whole += box.getMinY() >= view.getMinY() && box.getMaxY() <= view.getMaxY();
+                return;
+            }
+            for (const auto& c : node->getChildren())
+                count(c);
+        };
+        count(list);
+        EXPECT_EQ(whole, list == ranks ? 6u : 2u) << list->getName();
+    }
     const auto& tierRows = window().rewardList()->getScrollItemList();
     ASSERT_GE(tierRows.size(), 2u);
     EXPECT_EQ(tierRows[0]->getContentSize(), (engine::Size{275, 64}));
