@@ -167,12 +167,7 @@ void ActionRankBase::createTopContainer() {
     time_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kTimeX,
                                      kRankBaseBarY, "", top_container, 2, {0, 0.5});
     time_label->setName("time_label");
-    auto caption = common::createSprite(
-        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"),
-        kCaptionX, kRankBaseBarY, top_container, engine::Vec2{0, 0.5});
-    rank_label =
-        common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kCaptionX + 110,
-                            kRankBaseBarY, "", top_container, 2, {0, 0.5});
+    rank_label = rank::createOwnPlace(top_container, kCaptionX, kRankBaseBarY, kLabelSize);
     rank_label->setName("rank_label");
     btn = common::createButton(top_container, "", top_container->getContentSize().width - 90,
                                kRankBaseBarY + 10, engine::Size{kBtnW, kBtnH},

@@ -204,11 +204,7 @@ void RankActionBase::initView() {
     listDivider->setContentSize({rankW, 2});
     listDivider->setName("list_divider");
     right_column->addChild(listDivider);
-    common::createSprite(
-        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"), 190, 70,
-        right_column, engine::Vec2{0, 0.5});
-    myRankLbl = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 300, 70, "",
-                                    right_column, 2, {0, 0.5});
+    myRankLbl = rank::createOwnPlace(right_column, 190, 70, 20);
     myRankLbl->setName("myRankLbl");
     rankDescLabel = common::createRichLabel(18, 302, {0, 0.5}, {190, 40}, 0, 0, 300);
     rankDescLabel->setName("rankDescLabel");

@@ -9,6 +9,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
+#include "common/common_background.h"
 #include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -31,6 +32,7 @@
 #include "game/action/rank_action/rank_action_rank_item.h"
 #include "game/action/rank_action/rank_action_recharge.h"
 #include "game/action/rank_action/rank_action_reward.h"
+#include "game/action/view/action_panel.h"
 #include "services/global_event.h"
 #include "support/screen_box.h"
 #include "support/shown_tree.h"
@@ -246,6 +248,66 @@ TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
     EXPECT_FALSE(window().selectData.isTable());
     rank(answer(3, 2));
     EXPECT_FALSE(window().noBodyLbl.front()->isVisible());
+}
+
+// Each ranking screen shows the own place right after its caption, whatever the caption's width.
+TEST_F(RankActionTest, TheOwnPlaceStandsRightAfterItsCaption) {
+    testing_support::writePng(writableDir() / "resource" / "action" / "txt_cn_kaifu_wdpm.png", 90,
+                              30);
+    const auto record = [this](int64_t bid) {
+        play(R"([{"send": 16603, "fields": {"bid": )" + std::to_string(bid) +
+             R"(, "finish": 5}}])");
+    };
+    struct Case {
+        const char* screen;
+        std::function<engine::NodePtr()> open;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {"reward-tier ranking",
+         [&] {
+             ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+             answerList(game::ActionIDConstants::YunYing, R"([{"bid": 7035, "panel_type": 61}])");
+             record(7035);
+             return ctrl().getMainPanel()->getRootPanel();
+         },
+         "rank_label"},
+        {"opening-server ranking",
+         [&] {
+             ctrl().openMainPanel(game::ActionIDConstants::HeFu);
+             answerList(game::ActionIDConstants::HeFu, R"([{"bid": 96001, "panel_type": 60}])");
+             return ctrl().getMainPanel()->getRootPanel();
+         },
+         "rank_label"},
+        {"activity ranking window",
+         [&] {
+             ctrl().openActionRankPanel(game::ActionIDConstants::KaiFu, std::nullopt, 6001);
+             answerList(game::ActionIDConstants::KaiFu, R"([{"bid": 6001, "panel_type": 99}])");
+             return ctrl().getActionRankPanel()->getRootPanel();
+         },
+         "rank_label"},
+        {"recharge ranking",
+         [&] {
+             openRecharge(7043);
+             return window().getRootPanel();
+         },
+         "myRankLbl"},
+    };
+    for (const Case& c : cases) {
+        const engine::NodePtr root = c.open();
+        ASSERT_NE(root, nullptr) << c.screen;
+        const auto caption = named(root, "own_place_caption"), label = named(root, c.label);
+        ASSERT_TRUE(caption && label) << c.screen;
+        const engine::Rect from = testing_support::screenBox(*caption);
+        const engine::Rect place = testing_support::screenBox(*label);
+        EXPECT_GT(from.size.width, 50) << c.screen;  // the picture at its own width
+        EXPECT_GE(place.getMinX(), from.getMaxX()) << c.screen;
+        EXPECT_LE(place.getMinX(), from.getMaxX() + 6) << c.screen;
+        for (const auto& w : std::initializer_list<std::shared_ptr<common::CommonBackground>>{
+                 ctrl().getMainPanel(), ctrl().getActionRankPanel(), ctrl().rankActionRecharge()})
+            if (w && w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
 }
 
 // A tips box the reward tips stand in for: where it was put.
