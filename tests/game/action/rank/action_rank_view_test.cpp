@@ -197,6 +197,19 @@ TEST_F(RankViewTest, ARankingTabLightsWhenItsLinkedHolidayHasSomethingToClaim) {
                  bar->getBtnByName(Value(96002))->getCircleIcon()->isVisible());
 }
 
+// The window's shared tab of the rankings lights for a claim of any ranking's linked holiday.
+TEST_F(RankViewTest, TheSharedTabLightsForTheSecondRankingsLinkedHoliday) {
+    ASSERT_NE(open(R"({"bid": 96001})", "[]"), nullptr);
+    play(R"([{"send": 16602, "fields": {"type": 3, "holiday_list": [
+               {"bid": 96102, "can_get_num": 1}]}}])");
+    const auto tab = ctrl().getMainPanel()->tabBar->getBtnByName(Value(96001));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->getCircleIcon(), nullptr);
+    EXPECT_TRUE(tab->getCircleIcon()->isVisible());
+    const auto* own = page()->tab_bar->getBtnByName(Value(96002))->getCircleIcon();
+    EXPECT_TRUE(own && own->isVisible());
+}
+
 // The reward row's own arguments: a split of the items (7, 8), text only (11) and the
 // requirement (12).
 TEST_F(RankViewTest, ATiersArgumentsPickItsItemsAndItsRightHandSide) {
