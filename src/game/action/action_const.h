@@ -109,7 +109,8 @@ inline bool isSplitActionType(int64_t panelType) {
 inline bool isSpeciallyType(int64_t panelType) {
     return panelType == ActionGroupBuyType || panelType == ActionLuckDayType ||
            panelType == DoublePanelType || panelType == MultiRewardType ||
-           panelType == CashCouponType || panelType == ActionRankPanelTypes::ResourceBack;
+           panelType == CashCouponType || panelType == ActionRankPanelTypes::ResourceBack ||
+           panelType == ActionRankPanelTypes::RankView;
 }
 // The shared kinds whose page takes every holiday of the kind one by one.
 inline bool isCollectedType(int64_t panelType) {

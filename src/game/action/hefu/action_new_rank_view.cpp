@@ -198,11 +198,7 @@ void ActionNewRankView::createTopContainer() {
     time_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kTimeX,
                                      kBarY, "", top_container, 2, {0, 0.5});
     time_label->setName("time_label");
-    common::createSprite(
-        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"),
-        kCaptionX, kBarY, top_container, engine::Vec2{0, 0.5});
-    rank_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {},
-                                     kCaptionX + 110, kBarY, "", top_container, 2, {0, 0.5});
+    rank_label = rank::createOwnPlace(top_container, kCaptionX, kBarY, kLabelSize);
     rank_label->setName("rank_label");
     rule_label = common::createRichLabel(18, 302, {0, 1}, {10, kTopH - 4}, 4, 0, 600);
     rule_label->setName("rule_label");

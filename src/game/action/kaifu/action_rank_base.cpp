@@ -124,24 +124,6 @@ bool ActionRankBase::openTabByName(int64_t bid) {
     return true;
 }
 
-void ActionRankBase::setHolidayBid(int64_t bid) {
-    holiday_bid = bid;
-    if (const ActionRankConstant* rank = actionRankConstants(bid)) {
-        sec_holiday_bid = rank->linkBid;
-        btn->setBtnLabel(rank->btn_res);
-    }
-    if (!tab_bar) return;
-    if (const auto tab = tab_bar->getBtnByName(Value(bid))) {
-        const auto& tabs = tab_bar->getBtnTabel();
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i] != tab) continue;
-            building_ = true;
-            tab_bar->setSelectByIndex(static_cast<int>(i) + 1);
-            building_ = false;
-        }
-    }
-}
-
 void ActionRankBase::changeTabBarIndex(int index) {
     if (building_ || !tab_bar) return;
     const auto tab = tab_bar->getBtnByIndex(index);
@@ -185,12 +167,7 @@ void ActionRankBase::createTopContainer() {
     time_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kTimeX,
                                      kRankBaseBarY, "", top_container, 2, {0, 0.5});
     time_label->setName("time_label");
-    auto caption = common::createSprite(
-        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"),
-        kCaptionX, kRankBaseBarY, top_container, engine::Vec2{0, 0.5});
-    rank_label =
-        common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kCaptionX + 110,
-                            kRankBaseBarY, "", top_container, 2, {0, 0.5});
+    rank_label = rank::createOwnPlace(top_container, kCaptionX, kRankBaseBarY, kLabelSize);
     rank_label->setName("rank_label");
     btn = common::createButton(top_container, "", top_container->getContentSize().width - 90,
                                kRankBaseBarY + 10, engine::Size{kBtnW, kBtnH},

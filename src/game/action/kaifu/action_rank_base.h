@@ -50,9 +50,6 @@ class ActionRankBase : public ActionPage {
     void DeleteMe() override;
     std::optional<int64_t> getHolidayBid() const override { return holiday_bid; }
     std::optional<int64_t> getSecHolidayBid() const override { return sec_holiday_bid; }
-    // The event window re-points the page at a ranking: its tab is marked, nothing is asked.
-    void setHolidayBid(int64_t bid) override;
-    void setSecHolidayBid(int64_t bid) override { sec_holiday_bid = bid; }
     bool openTabByName(int64_t bid) override;
     void updateRedCirclePoint() override;
 

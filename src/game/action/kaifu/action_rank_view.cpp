@@ -32,18 +32,14 @@ constexpr double kRankViewRowStep = ActionRankItem::HEIGHT + 5;
 }  // namespace
 
 void ActionRankView::registerPanelTypes() {
-    ActionPanelTypeView::add(ActionRankPanelTypes::RankView,
-                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
-                                const std::vector<HolidaySummary>&) -> std::shared_ptr<ActionPage> {
-                                 // The tabs are every holiday of the page's panel type, in list
-                                 // order.
-                                 std::vector<HolidaySummary> ranks;
-                                 const HolidaySummary* own = ctrl->getData().getHolidayByBid(bid);
-                                 for (const HolidaySummary& s : ctrl->getData().getHolidayList())
-                                     if (own && s.panel_type == own->panel_type) ranks.push_back(s);
-                                 return ActionPage::create<ActionRankView>(ctrl, area, bid,
-                                                                           std::move(ranks));
-                             });
+    ActionPanelTypeView::add(
+        ActionRankPanelTypes::RankView,
+        [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+           const std::vector<HolidaySummary>& ranks) -> std::shared_ptr<ActionPage> {
+            // The rankings share the window's tab; the page's own tabs
+            // are the holidays the window gives it.
+            return ActionPage::create<ActionRankView>(ctrl, area, bid, ranks);
+        });
 }
 
 ActionRankView::ActionRankView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid,

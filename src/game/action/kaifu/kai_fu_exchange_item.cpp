@@ -146,6 +146,8 @@ void KaiFuExchangeItem::updateHolidayVo(const HolidayAim& aim, const rank::Effec
         limit_label->setVisible(limit > 1);
         limit_label->setString(
             common::StringUtil::fillMarks("（限购%s个）", {std::to_string(limit)}));
+        // Right after the name, however long the name is.
+        limit_label->setPositionX(kKaiFuExchangeItemIconX + base::shownSize(*name_label).width / 2);
         btn->setRichText(new_price_val
                              ? common::StringUtil::fillMarks(
                                    "<div fontcolor=%s><img src='%s' scale=0.35 />%s</div>",

@@ -111,11 +111,7 @@ void ActionRankBaseView::createTopContainer() {
     time_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kTimeX,
                                      kBarY, "", top_container, 2, {0, 0.5});
     time_label->setName("time_label");
-    common::createSprite(
-        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"), kRankX,
-        kBarY, top_container, engine::Vec2{0, 0.5});
-    rank_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {},
-                                     kRankX + 110, kBarY, "", top_container, 2, {0, 0.5});
+    rank_label = rank::createOwnPlace(top_container, kRankX, kBarY, kLabelSize);
     rank_label->setName("rank_label");
     btn = common::createButton(top_container, "", top_container->getContentSize().width - 90,
                                kBarY + 50, engine::Size{kBtnW, kBtnH},

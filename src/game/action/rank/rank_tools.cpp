@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -94,6 +95,18 @@ std::string plainName(const std::string& text) {
 
 std::optional<int64_t> parseCount(const std::string& text) {
     return kit::parseNumber(text, 0);
+}
+
+std::shared_ptr<base::SizedLabel> createOwnPlace(const engine::NodePtr& parent, double x, double y,
+                                                 double fontSize) {
+    constexpr double kGap = 4;
+    auto caption = common::createSprite(
+        common::PathTool::getActionRes(std::string("txt_") + kLang + "_kaifu_wdpm"), x, y, parent,
+        engine::Vec2{0, 0.5});
+    caption->setName("own_place_caption");
+    return common::createLabel(fontSize, config::ConfigColor::labelColor(310), {},
+                               x + base::shownSize(*caption).width + kGap, y, "", parent, 2,
+                               {0, 0.5});
 }
 
 engine::ScrollViewPtr buildTierList(const engine::NodePtr& container, double listHeight) {

@@ -13,6 +13,9 @@
 #include "game/action/holiday_vo.h"
 #include "game/action/view/kit/page_kit.h"
 
+namespace base {
+class SizedLabel;
+}
 namespace common {
 class AwardItem;
 }
@@ -46,6 +49,10 @@ void startCountdown(const engine::NodePtr& label, int64_t seconds,
 // The tier list of a ranking page: the "排名 / 丰厚奖励 / 操作" strip "rank_header" along the top
 // of the container, the list "rank_list" of `listHeight` under it and the arrow at the bottom.
 engine::ScrollViewPtr buildTierList(const engine::NodePtr& container, double listHeight);
+// The own place's caption image "txt_<lang>_kaifu_wdpm" at (x, y) by its left end, and the
+// own-place label right after it, however wide the picture is.
+std::shared_ptr<base::SizedLabel> createOwnPlace(const engine::NodePtr& parent, double x, double y,
+                                                 double fontSize);
 
 // The local ranking list a ranking kind opens, none for other kinds.
 std::optional<int64_t> localRankOfName(const std::string& name);

@@ -178,8 +178,7 @@ void RankActionBase::initView() {
         common::createLabel(20, config::ConfigColor::labelColor(301), {}, xs[i], 17, titles[i],
                             header, 2, {0.5, 0.5});
     common::CustomScrollParams ranks;
-    // The rows its view shows, the last in part: a place below them is scrolled to.
-    ranks.rows = static_cast<int>(std::ceil(kRankView.height / (kRankRowH + kRowGap)));
+    ranks.rows = static_cast<int>(kListRows);
     ranks.cols = 1;
     ranks.scrollSize = kRankView;
     ranks.itemSize = {rankW, kRankRowH};
@@ -205,11 +204,7 @@ void RankActionBase::initView() {
     listDivider->setContentSize({rankW, 2});
     listDivider->setName("list_divider");
     right_column->addChild(listDivider);
-    common::createSprite(
-        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"), 190, 70,
-        right_column, engine::Vec2{0, 0.5});
-    myRankLbl = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 300, 70, "",
-                                    right_column, 2, {0, 0.5});
+    myRankLbl = rank::createOwnPlace(right_column, 190, 70, 20);
     myRankLbl->setName("myRankLbl");
     rankDescLabel = common::createRichLabel(18, 302, {0, 0.5}, {190, 40}, 0, 0, 300);
     rankDescLabel->setName("rankDescLabel");
@@ -262,7 +257,8 @@ void RankActionBase::registerEvent() {
     rank_tips->addTouchEventListener(
         common::bindAlive(this, [this](engine::Button* b, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
-            const engine::Vec2 at = b ? b->convertToWorldSpace({0, 0}) : engine::Vec2{};
+            // Beside the finger, where the player touched the button.
+            const engine::Vec2 at = b ? b->getTouchEndPosition() : engine::Vec2{};
             common::CommonTipsManager::getInstance().showCommonTipsII(
                 config::tipsConstant(kind_.tipsKey), at);
         }));

@@ -101,7 +101,8 @@ void RankActionReward::updateTargetInfo(const Value& tier) {
 void RankActionReward::showAllRewards() {
     const Value items = targetInfo["item_list"];
     if (!items.isTable() || items.size() <= static_cast<int64_t>(kShownCells)) return;
-    const engine::Vec2 at = convertToWorldSpace({kWidth, kHeight / 2});
+    // Beside the finger, where the player touched the row.
+    const engine::Vec2 at = getTouchEndPosition();
     common::CommonTipsManager::getInstance().showCrossAwardTips(
         items, Value(common::StringFormat("{0} 的奖励", {targetInfo["aim_str"]})), at,
         Value(kTipsDelay));

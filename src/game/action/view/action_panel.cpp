@@ -373,7 +373,13 @@ void ActionPanel::updateRedCirclePoint() {
                        rank && rank->panelType != ActionSplitRankType) {
                 Sum& sum = sums[rank->panelType];
                 sum.count += count;
-                if (hasTab(rank->bid)) sum.tab = rank->bid;
+                // A grouped kind's rankings light their one shared tab.
+                if (const auto t = specially_type_bid.find(rank->panelType);
+                    ActionConstants::isSpeciallyType(rank->panelType) &&
+                    t != specially_type_bid.end())
+                    sum.tab = t->second;
+                else if (hasTab(rank->bid))
+                    sum.tab = rank->bid;
             }
         }
     }

@@ -101,6 +101,20 @@ TEST_F(RankViewTest, TheListJoinsTheRankingsTiersAndTheLinkedClaimsAndScrollsToT
     EXPECT_EQ(firstLabel(page()->btn->getRoot()), "战力排行");
 }
 
+// The rankings of a group share one tab of the window; the page holds a tab for each.
+TEST_F(RankViewTest, TheRankingsShareOneTabOfTheWindow) {
+    ASSERT_NE(open(R"({"bid": 96001})", "[]"), nullptr);
+    const auto tabsOf = [](const engine::NodePtr& bar) {
+        size_t n = 0;
+        for (const auto& c : bar->getChildren())
+            if (std::dynamic_pointer_cast<engine::Widget>(c)) ++n;
+        return n;
+    };
+    EXPECT_EQ(tabsOf(named(ctrl().getMainPanel()->tabScroll(), "action_tabs")), 1u);
+    EXPECT_EQ(tabsOf(page()->tab_bar->getRoot()), 2u);
+    EXPECT_EQ(firstLabel(page()->btn->getRoot()), "等级排行");
+}
+
 // A ranking tier claimed over the real socket flies its rewards to the bag, and a second tap
 // while the claim is on its way sends nothing.
 TEST_F(RankViewTest, AClaimedLinkedTierFliesItsRewardsToTheBag) {
@@ -181,6 +195,19 @@ TEST_F(RankViewTest, ARankingTabLightsWhenItsLinkedHolidayHasSomethingToClaim) {
     EXPECT_TRUE(lit->isVisible());
     EXPECT_FALSE(bar->getBtnByName(Value(96002))->getCircleIcon() &&
                  bar->getBtnByName(Value(96002))->getCircleIcon()->isVisible());
+}
+
+// The window's shared tab of the rankings lights for a claim of any ranking's linked holiday.
+TEST_F(RankViewTest, TheSharedTabLightsForTheSecondRankingsLinkedHoliday) {
+    ASSERT_NE(open(R"({"bid": 96001})", "[]"), nullptr);
+    play(R"([{"send": 16602, "fields": {"type": 3, "holiday_list": [
+               {"bid": 96102, "can_get_num": 1}]}}])");
+    const auto tab = ctrl().getMainPanel()->tabBar->getBtnByName(Value(96001));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->getCircleIcon(), nullptr);
+    EXPECT_TRUE(tab->getCircleIcon()->isVisible());
+    const auto* own = page()->tab_bar->getBtnByName(Value(96002))->getCircleIcon();
+    EXPECT_TRUE(own && own->isVisible());
 }
 
 // The reward row's own arguments: a split of the items (7, 8), text only (11) and the

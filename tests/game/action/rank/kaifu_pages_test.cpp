@@ -46,6 +46,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -113,6 +114,30 @@ TEST_F(KaiFuPagesTest, ExchangeRowsShowTheirPricesAndAPackWithoutAPriceIsNotSold
     rows[2]->onBuy();
     play(R"([{"wait": 1.1}])");
     EXPECT_TRUE(sentField(16604, "aim").empty());
+}
+
+// The purchase limit follows the pack's name, a long name too.
+TEST_F(KaiFuPagesTest, TheLimitFollowsThePacksName) {
+    Value items = base::Config::get("ItemData");
+    if (!items.isTable()) items = Value::table();
+    items.set(10001, testing_support::record({{"bid", Value(10001)},
+                                              {"name", Value("九转玲珑至尊礼包")},
+                                              {"quality", Value(4)}}));
+    replaceTable("ItemData", items);
+    const std::string aims =
+        "[" +
+        tier(1, "", 1, R"([{"bid": 10001, "num": 1}])",
+             R"([{"key": 1, "val": 58}, {"key": 2, "val": 128}, {"key": 3, "val": 5}])") +
+        "]";
+    auto* page = open<game::ActionKaiFuExchange>(
+        5040, 63, R"([{"expect": 16603}, )" + record(5040, R"("aim_list": )" + aims) + "]");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->rows().size(), 1u);
+    const auto root = page->rows()[0]->getRoot();
+    const engine::Rect name = testing_support::screenBox(*named(root, "name_label"));
+    const engine::Rect limit = testing_support::screenBox(*named(root, "limit_label"));
+    EXPECT_GE(limit.getMinX(), name.getMaxX() - 0.5);
+    EXPECT_LE(limit.getMinX(), name.getMaxX() + 10);
 }
 
 // A pack's content naming no item row is centred out: the row draws as the row without it.

@@ -9,10 +9,15 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
+#include "common/common_background.h"
+#include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/custom_scroll_view.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tips_box.h"
 #include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/text/label.h"
@@ -27,8 +32,11 @@
 #include "game/action/rank_action/rank_action_rank_item.h"
 #include "game/action/rank_action/rank_action_recharge.h"
 #include "game/action/rank_action/rank_action_reward.h"
+#include "game/action/view/action_panel.h"
 #include "services/global_event.h"
+#include "support/screen_box.h"
 #include "support/shown_tree.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -166,8 +174,8 @@ TEST_F(RankActionTest, TheColumnsStandOnTheirBarsPlatesAndDividers) {
     EXPECT_TRUE(box.containsPoint(find)) << find.x << "," << find.y;
 }
 
-// The tier list shows rows of 275 x 64 in a view of 280 x 425, the ranking rows of 436 x 80 in
-// a view of 445 x 333, each row 5 from the next.
+// The tier list shows rows of 275 x 64 in a view of 280 x 425, the ranking rows of 436 x 50 in
+// a view of 445 x 333, each row 5 from the next: six of each fit whole.
 TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
     openRecharge(7043);
     const std::string one = R"([{"bid": 1, "num": 1}])";
@@ -188,12 +196,29 @@ TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
     };
     walk(ranks);
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->getContentSize(), (engine::Size{436, 80}));
+    EXPECT_EQ(rows[0]->getContentSize(), (engine::Size{436, 50}));
     std::vector<double> ys;
     for (const auto& r : rows)
         ys.push_back(r->getPositionY());
     std::sort(ys.begin(), ys.end(), std::greater<>());
-    EXPECT_DOUBLE_EQ(ys[0] - ys[1], 85) << "a row and its gap";
+    EXPECT_DOUBLE_EQ(ys[0] - ys[1], 55) << "a row and its gap";
+    // Each list shows six rows whole.
+    for (const engine::NodePtr& list : {ranks, tiers}) {
+        const engine::Rect view = testing_support::screenBox(*list);
+        size_t whole = 0;
+        std::function<void(const engine::NodePtr&)> count = [&](const engine::NodePtr& node) {
+            if (!node->isVisible()) return;
+            if (node->getName() == "rank_row" || node->getName() == "reward_row") {
+                const engine::Rect box = testing_support::screenBox(*node);
+                whole += box.getMinY() >= view.getMinY() && box.getMaxY() <= view.getMaxY();
+                return;
+            }
+            for (const auto& c : node->getChildren())
+                count(c);
+        };
+        count(list);
+        EXPECT_EQ(whole, list == ranks ? 6u : 2u) << list->getName();
+    }
     const auto& tierRows = window().rewardList()->getScrollItemList();
     ASSERT_GE(tierRows.size(), 2u);
     EXPECT_EQ(tierRows[0]->getContentSize(), (engine::Size{275, 64}));
@@ -223,6 +248,118 @@ TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
     EXPECT_FALSE(window().selectData.isTable());
     rank(answer(3, 2));
     EXPECT_FALSE(window().noBodyLbl.front()->isVisible());
+}
+
+// Each ranking screen shows the own place right after its caption, whatever the caption's width.
+TEST_F(RankActionTest, TheOwnPlaceStandsRightAfterItsCaption) {
+    testing_support::writePng(writableDir() / "resource" / "action" / "txt_cn_kaifu_wdpm.png", 90,
+                              30);
+    const auto record = [this](int64_t bid) {
+        play(R"([{"send": 16603, "fields": {"bid": )" + std::to_string(bid) +
+             R"(, "finish": 5}}])");
+    };
+    struct Case {
+        const char* screen;
+        std::function<engine::NodePtr()> open;
+        const char* label;
+    };
+    const std::vector<Case> cases = {
+        {"reward-tier ranking",
+         [&] {
+             ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+             answerList(game::ActionIDConstants::YunYing, R"([{"bid": 7035, "panel_type": 61}])");
+             record(7035);
+             return ctrl().getMainPanel()->getRootPanel();
+         },
+         "rank_label"},
+        {"opening-server ranking",
+         [&] {
+             ctrl().openMainPanel(game::ActionIDConstants::HeFu);
+             answerList(game::ActionIDConstants::HeFu, R"([{"bid": 96001, "panel_type": 60}])");
+             return ctrl().getMainPanel()->getRootPanel();
+         },
+         "rank_label"},
+        {"activity ranking window",
+         [&] {
+             ctrl().openActionRankPanel(game::ActionIDConstants::KaiFu, std::nullopt, 6001);
+             answerList(game::ActionIDConstants::KaiFu, R"([{"bid": 6001, "panel_type": 99}])");
+             return ctrl().getActionRankPanel()->getRootPanel();
+         },
+         "rank_label"},
+        {"recharge ranking",
+         [&] {
+             openRecharge(7043);
+             return window().getRootPanel();
+         },
+         "myRankLbl"},
+    };
+    for (const Case& c : cases) {
+        const engine::NodePtr root = c.open();
+        ASSERT_NE(root, nullptr) << c.screen;
+        const auto caption = named(root, "own_place_caption"), label = named(root, c.label);
+        ASSERT_TRUE(caption && label) << c.screen;
+        const engine::Rect from = testing_support::screenBox(*caption);
+        const engine::Rect place = testing_support::screenBox(*label);
+        EXPECT_GT(from.size.width, 50) << c.screen;  // the picture at its own width
+        EXPECT_GE(place.getMinX(), from.getMaxX()) << c.screen;
+        EXPECT_LE(place.getMinX(), from.getMaxX() + 6) << c.screen;
+        for (const auto& w : std::initializer_list<std::shared_ptr<common::CommonBackground>>{
+                 ctrl().getMainPanel(), ctrl().getActionRankPanel(), ctrl().rankActionRecharge()})
+            if (w && w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+}
+
+// A tips box the reward tips stand in for: where it was put.
+struct PlacedBox : common::TipsBox {
+    engine::Vec2 at;
+    void close() override {}
+    void setPosition(double x, double y) override { at = {x, y}; }
+    engine::Size getContentSize() const override { return {100, 100}; }
+};
+
+// The rules tips and a tier's reward tips open beside the finger that touched them.
+TEST_F(RankActionTest, TipsOpenBesideTheTouchPoint) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "tanhao2.png", 60, 60);
+    std::vector<std::shared_ptr<PlacedBox>> rewardTips;
+    base::FeatureLinks::fill("CrossAwardTips.showTips", [&rewardTips](const base::Args&) {
+        rewardTips.push_back(std::make_shared<PlacedBox>());
+        return Value::object(std::static_pointer_cast<common::TipsBox>(rewardTips.back()));
+    });
+    openRecharge(7043);
+    const std::string three =
+        R"([{"bid": 1, "num": 1}, {"bid": 2, "num": 1}, {"bid": 3, "num": 1}])";
+    play(R"([{"send": 16603, "fields": {"bid": 7043, "remain_sec": 60, "aim_list": [)" +
+         tier(1, "第1名", 0, three) + "]}}]");
+    auto& tips = common::CommonTipsManager::getInstance();
+    const auto tapAt = [](const engine::Rect& box, double share) {
+        engine::EventDispatcher::getInstance().tap(
+            {box.getMinX() + box.size.width * share, box.getMidY()});
+    };
+    const auto boxAt = [&tips]() {
+        const auto box = std::dynamic_pointer_cast<common::CommonTipsII>(tips.tipsList().back());
+        return box ? box->root_wnd->getPosition() : engine::Vec2{};
+    };
+
+    const engine::Rect button = testing_support::screenBox(*window().rank_tips->getRoot());
+    ASSERT_GT(button.size.width, 40);
+    tapAt(button, 0.2);
+    ASSERT_FALSE(tips.tipsList().empty());
+    const engine::Vec2 first = boxAt();
+    tips.hideTips();
+    tapAt(button, 0.8);
+    ASSERT_FALSE(tips.tipsList().empty());
+    EXPECT_NEAR(boxAt().x - first.x, button.size.width * 0.6, 1);
+    tips.hideTips();
+
+    const auto& rows = window().rewardList()->getScrollItemList();
+    ASSERT_FALSE(rows.empty());
+    const engine::Rect row = testing_support::screenBox(*rows.front());
+    tapAt(row, 0.1);
+    tapAt(row, 0.4);
+    ASSERT_EQ(rewardTips.size(), 2u);
+    EXPECT_NEAR(rewardTips[1]->at.x - rewardTips[0]->at.x, row.size.width * 0.3, 1);
+    tips.hideTips();
 }
 
 // A reused row is filled again in full.
