@@ -249,6 +249,41 @@ TEST_F(MorePagesTest, AnniversaryGiftBoxStandsOverItsGlowWithAnArrowAfterItsName
     EXPECT_LT((*arrow)->getPositionY(), (*box)->getPositionY());
 }
 
+// The anniversary's top area is taller than that of a page with the common top, and the
+// bottom area under it gives way: the two stand one over the other inside the page.
+TEST_F(MorePagesTest, AnniversaryTopAreaIsTallerThanTheCommonOne) {
+    const std::string list =
+        R"([{"bid": 7001, "panel_type": 21}, {"bid": 5055, "panel_type": 47}])";
+    open<game::ActionPage>(list, {R"({"bid": 7001})"});
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing, T::Anniversary);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" + list + R"(}},
+             {"expect": 16603, "fields": {"bid": 5055}},
+             {"send": 16603, "fields": {"bid": 5055, "client_reward": "周年礼包"}}])");
+    ASSERT_NE(dynamic_cast<game::ActionAnniversaryView*>(ctrl().getMainPanel()->currentPage()),
+              nullptr);
+    const auto box = [this](int64_t bid, const char* part) {
+        const game::ActionPage* page = ctrl().getMainPanel()->getViewByName(bid);
+        EXPECT_NE(page, nullptr) << bid;
+        const engine::NodePtr node = page ? action_testing::named(page->rootWnd(), part) : nullptr;
+        EXPECT_NE(node, nullptr) << bid << " " << part;
+        return node ? testing_support::screenBox(*node) : engine::Rect{};
+    };
+    const engine::Rect top = box(5055, "top_container"), common = box(7001, "top_container");
+    EXPECT_GT(top.size.height, common.size.height);
+    EXPECT_EQ(top.getMaxY(), common.getMaxY()) << "both hang from the page's top";
+    const engine::Rect bottom = box(5055, "bottom_container");
+    EXPECT_LE(bottom.getMaxY(), top.getMinY());
+    const engine::Rect page =
+        testing_support::screenBox(*ctrl().getMainPanel()->getViewByName(5055)->rootWnd());
+    EXPECT_TRUE(testing_support::inside(bottom, page));
+    const engine::NodePtr caption = action_testing::findNode(
+        ctrl().getMainPanel()->getViewByName(5055)->rootWnd(), [](const auto& n) {
+            return action_testing::text(n) == "开启礼包有概率获得以下稀有道具之一：";
+        });
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*caption), bottom));
+}
+
 // The rare items stand three to a row inside their grid on the page: a full pack of nine
 // wholly, under the caption; a pack of twenty scrolls in the grid, and a finger reaches its last
 // item, whose tap opens its tips.
