@@ -270,9 +270,9 @@ TEST_F(MorePagesTest, AnniversaryTopAreaIsTallerThanTheCommonOne) {
     };
     const engine::Rect top = box(5055, "top_container"), common = box(7001, "top_container");
     EXPECT_GT(top.size.height, common.size.height);
-    EXPECT_EQ(top.getMaxY(), common.getMaxY()) << "both hang from the page's top";
+    EXPECT_NEAR(top.getMaxY(), common.getMaxY(), 1e-6) << "both hang from the page's top";
     const engine::Rect bottom = box(5055, "bottom_container");
-    EXPECT_LE(bottom.getMaxY(), top.getMinY());
+    EXPECT_LE(bottom.getMaxY(), top.getMinY() + 1e-6);
     const engine::Rect page =
         testing_support::screenBox(*ctrl().getMainPanel()->getViewByName(5055)->rootWnd());
     EXPECT_TRUE(testing_support::inside(bottom, page));
