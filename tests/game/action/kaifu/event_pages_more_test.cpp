@@ -726,6 +726,31 @@ TEST_F(MorePagesTest, OnlineCheckInRewardsStandOnTheirBackgrounds) {
 
 // Every reward a day brings is drawn: four share the strip, more stand in a row that a finger
 // drags to its last cell, each cell whole on the row with its name under it.
+// The day's rewards are cells 125 wide spread by equal gaps across the strip, each name under
+// its cell.
+TEST_F(MorePagesTest, OnlineCheckInCellsAre125WideWithTheirNamesUnderThem) {
+    auto* page =
+        open<game::ActionOnlineReward>(one(9701, T::OnlineReward), {R"({"bid": 9701, "aim_list": [
+             {"aim": 1, "aim_str": "第1天", "status": 1, "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shown_cells, 2u);
+    const engine::Rect strip =
+        testing_support::screenBox(*action_testing::named(page->rootWnd(), "reward_row"));
+    const double scale = strip.size.width / 600;  // the strip's design width
+    std::vector<engine::Rect> cells;
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect cell = testing_support::screenBox(*page->cells[i]->getRoot());
+        EXPECT_NEAR(cell.size.width, 125 * scale, 1e-6);
+        EXPECT_NEAR(cell.size.height, 125 * scale, 1e-6);
+        EXPECT_LE(testing_support::screenBox(*page->names[i]).getMaxY(), cell.getMinY() + 1e-6);
+        cells.push_back(cell);
+    }
+    // floor((600 - 2 x 125) / 3) = 116 before, between and after.
+    EXPECT_NEAR(cells[0].getMinX() - strip.getMinX(), 116 * scale, 1e-6);
+    EXPECT_NEAR(cells[1].getMinX() - cells[0].getMaxX(), 116 * scale, 1e-6);
+}
+
 TEST_F(MorePagesTest, OnlineCheckInShowsEveryRewardOfADay) {
     const auto day = [](int n) {
         std::string items;
