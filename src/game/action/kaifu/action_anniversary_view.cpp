@@ -52,6 +52,8 @@ constexpr double boxY(const engine::Size& top) {
     return top.height / 2 + 10;
 }
 constexpr const char* kDayKey = "actionAnniversaryTishi";
+// The top area is taller than the common one by this much, the bottom area shorter.
+constexpr double kTallerTop = 30;
 
 base::SizedLabelPtr label(const engine::NodePtr& parent, double x, double y,
                           const std::string& text, const char* name = "") {
@@ -95,6 +97,14 @@ ActionAnniversaryView::~ActionAnniversaryView() {
 }
 
 void ActionAnniversaryView::overrideView() {
+    // The common top content keeps its place under the page's top edge; the box, its name
+    // and its arrow take the room gained, and the bottom area gives way.
+    const engine::Size common = top_container->getContentSize();
+    top_container->setContentSize({common.width, common.height + kTallerTop});
+    for (const auto& child : top_container->getChildren())
+        child->setPositionY(child->getPositionY() + kTallerTop);
+    const engine::Size area = bottom_container->getContentSize();
+    bottom_container->setContentSize({area.width, area.height - kTallerTop});
     const engine::Size top = top_container->getContentSize();
     auto tips = common::CustomButton::New(top_container, common::PathTool::getCommonRes("tanhao2"));
     tips->getRoot()->setName("pack_tips");
@@ -123,7 +133,7 @@ void ActionAnniversaryView::overrideView() {
                              kPackNameY, top_container, engine::Vec2{0, 0.5});
     pack_arrow->setName("pack_arrow");
 
-    label(bottom_container, kGridX, 350, "开启礼包有概率获得以下稀有道具之一：");
+    label(bottom_container, kGridX, kGridTop + 25, "开启礼包有概率获得以下稀有道具之一：");
     grid_ = common::createScrollView(kGridW, kGridTop, 0, 0, bottom_container);
     grid_->setName("rare_grid");
     items_list.setParent(grid_);

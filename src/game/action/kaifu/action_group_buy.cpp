@@ -144,6 +144,8 @@ void ActionGroupBuyItem::updateHolidayVo(const Offer& offer, const kit::Effects&
     items_list.show(a.item_list, effects, kCellX, kCellY, kit::RewardStrip::kCell + kGap * 2);
     cur_good_bid = a.item_list.empty() ? 0 : a.item_list.back().bid;
     name_label->setString(kit::itemName(cur_good_bid));
+    if (const auto colour = config::ConfigColor::fromColorText(kit::itemColour(cur_good_bid)))
+        name_label->setTextColor(*colour);
     switch (a.status) {
         case 0:
             btn->setBtnLabel("抢购");

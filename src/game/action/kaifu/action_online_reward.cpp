@@ -35,6 +35,8 @@ constexpr double kTabW = 230, kTabX = 10;
 constexpr double kOnlineRewardStripX = 260, kOnlineRewardStripY = 150, kOnlineRewardStripW = 600,
                  kOnlineRewardStripH = 190;
 constexpr double kCellW = 125;
+// The cells' centre line: each cell whole in the strip with its name under it.
+constexpr double kOnlineRewardCellY = kOnlineRewardStripH / 2 + 25;
 constexpr double kOnlineRewardClaimGuard = 0.2;
 constexpr double kEmptyTabH = 92;
 // Four cells share the strip with gaps of 20; more keep that gap and the row scrolls.
@@ -270,8 +272,9 @@ void ActionOnlineReward::updateGoodsItem(const std::vector<HolidayAim::Item>& it
                 rewards_, common::PathTool::getActionRes("action_online_cellbg"), 0, 0));
             auto c = common::AwardItem::New(rewards_);
             c->addDefaultTip();
-            // Placed by its centre, on its background.
+            // Placed by its centre, on its background, at the strip's cell width.
             c->setAnchorPoint(0.5, 0.5);
+            c->setScale(kCellW / kit::RewardStrip::kCell);
             cells.push_back(c);
             auto name = common::createRichLabel(18, 302, {0.5, 1}, {0, 0}, 0, 0, kCellW);
             rewards_->addChild(name);
@@ -280,13 +283,13 @@ void ActionOnlineReward::updateGoodsItem(const std::vector<HolidayAim::Item>& it
         const double x = gap + (gap + kCellW) * static_cast<double>(i) + kCellW / 2;
         const int64_t bid = items[i].bid;
         cell_bgs[i]->setVisible(true);
-        cell_bgs[i]->setPosition(x, kOnlineRewardStripH / 2 + 15);
+        cell_bgs[i]->setPosition(x, kOnlineRewardCellY);
         cells[i]->setVisible(true);
-        cells[i]->setPosition(x, kOnlineRewardStripH / 2 + 15);
+        cells[i]->setPosition(x, kOnlineRewardCellY);
         cells[i]->setData(bid, items[i].num);
         kit::applyMarks(*cells[i], bid, item_effects);
         names[i]->setVisible(true);
-        names[i]->setPosition(x, kOnlineRewardStripH / 2 - 35);
+        names[i]->setPosition(x, kOnlineRewardCellY - kCellW / 2 - 5);
         if (kit::itemKnown(bid)) {
             names[i]->setString(
                 common::StringFormat("<div fontcolor={0}>{1}</div>",

@@ -249,6 +249,41 @@ TEST_F(MorePagesTest, AnniversaryGiftBoxStandsOverItsGlowWithAnArrowAfterItsName
     EXPECT_LT((*arrow)->getPositionY(), (*box)->getPositionY());
 }
 
+// The anniversary's top area is taller than that of a page with the common top, and the
+// bottom area under it gives way: the two stand one over the other inside the page.
+TEST_F(MorePagesTest, AnniversaryTopAreaIsTallerThanTheCommonOne) {
+    const std::string list =
+        R"([{"bid": 7001, "panel_type": 21}, {"bid": 5055, "panel_type": 47}])";
+    open<game::ActionPage>(list, {R"({"bid": 7001})"});
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing, T::Anniversary);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" + list + R"(}},
+             {"expect": 16603, "fields": {"bid": 5055}},
+             {"send": 16603, "fields": {"bid": 5055, "client_reward": "周年礼包"}}])");
+    ASSERT_NE(dynamic_cast<game::ActionAnniversaryView*>(ctrl().getMainPanel()->currentPage()),
+              nullptr);
+    const auto box = [this](int64_t bid, const char* part) {
+        const game::ActionPage* page = ctrl().getMainPanel()->getViewByName(bid);
+        EXPECT_NE(page, nullptr) << bid;
+        const engine::NodePtr node = page ? action_testing::named(page->rootWnd(), part) : nullptr;
+        EXPECT_NE(node, nullptr) << bid << " " << part;
+        return node ? testing_support::screenBox(*node) : engine::Rect{};
+    };
+    const engine::Rect top = box(5055, "top_container"), common = box(7001, "top_container");
+    EXPECT_GT(top.size.height, common.size.height);
+    EXPECT_NEAR(top.getMaxY(), common.getMaxY(), 1e-6) << "both hang from the page's top";
+    const engine::Rect bottom = box(5055, "bottom_container");
+    EXPECT_LE(bottom.getMaxY(), top.getMinY() + 1e-6);
+    const engine::Rect page =
+        testing_support::screenBox(*ctrl().getMainPanel()->getViewByName(5055)->rootWnd());
+    EXPECT_TRUE(testing_support::inside(bottom, page));
+    const engine::NodePtr caption = action_testing::findNode(
+        ctrl().getMainPanel()->getViewByName(5055)->rootWnd(), [](const auto& n) {
+            return action_testing::text(n) == "开启礼包有概率获得以下稀有道具之一：";
+        });
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*caption), bottom));
+}
+
 // The rare items stand three to a row inside their grid on the page: a full pack of nine
 // wholly, under the caption; a pack of twenty scrolls in the grid, and a finger reaches its last
 // item, whose tap opens its tips.
@@ -691,6 +726,31 @@ TEST_F(MorePagesTest, OnlineCheckInRewardsStandOnTheirBackgrounds) {
 
 // Every reward a day brings is drawn: four share the strip, more stand in a row that a finger
 // drags to its last cell, each cell whole on the row with its name under it.
+// The day's rewards are cells 125 wide spread by equal gaps across the strip, each name under
+// its cell.
+TEST_F(MorePagesTest, OnlineCheckInCellsAre125WideWithTheirNamesUnderThem) {
+    auto* page =
+        open<game::ActionOnlineReward>(one(9701, T::OnlineReward), {R"({"bid": 9701, "aim_list": [
+             {"aim": 1, "aim_str": "第1天", "status": 1, "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shown_cells, 2u);
+    const engine::Rect strip =
+        testing_support::screenBox(*action_testing::named(page->rootWnd(), "reward_row"));
+    const double scale = strip.size.width / 600;  // the strip's design width
+    std::vector<engine::Rect> cells;
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect cell = testing_support::screenBox(*page->cells[i]->getRoot());
+        EXPECT_NEAR(cell.size.width, 125 * scale, 1e-6);
+        EXPECT_NEAR(cell.size.height, 125 * scale, 1e-6);
+        EXPECT_LE(testing_support::screenBox(*page->names[i]).getMaxY(), cell.getMinY() + 1e-6);
+        cells.push_back(cell);
+    }
+    // floor((600 - 2 x 125) / 3) = 116 before, between and after.
+    EXPECT_NEAR(cells[0].getMinX() - strip.getMinX(), 116 * scale, 1e-6);
+    EXPECT_NEAR(cells[1].getMinX() - cells[0].getMaxX(), 116 * scale, 1e-6);
+}
+
 TEST_F(MorePagesTest, OnlineCheckInShowsEveryRewardOfADay) {
     const auto day = [](int n) {
         std::string items;

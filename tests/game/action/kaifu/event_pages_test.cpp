@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/label_sizing.h"
@@ -9,6 +11,7 @@
 #include "common/common_background.h"
 #include "common/richlabel/rich_label.h"
 #include "common/time_tool.h"
+#include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/image_view.h"
@@ -32,6 +35,7 @@
 #include "support/finger.h"
 #include "support/log_capture.h"
 #include "support/skeleton_files.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -140,6 +144,33 @@ TEST_F(EventPagesTest, GroupBuyTierBarStretchesItsBackingAndFillToTheBar) {
     ASSERT_NE(back, nullptr) << engine::dumpScreenTree(*row->getRoot());
     EXPECT_EQ(back->getContentSize(), bar);
     EXPECT_EQ(row->bar->getContentSize(), bar);
+}
+
+// The row names its item in the colour of the item's quality, the name of the last reward.
+TEST_F(EventPagesTest, GroupBuyRowNamesItsItemInTheColourOfItsQuality) {
+    Value items = base::Config::get("ItemData");
+    if (!items.isTable()) items = Value::table();
+    for (const auto& [bid, quality] : {std::pair{101, 4}, {102, 2}})
+        items.set(bid, testing_support::record({{"bid", Value(bid)},
+                                                {"name", Value("团购物" + std::to_string(bid))},
+                                                {"quality", Value(quality)}}));
+    replaceTable("ItemData", items);
+    // The first offer's last reward is of quality 4; the second offer names one of quality 2.
+    std::string first = groupAim(1, 0, 102);
+    const std::string one = R"("num": 1}])";
+    first.replace(first.find(one), one.size(), R"("num": 1}, {"bid": 101, "num": 1}])");
+    auto* page = open<game::ActionGroupBuy>(
+        {{5021, T::GroupBuy}}, {R"({"bid": 5021, "remain_sec": 50, "aim_list": [)" + first + "," +
+                                groupAim(2, 0, 102) + "]}"});
+    ASSERT_NE(page, nullptr);
+    play(R"([{"wait": 0.2}])");
+    for (const auto& [pos, bid, quality] : {std::tuple{1, 101, 4}, {2, 102, 2}}) {
+        const auto* row = page->item_list.shown(pos);
+        ASSERT_NE(row, nullptr) << pos;
+        EXPECT_EQ(row->name_label->getString(), "团购物" + std::to_string(bid));
+        EXPECT_EQ(row->name_label->getTextColor(), *config::ConfigColor::quality4BColor(quality))
+            << pos;
+    }
 }
 
 TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
