@@ -19,7 +19,7 @@ using engine::Value;
 namespace {
 
 constexpr double kHeaderWidth = 602;
-constexpr double kHeaderHeight = 36;
+constexpr double kHeaderHeight = 34;
 constexpr double kColumn = 200;
 constexpr double kHeaderTop = DeviltrainStageView::kHeight - 50;
 constexpr int64_t kHighlight = 310;
@@ -111,8 +111,8 @@ engine::Vec2 DeviltrainStageView::rowPlace(int64_t i, int64_t n) const {
 }
 
 void DeviltrainStageView::createRightTitle() {
-    auto strip = common::createLayout(root_panel, WIDTH / 2, kHeaderTop,
-                                      engine::Size{kHeaderWidth, kHeaderHeight}, 0.5, 0.5);
+    auto strip = common::createSizedImage(root_panel, common::PathTool::getBgRes("bg_label1"),
+                                          {kHeaderWidth, kHeaderHeight}, WIDTH / 2, kHeaderTop);
     strip->setName("header");
     const char* titles[] = {"战区编号", "战区名字", "玩家等级范围"};
     for (int i = 0; i < 3; ++i) {
@@ -120,7 +120,7 @@ void DeviltrainStageView::createRightTitle() {
                                       std::string(titles[i]), strip);
         l->setAnchorPoint({0.5, 0.5});
         if (i > 0)
-            common::createImage(strip, common::PathTool::getCommonRes("line_v"), kColumn * i + 1,
+            common::createImage(strip, common::PathTool::getCommonRes("line5"), kColumn * i + 1,
                                 kHeaderHeight / 2);
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
@@ -18,6 +21,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/ui_loader.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
@@ -538,6 +542,30 @@ TEST_F(CicadaScreensTest, TheZoneTableListsEveryBandOneByteLevelsHold) {
         cicada().openStageView(false);
         advance(0.1);
     }
+}
+
+// The zone table's header: a 602 x 34 "bg_label1" strip, its three 200-wide columns divided by
+// "line5" pictures.
+TEST_F(CicadaScreensTest, TheZoneHeaderIsItsStripWithItsColumnsDivided) {
+    for (const char* file : {"bg/bg_label1", "common/line5"})
+        testing_support::writePng(writableDir() / "resource" / (std::string(file) + ".png"));
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    cicada().openStageView(true);
+    advance(0.1);
+    auto* table = cicada().stageUI();
+    ASSERT_TRUE(table);
+    const engine::NodePtr header =
+        engine::UiLoader::findChildByName(table->getRootPanel(), "header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getContentSize(), engine::Size(602, 34));
+    EXPECT_NE(header->describe().find("bg/bg_label1"), std::string::npos) << header->describe();
+    std::vector<double> dividers;
+    for (const auto& child : header->getChildren())
+        if (child->describe().find("common/line5") != std::string::npos)
+            dividers.push_back(child->getPosition().x);
+    EXPECT_EQ(dividers, (std::vector<double>{201, 401}));
+    cicada().openStageView(false);
+    advance(0.1);
 }
 
 // More zones than the window holds under its header are a list the player drags: every row
