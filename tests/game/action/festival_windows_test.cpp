@@ -826,6 +826,21 @@ TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsItsStillBarOwnedLineAndHelp) {
     EXPECT_EQ(lineCount(dumpLinesWith("resource/common/tanhao2.png")), 1u);
 }
 
+// The page's backdrop fills the page, as the Halloween page's does.
+TEST_F(FestivalWindowsTest, TheSkyGiftPagesBackdropFillsThePage) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_19"});
+    game::ActionPage* page = openPage(5091, game::ActionConstants::FestivalPanelType::SkyGift,
+                                      R"({"bid": 5091, "remain_sec": 60, "aim_list": []})");
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr root = page->rootWnd();
+    const auto back = findIn(root, [](const engine::NodePtr& n) {
+        const auto image = std::dynamic_pointer_cast<engine::ImageView>(n);
+        return image && image->getRenderFile() == "resource/bg/bg_19.png";
+    });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(testing_support::drawnSize(*back), root->getContentSize());
+}
+
 // A reward of the record that no cell can show leaves the page's strip as it is without it.
 TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsOnlyTheRewardsACellCanShow) {
     std::vector<std::string> paddings = action_testing::unshownRewards();
@@ -1079,6 +1094,29 @@ TEST_F(FestivalWindowsTest, TheRebatePopupWritesTheRateInItsDigitAtlas) {
     popup->close();
 }
 
+// The popup's title picture stands above the panel's top edge, centred on it.
+TEST_F(FestivalWindowsTest, TheRebatePopupsTitleStandsAboveItsPanel) {
+    testing_support::writeSmallPictures(writableDir(), {"action/txt_cn_title2_1119"});
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1005000}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
+    const auto panel = named(scene(), "action_discount_panel");
+    ASSERT_TRUE(panel);
+    const auto titleNode = findIn(panel, [](const engine::NodePtr& n) {
+        const auto image = std::dynamic_pointer_cast<engine::ImageView>(n);
+        return image && image->getRenderFile() == "resource/action/txt_cn_title2_1119.png";
+    });
+    ASSERT_TRUE(titleNode);
+    const engine::Rect box = testing_support::screenBox(*named(panel, "panel"));
+    const engine::Rect title = testing_support::screenBox(*titleNode);
+    EXPECT_EQ(title.size, testing_support::kSmallPicture);
+    EXPECT_DOUBLE_EQ(title.getMinY(), box.getMaxY());
+    EXPECT_DOUBLE_EQ(title.getMidX(), box.getMidX());
+    popup->close();
+}
+
 // The popup's rule lines are the design table's text.
 TEST_F(FestivalWindowsTest, TheRebatePopupShowsTheRulesOfItsTipsTable) {
     Value tips = base::Config::get("TipsConstant").deepCopy();
@@ -1153,6 +1191,26 @@ TEST_F(FestivalWindowsTest, TheLanternWallsCounterPlateDrawsAtItsSize) {
     const auto plate = named(scene(), "counter_plate");
     ASSERT_TRUE(plate);
     EXPECT_EQ(testing_support::drawnSize(*plate), (engine::Size{100, 31}));
+    wall->close();
+}
+
+// The counter's caption "剩余：" stands at the plate's left, clear of the plate and what it
+// carries; the icon and the count stand on the plate.
+TEST_F(FestivalWindowsTest, TheLanternWallsCounterCaptionStandsLeftOfItsPlate) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59", "common/flower_lantern"});
+    auto wall = std::make_shared<game::ActionWallEffectPanel>(&ctrl());
+    wall->open();
+    step(0);
+    const auto plate = named(scene(), "counter_plate");
+    const auto caption = reading("剩余：");
+    const auto count = named(scene(), "own_num");
+    ASSERT_TRUE(plate && caption && count);
+    const engine::Rect plateBox = testing_support::screenBox(*plate);
+    const engine::Rect captionBox = testing_support::screenBox(*caption);
+    EXPECT_LE(captionBox.getMaxX(), plateBox.getMinX() + 0.5);
+    EXPECT_GT(captionBox.getMaxX(), plateBox.getMinX() - 20) << "beside the plate";
+    EXPECT_FALSE(testing_support::overlap(captionBox, plateBox));
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*count), plateBox));
     wall->close();
 }
 
