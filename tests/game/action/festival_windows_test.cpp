@@ -1585,6 +1585,29 @@ TEST_F(FestivalWindowsTest, LanternsArePooledAndAtMostTenFly) {
     ctrl().openPaperContentPanel(false);
 }
 
+// A blessing whose record carries no name opens the reader on the name line's colon alone.
+TEST_F(FestivalWindowsTest, TheReaderOfANamelessBlessingShowsTheNameLineEmpty) {
+    play(R"([{"send": 16614, "fields": {"total_score": 1, "time_str": "600",
+               "aim_list": [{"aim": 10, "status": 0, "item_list": []}],
+               "record_list": [{"srv_id": "", "name": "", "msg": "平安"}]}}])");
+    auto wall = std::make_shared<game::ActionWallEffectPanel>(&ctrl());
+    wall->open();
+    step(0);
+    step(game::ActionWallEffectPanel::create_rate + 0.01);
+    ASSERT_EQ(wall->lanternsInAir(), 1u);
+    engine::NodePtr flying;
+    for (const auto& l : wall->moveObjList)
+        if (l->isVisible()) flying = l;
+    tapNode(flying);
+    const auto reader = ctrl().getPaperContentPanel();
+    ASSERT_TRUE(reader && reader->isOpen());
+    EXPECT_EQ(reader->nameLabel->getString(), "<div fontcolor=#7d4304>：</div>");
+    EXPECT_EQ(reader->textLabel->getString(), "平安");
+    wall->close();
+    step(0.1);
+    ctrl().openPaperContentPanel(false);
+}
+
 // ---- the secret orders
 
 TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {

@@ -237,9 +237,7 @@ void ActionWallContentPanel::createRootWnd() {
 void ActionWallContentPanel::setData(const std::string& name, const std::string& text) {
     if (!engine::isLive(nameLabel)) return;
     // Both came from other players: shown as text, never read as markup.
-    nameLabel->setString(name.empty() ? std::string()
-                                      : "<div fontcolor=#7d4304>" + common::escapeRichText(name) +
-                                            "：</div>");
+    nameLabel->setString("<div fontcolor=#7d4304>" + common::escapeRichText(name) + "：</div>");
     textLabel->setString(common::escapeRichText(text));
 }
 
