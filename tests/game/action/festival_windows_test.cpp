@@ -1761,6 +1761,34 @@ TEST_F(FestivalWindowsTest, AGroupGoneFromTheSecretListLeavesNothingToSeeOrTap) 
     EXPECT_EQ(got(16627, "mission_type"), std::vector<int64_t>{1});
 }
 
+// A group the server opens plays the unlock effect on each letter; the letter's state icon goes
+// when the effect has played out, not before.
+TEST_F(FestivalWindowsTest, AnOpenedGroupsLetterIconGoesWhenItsUnlockEffectEnds) {
+    testing_support::writeSkeleton(writableDir(), "E60510", {{"E60510", 2, {}}});
+    const auto state = [](int status) {
+        return R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0,
+                 "tot_times": 5, "list": [{"mission_type": 2, "status": )" +
+               std::to_string(status) + R"(, "cur_progress": 0, "tot_progress": 2,
+                 "aim_str": "", "item_list": [],
+                 "mission_list": [{"mission_bid": 8201, "flag": 4}]}]}}])";
+    };
+    ctrl().openSecretPanel();
+    play(R"([{"expect": 16626}])");
+    play(state(0));
+    const auto window = ctrl().getSecretPanel();
+    ASSERT_TRUE(window->isOpen());
+    play(state(1));
+    const engine::NodePtr icon = named(window->view->rows.at(0)->letters.at(0)->getRoot(), "state");
+    ASSERT_TRUE(icon && icon->isVisible()) << "the finished stamp";
+    ASSERT_NE(lineCount(dumpLinesWith("spine/E60510")), 0u);
+    step(1.5);
+    EXPECT_TRUE(icon->isVisible()) << "the effect still plays";
+    step(0.6);
+    step(0.1);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(lineCount(dumpLinesWith("spine/E60510")), 0u) << "the effect went with its end";
+}
+
 TEST_F(FestivalWindowsTest, TheSecretWindowsHelpShowsTheShippedRules) {
     ctrl().openSecretPanel();
     play(R"([{"expect": 16626},
