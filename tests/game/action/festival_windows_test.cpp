@@ -1111,7 +1111,7 @@ TEST_F(FestivalWindowsTest, TheRebatePopupsTitleStandsAboveItsPanel) {
     ASSERT_TRUE(titleNode);
     const engine::Rect box = testing_support::screenBox(*named(panel, "panel"));
     const engine::Rect title = testing_support::screenBox(*titleNode);
-    EXPECT_EQ(title.size, testing_support::kSmallPicture);
+    EXPECT_EQ(testing_support::drawnSize(*titleNode), testing_support::kSmallPicture);
     EXPECT_DOUBLE_EQ(title.getMinY(), box.getMaxY());
     EXPECT_DOUBLE_EQ(title.getMidX(), box.getMidX());
     popup->close();
