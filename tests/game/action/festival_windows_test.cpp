@@ -826,6 +826,21 @@ TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsItsStillBarOwnedLineAndHelp) {
     EXPECT_EQ(lineCount(dumpLinesWith("resource/common/tanhao2.png")), 1u);
 }
 
+// The page's backdrop fills the page, as the Halloween page's does.
+TEST_F(FestivalWindowsTest, TheSkyGiftPagesBackdropFillsThePage) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_19"});
+    game::ActionPage* page = openPage(5091, game::ActionConstants::FestivalPanelType::SkyGift,
+                                      R"({"bid": 5091, "remain_sec": 60, "aim_list": []})");
+    ASSERT_NE(page, nullptr);
+    const engine::NodePtr root = page->rootWnd();
+    const auto back = findIn(root, [](const engine::NodePtr& n) {
+        const auto image = std::dynamic_pointer_cast<engine::ImageView>(n);
+        return image && image->getRenderFile() == "resource/bg/bg_19.png";
+    });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(testing_support::drawnSize(*back), root->getContentSize());
+}
+
 // A reward of the record that no cell can show leaves the page's strip as it is without it.
 TEST_F(FestivalWindowsTest, TheSkyGiftPageDrawsOnlyTheRewardsACellCanShow) {
     std::vector<std::string> paddings = action_testing::unshownRewards();
@@ -1079,6 +1094,29 @@ TEST_F(FestivalWindowsTest, TheRebatePopupWritesTheRateInItsDigitAtlas) {
     popup->close();
 }
 
+// The popup's title picture stands above the panel's top edge, centred on it.
+TEST_F(FestivalWindowsTest, TheRebatePopupsTitleStandsAboveItsPanel) {
+    testing_support::writeSmallPictures(writableDir(), {"action/txt_cn_title2_1119"});
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1005000}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
+    const auto panel = named(scene(), "action_discount_panel");
+    ASSERT_TRUE(panel);
+    const auto titleNode = findIn(panel, [](const engine::NodePtr& n) {
+        const auto image = std::dynamic_pointer_cast<engine::ImageView>(n);
+        return image && image->getRenderFile() == "resource/action/txt_cn_title2_1119.png";
+    });
+    ASSERT_TRUE(titleNode);
+    const engine::Rect box = testing_support::screenBox(*named(panel, "panel"));
+    const engine::Rect title = testing_support::screenBox(*titleNode);
+    EXPECT_EQ(testing_support::drawnSize(*titleNode), testing_support::kSmallPicture);
+    EXPECT_DOUBLE_EQ(title.getMinY(), box.getMaxY());
+    EXPECT_DOUBLE_EQ(title.getMidX(), box.getMidX());
+    popup->close();
+}
+
 // The popup's rule lines are the design table's text.
 TEST_F(FestivalWindowsTest, TheRebatePopupShowsTheRulesOfItsTipsTable) {
     Value tips = base::Config::get("TipsConstant").deepCopy();
@@ -1153,6 +1191,26 @@ TEST_F(FestivalWindowsTest, TheLanternWallsCounterPlateDrawsAtItsSize) {
     const auto plate = named(scene(), "counter_plate");
     ASSERT_TRUE(plate);
     EXPECT_EQ(testing_support::drawnSize(*plate), (engine::Size{100, 31}));
+    wall->close();
+}
+
+// The counter's caption "剩余：" stands at the plate's left, clear of the plate and what it
+// carries; the icon and the count stand on the plate.
+TEST_F(FestivalWindowsTest, TheLanternWallsCounterCaptionStandsLeftOfItsPlate) {
+    testing_support::writeSmallPictures(writableDir(), {"bg/bg_59", "common/flower_lantern"});
+    auto wall = std::make_shared<game::ActionWallEffectPanel>(&ctrl());
+    wall->open();
+    step(0);
+    const auto plate = named(scene(), "counter_plate");
+    const auto caption = reading("剩余：");
+    const auto count = named(scene(), "own_num");
+    ASSERT_TRUE(plate && caption && count);
+    const engine::Rect plateBox = testing_support::screenBox(*plate);
+    const engine::Rect captionBox = testing_support::screenBox(*caption);
+    EXPECT_LE(captionBox.getMaxX(), plateBox.getMinX() + 0.5);
+    EXPECT_GT(captionBox.getMaxX(), plateBox.getMinX() - 20) << "beside the plate";
+    EXPECT_FALSE(testing_support::overlap(captionBox, plateBox));
+    EXPECT_TRUE(testing_support::inside(testing_support::screenBox(*count), plateBox));
     wall->close();
 }
 
@@ -1527,6 +1585,29 @@ TEST_F(FestivalWindowsTest, LanternsArePooledAndAtMostTenFly) {
     ctrl().openPaperContentPanel(false);
 }
 
+// A blessing whose record carries no name opens the reader on the name line's colon alone.
+TEST_F(FestivalWindowsTest, TheReaderOfANamelessBlessingShowsTheNameLineEmpty) {
+    play(R"([{"send": 16614, "fields": {"total_score": 1, "time_str": "600",
+               "aim_list": [{"aim": 10, "status": 0, "item_list": []}],
+               "record_list": [{"srv_id": "", "name": "", "msg": "平安"}]}}])");
+    auto wall = std::make_shared<game::ActionWallEffectPanel>(&ctrl());
+    wall->open();
+    step(0);
+    step(game::ActionWallEffectPanel::create_rate + 0.01);
+    ASSERT_EQ(wall->lanternsInAir(), 1u);
+    engine::NodePtr flying;
+    for (const auto& l : wall->moveObjList)
+        if (l->isVisible()) flying = l;
+    tapNode(flying);
+    const auto reader = ctrl().getPaperContentPanel();
+    ASSERT_TRUE(reader && reader->isOpen());
+    EXPECT_EQ(reader->nameLabel->getString(), "<div fontcolor=#7d4304>：</div>");
+    EXPECT_EQ(reader->textLabel->getString(), "平安");
+    wall->close();
+    step(0.1);
+    ctrl().openPaperContentPanel(false);
+}
+
 // ---- the secret orders
 
 TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
@@ -1678,6 +1759,34 @@ TEST_F(FestivalWindowsTest, AGroupGoneFromTheSecretListLeavesNothingToSeeOrTap) 
     EXPECT_TRUE(got(16627, "mission_type").empty()) << "where it was claims nothing";
     tapNode(window->view->rows[0]->box);
     EXPECT_EQ(got(16627, "mission_type"), std::vector<int64_t>{1});
+}
+
+// A group the server opens plays the unlock effect on each letter; the letter's state icon goes
+// when the effect has played out, not before.
+TEST_F(FestivalWindowsTest, AnOpenedGroupsLetterIconGoesWhenItsUnlockEffectEnds) {
+    testing_support::writeSkeleton(writableDir(), "E60510", {{"E60510", 2, {}}});
+    const auto state = [](int status) {
+        return R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0,
+                 "tot_times": 5, "list": [{"mission_type": 2, "status": )" +
+               std::to_string(status) + R"(, "cur_progress": 0, "tot_progress": 2,
+                 "aim_str": "", "item_list": [],
+                 "mission_list": [{"mission_bid": 8201, "flag": 4}]}]}}])";
+    };
+    ctrl().openSecretPanel();
+    play(R"([{"expect": 16626}])");
+    play(state(0));
+    const auto window = ctrl().getSecretPanel();
+    ASSERT_TRUE(window->isOpen());
+    play(state(1));
+    const engine::NodePtr icon = named(window->view->rows.at(0)->letters.at(0)->getRoot(), "state");
+    ASSERT_TRUE(icon && icon->isVisible()) << "the finished stamp";
+    ASSERT_NE(lineCount(dumpLinesWith("spine/E60510")), 0u);
+    step(1.5);
+    EXPECT_TRUE(icon->isVisible()) << "the effect still plays";
+    step(0.6);
+    step(0.1);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(lineCount(dumpLinesWith("spine/E60510")), 0u) << "the effect went with its end";
 }
 
 TEST_F(FestivalWindowsTest, TheSecretWindowsHelpShowsTheShippedRules) {

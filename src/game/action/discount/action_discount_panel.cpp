@@ -77,8 +77,10 @@ void ActionDiscountPanel::createRootWnd() {
     open_actionUi = panel;
     common::createImage(panel, common::PathTool::getCommonRes("bg_75"), WIDTH / 2, HEIGHT / 2)
         ->setName("panel_bg");
+    // The title stands on the panel's top edge, above it.
     common::createImage(panel, common::PathTool::getActionRes("txt_cn_title2_1119"), WIDTH / 2,
-                        HEIGHT - 10);
+                        HEIGHT, {0.5, 0})
+        ->setName("title");
     const auto close = common::createButton(panel, "", WIDTH - 20, HEIGHT - 20, {},
                                             common::PathTool::getCommonRes("close"));
     close->getRoot()->setName("close_btn");

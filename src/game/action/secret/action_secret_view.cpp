@@ -20,6 +20,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/animation/particle_system.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
@@ -154,10 +155,15 @@ void ActionSecretLetter::onTap() {
 }
 
 void ActionSecretLetter::playEffect() {
-    const std::shared_ptr<engine::ImageView> icon = stateIcon;
-    common::playEffectOnce2("E60510", image->getPositionX(), image->getPositionY(), root);
-    common::delayRun(root, 1.0, [icon] {
-        if (engine::isLive(icon)) icon->setVisible(false);
+    const auto effect =
+        common::playEffectOnce2("E60510", image->getPositionX(), image->getPositionY(), root);
+    if (!effect) return;
+    // The state icon goes when the effect has played out.
+    const std::weak_ptr<engine::ImageView> icon = stateIcon;
+    const std::weak_ptr<engine::SkeletonAnimation> weak = effect;
+    effect->setCompleteListener([icon, weak](int, const std::string&, int) {
+        if (const auto i = icon.lock(); engine::isLive(i)) i->setVisible(false);
+        if (const auto self = weak.lock()) self->removeFromParent(true);
     });
 }
 

@@ -59,7 +59,11 @@ void ActionSkyGiftView::initView() {
     auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
     root->setName("action_page_" + std::to_string(holiday_bid));
     root_wnd = root;
-    common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2, size.height / 2);
+    // The backdrop fills the page.
+    auto back = common::createImage(root, common::PathTool::getBgRes("bg_19"), size.width / 2,
+                                    size.height / 2);
+    back->setName("page_bg");
+    common::sizeImage(*back, size);
     common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
                         size.height / 2);
     if (const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid)) {

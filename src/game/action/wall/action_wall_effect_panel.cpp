@@ -33,6 +33,9 @@ namespace {
 constexpr int kFlightTag = 36144;
 // Where the lantern wall hangs the banner, and how far the strip under it reaches past it.
 constexpr double kBannerY = 344, kStripStretch = 1.007;
+// The item counter's plate at the wall's bottom right.
+constexpr engine::Size kCounterPlate{100, 31};
+constexpr double kCounterX = ActionWallPanel::kWallW - 80, kCounterY = 80;
 
 std::mt19937& rng() {
     static std::mt19937 r{std::random_device{}()};
@@ -63,14 +66,17 @@ void ActionWallEffectPanel::initView() {
     bottomStrip->setName("zhufu_bottom");
     bottomStrip->setScaleX(kStripStretch);
     common::createImage(wall, common::PathTool::getActionRes("zhufu_own"), kWallW - 80, kWallH / 2);
-    common::createSizedImage(wall, common::PathTool::getBgRes("bg_59"), {100, 31}, kWallW - 80, 80)
+    common::createSizedImage(wall, common::PathTool::getBgRes("bg_59"), kCounterPlate, kCounterX,
+                             kCounterY)
         ->setName("counter_plate");
-    auto icon = common::createImage(wall, propRes, kWallW - 110, 80);
+    auto icon = common::createImage(wall, propRes, kCounterX - 30, kCounterY);
     icon->setScale(0.46);
-    common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, kWallW - 180, 80, "剩余：",
-                        wall, 2, {0, 0.5});
-    lblOwnNum = common::createLabel(19, engine::Color4B{255, 255, 255, 255}, {}, kWallW - 85, 80,
-                                    "0", wall, 2, {0, 0.5});
+    // The caption ends where the plate begins.
+    common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {},
+                        kCounterX - kCounterPlate.width / 2, kCounterY, "剩余：", wall, 2, {1, 0.5})
+        ->setName("counter_caption");
+    lblOwnNum = common::createLabel(19, engine::Color4B{255, 255, 255, 255}, {}, kCounterX - 5,
+                                    kCounterY, "0", wall, 2, {0, 0.5});
     lblOwnNum->setName("own_num");
     moveObjList.clear();
     queueList.clear();
@@ -231,9 +237,7 @@ void ActionWallContentPanel::createRootWnd() {
 void ActionWallContentPanel::setData(const std::string& name, const std::string& text) {
     if (!engine::isLive(nameLabel)) return;
     // Both came from other players: shown as text, never read as markup.
-    nameLabel->setString(name.empty() ? std::string()
-                                      : "<div fontcolor=#7d4304>" + common::escapeRichText(name) +
-                                            "：</div>");
+    nameLabel->setString("<div fontcolor=#7d4304>" + common::escapeRichText(name) + "：</div>");
     textLabel->setString(common::escapeRichText(text));
 }
 
