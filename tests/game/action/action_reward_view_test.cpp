@@ -270,4 +270,55 @@ TEST_F(RewardPageTest, AGrowthRowBelowItsLevelNamesTheLevelItNeeds) {
     }
 }
 
+// The first goal's keys name the progress line and the header: an exchange renames the left and
+// the right captions, a treasure dig the left one; the middle caption stays.
+TEST_F(RewardPageTest, TheFirstGoalsKeysNameTheProgressAndTheHeader) {
+    struct Case {
+        const char* args;
+        const char* progress;
+        Strings captions;  // left, middle, right
+    };
+    const Case cases[] = {
+        {R"([{"key": 17, "val": 40}])", "充值积分：40", {"兑换条件", "丰厚奖励", "兑换奖励"}},
+        {R"([{"key": 18, "val": 6}])", "当前挖宝次数：6", {"挖宝次数", "丰厚奖励", "奖励领取"}},
+        {R"([{"key": 19, "val": 2}])", "累计挑战次数：2", {"领奖条件", "丰厚奖励", "奖励领取"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress);
+        open(5100, "[" + goal(1, 0, c.args) + "]");
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->progress_label->getString(), c.progress);
+        const auto header = findNode(ctrl().getMainPanel()->getRootWnd(), "bottom_title");
+        ASSERT_NE(header, nullptr);
+        Strings captions;
+        for (const auto& child : header->getChildren())
+            captions.push_back(text(child));
+        EXPECT_EQ(captions, c.captions);
+        ctrl().closePanel();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+}
+
+// A sprint goal's condition is the server's own text: its markup shows as markup, not as tags.
+TEST_F(RewardPageTest, ASprintGoalKeepsTheMarkupOfItsCondition) {
+    open(95061, R"([{"aim": 1, "aim_str": "<div fontcolor=#ffcc00>坐骑</div>五阶", "status": 0,
+                     "item_list": [], "int_args": [{"key": 52, "val": 1}, {"key": 54, "val": 2}]}])");
+    ASSERT_NE(page(), nullptr);
+    const auto rich = std::dynamic_pointer_cast<common::RichLabel>(
+        findNode(page()->rows().at(0)->getRoot(), "rich_title"));
+    ASSERT_NE(rich, nullptr);
+    std::string shown;
+    std::vector<engine::NodePtr> open = {rich};
+    while (!open.empty()) {
+        const engine::NodePtr n = open.back();
+        open.pop_back();
+        if (const auto l = std::dynamic_pointer_cast<engine::Label>(n)) shown += l->getString();
+        for (const auto& c : n->getChildren())
+            open.push_back(c);
+    }
+    EXPECT_NE(shown.find("坐骑"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("div"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("&lt;"), std::string::npos) << shown;
+}
+
 }  // namespace

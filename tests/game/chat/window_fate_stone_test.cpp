@@ -17,6 +17,7 @@
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
 #include "support/cover_check.h"
+#include "support/screen_box.h"
 #include "support/screen_width.h"
 
 namespace {
@@ -181,6 +182,25 @@ TEST_F(WindowFateStoneTest, ALongSuitTextWrapsInsideTheBlock) {
     EXPECT_LE(suit->getSize().width, 380);
     EXPECT_GT(suit->getSize().height, 30) << "more than one line";
     EXPECT_GE(suit->getPositionY() - suit->getSize().height, -0.5) << "inside the block";
+}
+
+// The detail block is as high as its lines: the full name at its top, the suit text at its foot,
+// so the list scrolls no further than the last line.
+TEST_F(WindowFateStoneTest, TheDetailBlockIsAsHighAsItsLines) {
+    wear(R"({"id": 2, "bid": 39001, "intensify_lev": 3, "attrs_ext_list": [
+              {"id": 9, "attr": [{"state": 11, "code": 109, "value": 120}]},
+              {"id": 10, "attr": [{"state": 21, "code": 114, "value": 125}]}]})");
+    auto* p = page();
+    ASSERT_NE(p, nullptr);
+    tapOn(p->node()->findDescendantByName("goods_1"));
+    const auto block = p->node()->findDescendantByName("detail_block");
+    ASSERT_TRUE(block);
+    const auto name = block->getChildByName("line_1");
+    const auto suit = block->getChildByName("line_" + std::to_string(p->detailTexts().size()));
+    ASSERT_TRUE(name && suit);
+    const engine::Rect box = testing_support::screenBox(*block);
+    EXPECT_NEAR(testing_support::screenBox(*name).getMaxY(), box.getMaxY(), 0.5);
+    EXPECT_NEAR(testing_support::screenBox(*suit).getMinY(), box.getMinY(), 0.5);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "config/config_color.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_const.h"
@@ -27,6 +28,7 @@
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
 #include "support/finger.h"
+#include "support/picture_size.h"
 #include "support/screen_box.h"
 #include "support/value_records.h"
 
@@ -275,6 +277,33 @@ class WindowGoodsPageTest : public WindowLinkPagesTest {
     }
     std::map<int64_t, std::vector<int64_t>> bags;
 };
+
+// The hint stands between its two ornaments, each just outside one end of its text, the left
+// one mirrored, both 2 below the text's middle, whatever the ornament's size.
+TEST_F(WindowGoodsPageTest, TheHintsOrnamentsTouchTheEndsOfItsText) {
+    testing_support::writeSmallPictures(writableDir(), {"common/zhuangshi"});
+    auto* goods = refPage<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    const auto hint = goods->node()->getChildByName("use_tips");
+    ASSERT_TRUE(hint);
+    std::shared_ptr<engine::Node> text;
+    std::vector<std::shared_ptr<engine::Node>> ornaments;
+    for (const auto& child : hint->getChildren()) {
+        if (std::dynamic_pointer_cast<engine::Label>(child)) text = child;
+        if (std::dynamic_pointer_cast<engine::ImageView>(child)) ornaments.push_back(child);
+    }
+    ASSERT_TRUE(text);
+    ASSERT_EQ(ornaments.size(), 2u);
+    const engine::Rect t = testing_support::screenBox(*text);
+    const engine::Rect left = testing_support::screenBox(*ornaments[0]);
+    const engine::Rect right = testing_support::screenBox(*ornaments[1]);
+    ASSERT_GT(left.size.width, 0);
+    EXPECT_LT(ornaments[0]->getScaleX(), 0) << "the left one mirrored";
+    EXPECT_NEAR(left.getMaxX(), t.getMinX(), 0.5);
+    EXPECT_NEAR(right.getMinX(), t.getMaxX(), 0.5);
+    EXPECT_NEAR(left.getMidY(), t.getMidY() - 2, 0.5);
+    EXPECT_NEAR(right.getMidY(), t.getMidY() - 2, 0.5);
+}
 
 TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
     bags = {

@@ -24,6 +24,7 @@
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
 #include "support/log_capture.h"
+#include "support/screen_width.h"
 
 namespace {
 
@@ -169,8 +170,9 @@ TEST_F(WindowRefTest, ATouchOutsideClosesUnlessAnInputReopens) {
     openChat(0);
     tapOn(inputButton("link_btn"));
     ASSERT_NE(view(), nullptr);
-    // Above the window, on nothing of it.
-    engine::EventDispatcher::getInstance().tap({1200, 700});
+    // Above the window, on nothing of it, inside the screen of every width.
+    const engine::Rect visible = testing_support::visibleArea();
+    engine::EventDispatcher::getInstance().tap({visible.getMaxX() - 80, 700});
     EXPECT_TRUE(view()->isOpen());
     frames(0.2);
     EXPECT_EQ(view(), nullptr) << "closed 0.1 s after the finger lifted";

@@ -10,7 +10,6 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
-#include "common/richlabel/rich_text_escape.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
@@ -137,8 +136,8 @@ void ActionRewardItem::setRichContent(const HolidayAim& goal) {
     const int64_t reached = goal.arg(52).value_or(0);
     const int64_t needed = goal.arg(54).value_or(0);
     const std::string colour = reached < needed ? "#ff0000" : "#00ff00";
-    // The goal's text is the server's: it goes in as text, never as markup.
-    rich_title->setString(common::escapeRichText(goal.aim_str) + "达到" + std::to_string(needed) +
+    // The goal's text is the server's own: its markup stays.
+    rich_title->setString(goal.aim_str + "达到" + std::to_string(needed) +
                           "人<div fontcolor=" + colour + ">(" + std::to_string(reached) + "/" +
                           std::to_string(needed) + ")</div>，可领取");
 }

@@ -122,7 +122,7 @@ void ActionRewardView::overrideView() {
         return l;
     };
     reward_source = caption(110, "领奖条件", "reward_source");
-    middle_caption_ = caption(440, "丰厚奖励", "reward_middle");
+    caption(440, "丰厚奖励", "reward_middle");
     reward_result = caption(795, "奖励领取", "reward_result");
     scroll_view = common::createScrollView(area.width, kRewardViewListH, 0, kRewardViewListY,
                                            bottom_container);
@@ -239,7 +239,7 @@ void ActionRewardView::applyFirstGoal(const HolidayDetail& record) {
         progress(one("充值积分：{0}", *v));
         if (rank_btn) rank_btn->setPosition(kRewardViewJumpX, kJumpRaisedY);
         reward_source->setString("兑换条件");
-        middle_caption_->setString("兑换奖励");
+        reward_result->setString("兑换奖励");
         return;
     }
     if (const auto v = key(18)) {

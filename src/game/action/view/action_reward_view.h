@@ -56,7 +56,6 @@ class ActionRewardView : public ActionBaseView {
     void onJump();
     void onRewardSuccess(int64_t bid, int64_t aim);
 
-    std::shared_ptr<base::SizedLabel> middle_caption_;
     services::GlobalEvent::Handle reward_evt_ = 0;
 };
 

@@ -327,8 +327,10 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     auto suit = common::createRichLabel(18, kSuitPalette, {0, 1}, {0, 0}, 0, 0, kSuitWidth);
     suit->setName("line_" + std::to_string(out.size()));
     suit->setString(out.back());
-    const double suitExtra = std::max(0.0, suit->getSize().height - kLineGap);
-    const double height = (kLineGap + kTitleGap) * static_cast<double>(out.size()) + suitExtra;
+    // As high as its lines: each 25 below the one before, a title 5 more, the suit text last.
+    double height = suit->getSize().height;
+    for (size_t i = 0; i + 1 < out.size(); ++i)
+        height += kLineGap + (palette[i] == kTitlePalette ? kTitleGap : 0);
     block->setContentSize(560, height);
     double y = height;
     // The full name's colour is its own tier, the one its strengthen level gives.

@@ -118,10 +118,13 @@ engine::NodePtr RefGoodsUI::showTips(const engine::NodePtr& parent, const std::s
     node->setPosition(x, y);
     auto label = common::createLabel(20, colour, {}, 0, 0, text, node, 2, {0.5, 0.5});
     const double half = label->getContentSize().width / 2;
-    auto left =
-        common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), -half - 20, -2);
+    // Each ornament just outside one end of the text, whatever the picture's width.
+    auto left = common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), 0, -2);
     left->setScaleX(-1);
-    common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), half + 20, -2);
+    auto right = common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), 0, -2);
+    const double reach = half + right->getContentSize().width / 2;
+    left->setPositionX(-reach);
+    right->setPositionX(reach);
     parent->addChild(node);
     return node;
 }
