@@ -261,7 +261,7 @@ TEST_F(MorePagesTest, AnniversaryTopAreaIsTallerThanTheCommonOne) {
              {"send": 16603, "fields": {"bid": 5055, "client_reward": "周年礼包"}}])");
     ASSERT_NE(dynamic_cast<game::ActionAnniversaryView*>(ctrl().getMainPanel()->currentPage()),
               nullptr);
-    const auto box = [this](int64_t bid, const char* part) {
+    const auto box = [](int64_t bid, const char* part) {
         const game::ActionPage* page = ctrl().getMainPanel()->getViewByName(bid);
         EXPECT_NE(page, nullptr) << bid;
         const engine::NodePtr node = page ? action_testing::named(page->rootWnd(), part) : nullptr;
