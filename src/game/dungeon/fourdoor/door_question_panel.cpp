@@ -12,6 +12,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "engine/core/log.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/answer_btn.h"
 #include "game/answer_deal.h"
