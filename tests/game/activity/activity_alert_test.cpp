@@ -14,9 +14,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/activity/activity_fixture.h"
 #include "game/backpack/tips/goods_tips.h"
-#include "game/game_events.h"
-#include "game/scene/scene_model.h"
-#include "services/global_event.h"
+#include "game/server_paths.h"
 #include "services/time_zone.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
@@ -85,9 +83,9 @@ class ActivityAlertTest : public ActivityTest {
         engine::EventDispatcher::getInstance().tap(
             node->convertToWorldSpace({size.width / 2, size.height / 2}));
     }
+    // The role's own fight begins, or is won and its screen goes.
     void fight(bool on) {
-        game::SceneModel::getInstance().setOnFight(on);
-        if (!on) services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT, {});
+        play(on ? server_paths::fightBegins(7, "s1_3") : server_paths::fightEnds(1));
     }
 };
 

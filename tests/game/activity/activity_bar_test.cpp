@@ -195,7 +195,8 @@ TEST_F(ActivityBarTest, FoldingMovesTheRowsAndRefusesASecondToggleMeanwhile) {
         << "added while folded: where folding leaves it";
     EXPECT_EQ(item("n3")->getOwnPos(), (Vec2{-270, -7}));
 
-    GlobalEvent::getInstance().Fire("ActivityContants.SET_RIGHTUP_ICON", {Value(false), Value(0)});
+    // The chief contest's scene asks the icons folded at once.
+    enterMap(12001);
     EXPECT_EQ(folds.size(), 1u) << "the bar is folded already";
     GlobalEvent::getInstance().Fire("ActivityContants.SET_RIGHTUP_ICON", {Value(true), Value(0)});
     EXPECT_EQ(folds, (std::vector<bool>{false, true})) << "duration 0 moves at once";

@@ -5,7 +5,7 @@
 
 #include "base/feature_links.h"
 #include "game/activity/activity_fixture.h"
-#include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
 #include "support/value_records.h"
@@ -92,14 +92,14 @@ TEST_F(ActivityHubTest, StatesBeforeTheRoleExistsAreDroppedWhole) {
 
 TEST_F(ActivityHubTest, FightsHideTheBarAndTheEndShowsItOutsideDungeons) {
     login();
-    auto& bus = GlobalEvent::getInstance();
-    bus.Fire(game::SceneEvent::ENTER_FIGHT, {});
+    play(server_paths::fightBegins(7, "s1_3"));
     EXPECT_FALSE(barShown());
-    bus.Fire(game::SceneEvent::EXIT_FIGHT, {});
+    play(server_paths::fightEnds(1));
     EXPECT_TRUE(barShown());
     enterMap(5001);
     EXPECT_FALSE(barShown()) << "a dungeon hides the bar";
-    bus.Fire(game::SceneEvent::EXIT_FIGHT, {});
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(1));
     EXPECT_FALSE(barShown()) << "and a fight's end in it keeps it hidden";
 }
 

@@ -6,6 +6,7 @@
 #include "game/backpack/source_calculate.h"
 #include "game/battle/fighter_fixture.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 
@@ -21,7 +22,6 @@ class AutomateHuntingTest : public AutomateTest {};
 // off.
 TEST_F(AutomateHuntingTest, APatrolWithABattleAndASceneTouch) {
     trace(game::AutomateEvent::CHANGE_AUTOMATE_STATE);
-    services::GlobalEvent::getInstance().Fire(game::ActivityContants::ACTIVITIES_INIT);
     play(R"([{"expect": 10932}, {"expect": 10642},
              {"send": 10932, "fields": {"double": 5, "double_sum": 40, "double_state": 1,
                "off_state": 1}}])");
@@ -73,8 +73,10 @@ TEST_F(AutomateHuntingTest, HuntingStartedFromAnItemSourceBeginsOnArrival) {
 TEST_F(AutomateHuntingTest, TheMarkRetriesOnOneBoundedChain) {
     startHunting();
     ASSERT_TRUE(automate().isMarkPending());
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT);
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT);
+    for (int i = 0; i < 2; ++i) {
+        play(server_paths::fightBegins(7, "s1_3"));
+        play(server_paths::fightEnds(1));
+    }
     mainRoleAsks = 0;
     step(game::AutomateCtrl::kMarkRetry + 0.001);
     EXPECT_EQ(mainRoleAsks, 1) << "the later battles replaced the chain rather than adding one";

@@ -5,8 +5,7 @@
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_fixture.h"
 #include "game/convoy/view/convoy_alert.h"
-#include "game/game_events.h"
-#include "game/scene/scene_model.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -36,11 +35,11 @@ TEST_F(ConvoyRunTest, AnEscortAcrossMapsWithABattleAndARelink) {
     EXPECT_EQ(walkLines().back(), "1 1003 30,40") << "the last map leads to the commit NPC";
 
     const int cancels = scene.cancels;
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ENTER_FIGHT);
+    play(server_paths::fightBegins(7, "s1_3"));
     EXPECT_GT(scene.cancels, cancels);
     EXPECT_FALSE(convoy().getConvoyAlert()->isOpen()) << "no overlay in a battle";
     const size_t walks = scene.walks.size();
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT);
+    play(server_paths::fightEnds(1));
     EXPECT_EQ(scene.walks.size(), walks + 1);
     EXPECT_TRUE(convoy().getConvoyAlert()->isOpen());
 
@@ -70,8 +69,7 @@ TEST_F(ConvoyRunTest, TheOverlayOpensOnlyForAnEscortStillRunningAfterItsSecond) 
     advance(1.1);
     EXPECT_FALSE(convoy().getConvoyAlert()->isOpen());
     missionUpdate(0);
-    game::SceneModel::getInstance().enterFight();
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ENTER_FIGHT);
+    play(server_paths::fightBegins(7, "s1_3"));
     advance(1.1);
     EXPECT_FALSE(convoy().getConvoyAlert()->isOpen()) << "a battle began within the second";
 }

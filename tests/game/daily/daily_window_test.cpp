@@ -523,7 +523,7 @@ TEST_F(DailyWindowTest, DoublePointsRowAndButtons) {
     const auto row = panel().doubleRow();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->numText(), "12");
-    services::GlobalEvent::getInstance().Fire("AutomateEvent.CHANGE_CAN_DOUBLE_NUM", {Value(7)});
+    play(R"([{"send": 10932, "fields": {"double_sum": 7}}])");
     EXPECT_EQ(row->numText(), "7");
     peer.clearReceived();
     tap(row->getButton()->getButton());

@@ -101,8 +101,8 @@ TEST_F(DailySignCtrlTest, TwoTriggersInOneFrameRunOnePassAndALaterOneRunsAgain) 
     play(R"([{"send": 14100, "fields": {"days": 4, "status": 1, "is_charge": 0}}])");
     frame();
     EXPECT_FALSE(rewardDot());
-    services::GlobalEvent::getInstance().Fire(Ev::UPDATE_REWARD_BTN, {});
-    play(R"([{"send": 14100, "fields": {"days": 4, "status": 1, "is_charge": 1}}])");
+    play(R"([{"send": 14100, "fields": {"days": 4, "status": 1, "is_charge": 0}},
+             {"send": 14100, "fields": {"days": 4, "status": 1, "is_charge": 1}}])");
     EXPECT_TRUE(sign().btnEffectPending());
     frame();
     EXPECT_FALSE(sign().btnEffectPending());

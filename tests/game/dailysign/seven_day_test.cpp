@@ -203,7 +203,7 @@ TEST_F(SevenDayTest, WithoutARecordThePageShowsOnlyItsFrame) {
     EXPECT_TRUE(bare->dayList().empty());
     EXPECT_EQ(bare->claimButton(), nullptr);
     bare->dayGotChange();
-    services::GlobalEvent::getInstance().Fire("DailySignEvent.SEVEN_SUCCESS_GET_GIFT", {Value(1)});
+    play(R"([{"send": 14601, "fields": {"tips": 1, "msg": "领取成功", "days": 1}}])");
     bare->DeleteMe();
 }
 

@@ -12,7 +12,7 @@
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/deviltrain_fixture.h"
 #include "game/deviltrain/view/devil_train_panel.h"
-#include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
@@ -244,7 +244,7 @@ TEST_F(DevilTrainCtrlTest, AFightClosesTheWindowAndTheLeaderAnnouncesIt) {
     enter(120, true);
     team(3, true);
     ctrl().openPanelByNameII();
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ENTER_FIGHT);
+    play(server_paths::fightBegins(7, "s1_3"));
     settle();
     EXPECT_FALSE(windowOpen());
     EXPECT_EQ(announcements(), (Ints{1, 0}));

@@ -13,6 +13,7 @@
 #include "game/endless/view/endless_acc_rank_unit.h"
 #include "game/escort/escort_fixture.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "support/finger.h"
 #include "support/screen_box.h"
@@ -190,11 +191,12 @@ TEST_F(EscortAccTest, TouchingARowSelectsOnlyItAndASecondRecordStopsPendingRows)
 
 TEST_F(EscortAccTest, AFinishedBattleHoldsItBackAndTheButtonLeavesOnlyInADungeon) {
     enterMap(23502);
-    battle.show_finish_ui = true;
+    // The ranking comes while the fight's finish screen stands, and shows once it goes.
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
     play(result(3, 1));
     EXPECT_FALSE(panel());
-    battle.show_finish_ui = false;
-    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    play(R"([{"wait": 1.1}])");
     auto acc = panel();
     ASSERT_TRUE(acc);
     EXPECT_TRUE(buttonSays(*acc, "退出副本"));

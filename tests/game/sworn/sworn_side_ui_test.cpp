@@ -16,6 +16,7 @@
 #include "game/dungeon/sworn/sworn_side_ui.h"
 #include "game/edge_bars.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "game/team/sidebar_team_ui.h"
 #include "game/team/team_side_bar_item.h"
 #include "services/game_net.h"
@@ -222,8 +223,12 @@ TEST_F(SwornSideTest, PatrolIsTheLeadersAndRestartsOnANewMap) {
     EXPECT_TRUE(patrol.isAuto());
     EXPECT_TRUE(side->is_auto);
     EXPECT_GT(sent(10221), asked);
-    services::GlobalEvent::getInstance().Fire(game::DemonTowerEvent::CHECK_MONLIST_NIL,
-                                              {Value(true)});
+    // Its one monster beaten, the checks find none left and the patrol stops.
+    play(R"([{"send": 10221, "fields": {"mons": [{"id": 3, "bid": 201, "x": 200, "y": 50}]}}])");
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(1));
+    EXPECT_TRUE(side->is_auto);
+    run(7);
     EXPECT_FALSE(side->is_auto);
     EXPECT_FALSE(patrol.isAuto());
 }
