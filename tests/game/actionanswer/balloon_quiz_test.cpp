@@ -23,6 +23,7 @@
 #include "game/answer_btn.h"
 #include "game/edge_bars.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "support/finger.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
@@ -109,10 +110,9 @@ TEST_F(BalloonQuizTest, TheSceneIsEnteredPlayedThroughAFightAndLeft) {
     EXPECT_NE(rich("time_label").find(">30s<"), std::string::npos) << rich("time_label");
     EXPECT_EQ(rich("stateLabel"), "找到气球进行答题");
     // A fight hides the overlay, its end shows it again.
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ENTER_FIGHT);
+    play(server_paths::fightBegins(7, "s1_3"));
     EXPECT_FALSE(ctrl().getAnswerScreen().getRootWnd()->isVisible());
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT,
-                                              {Value(true), Value(false)});
+    play(server_paths::fightEnds(1));
     EXPECT_TRUE(ctrl().getAnswerScreen().getRootWnd()->isVisible());
     // A question, answered right: the right option marked animated, the panel gone 2 s later.
     questionIn(10);

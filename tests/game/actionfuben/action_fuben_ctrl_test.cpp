@@ -18,6 +18,7 @@
 #include "game/actionfuben/action_fuben_screen.h"
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
 
@@ -130,14 +131,13 @@ TEST_F(FuBenCtrlTest, FightsHideTheScreenAndAReportDuringOneUpdatesIt) {
     enterMoon();
     floor(10);
     wait(0.6);
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::SceneEvent::ENTER_FIGHT);
+    play(server_paths::fightBegins(7, "s1_3"));
     EXPECT_FALSE(fuben.screen()->root_wnd->isVisible());
     floor(40);
     wait(0.6);
     EXPECT_EQ(fuben.screen()->floorInfo()["score"].toInt(), 40);
     EXPECT_FALSE(fuben.screen()->root_wnd->isVisible());
-    bus.Fire(game::SceneEvent::EXIT_FIGHT);
+    play(server_paths::fightEnds(1));
     EXPECT_TRUE(fuben.screen()->root_wnd->isVisible());
 }
 

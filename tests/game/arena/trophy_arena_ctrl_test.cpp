@@ -13,6 +13,7 @@
 #include "game/arena/trophy_arena_events.h"
 #include "game/arena/trophy_result_panel.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/time_zone.h"
 #include "support/log_capture.h"
 
@@ -51,9 +52,8 @@ TEST_F(TrophyArenaCtrlTest, OpenViewAsksForTheStatesAndOpensTheWindowOnItsTab) {
 }
 
 TEST_F(TrophyArenaCtrlTest, TheFirstSceneStartAsksForBothStatesOnce) {
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::SceneEvent::SCENE_START);
-    bus.Fire(game::SceneEvent::SCENE_START);
+    play(server_paths::sceneEntered(1001));
+    play(server_paths::sceneEntered(1002));
     play(R"([{"expect": 11300}, {"expect": 11301}])");
     EXPECT_EQ(requests(), (Numbers{11300, 11301}));
 }

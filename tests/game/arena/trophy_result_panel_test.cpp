@@ -236,9 +236,9 @@ TEST_F(TrophyResultPanelTest, OneResultAnOpeningAndTheWayBack) {
     ctrl.openResultPanel(true, other);
     step(0.3);
     EXPECT_EQ(text(blocks(ctrl.getResultPanel()->right_scroll)[0], "name"), "丙");
-    // A view-closing event of the framework leads back the same way.
+    // A random watch the server grants closes the open windows: that leads back the same way.
     ctrl.closeView();
-    services::GlobalEvent::getInstance().Fire(base::BaseView::CLOSE_OTHER_VIEW);
+    play(R"([{"send": 17313, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_FALSE(ctrl.getResultPanel()->isOpen());
     EXPECT_TRUE(ctrl.getView()->isOpen());
 }

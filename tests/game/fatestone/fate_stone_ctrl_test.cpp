@@ -245,8 +245,9 @@ TEST_F(FateStoneFetchTest, OneLevelBelowOpeningFetchesButBelowThatNothing) {
 
 TEST_F(FateStoneFetchTest, OnlyTheFirstCicadaSummarySetsTheRedDot) {
     login(110);
-    services::GlobalEvent::getInstance().Fire(game::GOLDEN_CICADA_MAININFO);
-    services::GlobalEvent::getInstance().Fire(game::GOLDEN_CICADA_MAININFO);
+    // The summary answers the first scene start's ask; a second one sets nothing more.
+    const std::string summary = R"({"send": 19808, "fields": {"wave": 1, "daily_cnt": 6}})";
+    play(R"([{"expect": 19808}, )" + summary + ", " + summary + "]");
     EXPECT_EQ(callsOf("NavCtrl.tishiHandler"), (V{"NavCtrl.tishiHandler FUN_FATESTONE true"}));
 }
 

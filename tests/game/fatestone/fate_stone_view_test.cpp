@@ -180,8 +180,7 @@ TEST_F(FateStoneViewTest, PowerChangesRefreshBuiltEntriesOnly) {
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("power", Value(4321));
     EXPECT_EQ(artifact_testing::nodeText(findPath(list->items().at(1)->getRoot().get(), "power")),
               "战力 4321");
-    services::GlobalEvent::getInstance().Fire(game::PartnerEvent::UPDATE_PARTNER_ATTR,
-                                              {Value(18), Value("power"), Value(9)});
+    play(R"([{"send": 11223, "fields": {"power_list": [{"id": 18, "power": 9}]}}])");
     EXPECT_EQ(list->items().size(), 7u);
 }
 

@@ -266,7 +266,8 @@ TEST_F(FateStoneWindowTest, TheStonesTabTakesANewPartnerAndTheBackStackKeepsTheT
 
     // Covered by another window on the zodiac tab, it comes back on that tab.
     ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::SWEEPMAP));
-    services::GlobalEvent::getInstance().Fire("CommonBackground_CloseOtherPanel");
+    // The team leader closed the team's devil train window: the members' windows close.
+    play(R"([{"send": 21908, "fields": {"open_or_close": 0}}])");
     step(0.1);
     EXPECT_FALSE(panel().isOpen());
     auto& stack = common::CommonBackground::view_tag_list();

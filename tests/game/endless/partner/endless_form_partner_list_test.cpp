@@ -5,11 +5,14 @@
 
 #include "common/custom_combox.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_form_fixture.h"
+#include "game/endless/partner/endless_form_help_panel.h"
 #include "game/endless/partner/endless_form_partner_list.h"
+#include "game/endless/partner/endless_form_pos_attr.h"
 #include "game/endless/partner/endless_form_type_list.h"
 #include "game/endless/partner/endless_partner_const.h"
 #include "services/global_event.h"
@@ -213,6 +216,7 @@ TEST_F(EndlessPartnerListTest, TouchesSendTheirRequestsBehindTheClickGuard) {
     EXPECT_EQ(sentField(18708, "hero_id"), Ids{2});
 
     // The assist page: a deployed partner does nothing, another assists from the slot.
+    const auto assist = game::EndlessFormHelpPanel::New(testing_support::windowPageHost(scene));
     step(0.6);
     form().index = 2;
     form().block_pos = 3;
@@ -223,7 +227,6 @@ TEST_F(EndlessPartnerListTest, TouchesSendTheirRequestsBehindTheClickGuard) {
     EXPECT_EQ(sentField(18706, "pos"), Ids{3});
     play(R"([{"send": 18706, "fields": {"tips": 1, "msg": "", "flag": 3,
                                         "cheer_hero": [{"hero_id": 1, "pos": 3}]}}])");
-    services::GlobalEvent::getInstance().Fire(game::EndLessConst::UPDATE_HERO_LIST);
     EXPECT_EQ(items[2]->partner_state, game::HERO_FORMAT_STATE::help_pos);
     step(0.6);
     tapNode(*items[2]->getRoot());
@@ -274,7 +277,15 @@ TEST_F(EndlessPartnerListTest, TheTypeColumnFollowsOrderPreviewsAndSelects) {
         game::EndLessConst::SELECTED_TYPE_UN,
         [&fired](const services::EventArgs&) { fired.push_back("SELECTED_TYPE_UN"); });
     sendForms(3, 1, "[" + formEntry(1, 2, "[]") + "," + formEntry(3, 1, "[]") + "]");
-    auto types = game::EndlessFormTypeList::New(testing_support::windowPageHost(scene));
+    // The formation grid beside the list, as the window's formation area holds them (225 in
+    // from the window's left, 821 wide, the list at its right edge): the grid redraws the list
+    // on the server's answers.
+    const auto area = engine::Node::create();
+    area->setPosition({225, 0});
+    testing_support::windowPageHost(scene)->addChild(area);
+    const auto grid = game::EndlessFormPosAttr::New(area);
+    auto types = game::EndlessFormTypeList::New(area);
+    types->setPosition(821 - game::EndlessFormTypeList::kWidth, 10);
     std::vector<std::string> names;
     for (const auto& c : types->getCells())
         names.push_back(c->data["name"].toText());
@@ -302,7 +313,6 @@ TEST_F(EndlessPartnerListTest, TheTypeColumnFollowsOrderPreviewsAndSelects) {
     EXPECT_FALSE(form().is_un_learn);
     EXPECT_EQ(sentField(18703, "type"), Ids{3});
     play(R"([{"send": 18703, "fields": {"tips": 1, "msg": "", "flag": 3, "s_type": 3}}])");
-    services::GlobalEvent::getInstance().Fire(game::EndLessConst::UPDATE_TYPE_LIST);
     EXPECT_TRUE(byType.at(3)->isSelected());
     EXPECT_FALSE(high.isSelected());
 }

@@ -197,11 +197,10 @@ TEST_F(EndlessHirePanelTest, TheDispatchWindowListsOwnPartnersStrongestFirst) {
 
     tapNode(*panel->getUnits().at(1)->getButton()->getRoot());
     EXPECT_EQ(sentField(18709, "partner_id"), Ids{1});
+    // The partner's record renewed: now dispatched.
     play(R"([{"send": 18709, "fields": {"code": 1, "tips": "派出成功"}},
-             {"send": 11200, "fields": {"volume": 20, "volume_open": 20, "partner_bag": [
-               {"id": 1, "bid": 30101, "lev": 20, "power": 100, "ext": [{"key": 9, "val": 1}]}]}}])");
-    services::GlobalEvent::getInstance().Fire(game::PartnerEvent::UPDATE_PARTNER_ATTR,
-                                              {Value(1), Value("ext"), Value()});
+             {"send": 11201, "fields": {"id": 1, "bid": 30101, "lev": 20, "power": 100,
+                                        "color": 2, "ext": [{"key": 9, "val": 1}]}}])");
     EXPECT_NE(textOf(*panel->getUnits().at(1)->getButton()->getRoot()).find("已派出"),
               std::string::npos);
     EXPECT_EQ(lastToast(), "派出成功");

@@ -157,9 +157,8 @@ TEST_F(EndlessPartnerViewTest, EveryCloseReopensTheMainPanel) {
         [] {
             engine::EventDispatcher::getInstance().tap({2, 2});
         },
-        [] {
-            services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
-        },
+        // The team leader closed the team's devil train window: the members' windows close.
+        [this] { play(R"([{"send": 21908, "fields": {"open_or_close": 0}}])"); },
     };
     int n = 0;
     for (const auto& close : closes) {
