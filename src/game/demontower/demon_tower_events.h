@@ -20,12 +20,8 @@ inline constexpr const char* VEDIO_SIZE_BACK = "DemonTowerEvent.VEDIO_SIZE_BACK"
 
 }  // namespace game::DemonTowerEvent
 
-// Members of the team table that the tower line-ups bind; the team service's join and leave
-// events are not built yet. FormEvent is the formation service's (game/form/form_events.h).
-namespace game::TeamEvent {
-inline constexpr const char* ADD_TEAM_CALLBACK = "TeamEvent.ADD_TEAM_CALLBACK";
-inline constexpr const char* EXIT_TEAM_CALLBACK = "TeamEvent.EXIT_TEAM_CALLBACK";
-}  // namespace game::TeamEvent
+// TeamEvent, the join and leave that the tower line-ups bind, is the team service's
+// (game/team/team_events.h); FormEvent is the formation service's (game/form/form_events.h).
 
 // The main side bar's tab event that the tower window fires (with 2) when it opens.
 namespace game::SideBarEvents {

@@ -89,8 +89,10 @@ void TeamCtrl::onTeam(const Value& msg) {
     Value team = Value::table();
     for (const auto& [key, value] : fields.fields())
         team.set(key, value);
+    const bool wasOnTeam = isMyselfOnTeam();
     team_ = team;
     services::GlobalEvent::getInstance().Fire(SideBarEvents::UPDATE_TEAM);
+    announceMembership(wasOnTeam);
 }
 
 void TeamCtrl::onLeave(const Value& msg) {
@@ -98,10 +100,19 @@ void TeamCtrl::onLeave(const Value& msg) {
     if (const Value* text = fields.find("msg"); text && !text->textRef().empty())
         common::message(text->toText());
     if (fields.integer("tips", 0) != 1) return;
+    const bool wasOnTeam = isMyselfOnTeam();
     team_ = Value::table();
     team_.set("team_id", 0);
     team_.set("team_member_list", Value::table());
     services::GlobalEvent::getInstance().Fire(SideBarEvents::UPDATE_TEAM);
+    announceMembership(wasOnTeam);
+}
+
+void TeamCtrl::announceMembership(bool wasOnTeam) const {
+    const bool onTeam = isMyselfOnTeam();
+    if (onTeam == wasOnTeam) return;
+    services::GlobalEvent::getInstance().Fire(onTeam ? TeamEvent::ADD_TEAM_CALLBACK
+                                                     : TeamEvent::EXIT_TEAM_CALLBACK);
 }
 
 bool TeamCtrl::isMyselfOnTeam() const {

@@ -16,7 +16,8 @@ class Node;
 namespace game {
 
 // The own team, from 13200 (team key, leader key, members), cleared when the role leaves it
-// (13210 with tips 1). UPDATE_TEAM of SideBarEvents fires after each change. The team and
+// (13210 with tips 1). UPDATE_TEAM of SideBarEvents fires after each change, after it the join
+// or leave of TeamEvent when the player came into a team or left one. The team and
 // team-finding windows are not built.
 class TeamCtrl : public base::Controller<TeamCtrl> {
   public:
@@ -72,6 +73,8 @@ class TeamCtrl : public base::Controller<TeamCtrl> {
     void registerProtocals() override;
     void onTeam(const engine::Value& msg);
     void onLeave(const engine::Value& msg);
+    // Fires the join or the leave when being on a team changed from `wasOnTeam`.
+    void announceMembership(bool wasOnTeam) const;
     void onCreate(const engine::Value& msg);
     engine::Value ownMember() const;
     engine::Value member(const engine::Value& rid, const engine::Value& srvId) const;

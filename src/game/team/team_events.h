@@ -8,3 +8,10 @@ namespace game::DemonTowerEvent {
 inline constexpr const char* CREATE_TEAM_SUCCESSED = "DemonTowerEvent.CREATE_TEAM_SUCCESSED";
 
 }  // namespace game::DemonTowerEvent
+
+namespace game::TeamEvent {
+// The player joined a team (a 13200 team record after none).
+inline constexpr const char* ADD_TEAM_CALLBACK = "TeamEvent.ADD_TEAM_CALLBACK";
+// The player left the team it was in.
+inline constexpr const char* EXIT_TEAM_CALLBACK = "TeamEvent.EXIT_TEAM_CALLBACK";
+}  // namespace game::TeamEvent

@@ -10,6 +10,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_options.h"
 #include "common/custom_button.h"
+#include "common/game_data.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/platform/file_utils.h"
@@ -219,20 +220,32 @@ TEST_F(TowerFormTest, ACancelledDragAsksForNoMove) {
 TEST_F(TowerFormTest, TheFormationSwitchIsTheLeadersAndItsChoiceIsTakenOnce) {
     makeOwn();
     inTeam(false);
-    own->selectFormType();
+    tap(own->switch_btn->getRoot());
     EXPECT_EQ(lastToast(), "你不是队长");
-    EXPECT_FALSE(common::CommonOptions::getInstance().isShow());
+    auto& menu = common::CommonOptions::getInstance();
+    EXPECT_FALSE(menu.isShow());
 
     inTeam(true);
-    own->selectFormType();
-    EXPECT_FALSE(common::CommonOptions::getInstance().isShow()) << "no formations, no menu";
+    tap(own->switch_btn->getRoot());
+    EXPECT_FALSE(menu.isShow()) << "no formations, no menu";
 
     infos = {2};
     refresh();
-    own->selectFormType();
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(common::CommonOptions::SELECT_ACTIVITY, {Value("天覆阵"), Value(2), Value()});
-    bus.Fire(common::CommonOptions::SELECT_ACTIVITY, {Value("云垂阵"), Value(1), Value()});
+    tap(own->switch_btn->getRoot());
+    ASSERT_TRUE(menu.isShow());
+    const auto chosen = menu.getBtnByName("天覆阵");
+    ASSERT_TRUE(chosen);
+    tap(chosen->getRoot());
+    EXPECT_FALSE(menu.isShow());
+    // Another owner's selection menu, a moment later.
+    step(0.35);
+    menu.show1(Value::array({record({{"name", Value("云垂阵")},
+                                     {"type", Value(1)},
+                                     {"target", common::GameData::getInstance().getRoleVo()}})}),
+               {400, 300});
+    const auto other = menu.getBtnByName("云垂阵");
+    ASSERT_TRUE(other);
+    tap(other->getRoot());
     const auto switches = requests(14003);
     ASSERT_EQ(switches.size(), 1u) << "a later choice of another menu sends nothing";
     EXPECT_EQ(switches[0]["type"].toInt(), 2);
@@ -276,15 +289,15 @@ TEST_F(TowerFormTest, TheOwnGridShowsAMoveOrAChoiceOnlyWhenTheServerMadeIt) {
 
 TEST_F(TowerFormTest, JoiningOrLeavingATeamAsksForTheLineUpAgain) {
     makeOwn();
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::TeamEvent::ADD_TEAM_CALLBACK);
+    inTeam(false);
     EXPECT_EQ(game::FormCtrl::getInstance().type, 2);
-    bus.Fire(game::TeamEvent::EXIT_TEAM_CALLBACK);
+    inTeam(true);  // the lead changes within the team: no join
+    play(R"([{"send": 13210, "fields": {"tips": 1, "msg": ""}}])");
     EXPECT_EQ(game::FormCtrl::getInstance().type, 1);
     EXPECT_EQ(sent(14000), 2u);
     own->DeleteMe();
     own.reset();
-    bus.Fire(game::TeamEvent::ADD_TEAM_CALLBACK);
+    inTeam(false);
     EXPECT_EQ(sent(14000), 2u) << "a deleted panel holds no binding";
 }
 

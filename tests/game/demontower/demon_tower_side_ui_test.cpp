@@ -139,8 +139,7 @@ TEST_F(TowerSideTest, ThePatrolIsTheLeadersOrTheSoloPlayers) {
     EXPECT_TRUE(patrol().isAuto());
     EXPECT_TRUE(side().is_auto);
 
-    services::GlobalEvent::getInstance().Fire(game::DemonTowerEvent::CHECK_MONLIST_NIL,
-                                              {Value(true)});
+    patrolRunsOutOfMonsters();
     EXPECT_FALSE(side().is_auto);
     EXPECT_FALSE(patrol().isAuto()) << "three empty checks cancel it";
 

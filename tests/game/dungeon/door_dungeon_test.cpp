@@ -18,6 +18,7 @@
 #include "game/game_events.h"
 #include "game/mainui/main_ctrl.h"
 #include "game/mission/mission_ctrl.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
@@ -255,15 +256,17 @@ TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
     d.setDoorPoemData(Value());
     EXPECT_FALSE(d.getDoorPoemData());
 
-    // Two records during the finish display are both applied, in order.
-    battle.show_finish_ui = true;
+    // Two records during a fight's finish display are both applied, in order.
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    ASSERT_TRUE(battle.show_finish_ui);
     play(R"([{"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 5,
                "verse_status": [{"index": 1, "status": 1}, {"index": 2, "status": 0}]}},
              {"send": 13069, "fields": {"dung_bid": 60001, "cur_round": 2, "vese_id": 0,
                "verse_status": []}}])");
     EXPECT_TRUE(bars().empty()) << "nothing shown during the finish display";
-    battle.show_finish_ui = false;
-    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    run(1.2);  // the finish display closes
+    ASSERT_FALSE(battle.show_finish_ui);
     ASSERT_EQ(bars().size(), 1u);
     EXPECT_EQ(bars()[0]->shownView(), "poem");
     EXPECT_EQ(textOf(bars()[0], "poem_line2"), "击杀错误,重新接取") << "the break after the win";

@@ -19,6 +19,7 @@
 #include "game/edge_bars.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
@@ -124,6 +125,16 @@ void DungeonTest::recordLink(const std::string& link, Value result) {
 
 void DungeonTest::enterMap(int64_t bid) {
     play(R"([{"send": 10200, "fields": {"code": 1, "bid": )" + std::to_string(bid) + "}}]");
+}
+
+void DungeonTest::patrolRunsOutOfMonsters() {
+    play(R"([{"expect": 10221}, {"send": 10221, "fields": {"mons": [
+               {"id": 3, "bid": 201, "x": 200, "y": 50}]}}])");
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(1));
+    step(1.01);  // the patrol resumes a second after the fight, then checks every two
+    step(2.01);
+    step(2.01);
 }
 
 void DungeonTest::useShippedDungeonRow(int64_t bid) {

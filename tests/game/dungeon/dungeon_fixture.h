@@ -48,6 +48,9 @@ class DungeonTest : public battle_testing::BattleScriptTest {
 
     // Enters map `bid` through 10200.
     void enterMap(int64_t bid);
+    // The patrol just started: its request is answered with one monster, which is beaten in a
+    // won fight; its checks find no other and it reports that none is left.
+    void patrolRunsOutOfMonsters();
     // Puts the Dungeon row `bid` the client ships into the test's Dungeon table (the fields the
     // lobbies read), over the fixture's own.
     static void useShippedDungeonRow(int64_t bid);

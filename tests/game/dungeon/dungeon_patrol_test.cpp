@@ -12,6 +12,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/scene/find_type.h"
 #include "game/scene/scene_model.h"
+#include "game/server_paths.h"
 #include "game/story/story_ctrl.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -127,7 +128,12 @@ TEST_F(DungeonPatrolTest, ALostFightATapOrAnAccountChangeCancels) {
     for (const char* event : cancels) {
         startWith(kThree);
         const int walksCancelled = scene.cancels;
-        bus.Fire(event, {Value(false)});
+        if (std::string(event) == game::SceneEvent::EXIT_FIGHT) {
+            play(server_paths::fightBegins(7, "s1_3"));
+            play(server_paths::fightEnds(0));
+        } else {
+            bus.Fire(event, {Value(false)});
+        }
         EXPECT_FALSE(patrol.isAuto()) << event;
         EXPECT_FALSE(patrol.isRunning()) << event;
         EXPECT_FALSE(patrol.monList()) << event;
@@ -136,7 +142,8 @@ TEST_F(DungeonPatrolTest, ALostFightATapOrAnAccountChangeCancels) {
     }
     // A watched fight's end is not the patrol's own.
     startWith(kThree);
-    bus.Fire(game::SceneEvent::EXIT_FIGHT, {Value(false), Value(true)});
+    play(server_paths::fightBegins(9, "s1_3", true));
+    play(server_paths::fightEnds(0));
     EXPECT_TRUE(patrol.isAuto());
 }
 
@@ -151,8 +158,8 @@ TEST_F(DungeonPatrolTest, ThreeEmptyChecksReportNoMonsterAndStopTheTimer) {
     play(R"([{"send": 10212, "fields": {"id": 3, "bid": 201, "x": 200, "y": 50}}])");
     step(2.01);
     ASSERT_EQ(scene.walkedBids(), std::vector<int64_t>{201});
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ENTER_FIGHT);
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT, {Value(true)});
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(1));
     step(1.01);  // resumes with one check: the first empty one
     EXPECT_EQ(patrol.noMonTime(), 1);
     scene.running = true;

@@ -22,6 +22,7 @@
 #include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 
 namespace {
 
@@ -104,17 +105,21 @@ TEST_F(DungeonResultTest, TwoDeferredSettlementsAreBothShownInTheirOrder) {
 }
 
 TEST_F(DungeonResultTest, ALossWaitsTwoSecondsThenForTheFinishDisplay) {
-    // The display still up two seconds later: shown when it closes.
-    battle.show_finish_ui = true;  // a finish display that outlasts the two seconds
+    // The display still up two seconds later: shown when it closes. The loss comes while the
+    // fight still plays; its result comes 1.5 s later, and its display stays a second.
+    play(server_paths::fightBegins(7, "s1_3"));
     play(
         R"([{"send": 13016, "fields": {"bid": 30001, "flag": 1, "min_round": 3, "max_round": 9}}])");
     EXPECT_EQ(ctrl.acc_flag, DungeonConst::TIMEOUT);
     EXPECT_EQ(ctrl.acc_data["max_round"].toInt(), 9);
-    step(2.1);
+    run(1.5);
+    play(R"([{"send": 20020, "fields": {"result": 0}}])");
+    run(0.6);
+    ASSERT_TRUE(battle.show_finish_ui);
     EXPECT_FALSE(lossShown());
     EXPECT_TRUE(ctrl.show_acc_ui);
-    battle.show_finish_ui = false;
-    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    run(0.5);  // the finish display closes
+    ASSERT_FALSE(battle.show_finish_ui);
     ASSERT_TRUE(lossShown());
     EXPECT_EQ(labelOn("max_round"), "9");
     enterMap(5001);  // the next map closes it

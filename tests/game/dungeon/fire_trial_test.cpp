@@ -17,6 +17,7 @@
 #include "game/dungeon/zhenhuo/fire_buff_ui.h"
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/finger.h"
@@ -156,16 +157,19 @@ TEST_F(FireTrialTest, OnAWideScreenAFingerOnTheBarsExitAsksToLeave) {
 }
 
 TEST_F(FireTrialTest, AResultDuringTheFinishDisplayOpensOnceWhenItCloses) {
-    battle.show_finish_ui = true;
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    ASSERT_TRUE(battle.show_finish_ui);
     play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 5, "max_wave": 9}}])");
     EXPECT_FALSE(standing<game::FireAccUI>(ctrl.fire_acc_ui));
     EXPECT_EQ(ctrl.getFireAccData().first, "fire");
-    battle.show_finish_ui = false;
-    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    run(1.2);  // the finish display closes
+    ASSERT_FALSE(battle.show_finish_ui);
     const auto result = standing<game::FireAccUI>(ctrl.fire_acc_ui);
     ASSERT_TRUE(result) << "the result stands on screen";
     EXPECT_EQ(ctrl.getFireAccData().second["max_wave"].toInt(), 9);
-    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(1));
     EXPECT_EQ(standing<game::FireAccUI>(ctrl.fire_acc_ui), result)
         << "the next finish display opens nothing";
     ctrl.openFireAccUI(false);

@@ -13,6 +13,7 @@
 #include "game/dungeon/ui/fb_boss_head_ui.h"
 #include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 
@@ -36,9 +37,15 @@ class HooksModesTest : public DungeonTest {
             if (child->kind() == kind) found.push_back(child);
         return found;
     }
+    // A fight up to its result: its finish display is up.
+    void fightUntilTheResult() {
+        play(server_paths::fightBegins(7, "s1_3"));
+        play(R"([{"send": 20020, "fields": {"result": 1}}])");
+        ASSERT_TRUE(battle.show_finish_ui);
+    }
     void finishDisplayCloses() {
-        battle.show_finish_ui = false;
-        services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+        run(1.2);
+        ASSERT_FALSE(battle.show_finish_ui);
     }
 };
 
@@ -92,7 +99,7 @@ TEST_F(HooksModesTest, SwornFloorsOnlyInsideADungeon) {
 }
 
 TEST_F(HooksModesTest, EscortAndPeakWarResultsWaitInOrderForTheFinishDisplay) {
-    battle.show_finish_ui = true;
+    fightUntilTheResult();
     play(R"([{"send": 19804, "fields": {"floor": 1, "score": 10}},
              {"send": 19804, "fields": {"floor": 2, "score": 20}}])");
     play(kPeak);

@@ -15,6 +15,7 @@
 #include "game/dungeon/ui/fb_ying_ui.h"
 #include "game/dungeon/ui_fixture.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/skeleton_files.h"
@@ -39,15 +40,24 @@ class FireInfoTest : public DungeonUiTest {
         table.set(kTrial, waves);
         testing_support::ConfigTest::replaceTable("SealHard", table);
     }
+    // The server's record of the run (13029), with the gains, items and bonuses set so far.
     void setRecord(int64_t bid, int64_t round) {
-        Value r = record({{"bid", Value(bid)},
-                          {"round", Value(round)},
-                          {"star", Value(7)},
-                          {"score", Value(30)}});
-        r.set("gain", gains);
-        r.set("items", items);
-        r.set("effect_type_per", effects);
-        ctrl.zhen_huo_data = r;
+        const auto list = [](const Value& entries, std::initializer_list<const char*> keys) {
+            std::string out;
+            for (int64_t i = 1; i <= entries.size(); ++i) {
+                std::string entry;
+                for (const char* key : keys)
+                    entry += std::string(entry.empty() ? "" : ", ") + "\"" + key +
+                             "\": " + entries[i][key].toText();
+                out += std::string(out.empty() ? "" : ", ") + "{" + entry + "}";
+            }
+            return "[" + out + "]";
+        };
+        play(R"([{"send": 13029, "fields": {"bid": )" + std::to_string(bid) + R"(, "round": )" +
+             std::to_string(round) + R"(, "star": 7, "score": 30, "gain": )" +
+             list(gains, {"type", "count"}) + R"(, "items": )" +
+             list(items, {"item_bid", "num", "is_bind"}) + R"(, "effect_type_per": )" +
+             list(effects, {"effect_type", "effect_type_per"}) + "}}]");
     }
     std::shared_ptr<game::FbInfoUI> make() {
         auto panel = game::FbInfoUI::create([this] { ++closed; });
@@ -57,9 +67,6 @@ class FireInfoTest : public DungeonUiTest {
         panel->setPosition(c.SCREEN_X, c.SCREEN_HEIGHT - 113 * c.SCALE_RATE);
         uiLayer()->addChild(panel);
         return panel;
-    }
-    static void update() {
-        services::GlobalEvent::getInstance().Fire(game::EventId::DUNGEON_ZHENHUO_DATA);
     }
     // The gain entries drawn, as "x,y=value".
     static std::vector<std::string> gainEntries(const engine::NodePtr& panel) {
@@ -115,10 +122,9 @@ TEST_F(FireInfoTest, WithoutARecordItShowsItsBuiltStateAndALaterRecordRedraws) {
     EXPECT_EQ(textOf(panel, "effect1001"), "0%");
 
     setRecord(kTrial, 2);
-    update();
     EXPECT_EQ(wave(panel, "cur_round"), "2");
     panel->removeFromParent();
-    update();
+    setRecord(kTrial, 3);
     EXPECT_EQ(closed, 1);
 }
 
@@ -130,7 +136,6 @@ TEST_F(FireInfoTest, OnlyAHigherWavePulsesTheNumber) {
     for (const auto& [round, pulse] :
          {std::pair{3, false}, std::pair{2, false}, std::pair{4, true}}) {
         setRecord(kTrial, round);
-        update();
         EXPECT_EQ(number->getScale() == 1.5, pulse) << round;
         run(0.5);
         EXPECT_DOUBLE_EQ(number->getScale(), 0.5);
@@ -158,7 +163,6 @@ TEST_F(FireInfoTest, GainsTakeTheLastEntryOfTheirKindAndBoxesComeFifth) {
     items.append(record({{"item_bid", Value(10001)}, {"num", Value(2)}, {"is_bind", Value(1)}}));
     items.append(record({{"item_bid", Value(10002)}, {"num", Value(1)}, {"is_bind", Value(1)}}));
     setRecord(kTrial, 1);
-    update();
     entries = gainEntries(panel);
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[4], "178,3=3") << "the boxes open a third row";
@@ -221,9 +225,9 @@ TEST_F(YingBarTest, BuiltOnTheUiLayerWithTheFloorRewardsAndTheInitialWave) {
     EXPECT_EQ(bar->getParent(), uiLayer().get());
     EXPECT_EQ(textOf(bar, "wave"), "0/15") << "whatever the row says";
     EXPECT_EQ(node(bar, "goods")->getChildrenCount(), 2u);
-    services::GlobalEvent::getInstance().Fire(game::MainContants::SHOW_UI, {Value(false)});
-    EXPECT_FALSE(bar->isVisible());
-    services::GlobalEvent::getInstance().Fire(game::MainContants::SHOW_UI, {Value(true)});
+    play(server_paths::fightBegins(7, "s1_3"));
+    EXPECT_FALSE(bar->isVisible()) << "hidden in a fight";
+    play(server_paths::fightEnds(1));
     EXPECT_TRUE(bar->isVisible());
 }
 
@@ -270,9 +274,10 @@ TEST_F(YingBarTest, AReleasedBarStopsItsCountdownAndFollowsNoShowEvent) {
     uiLayer()->removeAllChildren();
     ASSERT_FALSE(engine::isLive(bar)) << "released with its layer, close() never called";
     EXPECT_FALSE(bar->hasCountDown());
-    services::GlobalEvent::getInstance().Fire(game::MainContants::SHOW_UI, {Value(false)});
+    play(server_paths::fightBegins(7, "s1_3"));
     EXPECT_TRUE(bar->isVisible());
     step(1);
+    play(server_paths::fightEnds(1));
 }
 
 TEST_F(YingBarTest, TheArrowSlidesTheBarOutAndBack) {

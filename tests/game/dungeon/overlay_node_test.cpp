@@ -11,6 +11,7 @@
 #include "game/dungeon/ui/fb_ui_node.h"
 #include "game/dungeon/ui_fixture.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 
 namespace {
@@ -77,7 +78,8 @@ TEST_F(OverlayNodeTest, AnOverlayHidesDuringABattleAndCallsItsHooks) {
     overlay->removeFromParent();
     EXPECT_EQ(log.back(), "dispose") << "bindings are dropped before the hook runs";
     EXPECT_EQ(std::count(log.begin(), log.end(), "dispose"), 1);
-    bus().Fire(game::SceneEvent::ENTER_FIGHT);
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(1));
     enterMap(5001);
     EXPECT_EQ(log.back(), "dispose") << "a released overlay follows nothing";
 }
@@ -96,9 +98,10 @@ TEST_F(OverlayNodeTest, OneBuiltDuringABattleStartsHiddenAndABareNodeTakesLateHo
 
     auto sliding = FbUINode::create<SlidingOverlay>();
     uiLayer()->addChild(sliding);
-    bus().Fire(game::SceneEvent::ENTER_FIGHT);
+    play(server_paths::fightBegins(7, "s1_3"));
     EXPECT_EQ(sliding->reactions, 1);
     EXPECT_TRUE(sliding->isVisible()) << "the replaced reaction keeps it shown";
+    play(server_paths::fightEnds(1));
 }
 
 class PatrolToggleTest : public DungeonUiTest {
@@ -156,7 +159,7 @@ TEST_F(PatrolToggleTest, FollowsThePatrolStartedElsewhereAndStopsOnNoMonstersOrA
     EXPECT_EQ(traced(game::AutoFight::Event::Status).size(), 2u)
         << "the toggle starts the patrol once more, and that start changes nothing";
 
-    bus().Fire(game::DemonTowerEvent::CHECK_MONLIST_NIL, {Value(true)});
+    patrolRunsOutOfMonsters();
     EXPECT_FALSE(toggle->getIsAuto());
     EXPECT_FALSE(patrol.isAuto());
     EXPECT_EQ(label->getString(), "自动巡逻");

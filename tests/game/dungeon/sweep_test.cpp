@@ -11,6 +11,7 @@
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/vip_fixture.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 
 namespace {
@@ -167,12 +168,14 @@ TEST_F(SweepTest, TheOneKeyQueueIsSortedWorkedAndKeptPerSeries) {
 }
 
 TEST_F(SweepTest, SweepRewardsWaitForTheFinishDisplay) {
-    game::Battle::getInstance().show_finish_ui = true;
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    ASSERT_TRUE(game::Battle::getInstance().show_finish_ui);
     play(R"([{"send": 21307, "fields": {"bid": 70501, "gain": [{"type": 2, "count": 5000}],
                                          "items": [{"item_bid": 25900, "num": 2, "is_bind": 1}]}}])");
     EXPECT_FALSE(ctrl.star_panel && ctrl.star_panel->isOpen()) << "the tally waits";
-    game::Battle::getInstance().show_finish_ui = false;
-    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    run(1.2);  // the finish display closes
+    ASSERT_FALSE(game::Battle::getInstance().show_finish_ui);
     ASSERT_TRUE(ctrl.star_panel);
     EXPECT_TRUE(ctrl.star_panel->isOpen());
 

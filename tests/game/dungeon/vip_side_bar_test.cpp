@@ -75,18 +75,17 @@ TEST_F(VipSideBarTest, ThePatrolStartsFollowsThePatrolAndComesBackAfterAMapChang
     EXPECT_TRUE(game::AutoFight::getInstance().isAuto()) << "started on creation";
     EXPECT_EQ(bar().bossBid, 12502);
 
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::DemonTowerEvent::CHECK_MONLIST_NIL, {Value(true)});
+    patrolRunsOutOfMonsters();
     EXPECT_FALSE(bar().is_auto);
     EXPECT_FALSE(game::AutoFight::getInstance().isAuto());
-    bar().onSceneSuccess();
+    enterMap(5001);
     EXPECT_FALSE(game::AutoFight::getInstance().isAuto()) << "off stays off after a map change";
 
     tap(find("boss_head").get());
     EXPECT_TRUE(bar().is_auto) << "a tap on the guard switches the patrol on";
     tap(find("boss_head").get());
     EXPECT_TRUE(bar().is_auto) << "and only on";
-    bar().onSceneSuccess();
+    enterMap(5001);
     EXPECT_TRUE(game::AutoFight::getInstance().isAuto()) << "on is started again";
     game::AutoFight::getInstance().cancel();
     EXPECT_FALSE(bar().is_auto) << "the button follows a patrol stopped elsewhere";

@@ -123,7 +123,9 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
     EXPECT_EQ(ui().getCostKey(), 1);
     EXPECT_EQ(ui().getCostVal(), 20);
     // A second record for the same card turns nothing again.
-    services::GlobalEvent::getInstance().Fire(game::EventId::DUNGEON_SELECT_CARD, {Value(1)});
+    play(R"([{"send": 13019, "fields": {"pos": 1, "member_id": 7, "member_srv_id": "s1_3",
+               "member_name": "甲", "items": [{"item_bid": 10001, "num": 2, "is_bind": 1}]}}])");
+    EXPECT_TRUE(turned(1));
 
     // With the ingots the next flip asks first; without them it goes to the server.
     setRole("gold", Value(25));

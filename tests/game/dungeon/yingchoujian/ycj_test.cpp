@@ -14,6 +14,7 @@
 #include "game/dungeon/ui_fixture.h"
 #include "game/dungeon/yingchoujian/ycj_main_ui.h"
 #include "game/dungeon/yingchoujian/ycj_side_ui.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
@@ -152,9 +153,16 @@ TEST_F(YcjTest, OnlyALeaderOrAPlayerAloneStartsThePatrolAndTheLabelFollowsItsEve
     tapNamed(bar, "auto_btn");
     EXPECT_EQ(lastToast(), "组队副本，只有队长才能挂机");
     EXPECT_FALSE(game::AutoFight::getInstance().isAuto());
-    services::GlobalEvent::getInstance().Fire(game::AutoFight::Event::Status, {Value(true)});
+    teamLedBy(7);  // the lead passes to the player
+    tapNamed(bar, "auto_btn");
+    EXPECT_TRUE(game::AutoFight::getInstance().isAuto());
     EXPECT_TRUE(node(bar, "auto_mark"));
-    services::GlobalEvent::getInstance().Fire(game::AutoFight::Event::Status, {Value()});
+    // Stopped elsewhere, by a lost fight: the mark follows.
+    play(R"([{"expect": 10221}, {"send": 10221, "fields": {"mons": [
+               {"id": 3, "bid": 201, "x": 200, "y": 50}]}}])");
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(0));
+    ASSERT_FALSE(game::AutoFight::getInstance().isAuto());
     EXPECT_FALSE(node(bar, "auto_mark"));
     bar->removeFromParent();
     EXPECT_FALSE(node(bar, "auto_btn")) << "leaving drops the button";
