@@ -14,6 +14,7 @@
 #include "common/framework_modules.h"
 #include "common/global_constants.h"
 #include "common/global_message_mgr.h"
+#include "common/toasts.h"
 #include "config/config_loader.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/crash_reporter.h"
@@ -291,8 +292,7 @@ TEST_F(ModulePreloaderTest, TheFrameworkManagersAreMadeBeforeTheGameBeginsAndHea
     // No toast was asked for before: the events fired right after the hand-over still reach
     // the manager, and the first scene then binds the attribute toasts.
     auto& events = services::GlobalEvent::getInstance();
-    events.Fire(GlobalMessageMgr::Show_Global_Message,
-                {engine::Value("欢迎"), engine::Value(GlobalMessageMgr::Show_Type::fade_in_out)});
+    common::message(std::string("欢迎"));
     EXPECT_EQ(mgr.vertical_array().size(), 1u);
     EXPECT_EQ(events.bindingCount(GlobalMessageMgr::kPartnerChangeAttr), 0u);
     events.Fire(GlobalMessageMgr::kSceneStart);

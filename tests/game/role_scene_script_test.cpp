@@ -15,6 +15,7 @@
 #include "game/mainui/main_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
+#include "game/server_paths.h"
 #include "game/team/team_ctrl.h"
 #include "game/vip/vip_model.h"
 #include "services/global_event.h"
@@ -228,10 +229,10 @@ TEST_F(RoleSceneScriptTest, TheMapRowTellsADungeonScene) {
 TEST_F(RoleSceneScriptTest, FightStateFollowsTheBattleMessagesAndTheExitEvent) {
     login();
     auto& scene = SceneModel::getInstance();
-    play(R"([{"send": 20010, "fields": {"round": 1}}])");
+    play(server_paths::fightBegins(7, "s1_3"));
     EXPECT_TRUE(scene.getIsOnFight());
     EXPECT_TRUE(common::GameData::getInstance().isOnFight(true));
-    GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT, {Value(true), Value()});
+    play(server_paths::fightEnds(1));
     EXPECT_FALSE(scene.getIsOnFight());
 
     play(R"([{"send": 20010, "fields": {}}, {"send": 20020, "fields": {"result": 1}}])");

@@ -15,6 +15,7 @@
 #include "game/chat/voice_mgr.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
@@ -42,9 +43,7 @@ class ChatCtrlTest : public game_testing::GameServicesTest {
         GameServicesTest::TearDown();
     }
     static ChatCtrl& ctrl() { return ChatCtrl::getInstance(); }
-    static void sceneStart() {
-        services::GlobalEvent::getInstance().Fire(game::SceneEvent::SCENE_START);
-    }
+    void sceneStart() { play(server_paths::sceneEntered(1001)); }
     // The texts of a history, oldest first.
     static std::vector<std::string> texts(int64_t channel) {
         std::vector<std::string> out;

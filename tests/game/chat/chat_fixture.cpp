@@ -13,6 +13,7 @@
 #include "game/chat/voice_mgr.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
+#include "game/server_paths.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/screen_width.h"
@@ -51,7 +52,7 @@ void ChatTest::role(int lev, int vip, int gid) {
 }
 
 void ChatTest::sceneStart() {
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::SCENE_START);
+    play(server_paths::sceneEntered(1001));
 }
 
 std::vector<Value> ChatTest::sent(uint16_t number) {

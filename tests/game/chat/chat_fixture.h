@@ -25,7 +25,8 @@ class ChatTest : public game_testing::GameServicesTest {
 
     // The own role: rid 7 on s1_3, of that level and VIP level.
     void role(int lev, int vip = 0, int gid = 0);
-    static void sceneStart();
+    // The first scene entry of the run, as the server sends it.
+    void sceneStart();
     // Steps the clock a frame at a time (timers fire once per step).
     void frames(double seconds);
     // Every request of that number the client has sent so far, decoded, oldest first.

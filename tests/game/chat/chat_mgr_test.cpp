@@ -122,7 +122,6 @@ TEST_F(ChatMgrTest, HeadTouchAsksForTheTeamAndOpensTheMenu) {
 
     mgr().onTouchHead(head, 7, "s1_3", "甲");
     play(R"([{"send": 12771, "fields": {"rid": 7, "srv_id": "s1_3", "team_id": 2}}])");
-    services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {Value()});
     EXPECT_FALSE(menu().isShow()) << "the own head opens nothing";
 
     mgr().onTouchHead(head, 8, "s2_1", "乙", {99}, [] {
@@ -131,11 +130,10 @@ TEST_F(ChatMgrTest, HeadTouchAsksForTheTeamAndOpensTheMenu) {
         return extra;
     }());
     play(R"([{"expect": 12771, "fields": {"rid": 8, "srv_id": "s2_1"}}])");
-    Value answer = Value::table();
-    answer.set("team_id", 4);
-    answer.set("team_srv_id", "s2_1");
-    services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {answer});
-    services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {answer});
+    const std::string answer = R"([{"send": 12771, "fields": {"rid": 8, "srv_id": "s2_1",
+                                    "is_online": 1, "team_id": 4, "team_srv_id": "s2_1"}}])";
+    play(answer);
+    play(answer);
     // A second menu would have closed the first.
     ASSERT_TRUE(menu().isShow()) << "one answer, one menu";
     EXPECT_EQ(menuKeys(),
@@ -148,7 +146,7 @@ TEST_F(ChatMgrTest, HeadTouchAsksForTheTeamAndOpensTheMenu) {
     // A head gone before the answer opens nothing.
     mgr().onTouchHead(head, 8, "s2_1", "乙");
     head->removeFromParent();
-    services::GlobalEvent::getInstance().Fire(game::EventId::CHAT_TEAMID_CALL, {answer});
+    play(answer);
     EXPECT_TRUE(menu().isShow()) << "no second menu toggled it shut";
 }
 

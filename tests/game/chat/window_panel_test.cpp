@@ -98,7 +98,6 @@ TEST_F(WindowPanelTest, TabRowsFollowTheCrossServerStateAndTheScene) {
     // Entering scene 30006 gives the scene row at once: the cross tab is gone, nothing is
     // selected and no list shows.
     play(R"([{"send": 10200, "fields": {"code": 1, "bid": 30006, "x": 5, "y": 6}}])");
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::SCENE_CHANGE);
     EXPECT_EQ(labels()[4], "场景");
     EXPECT_FALSE(panel().selectIndex().has_value());
     for (const int64_t ch : {Channel::Multi, Channel::Cross})
@@ -188,11 +187,16 @@ TEST_F(WindowPanelTest, TheCircleButtonCarriesADotWhileTheCircleHasAPhotoTip) {
     const auto circle = panel().root()->findDescendantByName("circle_btn");
     ASSERT_TRUE(circle) << screen();
     EXPECT_TRUE(circle->getChildByName("tishi")) << "checked when the box is made";
+    // An unread private line refreshes the counts.
+    const auto unreadLine = [this] {
+        play(R"([{"send": 12721, "fields": {"flag": 0, "rid": 8, "srv_id": "s2_1", "name": "乙",
+                 "lev": 30, "len": 0, "msg": "hello"}}])");
+    };
     tip = false;
-    services::GlobalEvent::getInstance().Fire(game::FriendContants::UPDATE_COUNT);
+    unreadLine();
     EXPECT_FALSE(circle->getChildByName("tishi")) << "and at each count refresh";
     tip = true;
-    services::GlobalEvent::getInstance().Fire(game::FriendContants::UPDATE_COUNT);
+    unreadLine();
     EXPECT_TRUE(circle->getChildByName("tishi"));
 }
 
