@@ -90,21 +90,32 @@ TEST_F(ForgeWindow, AskingForTheShownTabAgainSelectsTheNewItem) {
 }
 
 TEST_F(ForgeWindow, TabRedDotsShowOnlyForAResultThatIsExactlyTrue) {
-    wearAt(kWeapon, 1);
+    const auto weapon = wearAt(kWeapon, 1);
+    // The server sends the worn bag again: every tab is scanned anew.
+    const std::string wornBag = R"([{"send": 10502, "fields": {"bag_code": 2, "items": [{"id": )" +
+                                std::to_string(weapon->id) + R"(, "bid": 51000, "pos": 1}]}}])";
     open("lev_up");
+    EXPECT_FALSE(tabDot("intensify")) << "no stone to strengthen with";
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+               {"id": 901, "bid": 36001, "quantity": 50, "pos": 1}]}}])");
+    play(wornBag);
+    EXPECT_TRUE(tabDot("intensify"));
+
+    // A scan says true or false; anything else shows no dot either.
     auto& bus = services::GlobalEvent::getInstance();
-    const struct {
-        Value result;
-        bool shown;
-    } cases[] = {{Value(true), true}, {Value(1), false},   {Value("true"), false},
-                 {Value(), false},    {Value(true), true}, {Value(false), false}};
-    for (const auto& c : cases) {
-        bus.Fire(game::EquipEvents::CHECK_TABBAR_STATUS, {Value("intensify"), c.result});
-        EXPECT_EQ(tabDot("intensify"), c.shown) << c.result.toText();
+    for (const Value& result : {Value(1), Value("true"), Value()}) {
+        bus.Fire(game::EquipEvents::CHECK_TABBAR_STATUS, {Value("intensify"), result});
+        EXPECT_FALSE(tabDot("intensify")) << result.toText();
     }
     // A key without a tab changes nothing.
     bus.Fire(game::EquipEvents::CHECK_TABBAR_STATUS, {Value("tupo"), Value(true)});
     EXPECT_EQ(tabs(), "[lev_up]|intensify|xiangqian|tipin|shengxing");
+    play(wornBag);
+    EXPECT_TRUE(tabDot("intensify"));
+    // The stones used up: the next scan finds nothing to strengthen.
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 901}]}}])");
+    play(wornBag);
+    EXPECT_FALSE(tabDot("intensify"));
 }
 
 TEST_F(ForgeWindow, BackStackReopensOnTheTabWithTheItem) {
