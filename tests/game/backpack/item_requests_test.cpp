@@ -247,11 +247,14 @@ TEST_F(ItemRequestsTest, LevelUpRenewsTheRecordUnderItsNewId) {
 }
 
 TEST_F(ItemRequestsTest, UseAndWearByIdCheckTheBagFirst) {
-    bags(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
-               {"id": 5, "bid": 700, "pos": 0}, {"id": 6, "bid": 501, "pos": 1}]}}])");
-    // Mission items the mission service offers on the quick-use popup, each tapped at once.
-    for (const int64_t bid : {int64_t{9}, kStone}) {
+    // Mission items (9 is not held) the mission service offers on the quick-use popup, each
+    // tapped at once.
+    constexpr int64_t kLetter = 3500;
+    for (const int64_t bid : {int64_t{9}, kLetter})
         itemRow(bid, {{"type", Value(35)}, {"fast_use", Value("1")}});
+    bags(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
+               {"id": 5, "bid": 700, "pos": 0}, {"id": 6, "bid": 3500, "pos": 1}]}}])");
+    for (const int64_t bid : {int64_t{9}, kLetter}) {
         base::FeatureLinks::call("ShortcutAlert.showMis",
                                  {record({{"bid", Value(bid)}, {"is_mis", Value(true)}})});
         const auto& panel = game::ShortcutAlert::getInstance().panel;
@@ -259,7 +262,6 @@ TEST_F(ItemRequestsTest, UseAndWearByIdCheckTheBagFirst) {
         const engine::Rect box = testing_support::screenBox(*panel);
         engine::EventDispatcher::getInstance().tap({box.getMidX(), box.getMidY()});
     }
-    itemRow(kStone, {{"type", Value(31)}});
     ctrl().putOnEquipById(77);
     ctrl().putOnEquipById(6);
     base::FeatureLinks::fill("RoleCalculate.isLimitCareer",
