@@ -588,9 +588,10 @@ TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
 
     // An entry without open sub-entries unfolds empty, keeps the rows and folds the others.
     const std::string shown = view->_keys;
-    auto& bus = services::GlobalEvent::getInstance();
-    view->items[2]->setSelected(true);
-    bus.Fire(game::AdvanceEvent::Select_Menue, {Value(1), Value(int64_t{3}), Value()});
+    const auto third = view->items[2]->root->getChildByName("item_image");
+    ASSERT_TRUE(third);
+    const engine::Rect thirdBox = testing_support::screenBox(*third);
+    engine::EventDispatcher::getInstance().tap({thirdBox.getMidX(), thirdBox.getMidY()});
     step(1.0 / 60);
     EXPECT_EQ(view->items[2]->sub_list->getInnerContainer()->getChildrenCount(), 0u);
     EXPECT_EQ(view->_keys, shown);

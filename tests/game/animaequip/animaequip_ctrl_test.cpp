@@ -10,6 +10,7 @@
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/game_events.h"
+#include "game/server_paths.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -35,18 +36,16 @@ class AnimaEquipCtrlTest : public StageTest {
 
 TEST_F(AnimaEquipCtrlTest, TheFirstSceneStartAsksOnceWhileTheArtifactShows) {
     shows(f, true);
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::SceneEvent::SCENE_START);
-    bus.Fire(game::SceneEvent::SCENE_START);
+    play(server_paths::sceneEntered(1001));
+    play(server_paths::sceneEntered(1005));
     drain();
     EXPECT_EQ(sent(21600).size(), 1u);
 }
 
 TEST_F(AnimaEquipCtrlTest, AHiddenArtifactIsNotAskedAndTheBindingEndsWithTheFirstStart) {
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::SceneEvent::SCENE_START);
+    play(server_paths::sceneEntered(1001));
     shows(f, true);
-    bus.Fire(game::SceneEvent::SCENE_START);
+    play(server_paths::sceneEntered(1005));
     drain();
     EXPECT_TRUE(sent(21600).empty());
 }

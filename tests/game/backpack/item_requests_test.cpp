@@ -3,12 +3,15 @@
 #include "base/base_view.h"
 #include "base/feature_links.h"
 #include "common/goods_vo.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/bag_store_fixture.h"
+#include "game/backpack/ui/shortcut_alert.h"
 #include "game/equip/equip_events.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -244,10 +247,21 @@ TEST_F(ItemRequestsTest, LevelUpRenewsTheRecordUnderItsNewId) {
 }
 
 TEST_F(ItemRequestsTest, UseAndWearByIdCheckTheBagFirst) {
+    // Mission items (9 is not held) the mission service offers on the quick-use popup, each
+    // tapped at once.
+    constexpr int64_t kLetter = 3500;
+    for (const int64_t bid : {int64_t{9}, kLetter})
+        itemRow(bid, {{"type", Value(35)}, {"fast_use", Value("1")}});
     bags(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
-               {"id": 5, "bid": 700, "pos": 0}, {"id": 6, "bid": 501, "pos": 1}]}}])");
-    services::GlobalEvent::getInstance().Fire(Ev::USE_GOODS_BY_BID, {Value(9)});
-    services::GlobalEvent::getInstance().Fire(Ev::USE_GOODS_BY_BID, {Value(501)});
+               {"id": 5, "bid": 700, "pos": 0}, {"id": 6, "bid": 3500, "pos": 1}]}}])");
+    for (const int64_t bid : {int64_t{9}, kLetter}) {
+        base::FeatureLinks::call("ShortcutAlert.showMis",
+                                 {record({{"bid", Value(bid)}, {"is_mis", Value(true)}})});
+        const auto& panel = game::ShortcutAlert::getInstance().panel;
+        ASSERT_TRUE(panel);
+        const engine::Rect box = testing_support::screenBox(*panel);
+        engine::EventDispatcher::getInstance().tap({box.getMidX(), box.getMidY()});
+    }
     ctrl().putOnEquipById(77);
     ctrl().putOnEquipById(6);
     base::FeatureLinks::fill("RoleCalculate.isLimitCareer",

@@ -9,6 +9,7 @@
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
+#include "game/backpack/source_calculate.h"
 #include "game/backpack/source_fixture.h"
 #include "game/backpack/tips/assets_less_view.h"
 #include "game/backpack/tips/goods_less_view.h"
@@ -61,17 +62,18 @@ TEST_F(ReviewSourceLessCloseTest, AWayThatClosesTheWindowsClosesThePopupOnce) {
 }
 
 TEST_F(ReviewSourceLessCloseTest, AConfirmThatClosesTheWindowsClosesThePopupOnce) {
+    patch("config/config_source_data",
+          R"({"SourceData": {"52": {"name": "商店", "source": "npc_shop", "args": []}}})");
+    recordLinks({"ShopCtrl.openView"});
     addItem(25301, {{"name", Value("山水图")}});
     const Value items = Value::array({record({{"item_bid", Value(25301)}, {"count", Value(1)}})});
+    // The confirm goes to the shop by the item-source router, which closes the open windows.
     auto view = GoodsLessView::show(
-        items, Value(10), "gold",
-        [] {
-            services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel,
-                                                      {});
-        },
-        "k", 10);
+        items, Value(10), "gold", [] { game::SourceCalculate::clickLinkToFunc(Value(52)); }, "k",
+        10);
     ASSERT_TRUE(view);
     tapNode(view->confirm_btn->getRoot());
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShopCtrl.openView(NPC, nil, nil)"}));
     EXPECT_FALSE(view->isOpen());
     EXPECT_EQ(closings, 1);
 }

@@ -203,8 +203,8 @@ TEST_F(ShortcutAlertTest, AMissionUseWithOffersWaitingKeepsTheOldDisplay) {
     tapNode(popup().panel);
     EXPECT_EQ(used.size(), 1u) << "the panel takes no touch until a count changes";
     // A count change in any bag makes it touchable; the touch then finds no offer and closes.
-    services::GlobalEvent::getInstance().Fire(game::BackPackEvent::MODIFY_GOODS_NUM,
-                                              {Value(2), Value::table()});
+    play(R"([{"send": 10501, "fields": {"code": 2, "num_up_arr": [{"item_id": 12,
+             "new_qty": 1}]}}])");
     tapNode(popup().panel);
     EXPECT_TRUE(popup().showBidList.empty());
     EXPECT_FALSE(popup().isOpen());

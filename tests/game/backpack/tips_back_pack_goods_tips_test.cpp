@@ -8,6 +8,8 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/back_pack_gift_item.h"
 #include "game/backpack/tips/back_pack_goods_tips.h"
@@ -212,12 +214,14 @@ TEST_F(OldTipsTest, UseSendsOnePieceAndLocksForASecond) {
 }
 
 TEST_F(OldTipsTest, AnySaleOrUseAndTheDimmedLayerClose) {
-    auto& bus = services::GlobalEvent::getInstance();
+    // Answers to a sale and a use of another item, made elsewhere.
     auto a = open(60, 1);
-    bus.Fire(game::BackPackEvent::SELL_GOODS_SUCCESS, {Value(999)});
+    game::BackPackCtrl::getInstance().send_10504(game::BackPackConst::Bag_Code::BACKPACK, 999, 999,
+                                                 1);
+    play(R"([{"expect": 10504}, {"send": 10504, "fields": {"code": 1}}])");
     EXPECT_FALSE(a->isOpen());
     auto b = open(61, 1);
-    bus.Fire(game::BackPackEvent::USE_GOODS_SUCCESS, {Value(999)});
+    play(R"([{"send": 10505, "fields": {"code": 1, "item_bid": 999}}])");
     EXPECT_FALSE(b->isOpen());
     auto c = open(62, 1);
     engine::EventDispatcher::getInstance().tap({5, 5});

@@ -10,6 +10,7 @@
 #include "common/tips_help.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/source_calculate.h"
@@ -40,6 +41,12 @@ class GoodsTipsTest : public tips_testing::TipsTest {
             {.bid = 20001, .name = "灵石", .type = 1, .quality = 3, .value = coin, .desc = "灵气"},
             {.bid = 20002,
              .name = "古玉",
+             .type = 1,
+             .quality = 4,
+             .client_effect = "market|gold",
+             .desc = "价值%s"},
+            {.bid = 20003,
+             .name = "玉佩",
              .type = 1,
              .quality = 4,
              .client_effect = "market|gold",
@@ -225,15 +232,18 @@ TEST_F(GoodsTipsTest, GiftPackContentsConditionsAndValidity) {
 // A market item shows 100000 and asks the server for its value; the answer for its id fills
 // the description, one for another id is ignored.
 TEST_F(GoodsTipsTest, MarketValueFollowsTheAnswerForItsItem) {
+    auto other = GoodsTips::New();
+    other->setDataByBid(20003);
     auto tips = GoodsTips::New();
     tips->setDataByBid(20002);
-    play(R"([{"expect": 10551, "fields": {"item_bid": 20002}}])");
+    play(R"([{"expect": 10551, "fields": {"item_bid": 20003}},
+             {"expect": 10551, "fields": {"item_bid": 20002}}])");
     auto* desc = tips->change_desc_label.get();
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->getString().rfind("价值100000<img src='", 0), 0u) << desc->getString();
 
-    services::GlobalEvent::getInstance().Fire(game::BackPackEvent::CHANGE_MARKET_VALUE,
-                                              {Value(20001), Value(5)});
+    // The first answer is the other item's.
+    play(R"([{"send": 10551, "fields": {"val": 5}}])");
     EXPECT_EQ(desc->getString().rfind("价值100000", 0), 0u);
     play(R"([{"send": 10551, "fields": {"val": 777}}])");
     EXPECT_EQ(desc->getString().rfind("价值777<img", 0), 0u) << desc->getString();
@@ -269,18 +279,22 @@ TEST_F(GoodsTipsTest, SaleOrUseOfTheShownItemUpdatesOrCloses) {
 TEST_F(GoodsTipsTest, BareRecordClosesOnAnySaleOfItsItem) {
     auto tips = GoodsTips::New();
     tips->setDataByBid(20001);
-    services::GlobalEvent::getInstance().Fire(game::BackPackEvent::SELL_GOODS_SUCCESS,
-                                              {Value(20001)});
+    owned(705, 20001, 1);
+    game::BackPackCtrl::getInstance().send_10504(game::BackPackConst::Bag_Code::BACKPACK, 705,
+                                                 20001, 1);
+    play(R"([{"expect": 10504}, {"send": 10504, "fields": {"code": 1}}])");
     EXPECT_FALSE(tips->isOpen());
 }
 
 TEST_F(GoodsTipsTest, GiftOpenedCloses) {
-    auto& bus = services::GlobalEvent::getInstance();
+    owned(811, 30100, 1);
     auto a = GoodsTips::New();
     a->setDataByBid(30100);
     auto b = GoodsTips::New();
     b->setDataByBid(10001);
-    bus.Fire(game::BackPackEvent::GET_GIFT_ITEMS_EVT, {Value(30100)});
+    // The server offers the gift's choices: the gift is being opened.
+    play(R"([{"send": 10578, "fields": {"gift_id": 811, "item_list": [{"id": 1, "bid": 10001,
+             "cnt": 1}]}}])");
     EXPECT_FALSE(a->isOpen());
     EXPECT_TRUE(b->isOpen());
 }

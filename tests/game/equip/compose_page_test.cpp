@@ -158,7 +158,8 @@ TEST_F(ComposePageTest, DeletingUnbindsTheRefresh) {
     p->DeleteMe();
     EXPECT_EQ(bus.bindingCount(EquipFuseCompose::REFRESH_DATA), bound - 1);
     EXPECT_EQ(host->getChildByName("equip_fuse_compose"), nullptr);
-    bus.Fire(EquipFuseCompose::REFRESH_DATA);
+    // A compose answer after the page went refreshes nothing that is gone.
+    play(R"([{"send": 10523, "fields": {"code": 1, "msg": "合成成功"}}])");
 }
 
 }  // namespace

@@ -536,7 +536,7 @@ TEST_F(CostViewTest, ABagPurchaseRecountsTheStrengthenCells) {
     show(kSwordId);
     ASSERT_EQ(strip->lev_less.size(), 1u);
     bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 3}])");
-    services::GlobalEvent::getInstance().Fire(game::BackPackEvent::BUY_BACKPACK_GOODS);
+    play(R"([{"send": 10518, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_TRUE(strip->lev_less.empty());
     EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "3/3");
     EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(), config::ConfigColor::labelColor(5));

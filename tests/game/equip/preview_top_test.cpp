@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "base/label_sizing.h"
 #include "common/goods_item.h"
 #include "engine/animation/skeleton_animation.h"
@@ -35,9 +38,27 @@ class PreviewTopTest : public equip_testing::EquipViewTest {
     static std::string effect(const game::EquipLevTop& t) {
         return t.role_model ? t.role_model->getName() : "";
     }
-    static void strengthened(int64_t newLev) {
-        services::GlobalEvent::getInstance().Fire(
-            Ev::UPDATE_EQUIP_STRENGTH, {Value(Bag::ROLE_EQUIP), Value(kSwordId), Value(newLev)});
+    // The sword worn by the role, as the server sends it.
+    common::GoodsVoPtr worn(int64_t intensify) {
+        bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+                                   "intensify_lev": )" +
+                                 std::to_string(intensify) + "}]");
+        return held(Bag::ROLE_EQUIP, kSwordId);
+    }
+    // The server's answers about the worn sword: strengthened to `newLev`, refined in quality,
+    // levelled up in place.
+    void strengthened(int64_t newLev) {
+        play(R"([{"send": 10519, "fields": {"code": 1, "bag_code": 2, "eqm_item_id": 11,
+                                            "lev": )" +
+             std::to_string(newLev) + "}}]");
+    }
+    void refined() {
+        play(R"([{"send": 10541, "fields": {"code": 1, "bag_code": 2, "eqm_item_id": 11,
+                                            "grade": 1}}])");
+    }
+    void levelledUp() {
+        play(R"([{"send": 10513, "fields": {"code": 1, "bag_code": 2, "eqm_item_id": 11,
+                                            "eqm_item_id_new": 11, "eqm_item_bid_new": 30101}}])");
     }
     static std::string strength(const game::EquipAttrView& card) {
         return card.strength_label ? card.strength_label->getString() : "<none>";
@@ -51,7 +72,7 @@ TEST_F(PreviewTopTest, StrengthenEffectFollowsTheDisplayedLevel) {
     EXPECT_EQ(game::EquipLevTop::strengthEffectName(11), "");
 
     auto t = top(Tab::STRENGTHEN);
-    t->setDataVo(sword(21), Tab::STRENGTHEN);
+    t->setDataVo(worn(21), Tab::STRENGTHEN);
     strengthened(22);  // 22 + 30 - 50 = 2
     EXPECT_EQ(effect(*t), "effect_E60523");
     EXPECT_TRUE(t->isPlaying());
@@ -59,12 +80,10 @@ TEST_F(PreviewTopTest, StrengthenEffectFollowsTheDisplayedLevel) {
 
 TEST_F(PreviewTopTest, OneEffectAtATimeAndTheRedrawShowsTheLastRecord) {
     auto t = top(Tab::STRENGTHEN);
-    auto vo = sword(21);
+    auto vo = worn(21);
     t->setDataVo(vo, Tab::STRENGTHEN);
-    vo->intensify_lev = 22;
     strengthened(22);
     const auto first = t->role_model;
-    vo->intensify_lev = 23;
     strengthened(23);
     EXPECT_EQ(t->role_model, first);
     EXPECT_EQ(strength(*t->cur_equip), "+1");  // not redrawn while playing
@@ -85,17 +104,18 @@ TEST_F(PreviewTopTest, EventsPlayOnlyForTheirKind) {
     struct Case {
         const char* kind;
         const char* event;
+        std::function<void()> answer;
         const char* effect;
     };
-    for (const Case& k : {Case{Tab::UPDATE_LEV, Ev::UPDATE_EQUIP_STRENGTH, ""},
-                          Case{Tab::STRENGTHEN, Ev::EQUIP_LIANSHEN_SUCCESS, ""},
-                          Case{Tab::QUALITY, Ev::EQUIP_LIANSHEN_SUCCESS, "effect_E60508"},
-                          Case{Tab::UPDATE_LEV, Ev::UPDATE_EQUIP_LEV, "effect_E60511"}}) {
+    for (const Case& k :
+         {Case{Tab::UPDATE_LEV, Ev::UPDATE_EQUIP_STRENGTH, [this] { strengthened(22); }, ""},
+          Case{Tab::STRENGTHEN, Ev::EQUIP_LIANSHEN_SUCCESS, [this] { refined(); }, ""},
+          Case{Tab::QUALITY, Ev::EQUIP_LIANSHEN_SUCCESS, [this] { refined(); }, "effect_E60508"},
+          Case{Tab::UPDATE_LEV, Ev::UPDATE_EQUIP_LEV, [this] { levelledUp(); }, "effect_E60511"}}) {
         SCOPED_TRACE(std::string(k.kind) + " " + k.event);
         auto t = top(k.kind);
-        t->setDataVo(sword(21), k.kind);
-        services::GlobalEvent::getInstance().Fire(
-            k.event, {Value(Bag::ROLE_EQUIP), Value(kSwordId), Value(22), Value(kSwordId)});
+        t->setDataVo(worn(21), k.kind);
+        k.answer();
         EXPECT_EQ(effect(*t), k.effect);
         t->DeleteMe();
     }
@@ -103,9 +123,8 @@ TEST_F(PreviewTopTest, EventsPlayOnlyForTheirKind) {
 
 TEST_F(PreviewTopTest, AnotherKindStopsTheEffectAtOnce) {
     auto t = top(Tab::QUALITY);
-    t->setDataVo(sword(21), Tab::QUALITY);
-    services::GlobalEvent::getInstance().Fire(Ev::EQUIP_LIANSHEN_SUCCESS,
-                                              {Value(Bag::ROLE_EQUIP), Value(kSwordId)});
+    t->setDataVo(worn(21), Tab::QUALITY);
+    refined();
     ASSERT_TRUE(t->isPlaying());
     t->setDataVo(sword(21), Tab::REFINE);
     EXPECT_FALSE(t->isPlaying());
@@ -139,9 +158,7 @@ TEST_F(PreviewTopTest, PreviewCardByRuleAnswer) {
 
 TEST_F(PreviewTopTest, MissingEffectFilesFinishAtOnceAndDeletionUnbinds) {
     auto t = top(Tab::STRENGTHEN);
-    auto vo = sword(29);
-    t->setDataVo(vo, Tab::STRENGTHEN);
-    vo->intensify_lev = 30;
+    t->setDataVo(worn(29), Tab::STRENGTHEN);
     strengthened(30);  // displayed level 10: no skeleton shipped in this test
     EXPECT_FALSE(t->isPlaying());
     EXPECT_EQ(strength(*t->cur_equip), "+10");

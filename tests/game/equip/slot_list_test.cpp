@@ -128,20 +128,22 @@ TEST_F(SlotListTest, EventsRedrawAndSelectTheirCell) {
     list->setDataVo(Tab::UPDATE_LEV);
     picks.clear();
     // A level-up replaced record 1 by record 3: found by the old id, next frame.
-    play(R"([{"send": 10500, "fields": {"bag_code": 2, "items": [
-               {"id": 3, "bid": 20003, "pos": 1, "quantity": 1}]}}])");
-    services::GlobalEvent::getInstance().Fire(game::EquipEvents::UPDATE_EQUIP_LEV,
-                                              {Value(2), Value(1), Value(1), Value(3)});
+    play(R"([{"send": 10513, "fields": {"code": 1, "bag_code": 2, "eqm_item_id": 1,
+               "eqm_item_id_new": 3, "eqm_item_bid_new": 20003}}])");
     EXPECT_TRUE(picks.empty());
     nextFrame();
     EXPECT_EQ(cell(1).getEquipId(), 3);
     EXPECT_EQ(picks.size(), 1u);
 
     // Putting on for a partner changes nothing; for the role the cell shows it.
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::BackPackEvent::PUT_ON_EQUIP, {Value(1), Value(1), Value(int64_t{7})});
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+               {"id": 1, "bid": 20001, "pos": 1, "quantity": 1},
+               {"id": 5, "bid": 20001, "pos": 2, "quantity": 1}]}},
+             {"send": 10511, "fields": {"code": 1, "bag_item_id": 5, "eqm_new_pos": 1,
+               "hero_bid": 7}}])");
     EXPECT_EQ(cell(1).getEquipId(), 3);
-    bus.Fire(game::BackPackEvent::PUT_ON_EQUIP, {Value(1), Value(1), Value(int64_t{0})});
+    play(R"([{"send": 10511, "fields": {"code": 1, "bag_item_id": 1, "eqm_item_id": 3,
+               "eqm_new_pos": 1, "hero_bid": 0}}])");
     EXPECT_EQ(cell(1).getEquipId(), 1);
 
     // An inlay confirmed by the server redraws the jewel cell.
@@ -176,8 +178,8 @@ TEST_F(SlotListTest, AnEmptiedPositionShowsWhatANeverFilledOneShows) {
 
 TEST_F(SlotListTest, ADeletedListIgnoresItsPendingFrame) {
     list->setDataVo(Tab::UPDATE_LEV);
-    services::GlobalEvent::getInstance().Fire(game::EquipEvents::UPDATE_EQUIP_STRENGTH,
-                                              {Value(2), Value(2), Value(1)});
+    play(R"([{"send": 10519, "fields": {"code": 1, "bag_code": 2, "eqm_item_id": 2,
+                                        "lev": 1}}])");
     list->DeleteMe();
     picks.clear();
     nextFrame();

@@ -113,8 +113,10 @@ TEST_F(ForgePage, ChoosingTheRecastSubTabClearsItsRedDot) {
         const auto btn = page()->tabBar->getBtnByName(Value("xilian"));
         return btn->getCircleIcon() && btn->getCircleIcon()->isVisible();
     };
-    services::GlobalEvent::getInstance().Fire(game::EquipEvents::CHECK_TABBAR_STATUS,
-                                              {Value("xilian"), Value(true)});
+    // The weapon rises a level to one that can be recast: the recast tab lights.
+    play(R"([{"send": 17703, "fields": {"code": 1, "bag_code": 2, "eqm_item_id": )" +
+         std::to_string(weapon->id) + R"(, "eqm_item_id_new": 7001, "eqm_item_bid_new": )" +
+         std::to_string(kWeapon) + "}}]");
     EXPECT_TRUE(dot());
     page()->tabBar->setSelectByIndex(2);
     EXPECT_EQ(page()->type, "xilian");

@@ -7,6 +7,7 @@
 #include "common/tab_select_bar.h"
 #include "engine/core/director.h"
 #include "engine/drawing/sprite.h"
+#include "game/backpack/source_calculate.h"
 #include "game/equip/equip_events.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/equipforge_events.h"
@@ -27,6 +28,12 @@ class ForgeWindow : public ForgeWindowTest {
     static bool tabDot(const std::string& key) {
         const auto btn = window()->tabBar->getBtnByName(Value(key));
         return btn && btn->getCircleIcon() && btn->getCircleIcon()->isVisible();
+    }
+    // The item-source router's way to the shop: it closes the open frames before it goes.
+    void goToTheShop() {
+        table("SourceData", R"({"52": {"name": "商店", "source": "npc_shop", "args": []}})");
+        recordLinks({"ShopCtrl.openView"});
+        game::SourceCalculate::clickLinkToFunc(Value(52));
     }
     static std::string subTab() {
         const auto& bar = page()->tabBar;
@@ -83,21 +90,32 @@ TEST_F(ForgeWindow, AskingForTheShownTabAgainSelectsTheNewItem) {
 }
 
 TEST_F(ForgeWindow, TabRedDotsShowOnlyForAResultThatIsExactlyTrue) {
-    wearAt(kWeapon, 1);
+    const auto weapon = wearAt(kWeapon, 1);
+    // The server sends the worn bag again: every tab is scanned anew.
+    const std::string wornBag = R"([{"send": 10502, "fields": {"bag_code": 2, "items": [{"id": )" +
+                                std::to_string(weapon->id) + R"(, "bid": 51000, "pos": 1}]}}])";
     open("lev_up");
+    EXPECT_FALSE(tabDot("intensify")) << "no stone to strengthen with";
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+               {"id": 901, "bid": 36001, "quantity": 50, "pos": 1}]}}])");
+    play(wornBag);
+    EXPECT_TRUE(tabDot("intensify"));
+
+    // A scan says true or false; anything else shows no dot either.
     auto& bus = services::GlobalEvent::getInstance();
-    const struct {
-        Value result;
-        bool shown;
-    } cases[] = {{Value(true), true}, {Value(1), false},   {Value("true"), false},
-                 {Value(), false},    {Value(true), true}, {Value(false), false}};
-    for (const auto& c : cases) {
-        bus.Fire(game::EquipEvents::CHECK_TABBAR_STATUS, {Value("intensify"), c.result});
-        EXPECT_EQ(tabDot("intensify"), c.shown) << c.result.toText();
+    for (const Value& result : {Value(1), Value("true"), Value()}) {
+        bus.Fire(game::EquipEvents::CHECK_TABBAR_STATUS, {Value("intensify"), result});
+        EXPECT_FALSE(tabDot("intensify")) << result.toText();
     }
     // A key without a tab changes nothing.
     bus.Fire(game::EquipEvents::CHECK_TABBAR_STATUS, {Value("tupo"), Value(true)});
     EXPECT_EQ(tabs(), "[lev_up]|intensify|xiangqian|tipin|shengxing");
+    play(wornBag);
+    EXPECT_TRUE(tabDot("intensify"));
+    // The stones used up: the next scan finds nothing to strengthen.
+    play(R"([{"send": 10503, "fields": {"code": 1, "del_ids_arr": [{"item_id": 901}]}}])");
+    play(wornBag);
+    EXPECT_FALSE(tabDot("intensify"));
 }
 
 TEST_F(ForgeWindow, BackStackReopensOnTheTabWithTheItem) {
@@ -107,8 +125,8 @@ TEST_F(ForgeWindow, BackStackReopensOnTheTabWithTheItem) {
     stack.clear();
     open("intensify", Value(weapon->id));
 
-    // Another window asks the open frames to step aside.
-    services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+    // Another window asks the open frames to step aside: a way to the shop is taken.
+    goToTheShop();
     ASSERT_EQ(stack.size(), 1u);
     const common::BackStackEntry entry = stack.back();
     EXPECT_EQ(entry.tag_id, "equip");
@@ -131,7 +149,7 @@ TEST_F(ForgeWindow, ARecastWindowComesBackOnTheLevelUpSubTab) {
     auto& stack = common::CommonBackground::view_tag_list();
     stack.clear();
     open("xilian", Value(weapon->id));
-    services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+    goToTheShop();
     ASSERT_EQ(stack.size(), 1u);
     const common::BackStackEntry entry = stack.back();
     stack.clear();
@@ -198,17 +216,18 @@ TEST_F(ForgeWindow, TheGuidePointsAtTheFirstShortMaterial) {
 TEST_F(ForgeWindow, LateEventsAfterTheWindowClosedChangeNothing) {
     const auto weapon = wearAt(kWeapon, 1);
     open("tipin", Value(weapon->id));
-    auto& bus = services::GlobalEvent::getInstance();
+    const std::string id = std::to_string(weapon->id);
     // The lianshen refresh waits one frame; the window closes meanwhile.
-    bus.Fire(game::EquipEvents::EQUIP_LIANSHEN_SUCCESS, {Value(2), Value(weapon->id)});
+    play(R"([{"send": 10541, "fields": {"code": 1, "bag_code": 2, "eqm_item_id": )" + id +
+         R"(, "grade": 1}}])");
     window()->close();
     engine::Director::getInstance().step(0.1);
     engine::Director::getInstance().step(0.1);
-    bus.Fire(game::EquipEvents::CHECK_TABBAR_STATUS, {Value("intensify"), Value(true)});
-    bus.Fire(game::EquipForgeEvents::EQUIPFORGE_STRENGTH_EVT,
-             {Value(1), Value(2), Value(weapon->id)});
-    bus.Fire(game::EquipEvents::CHECK_EQUIP_UPDAT,
-             {Value("tipin"), Value(weapon->id), Value(true)});
+    // A strengthen answer, then the worn bag again: every tab and row is checked anew.
+    play(R"([{"send": 17700, "fields": {"code": 1, "from_code": 2, "item_id": )" + id +
+         R"(, "lev": 1}},
+             {"send": 10502, "fields": {"bag_code": 2, "items": [{"id": )" +
+         id + R"(, "bid": )" + std::to_string(kWeapon) + R"(, "pos": 1}]}}])");
     EXPECT_FALSE(window()->isOpen());
     EXPECT_EQ(window()->getPage(), nullptr);
     // It opens again whole.
