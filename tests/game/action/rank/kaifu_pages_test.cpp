@@ -14,6 +14,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/event_dispatcher.h"
@@ -21,6 +22,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/call_record.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -447,6 +449,11 @@ std::string entries(int64_t n) {
 }
 
 TEST_F(KaiFuPagesTest, TheRecoveryListGrowsAPageAtATimeAndTabsAskTheirType) {
+    // The type tabs' art, so that a tab has a size a finger lands on.
+    for (const char* art : {"btn2_select", "btn2_unselect"})
+        testing_support::writePng(writableDir() / "resource" / "btn" / (std::string(art) + ".png"),
+                                  120, 50);
+    engine::FileUtils::getInstance().purgeCachedEntries();
     ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
     answerList(game::ActionIDConstants::KaiFu,
                R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"},
@@ -470,7 +477,9 @@ TEST_F(KaiFuPagesTest, TheRecoveryListGrowsAPageAtATimeAndTabsAskTheirType) {
     EXPECT_EQ(visibleRows(), 9u);
     EXPECT_EQ(page->rows().size(), 9u);
 
-    page->openTabByName(20050);
+    const auto tab = page->sub_tabs->getBtnByName(Value(20050));
+    ASSERT_NE(tab, nullptr);
+    rank_testing::tapNode(tab->getRoot());
     play(R"([{"expect": 16646, "fields": {"type": 2}},
              {"send": 16646, "fields": {"type": 2, "countdown": 100, "list": )" +
          entries(0) + "}}]");
