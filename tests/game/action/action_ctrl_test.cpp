@@ -11,6 +11,7 @@
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "game/server_paths.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -278,22 +279,20 @@ TEST_F(ActionTest, TheReviewPromptComesAtLevelsFifteenAndThirtyFive) {
         action_testing::tapNode(action_testing::named(
             engine::Director::getInstance().getRunningScene(), "refuse_choice_hit"));
     };
-    Value role = Value::table();
-    role.set("rid", Value(7));
-    role.set("srv_id", Value("s1"));
-    role.set("lev", Value(14));
-    net.deliver(10301, role);
-    game::RoleVo* vo = game::RoleCtrl::getInstance().getRoleVo();
-    ASSERT_NE(vo, nullptr);
+    // The server's word of the role's level.
+    const auto reach = [this](int64_t lev) {
+        play(R"([{"send": 10302, "fields": {"lev": )" + std::to_string(lev) + "}}]");
+    };
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1", "lev": 14}}])");
+    ASSERT_NE(game::RoleCtrl::getInstance().getRoleVo(), nullptr);
     game::ActionCtrl::IS_SHOW_FIVE_START = true;
-    vo->setRoleAttribute("lev", Value(15));
+    reach(15);
     EXPECT_FALSE(shown()) << "not before the first scene start";
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::SceneEvent::SCENE_START);
-    bus.Fire(game::SceneEvent::SCENE_START);
+    play(server_paths::sceneEntered(1001));
+    play(server_paths::sceneEntered(1002));
     std::vector<int64_t> prompted;
     for (const int64_t lev : {16, 15, 34, 36, 35}) {
-        vo->setRoleAttribute("lev", Value(lev));
+        reach(lev);
         if (!shown()) continue;
         prompted.push_back(lev);
         refuse();
@@ -301,7 +300,7 @@ TEST_F(ActionTest, TheReviewPromptComesAtLevelsFifteenAndThirtyFive) {
     }
     EXPECT_EQ(prompted, (std::vector<int64_t>{15, 35})) << "15 and 35, once each";
     game::ActionCtrl::IS_SHOW_FIVE_START = false;
-    vo->setRoleAttribute("lev", Value(15));
+    reach(15);
     EXPECT_FALSE(shown()) << "the switch is off";
 }
 

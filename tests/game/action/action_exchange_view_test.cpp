@@ -104,12 +104,12 @@ TEST_F(ExchangePageTest, AnExchangeNeedsTheItemsInTheBagAndFliesWhatItGives) {
     holdInBag(15);
     cell.num_bar->setNum(3);
     tapNode(named(cell.getRoot(), "exchange_btn"));
-    play(R"([{"expect": 16604, "fields": {"bid": 5300, "aim": 1, "arg": 3}}])");
     std::vector<int64_t> flown;
     auto& bus = services::GlobalEvent::getInstance();
     const auto h = bus.Bind(game::NavContants::SHOW_GOODS,
                             [&flown](const auto& a) { flown.push_back(a.at(0).toInt()); });
-    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(5300), Value(1), Value(3)});
+    play(R"([{"expect": 16604, "fields": {"bid": 5300, "aim": 1, "arg": 3}},
+             {"send": 16604, "fields": {"code": 1}}])");
     bus.UnBind(h);
     EXPECT_EQ(flown, std::vector<int64_t>{10002});
 }

@@ -119,8 +119,12 @@ TEST_F(LoginPageTest, AClaimedRewardFliesOnlyForThisHoliday) {
     auto& bus = services::GlobalEvent::getInstance();
     const auto h = bus.Bind(game::NavContants::SHOW_GOODS,
                             [&flown](const auto& a) { flown.push_back(a.at(0).toInt()); });
-    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(4006), Value(1), Value(0)});
-    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(4005), Value(2), Value(0)});
+    // A claim of another holiday's window, then the player's claim of the second day here.
+    ctrl().sender16604(4006, 1, 0);
+    touch(*page->item_list[1]);
+    play(R"([{"expect": 16604, "fields": {"bid": 4006, "aim": 1}},
+             {"expect": 16604, "fields": {"bid": 4005, "aim": 2}},
+             {"send": 16604, "fields": {"code": 1}}, {"send": 16604, "fields": {"code": 1}}])");
     bus.UnBind(h);
     EXPECT_EQ(flown, std::vector<int64_t>{101});
 }

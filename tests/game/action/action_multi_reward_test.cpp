@@ -10,6 +10,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_multi_reward_view.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
@@ -60,7 +61,9 @@ TEST_F(MultiRewardTest, ThePageDrawsOnceEveryHolidayOfTheKindAnswered) {
     auto& bus = services::GlobalEvent::getInstance();
     const auto h = bus.Bind(game::NavContants::SHOW_GOODS,
                             [&flown](const auto& a) { flown.push_back(a.at(0).toInt()); });
-    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(7102), Value(1), Value(0)});
+    action_testing::tapNode(action_testing::named(rows[1].second->getRoot(), "btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 7102, "aim": 1}},
+             {"send": 16604, "fields": {"code": 1}}])");
     bus.UnBind(h);
     EXPECT_EQ(flown, std::vector<int64_t>{202});
 }

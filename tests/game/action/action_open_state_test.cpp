@@ -82,8 +82,9 @@ TEST_F(ActionTest, AWorldLevelChangeAsksEveryOpenState) {
     std::string list;
     for (const int64_t bid : bids)
         list += (list.empty() ? "" : ",") + std::string(R"({"bid": )") + std::to_string(bid) + "}";
-    services::GlobalEvent::getInstance().Fire(game::MainContants::CHANGE_WORLD_LEV);
-    play(R"([{"expect": 16605, "fields": {"bid_list": [)" + list + "]}}]");
+    play(R"([{"send": 10921, "fields": {"world_lev": 77, "open_day": 3}},
+             {"expect": 16605, "fields": {"bid_list": [)" +
+         list + "]}}]");
     ASSERT_EQ(bids.size(), 157u);
     EXPECT_EQ(bids[3], 5011);
     EXPECT_EQ(bids[45], 5011);

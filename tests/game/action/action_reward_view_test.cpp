@@ -18,6 +18,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_reward_view.h"
 #include "game/chongzhi/recharge_switches.h"
@@ -166,10 +167,12 @@ TEST_F(RewardPageTest, RowsAndCellsAreReusedAndAPushUpdatesInPlace) {
     const auto h = services::GlobalEvent::getInstance().Bind(
         game::NavContants::SHOW_GOODS,
         [&flown](const auto& a) { flown.push_back(a.at(0).toInt()); });
-    services::GlobalEvent::getInstance().Fire(game::ActionConstants::GET_REWARD_SUCCESS,
-                                              {Value(5100), Value(1), Value(0)});
-    services::GlobalEvent::getInstance().Fire(game::ActionConstants::GET_REWARD_SUCCESS,
-                                              {Value(5101), Value(1), Value(0)});
+    // The player claims it, and another holiday's window claims its own first goal.
+    action_testing::tapNode(findNode(first->getRoot(), "btn"));
+    ctrl().sender16604(5101, 1, 0);
+    play(R"([{"expect": 16604, "fields": {"bid": 5100, "aim": 1}},
+             {"expect": 16604, "fields": {"bid": 5101, "aim": 1}},
+             {"send": 16604, "fields": {"code": 1}}, {"send": 16604, "fields": {"code": 1}}])");
     services::GlobalEvent::getInstance().UnBind(h);
     EXPECT_EQ(flown, (std::vector<int64_t>{4, 5}));
 }

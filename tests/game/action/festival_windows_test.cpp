@@ -25,6 +25,7 @@
 #include "common/story_bubble.h"
 #include "common/time_tool.h"
 #include "config/config_color.h"
+#include "config/global_wish_tables.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -1535,8 +1536,16 @@ TEST_F(FestivalWindowsTest, WishPopupHintKeepsTheRealLimitAndEmptyTextSendsNothi
     popup->edit_box->setText("新年快乐");
     popup->onSend();
     EXPECT_TRUE(got(16616, "code").empty());
-    // The post's success closes it.
-    services::GlobalEvent::getInstance().Fire(game::ActionConstants::LUCK_WALL_SUCCESS);
+    // With the wall known and a wish item held, the player posts; the post's success closes it.
+    const int64_t wish = config::wishItemBid();
+    ASSERT_NE(wish, 0);
+    play(R"([{"send": 16614, "fields": {"total_score": 3, "aim_list": [], "record_list": []}},
+             {"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 902, "bid": )" +
+         std::to_string(wish) + R"(, "quantity": 1}]}}])");
+    action_testing::tapNode(named(popup->getRootWnd(), "send_btn"));
+    play(R"([{"expect": 16616},
+             {"send": 16616, "fields": {"code": 1, "msg": "", "record": "新年快乐",
+               "total_score": 4}}])");
     step(0.1);
     EXPECT_FALSE(popup->isOpen());
 }

@@ -11,7 +11,9 @@
 #include "game/action/action_nodes.h"
 #include "game/action/partnercoming/partner_coming_panel.h"
 #include "game/game_events.h"
+#include "game/login/denglu_mgr.h"
 #include "game/scene/scene_model.h"
+#include "game/server_paths.h"
 #include "support/config_fixture.h"
 
 namespace {
@@ -118,16 +120,19 @@ TEST_F(MerchantPartnerTest, MerchantRecordMakesEachGoodsShowableAndLightsAClaima
 }
 
 TEST_F(MerchantPartnerTest, ArrivalDuringAFightOpensOnceTheFightEnds) {
-    game::SceneModel::getInstance().setOnFight(true);
+    game::DengluMgr::getInstance().loginRole(7, "s1_3");
+    play(server_paths::sceneEntered(1001));
+    play(server_paths::fightBegins(7, "s1_3"));
+    take();
     play(R"([{"send": 22002, "fields": {"code": 0, "msg": "未开启"}},
              {"send": 22002, "fields": {"code": 1, "msg": ""}},
              {"send": 22002, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_EQ(lastToast(), "未开启");
     EXPECT_TRUE(ctrl().isWaitingFightEnd());
     EXPECT_EQ(take(), Strings{});
-    game::SceneModel::getInstance().setOnFight(false);
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT, {});
-    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT, {});
+    play(server_paths::fightEnds(1));
+    play(server_paths::fightBegins(7, "s1_3"));
+    play(server_paths::fightEnds(1));
     EXPECT_EQ(windowShown(), "open 1");
     EXPECT_FALSE(ctrl().isWaitingFightEnd());
 }

@@ -579,31 +579,21 @@ TEST_F(CardFlipTest, ALongPrizeListKeepsAPrizeACard) {
 
 namespace {
 
-Value goldData(int64_t secondDigitFlag) {
-    Value list = Value::table();
-    const int64_t rows[3][4] = {{1, 30, 4, 1}, {2, 60, 7, secondDigitFlag}, {3, 90, 0, 0}};
-    for (const auto& r : rows) {
-        Value t = Value::table();
-        t.set("index", Value(r[0]));
-        t.set("need_huoli", Value(r[1]));
-        t.set("number", Value(r[2]));
-        t.set("flag", Value(r[3]));
-        list.append(t);
-    }
-    Value d = Value::table();
-    d.set("remain_sec", Value(100));
-    d.set("status", Value(0));
-    d.set("huoli_cnt", Value(60));
-    d.set("num_list", list);
-    return d;
+// The server's wheel record (16655): three turns at 30, 60 and 90 vitality, 60 reached, the
+// first turn's digit 4 shown and the second's 7 with `secondDigitFlag`.
+std::string goldData(int64_t secondDigitFlag) {
+    return R"([{"send": 16655, "fields": {"remain_sec": 100, "status": 0, "huoli_cnt": 60,
+               "num_list": [{"index": 1, "need_huoli": 30, "number": 4, "flag": 1},
+                            {"index": 2, "need_huoli": 60, "number": 7, "flag": )" +
+           std::to_string(secondDigitFlag) + R"(},
+                            {"index": 3, "need_huoli": 90, "number": 0, "flag": 0}]}}])";
 }
 
 TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWaits) {
     const auto area = engine::Node::create();
     engine::Director::getInstance().getRunningScene()->addChild(area);
     const auto page = game::ActionPage::create<game::ActionGoldRotateView>(&ctrl(), area, 0);
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(0)});
+    play(goldData(0));
     const auto& card = page->cards[0];
     EXPECT_EQ(card->digitLabel->getString(), "4");
     EXPECT_FALSE(page->cards[1]->digitLabel->isVisible());
@@ -611,18 +601,16 @@ TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWa
     ASSERT_TRUE(effect);
     EXPECT_TRUE(effect->isVisible());
     EXPECT_EQ(effect->getScale(), 0.88);
-    Value turn = Value::table();
-    turn.set("index", Value(2));
-    turn.set("number", Value(7));
-    turn.set("flag", Value(1));
-    turn.set("status", Value(0));
-    bus.Fire(game::GoldRotateEvent::TurnNumEvent, {turn});
+    // The player turns the wheel; the server answers the second digit.
+    tapNode(named(page->root_wnd, "turn_btn"));
+    play(R"([{"expect": 16656}, {"send": 16656, "fields": {"code": 1, "msg": "", "index": 2,
+               "number": 7, "flag": 1, "status": 0}}])");
     EXPECT_FALSE(effect->isVisible());
     run(16);
     EXPECT_EQ(page->cards[1]->digitLabel->getString(), "7");
     EXPECT_TRUE(page->turn_table->grey);
     // No turn left: the next data shows no effect.
-    bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(1)});
+    play(goldData(1));
     EXPECT_FALSE(effect->isVisible());
     area->removeFromParent();
 }

@@ -124,8 +124,19 @@ TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnl
         EXPECT_DOUBLE_EQ(row->bar->getPercent(), r.percent) << r.pos;
         EXPECT_NE(row->showTipsString.find(r.tips), std::string::npos) << row->showTipsString;
     }
-    services::GlobalEvent::getInstance().Fire(game::ActionConstants::GET_REWARD_SUCCESS,
-                                              {Value(5022), Value(1), Value(0)});
+    // The player buys the second holiday's first tier and confirms the price.
+    play(R"([{"send": 10302, "fields": {"lev": 50, "coupon": 1000}}])");
+    // The finger that scrolled the list began on a tier bar: its tips, over the button, go
+    // after their three seconds.
+    play(R"([{"wait": 3.1}])");
+    action_testing::tapNode(action_testing::named(page->item_list.shown(3)->getRoot(), "buy_btn"));
+    const auto yes = action_testing::findNode(
+        engine::Director::getInstance().getRunningScene(),
+        [](const engine::NodePtr& n) { return action_testing::text(n) == "确定"; });
+    ASSERT_NE(yes, nullptr);
+    action_testing::tapNode(yes);
+    play(R"([{"expect": 16604, "fields": {"bid": 5022, "aim": 1}},
+             {"send": 16604, "fields": {"code": 1}}])");
     EXPECT_EQ(flights, (std::vector<int64_t>{103}));
 }
 

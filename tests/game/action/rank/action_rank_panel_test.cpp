@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "game/action/rank/action_rank_right_view.h"
 #include "game/action/rank/rank_testing.h"
 #include "game/mainui/main_ctrl.h"
+#include "support/finger.h"
+#include "support/screen_box.h"
 
 namespace {
 
@@ -122,10 +125,23 @@ TEST_F(RankPanelTest, TheWindowHasOneTabPerRankingAndAsksTheThirdLinkedAndOwnHol
     EXPECT_EQ(text(page()->rank_head1->name_label), "虚位以待");
     EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{6207, 6107, 6007, 6101, 6001}));
 
-    // A claim of the linked holiday flies its row; a success for the ranking itself does not.
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(6101), Value(12), Value(0)});
-    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(6001), Value(1), Value(0)});
+    // The player's claim of the linked holiday flies its row; a success for the ranking itself
+    // (its goal claimed from elsewhere) does not.
+    const auto linked =
+        std::find_if(page()->rows().begin(), page()->rows().end(), [](const auto& r) {
+            return r->isVisible() && r->getAim() == 12 && r->getHolidayBid() == 6101;
+        });
+    ASSERT_NE(linked, page()->rows().end());
+    const auto btn = named((*linked)->getRoot(), "btn");
+    ASSERT_TRUE(testing_support::dragCellsUntil(*page()->scroll_view, {0, 80}, [&btn] {
+        return testing_support::inside(testing_support::screenBox(*btn),
+                                       testing_support::screenBox(*page()->scroll_view));
+    }));
+    rank_testing::tapNode(btn);
+    ctrl().sender16604(6001, 1, 0);
+    play(R"([{"expect": 16604, "fields": {"bid": 6101, "aim": 12}},
+             {"expect": 16604, "fields": {"bid": 6001, "aim": 1}},
+             {"send": 16604, "fields": {"code": 1}}, {"send": 16604, "fields": {"code": 1}}])");
     EXPECT_EQ(flown, std::vector<int64_t>{212});
 }
 

@@ -12,6 +12,7 @@
 #include "common/tab_select_bar.h"
 #include "common/time_tool.h"
 #include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -26,6 +27,7 @@
 #include "game/action/view/action_panel.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -73,6 +75,11 @@ class RankViewTest : public rank_testing::RankTest {
 };
 
 TEST_F(RankViewTest, TheListJoinsTheRankingsTiersAndTheLinkedClaimsAndScrollsToTheFirstClaim) {
+    // The ranking tabs' art, so that a tab has a size a finger lands on.
+    for (const char* art : {"btn35_select", "btn35_unselect"})
+        testing_support::writePng(writableDir() / "resource" / "btn" / (std::string(art) + ".png"),
+                                  120, 50);
+    engine::FileUtils::getInstance().purgeCachedEntries();
     const std::string ranking =
         R"({"bid": 96001, "remain_sec": 3600, "finish": 0, "aim_list": [)" + tier(1, "第1名", 0) +
         "," + tier(2, "第2-3名", 0, "[]", R"([{"key": 12, "val": 500}])") + "," +
@@ -88,7 +95,9 @@ TEST_F(RankViewTest, TheListJoinsTheRankingsTiersAndTheLinkedClaimsAndScrollsToT
     EXPECT_EQ(text(page()->rank_label), "暂未上榜");
 
     // A tab with a shorter ranking: the rows left over hide, the requirement number goes.
-    ctrl().getMainPanel()->currentPage()->openTabByName(96002);
+    const auto tab = page()->tab_bar->getBtnByName(Value(96002));
+    ASSERT_NE(tab, nullptr);
+    rank_testing::tapNode(tab->getRoot());
     play(R"([{"expect": 16603, "fields": {"bid": 96102}},
              {"expect": 16603, "fields": {"bid": 96002}},
              {"send": 16603, "fields": {"bid": 96102, "aim_list": [)" +

@@ -3,6 +3,7 @@
 #include "engine/drawing/color_filter.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/event_dispatcher.h"
@@ -20,7 +22,9 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/call_record.h"
+#include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -45,6 +49,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "game/server_paths.h"
 #include "support/log_capture.h"
 #include "support/screen_box.h"
 #include "support/skeleton_files.h"
@@ -76,6 +81,18 @@ class KaiFuPagesTest : public rank_testing::RankTest {
         play(answers);
         return dynamic_cast<Page*>(ctrl().getMainPanel()->currentPage());
     }
+    // The review prompt as the server brings it: the role enters its first scene at level 14
+    // and then reaches each of `levels` (the edition switch on for the run of the test).
+    void reachLevels(std::initializer_list<int64_t> levels) {
+        play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1", "lev": 14}}])");
+        play(server_paths::sceneEntered(1001));
+        for (const int64_t lev : levels)
+            play(R"([{"send": 10302, "fields": {"lev": )" + std::to_string(lev) + "}}]");
+    }
+    struct ReviewSwitch {
+        ReviewSwitch() { game::ActionCtrl::IS_SHOW_FIVE_START = true; }
+        ~ReviewSwitch() { game::ActionCtrl::IS_SHOW_FIVE_START = false; }
+    };
     static std::string record(int64_t bid, const std::string& fields) {
         return R"({"send": 16603, "fields": {"bid": )" + std::to_string(bid) + ", " + fields + "}}";
     }
@@ -111,7 +128,15 @@ TEST_F(KaiFuPagesTest, ExchangeRowsShowTheirPricesAndAPackWithoutAPriceIsNotSold
     EXPECT_EQ(text(named(rows[1]->getRoot(), "limit_label")), "（限购5个）");
     // No price from the server: nothing is asked and nothing bought.
     EXPECT_EQ(rows[2]->new_price_val, std::nullopt);
-    rows[2]->onBuy();
+    const engine::NodePtr buyBtn = named(rows[2]->getRoot(), "buy_btn");
+    ASSERT_NE(buyBtn, nullptr);
+    std::shared_ptr<engine::Button> buy;
+    for (const auto& c : buyBtn->getChildren())
+        if (!buy) buy = std::dynamic_pointer_cast<engine::Button>(c);
+    ASSERT_NE(buy, nullptr);
+    const unsigned taps = buy->getTapsReported();
+    rank_testing::tapNode(buyBtn);
+    EXPECT_EQ(buy->getTapsReported(), taps + 1) << "the tap reaches the button";
     play(R"([{"wait": 1.1}])");
     EXPECT_TRUE(sentField(16604, "aim").empty());
 }
@@ -380,8 +405,9 @@ TEST_F(KaiFuPagesTest, TheReviewButtonSignsUpThenClaims) {
 
 TEST_F(KaiFuPagesTest, TheReviewPromptOpensOnceAndItsFirstChoiceRates) {
     engine::CallRecord::clear();
-    ctrl().openReputationAlert();
-    ctrl().openReputationAlert();
+    const ReviewSwitch on;
+    // Level 35 comes while the prompt of level 15 is still up.
+    reachLevels({15, 35});
     auto alert = ctrl().getReputationAlert();
     ASSERT_TRUE(alert->isOpen());
     size_t prompts = 0;
@@ -396,7 +422,8 @@ TEST_F(KaiFuPagesTest, TheReviewPromptOpensOnceAndItsFirstChoiceRates) {
 TEST_F(KaiFuPagesTest, TheReviewPromptsPanelAndLinesSpanItsWidth) {
     testing_support::writePng(writableDir() / "resource" / "bg" / "bg_69.png");
     testing_support::writePng(writableDir() / "resource" / "common" / "line10.png", 120, 3);
-    ctrl().openReputationAlert();
+    const ReviewSwitch on;
+    reachLevels({15});
     auto alert = ctrl().getReputationAlert();
     ASSERT_TRUE(alert->isOpen());
     const engine::NodePtr panel = named(alert->getRootWnd(), "panel");
@@ -422,6 +449,11 @@ std::string entries(int64_t n) {
 }
 
 TEST_F(KaiFuPagesTest, TheRecoveryListGrowsAPageAtATimeAndTabsAskTheirType) {
+    // The type tabs' art, so that a tab has a size a finger lands on.
+    for (const char* art : {"btn2_select", "btn2_unselect"})
+        testing_support::writePng(writableDir() / "resource" / "btn" / (std::string(art) + ".png"),
+                                  120, 50);
+    engine::FileUtils::getInstance().purgeCachedEntries();
     ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
     answerList(game::ActionIDConstants::KaiFu,
                R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"},
@@ -445,7 +477,9 @@ TEST_F(KaiFuPagesTest, TheRecoveryListGrowsAPageAtATimeAndTabsAskTheirType) {
     EXPECT_EQ(visibleRows(), 9u);
     EXPECT_EQ(page->rows().size(), 9u);
 
-    page->openTabByName(20050);
+    const auto tab = page->sub_tabs->getBtnByName(Value(20050));
+    ASSERT_NE(tab, nullptr);
+    rank_testing::tapNode(tab->getRoot());
     play(R"([{"expect": 16646, "fields": {"type": 2}},
              {"send": 16646, "fields": {"type": 2, "countdown": 100, "list": )" +
          entries(0) + "}}]");
