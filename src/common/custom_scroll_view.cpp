@@ -309,17 +309,26 @@ void CustomScrollView::scrollToIndex(int64_t n, bool select) {
     curSelectIndex = n;
     curIsSelected = select;
     constexpr double kTime = 0.1;
+    // The rows (columns) a page holds, and no more than the view shows, the last perhaps in
+    // part: a design page longer than its view would leave an entry below the view unscrolled.
+    const auto shown = [](int64_t page, double view, double item, double gap) {
+        const double step = item + gap;
+        if (step <= 0) return page;
+        return std::min(page, std::max<int64_t>(1, static_cast<int64_t>(std::ceil(view / step))));
+    };
     if (vertical()) {
         const int64_t total = ceilDiv(maxNum, paramTab.cols);
         const int64_t row = ceilDiv(n, paramTab.cols);
-        const double percent =
-            row >= paramTab.rows ? std::ceil(static_cast<double>(row) / total * 100) : 0;
+        const int64_t page =
+            shown(paramTab.rows, paramTab.scrollSize.height, paramTab.itemSize.height, spaceY);
+        const double percent = row >= page ? std::ceil(static_cast<double>(row) / total * 100) : 0;
         scrollToPercentVertical(percent, kTime, true);
     } else {
         const int64_t total = ceilDiv(maxNum, paramTab.rows);
         const int64_t col = ceilDiv(n, paramTab.rows);
-        const double percent =
-            col >= paramTab.cols ? std::ceil(static_cast<double>(col) / total * 100) : 0;
+        const int64_t page =
+            shown(paramTab.cols, paramTab.scrollSize.width, paramTab.itemSize.width, spaceX);
+        const double percent = col >= page ? std::ceil(static_cast<double>(col) / total * 100) : 0;
         scrollToPercentHorizontal(percent, kTime, true);
     }
     delayRun(shared_from_this(), kTime, bindAlive(this, [this] {

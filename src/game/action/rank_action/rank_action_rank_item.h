@@ -27,7 +27,7 @@ namespace game {
 class RankActionRankItem : public common::CustomScrollItem {
   public:
     static constexpr double kWidth = 436;
-    static constexpr double kHeight = 50;  // six to the list's view
+    static constexpr double kHeight = 80;
 
     static std::shared_ptr<RankActionRankItem> New();
     const char* kind() const override { return "RankActionRankItem"; }

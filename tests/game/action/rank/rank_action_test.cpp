@@ -122,6 +122,16 @@ TEST_F(RankActionTest, TheOwnPlaceIsSelectedAndTheLineTellsWhatIsStillNeeded) {
     EXPECT_NE(gold.find(">4</div>名"), std::string::npos);
     // One page plus two rows for a list of 100.
     EXPECT_LE(window().rankList()->getScrollItemList().size(), 8u);
+    // The list scrolls to the own place, below the rows its view shows at the top.
+    step(0.2);
+    const engine::Rect view = testing_support::screenBox(*window().rankList());
+    bool ownShown = false;
+    for (const auto& item : window().rankList()->getScrollItemList()) {
+        const auto* row = dynamic_cast<const game::RankActionRankItem*>(item.get());
+        if (!row || !row->isVisible() || row->getTargetInfo()["ord"].toInt(0) != 5) continue;
+        ownShown = testing_support::screenBox(*row).intersectsRect(view);
+    }
+    EXPECT_TRUE(ownShown);
 
     const std::string c310 = config::ConfigColor::tranformC3bTostr(310);
     struct Case {
@@ -174,8 +184,8 @@ TEST_F(RankActionTest, TheColumnsStandOnTheirBarsPlatesAndDividers) {
     EXPECT_TRUE(box.containsPoint(find)) << find.x << "," << find.y;
 }
 
-// The tier list shows rows of 275 x 64 in a view of 280 x 425, the ranking rows of 436 x 50 in
-// a view of 445 x 333, each row 5 from the next: six of each fit whole.
+// The tier list shows rows of 275 x 64 in a view of 280 x 425, the ranking rows of 436 x 80 in
+// a view of 445 x 333, each row 5 from the next.
 TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
     openRecharge(7043);
     const std::string one = R"([{"bid": 1, "num": 1}])";
@@ -196,14 +206,14 @@ TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
     };
     walk(ranks);
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->getContentSize(), (engine::Size{436, 50}));
+    EXPECT_EQ(rows[0]->getContentSize(), (engine::Size{436, 80}));
     std::vector<double> ys;
     for (const auto& r : rows)
         ys.push_back(r->getPositionY());
     std::sort(ys.begin(), ys.end(), std::greater<>());
-    EXPECT_DOUBLE_EQ(ys[0] - ys[1], 55) << "a row and its gap";
-    // Each list shows six rows whole.
-    for (const engine::NodePtr& list : {ranks, tiers}) {
+    EXPECT_DOUBLE_EQ(ys[0] - ys[1], 85) << "a row and its gap";
+    // The tiers stand whole in their view.
+    for (const engine::NodePtr& list : {tiers}) {
         const engine::Rect view = testing_support::screenBox(*list);
         size_t whole = 0;
         std::function<void(const engine::NodePtr&)> count = [&](const engine::NodePtr& node) {
@@ -217,7 +227,7 @@ TEST_F(RankActionTest, TheListsAndTheirRowsTakeTheirSizesAndStandFiveApart) {
                 count(c);
         };
         count(list);
-        EXPECT_EQ(whole, list == ranks ? 6u : 2u) << list->getName();
+        EXPECT_EQ(whole, 2u) << list->getName();
     }
     const auto& tierRows = window().rewardList()->getScrollItemList();
     ASSERT_GE(tierRows.size(), 2u);
