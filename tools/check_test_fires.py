@@ -42,24 +42,24 @@ NEW_TO_FIRE = "still to come: reach it by the path that fires it"
 NEW_TO_BUILD = "still to come: build what fires it, or say why nothing here does"
 
 
-def files_under(root, top):
+def sources(root, top):
+    """(file, code without comments) of each .h and .cpp under `top`, read once."""
+    out = []
     for folder, _, files in os.walk(os.path.join(root, top)):
         for f in sorted(files):
             if f.endswith((".h", ".cpp")):
                 path = os.path.join(folder, f)
-                yield os.path.relpath(path, root).replace(os.sep, "/"), path
+                with open(path, encoding="utf-8", errors="replace") as fh:
+                    code = strip_comments(fh.read())
+                out.append((os.path.relpath(path, root).replace(os.sep, "/"), code))
+    return out
 
 
-def read_code(path):
-    with open(path, encoding="utf-8", errors="replace") as fh:
-        return strip_comments(fh.read())
-
-
-def constants(root):
+def constants(src):
     """Identifier -> the event strings it names anywhere in src/."""
     names = collections.defaultdict(set)
-    for _, path in files_under(root, "src"):
-        for m in CONSTANT.finditer(read_code(path)):
+    for _, code in src:
+        for m in CONSTANT.finditer(code):
             names[m.group(1)].add(m.group(2))
     return names
 
@@ -76,25 +76,21 @@ def resolve(arg, names):
     return found
 
 
-def uses(root, top, form, names):
-    """(file, line, event string) of each use of `form` under `top` that resolves."""
-    out = []
-    for rel, path in files_under(root, top):
-        code = read_code(path)
-        for m in form.finditer(code):
-            for event in sorted(resolve(m.group(1), names)):
-                out.append((rel, code.count("\n", 0, m.start()) + 1, event))
-    return out
+def uses(files, form, names):
+    """(file, event string) of each use of `form` in `files` that resolves."""
+    return [(rel, event) for rel, code in files for m in form.finditer(code)
+            for event in sorted(resolve(m.group(1), names))]
 
 
 def findings(root):
     """{(test file, event): (count, kind)} of the test fires the check judges."""
-    names = constants(root)
-    fired = {e for _, _, e in uses(root, "src", FIRE, names)}
-    bound = {e for _, _, e in uses(root, "src", BIND, names)}
+    src = sources(root, "src")
+    names = constants(src)
+    fired = {e for _, e in uses(src, FIRE, names)}
+    bound = {e for _, e in uses(src, BIND, names)}
     found = collections.Counter()
     kind = {}
-    for rel, _, event in uses(root, "tests", TEST_FIRE, names):
+    for rel, event in uses(sources(root, "tests"), TEST_FIRE, names):
         if event in fired:
             kind[(rel, event)] = NEW_TO_FIRE
         elif event in bound:

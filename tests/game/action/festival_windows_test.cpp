@@ -124,6 +124,15 @@ class FestivalWindowsTest : public ActionTest {
     }
     static constexpr int64_t kNow = 1'000'000;
 
+    // A tap on the last lantern in the air: the reader of the blessing it carries.
+    auto readAFlyingLantern(const game::ActionWallEffectPanel& wall) {
+        engine::NodePtr flying;
+        for (const auto& l : wall.moveObjList)
+            if (l->isVisible()) flying = l;
+        tapNode(flying);
+        return ctrl().getPaperContentPanel();
+    }
+
     // The requests the peer got so far, once it has read what the client sent.
     std::vector<int64_t> got(uint16_t number, const char* field) {
         play("[]");
@@ -1582,11 +1591,7 @@ TEST_F(FestivalWindowsTest, LanternsArePooledAndAtMostTenFly) {
     EXPECT_LE(wall->lanternsInAir(), 10u);
     EXPECT_LE(wall->lanternNodes(), 10u);
     // A tap reads the blessing the lantern carries now.
-    engine::NodePtr flying;
-    for (const auto& l : wall->moveObjList)
-        if (l->isVisible()) flying = l;
-    tapNode(flying);
-    const auto reader = ctrl().getPaperContentPanel();
+    const auto reader = readAFlyingLantern(*wall);
     ASSERT_TRUE(reader && reader->isOpen());
     EXPECT_EQ(reader->textLabel->getString().front(), 'm');
     wall->close();
@@ -1604,11 +1609,7 @@ TEST_F(FestivalWindowsTest, TheReaderOfANamelessBlessingShowsTheNameLineEmpty) {
     step(0);
     step(game::ActionWallEffectPanel::create_rate + 0.01);
     ASSERT_EQ(wall->lanternsInAir(), 1u);
-    engine::NodePtr flying;
-    for (const auto& l : wall->moveObjList)
-        if (l->isVisible()) flying = l;
-    tapNode(flying);
-    const auto reader = ctrl().getPaperContentPanel();
+    const auto reader = readAFlyingLantern(*wall);
     ASSERT_TRUE(reader && reader->isOpen());
     EXPECT_EQ(reader->nameLabel->getString(), "<div fontcolor=#7d4304>：</div>");
     EXPECT_EQ(reader->textLabel->getString(), "平安");

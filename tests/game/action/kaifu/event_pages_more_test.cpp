@@ -724,8 +724,6 @@ TEST_F(MorePagesTest, OnlineCheckInRewardsStandOnTheirBackgrounds) {
     }
 }
 
-// Every reward a day brings is drawn: four share the strip, more stand in a row that a finger
-// drags to its last cell, each cell whole on the row with its name under it.
 // The day's rewards are cells 125 wide spread by equal gaps across the strip, each name under
 // its cell.
 TEST_F(MorePagesTest, OnlineCheckInCellsAre125WideWithTheirNamesUnderThem) {
@@ -751,6 +749,8 @@ TEST_F(MorePagesTest, OnlineCheckInCellsAre125WideWithTheirNamesUnderThem) {
     EXPECT_NEAR(cells[1].getMinX() - cells[0].getMaxX(), 116 * scale, 1e-6);
 }
 
+// Every reward a day brings is drawn: four share the strip, more stand in a row that a finger
+// drags to its last cell, each cell whole on the row with its name under it.
 TEST_F(MorePagesTest, OnlineCheckInShowsEveryRewardOfADay) {
     const auto day = [](int n) {
         std::string items;
